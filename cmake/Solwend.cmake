@@ -1,0 +1,32 @@
+# Shared target settings and helpers for every layer.
+
+function(solwend_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra)
+  if(SOLWEND_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+endfunction()
+
+# solwend_library(<name> SOURCES ... [PUBLIC_DEPS ...] [PRIVATE_DEPS ...])
+# Builds the static library solwend_<name>; its folder's parent is the include root,
+# so code includes "foundation/Log.h", "engine/core/GameObject.h" and so on.
+function(solwend_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;PUBLIC_DEPS;PRIVATE_DEPS" ${ARGN})
+  add_library(solwend_${name} STATIC ${ARG_SOURCES})
+  target_compile_features(solwend_${name} PUBLIC cxx_std_20)
+  target_include_directories(solwend_${name} PUBLIC ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR}/generated)
+  target_link_libraries(solwend_${name} PUBLIC ${ARG_PUBLIC_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
+  solwend_warnings(solwend_${name})
+endfunction()
+
+# solwend_test(<name> SOURCES ... DEPS ...)
+# One GoogleTest executable per layer, registered with CTest.
+function(solwend_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(test_${name} ${ARG_SOURCES})
+  target_link_libraries(test_${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_include_directories(test_${name} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
+  solwend_warnings(test_${name})
+  gtest_discover_tests(test_${name} DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "SOLWEND_TEST_ROOT=${CMAKE_SOURCE_DIR}")
+endfunction()

@@ -1,0 +1,253 @@
+#include "foundation/Log.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/Object.h"
+#include "engine/core/Time.h"
+#include "foundation/Format.h"
+#include "foundation/ThreadManager.h"
+
+namespace Orvo {
+
+std::string ToString(LogTeam team) {
+    switch (team) {
+        case LogTeam::None: return "None";
+        case LogTeam::ANYONE: return "ANYONE";
+        case LogTeam::ANALYTICS: return "ANALYTICS";
+        case LogTeam::ANIM: return "ANIM";
+        case LogTeam::CODE: return "CODE";
+        case LogTeam::DESIGN: return "DESIGN";
+        case LogTeam::TECH_ART: return "TECH_ART";
+        case LogTeam::LOCALIZATION: return "LOCALIZATION";
+        case LogTeam::GRAPH: return "GRAPH";
+        case LogTeam::SOUND: return "SOUND";
+        case LogTeam::UI: return "UI";
+        case LogTeam::All: return "-1";
+    }
+    return std::to_string(static_cast<std::int32_t>(team));
+}
+
+std::string ToString(Log::Verbosity verbosity) {
+    switch (verbosity) {
+        case Log::Verbosity::DEBUG: return "DEBUG";
+        case Log::Verbosity::INFO: return "INFO";
+        case Log::Verbosity::WARNING: return "WARNING";
+        case Log::Verbosity::ERROR: return "ERROR";
+        case Log::Verbosity::FATAL: return "FATAL";
+    }
+    return std::to_string(static_cast<std::int32_t>(verbosity));
+}
+
+// Preferences first: tags and every other variable may log through them.
+ConsoleVariable<Log::Verbosity> Log::Preferences::Verbosity(Log::Verbosity::DEBUG, "Log.Verbosity",
+                                                            "Change the verbosity");
+ConsoleVariable<bool> Log::Preferences::Timestamp(true, "Log.Timestamp", "Enable timestamp");
+ConsoleVariable<std::string> Log::Preferences::IgnoreKeywords(
+    std::string(), "Log.IgnoreKeywords",
+    "A list of keywords used to exclude log entries. Any log containing at least one of these keywords (separated by "
+    "';') will be ignored.");
+ConsoleVariable<LogTeam> Log::Preferences::EnabledLogTeams(LogTeam::All, "Log.EnabledLogTeams", "", {}, true);
+
+bool Log::s_disabled[5] = {false, false, false, false, false};
+std::string Log::s_buffer;
+std::recursive_mutex Log::s_lock;
+std::vector<std::string> Log::s_ignoreKeywords;
+
+LogTag::LogTag(bool defaultValue, std::string tagName, std::string varName, LogTeam who, std::string desc)
+    : ConsoleVariable<bool>(defaultValue, std::move(varName), std::move(desc)), m_TagName(std::move(tagName)),
+      m_Who(who), m_WhoString(ToString(who)) {}
+
+std::string LogTags::VariableName(LogTeam team, std::string_view tagName) {
+    return Format("{0}.{1}.{2}", "LogTags", ToString(team), tagName);
+}
+
+#define SW_TAG(table, name, team, on) LogTag table::name(on, #name, LogTags::VariableName(LogTeam::team, #name), LogTeam::team)
+SW_TAG(LogTags, Default, ANYONE, true);
+SW_TAG(LogTags, Achievement, DESIGN, true);
+SW_TAG(LogTags, AI, CODE, true);
+SW_TAG(LogTags, Analytics, ANALYTICS, true);
+SW_TAG(LogTags, Animation, ANIM, true);
+SW_TAG(LogTags, AnimEvent, ANIM, false);
+SW_TAG(LogTags, AutoPlay, CODE, true);
+SW_TAG(LogTags, Camera, CODE, true);
+SW_TAG(LogTags, Code, CODE, true);
+SW_TAG(LogTags, Config, DESIGN, true);
+SW_TAG(LogTags, FX, TECH_ART, true);
+SW_TAG(LogTags, GameState, CODE, true);
+SW_TAG(LogTags, Graph, GRAPH, true);
+SW_TAG(LogTags, Inputs, CODE, true);
+SW_TAG(LogTags, LevelDesign, DESIGN, true);
+SW_TAG(LogTags, Localization, LOCALIZATION, true);
+SW_TAG(LogTags, Multiplayer, CODE, false);
+SW_TAG(LogTags, NetworkEvent, CODE, false);
+SW_TAG(LogTags, ResourceCoroutine, CODE, false);
+SW_TAG(LogTags, Save, CODE, true);
+SW_TAG(LogTags, Sound, SOUND, true);
+SW_TAG(LogTags, HSM, CODE, true);
+SW_TAG(LogTags, TeamCity, ANYONE, true);
+SW_TAG(LogTags, UI, UI, true);
+SW_TAG(LogTags, Navigation, UI, true);
+SW_TAG(LogTags, Performances, ANYONE, true);
+
+SW_TAG(GameLogTags, EpicGames, CODE, true);
+SW_TAG(GameLogTags, GogGalaxy, CODE, true);
+SW_TAG(GameLogTags, Steam, CODE, true);
+SW_TAG(GameLogTags, Cards, CODE, true);
+SW_TAG(GameLogTags, BlueActions, CODE, true);
+SW_TAG(GameLogTags, Analytics, CODE, true);
+SW_TAG(GameLogTags, Localization, CODE, true);
+SW_TAG(GameLogTags, HandlingEvent, CODE, true);
+SW_TAG(GameLogTags, AvatarManager, CODE, true);
+SW_TAG(GameLogTags, CoreApplication, CODE, true);
+SW_TAG(GameLogTags, GeneralWorkflow, CODE, true);
+SW_TAG(GameLogTags, GameWorkflow, CODE, true);
+SW_TAG(GameLogTags, CustomSetup, CODE, true);
+SW_TAG(GameLogTags, InitializationPhase, CODE, true);
+SW_TAG(GameLogTags, PlayerAction, CODE, true);
+SW_TAG(GameLogTags, CorvaneModules, CODE, true);
+SW_TAG(GameLogTags, FKModules, CODE, true);
+SW_TAG(GameLogTags, BoardDatas, CODE, true);
+SW_TAG(GameLogTags, Events, CODE, true);
+SW_TAG(GameLogTags, HUD, CODE, true);
+SW_TAG(GameLogTags, SceneLoading, CODE, true);
+SW_TAG(GameLogTags, PlayerResources, DESIGN, true);
+SW_TAG(GameLogTags, GameState, CODE, true);
+SW_TAG(GameLogTags, StateMachine, CODE, true);
+SW_TAG(GameLogTags, Authentication, CODE, true);
+SW_TAG(GameLogTags, RestAPI, CODE, true);
+SW_TAG(GameLogTags, ScalableServer, CODE, true);
+SW_TAG(GameLogTags, Matchmaking, CODE, true);
+SW_TAG(GameLogTags, Tutorial, CODE, true);
+SW_TAG(GameLogTags, Serialization, CODE, true);
+SW_TAG(GameLogTags, Firebase, CODE, true);
+#undef SW_TAG
+
+namespace detail {
+std::vector<IConsoleVariable*>& ConsoleVariableRegistry() {
+    static std::vector<IConsoleVariable*> registry;
+    return registry;
+}
+void LogValueChange(const std::string& name, const std::string& valueText) {
+    Log::Info(Format("{0} set to {1}", name, valueText), LogTags::Code);
+}
+}  // namespace detail
+
+void Log::Debug(std::string_view m, const engine::Object* c) { Message(Verbosity::DEBUG, m, &LogTags::Default, c); }
+void Log::Info(std::string_view m, const engine::Object* c) { Message(Verbosity::INFO, m, &LogTags::Default, c); }
+void Log::Info(std::string_view m, const LogTag& t, const engine::Object* c) { Message(Verbosity::INFO, m, &t, c); }
+void Log::Warning(std::string_view m, const engine::Object* c) { Message(Verbosity::WARNING, m, &LogTags::Default, c); }
+void Log::Warning(std::string_view m, const LogTag& t, const engine::Object* c) { Message(Verbosity::WARNING, m, &t, c); }
+void Log::WarningPerf(std::string_view m, const engine::Object* c) {
+    Message(Verbosity::WARNING, m, &LogTags::Performances, c);
+}
+void Log::Error(std::string_view m, const engine::Object* c) { Message(Verbosity::ERROR, m, &LogTags::Default, c); }
+void Log::Error(std::string_view m, const LogTag& t, const engine::Object* c) { Message(Verbosity::ERROR, m, &t, c); }
+void Log::Fatal(std::string_view m, const engine::Object* c) { Message(Verbosity::FATAL, m, &LogTags::Default, c); }
+void Log::Fatal(std::string_view m, const LogTag& t, const engine::Object* c) { Message(Verbosity::FATAL, m, &t, c); }
+
+void Log::LogException(const ExceptionInfo& e, const engine::Object* context) {
+    LogException(e, LogTags::Default, context, Verbosity::FATAL);
+}
+
+void Log::LogException(const ExceptionInfo& e, const LogTag& tag, const engine::Object* context, Verbosity verbosity) {
+    std::string record = Format(
+        "Inner Exception : \n{{\n\t{{ \"Source\", {0}}},\n\t{{ \"type\", {1}}},\n\t{{ \"message\", {2} }},\n\t{{ "
+        "\"inner_type\", {3} }},\n\t{{ \"inner_message\", {4} }},\n\t{{ \"stack\", {5} }}\n}}",
+        e.Source, e.Type, e.Message, e.InnerType, e.InnerMessage, e.StackTrace);
+    Message(verbosity, record, &tag, context);
+}
+
+bool Log::IsDisabled(Verbosity verbosity) {
+    int level = static_cast<int>(verbosity);
+    if (level < 0 || level > 4) return true;
+    return s_disabled[level] || level < static_cast<int>(Preferences::Verbosity.Value());
+}
+
+void Log::SetDisabled(Verbosity verbosity, bool value) {
+    int level = static_cast<int>(verbosity);
+    if (level >= 0 && level <= 4) s_disabled[level] = value;
+}
+
+void Log::SetupIgnoreKeywords() {
+    s_ignoreKeywords.clear();
+    const std::string& all = Preferences::IgnoreKeywords.Value();
+    if (all.empty()) return;
+    std::size_t start = 0;
+    while (true) {
+        auto pos = all.find(';', start);
+        if (pos == std::string::npos) {
+            s_ignoreKeywords.push_back(all.substr(start));
+            break;
+        }
+        s_ignoreKeywords.push_back(all.substr(start, pos - start));
+        start = pos + 1;
+    }
+}
+
+std::string Log::FormatMessage(Verbosity verbosity, std::string_view message, const LogTag* tag,
+                               const engine::Object* context) {
+    std::lock_guard<std::recursive_mutex> lock(s_lock);
+    s_buffer.clear();
+    bool mainThread = ThreadManager::IsInMainThread();
+    if (mainThread && Preferences::Timestamp.Value())
+        s_buffer += Format("[{0:n3}]", engine::Time::GetRealtimeSinceStartup());
+    s_buffer += Format("[{0}", ToString(verbosity));
+    if (verbosity >= Verbosity::WARNING && tag && tag->Who() != LogTeam::ANYONE)
+        s_buffer += Format("@{0}", tag->WhoString());
+    s_buffer += "]";
+    if (tag && tag != &LogTags::Default) s_buffer += Format("[{0}]", tag->TagName());
+    if (mainThread && engine::IsLive(context)) s_buffer += Format("[{0}]", context->GetName());
+    if (!message.empty() && message.front() != '[') s_buffer += ' ';
+    s_buffer += message;
+    return s_buffer;
+}
+
+void Log::Message(Verbosity verbosity, std::string_view message, const LogTag* tag, const engine::Object* context) {
+    if (static_cast<int>(verbosity) < 0 || static_cast<int>(verbosity) > 4) return;
+    if (IsDisabled(verbosity)) return;
+    if (verbosity <= Verbosity::WARNING && tag) {
+        if (!tag->Value()) return;
+        if ((Preferences::EnabledLogTeams.Value() & tag->Who()) == LogTeam::None) return;
+    }
+    std::string line = FormatMessage(verbosity, message, tag, context);
+    for (const auto& keyword : s_ignoreKeywords)
+        if (line.find(keyword) != std::string::npos) return;
+    const engine::Object* ctx = engine::IsLive(context) ? context : nullptr;
+    std::lock_guard<std::recursive_mutex> lock(s_lock);
+    switch (verbosity) {
+        case Verbosity::DEBUG:
+        case Verbosity::INFO: engine::Debug::Log(line, ctx); break;
+        case Verbosity::WARNING: engine::Debug::LogWarning(line, ctx); break;
+        default: engine::Debug::LogError(line, ctx); break;
+    }
+}
+
+// Naming rule: the text after the first '+' (further '+' become '.'), else after the last '.', else empty.
+std::string PreferencesContainer::GetVarNameForType(std::string_view qualified, std::string_view fieldName) {
+    std::string group;
+    auto plus = qualified.find(CLASS_SEPARATOR_TOKEN);
+    if (plus != std::string_view::npos) {
+        if (plus + 1 < qualified.size()) {
+            group = std::string(qualified.substr(plus + 1));
+            for (auto& ch : group)
+                if (ch == CLASS_SEPARATOR_TOKEN) ch = GROUP_SEPARATOR_TOKEN;
+        }
+    } else {
+        auto dot = qualified.rfind(NAMESPACE_SEPARATOR_TOKEN);
+        if (dot != std::string_view::npos && dot + 1 < qualified.size()) group = std::string(qualified.substr(dot + 1));
+    }
+    return GetVarName(group, fieldName);
+}
+
+std::string PreferencesContainer::GetVarName(std::string_view group, std::string_view fieldName) {
+    if (group.empty()) return std::string(fieldName);
+    return std::string(group) + GROUP_SEPARATOR_TOKEN + std::string(fieldName);
+}
+
+std::vector<IConsoleVariable*> PreferencesContainer::GetVariables(bool includeHidden) {
+    std::vector<IConsoleVariable*> out;
+    for (auto* v : detail::ConsoleVariableRegistry())
+        if (includeHidden || !v->IsHidden()) out.push_back(v);
+    return out;
+}
+
+}  // namespace Orvo

@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "engine/core/Debug.h"
+#include "engine/core/Object.h"
+#include "foundation/Log.h"
+#include "foundation/ThreadManager.h"
+
+using namespace Orvo;
+
+namespace {
+
+// Captures what reaches the engine's log while it lives, and restores the log preferences after.
+struct LogCapture {
+    std::vector<std::string> lines;
+    std::vector<engine::LogType> types;
+    engine::EventToken token;
+    LogCapture() {
+        ThreadManager::Initialize();
+        Log::Preferences::Timestamp.SetRuntimeValue(false);
+        token = engine::Debug::LogMessageReceivedThreaded().Subscribe(
+            [this](const std::string& text, const std::string&, engine::LogType type) {
+                lines.push_back(text);
+                types.push_back(type);
+            });
+    }
+    ~LogCapture() {
+        engine::Debug::LogMessageReceivedThreaded().Unsubscribe(token);
+        Log::Preferences::Verbosity.ResetRuntimeValue();
+        Log::Preferences::Timestamp.ResetRuntimeValue();
+        Log::Preferences::EnabledLogTeams.ResetRuntimeValue();
+        Log::Preferences::IgnoreKeywords.ResetRuntimeValue();
+        Log::SetupIgnoreKeywords();
+    }
+};
+
+}  // namespace
+
+TEST(Log, LinePrefixes) {
+    LogCapture cap;
+    engine::Object ctx("Board");
+    struct Case {
+        Log::Verbosity v;
+        const char* msg;
+        const LogTag* tag;
+        const engine::Object* ctx;
+        const char* want;
+    } cases[] = {
+        {Log::Verbosity::INFO, "hello", &LogTags::Code, nullptr, "[INFO][Code] hello"},
+        {Log::Verbosity::WARNING, "x", &LogTags::AI, nullptr, "[WARNING@CODE][AI] x"},
+        {Log::Verbosity::WARNING, "x", &LogTags::Performances, nullptr, "[WARNING][Performances] x"},
+        {Log::Verbosity::WARNING, "x", &LogTags::Default, nullptr, "[WARNING] x"},
+        {Log::Verbosity::INFO, "[tight]", &LogTags::Default, nullptr, "[INFO][tight]"},
+        {Log::Verbosity::INFO, "", &LogTags::Default, nullptr, "[INFO]"},
+        {Log::Verbosity::ERROR, "boom", &LogTags::UI, &ctx, "[ERROR@UI][UI][Board] boom"},
+        {Log::Verbosity::ERROR, "none", nullptr, nullptr, "[ERROR] none"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Log::FormatMessage(c.v, c.msg, c.tag, c.ctx), c.want) << c.want;
+}
+
+TEST(Log, TimestampOnlyOnMainThread) {
+    LogCapture cap;
+    Log::Preferences::Timestamp.SetRuntimeValue(true);
+    std::string main = Log::FormatMessage(Log::Verbosity::INFO, "m", nullptr, nullptr);
+    EXPECT_EQ(main.front(), '[');
+    EXPECT_NE(main.find("][INFO] m"), std::string::npos) << main;
+    std::string worker;
+    std::thread([&] { worker = Log::FormatMessage(Log::Verbosity::INFO, "m", nullptr, nullptr); }).join();
+    EXPECT_EQ(worker, "[INFO] m");
+}
+
+TEST(Log, Filters) {
+    LogCapture cap;
+    Log::Preferences::Verbosity.SetRuntimeValue(Log::Verbosity::WARNING);
+    cap.lines.clear();
+    Log::Debug("d");
+    Log::Info("i", LogTags::AI);
+    Log::Error("err", LogTags::AnimEvent);  // tag off, but errors pass
+    Log::Warning("w-off", LogTags::AnimEvent);
+    ASSERT_EQ(cap.lines.size(), 1u);
+    EXPECT_EQ(cap.lines[0], "[ERROR@ANIM][AnimEvent] err");
+
+    Log::Preferences::Verbosity.SetRuntimeValue(Log::Verbosity::DEBUG);
+    Log::Preferences::EnabledLogTeams.SetRuntimeValue(~LogTeam::CODE);
+    cap.lines.clear();
+    Log::Warning("dropped", LogTags::AI);
+    Log::Error("kept", LogTags::AI);
+    ASSERT_EQ(cap.lines.size(), 1u);
+    EXPECT_EQ(cap.lines[0], "[ERROR@CODE][AI] kept");
+}
+
+TEST(Log, IgnoreKeywordsMatchWholeLine) {
+    LogCapture cap;
+    Log::Preferences::IgnoreKeywords.SetRuntimeValue("[AI];secret");
+    Log::SetupIgnoreKeywords();
+    cap.lines.clear();
+    Log::Info("about ai", LogTags::AI);
+    Log::Info("a secret");
+    Log::Info("plain");
+    ASSERT_EQ(cap.lines.size(), 1u);
+    EXPECT_EQ(cap.lines[0], "[INFO] plain");
+
+    Log::Preferences::IgnoreKeywords.SetRuntimeValue("a;;b");
+    Log::SetupIgnoreKeywords();
+    EXPECT_EQ(Log::IgnoreKeywordList().size(), 3u);
+    cap.lines.clear();
+    Log::Info("anything");
+    EXPECT_TRUE(cap.lines.empty());
+}
+
+TEST(ConsoleVariable, SetLogsEvenWhenUnchangedAndNames) {
+    LogCapture cap;
+    cap.lines.clear();
+    Log::Preferences::Timestamp.SetRuntimeValue(false);
+    ASSERT_EQ(cap.lines.size(), 1u);
+    EXPECT_EQ(cap.lines[0], "[INFO][Code] Log.Timestamp set to False");
+    EXPECT_EQ(PreferencesContainer::GetVarNameForType("Orvo.Log", "Verbosity"), "Log.Verbosity");
+    EXPECT_EQ(PreferencesContainer::GetVarNameForType("Ns.Outer+Inner", "F"), "Inner.F");
+    EXPECT_EQ(PreferencesContainer::GetVarNameForType("Top", "F"), "F");
+    EXPECT_EQ(PreferencesContainer::GetVarName("Save", "ForceSaveError"), "Save.ForceSaveError");
+    EXPECT_EQ(PreferencesContainer::GetVarName("", "F"), "F");
+    EXPECT_EQ(LogTags::AI.Name(), "LogTags.CODE.AI");
+}
