@@ -30,3 +30,16 @@ function(solwend_test name)
   gtest_discover_tests(test_${name} DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "SOLWEND_TEST_ROOT=${CMAKE_SOURCE_DIR}")
 endfunction()
+
+# solwend_layer(<name> [PUBLIC_DEPS ...] [PRIVATE_DEPS ...])
+# A library of every .cpp in the calling folder (not its subfolders, which are layers of their own).
+function(solwend_layer name)
+  file(GLOB layer_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  solwend_library(${name} SOURCES ${layer_sources} ${ARGN})
+endfunction()
+
+# solwend_layer_test(<name> DEPS ...): one test executable of every .cpp in the calling folder.
+function(solwend_layer_test name)
+  file(GLOB test_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  solwend_test(${name} SOURCES ${test_sources} ${ARGN})
+endfunction()
