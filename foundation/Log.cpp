@@ -1,9 +1,13 @@
 #include "foundation/Log.h"
 
+#include <cstdlib>
+#include <mutex>
+
 #include "engine/core/Debug.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "foundation/Format.h"
+#include "foundation/LogFile.h"
 #include "foundation/ThreadManager.h"
 
 namespace Orvo {
@@ -201,7 +205,37 @@ std::string Log::FormatMessage(Verbosity verbosity, std::string_view message, co
     return s_buffer;
 }
 
+namespace {
+std::once_flag g_LogFileOnce;
+LogFile* g_LogFile = nullptr;  // lives for the rest of the process; its writer is never unsubscribed
+
+std::string DataFolder() {
+    if (const char* dir = std::getenv("SOLWEND_DATA_DIR"); dir && *dir) return dir;
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/solwend";
+    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/solwend";
+    return ".";
+}
+}  // namespace
+
+void Log::EnsureLogFile() {
+    std::call_once(g_LogFileOnce, [] {
+        g_LogFile = new LogFile(DataFolder(), ANDROID_LOG_FILENAME, ANDROID_PREVIOUS_LOG_FILENAME);
+        g_LogFile->Subscribe();
+    });
+}
+
+const std::string& Log::AndroidLogFilePath() {
+    EnsureLogFile();
+    return g_LogFile->LogFilePath();
+}
+
+const std::string& Log::AndroidPreviousLogFilePath() {
+    EnsureLogFile();
+    return g_LogFile->PreviousLogFilePath();
+}
+
 void Log::Message(Verbosity verbosity, std::string_view message, const LogTag* tag, const engine::Object* context) {
+    EnsureLogFile();
     if (static_cast<int>(verbosity) < 0 || static_cast<int>(verbosity) > 4) return;
     if (IsDisabled(verbosity)) return;
     if (verbosity <= Verbosity::WARNING && tag) {

@@ -71,6 +71,13 @@ public:
     enum class Verbosity : std::int32_t { DEBUG = 0, INFO = 1, WARNING = 2, ERROR = 3, FATAL = 4 };
 
     static constexpr const char* KEYWORD_SEPARATOR = ";";
+    static constexpr const char* ANDROID_LOG_FILENAME = "Player.log";
+    static constexpr const char* ANDROID_PREVIOUS_LOG_FILENAME = "Player-prev.log";
+
+    // The log file in the persistent data folder and the previous run's file. The first use of the log
+    // (a logging call or one of these) rotates the files and starts writing every main-thread engine line.
+    static const std::string& AndroidLogFilePath();
+    static const std::string& AndroidPreviousLogFilePath();
 
     class Preferences : public PreferencesContainer {
     public:
@@ -115,6 +122,8 @@ public:
     static const std::vector<std::string>& IgnoreKeywordList() { return s_ignoreKeywords; }
 
 private:
+    static void EnsureLogFile();
+
     static bool s_disabled[5];
     static std::string s_buffer;
     static std::recursive_mutex s_lock;
