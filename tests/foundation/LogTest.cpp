@@ -55,6 +55,11 @@ TEST(Log, LinePrefixes) {
         {Log::Verbosity::INFO, "", &LogTags::Default, nullptr, "[INFO]"},
         {Log::Verbosity::ERROR, "boom", &LogTags::UI, &ctx, "[ERROR@UI][UI][Board] boom"},
         {Log::Verbosity::ERROR, "none", nullptr, nullptr, "[ERROR] none"},
+        {Log::Verbosity::INFO, "x", &LogTags::AI, nullptr, "[INFO][AI] x"},
+        {Log::Verbosity::DEBUG, "x", &LogTags::FX, &ctx, "[DEBUG][FX][Board] x"},
+        {Log::Verbosity::FATAL, "x", &GameLogTags::PlayerResources, nullptr, "[FATAL@DESIGN][PlayerResources] x"},
+        {Log::Verbosity::FATAL, "x", &LogTags::TeamCity, nullptr, "[FATAL][TeamCity] x"},
+        {Log::Verbosity::WARNING, "x", &GameLogTags::GameState, nullptr, "[WARNING@CODE][GameState] x"},
     };
     for (const auto& c : cases) EXPECT_EQ(Log::FormatMessage(c.v, c.msg, c.tag, c.ctx), c.want) << c.want;
 }
@@ -65,8 +70,9 @@ TEST(Log, TimestampOnlyOnMainThread) {
     std::string main = Log::FormatMessage(Log::Verbosity::INFO, "m", nullptr, nullptr);
     EXPECT_EQ(main.front(), '[');
     EXPECT_NE(main.find("][INFO] m"), std::string::npos) << main;
+    engine::Object ctx("Board");
     std::string worker;
-    std::thread([&] { worker = Log::FormatMessage(Log::Verbosity::INFO, "m", nullptr, nullptr); }).join();
+    std::thread([&] { worker = Log::FormatMessage(Log::Verbosity::INFO, "m", nullptr, &ctx); }).join();
     EXPECT_EQ(worker, "[INFO] m");
 }
 
@@ -101,6 +107,18 @@ TEST(Log, IgnoreKeywordsMatchWholeLine) {
     ASSERT_EQ(cap.lines.size(), 1u);
     EXPECT_EQ(cap.lines[0], "[INFO] plain");
 
+    Log::Preferences::IgnoreKeywords.SetRuntimeValue("WARNING");
+    Log::SetupIgnoreKeywords();
+    cap.lines.clear();
+    Log::Warning("w");
+    Log::Error("e");
+    ASSERT_EQ(cap.lines.size(), 1u);
+    EXPECT_EQ(cap.lines[0], "[ERROR] e");
+
+    Log::Preferences::IgnoreKeywords.SetRuntimeValue("x;");
+    Log::SetupIgnoreKeywords();
+    EXPECT_EQ(Log::IgnoreKeywordList(), (std::vector<std::string>{"x", ""}));
+
     Log::Preferences::IgnoreKeywords.SetRuntimeValue("a;;b");
     Log::SetupIgnoreKeywords();
     EXPECT_EQ(Log::IgnoreKeywordList().size(), 3u);
@@ -121,4 +139,48 @@ TEST(ConsoleVariable, SetLogsEvenWhenUnchangedAndNames) {
     EXPECT_EQ(PreferencesContainer::GetVarName("Save", "ForceSaveError"), "Save.ForceSaveError");
     EXPECT_EQ(PreferencesContainer::GetVarName("", "F"), "F");
     EXPECT_EQ(LogTags::AI.Name(), "LogTags.CODE.AI");
+}
+
+TEST(Log, ExceptionRecord) {
+    LogCapture cap;
+    cap.lines.clear();
+    Log::ExceptionInfo e{"Board", "System.InvalidOperation", "bad move", "", "", "at Play()"};
+    Log::LogException(e, LogTags::AI, nullptr, Log::Verbosity::WARNING);
+    ASSERT_EQ(cap.lines.size(), 1u);
+    EXPECT_EQ(cap.lines[0],
+              "[WARNING@CODE][AI] Inner Exception : \n{\n\t{ \"Source\", Board},\n\t{ \"type\", "
+              "System.InvalidOperation},\n\t{ \"message\", bad move },\n\t{ \"inner_type\",  },\n\t{ "
+              "\"inner_message\",  },\n\t{ \"stack\", at Play() }\n}");
+    EXPECT_EQ(cap.types[0], engine::LogType::Warning);
+    cap.lines.clear();
+    Log::LogException(e);
+    ASSERT_EQ(cap.lines.size(), 1u);
+    EXPECT_EQ(cap.lines[0].rfind("[FATAL] Inner Exception : \n{", 0), 0u);
+}
+
+TEST(ConsoleVariable, ResetLogsDefaultAndCallbackNeverRuns) {
+    LogCapture cap;
+    int calls = 0;
+    ConsoleVariable<int> v(3, "Test.Count", "", [&](const int&) { ++calls; });
+    cap.lines.clear();
+    v.SetRuntimeValue(5);
+    v.SetRuntimeValue(5);
+    v.ResetRuntimeValue();
+    EXPECT_EQ(cap.lines, (std::vector<std::string>{"[INFO][Code] Test.Count set to 5", "[INFO][Code] Test.Count set to 5",
+                                                   "[INFO][Code] Test.Count set to 3"}));
+    EXPECT_EQ(v.Value(), 3);
+    EXPECT_EQ(calls, 0);
+    cap.lines.clear();
+    Log::Preferences::Verbosity.SetRuntimeValue(Log::Verbosity::INFO);
+    EXPECT_EQ(cap.lines, (std::vector<std::string>{"[INFO][Code] Log.Verbosity set to INFO"}));
+}
+
+TEST(ThreadManager, OnlyTheInitializingThreadIsMain) {
+    bool workerBefore = true, workerAfter = true;
+    std::thread([&] { workerBefore = ThreadManager::IsInMainThread(); }).join();
+    ThreadManager::Initialize();
+    EXPECT_TRUE(ThreadManager::IsInMainThread());
+    std::thread([&] { workerAfter = ThreadManager::IsInMainThread(); }).join();
+    EXPECT_FALSE(workerBefore);
+    EXPECT_FALSE(workerAfter);
 }
