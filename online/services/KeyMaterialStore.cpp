@@ -1,0 +1,153 @@
+#include "online/services/KeyMaterialStore.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#if defined(SOLWEND_HAVE_LIBSECRET)
+#include <libsecret/secret.h>
+#endif
+
+#include "app/KeyValueStore.h"
+#include "foundation/Log.h"
+#include "online/services/StringCipher.h"
+
+namespace CorvaneNet::Utils {
+
+std::string KeyMaterialStore::Encode(const std::u16string& material) {
+    std::vector<std::uint8_t> bytes;
+    for (char16_t u : material) {
+        bytes.push_back(static_cast<std::uint8_t>(u & 0xff));
+        bytes.push_back(static_cast<std::uint8_t>(u >> 8));
+    }
+    return StringCipher::Base64Encode(bytes);
+}
+
+std::optional<std::u16string> KeyMaterialStore::Decode(const std::string& text) {
+    auto bytes = StringCipher::Base64Decode(text);
+    if (!bytes || bytes->empty() || bytes->size() % 2 != 0) return std::nullopt;
+    std::u16string out;
+    for (std::size_t i = 0; i < bytes->size(); i += 2)
+        out += static_cast<char16_t>((*bytes)[i] | ((*bytes)[i + 1] << 8));
+    return out;
+}
+
+std::unique_ptr<KeyMaterialStore> KeyMaterialStore::CreateDefault() {
+    if (SecretServiceKeyMaterialStore::IsAvailable()) return std::make_unique<SecretServiceKeyMaterialStore>();
+    return std::make_unique<KeyFileKeyMaterialStore>(Foundation::PlayerPrefsKeyValueStore::DataFolder() +
+                                                     "/InstallationKey");
+}
+
+// --- key file ---
+
+std::optional<std::u16string> KeyFileKeyMaterialStore::Load() {
+    struct stat st {};
+    if (::stat(m_Path.c_str(), &st) != 0) return std::nullopt;
+    if (st.st_mode & (S_IRWXG | S_IRWXO)) ::chmod(m_Path.c_str(), S_IRUSR | S_IWUSR);
+    std::ifstream in(m_Path, std::ios::binary);
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    std::string text = buffer.str();
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+    auto material = Decode(text);
+    if (!material) Orvo::Log::Warning("Unreadable installation key file ignored", Orvo::GameLogTags::Authentication);
+    return material;
+}
+
+bool KeyFileKeyMaterialStore::Store(const std::u16string& material) {
+    std::error_code ec;
+    std::filesystem::path path(m_Path);
+    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
+    std::string temp = m_Path + ".tmp";
+    ::unlink(temp.c_str());
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_TRUNC, S_IRUSR | S_IWUSR);
+    if (fd < 0) {
+        Orvo::Log::Error("Cannot write the installation key file", Orvo::GameLogTags::Authentication);
+        return false;
+    }
+    ::fchmod(fd, S_IRUSR | S_IWUSR);
+    std::string text = Encode(material) + "\n";
+    bool ok = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    ok = ::fsync(fd) == 0 && ok;
+    ::close(fd);
+    if (!ok || std::rename(temp.c_str(), m_Path.c_str()) != 0) {
+        ::unlink(temp.c_str());
+        Orvo::Log::Error("Cannot write the installation key file", Orvo::GameLogTags::Authentication);
+        return false;
+    }
+    return true;
+}
+
+void KeyFileKeyMaterialStore::Delete() { ::unlink(m_Path.c_str()); }
+
+// --- secret service ---
+
+#if defined(SOLWEND_HAVE_LIBSECRET)
+namespace {
+const SecretSchema* Schema() {
+    static const SecretSchema schema = {"org.solwend.InstallationKey",
+                                        SECRET_SCHEMA_NONE,
+                                        {{"application", SECRET_SCHEMA_ATTRIBUTE_STRING},
+                                         {nullptr, SECRET_SCHEMA_ATTRIBUTE_STRING}},
+                                        0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+    return &schema;
+}
+constexpr const char* kApplication = "solwend";
+}  // namespace
+
+bool SecretServiceKeyMaterialStore::IsAvailable() {
+    const char* bus = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    if (!bus || !*bus) return false;
+    GError* error = nullptr;
+    gchar* found = secret_password_lookup_sync(Schema(), nullptr, &error, "application", kApplication, nullptr);
+    if (found) secret_password_free(found);
+    if (error) {
+        g_error_free(error);
+        return false;
+    }
+    return true;
+}
+
+std::optional<std::u16string> SecretServiceKeyMaterialStore::Load() {
+    GError* error = nullptr;
+    gchar* found = secret_password_lookup_sync(Schema(), nullptr, &error, "application", kApplication, nullptr);
+    if (error) g_error_free(error);
+    if (!found) return std::nullopt;
+    auto material = Decode(found);
+    secret_password_free(found);
+    return material;
+}
+
+bool SecretServiceKeyMaterialStore::Store(const std::u16string& material) {
+    GError* error = nullptr;
+    std::string text = Encode(material);
+    gboolean ok = secret_password_store_sync(Schema(), SECRET_COLLECTION_DEFAULT, "Solwend installation key",
+                                             text.c_str(), nullptr, &error, "application", kApplication, nullptr);
+    if (error) {
+        Orvo::Log::Error("The secret service refused the installation key", Orvo::GameLogTags::Authentication);
+        g_error_free(error);
+        return false;
+    }
+    return ok;
+}
+
+void SecretServiceKeyMaterialStore::Delete() {
+    GError* error = nullptr;
+    secret_password_clear_sync(Schema(), nullptr, &error, "application", kApplication, nullptr);
+    if (error) g_error_free(error);
+}
+#else
+bool SecretServiceKeyMaterialStore::IsAvailable() { return false; }
+std::optional<std::u16string> SecretServiceKeyMaterialStore::Load() { return std::nullopt; }
+bool SecretServiceKeyMaterialStore::Store(const std::u16string&) { return false; }
+void SecretServiceKeyMaterialStore::Delete() {}
+#endif
+
+}  // namespace CorvaneNet::Utils
