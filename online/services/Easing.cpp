@@ -1,0 +1,163 @@
+#include "online/services/Easing.h"
+
+#include <array>
+#include <cmath>
+
+#include "engine/core/Time.h"
+
+namespace CorvaneNet::Utils {
+
+namespace {
+
+constexpr float kPi = 3.14159265358979f;
+
+float Out(const Easer& in, float t) { return 1.f - in(1.f - t); }
+Easer InOut(Easer in, Easer out, bool strictHalf) {
+    return [in, out, strictHalf](float t) {
+        bool first = strictHalf ? t < 0.5f : t <= 0.5f;
+        return first ? in(2.f * t) / 2.f : out(2.f * t - 1.f) / 2.f + 0.5f;
+    };
+}
+
+std::array<Easer, 19> MakeTable() {
+    std::array<Easer, 19> e;
+    Easer quadIn = [](float t) { return t * t; };
+    Easer cubeIn = [](float t) { return t * t * t; };
+    Easer backIn = [](float t) { return t * t * (2.70158f * t - 1.70158f); };
+    Easer expoIn = [](float t) { return std::pow(2.f, 10.f * (t - 1.f)); };
+    Easer elasticOut = [](float t) {
+        return std::pow(2.f, -10.f * t) * std::sin((t - 0.075f) * (2.f * kPi) / 0.3f) + 1.f;
+    };
+    auto outOf = [](Easer in) { return Easer([in](float t) { return Out(in, t); }); };
+    e[0] = [](float t) { return t; };
+    e[1] = quadIn;
+    e[2] = outOf(quadIn);
+    e[3] = InOut(e[1], e[2], false);
+    e[4] = cubeIn;
+    e[5] = outOf(cubeIn);
+    e[6] = InOut(e[4], e[5], false);
+    e[7] = backIn;
+    e[8] = outOf(backIn);
+    e[9] = InOut(e[7], e[8], false);
+    e[10] = expoIn;
+    e[11] = outOf(expoIn);
+    e[12] = InOut(e[10], e[11], true);
+    e[13] = [](float t) { return 1.f - std::cos(t * kPi / 2.f); };
+    e[14] = [](float t) { return std::sin(t * kPi / 2.f); };
+    e[15] = [](float t) { return 0.5f - std::cos(t * kPi) / 2.f; };
+    e[17] = elasticOut;
+    e[16] = outOf(elasticOut);
+    e[18] = InOut(e[16], e[17], false);
+    return e;
+}
+
+template <typename T, typename Write>
+class TweenTask : public FrameTask {
+public:
+    TweenTask(T from, T to, float duration, Easer easer, Write write, std::function<void()> after)
+        : m_Start(from), m_Target(to), m_Duration(duration), m_Easer(std::move(easer)), m_Write(std::move(write)),
+          m_After(std::move(after)) {}
+    bool Step(float deltaTime) override {
+        if (m_Elapsed < m_Duration) {
+            float gap = m_Duration - m_Elapsed;
+            m_Elapsed = gap <= deltaTime ? m_Duration : m_Elapsed + deltaTime;
+            float p = m_Easer(m_Elapsed / m_Duration);
+            m_Write(Blend(p));
+            return true;
+        }
+        m_Write(m_Target);
+        if (m_After) m_After();
+        return false;
+    }
+
+private:
+    T Blend(float p) const {
+        if constexpr (std::is_same_v<T, float>) return m_Start + (m_Target - m_Start) * p;
+        else return T{m_Start.x + (m_Target.x - m_Start.x) * p, m_Start.y + (m_Target.y - m_Start.y) * p};
+    }
+    T m_Start, m_Target;
+    float m_Duration;
+    float m_Elapsed = 0.f;
+    Easer m_Easer;
+    Write m_Write;
+    std::function<void()> m_After;
+};
+
+class WaitTask : public FrameTask {
+public:
+    explicit WaitTask(float duration) : m_Left(duration) {}
+    bool Step(float deltaTime) override {
+        if (m_Left <= 0.f) return false;
+        m_Left -= deltaTime;
+        return true;
+    }
+
+private:
+    float m_Left;
+};
+
+class WaitUntilTask : public FrameTask {
+public:
+    explicit WaitUntilTask(Predicate p) : m_Predicate(std::move(p)) {}
+    bool Step(float) override { return !m_Predicate(); }
+
+private:
+    Predicate m_Predicate;
+};
+
+float Clamp01(float k) { return k < 0.f ? 0.f : (k > 1.f ? 1.f : k); }
+Vector3 Lerp(Vector3 a, Vector3 b, float k) {
+    return {a.x + (b.x - a.x) * k, a.y + (b.y - a.y) * k, a.z + (b.z - a.z) * k};
+}
+
+}  // namespace
+
+const Easer& Ease::FromType(EaseType type) {
+    static const std::array<Easer, 19> table = MakeTable();
+    int i = static_cast<int>(type);
+    return table[i < 0 || i > 18 ? 0 : i];
+}
+
+std::unique_ptr<FrameTask> Easing::EaseFromTo(float from, float to, float duration, Easer easer,
+                                              std::function<void(float)> easeMethod,
+                                              std::function<void()> actionAfterEasing) {
+    return std::make_unique<TweenTask<float, std::function<void(float)>>>(
+        from, to, duration, std::move(easer), std::move(easeMethod), std::move(actionAfterEasing));
+}
+
+std::unique_ptr<FrameTask> Easing::EaseFromTo(Vector2 from, Vector2 to, float duration, Easer easer,
+                                              std::function<void(Vector2)> easeMethod,
+                                              std::function<void()> actionAfterEasing) {
+    return std::make_unique<TweenTask<Vector2, std::function<void(Vector2)>>>(
+        from, to, duration, std::move(easer), std::move(easeMethod), std::move(actionAfterEasing));
+}
+
+std::unique_ptr<FrameTask> Easing::Wait(float duration) { return std::make_unique<WaitTask>(duration); }
+
+std::unique_ptr<FrameTask> Easing::WaitUntil(Predicate predicate) {
+    return std::make_unique<WaitUntilTask>(std::move(predicate));
+}
+
+float Easing::Wave(float duration, float from, float to, float offsetPercent) {
+    double t = engine::Time::GetTime();
+    double s = std::sin(2.0 * 3.14159265358979323846 * (t + duration * offsetPercent) / duration);
+    return static_cast<float>(from + (to - from) / 2.0 + (to - from) / 2.0 * s);
+}
+
+Vector3 Easing::Wave(float duration, Vector3 from, Vector3 to, float offsetPercent) {
+    double t = engine::Time::GetTime();
+    double s = std::sin(2.0 * 3.14159265358979323846 * (t + duration * offsetPercent) / duration);
+    return Lerp(from, to, Clamp01(static_cast<float>(s * 0.5 + 0.5)));
+}
+
+float Easing::Loop(float duration, float from, float to, float offsetPercent) {
+    double phase = (engine::Time::GetTime() + duration * offsetPercent) / duration;
+    double k = phase - std::floor(phase);
+    return static_cast<float>(from + (to - from) * k);
+}
+
+Vector3 Easing::Loop(float duration, Vector3 from, Vector3 to, float offsetPercent) {
+    return Lerp(from, to, Clamp01(Loop(duration, 0.f, 1.f, offsetPercent)));
+}
+
+}  // namespace CorvaneNet::Utils
