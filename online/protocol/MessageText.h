@@ -1,0 +1,22 @@
+// The one text form of game-server messages used by logs and diagnostics: JSON in the protobuf
+// mapping, with credentials and session secrets replaced by a marker.
+#pragma once
+
+#include <string>
+
+#include <google/protobuf/descriptor.h>
+#include <google/protobuf/message.h>
+
+namespace online::protocol {
+
+// Printed in place of the value of a secret field.
+inline constexpr const char* kRedactedText = "<redacted>";
+
+// Fields whose values never reach a log: access tokens, push tokens, game passwords, session ids.
+bool IsSecretField(const google::protobuf::FieldDescriptor* field);
+
+// JSON keys are the fields' JSON names; fields at their default are left out; 64-bit integers are
+// quoted; enumerations appear by name, or by number when they have no member for it; bytes in base64.
+std::string ToText(const google::protobuf::Message& message);
+
+}  // namespace online::protocol
