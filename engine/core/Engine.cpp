@@ -1,0 +1,150 @@
+#include "engine/core/Engine.h"
+
+#include <array>
+#include <chrono>
+#include <thread>
+
+#include "engine/core/Application.h"
+#include "engine/core/AsyncOperation.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Lifecycle.h"
+#include "engine/core/PlayerPrefs.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+namespace {
+
+constexpr std::size_t kPhaseCount = 7;
+
+struct LoopState {
+    bool Initialized = false;
+    bool QuitDone = false;
+    double LastFrame = 0.0;
+    std::array<Event<>, kPhaseCount> Hooks;
+};
+
+LoopState& L() {
+    static LoopState s;
+    return s;
+}
+
+void RunHooks(LoopPhase phase) { L().Hooks[static_cast<std::size_t>(phase)].Raise(); }
+
+}  // namespace
+
+void Engine::Initialize() {
+    Debug::SetMainThread();
+    Time::Reset();
+    Application::ClearQuit();
+    Application::SetPlaying(true);
+    L().Initialized = true;
+    L().QuitDone = false;
+    L().LastFrame = Time::GetRealtimeSinceStartup();
+}
+
+void Engine::Shutdown() {
+    SceneManager::Reset();
+    detail::Scheduler::Reset();
+    AsyncOperation::ClearAll();
+    detail::Lifecycle::Reset();
+    for (auto& h : L().Hooks) h.Clear();
+    Debug::FlushPending();
+    Application::SetPlaying(false);
+    L().Initialized = false;
+}
+
+bool Engine::IsInitialized() { return L().Initialized; }
+
+void Engine::RunFrame() {
+    if (!L().Initialized) Initialize();
+    if (L().QuitDone) return;
+    const double now = Time::GetRealtimeSinceStartup();
+    Time::BeginFrame(now - L().LastFrame);
+    L().LastFrame = now;
+
+    Debug::FlushPending();
+    RunHooks(LoopPhase::Poll);
+    detail::Lifecycle::RunStarts();
+    while (Time::BeginFixedStep()) {
+        detail::Lifecycle::RunFixedUpdate();
+        RunHooks(LoopPhase::FixedUpdate);
+    }
+    detail::Lifecycle::RunUpdate();
+    RunHooks(LoopPhase::Update);
+    AsyncOperation::StepAll();
+    detail::Scheduler::ResumeAll();
+    detail::Lifecycle::RunLateUpdate();
+    RunHooks(LoopPhase::LateUpdate);
+    RunHooks(LoopPhase::Layout);
+    RunHooks(LoopPhase::Render);
+    RunHooks(LoopPhase::EndOfFrame);
+    detail::Lifecycle::FlushDestroyed();
+    if (Application::IsQuitRequested()) {
+        detail::Lifecycle::SendApplicationQuit();
+        Application::Quitting().Raise();
+        PlayerPrefs::Save();
+        L().QuitDone = true;
+        Application::SetPlaying(false);
+    }
+}
+
+int Engine::Run() {
+    using clock = std::chrono::steady_clock;
+    if (!L().Initialized) Initialize();
+    auto next = clock::now();
+    while (!L().QuitDone) {
+        RunFrame();
+        const int fps = Application::GetTargetFrameRate() > 0 ? Application::GetTargetFrameRate() : 60;
+        next += std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(1.0 / fps));
+        const auto now = clock::now();
+        if (next > now) std::this_thread::sleep_until(next);
+        else next = now;  // behind: don't try to catch up
+    }
+    return Application::GetExitCode();
+}
+
+EventToken Engine::AddHook(LoopPhase phase, std::function<void()> hook) {
+    return L().Hooks[static_cast<std::size_t>(phase)].Subscribe([hook = std::move(hook)] {
+        try {
+            hook();
+        } catch (const std::exception& e) {
+            Debug::Write(LogType::Exception, std::string("Frame hook failed: ") + e.what());
+        } catch (...) {
+            Debug::Write(LogType::Exception, "Frame hook failed");
+        }
+    });
+}
+
+void Engine::RemoveHook(LoopPhase phase, EventToken token) {
+    L().Hooks[static_cast<std::size_t>(phase)].Unsubscribe(token);
+}
+
+void Engine::SetApplicationPause(bool paused) { detail::Lifecycle::SendApplicationPause(paused); }
+void Engine::SetApplicationFocus(bool focused) { detail::Lifecycle::SendApplicationFocus(focused); }
+
+// ---- HeadlessDriver
+
+HeadlessDriver::HeadlessDriver(double frameSeconds) : m_FrameSeconds(frameSeconds) {
+    Time::SetClockSource([this] { return m_Now; });
+    Engine::Initialize();
+}
+
+HeadlessDriver::~HeadlessDriver() {
+    Engine::Shutdown();
+    Time::SetClockSource({});
+}
+
+void HeadlessDriver::Step(int count) {
+    for (int i = 0; i < count; ++i) {
+        m_Now += m_FrameSeconds;
+        Engine::RunFrame();
+    }
+}
+
+void HeadlessDriver::StepSeconds(double seconds) {
+    const double until = m_Now + seconds - 1e-9;
+    while (m_Now < until) Step();
+}
+
+}  // namespace engine

@@ -1,0 +1,150 @@
+#include "engine/core/PlayerPrefs.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <variant>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Application.h"
+#include "engine/core/Debug.h"
+
+namespace engine {
+namespace {
+
+using Value = std::variant<int, float, std::string>;
+
+struct Store {
+    bool Loaded = false;
+    bool Dirty = false;
+    std::map<std::string, Value, std::less<>> Values;
+};
+
+Store& S() {
+    static Store s;
+    return s;
+}
+
+void Load() {
+    Store& s = S();
+    if (s.Loaded) return;
+    s.Loaded = true;
+    s.Values.clear();
+    s.Dirty = false;
+    std::ifstream in(PlayerPrefs::GetFilePath(), std::ios::binary);
+    if (!in) return;
+    std::stringstream text;
+    text << in.rdbuf();
+    auto data = nlohmann::json::parse(text.str(), nullptr, false);
+    if (data.is_discarded() || !data.is_object()) {
+        Debug::LogError("PlayerPrefs: " + PlayerPrefs::GetFilePath() + " is not valid; starting empty");
+        return;
+    }
+    for (auto& [key, entry] : data.items()) {
+        if (!entry.is_object() || !entry.contains("type") || !entry.contains("value")) continue;
+        const auto& type = entry["type"];
+        const auto& v = entry["value"];
+        if (type == "int" && v.is_number_integer()) s.Values[key] = v.get<int>();
+        else if (type == "float" && v.is_number()) s.Values[key] = v.get<float>();
+        else if (type == "string" && v.is_string()) s.Values[key] = v.get<std::string>();
+    }
+}
+
+template <typename T>
+const T* Find(std::string_view key) {
+    Load();
+    auto it = S().Values.find(key);
+    return it == S().Values.end() ? nullptr : std::get_if<T>(&it->second);
+}
+
+void Set(std::string_view key, Value value) {
+    Load();
+    S().Values.insert_or_assign(std::string(key), std::move(value));
+    S().Dirty = true;
+}
+
+}  // namespace
+
+std::string PlayerPrefs::GetFilePath() {
+    return (std::filesystem::path(Application::GetPersistentDataPath()) / "PlayerPrefs.json").string();
+}
+
+int PlayerPrefs::GetInt(std::string_view key, int defaultValue) {
+    const int* v = Find<int>(key);
+    return v ? *v : defaultValue;
+}
+float PlayerPrefs::GetFloat(std::string_view key, float defaultValue) {
+    const float* v = Find<float>(key);
+    return v ? *v : defaultValue;
+}
+std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaultValue) {
+    const std::string* v = Find<std::string>(key);
+    return v ? *v : std::string(defaultValue);
+}
+void PlayerPrefs::SetInt(std::string_view key, int value) { Set(key, value); }
+void PlayerPrefs::SetFloat(std::string_view key, float value) { Set(key, value); }
+void PlayerPrefs::SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
+
+bool PlayerPrefs::HasKey(std::string_view key) {
+    Load();
+    return S().Values.find(key) != S().Values.end();
+}
+
+void PlayerPrefs::DeleteKey(std::string_view key) {
+    Load();
+    auto it = S().Values.find(key);
+    if (it == S().Values.end()) return;
+    S().Values.erase(it);
+    S().Dirty = true;
+}
+
+void PlayerPrefs::DeleteAll() {
+    Load();
+    if (S().Values.empty()) return;
+    S().Values.clear();
+    S().Dirty = true;
+}
+
+bool PlayerPrefs::Save() {
+    Store& s = S();
+    if (!s.Loaded || !s.Dirty) return true;
+    nlohmann::json data = nlohmann::json::object();
+    for (auto& [key, value] : s.Values) {
+        nlohmann::json entry;
+        if (auto* i = std::get_if<int>(&value)) entry = {{"type", "int"}, {"value", *i}};
+        else if (auto* f = std::get_if<float>(&value)) entry = {{"type", "float"}, {"value", *f}};
+        else entry = {{"type", "string"}, {"value", std::get<std::string>(value)}};
+        data[key] = std::move(entry);
+    }
+    const std::string path = GetFilePath();
+    const std::string temp = path + ".tmp";
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        out << data.dump(1, '\t');
+        out.flush();
+        if (!out) {
+            Debug::LogError("PlayerPrefs: can't write " + temp);
+            return false;
+        }
+    }
+    std::error_code ec;
+    std::filesystem::rename(temp, path, ec);
+    if (ec) {
+        Debug::LogError("PlayerPrefs: can't replace " + path + ": " + ec.message());
+        std::filesystem::remove(temp, ec);
+        return false;
+    }
+    s.Dirty = false;
+    return true;
+}
+
+void PlayerPrefs::Unload() {
+    S().Loaded = false;
+    S().Dirty = false;
+    S().Values.clear();
+}
+
+}  // namespace engine

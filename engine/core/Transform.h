@@ -1,0 +1,61 @@
+// A game object's place in the hierarchy: parent, ordered children, local position, rotation and scale.
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class Transform : public Component {
+public:
+    Vector3 GetLocalPosition() const { return m_LocalPosition; }
+    void SetLocalPosition(Vector3 p) { m_LocalPosition = p; }
+    Vector3 GetLocalScale() const { return m_LocalScale; }
+    void SetLocalScale(Vector3 s) { m_LocalScale = s; }
+    // Rotation about the view axis, in degrees.
+    float GetLocalRotation() const { return m_LocalRotation; }
+    void SetLocalRotation(float degrees) { m_LocalRotation = degrees; }
+
+    Vector3 GetPosition() const;
+    void SetPosition(Vector3 world);
+    float GetRotation() const;
+    void SetRotation(float degrees);
+    // World scale as the product of the local scales up the hierarchy.
+    Vector3 GetLossyScale() const;
+    Vector3 TransformPoint(Vector3 local) const;
+    Vector3 InverseTransformPoint(Vector3 world) const;
+
+    Transform* GetParent() const;
+    // Moves this object under parent (nullptr: a root of its scene). With worldPositionStays the world
+    // placement is kept, otherwise the local values are.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    Transform* GetRoot() const;
+    std::size_t GetChildCount() const;
+    Transform* GetChild(std::size_t index) const;
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+    // A direct child by name; a path "a/b" walks down.
+    Transform* Find(std::string_view path) const;
+    bool IsChildOf(const Transform* ancestor) const;
+
+    // Copies the local placement only; the hierarchy is not copied.
+    Transform& operator=(const Transform& other);
+
+protected:
+    void DestroyObject() override;
+
+private:
+    static std::vector<std::unique_ptr<GameObject>>* OwnerList(GameObject& o);
+
+    Vector3 m_LocalPosition;
+    Vector3 m_LocalScale = Vector3::One();
+    float m_LocalRotation = 0.f;
+};
+
+}  // namespace engine
