@@ -69,6 +69,8 @@ public:
         detail::LogValueChange(m_Name, detail::ConsoleValueText(m_Value));
     }
     void ResetRuntimeValue() { SetRuntimeValue(m_DefaultValue); }
+    // Values change only through SetRuntimeValue, which tells no one: listeners are accepted and dropped.
+    void RegisterStateListener(const ChangeCallback&, bool /*doRegister*/) {}
 
 protected:
     const T& DefaultValue() const { return m_DefaultValue; }
@@ -80,6 +82,27 @@ private:
     T m_DefaultValue;
     T m_Value;
     bool m_Hidden;
+};
+
+// A text variable holding a scene name.
+class SceneConsoleVariable : public ConsoleVariable<std::string> {
+public:
+    using ConsoleVariable<std::string>::ConsoleVariable;
+};
+
+// An int variable holding a scene-type number.
+class SceneTypeConsoleVariable : public ConsoleVariable<int> {
+public:
+    using ConsoleVariable<int>::ConsoleVariable;
+};
+
+// Operations for tools. No values are stored anywhere, so a lookup gives the caller's default.
+class PreferencesEditor {
+public:
+    template <typename T>
+    static T GetValue(std::string_view /*name*/, T defaultValue) {
+        return defaultValue;
+    }
 };
 
 // Base of every preference table; tables are used only through their static members.

@@ -1,5 +1,6 @@
 #include "foundation/Log.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <mutex>
 
@@ -8,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "foundation/Format.h"
 #include "foundation/LogFile.h"
+#include "foundation/SystemInfo.h"
 #include "foundation/ThreadManager.h"
 
 namespace Orvo {
@@ -253,6 +255,38 @@ void Log::Message(Verbosity verbosity, std::string_view message, const LogTag* t
         case Verbosity::WARNING: engine::Debug::LogWarning(line, ctx); break;
         default: engine::Debug::LogError(line, ctx); break;
     }
+}
+
+void Log::OnEnable() {
+    EnsureLogFile();
+    if (!m_echoing) {
+        m_echoToken = engine::Debug::LogMessageReceivedThreaded().Subscribe(
+            [](const std::string& text, const std::string& stack, engine::LogType) {
+                std::string out = text;
+                out += '\n';
+                if (!stack.empty()) {
+                    out += stack;
+                    if (stack.back() != '\n') out += '\n';
+                }
+                std::fwrite(out.data(), 1, out.size(), stdout);
+                std::fflush(stdout);
+            });
+        m_echoing = true;
+    }
+    SetupIgnoreKeywords();
+    const SystemInfo& info = SystemInfo::Current();
+    Info(Format("Operating System: {0}", info.OperatingSystem));
+    Info(Format("\tSystem specs: {0} - #{1} ({2})", info.ProcessorType, info.ProcessorCount, info.SystemMemoryMB));
+    Info(Format("\tDevice specs: {0} {1} [{2}]", info.DeviceName, info.DeviceModel, info.DeviceUniqueIdentifier));
+    Info(Format("\tGraphic specs: {0}:{1} - {2}:{3} ({4}MB, Shader Level {5})", info.GraphicsDeviceID,
+                info.GraphicsDeviceName, info.GraphicsDeviceVendorID, info.GraphicsDeviceVendor,
+                info.GraphicsMemoryMB, info.GraphicsShaderLevel));
+}
+
+void Log::OnDisable() {
+    if (!m_echoing) return;
+    engine::Debug::LogMessageReceivedThreaded().Unsubscribe(m_echoToken);
+    m_echoing = false;
 }
 
 // Naming rule: the text after the first '+' (further '+' become '.'), else after the last '.', else empty.

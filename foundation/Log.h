@@ -8,10 +8,7 @@
 #include <vector>
 
 #include "foundation/ConsoleVariable.h"
-
-namespace engine {
-class Object;
-}
+#include "foundation/Singleton.h"
 
 namespace Orvo {
 
@@ -66,7 +63,9 @@ public:
         Authentication, RestAPI, ScalableServer, Matchmaking, Tutorial, Serialization, Firebase;
 };
 
-class Log {
+// Static logging calls, and the log component: while enabled it echoes every engine line to the standard
+// output and, on enable, loads the ignore keywords and logs the system information.
+class Log : public Singleton<Log> {
 public:
     enum class Verbosity : std::int32_t { DEBUG = 0, INFO = 1, WARNING = 2, ERROR = 3, FATAL = 4 };
 
@@ -121,8 +120,15 @@ public:
     static void SetupIgnoreKeywords();
     static const std::vector<std::string>& IgnoreKeywordList() { return s_ignoreKeywords; }
 
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
     static void EnsureLogFile();
+
+    engine::EventToken m_echoToken = 0;
+    bool m_echoing = false;
 
     static bool s_disabled[5];
     static std::string s_buffer;
