@@ -4,7 +4,9 @@
 #include <cstdlib>
 #include <mutex>
 
+#include "engine/core/Application.h"
 #include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "foundation/Format.h"
@@ -189,6 +191,15 @@ void Log::SetupIgnoreKeywords() {
     }
 }
 
+namespace {
+// A component's name is its object's name.
+const std::string& ContextName(const engine::Object& context) {
+    if (auto* component = dynamic_cast<const engine::Component*>(&context); component && component->GetGameObject())
+        return component->GetGameObject()->GetName();
+    return context.GetName();
+}
+}  // namespace
+
 std::string Log::FormatMessage(Verbosity verbosity, std::string_view message, const LogTag* tag,
                                const engine::Object* context) {
     std::lock_guard<std::recursive_mutex> lock(s_lock);
@@ -201,7 +212,7 @@ std::string Log::FormatMessage(Verbosity verbosity, std::string_view message, co
         s_buffer += Format("@{0}", tag->WhoString());
     s_buffer += "]";
     if (tag && tag != &LogTags::Default) s_buffer += Format("[{0}]", tag->TagName());
-    if (mainThread && engine::IsLive(context)) s_buffer += Format("[{0}]", context->GetName());
+    if (mainThread && engine::IsLive(context)) s_buffer += Format("[{0}]", ContextName(*context));
     if (!message.empty() && message.front() != '[') s_buffer += ' ';
     s_buffer += message;
     return s_buffer;
@@ -211,17 +222,11 @@ namespace {
 std::once_flag g_LogFileOnce;
 LogFile* g_LogFile = nullptr;  // lives for the rest of the process; its writer is never unsubscribed
 
-std::string DataFolder() {
-    if (const char* dir = std::getenv("SOLWEND_DATA_DIR"); dir && *dir) return dir;
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/solwend";
-    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/solwend";
-    return ".";
-}
 }  // namespace
 
 void Log::EnsureLogFile() {
     std::call_once(g_LogFileOnce, [] {
-        g_LogFile = new LogFile(DataFolder(), ANDROID_LOG_FILENAME, ANDROID_PREVIOUS_LOG_FILENAME);
+        g_LogFile = new LogFile(engine::Application::GetPersistentDataPath(), ANDROID_LOG_FILENAME, ANDROID_PREVIOUS_LOG_FILENAME);
         g_LogFile->Subscribe();
     });
 }

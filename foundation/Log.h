@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "foundation/ConsoleVariable.h"
 #include "foundation/Singleton.h"
 

@@ -36,6 +36,8 @@ public:
     };
 
     UpdateManager() = default;
+    // Registrations belong to one manager: clones start empty.
+    UpdateManager& operator=(const UpdateManager&) = delete;
 
     // An equal callback already registered at that pass and priority is not added again. During a pass,
     // a registration at a priority of that pass that has no callbacks yet waits until the pass ends.
