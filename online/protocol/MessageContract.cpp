@@ -13,7 +13,7 @@
 #include <vector>
 
 #include <google/protobuf/descriptor.h>
-#include <google/protobuf/io/coded_stream.h>
+#include <google/protobuf/io/zero_copy_stream_impl_lite.h>
 #include <google/protobuf/unknown_field_set.h>
 
 namespace online::protocol {
@@ -318,11 +318,12 @@ DecodeError MergeFrom(ProtoMessage& target, ByteView input, const DecodeLimits& 
     if (input.size() > limits.MaxBytes || input.size() > std::size_t(INT32_MAX)) {
         return DecodeError::InputTooLarge;
     }
-    google::protobuf::io::CodedInputStream stream(input.data(), static_cast<int>(input.size()));
-    stream.SetRecursionLimit(limits.MaxNestingDepth);
-    const bool read = target.MergePartialFromCodedStream(&stream);
+    // A bounded stream gives the parser the exact end of the input, so no declared length can reach past it.
+    const int size = static_cast<int>(input.size());
+    google::protobuf::io::ArrayInputStream stream(input.data(), size);
+    const bool read = target.MergePartialFromBoundedZeroCopyStream(&stream, size);
     NormalizeUnknownFields(target);
-    if (!read || !stream.ConsumedEntireMessage()) {
+    if (!read) {
         return DecodeError::Malformed;
     }
     return DecodeError::None;

@@ -20,13 +20,14 @@ inline ByteView AsBytes(std::string_view text) {
     return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
 }
 
-// Nothing the server sends legitimately comes near these; they bound what hostile input can cost.
+// Nothing the server sends legitimately comes near this; it bounds what hostile input can cost.
 inline constexpr std::size_t kDefaultMaxMessageBytes = std::size_t(64) << 20;
-inline constexpr int kDefaultMaxNestingDepth = 64;
+// Nesting of messages and groups beyond the runtime's limit (100 levels) is refused. Every declared
+// length is checked against the bytes that enclose it before anything is allocated for it.
+inline constexpr int kMaxNestingDepth = 100;
 
 struct DecodeLimits {
     std::size_t MaxBytes = kDefaultMaxMessageBytes;
-    int MaxNestingDepth = kDefaultMaxNestingDepth;
 };
 
 enum class DecodeError {
