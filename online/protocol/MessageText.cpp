@@ -63,9 +63,10 @@ void AppendReal(std::string& out, T value) {
     }
 }
 
-void AppendMessage(std::string& out, const Message& message);
+void AppendMessage(std::string& out, const Message& message, const std::set<std::string>* excluded);
 
-void AppendValue(std::string& out, const Message& m, const FieldDescriptor* f, int i) {
+void AppendValue(std::string& out, const Message& m, const FieldDescriptor* f, int i,
+                 const std::set<std::string>* excluded) {
     const Reflection* r = m.GetReflection();
     const bool single = i < 0;
     switch (f->cpp_type()) {
@@ -107,7 +108,7 @@ void AppendValue(std::string& out, const Message& m, const FieldDescriptor* f, i
             break;
         }
         case FieldDescriptor::CPPTYPE_MESSAGE:
-            AppendMessage(out, single ? r->GetMessage(m, f) : r->GetRepeatedMessage(m, f, i));
+            AppendMessage(out, single ? r->GetMessage(m, f) : r->GetRepeatedMessage(m, f, i), excluded);
             break;
     }
 }
@@ -133,14 +134,14 @@ bool IsPrinted(const Message& m, const FieldDescriptor* f) {
     return true;
 }
 
-void AppendMessage(std::string& out, const Message& message) {
+void AppendMessage(std::string& out, const Message& message, const std::set<std::string>* excluded) {
     const auto* type = message.GetDescriptor();
     const Reflection* r = message.GetReflection();
     bool first = true;
     out += '{';
     for (int i = 0; i < type->field_count(); ++i) {
         const FieldDescriptor* f = type->field(i);
-        if (!IsPrinted(message, f)) {
+        if (!IsPrinted(message, f) || (excluded != nullptr && excluded->count(f->name()) != 0)) {
             continue;
         }
         out += first ? " " : ", ";
@@ -156,11 +157,11 @@ void AppendMessage(std::string& out, const Message& message) {
                 if (k > 0) {
                     out += ", ";
                 }
-                AppendValue(out, message, f, k);
+                AppendValue(out, message, f, k, excluded);
             }
             out += " ]";
         } else {
-            AppendValue(out, message, f, -1);
+            AppendValue(out, message, f, -1, excluded);
         }
     }
     out += " }";
@@ -183,7 +184,13 @@ bool IsSecretField(const FieldDescriptor* field) {
 
 std::string ToText(const Message& message) {
     std::string out;
-    AppendMessage(out, message);
+    AppendMessage(out, message, nullptr);
+    return out;
+}
+
+std::string ToText(const Message& message, const std::set<std::string>& excludedFieldNames) {
+    std::string out;
+    AppendMessage(out, message, &excludedFieldNames);
     return out;
 }
 

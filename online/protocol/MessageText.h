@@ -2,6 +2,7 @@
 // mapping, with credentials and session secrets replaced by a marker.
 #pragma once
 
+#include <set>
 #include <string>
 
 #include <google/protobuf/descriptor.h>
@@ -18,5 +19,9 @@ bool IsSecretField(const google::protobuf::FieldDescriptor* field);
 // JSON keys are the fields' JSON names; fields at their default are left out; 64-bit integers are
 // quoted; enumerations appear by name, or by number when they have no member for it; bytes in base64.
 std::string ToText(const google::protobuf::Message& message);
+
+// The same, leaving out at every depth the fields whose schema names are listed ("data", "password").
+// Secret fields are redacted whether listed or not.
+std::string ToText(const google::protobuf::Message& message, const std::set<std::string>& excludedFieldNames);
 
 }  // namespace online::protocol

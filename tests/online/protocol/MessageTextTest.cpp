@@ -88,6 +88,21 @@ TEST(MessageText, TokensPasswordsAndSessionsNeverPrint) {
     EXPECT_EQ(proto::ToText(publicJoin), "{ \"gameId\": \"5\" }");
 }
 
+TEST(MessageText, ExcludedFieldsAreLeftOutAtEveryDepth) {
+    qa::GameStatusReportRequest reports;
+    auto* report = reports.add_reports();
+    report->set_game_id(2);
+    report->set_data("event log");
+    report->mutable_configuration()->set_data("settings");
+    report->mutable_configuration()->set_name("Named");
+    EXPECT_EQ(proto::ToText(reports, {"data"}),
+              "{ \"reports\": [ { \"gameId\": \"2\", \"configuration\": { \"name\": \"Named\" } } ] }");
+
+    qa::LobbyJoinGameRequest join;
+    join.set_password("hidden");
+    EXPECT_EQ(proto::ToText(join, {"game_id"}), "{ \"password\": \"<redacted>\" }");
+}
+
 TEST(MessageText, SecretFieldsAreExactlyTheCredentialFields) {
     int secrets = 0;
     for (const auto* type : {qa::AsyncAuthRequest::descriptor(), qa::PartnerToken::descriptor(),
