@@ -5,6 +5,7 @@
 #include <string>
 #include <typeinfo>
 
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/WeakRef.h"
@@ -39,7 +40,8 @@ public:
         if (!IsInstanced()) {
             s_Instance = engine::WeakRef<T>(static_cast<T*>(this));
             engine::GameObject* object = GetGameObject();
-            if (object && object->GetParent() == nullptr) engine::Object::DontDestroyOnLoad(object);
+            if (object && object->GetParent() == nullptr && engine::Application::IsPlaying())
+                engine::Object::DontDestroyOnLoad(object);
             detail::LogSingletonAwake(TypeName(), this);
             if (m_instantiateRelay) m_instantiateRelay->Dispatch(true);
         }
