@@ -1,15 +1,18 @@
 // The packet and its envelope: request numbers, building a packet for a request, reading the
 // request a received packet carries, and dispatch by request number.
+//
+// Sending: MakePacket(request), give it its id, EncodePacket. Receiving: ParsePacket on the bytes of one
+// frame, then RequestDispatcher::Dispatch (or SelectedRequest / RequestAs) on the packet.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <type_traits>
 #include <utility>
-#include <string>
 #include <vector>
 
 #include "online/protocol/MessageContract.h"
@@ -82,7 +85,8 @@ enum class DispatchResult {
     Unhandled = 3,     // no handler for the request number (the fallback, if any, was called)
 };
 
-// Routes received packets by their envelope's request number to one handler per request type.
+// Routes received packets by their envelope's request number to one handler per request type. Handlers
+// run on the thread that calls Dispatch; registration is not guarded against a concurrent Dispatch.
 class RequestDispatcher {
 public:
     template <class T>

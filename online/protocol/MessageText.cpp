@@ -182,6 +182,29 @@ bool IsSecretField(const FieldDescriptor* field) {
     return false;
 }
 
+std::string EnumText(const google::protobuf::EnumDescriptor* type, int number) {
+    const auto* value = type != nullptr ? type->FindValueByNumber(number) : nullptr;
+    if (value == nullptr) {
+        return std::to_string(number);
+    }
+    std::string text;
+    bool startOfWord = true;
+    for (char c : value->name()) {
+        if (c == '_') {
+            startOfWord = true;
+            continue;
+        }
+        const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+        if (letter) {
+            text += startOfWord ? char(c & ~0x20) : char(c | 0x20);
+        } else {
+            text += c;
+        }
+        startOfWord = !letter;
+    }
+    return text;
+}
+
 std::string ToText(const Message& message) {
     std::string out;
     AppendMessage(out, message, nullptr);

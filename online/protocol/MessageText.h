@@ -6,6 +6,7 @@
 #include <string>
 
 #include <google/protobuf/descriptor.h>
+#include <google/protobuf/generated_enum_reflection.h>
 #include <google/protobuf/message.h>
 
 namespace online::protocol {
@@ -23,5 +24,13 @@ std::string ToText(const google::protobuf::Message& message);
 // The same, leaving out at every depth the fields whose schema names are listed ("data", "password").
 // Secret fields are redacted whether listed or not.
 std::string ToText(const google::protobuf::Message& message, const std::set<std::string>& excludedFieldNames);
+
+// An enumeration value as log texts print it: its generated member name, the schema name in mixed case
+// without underscores ("WaitingInvitation"), or its number when the enumeration has no member for it.
+std::string EnumText(const google::protobuf::EnumDescriptor* type, int number);
+template <class E>
+std::string EnumText(E value) {
+    return EnumText(google::protobuf::GetEnumDescriptor<E>(), static_cast<int>(value));
+}
 
 }  // namespace online::protocol

@@ -103,6 +103,15 @@ TEST(MessageText, ExcludedFieldsAreLeftOutAtEveryDepth) {
     EXPECT_EQ(proto::ToText(join, {"game_id"}), "{ \"password\": \"<redacted>\" }");
 }
 
+TEST(MessageText, EnumerationsInLogTextsUseGeneratedNames) {
+    EXPECT_EQ(proto::EnumText(qa::WAITING_INVITATION), "WaitingInvitation");
+    EXPECT_EQ(proto::EnumText(qa::NOT_YOUR_TURN), "NotYourTurn");
+    EXPECT_EQ(proto::EnumText(qa::AsyncConnectionErrorRequest::SERVERFULL_ERROR), "ServerfullError");
+    EXPECT_EQ(proto::EnumText(com::quillory::game::push::Devices::OSX_SANDBOX), "OsxSandbox");
+    EXPECT_EQ(proto::EnumText(static_cast<qa::ErrorCode>(12)), "12");
+    EXPECT_EQ(proto::EnumText(static_cast<qa::GameStatus>(0)), "Reserved");
+}
+
 TEST(MessageText, SecretFieldsAreExactlyTheCredentialFields) {
     int secrets = 0;
     for (const auto* type : {qa::AsyncAuthRequest::descriptor(), qa::PartnerToken::descriptor(),
