@@ -1,0 +1,74 @@
+#include "model/EventHistory.h"
+
+#include <algorithm>
+
+void EventHistory::RegisterRequestedEvent(std::shared_ptr<IEvent> event, int generation)
+{
+    m_EventHistory.push_back(EventHistoryStatus{std::move(event), EStatus::Requested});
+    HistoryLastIndexPerGenerations[generation] = static_cast<int>(m_EventHistory.size());
+}
+
+void EventHistory::RegisterHandledEvent(std::shared_ptr<IEvent> event, int generation)
+{
+    bool found = false;
+    if (event) {
+        for (auto it = m_EventHistory.rbegin(); it != m_EventHistory.rend(); ++it) {
+            if (*it == *event) {
+                it->GameStateEvent = event;
+                it->Status = it->Status | EStatus::Handled;
+                found = true;
+                break;
+            }
+        }
+    }
+    if (!found) {
+        m_EventHistory.push_back(EventHistoryStatus{std::move(event), EStatus::Handled});
+    }
+    HistoryLastIndexPerGenerations[generation] = static_cast<int>(m_EventHistory.size());
+}
+
+bool EventHistory::Range(int generation, int& start, int& end) const
+{
+    if (m_EventHistory.empty()) {
+        return false;
+    }
+    const auto it = HistoryLastIndexPerGenerations.find(generation);
+    if (it == HistoryLastIndexPerGenerations.end()) {
+        return false;
+    }
+    const auto previous = HistoryLastIndexPerGenerations.find(generation - 1);
+    start = previous == HistoryLastIndexPerGenerations.end() ? 0 : previous->second;
+    end = std::min(it->second, static_cast<int>(m_EventHistory.size()));
+    start = std::clamp(start, 0, end);
+    return true;
+}
+
+std::unique_ptr<std::vector<std::shared_ptr<IEvent>>> EventHistory::GetGenerationEventHistory(int aGenerationNumber,
+                                                                                             EStatus status) const
+{
+    int start = 0;
+    int end = 0;
+    if (!Range(aGenerationNumber, start, end)) {
+        return nullptr;
+    }
+    auto events = std::make_unique<std::vector<std::shared_ptr<IEvent>>>();
+    for (int i = start; i < end; ++i) {
+        const auto& entry = m_EventHistory[static_cast<std::size_t>(i)];
+        if (entry.HasStatus(status)) {
+            events->push_back(entry.GameStateEvent);
+        }
+    }
+    return events;
+}
+
+bool EventHistory::HasEventWithStatus(const IEvent& event, EStatus status) const
+{
+    return std::any_of(m_EventHistory.begin(), m_EventHistory.end(),
+                       [&](const EventHistoryStatus& entry) { return entry == event && entry.HasStatus(status); });
+}
+
+void EventHistory::Reset()
+{
+    m_EventHistory.clear();
+    HistoryLastIndexPerGenerations.clear();
+}
