@@ -78,7 +78,7 @@ TEST(EnumArray, NoneMemberHasNoSlotAndTheLastSlotIsReachedByPosition) {
     EXPECT_EQ(array[3], 0);
     EXPECT_FALSE(array.HasSlot(ELetter::A));
     array[ELetter::A] = 99;  // out of range: logged, the array is unchanged
-    EXPECT_EQ(log.CountContaining("out of range"), 1);
+    EXPECT_EQ(log.Count("out of range"), 1);
     for (int v : array) EXPECT_NE(v, 99);
     array[3] = 13;
     EXPECT_EQ(array[std::uint32_t(3)], 13);
@@ -96,7 +96,7 @@ TEST(EnumArray, FlaggedSlotsFollowTheHighestBit) {
     EXPECT_EQ(array.ConvertEnumToIndex(EBits(1 << 30)), 30);
     EXPECT_FALSE(array.HasSlot(EBits(0)));
     (void)array[EBits(0)];
-    EXPECT_EQ(log.CountContaining("out of range"), 1);
+    EXPECT_EQ(log.Count("out of range"), 1);
 }
 
 TEST(EnumArray, PairsDefaultsCopiesAndEnumeration) {
@@ -161,7 +161,7 @@ TEST(EnumString, ResolvesOnceAndKeepsWrittenValues) {
         EnumString<ELetter> unknown("Q");
         EXPECT_EQ(unknown.Value(), ELetter(0));
         EXPECT_EQ(unknown.Value(), ELetter(0));
-        ASSERT_EQ(log.CountContaining("Couldn't find Q in ELetter in"), 1);
+        ASSERT_EQ(log.Count("Couldn't find Q in ELetter in"), 1);
     }
     EnumString<ELetter> named("D");
     EXPECT_EQ(named.Value(), ELetter::D);

@@ -191,7 +191,7 @@ TEST_F(PoolTest, GrowthWarningFollowsTheThreshold) {
         PoolManager::SetSwitches(true, true, c.threshold);
         LogLines log;
         AList<double>* got = PoolManager::AcquireListWithCapacity<double>(20);
-        EXPECT_EQ(log.CountContaining("growing from 16 to 20!"), c.warned ? 1 : 0) << c.threshold;
+        EXPECT_EQ(log.Count("growing from 16 to 20!"), c.warned ? 1 : 0) << c.threshold;
         got->Release();
     }
 }
@@ -217,7 +217,7 @@ TEST_F(PoolTest, UsageReportSumsListCapacities) {
         << report;
     LogLines log;
     PoolManager::LogUsage();
-    EXPECT_EQ(log.CountContaining("PoolManager usage:"), 1);
+    EXPECT_EQ(log.Count("PoolManager usage:"), 1);
 }
 
 TEST_F(PoolTest, ReleasedListsKeepTheirCapacity) {
