@@ -2,6 +2,7 @@
 
 #include <execinfo.h>
 
+#include <atomic>
 #include <mutex>
 #include <thread>
 #include <tuple>
@@ -24,25 +25,25 @@ std::vector<PendingLine>& Pending() {
     static std::vector<PendingLine> v;
     return v;
 }
-std::thread::id& MainThreadId() {
-    static std::thread::id id = std::this_thread::get_id();
+std::atomic<std::thread::id>& MainThreadId() {
+    static std::atomic<std::thread::id> id{std::this_thread::get_id()};
     return id;
 }
 
 }  // namespace
 
-Event<const std::string&, const std::string&, LogType>& Debug::LogMessageReceived() {
-    static Event<const std::string&, const std::string&, LogType> e;
+SyncEvent<const std::string&, const std::string&, LogType>& Debug::LogMessageReceived() {
+    static SyncEvent<const std::string&, const std::string&, LogType> e;
     return e;
 }
 
-Event<const std::string&, const std::string&, LogType>& Debug::LogMessageReceivedThreaded() {
-    static Event<const std::string&, const std::string&, LogType> e;
+SyncEvent<const std::string&, const std::string&, LogType>& Debug::LogMessageReceivedThreaded() {
+    static SyncEvent<const std::string&, const std::string&, LogType> e;
     return e;
 }
 
-void Debug::SetMainThread() { MainThreadId() = std::this_thread::get_id(); }
-bool Debug::IsMainThread() { return MainThreadId() == std::this_thread::get_id(); }
+void Debug::SetMainThread() { MainThreadId().store(std::this_thread::get_id()); }
+bool Debug::IsMainThread() { return MainThreadId().load() == std::this_thread::get_id(); }
 
 std::string Debug::CaptureStackTrace(int skip) {
     void* frames[32];

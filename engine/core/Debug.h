@@ -20,9 +20,9 @@ public:
 
     // (text, stack trace, kind). Main-thread lines reach LogMessageReceived at once; lines from
     // other threads are queued and delivered by FlushPending on the main thread.
-    static Event<const std::string&, const std::string&, LogType>& LogMessageReceived();
-    // Raised on the logging thread for every line.
-    static Event<const std::string&, const std::string&, LogType>& LogMessageReceivedThreaded();
+    static SyncEvent<const std::string&, const std::string&, LogType>& LogMessageReceived();
+    // Raised on the logging thread for every line; safe to subscribe to from any thread.
+    static SyncEvent<const std::string&, const std::string&, LogType>& LogMessageReceivedThreaded();
 
     // Delivers lines logged from other threads to LogMessageReceived; the frame loop calls it.
     static void FlushPending();

@@ -10,7 +10,9 @@
 #include "engine/core/Lifecycle.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Template.h"
 #include "engine/core/Time.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace engine {
 namespace {
@@ -35,6 +37,7 @@ void RunHooks(LoopPhase phase) { L().Hooks[static_cast<std::size_t>(phase)].Rais
 
 void Engine::Initialize() {
     Debug::SetMainThread();
+    if (!TypeRegistry::IsRegistered("Template")) TypeRegistry::RegisterAsset<Template>("Template");
     Time::Reset();
     Application::ClearQuit();
     Application::SetPlaying(true);

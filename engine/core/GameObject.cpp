@@ -225,6 +225,13 @@ GameObject* InstantiateWithMap(const GameObject& original, Transform* parent, Cl
     return raw;
 }
 
+GameObject* Adopt(std::unique_ptr<GameObject> root, Transform* parent) {
+    GameObject* raw = CloneBuilder::Place(std::move(root), parent);
+    Lifecycle::HierarchyChanged(*raw);
+    if (raw->GetParent()) Lifecycle::SendChildrenChanged(raw->GetParent());
+    return raw;
+}
+
 }  // namespace detail
 
 GameObject* Instantiate(const GameObject& original, Transform* parent) {

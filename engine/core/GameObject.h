@@ -120,6 +120,8 @@ private:
 
 namespace detail {
 GameObject* InstantiateWithMap(const GameObject& original, Transform* parent, CloneMap& map);
+// Places a detached tree under parent (or in the creation scene) and runs the callbacks now due.
+GameObject* Adopt(std::unique_ptr<GameObject> root, Transform* parent);
 }
 
 // Copies original with its hierarchy and components under parent (nullptr: a root of the active scene).

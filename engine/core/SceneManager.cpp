@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <map>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Assets.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Template.h"
 #include "engine/core/Lifecycle.h"
 
 namespace engine {
@@ -23,6 +27,38 @@ struct Store {
 Store& S() {
     static Store s;
     return s;
+}
+
+// A scene file: {"roots": [NODE...]} with the object form of templates.
+class SceneFile final : public Asset {
+public:
+    bool FromJson(const nlohmann::json& data) override {
+        if (!data.is_object() || !data.contains("roots") || !data["roots"].is_array()) return false;
+        m_Roots = data["roots"];
+        return true;
+    }
+    const nlohmann::json& GetRoots() const { return m_Roots; }
+
+private:
+    nlohmann::json m_Roots;
+};
+
+std::string SceneFilePath(std::string_view name) { return "scenes/" + std::string(name) + ".json"; }
+
+// The registered builder, else one that reads the scene's file.
+SceneManager::SceneBuilder FindBuilder(std::string_view name) {
+    auto it = S().Builders.find(name);
+    if (it != S().Builders.end()) return it->second;
+    std::string path = SceneFilePath(name);
+    if (!Assets::Exists(path)) return {};
+    return [path](Scene) {
+        auto file = Assets::Load<SceneFile>(path);
+        if (!file) return;
+        for (const auto& node : file->GetRoots()) {
+            auto root = Template::BuildTree(node, path);
+            if (root) detail::Adopt(std::move(root), nullptr);
+        }
+    };
 }
 
 detail::SceneData& Persistent() {
@@ -88,9 +124,8 @@ void UnloadAllButPersistent() {
 }
 
 Scene Build(const std::string& name, LoadSceneMode mode) {
-    auto it = S().Builders.find(name);
-    if (it == S().Builders.end()) return {};
-    auto builder = it->second;
+    auto builder = FindBuilder(name);
+    if (!builder) return {};
     detail::SceneData& data = AddScene(name);
     Scene scene(data.Handle);
     if (mode == LoadSceneMode::Single || S().Active == 0) SetActive(data.Handle);
@@ -201,7 +236,7 @@ void SceneManager::RegisterScene(std::string name, SceneBuilder builder) {
     S().Builders[std::move(name)] = std::move(builder);
 }
 
-bool SceneManager::IsSceneRegistered(std::string_view name) { return S().Builders.contains(name); }
+bool SceneManager::IsSceneRegistered(std::string_view name) { return static_cast<bool>(FindBuilder(name)); }
 
 Scene SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) {
     if (!IsSceneRegistered(name)) {

@@ -1,4 +1,6 @@
-// Scenes by name: registered builders fill them; loaded alone or additively, at once or over frames.
+// Scenes by name: a registered builder fills a scene, else its file "scenes/<name>.json" in the assets
+// folder ({"roots": [...]} with the object form of templates). Loaded alone or additively, at once or
+// over frames.
 #pragma once
 
 #include <functional>
@@ -20,6 +22,7 @@ public:
     using SceneBuilder = std::function<void(Scene)>;
 
     static void RegisterScene(std::string name, SceneBuilder builder);
+    // True when the name has a builder or a scene file.
     static bool IsSceneRegistered(std::string_view name);
 
     // Loads at once. Single unloads every other scene first (objects kept by DontDestroyOnLoad stay).

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifecycle.h"
@@ -27,6 +29,30 @@ Transform& Transform::operator=(const Transform& other) {
     m_LocalScale = other.m_LocalScale;
     m_LocalRotation = other.m_LocalRotation;
     return *this;
+}
+
+namespace {
+bool ReadVector(const nlohmann::json& fields, const char* key, Vector3& out) {
+    if (!fields.contains(key)) return true;
+    const auto& v = fields[key];
+    if (!v.is_array() || v.size() < 2 || v.size() > 3) return false;
+    for (const auto& n : v)
+        if (!n.is_number()) return false;
+    out.x = v[0].get<float>();
+    out.y = v[1].get<float>();
+    if (v.size() == 3) out.z = v[2].get<float>();
+    return true;
+}
+}  // namespace
+
+bool Transform::Deserialize(const nlohmann::json& fields) {
+    if (!fields.is_object()) return false;
+    if (!ReadVector(fields, "position", m_LocalPosition) || !ReadVector(fields, "scale", m_LocalScale)) return false;
+    if (fields.contains("rotation")) {
+        if (!fields["rotation"].is_number()) return false;
+        m_LocalRotation = fields["rotation"].get<float>();
+    }
+    return true;
 }
 
 void Transform::DestroyObject() {

@@ -44,6 +44,9 @@ public:
     Transform* Find(std::string_view path) const;
     bool IsChildOf(const Transform* ancestor) const;
 
+    // Reads "position" and "scale" ([x, y] or [x, y, z]) and "rotation" (degrees).
+    bool Deserialize(const nlohmann::json& fields) override;
+
     // Copies the local placement only; the hierarchy is not copied.
     Transform& operator=(const Transform& other);
 

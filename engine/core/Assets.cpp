@@ -1,0 +1,147 @@
+#include "engine/core/Assets.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Debug.h"
+#include "engine/core/TypeRegistry.h"
+
+#ifndef SOLWEND_ASSETS_DEFAULT
+#define SOLWEND_ASSETS_DEFAULT "assets"
+#endif
+
+namespace engine {
+namespace {
+
+struct Store {
+    std::string Root;  // set by SetRoot
+    std::map<std::string, std::weak_ptr<Asset>, std::less<>> Loaded;
+    std::map<std::string, std::string, std::less<>> Keys;
+};
+
+Store& S() {
+    static Store s;
+    return s;
+}
+
+std::string TypeName(std::type_index type) {
+    std::string registered = TypeRegistry::NameOf(type);
+    if (!registered.empty()) return registered;
+    int status = 0;
+    char* name = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+    std::string out = status == 0 && name ? name : type.name();
+    std::free(name);
+    return out;
+}
+
+bool ReadText(const std::filesystem::path& file, std::string& out) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return false;
+    std::stringstream text;
+    text << in.rdbuf();
+    out = text.str();
+    return true;
+}
+
+std::shared_ptr<Asset> Fail(std::string_view path, const std::string& why) {
+    Debug::LogError("Assets: '" + std::string(path) + "' " + why);
+    return nullptr;
+}
+
+}  // namespace
+
+std::string Assets::GetRoot() {
+    if (!S().Root.empty()) return S().Root;
+    if (const char* env = std::getenv("SOLWEND_ASSETS_DIR"); env && *env) return env;
+    return SOLWEND_ASSETS_DEFAULT;
+}
+
+void Assets::SetRoot(std::string root) { S().Root = std::move(root); }
+
+bool Assets::Exists(std::string_view path) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(std::filesystem::path(GetRoot()) / path, ec);
+}
+
+std::shared_ptr<Asset> Assets::LoadAs(std::string_view path, const detail::AssetTypeInfo& type) {
+    if (auto it = S().Loaded.find(path); it != S().Loaded.end()) {
+        if (auto cached = it->second.lock(); cached && cached->IsAlive()) {
+            if (!type.Is(*cached)) return Fail(path, "is not a " + TypeName(type.Type));
+            return cached;
+        }
+    }
+    std::string text;
+    if (!ReadText(std::filesystem::path(GetRoot()) / path, text)) return Fail(path, "was not found");
+    nlohmann::json data = nlohmann::json::parse(text, nullptr, false);
+    if (data.is_discarded()) return Fail(path, "is not valid JSON");
+
+    std::shared_ptr<Asset> asset;
+    if (data.is_object() && data.contains("$type")) {
+        const auto& declared = data["$type"];
+        if (!declared.is_string()) return Fail(path, "has a \"$type\" that is not a text");
+        const std::string name = declared.get<std::string>();
+        asset = TypeRegistry::CreateAsset(name);
+        if (!asset) return Fail(path, "names the unknown asset type '" + name + "'");
+        if (!type.Is(*asset)) return Fail(path, "is a " + name + ", not a " + TypeName(type.Type));
+    } else {
+        asset = type.Create();
+        if (!asset) return Fail(path, "names no \"$type\" and " + TypeName(type.Type) + " is abstract");
+    }
+
+    bool ok = false;
+    std::string detail;
+    try {
+        ok = asset->FromJson(data);
+    } catch (const nlohmann::json::exception& e) {
+        detail = std::string(": ") + e.what();
+    }
+    if (!ok) return Fail(path, "does not fit " + TypeName(std::type_index(typeid(*asset))) + detail);
+
+    asset->m_Path = std::string(path);
+    asset->SetName(std::filesystem::path(path).stem().string());
+    S().Loaded.insert_or_assign(std::string(path), asset);
+    return asset;
+}
+
+void Assets::RegisterKey(std::string key, std::string path) { S().Keys.insert_or_assign(std::move(key), std::move(path)); }
+
+bool Assets::LoadCatalog(std::string_view path) {
+    std::string text;
+    if (!ReadText(std::filesystem::path(GetRoot()) / path, text)) {
+        Fail(path, "was not found");
+        return false;
+    }
+    nlohmann::json data = nlohmann::json::parse(text, nullptr, false);
+    if (data.is_discarded() || !data.is_object()) {
+        Fail(path, "is not a JSON object of keys");
+        return false;
+    }
+    for (auto& [key, value] : data.items()) {
+        if (!value.is_string()) {
+            Fail(path, "maps key '" + key + "' to something that is not a path");
+            continue;
+        }
+        RegisterKey(key, value.get<std::string>());
+    }
+    return true;
+}
+
+std::string Assets::PathOfKey(std::string_view key) {
+    auto it = S().Keys.find(key);
+    if (it != S().Keys.end()) return it->second;
+    Debug::LogError("Assets: unknown key '" + std::string(key) + "'");
+    return {};
+}
+
+void Assets::Clear() {
+    S().Loaded.clear();
+    S().Keys.clear();
+}
+
+}  // namespace engine
