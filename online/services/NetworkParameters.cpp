@@ -1,0 +1,91 @@
+#include "online/services/NetworkParameters.h"
+
+#include "foundation/Format.h"
+#include "foundation/Log.h"
+
+namespace CorvaneNet::Network {
+
+const char* ToString(ScalableServerEnvironment environment) {
+    switch (environment) {
+        case ScalableServerEnvironment::Staging: return "Staging";
+        case ScalableServerEnvironment::Production: return "Production";
+        case ScalableServerEnvironment::Beta: return "Beta";
+    }
+    return "Unknown";
+}
+
+const std::vector<std::string>& ScalableServerCredentials::PinPublicKeys() {
+    if (_pinPublicKeysInternal.empty()) {
+        std::vector<std::string> keys = _pinPublicKeys;
+        keys.push_back(NetworkParameters::kBuiltInPinPublicKey1);
+        keys.push_back(NetworkParameters::kBuiltInPinPublicKey2);
+        _pinPublicKeysInternal = std::move(keys);
+    }
+    return _pinPublicKeysInternal;
+}
+
+int NetworkParameters::RunningPlatform() {
+#if defined(__ANDROID__)
+    return 11;
+#else
+    return 13;
+#endif
+}
+
+std::string NetworkParameters::RestAPIBaseUrl() const {
+    if (RestAPIHostName.rfind("http", 0) == 0) return RestAPIHostName;
+    return "https://" + RestAPIHostName;
+}
+
+const RestAPIClientCredentials* NetworkParameters::PlatformCredentials() const {
+    if (!_restAPIClientCredentials) return nullptr;
+    for (const auto& c : *_restAPIClientCredentials)
+        if (c.runtimePlatform == RunningPlatform() && !c.IsNone()) return &c;
+    return nullptr;
+}
+
+std::string NetworkParameters::RestAPIClientId() const {
+    const RestAPIClientCredentials* c = PlatformCredentials();
+    return c ? c->ClientId.value_or(std::string()) : _restAPIClientId;
+}
+
+std::string NetworkParameters::RestAPIClientSecret() const {
+    const RestAPIClientCredentials* c = PlatformCredentials();
+    return c ? c->ClientSecret.value_or(std::string()) : _restAPIClientSecret;
+}
+
+ScalableServerEnvironment NetworkParameters::GetScalableServerEnvironment() {
+    if (!_scalableServerEnvironment) {
+#if defined(NDEBUG)
+        _scalableServerEnvironment = ScalableServerEnvironment::Production;
+#else
+        _scalableServerEnvironment = ScalableServerEnvironment::Staging;
+#endif
+    }
+    return *_scalableServerEnvironment;
+}
+
+ScalableServerCredentials* NetworkParameters::GetScalableServerCredentials() {
+    ScalableServerEnvironment env = GetScalableServerEnvironment();
+    for (auto& c : _scalableServerCredentials)
+        if (c.scalableServerEnvironment == env) return &c;
+    Orvo::Log::Error(Orvo::Format("Can't find ScalableServerCredentials for {0}", ToString(env)));
+    return _scalableServerCredentials.empty() ? nullptr : &_scalableServerCredentials.front();
+}
+
+std::string NetworkParameters::HostName() {
+    ScalableServerCredentials* c = GetScalableServerCredentials();
+    return c ? c->HostName : std::string();
+}
+
+int NetworkParameters::HostPort() {
+    ScalableServerCredentials* c = GetScalableServerCredentials();
+    return c ? c->HostPort : 0;
+}
+
+std::vector<std::string> NetworkParameters::PinPublicKeys() {
+    ScalableServerCredentials* c = GetScalableServerCredentials();
+    return c ? c->PinPublicKeys() : std::vector<std::string>{};
+}
+
+}  // namespace CorvaneNet::Network

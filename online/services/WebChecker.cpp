@@ -1,0 +1,50 @@
+#include "online/services/WebChecker.h"
+
+#include <ifaddrs.h>
+#include <net/if.h>
+
+#include "online/services/WebRequest.h"
+
+namespace CorvaneNet::Utils {
+
+namespace {
+std::function<WebChecker::NetworkReachability()>& Source() {
+    static std::function<WebChecker::NetworkReachability()> source;
+    return source;
+}
+}  // namespace
+
+void WebChecker::SetReachabilitySource(std::function<NetworkReachability()> source) { Source() = std::move(source); }
+
+WebChecker::NetworkReachability WebChecker::Reachability() {
+    if (Source()) return Source()();
+    ifaddrs* list = nullptr;
+    if (::getifaddrs(&list) != 0) return NetworkReachability::NotReachable;
+    bool any = false;
+    for (ifaddrs* i = list; i; i = i->ifa_next)
+        if ((i->ifa_flags & IFF_UP) && (i->ifa_flags & IFF_RUNNING) && !(i->ifa_flags & IFF_LOOPBACK)) any = true;
+    ::freeifaddrs(list);
+    return any ? NetworkReachability::ReachableViaLocalAreaNetwork : NetworkReachability::NotReachable;
+}
+
+bool WebChecker::IsNetworkReachable() { return Reachability() != NetworkReachability::NotReachable; }
+
+void WebChecker::WebRequest(std::function<void()> onSuccess, std::function<void()> onError,
+                            const std::string& targetUrl) {
+    if (!IsNetworkReachable()) {
+        if (onError) onError();
+        return;
+    }
+    Network::WebRequest request;
+    request.Url = targetUrl;
+    request.TimeoutSeconds = 5;
+    request.Send([onSuccess, onError](const Network::WebRequestResult& result) {
+        if (result.ConnectionError || result.ProtocolError) {
+            if (onError) onError();
+        } else if (onSuccess) {
+            onSuccess();
+        }
+    });
+}
+
+}  // namespace CorvaneNet::Utils

@@ -1,0 +1,162 @@
+#include "online/services/WebRequest.h"
+
+#include <curl/curl.h>
+#include <openssl/ssl.h>
+#include <openssl/x509.h>
+
+#include <atomic>
+#include <cctype>
+#include <chrono>
+#include <mutex>
+#include <thread>
+
+#include "app/EventManager.h"
+
+namespace CorvaneNet::Network {
+
+namespace {
+
+std::atomic<int> s_pending{0};
+
+void GlobalInit() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+std::size_t WriteBody(char* data, std::size_t size, std::size_t count, void* user) {
+    static_cast<std::string*>(user)->append(data, size * count);
+    return size * count;
+}
+
+int VerifyWithPins(X509_STORE_CTX* store, void* arg) {
+    auto* verifier = static_cast<CertificateVerifier*>(arg);
+    X509* cert = X509_STORE_CTX_get0_cert(store);
+    if (!cert) return 0;
+    int length = i2d_X509(cert, nullptr);
+    if (length <= 0) return 0;
+    std::vector<std::uint8_t> der(static_cast<std::size_t>(length));
+    unsigned char* p = der.data();
+    i2d_X509(cert, &p);
+    return verifier->ValidateCertificate(der) ? 1 : 0;
+}
+
+CURLcode InstallVerifier(CURL*, void* sslCtx, void* arg) {
+    SSL_CTX_set_cert_verify_callback(static_cast<SSL_CTX*>(sslCtx), VerifyWithPins, arg);
+    return CURLE_OK;
+}
+
+}  // namespace
+
+std::string WebRequest::Escape(const std::string& text) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : text) {
+        if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~') {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+    }
+    return out;
+}
+
+std::string WebRequest::FormEncode(const std::vector<std::pair<std::string, std::string>>& fields) {
+    std::string body;
+    for (const auto& [name, value] : fields) {
+        if (!body.empty()) body += '&';
+        body += Escape(name) + "=" + Escape(value);
+    }
+    return body;
+}
+
+WebRequestResult WebRequest::Perform() const {
+    GlobalInit();
+    WebRequestResult result;
+    CURL* curl = curl_easy_init();
+    if (!curl) {
+        result.ConnectionError = true;
+        result.Error = "Cannot create the request";
+        return result;
+    }
+    std::string body;
+    char errorText[CURL_ERROR_SIZE] = {0};
+    curl_easy_setopt(curl, CURLOPT_URL, Url.c_str());
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, WriteBody);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    if (Method == "GET") {
+        curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
+    } else if (Method == "POST") {
+        curl_easy_setopt(curl, CURLOPT_POST, 1L);
+    } else {
+        curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, Method.c_str());
+    }
+    if (Body) {
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, Body->data());
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(Body->size()));
+    } else if (Method == "POST") {
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(0));
+    }
+    curl_slist* headers = nullptr;
+    // libcurl adds these on its own unless told not to.
+    headers = curl_slist_append(headers, "Expect:");
+    bool hasContentType = false;
+    for (const auto& [name, value] : Headers) {
+        headers = curl_slist_append(headers, (name + ": " + value).c_str());
+        if (name == "Content-Type") hasContentType = true;
+    }
+    if (!hasContentType) headers = curl_slist_append(headers, "Content-Type:");
+    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
+    if (TimeoutSeconds > 0) curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(TimeoutSeconds * 1000));
+    if (Verifier) {
+        // The pinned key replaces the chain and host checks.
+        curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+        curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 0L);
+        curl_easy_setopt(curl, CURLOPT_SSL_CTX_FUNCTION, InstallVerifier);
+        curl_easy_setopt(curl, CURLOPT_SSL_CTX_DATA, Verifier.get());
+    }
+    CURLcode code = curl_easy_perform(curl);
+    if (code != CURLE_OK) {
+        result.ConnectionError = true;
+        result.Error = errorText[0] ? errorText : curl_easy_strerror(code);
+        long status = 0;
+        curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+        result.StatusCode = status;
+    } else {
+        long status = 0;
+        curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+        result.StatusCode = status;
+        result.Body = std::move(body);
+        if (status >= 400) {
+            result.ProtocolError = true;
+            result.Error = "HTTP/1.1 " + std::to_string(status);
+        }
+    }
+    curl_slist_free_all(headers);
+    curl_easy_cleanup(curl);
+    return result;
+}
+
+void WebRequest::Send(Completion onDone) const {
+    auto request = std::make_shared<WebRequest>(*this);
+    ++s_pending;
+    std::thread([request, onDone = std::move(onDone)]() mutable {
+        WebRequestResult result = request->Perform();
+        Foundation::EventManager::QueueOnInstance([onDone = std::move(onDone), result = std::move(result)] {
+            if (onDone) onDone(result);
+        });
+        --s_pending;
+    }).detach();
+}
+
+void WebRequest::WaitForPending(double seconds) {
+    auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (s_pending > 0 && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+}
+
+}  // namespace CorvaneNet::Network

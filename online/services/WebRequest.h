@@ -1,0 +1,48 @@
+// One HTTPS request over libcurl, performed on a worker thread; its completion runs on the main thread through the
+// main-thread call queue. A certificate verifier, when given, is the only check of the server's certificate.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "online/services/CertificateVerifier.h"
+
+namespace CorvaneNet::Network {
+
+struct WebRequestResult {
+    bool ConnectionError = false;  // transport failure: no reply (refused, TLS or pinning failure, time-out)
+    bool ProtocolError = false;    // a reply with an HTTP status of 400 or above
+    long StatusCode = 0;           // 0 without a reply
+    std::string Error;             // the transport's or the protocol's error text
+    std::optional<std::string> Body;  // none without a reply
+};
+
+class WebRequest {
+public:
+    std::string Url;
+    std::string Method = "GET";
+    std::vector<std::pair<std::string, std::string>> Headers;
+    std::optional<std::string> Body;
+    double TimeoutSeconds = 0;  // 0: the transport's own
+    std::shared_ptr<CertificateVerifier> Verifier;
+
+    using Completion = std::function<void(const WebRequestResult&)>;
+    // Returns at once; the completion runs at a later drain of the main-thread queue (dropped when none exists).
+    void Send(Completion onDone) const;
+
+    // Runs the request on the calling thread.
+    WebRequestResult Perform() const;
+
+    // Waits up to the given seconds for requests still running (used at shutdown).
+    static void WaitForPending(double seconds);
+
+    // Percent-encodes every byte except unreserved characters (RFC 3986).
+    static std::string Escape(const std::string& text);
+    static std::string FormEncode(const std::vector<std::pair<std::string, std::string>>& fields);
+};
+
+}  // namespace CorvaneNet::Network
