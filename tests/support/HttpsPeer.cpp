@@ -100,7 +100,7 @@ std::map<std::string, std::string> HttpRequest::FormFields() const {
     return fields;
 }
 
-HttpsPeer::HttpsPeer() {
+HttpsPeer::HttpsPeer(bool tls) : m_Tls(tls) {
     const Credentials& cred = SharedCredentials();
     m_PublicKeyHex = cred.PublicKeyHex;
     SSL_CTX* ctx = SSL_CTX_new(TLS_server_method());
@@ -124,6 +124,12 @@ HttpsPeer::HttpsPeer() {
 }
 
 HttpsPeer::~HttpsPeer() {
+    Stop();
+    SSL_CTX_free(static_cast<SSL_CTX*>(m_Ctx));
+}
+
+void HttpsPeer::Stop() {
+    if (m_ListenFd < 0) return;
     {
         std::lock_guard<std::mutex> lock(m_Lock);
         m_Stop = true;
@@ -138,7 +144,7 @@ HttpsPeer::~HttpsPeer() {
         workers.swap(m_Workers);
     }
     for (auto& w : workers) w.join();
-    SSL_CTX_free(static_cast<SSL_CTX*>(m_Ctx));
+    m_ListenFd = -1;
 }
 
 void HttpsPeer::AcceptLoop() {
@@ -159,18 +165,26 @@ void HttpsPeer::Sleep(double seconds) {
 }
 
 void HttpsPeer::Serve(int fd) {
-    SSL* ssl = SSL_new(static_cast<SSL_CTX*>(m_Ctx));
-    SSL_set_fd(ssl, fd);
-    if (SSL_accept(ssl) <= 0) {
-        SSL_free(ssl);
-        ::close(fd);
-        return;
+    SSL* ssl = nullptr;
+    if (m_Tls) {
+        ssl = SSL_new(static_cast<SSL_CTX*>(m_Ctx));
+        SSL_set_fd(ssl, fd);
+        if (SSL_accept(ssl) <= 0) {
+            SSL_free(ssl);
+            ::close(fd);
+            return;
+        }
     }
+    auto readSome = [&](char* b, int n) { return ssl ? SSL_read(ssl, b, n) : static_cast<int>(::read(fd, b, n)); };
+    auto writeAll = [&](const std::string& out) {
+        if (ssl) SSL_write(ssl, out.data(), static_cast<int>(out.size()));
+        else if (::write(fd, out.data(), out.size()) < 0) return;
+    };
     std::string data;
     char buf[4096];
     std::size_t headerEnd = std::string::npos;
     while ((headerEnd = data.find("\r\n\r\n")) == std::string::npos) {
-        int n = SSL_read(ssl, buf, sizeof buf);
+        int n = readSome(buf, sizeof buf);
         if (n <= 0) break;
         data.append(buf, static_cast<std::size_t>(n));
     }
@@ -201,7 +215,7 @@ void HttpsPeer::Serve(int fd) {
         std::size_t length = req.HasHeader("content-length") ? std::stoul(req.Header("content-length")) : 0;
         req.Body = data.substr(headerEnd + 4);
         while (req.Body.size() < length) {
-            int n = SSL_read(ssl, buf, sizeof buf);
+            int n = readSome(buf, sizeof buf);
             if (n <= 0) break;
             req.Body.append(buf, static_cast<std::size_t>(n));
         }
@@ -215,11 +229,13 @@ void HttpsPeer::Serve(int fd) {
             std::string out = "HTTP/1.1 " + std::to_string(reply.Status) + " " + Reason(reply.Status) + "\r\n";
             if (!reply.ContentType.empty() && !reply.Body.empty()) out += "Content-Type: " + reply.ContentType + "\r\n";
             out += "Content-Length: " + std::to_string(reply.Body.size()) + "\r\nConnection: close\r\n\r\n" + reply.Body;
-            SSL_write(ssl, out.data(), static_cast<int>(out.size()));
+            writeAll(out);
         }
     }
-    SSL_shutdown(ssl);
-    SSL_free(ssl);
+    if (ssl) {
+        SSL_shutdown(ssl);
+        SSL_free(ssl);
+    }
     ::close(fd);
 }
 

@@ -40,13 +40,16 @@ class HttpsPeer {
 public:
     using Handler = std::function<HttpReply(const HttpRequest&)>;
 
-    HttpsPeer();
+    // Plain HTTP when tls is false (for probes that carry no pinning).
+    explicit HttpsPeer(bool tls = true);
     ~HttpsPeer();
+    // Closes the port and every open connection (the destructor does it too).
+    void Stop();
     HttpsPeer(const HttpsPeer&) = delete;
     HttpsPeer& operator=(const HttpsPeer&) = delete;
 
     int Port() const { return m_Port; }
-    std::string BaseUrl() const { return "https://127.0.0.1:" + std::to_string(m_Port); }
+    std::string BaseUrl() const { return (m_Tls ? "https://127.0.0.1:" : "http://127.0.0.1:") + std::to_string(m_Port); }
     // The certificate's public key as upper-case hex of its DER form (PKCS #1 for this RSA key).
     const std::string& PublicKeyHex() const { return m_PublicKeyHex; }
 
@@ -85,6 +88,7 @@ private:
     HttpReply TokenReply(const HttpRequest& request);
     void Sleep(double seconds);
 
+    bool m_Tls = true;
     void* m_Ctx = nullptr;  // SSL_CTX
     int m_ListenFd = -1;
     int m_Port = 0;

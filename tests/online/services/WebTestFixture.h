@@ -1,0 +1,101 @@
+// A loopback HTTPS peer, a main-thread queue, a key-value store and a key file in a temporary folder, and a capture
+// of every log line.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
+
+#include "app/EventManager.h"
+#include "app/KeyValueStore.h"
+#include "engine/core/Debug.h"
+#include "online/services/AuthenticationTokens.h"
+#include "online/services/NetworkParameters.h"
+#include "online/services/UniqueId.h"
+#include "online/services/WebRequest.h"
+#include "support/HttpsPeer.h"
+
+class WebTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const char* dir = std::getenv("SOLWEND_DATA_DIR");
+        std::filesystem::path base = dir && *dir ? dir : std::filesystem::temp_directory_path();
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        folder = base / (std::string("web-") + info->test_suite_name() + "-" + info->name());
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        Restart();
+        logToken = engine::Debug::LogMessageReceivedThreaded().Subscribe(
+            [this](const std::string& text, const std::string& stack, engine::LogType) {
+                logLines.push_back(text + "\n" + stack);
+            });
+        params = MakeParameters();
+    }
+    void TearDown() override {
+        engine::Debug::LogMessageReceivedThreaded().Unsubscribe(logToken);
+        peer.Stop();
+        CorvaneNet::Network::WebRequest::WaitForPending(3);
+        CorvaneNet::Network::AuthenticationTokens::SetClockSource({});
+        CorvaneNet::Foundation::KeyValueStore::ResetInstance();
+        CorvaneNet::Utils::UniqueId::SetKeyMaterialStore(nullptr);
+    }
+
+    // A new process: the stores are read again from their files.
+    void Restart() {
+        CorvaneNet::Foundation::KeyValueStore::SetInstance(
+            std::make_unique<CorvaneNet::Foundation::PlayerPrefsKeyValueStore>((folder / "PlayerPrefs.json").string()));
+        CorvaneNet::Utils::UniqueId::SetKeyMaterialStore(
+            std::make_unique<CorvaneNet::Utils::KeyFileKeyMaterialStore>((folder / "InstallationKey").string()));
+    }
+
+    std::shared_ptr<CorvaneNet::Network::NetworkParameters> MakeParameters() {
+        auto p = std::make_shared<CorvaneNet::Network::NetworkParameters>();
+        p->RestAPIHostName = peer.BaseUrl();
+        p->RestAPIPinPublicKeys = {peer.PublicKeyHex()};
+        p->_restAPIClientId = "solwend-client";
+        p->_restAPIClientSecret = "client-secret-value";
+        return p;
+    }
+
+    // Drains the main-thread queue until the condition holds.
+    template <typename Pred>
+    bool Pump(Pred done, double seconds = 10) {
+        auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > until) return false;
+            events.Update();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return true;
+    }
+    void PumpFor(double seconds) {
+        auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (std::chrono::steady_clock::now() < until) {
+            events.Update();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    }
+
+    std::size_t TokenRequests(const std::string& grant) const {
+        std::size_t n = 0;
+        for (const auto& r : peer.Requests())
+            if (r.Path == "/main/v2/oauth/token" && r.FormFields()["grant_type"] == grant) ++n;
+        return n;
+    }
+
+    bool LogsContain(const std::string& needle) const {
+        for (const auto& l : logLines)
+            if (l.find(needle) != std::string::npos) return true;
+        return false;
+    }
+
+    SolwendTest::HttpsPeer peer;
+    CorvaneNet::Foundation::EventManager events;
+    std::filesystem::path folder;
+    std::shared_ptr<CorvaneNet::Network::NetworkParameters> params;
+    std::vector<std::string> logLines;
+    engine::EventToken logToken = 0;
+};
