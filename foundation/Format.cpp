@@ -31,7 +31,10 @@ std::string FixedDigits(double v, int decimals, bool group) {
         frac = s.substr(dot);
     }
     bool negative = v < 0 && s.find_first_not_of("0.") != std::string::npos;
-    return (negative ? "-" : "") + (group ? GroupDigits(intPart) : intPart) + frac;
+    std::string out = negative ? "-" : "";
+    out += group ? GroupDigits(intPart) : intPart;
+    out += frac;
+    return out;
 }
 
 double AsReal(const FormatArg& a) {

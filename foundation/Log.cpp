@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
+#include <utility>
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
@@ -16,22 +17,28 @@
 
 namespace Orvo {
 
+// A flag set reads as its member names joined by ", " (lowest bit first); a set with bits that no member
+// names reads as its number.
 std::string ToString(LogTeam team) {
-    switch (team) {
-        case LogTeam::None: return "None";
-        case LogTeam::ANYONE: return "ANYONE";
-        case LogTeam::ANALYTICS: return "ANALYTICS";
-        case LogTeam::ANIM: return "ANIM";
-        case LogTeam::CODE: return "CODE";
-        case LogTeam::DESIGN: return "DESIGN";
-        case LogTeam::TECH_ART: return "TECH_ART";
-        case LogTeam::LOCALIZATION: return "LOCALIZATION";
-        case LogTeam::GRAPH: return "GRAPH";
-        case LogTeam::SOUND: return "SOUND";
-        case LogTeam::UI: return "UI";
-        case LogTeam::All: return "-1";
+    static const std::pair<LogTeam, const char*> members[] = {
+        {LogTeam::ANYONE, "ANYONE"}, {LogTeam::ANALYTICS, "ANALYTICS"}, {LogTeam::ANIM, "ANIM"},
+        {LogTeam::CODE, "CODE"},     {LogTeam::DESIGN, "DESIGN"},       {LogTeam::TECH_ART, "TECH_ART"},
+        {LogTeam::LOCALIZATION, "LOCALIZATION"}, {LogTeam::GRAPH, "GRAPH"}, {LogTeam::SOUND, "SOUND"},
+        {LogTeam::UI, "UI"},
+    };
+    auto bits = static_cast<std::uint32_t>(team);
+    if (bits == 0) return "None";
+    std::string out;
+    std::uint32_t named = 0;
+    for (const auto& [member, name] : members) {
+        auto bit = static_cast<std::uint32_t>(member);
+        if ((bits & bit) == 0) continue;
+        named |= bit;
+        if (!out.empty()) out += ", ";
+        out += name;
     }
-    return std::to_string(static_cast<std::int32_t>(team));
+    if (named != bits) return std::to_string(static_cast<std::int32_t>(team));
+    return out;
 }
 
 std::string ToString(Log::Verbosity verbosity) {

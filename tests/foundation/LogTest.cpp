@@ -184,3 +184,12 @@ TEST(ThreadManager, OnlyTheInitializingThreadIsMain) {
     EXPECT_FALSE(workerBefore);
     EXPECT_FALSE(workerAfter);
 }
+
+TEST(LogTeam, TextForm) {
+    EXPECT_EQ(ToString(LogTeam::TECH_ART), "TECH_ART");
+    EXPECT_EQ(ToString(LogTeam::CODE | LogTeam::UI), "CODE, UI");
+    EXPECT_EQ(ToString(LogTeam::All), "-1");
+    EXPECT_EQ(ToString(~LogTeam::CODE), "-9");
+    EXPECT_EQ(ToString(LogTeam(64)), "64");
+    EXPECT_EQ(LogTags::FX.WhoString(), "TECH_ART");
+}
