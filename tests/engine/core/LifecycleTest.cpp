@@ -191,3 +191,17 @@ TEST_F(EngineTest, WeakRefTracksDestruction) {
     WeakRef<Recorder> empty;
     EXPECT_FALSE(empty);
 }
+
+TEST(EngineRun, RunsPacedFramesUntilQuit) {
+    Engine::Initialize();
+    int frames = 0;
+    Engine::AddHook(LoopPhase::Poll, [&] {
+        if (++frames == 3) Application::Quit(5);
+    });
+    Application::SetTargetFrameRate(500);
+    EXPECT_EQ(Engine::Run(), 5);
+    EXPECT_EQ(frames, 3);
+    EXPECT_FALSE(Application::IsPlaying());
+    Application::SetTargetFrameRate(-1);
+    Engine::Shutdown();
+}

@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+
+#include "engine/core/Application.h"
+#include "engine/core/Debug.h"
+#include "engine/core/PlayerPrefs.h"
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+// Points the data folder at a fresh directory for one test, restoring the previous setting after.
+class DataFolderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const char* old = std::getenv("SOLWEND_DATA_DIR");
+        m_Old = old ? old : "";
+        m_Dir = fs::temp_directory_path() / ("solwend-prefs-" + std::to_string(::getpid()) + "-" +
+                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(m_Dir);
+        ::setenv("SOLWEND_DATA_DIR", m_Dir.c_str(), 1);
+        PlayerPrefs::Unload();
+        m_Token = Debug::LogMessageReceived().Subscribe([this](const std::string& t, const std::string&, LogType type) {
+            if (type == LogType::Error) m_Errors.push_back(t);
+        });
+    }
+    void TearDown() override {
+        Debug::LogMessageReceived().Unsubscribe(m_Token);
+        PlayerPrefs::Unload();
+        if (m_Old.empty()) ::unsetenv("SOLWEND_DATA_DIR");
+        else ::setenv("SOLWEND_DATA_DIR", m_Old.c_str(), 1);
+        fs::remove_all(m_Dir);
+    }
+    fs::path m_Dir;
+    std::string m_Old;
+    std::vector<std::string> m_Errors;
+    EventToken m_Token = 0;
+};
+
+}  // namespace
+
+TEST_F(DataFolderTest, DataFolderFollowsTheEnvironment) {
+    EXPECT_EQ(Application::GetPersistentDataPath(), m_Dir.string());
+    EXPECT_TRUE(fs::is_directory(m_Dir));  // made on first use
+    auto saved = [](const char* name) {
+        const char* v = std::getenv(name);
+        return v ? std::optional<std::string>(v) : std::nullopt;
+    };
+    auto restore = [](const char* name, const std::optional<std::string>& v) {
+        if (v) ::setenv(name, v->c_str(), 1);
+        else ::unsetenv(name);
+    };
+    const auto xdg = saved("XDG_DATA_HOME"), home = saved("HOME");
+    ::unsetenv("SOLWEND_DATA_DIR");
+    ::setenv("XDG_DATA_HOME", (m_Dir / "xdg").c_str(), 1);
+    EXPECT_EQ(Application::GetPersistentDataPath(), (m_Dir / "xdg" / "solwend").string());
+    ::unsetenv("XDG_DATA_HOME");
+    ::setenv("HOME", (m_Dir / "home").c_str(), 1);
+    EXPECT_EQ(Application::GetPersistentDataPath(), (m_Dir / "home" / ".local/share/solwend").string());
+    restore("XDG_DATA_HOME", xdg);
+    restore("HOME", home);
+    ::setenv("SOLWEND_DATA_DIR", m_Dir.c_str(), 1);
+}
+
+TEST_F(DataFolderTest, TypedValuesSurviveSaveAndReload) {
+    EXPECT_FALSE(PlayerPrefs::HasKey("volume"));
+    EXPECT_EQ(PlayerPrefs::GetInt("volume", 7), 7);
+    PlayerPrefs::SetInt("volume", 3);
+    PlayerPrefs::SetFloat("speed", 1.5f);
+    PlayerPrefs::SetString("name", "Ada \"the\" player");
+    PlayerPrefs::SetString("gone", "x");
+    PlayerPrefs::DeleteKey("gone");
+    EXPECT_EQ(PlayerPrefs::GetFloat("volume", -1.f), -1.f);  // wrong type gives the default
+    EXPECT_EQ(PlayerPrefs::GetString("speed", "none"), "none");
+    ASSERT_TRUE(PlayerPrefs::Save());
+    EXPECT_TRUE(fs::exists(PlayerPrefs::GetFilePath()));
+    EXPECT_FALSE(fs::exists(PlayerPrefs::GetFilePath() + ".tmp"));
+
+    PlayerPrefs::Unload();
+    EXPECT_EQ(PlayerPrefs::GetInt("volume"), 3);
+    EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("speed"), 1.5f);
+    EXPECT_EQ(PlayerPrefs::GetString("name"), "Ada \"the\" player");
+    EXPECT_FALSE(PlayerPrefs::HasKey("gone"));
+
+    PlayerPrefs::SetInt("volume", 4);  // unsaved changes are not on disk
+    PlayerPrefs::Unload();
+    EXPECT_EQ(PlayerPrefs::GetInt("volume"), 3);
+    EXPECT_TRUE(m_Errors.empty());
+}
+
+TEST_F(DataFolderTest, FailedWriteKeepsThePreviousFile) {
+    PlayerPrefs::SetInt("a", 1);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    // A directory where the temporary file goes makes the write fail; the saved file must stay whole.
+    fs::create_directories(PlayerPrefs::GetFilePath() + ".tmp");
+    PlayerPrefs::SetInt("a", 2);
+    EXPECT_FALSE(PlayerPrefs::Save());
+    EXPECT_EQ(m_Errors.size(), 1u);
+    fs::remove_all(PlayerPrefs::GetFilePath() + ".tmp");
+    PlayerPrefs::Unload();
+    EXPECT_EQ(PlayerPrefs::GetInt("a"), 1);
+}
+
+TEST_F(DataFolderTest, CorruptFileStartsEmptyWithAnError) {
+    fs::create_directories(m_Dir);
+    std::ofstream(PlayerPrefs::GetFilePath()) << "{not json";
+    EXPECT_FALSE(PlayerPrefs::HasKey("a"));
+    EXPECT_EQ(m_Errors.size(), 1u);
+    PlayerPrefs::SetInt("a", 5);
+    EXPECT_TRUE(PlayerPrefs::Save());
+    PlayerPrefs::Unload();
+    EXPECT_EQ(PlayerPrefs::GetInt("a"), 5);
+}
