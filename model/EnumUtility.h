@@ -1,8 +1,9 @@
-// Walks the set bits of a flag value, lowest first.
+// Walks the set bits of a flag value, lowest first, and reads the markers of an enumerator.
 #pragma once
 
 #include <cstdint>
 
+#include "foundation/EnumInfo.h"
 #include "foundation/Log.h"
 
 namespace EnumUtility {
@@ -88,6 +89,20 @@ template <typename E>
 FlagEnumerable GetFlags(E value)
 {
     return FlagEnumerable{static_cast<std::int32_t>(value)};
+}
+
+// The first marker of kind T on the enumerator (looked up by its declared name), or null.
+template <typename T, typename E>
+const T* GetAttributeOfType(E aEnumVal)
+{
+    return Orvo::EnumInfo<E>::template GetMarker<T>(aEnumVal);
+}
+
+template <typename T, typename E>
+bool TryGetAttributeOfType(E aEnumVal, const T*& aAttributeOut)
+{
+    aAttributeOut = GetAttributeOfType<T>(aEnumVal);
+    return aAttributeOut != nullptr;
 }
 
 } // namespace EnumUtility

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/EnumInfo.h"
 #include "foundation/Format.h"
 #include "foundation/Log.h"
 #include "model/BaseData.h"
@@ -158,11 +159,11 @@ public:
     }
 
 private:
-    // An enumeration that declares ToString(ENUM) next to it prints its member name; others their number.
+    // A registered enumeration prints its member name; others their number.
     static std::string TypeName(ENUM_TYPE value)
     {
-        if constexpr (requires { ToString(value); }) {
-            return std::string(ToString(value));
+        if constexpr (requires { OrvoEnumTable(static_cast<ENUM_TYPE*>(nullptr)); }) {
+            return Orvo::EnumInfo<ENUM_TYPE>::GetName(value);
         } else {
             return std::to_string(static_cast<std::int64_t>(value));
         }

@@ -211,3 +211,19 @@ TEST(EventText, OtherRecords)
     EXPECT_EQ(AchievementEventParam(2, 16).ToString(),
               "AchievementEventParam\n\tAchievementCategory : 2\n\tAchievementType : 16\n");
 }
+
+#include "model/IEventHelper.h"
+
+TEST(EventRecords, RecursiveWalkStopsAtTheFirstOtherEvent)
+{
+    auto a = std::make_shared<GameActionEvent>(1, 1, 1);
+    auto b = std::make_shared<GameActionEvent>(1, 1, 2);
+    auto effect = std::make_shared<GameActionEvent>(1, 1, 3);
+    a->SubActionEvents->push_back(b);
+    a->PassiveEffectsTriggered->push_back(effect);
+    auto c = std::make_shared<GameActionEvent>(1, 1, 4);
+    std::vector<std::shared_ptr<IEvent>> events{a, std::make_shared<PlayerChange>(), c};
+    std::vector<int> visited;
+    IEventHelper::ForEachGameActionEventRecursive(events, [&](const GameActionEvent& e) { visited.push_back(e.ActionType); });
+    EXPECT_EQ(visited, (std::vector<int>{1, 2, 3}));
+}

@@ -1,0 +1,35 @@
+// The game's two seeded generators and the stack that lets AI evaluation draw without changing them.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "foundation/SeededRandom.h"
+
+class RandomGeneratorService {
+public:
+    // Both generators start from the same seed, so with the same sequence.
+    explicit RandomGeneratorService(std::int32_t seed);
+    // Each generator becomes an exact copy of the source's.
+    RandomGeneratorService(const RandomGeneratorService& source);
+    RandomGeneratorService& operator=(const RandomGeneratorService& source);
+
+    // Every draw that changes state shared by all clients.
+    QVD::SeededRandom SynchronizedRandom;
+    // AI and presentation draws that no other client replays.
+    QVD::SeededRandom LocalRandom;
+
+    void DeepCopy(const RandomGeneratorService& source);
+
+    // Pushes a copy of both generators; PopStash restores the latest pushed copy (nothing when none).
+    void PushStash();
+    void PopStash();
+    static std::size_t StashDepth() { return s_stashedRng.size(); }
+
+    // Next (min, max) with the wide ranges too: above 2147483647 a wide sample of two raw numbers is used.
+    static std::int32_t Next(QVD::SeededRandom& generator, std::int32_t minValue, std::int32_t maxValue);
+
+private:
+    // One stack for the process: one game runs at a time, on the main thread.
+    static std::vector<RandomGeneratorService> s_stashedRng;
+};
