@@ -1,15 +1,7 @@
 #include "app/KeyValueStore.h"
 
-#include <sys/stat.h>
-
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
-#include <nlohmann/json.hpp>
-
+#include "engine/core/Application.h"
+#include "engine/core/PlayerPrefs.h"
 #include "foundation/Log.h"
 
 namespace CorvaneNet::Foundation {
@@ -20,15 +12,17 @@ std::optional<bool> KeyValueStore::s_trackKeyValueStoreUsage;
 std::function<bool()> KeyValueStore::s_trackUsageSource;
 
 const char* KeyValueStore::PlatformName() {
-#if defined(__ANDROID__)
-    return "Android";
-#elif defined(__APPLE__)
-    return "OSXPlayer";
-#elif defined(_WIN32)
-    return "WindowsPlayer";
-#else
+    switch (engine::Application::GetPlatform()) {
+        case engine::RuntimePlatform::OSXEditor: return "OSXEditor";
+        case engine::RuntimePlatform::OSXPlayer: return "OSXPlayer";
+        case engine::RuntimePlatform::WindowsPlayer: return "WindowsPlayer";
+        case engine::RuntimePlatform::WindowsEditor: return "WindowsEditor";
+        case engine::RuntimePlatform::IPhonePlayer: return "IPhonePlayer";
+        case engine::RuntimePlatform::Android: return "Android";
+        case engine::RuntimePlatform::LinuxPlayer: return "LinuxPlayer";
+        case engine::RuntimePlatform::LinuxEditor: return "LinuxEditor";
+    }
     return "LinuxPlayer";
-#endif
 }
 
 void KeyValueStore::SetInstance(std::unique_ptr<KeyValueStore> backend) {
@@ -168,61 +162,25 @@ void NonPersistentKeyValueStore::_SetString(const std::string& key, const std::s
 
 // --- persistent ---
 
-std::string PlayerPrefsKeyValueStore::DataFolder() {
-    if (const char* dir = std::getenv("SOLWEND_DATA_DIR"); dir && *dir) return dir;
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/solwend";
-    const char* home = std::getenv("HOME");
-    return std::string(home ? home : ".") + "/.local/share/solwend";
+void PlayerPrefsKeyValueStore::_DeleteAll() { engine::PlayerPrefs::DeleteAll(); }
+void PlayerPrefsKeyValueStore::_DeleteKey(const std::string& key) { engine::PlayerPrefs::DeleteKey(key); }
+bool PlayerPrefsKeyValueStore::_HasKey(const std::string& key) { return engine::PlayerPrefs::HasKey(key); }
+void PlayerPrefsKeyValueStore::_Save() { engine::PlayerPrefs::Save(); }
+int PlayerPrefsKeyValueStore::_GetInt(const std::string& key, int defaultValue) {
+    return engine::PlayerPrefs::GetInt(key, defaultValue);
 }
-
-PlayerPrefsKeyValueStore::PlayerPrefsKeyValueStore(std::string filePath)
-    : m_FilePath(filePath.empty() ? DataFolder() + "/PlayerPrefs.json" : std::move(filePath)) {
-    Load();
+float PlayerPrefsKeyValueStore::_GetFloat(const std::string& key, float defaultValue) {
+    return engine::PlayerPrefs::GetFloat(key, defaultValue);
 }
-
-void PlayerPrefsKeyValueStore::Load() {
-    std::ifstream in(m_FilePath, std::ios::binary);
-    if (!in) return;
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    nlohmann::json doc = nlohmann::json::parse(buffer.str(), nullptr, false);
-    if (!doc.is_object()) {
-        Orvo::Log::Warning("PlayerPrefs: unreadable preferences file ignored: " + m_FilePath, Orvo::LogTags::Save);
-        return;
-    }
-    auto read = [&](const char* name, auto& map, auto check) {
-        auto it = doc.find(name);
-        if (it == doc.end() || !it->is_object()) return;
-        for (auto& [k, v] : it->items())
-            if (check(v)) map[k] = v.template get<typename std::decay_t<decltype(map)>::mapped_type>();
-    };
-    read("ints", _ints, [](const nlohmann::json& v) { return v.is_number_integer(); });
-    read("floats", _floats, [](const nlohmann::json& v) { return v.is_number(); });
-    read("strings", _strings, [](const nlohmann::json& v) { return v.is_string(); });
+std::string PlayerPrefsKeyValueStore::_GetString(const std::string& key, const std::string& defaultValue) {
+    return engine::PlayerPrefs::GetString(key, defaultValue);
 }
-
-void PlayerPrefsKeyValueStore::_Save() {
-    nlohmann::json doc = {{"ints", _ints}, {"floats", _floats}, {"strings", _strings}};
-    std::string text = doc.dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
-    std::error_code ec;
-    std::filesystem::path path(m_FilePath);
-    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
-    std::string temp = m_FilePath + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) {
-            Orvo::Log::Error("PlayerPrefs: cannot write " + temp, Orvo::LogTags::Save);
-            return;
-        }
-        out << text;
-        if (!out.flush()) {
-            Orvo::Log::Error("PlayerPrefs: cannot write " + temp, Orvo::LogTags::Save);
-            return;
-        }
-    }
-    ::chmod(temp.c_str(), S_IRUSR | S_IWUSR);
-    if (std::rename(temp.c_str(), m_FilePath.c_str()) != 0)
-        Orvo::Log::Error("PlayerPrefs: cannot replace " + m_FilePath, Orvo::LogTags::Save);
+void PlayerPrefsKeyValueStore::_SetInt(const std::string& key, int value) { engine::PlayerPrefs::SetInt(key, value); }
+void PlayerPrefsKeyValueStore::_SetFloat(const std::string& key, float value) {
+    engine::PlayerPrefs::SetFloat(key, value);
+}
+void PlayerPrefsKeyValueStore::_SetString(const std::string& key, const std::string& value) {
+    engine::PlayerPrefs::SetString(key, value);
 }
 
 }  // namespace CorvaneNet::Foundation

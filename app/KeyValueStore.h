@@ -82,22 +82,19 @@ protected:
     std::map<std::string, std::string> _strings;
 };
 
-// The application's backend: the persistent preferences, kept as one JSON file that Save writes atomically.
-class PlayerPrefsKeyValueStore : public NonPersistentKeyValueStore {
-public:
-    // Empty path: "PlayerPrefs.json" in the data folder.
-    explicit PlayerPrefsKeyValueStore(std::string filePath = {});
-    const std::string& FilePath() const { return m_FilePath; }
-
-    // $SOLWEND_DATA_DIR, else $XDG_DATA_HOME/solwend, else ~/.local/share/solwend.
-    static std::string DataFolder();
-
+// The application's backend: forwards every operation to the engine's persistent preferences.
+class PlayerPrefsKeyValueStore : public KeyValueStore {
 protected:
+    void _DeleteAll() override;
+    void _DeleteKey(const std::string& key) override;
+    bool _HasKey(const std::string& key) override;
     void _Save() override;
-
-private:
-    void Load();
-    std::string m_FilePath;
+    int _GetInt(const std::string& key, int defaultValue) override;
+    float _GetFloat(const std::string& key, float defaultValue) override;
+    std::string _GetString(const std::string& key, const std::string& defaultValue) override;
+    void _SetInt(const std::string& key, int value) override;
+    void _SetFloat(const std::string& key, float value) override;
+    void _SetString(const std::string& key, const std::string& value) override;
 };
 
 }  // namespace CorvaneNet::Foundation

@@ -15,7 +15,7 @@
 #include <libsecret/secret.h>
 #endif
 
-#include "app/KeyValueStore.h"
+#include "engine/core/Application.h"
 #include "foundation/Log.h"
 #include "online/services/StringCipher.h"
 
@@ -41,8 +41,7 @@ std::optional<std::u16string> KeyMaterialStore::Decode(const std::string& text) 
 
 std::unique_ptr<KeyMaterialStore> KeyMaterialStore::CreateDefault() {
     if (SecretServiceKeyMaterialStore::IsAvailable()) return std::make_unique<SecretServiceKeyMaterialStore>();
-    return std::make_unique<KeyFileKeyMaterialStore>(Foundation::PlayerPrefsKeyValueStore::DataFolder() +
-                                                     "/InstallationKey");
+    return std::make_unique<KeyFileKeyMaterialStore>(engine::Application::GetPersistentDataPath() + "/InstallationKey");
 }
 
 // --- key file ---

@@ -1,5 +1,6 @@
 #include "online/services/NetworkParameters.h"
 
+#include "engine/core/Application.h"
 #include "foundation/Format.h"
 #include "foundation/Log.h"
 
@@ -24,13 +25,7 @@ const std::vector<std::string>& ScalableServerCredentials::PinPublicKeys() {
     return _pinPublicKeysInternal;
 }
 
-int NetworkParameters::RunningPlatform() {
-#if defined(__ANDROID__)
-    return 11;
-#else
-    return 13;
-#endif
-}
+int NetworkParameters::RunningPlatform() { return static_cast<int>(engine::Application::GetPlatform()); }
 
 std::string NetworkParameters::RestAPIBaseUrl() const {
     if (RestAPIHostName.rfind("http", 0) == 0) return RestAPIHostName;

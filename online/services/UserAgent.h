@@ -9,7 +9,7 @@ namespace CorvaneNet::Network {
 class UserAgent {
 public:
     static std::string GetUserAgent();
-    // Set by the application at start; defaults name this build.
+    // Overrides the engine's product name and version.
     static void SetApplication(std::string productName, std::string version);
 
 private:

@@ -1,13 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 
 #include "app/KeyValueStore.h"
 #include "engine/core/Debug.h"
+#include "engine/core/PlayerPrefs.h"
 
 using namespace CorvaneNet::Foundation;
 
@@ -70,25 +68,25 @@ TEST(KeyValueStore, UsageTracking) {
     EXPECT_TRUE(KeyValueStore::Keys().empty());
 }
 
-TEST(KeyValueStore, PersistentBackendSurvivesReloadAndIgnoresDamagedFile) {
+TEST(KeyValueStore, PersistentBackendForwardsToThePreferencesFile) {
     StoreReset reset;
-    std::string path = TempPath("prefs.json");
-    std::filesystem::remove(path);
-    KeyValueStore::SetInstance(std::make_unique<PlayerPrefsKeyValueStore>(path));
+    std::string folder = TempPath("prefs");
+    std::filesystem::remove_all(folder);
+    ::setenv("SOLWEND_DATA_DIR", folder.c_str(), 1);
+    engine::PlayerPrefs::Unload();
+    KeyValueStore::SetInstance(std::make_unique<PlayerPrefsKeyValueStore>());
     KeyValueStore::SetInt("i", 42);
     KeyValueStore::SetFloat("f", 2.5f);
     KeyValueStore::SetString("s", "text");
     KeyValueStore::Save();
-    struct stat st {};
-    ASSERT_EQ(::stat(path.c_str(), &st), 0);
-    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    EXPECT_TRUE(std::filesystem::exists(engine::PlayerPrefs::GetFilePath()));
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(KeyValueStore::NormalizeKey("i"), 0), 42);
 
-    KeyValueStore::SetInstance(std::make_unique<PlayerPrefsKeyValueStore>(path));
+    engine::PlayerPrefs::Unload();  // as at the next start
+    KeyValueStore::SetInstance(std::make_unique<PlayerPrefsKeyValueStore>());
     EXPECT_EQ(KeyValueStore::GetInt("i", 0), 42);
     EXPECT_FLOAT_EQ(KeyValueStore::GetFloat("f", 0), 2.5f);
     EXPECT_EQ(KeyValueStore::GetString("s", ""), "text");
-
-    std::ofstream(path, std::ios::trunc) << "{not json";
-    KeyValueStore::SetInstance(std::make_unique<PlayerPrefsKeyValueStore>(path));
-    EXPECT_FALSE(KeyValueStore::HasKey("i"));
+    KeyValueStore::DeleteAll();
+    EXPECT_FALSE(KeyValueStore::HasKey("s"));
 }

@@ -12,6 +12,7 @@
 #include "app/EventManager.h"
 #include "app/KeyValueStore.h"
 #include "engine/core/Debug.h"
+#include "engine/core/PlayerPrefs.h"
 #include "online/services/AuthenticationTokens.h"
 #include "online/services/NetworkParameters.h"
 #include "online/services/UniqueId.h"
@@ -21,7 +22,8 @@
 class WebTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const char* dir = std::getenv("SOLWEND_DATA_DIR");
+        static const std::string original = std::getenv("SOLWEND_DATA_DIR") ? std::getenv("SOLWEND_DATA_DIR") : "";
+        const char* dir = original.c_str();
         std::filesystem::path base = dir && *dir ? dir : std::filesystem::temp_directory_path();
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         folder = base / (std::string("web-") + info->test_suite_name() + "-" + info->name());
@@ -45,8 +47,10 @@ protected:
 
     // A new process: the stores are read again from their files.
     void Restart() {
+        ::setenv("SOLWEND_DATA_DIR", folder.c_str(), 1);
+        engine::PlayerPrefs::Unload();
         CorvaneNet::Foundation::KeyValueStore::SetInstance(
-            std::make_unique<CorvaneNet::Foundation::PlayerPrefsKeyValueStore>((folder / "PlayerPrefs.json").string()));
+            std::make_unique<CorvaneNet::Foundation::PlayerPrefsKeyValueStore>());
         CorvaneNet::Utils::UniqueId::SetKeyMaterialStore(
             std::make_unique<CorvaneNet::Utils::KeyFileKeyMaterialStore>((folder / "InstallationKey").string()));
     }
