@@ -1,4 +1,5 @@
 #include "online/protocol/MessageContract.h"
+#include "online/protocol/LenientDecoding.h"
 
 #include <algorithm>
 #include <array>
@@ -13,6 +14,7 @@
 
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/io/zero_copy_stream_impl_lite.h>
+#include <google/protobuf/stubs/logging.h>
 #include <google/protobuf/unknown_field_set.h>
 
 namespace online::protocol {
@@ -302,6 +304,22 @@ std::uint32_t ScalarHash(const ProtoMessage& m, const FieldDescriptor* f, int i)
     return 0;
 }
 
+bool IsEmpty(const ProtoMessage& message) {
+    const Reflection* reflection = message.GetReflection();
+    std::vector<const FieldDescriptor*> fields;
+    reflection->ListFields(message, &fields);
+    return fields.empty() && reflection->GetUnknownFields(message).empty();
+}
+
+// A bounded stream gives the parser the exact end of the input, so no declared length can reach past it.
+// The runtime's own complaint about invalid UTF-8 is silenced: such input is mended and read again.
+bool ReadBounded(ProtoMessage& target, ByteView input) {
+    google::protobuf::LogSilencer silence;
+    const int size = static_cast<int>(input.size());
+    google::protobuf::io::ArrayInputStream stream(input.data(), size);
+    return target.MergePartialFromBoundedZeroCopyStream(&stream, size);
+}
+
 }  // namespace
 
 const char* ToString(DecodeError error) {
@@ -317,15 +335,30 @@ DecodeError MergeFrom(ProtoMessage& target, ByteView input, const DecodeLimits& 
     if (input.size() > limits.MaxBytes || input.size() > std::size_t(INT32_MAX)) {
         return DecodeError::InputTooLarge;
     }
-    // A bounded stream gives the parser the exact end of the input, so no declared length can reach past it.
-    const int size = static_cast<int>(input.size());
-    google::protobuf::io::ArrayInputStream stream(input.data(), size);
-    const bool read = target.MergePartialFromBoundedZeroCopyStream(&stream, size);
-    NormalizeUnknownFields(target);
-    if (!read) {
+    // Kept only for the rare merge into a message that already holds something, in case the input has to be
+    // mended and read again.
+    std::unique_ptr<ProtoMessage> before;
+    if (!IsEmpty(target)) {
+        before.reset(target.New());
+        before->CopyFrom(target);
+    }
+    if (ReadBounded(target, input)) {
+        NormalizeUnknownFields(target);
+        return DecodeError::None;
+    }
+    const std::optional<std::string> mended = MendInvalidUtf8(target.GetDescriptor(), input);
+    if (!mended) {
+        NormalizeUnknownFields(target);
         return DecodeError::Malformed;
     }
-    return DecodeError::None;
+    if (before) {
+        target.CopyFrom(*before);
+    } else {
+        target.Clear();
+    }
+    const bool read = ReadBounded(target, AsBytes(*mended));
+    NormalizeUnknownFields(target);
+    return read ? DecodeError::None : DecodeError::Malformed;
 }
 
 void MergeFrom(ProtoMessage& target, const ProtoMessage* other) {

@@ -38,7 +38,8 @@ enum class DecodeError {
 const char* ToString(DecodeError error);
 
 // Reads a whole encoded message into target, merging into what it holds. On failure target keeps
-// what was read before the fault.
+// what was read before the fault. Text that is not valid UTF-8 is read with each bad sequence replaced
+// by U+FFFD, as the server's other clients read it.
 DecodeError MergeFrom(ProtoMessage& target, ByteView input, const DecodeLimits& limits = {});
 inline DecodeError MergeFrom(ProtoMessage& target, std::string_view input, const DecodeLimits& limits = {}) {
     return MergeFrom(target, AsBytes(input), limits);

@@ -7,6 +7,7 @@
 
 #include "ProtocolTestSupport.h"
 #include "online/protocol/Envelope.h"
+#include "online/protocol/LenientDecoding.h"
 #include "online/protocol/MessageContract.h"
 #include "async.pb.h"
 
@@ -15,20 +16,34 @@ std::atomic<bool> g_tracking{false};
 std::atomic<std::size_t> g_largest{0};
 }  // namespace
 
-// Records the largest single allocation while a test asks for it.
-void* operator new(std::size_t size) {
+// Records the largest single allocation while a test asks for it. Every plain form of new and delete is
+// replaced so that each pair meets the same allocator.
+namespace {
+void* TrackedAllocate(std::size_t size) noexcept {
     if (g_tracking.load(std::memory_order_relaxed)) {
         std::size_t seen = g_largest.load(std::memory_order_relaxed);
         while (size > seen && !g_largest.compare_exchange_weak(seen, size)) {
         }
     }
-    if (void* p = std::malloc(size == 0 ? 1 : size)) {
+    return std::malloc(size == 0 ? 1 : size);
+}
+}  // namespace
+
+void* operator new(std::size_t size) {
+    if (void* p = TrackedAllocate(size)) {
         return p;
     }
     throw std::bad_alloc();
 }
+void* operator new[](std::size_t size) { return operator new(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return TrackedAllocate(size); }
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return TrackedAllocate(size); }
 void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
 
 namespace {
 
@@ -71,6 +86,8 @@ TEST(MalformedInput, IsRefusedAsMalformed) {
         {"huge declared length of a packed run", Dec({42, 0xFF, 0xFF, 0xFF, 0x7F, 1})},
         {"negative declared length", Dec({26, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x01, 1})},
     };
+    // Refused input is tried once more leniently; that schema is built on first use, before measuring.
+    ASSERT_TRUE(proto::MendInvalidUtf8(com::quillory::mm::Packet::descriptor(), proto::ByteView()));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         for (const auto* type : {qa::StatusReport::descriptor(), com::quillory::mm::Packet::descriptor()}) {
@@ -155,6 +172,59 @@ TEST(MalformedInput, RandomDamageNeverCrashes) {
         }
     }
     EXPECT_GT(refused, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(InvalidUtf8, IsReadWithReplacementCharacters) {
+    struct Case {
+        std::string In;
+        std::string Out;
+    };
+    const std::vector<Case> cases = {
+        {"plain", "plain"},
+        {"caf\xC3\xA9", "caf\xC3\xA9"},
+        {"cut \xC3", "cut \xEF\xBF\xBD"},
+        {"\xE2\x82", "\xEF\xBF\xBD"},                           // maximal subpart of a three-byte sequence
+        {"a\x80" "b", "a\xEF\xBF\xBD" "b"},                     // lone continuation byte
+        {"\xC0\xAF", "\xEF\xBF\xBD\xEF\xBF\xBD"},               // overlong form: two replacements
+        {"\xED\xA0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},  // surrogate
+        {"\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},
+        {"\xF4\x90\x80\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},  // beyond U+10FFFF
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ToHex(proto::ReplaceInvalidUtf8(c.In)), ToHex(c.Out)) << ToHex(c.In);
+    }
+
+    // A server's report whose player name was cut inside a character still reads, with the rest intact.
+    qa::GameStatusReportRequest reports;
+    auto* report = reports.add_reports();
+    report->set_game_id(77);
+    report->add_players()->set_name("ok");
+    com::quillory::Player* bad = report->add_players();
+    bad->set_w_w_w_id(5);
+    std::string bytes = proto::Encode(reports);
+    auto at = bytes.find("ok");
+    ASSERT_NE(at, std::string::npos);
+    bytes[at + 1] = '\xC3';
+    auto decoded = proto::Parse<qa::GameStatusReportRequest>(bytes);
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->reports(0).game_id(), 77);
+    EXPECT_EQ(decoded->reports(0).players(0).name(), "o\xEF\xBF\xBD");
+    EXPECT_EQ(decoded->reports(0).players(1).w_w_w_id(), 5);
+
+    // Merged into a message that already holds fields, the earlier content is kept once, not twice.
+    qa::GameStatusReportRequest target;
+    target.add_reports()->set_game_id(1);
+    ASSERT_EQ(proto::MergeFrom(target, bytes), proto::DecodeError::None);
+    ASSERT_EQ(target.reports_size(), 2);
+    EXPECT_EQ(target.reports(0).game_id(), 1);
+    EXPECT_EQ(target.reports(1).players(0).name(), "o\xEF\xBF\xBD");
+
+    // Bad text inside otherwise malformed input is still malformed.
+    EXPECT_FALSE(proto::Parse<qa::GameStatusReportRequest>(bytes.substr(0, bytes.size() - 1)));
 }
 
 }  // namespace
