@@ -9,9 +9,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "foundation/FoundationTypes.h"
 #include "foundation/Log.h"
 #include "foundation/ThreadManager.h"
-#include "foundation/UpdateManager.h"
 
 namespace {
 
@@ -34,8 +34,8 @@ void PrintHelp() {
 // The first scene: the application-level managers, which survive later scene loads.
 void BuildBootScene(engine::Scene) {
     engine::GameObject* managers = engine::GameObject::Create("Application");
-    managers->AddComponent<Orvo::UpdateManager>();
-    managers->AddComponent<Orvo::Log>();
+    managers->AddComponent("Orvo.UpdateManager");
+    managers->AddComponent("Orvo.Log");
 }
 
 }  // namespace
@@ -67,6 +67,7 @@ int main(int argc, char** argv) {
 
     Orvo::ThreadManager::Initialize();
     engine::Engine::Initialize();
+    Orvo::RegisterFoundationTypes();
     Orvo::Log::AndroidLogFilePath();  // rotates the previous run's file and starts the new one
 
     std::signal(SIGINT, OnQuitSignal);
