@@ -139,6 +139,22 @@ std::string Assets::PathOfKey(std::string_view key) {
     return {};
 }
 
+namespace {
+class UnloadUnusedOperation final : public AsyncOperation {
+protected:
+    bool Step() override {
+        std::erase_if(S().Loaded, [](const auto& entry) { return entry.second.expired(); });
+        return true;
+    }
+};
+}  // namespace
+
+std::shared_ptr<AsyncOperation> Assets::UnloadUnusedAssets() {
+    auto op = std::make_shared<UnloadUnusedOperation>();
+    AsyncOperation::Start(op);
+    return op;
+}
+
 void Assets::Clear() {
     S().Loaded.clear();
     S().Keys.clear();

@@ -77,6 +77,9 @@ public:
     static std::string PathOfKey(std::string_view key);
     static bool Exists(std::string_view path);
 
+    // Drops the cache entries of assets nothing holds any more; completes in the next frame.
+    static std::shared_ptr<AsyncOperation> UnloadUnusedAssets();
+
     // Forgets loaded assets (objects still held stay valid) and registered keys.
     static void Clear();
 

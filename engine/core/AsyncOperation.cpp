@@ -25,6 +25,7 @@ void AsyncOperation::Advance() {
 }
 
 void AsyncOperation::WaitForCompletion() {
+    m_AllowSceneActivation = true;
     while (!m_Done) Advance();
 }
 

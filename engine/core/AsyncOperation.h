@@ -20,7 +20,14 @@ public:
     // Calls fn when the operation completes, or at once when it already has.
     void OnCompleted(std::function<void(AsyncOperation&)> fn);
 
-    // Finishes the operation now, on the calling (main) thread.
+    // Scene loads hold just before activation (progress 0.9, not done) while this is false.
+    bool GetAllowSceneActivation() const { return m_AllowSceneActivation; }
+    void SetAllowSceneActivation(bool allow) { m_AllowSceneActivation = allow; }
+    // Kept for callers that order their loads; operations here advance in start order.
+    int GetPriority() const { return m_Priority; }
+    void SetPriority(int priority) { m_Priority = priority; }
+
+    // Finishes the operation now, on the calling (main) thread; a held scene activation is allowed.
     void WaitForCompletion();
 
     // Queues an operation to be stepped once per frame by the frame loop until it completes.
@@ -37,6 +44,8 @@ protected:
 private:
     void Advance();
     bool m_Done = false;
+    bool m_AllowSceneActivation = true;
+    int m_Priority = 0;
     float m_Progress = 0.f;
     Event<AsyncOperation&> m_Completed;
 };

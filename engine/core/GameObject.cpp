@@ -73,6 +73,22 @@ GameObject* GameObject::Create(std::string name, Scene scene) {
     return raw;
 }
 
+namespace {
+GameObject* FindActive(GameObject& o, std::string_view name) {
+    if (!o.IsActiveInHierarchy()) return nullptr;
+    if (o.GetName() == name) return &o;
+    for (std::size_t i = 0; i < o.GetChildCount(); ++i)
+        if (GameObject* found = FindActive(*o.GetChild(i), name)) return found;
+    return nullptr;
+}
+}  // namespace
+
+GameObject* GameObject::Find(std::string_view name) {
+    for (GameObject* root : detail::AllRoots())
+        if (GameObject* found = FindActive(*root, name)) return found;
+    return nullptr;
+}
+
 Transform* GameObject::GetTransform() const { return static_cast<Transform*>(m_Components.front().get()); }
 
 void GameObject::SetActive(bool active) {

@@ -41,6 +41,8 @@ public:
     // Creates an object under parent, or as a root of the active scene (of scene, in the second form).
     static GameObject* Create(std::string name = "GameObject", Transform* parent = nullptr);
     static GameObject* Create(std::string name, Scene scene);
+    // The first active object of that name in the loaded scenes; nullptr when none.
+    static GameObject* Find(std::string_view name);
 
     Transform* GetTransform() const;
 
@@ -122,6 +124,20 @@ namespace detail {
 GameObject* InstantiateWithMap(const GameObject& original, Transform* parent, CloneMap& map);
 // Places a detached tree under parent (or in the creation scene) and runs the callbacks now due.
 GameObject* Adopt(std::unique_ptr<GameObject> root, Transform* parent);
+// Root objects of every loaded scene in load order, then those kept across loads.
+std::vector<GameObject*> AllRoots();
+}
+
+// Every component of type T in the loaded scenes, depth first in scene order; inactive ones on request.
+template <typename T>
+void FindObjectsOfType(std::vector<T*>& out, bool includeInactive = false) {
+    for (GameObject* root : detail::AllRoots()) root->GetComponentsInChildren(out, includeInactive);
+}
+template <typename T>
+T* FindObjectOfType(bool includeInactive = false) {
+    for (GameObject* root : detail::AllRoots())
+        if (T* t = root->GetComponentInChildren<T>(includeInactive)) return t;
+    return nullptr;
 }
 
 // Copies original with its hierarchy and components under parent (nullptr: a root of the active scene).

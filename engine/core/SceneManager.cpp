@@ -160,6 +160,14 @@ SceneData* FindScene(int handle) {
     return nullptr;
 }
 
+std::vector<GameObject*> AllRoots() {
+    std::vector<GameObject*> out;
+    for (auto& s : S().Loaded)
+        for (auto& r : s->Roots) out.push_back(r.get());
+    for (auto& r : Persistent().Roots) out.push_back(r.get());
+    return out;
+}
+
 SceneData& CreationScene() {
     if (SceneData* s = FindScene(S().Building)) return *s;
     if (SceneData* s = FindScene(S().Active)) return *s;
@@ -176,14 +184,17 @@ public:
     Scene GetScene() const { return m_Scene; }
 
 protected:
+    // Frame one loads (progress 0.9); activation follows in a later frame once allowed: a single load
+    // then unloads the other scenes, and the scene is built.
     bool Step() override {
-        if (m_Step++ == 0) {
-            if (m_Mode == LoadSceneMode::Single) UnloadAllButPersistent();
-            SetProgress(0.5f);
+        if (m_Step == 0) {
+            m_Step = 1;
+            SetProgress(0.9f);
             return false;
         }
+        if (!GetAllowSceneActivation()) return false;
+        if (m_Mode == LoadSceneMode::Single) UnloadAllButPersistent();
         m_Scene = Build(m_Name, m_Mode);
-        SetProgress(1.f);
         return true;
     }
 

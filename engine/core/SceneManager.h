@@ -28,8 +28,9 @@ public:
     // Loads at once. Single unloads every other scene first (objects kept by DontDestroyOnLoad stay).
     // An unregistered name logs an error and gives an invalid scene.
     static Scene LoadScene(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
-    // Loads over frames: a single load unloads in the first frame and builds in the next; the operation
-    // completes when the scene is built (and, for single, active). nullptr (logged) for an unknown name.
+    // Loads over frames: the first frame loads; activation comes in a later frame (held while the
+    // operation's scene activation is not allowed), when a single load unloads the other scenes and the
+    // scene is built. The operation completes then. nullptr (logged) for an unknown name.
     static std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name,
                                                           LoadSceneMode mode = LoadSceneMode::Single);
     // Unloads in the next frame, destroying the scene's objects.

@@ -120,6 +120,12 @@ TEST_F(AssetTest, LoadsByPathAndKeyAtOnceAndAsync) {
     EXPECT_EQ(failing->GetResult(), nullptr);
     EXPECT_EQ(m_Errors.size(), 1u);
 
+    auto unload = Assets::UnloadUnusedAssets();
+    EXPECT_FALSE(unload->IsDone());
+    Step();
+    EXPECT_TRUE(unload->IsDone());
+    EXPECT_EQ(Assets::Load<Deck>("decks.json"), deck);  // still held: still the same object
+
     auto byKey = Assets::LoadByKeyAsync<Deck>("start-deck");
     byKey->WaitForCompletion();
     EXPECT_EQ(byKey->GetResult(), deck);

@@ -59,14 +59,27 @@ TEST_F(EngineTest, AsyncLoadsTakeFramesAndUnloadDestroysObjects) {
     EXPECT_FALSE(op->IsDone());
     bool completed = false;
     op->OnCompleted([&](AsyncOperation&) { completed = true; });
-    Step();  // first frame: the old scene goes
+    Step();  // first frame: loaded, not yet active
     EXPECT_FALSE(op->IsDone());
-    EXPECT_FALSE(menuRoot);
-    Step();  // second frame: the new one is built
+    EXPECT_FLOAT_EQ(op->GetProgress(), 0.9f);
+    EXPECT_TRUE(menuRoot);
+    Step();  // second frame: the old scene goes and the new one is built
     EXPECT_TRUE(op->IsDone());
+    EXPECT_FALSE(menuRoot);
     EXPECT_TRUE(completed);
     EXPECT_EQ(loaded, (V{"Board"}));
     EXPECT_EQ(SceneManager::GetActiveScene().GetName(), "Board");
+
+    // A held activation keeps the current scene until it is allowed.
+    auto held = SceneManager::LoadSceneAsync("Menu");
+    held->SetAllowSceneActivation(false);
+    Step(5);
+    EXPECT_FALSE(held->IsDone());
+    EXPECT_EQ(SceneManager::GetActiveScene().GetName(), "Board");
+    held->SetAllowSceneActivation(true);
+    Step();
+    EXPECT_TRUE(held->IsDone());
+    EXPECT_EQ(SceneManager::GetActiveScene().GetName(), "Menu");
 
     auto add = SceneManager::LoadSceneAsync("Hud", LoadSceneMode::Additive);
     Step(2);
@@ -114,4 +127,27 @@ TEST_F(EngineTest, ReparentingMovesActivationAndKeepsWorldPlacement) {
     d->GetTransform()->SetAsFirstSibling();
     EXPECT_EQ(a->GetChild(0), d);
     EXPECT_EQ(c->GetTransform()->GetSiblingIndex(), 1);
+}
+
+TEST_F(EngineTest, FindsObjectsAcrossLoadedScenes) {
+    RegisterScenes();
+    SceneManager::LoadScene("Menu");
+    SceneManager::LoadScene("Hud", LoadSceneMode::Additive);
+    GameObject* keeper = GameObject::Create("Keeper");
+    Object::DontDestroyOnLoad(keeper);
+    GameObject* hidden = GameObject::Create("Hidden", keeper->GetTransform());
+    hidden->AddComponent<Recorder>();
+    hidden->SetActive(false);
+
+    std::vector<Recorder*> found;
+    FindObjectsOfType(found);
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_EQ(found[0]->GetGameObject()->GetName(), "MenuRoot");
+    EXPECT_EQ(found[1]->GetGameObject()->GetName(), "HudRoot");
+    found.clear();
+    FindObjectsOfType(found, true);
+    EXPECT_EQ(found.size(), 3u);
+    EXPECT_EQ(FindObjectOfType<Recorder>()->GetGameObject()->GetName(), "MenuRoot");
+    EXPECT_EQ(GameObject::Find("HudRoot"), SceneManager::GetSceneByName("Hud").GetRootGameObjects()[0]);
+    EXPECT_EQ(GameObject::Find("Hidden"), nullptr);  // inactive objects are not found by name
 }
