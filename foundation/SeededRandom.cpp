@@ -70,8 +70,16 @@ std::int32_t SeededRandom::Next(std::int32_t minValue, std::int32_t maxValue) {
         return minValue;
     }
     const std::int64_t range = static_cast<std::int64_t>(maxValue) - minValue;
-    // Ranges above 2147483647 are never used by the game; they are drawn the same way.
-    return static_cast<std::int32_t>(static_cast<std::int64_t>(Sample() * static_cast<double>(range)) + minValue);
+    if (range <= MBIG) {
+        return static_cast<std::int32_t>(static_cast<std::int64_t>(Sample() * static_cast<double>(range)) + minValue);
+    }
+    // A wider range takes a wide sample made of two raw values: the second one's parity gives the sign.
+    std::int32_t r = InternalSample();
+    if (InternalSample() % 2 == 0) {
+        r = -r;
+    }
+    const double wide = (static_cast<double>(r) + 2147483646.0) / 4294967293.0;
+    return static_cast<std::int32_t>(static_cast<std::int64_t>(wide * static_cast<double>(range)) + minValue);
 }
 
 double SeededRandom::NextDouble() { return Sample(); }

@@ -26,9 +26,6 @@ public:
     void PopStash();
     static std::size_t StashDepth() { return s_stashedRng.size(); }
 
-    // Next (min, max) with the wide ranges too: above 2147483647 a wide sample of two raw numbers is used.
-    static std::int32_t Next(QVD::SeededRandom& generator, std::int32_t minValue, std::int32_t maxValue);
-
 private:
     // One stack for the process: one game runs at a time, on the main thread.
     static std::vector<RandomGeneratorService> s_stashedRng;

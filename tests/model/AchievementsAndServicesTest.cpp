@@ -149,3 +149,46 @@ TEST(PerGameServices, ProviderBufferAndSynchronization)
     sync.errorCode = 7;
     EXPECT_TRUE(sync.CommitHasFailed());
 }
+
+#include "model/TypedQueries.h"
+
+namespace {
+struct FakeDiscount {
+    virtual ~FakeDiscount() = default;
+    int m_Value = 0;
+    virtual int GetMultiplier(const std::vector<int>&) const { return 3; }
+};
+struct FakeTradeDiscount : FakeDiscount {
+    int GetMultiplier(const std::vector<int>&) const override { return 1; }
+};
+struct FakeEffect {
+    virtual ~FakeEffect() = default;
+};
+struct FakeProtectEffect : FakeEffect {};
+} // namespace
+
+TEST(TypedQueries, DiscountsAndEffectsOfAKind)
+{
+    std::vector<std::shared_ptr<FakeDiscount>> discounts;
+    auto trade = [](int v) {
+        auto d = std::make_shared<FakeTradeDiscount>();
+        d->m_Value = v;
+        return d;
+    };
+    discounts.push_back(trade(1));
+    auto other = std::make_shared<FakeDiscount>();
+    other->m_Value = 10;
+    discounts.push_back(other);
+    discounts.push_back(trade(2));
+    EXPECT_EQ(TypedQueries::GetTotalDiscountOfType<FakeTradeDiscount>(discounts), 3);
+    EXPECT_EQ(TypedQueries::GetTotalDiscountOfType<FakeDiscount>(discounts), 33);
+
+    std::vector<std::unique_ptr<FakeEffect>> effects;
+    EXPECT_FALSE(TypedQueries::DoesPassiveEffectsContains<FakeProtectEffect>(&effects));
+    EXPECT_FALSE(TypedQueries::DoesPassiveEffectsContains<FakeProtectEffect>(
+        static_cast<std::vector<std::unique_ptr<FakeEffect>>*>(nullptr)));
+    effects.push_back(std::make_unique<FakeEffect>());
+    EXPECT_FALSE(TypedQueries::DoesPassiveEffectsContains<FakeProtectEffect>(&effects));
+    effects.push_back(std::make_unique<FakeProtectEffect>());
+    EXPECT_TRUE(TypedQueries::DoesPassiveEffectsContains<FakeProtectEffect>(&effects));
+}

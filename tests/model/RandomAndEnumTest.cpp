@@ -60,11 +60,11 @@ TEST(RandomGeneratorService, RangesAndWideDraws)
 {
     RandomGeneratorService a(9), b(9);
     for (int i = 0; i < 20; ++i) {
-        EXPECT_EQ(RandomGeneratorService::Next(a.SynchronizedRandom, 0, 1), 0);
+        EXPECT_EQ(a.SynchronizedRandom.Next(0, 1), 0);
     }
     // Next (5, 5) is 5 and still consumes one raw number.
     RandomGeneratorService c(9);
-    EXPECT_EQ(RandomGeneratorService::Next(c.SynchronizedRandom, 5, 5), 5);
+    EXPECT_EQ(c.SynchronizedRandom.Next(5, 5), 5);
     b.SynchronizedRandom.Next();
     EXPECT_EQ(c.SynchronizedRandom.Next(), b.SynchronizedRandom.Next());
 
@@ -77,10 +77,10 @@ TEST(RandomGeneratorService, RangesAndWideDraws)
         const double sample = (static_cast<double>(r) + 2147483646.0) / 4294967293.0;
         const auto expected = static_cast<std::int32_t>(
             static_cast<std::int64_t>(sample * 4294967295.0) + static_cast<std::int64_t>(INT32_MIN));
-        EXPECT_EQ(RandomGeneratorService::Next(wide.SynchronizedRandom, INT32_MIN, INT32_MAX), expected);
+        EXPECT_EQ(wide.SynchronizedRandom.Next(INT32_MIN, INT32_MAX), expected);
     }
     EXPECT_EQ(wide.SynchronizedRandom.Next(), raw.SynchronizedRandom.Next());
-    EXPECT_EQ(RandomGeneratorService::Next(wide.SynchronizedRandom, 3, 2), 3);  // refused, logged
+    EXPECT_EQ(wide.SynchronizedRandom.Next(3, 2), 3);  // refused, logged
 }
 
 TEST(RandomGeneratorService, CopiesAndStashNesting)
