@@ -120,17 +120,25 @@ private:
 class Encoder {
 public:
     std::string Error;
+    int m_Depth = 0;
 
     // Writes a nested record built by body under the field.
+    // Writes a nested record built by body under the field. Logs nested deeper than the reader takes are refused,
+    // so that nothing is written that could not be read back.
     template <typename Body>
     bool Nested(RecordWriter& parent, int field, Body&& body)
     {
+        if (m_Depth >= CorvaneNetSerializer::MaxDepth) {
+            return Fail("Records nested deeper than " + std::to_string(CorvaneNetSerializer::MaxDepth));
+        }
+        ++m_Depth;
         std::string bytes;
         bool ok;
         {
             RecordWriter w(&bytes);
             ok = body(w);
         }
+        --m_Depth;
         if (!ok) {
             return false;
         }
@@ -336,6 +344,10 @@ public:
 
     bool EventWrapper(RecordWriter& wrapper, const IEvent& event)
     {
+        if (m_Depth >= CorvaneNetSerializer::MaxDepth) {
+            return Fail("Records nested deeper than " + std::to_string(CorvaneNetSerializer::MaxDepth));
+        }
+        ++m_Depth;
         std::string bytes;
         int field = 0;
         bool ok;
@@ -343,6 +355,7 @@ public:
             RecordWriter w(&bytes);
             ok = EventBody(w, event, field);
         }
+        --m_Depth;
         if (!ok) {
             return false;
         }
@@ -597,12 +610,12 @@ public:
         ++m_Depth;
         bool ok;
         if (wireType == WT_LENGTH) {
-            std::uint32_t length = 0;
-            if (!m_In.ReadVarint32(&length)) {
+            std::uint64_t length = 0;
+            if (!m_In.ReadVarint64(&length)) {
                 --m_Depth;
                 return Fail("Truncated length");
             }
-            if (length > static_cast<std::uint32_t>(Remaining())) {
+            if (length > static_cast<std::uint64_t>(Remaining())) {
                 --m_Depth;
                 return Fail("Length " + std::to_string(length) + " past the end");
             }
@@ -709,11 +722,11 @@ public:
             return Fail("Field " + std::to_string(field) + " cannot be a string with wire type " +
                         std::to_string(wireType));
         }
-        std::uint32_t length = 0;
-        if (!m_In.ReadVarint32(&length)) {
+        std::uint64_t length = 0;
+        if (!m_In.ReadVarint64(&length)) {
             return Fail("Truncated length");
         }
-        if (length > static_cast<std::uint32_t>(Remaining())) {
+        if (length > static_cast<std::uint64_t>(Remaining())) {
             return Fail("Length " + std::to_string(length) + " past the end");
         }
         if (!m_In.ReadString(&out, static_cast<int>(length))) {
@@ -772,11 +785,11 @@ public:
             add(v);
             return true;
         }
-        std::uint32_t length = 0;
-        if (!m_In.ReadVarint32(&length)) {
+        std::uint64_t length = 0;
+        if (!m_In.ReadVarint64(&length)) {
             return Fail("Truncated length");
         }
-        if (length > static_cast<std::uint32_t>(Remaining())) {
+        if (length > static_cast<std::uint64_t>(Remaining())) {
             return Fail("Length " + std::to_string(length) + " past the end");
         }
         const auto limit = m_In.PushLimit(static_cast<int>(length));

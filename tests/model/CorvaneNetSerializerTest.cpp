@@ -24,6 +24,17 @@ std::string WriteEvent(const IEvent& event)
     return out;
 }
 
+std::string Varint(std::size_t v)
+{
+    std::string out;
+    while (v >= 0x80) {
+        out += static_cast<char>((v & 0x7F) | 0x80);
+        v >>= 7;
+    }
+    out += static_cast<char>(v);
+    return out;
+}
+
 std::shared_ptr<GameStateBase> Read(const std::string& hex)
 {
     return CorvaneNetSerializer::DeserializeGameStateBase(Bytes(hex));
@@ -221,6 +232,8 @@ TEST(CorvaneNetSerializer, MalformedBytesFailCleanly)
         {"truncated event", "0A 15 7A 13 08 01 18"},
         {"truncated varint", "10 FF"},
         {"length past the end", "0A 7F 7A 02 08 01"},
+        {"huge length that wraps in 32 bits", "0A 84 80 80 80 10 7A 02 08 01"},
+        {"huge packed length", "12 FF FF FF FF 0F 01"},
         {"nested length past its parent", "0A 03 7A 05 08 01 10 01"},
         {"string length past the end", "0A 05 7A 03 7A 09 41"},
         {"wrong wire type for an int", "0A 03 7A 01 0B"},
@@ -285,14 +298,28 @@ TEST(CorvaneNetSerializer, NestingDeeperThanTheLimitFails)
         state.Events = std::vector<std::shared_ptr<IEvent>>{root};
         return state;
     };
-    // Each level of sub-actions is two records: the wrapper and the event.
-    const std::string fine = Write(build(40));
+    // Each level of sub-actions is two records, the wrapper and the event: 49 levels below the root event reach
+    // depth 100, the most the reader takes.
+    const std::string fine = Write(build(49));
     auto back = CorvaneNetSerializer::DeserializeGameStateBase(fine);
     ASSERT_TRUE(back);
     EXPECT_EQ(Write(*back), fine);
 
+    // The writer refuses what the reader would refuse.
+    std::string out;
     std::string error;
-    EXPECT_EQ(CorvaneNetSerializer::DeserializeGameStateBase(Write(build(60)), &error), nullptr);
+    EXPECT_FALSE(CorvaneNetSerializer::Serialize(out, build(50), &error));
+    EXPECT_NE(error.find("deeper"), std::string::npos) << error;
+    EXPECT_TRUE(out.empty());
+
+    // Hand-made bytes nested one level more than the limit.
+    std::string nested;
+    for (int i = 0; i < 51; ++i) {
+        std::string body = nested.empty() ? std::string() : "\x3A" + Varint(nested.size()) + nested;
+        nested = "\x7A" + Varint(body.size()) + body;
+    }
+    const std::string deep = "\x0A" + Varint(nested.size()) + nested;
+    EXPECT_EQ(CorvaneNetSerializer::DeserializeGameStateBase(deep, &error), nullptr);
     EXPECT_NE(error.find("deeper"), std::string::npos) << error;
 
     // Deep unknown groups are refused as well.
