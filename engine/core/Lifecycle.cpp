@@ -201,6 +201,13 @@ void Lifecycle::FlushDestroyed() {
     }
 }
 
+void Lifecycle::FreeNow(Object* object) {
+    auto it = std::find_if(g_Graveyard.begin(), g_Graveyard.end(), [&](auto& o) { return o.get() == object; });
+    if (it == g_Graveyard.end()) return;
+    std::unique_ptr<Object> dead = std::move(*it);
+    g_Graveyard.erase(it);
+}
+
 void Lifecycle::RunStarts() {
     // Objects created by a Start also start before the first Update of this frame.
     for (int round = 0; round < 64 && !g_StartQueue.empty(); ++round) {

@@ -34,6 +34,8 @@ public:
     // Takes an object whose memory is released at the end of the frame.
     static void Bury(std::unique_ptr<Object> object);
     static void FlushDestroyed();
+    // Releases one buried object now.
+    static void FreeNow(Object* object);
     static void Forget(MonoBehaviour& behaviour);
 
     static void RunStarts();

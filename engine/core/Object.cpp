@@ -3,6 +3,7 @@
 #include <atomic>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Lifecycle.h"
 #include "engine/core/SceneManager.h"
 
 namespace engine {
@@ -17,6 +18,12 @@ Object::~Object() { m_Slot->Alive = false; }
 
 void Object::Destroy(Object* object) {
     if (IsLive(object)) object->DestroyObject();
+}
+
+void Object::DestroyImmediate(Object* object) {
+    if (!IsLive(object)) return;
+    object->DestroyObject();
+    detail::Lifecycle::FreeNow(object);
 }
 
 void Object::DontDestroyOnLoad(Object* object) {

@@ -31,6 +31,9 @@ public:
     // Destroys a game object (with its hierarchy) or a component. The destroy callbacks run at once and
     // the object is no longer alive when this returns; its memory is released at the end of the frame.
     static void Destroy(Object* object);
+    // Destroy, then releases the memory now instead of at the end of the frame. Never call it on an
+    // object one of whose callbacks or tasks is running.
+    static void DestroyImmediate(Object* object);
     // Keeps a root game object (or a component's root object) alive across single scene loads.
     static void DontDestroyOnLoad(Object* object);
 

@@ -105,6 +105,14 @@ Transform* Transform::GetRoot() const {
     return o->GetTransform();
 }
 
+void Transform::DetachChildren() {
+    while (GetChildCount() > 0) {
+        Transform* child = GetChild(GetChildCount() - 1);
+        child->SetParent(nullptr);
+        if (child->GetParent() == this) break;  // refused (logged)
+    }
+}
+
 std::size_t Transform::GetChildCount() const { return GetGameObject()->GetChildCount(); }
 
 Transform* Transform::GetChild(std::size_t index) const {

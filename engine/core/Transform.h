@@ -34,6 +34,8 @@ public:
     // placement is kept, otherwise the local values are.
     void SetParent(Transform* parent, bool worldPositionStays = true);
     Transform* GetRoot() const;
+    // Makes every child a root of this object's scene, keeping world placements.
+    void DetachChildren();
     std::size_t GetChildCount() const;
     Transform* GetChild(std::size_t index) const;
     int GetSiblingIndex() const;

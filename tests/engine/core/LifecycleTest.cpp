@@ -176,6 +176,34 @@ TEST_F(EngineTest, HooksRunInFrameOrder) {
     EXPECT_EQ(m_Errors.size(), 1u);
 }
 
+TEST_F(EngineTest, DestroyImmediateFreesNowAndDetachedChildrenSurvive) {
+    struct Grid : MonoBehaviour {
+        ~Grid() override { ++Freed(); }
+        static int& Freed() {
+            static int n = 0;
+            return n;
+        }
+    };
+    GameObject* go = GameObject::Create("A");
+    go->AddComponent<Grid>();
+    Object::DestroyImmediate(go->GetComponent<Grid>());
+    EXPECT_EQ(Grid::Freed(), 1);  // gone before the end of the frame
+    EXPECT_NE(go->AddComponent<Grid>(), nullptr);
+
+    GameObject* parent = GameObject::Create("P");
+    parent->GetTransform()->SetLocalPosition({5, 0});
+    GameObject* child = GameObject::Create("C", parent->GetTransform());
+    child->GetTransform()->SetLocalPosition({1, 0});
+    child->AddComponent<Recorder>();
+    TakeJournal();
+    parent->GetTransform()->DetachChildren();
+    Object::Destroy(parent);
+    EXPECT_EQ(parent->GetTransform()->GetChildCount(), 0u);
+    EXPECT_TRUE(child->IsAlive());
+    EXPECT_EQ(child->GetTransform()->GetPosition(), (Vector3{6, 0}));
+    EXPECT_TRUE(TakeJournal().empty());
+}
+
 TEST_F(EngineTest, WeakRefTracksDestruction) {
     GameObject* go = GameObject::Create("A");
     auto* r = go->AddComponent<Recorder>();
