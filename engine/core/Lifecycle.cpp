@@ -39,12 +39,6 @@ std::vector<WeakRef<MonoBehaviour>> BehavioursOf(const GameObject& o) {
     return out;
 }
 
-void Compact() {
-    if (g_PassDepth > 0 || !g_HasHoles) return;
-    std::erase(g_Active, nullptr);
-    g_HasHoles = false;
-}
-
 }  // namespace
 
 void Lifecycle::ReportFailure(MonoBehaviour& behaviour, const char* callback, const char* what) {
@@ -81,18 +75,20 @@ void Lifecycle::Sync(MonoBehaviour& b) {
 
 void Lifecycle::Forget(MonoBehaviour& b) {
     if (b.m_LoopIndex < 0) return;
-    // Indices move when the list is compacted; look from the last known place.
-    auto idx = std::min(static_cast<std::size_t>(b.m_LoopIndex), g_Active.size());
-    if (idx == g_Active.size() || g_Active[idx] != &b) {
-        auto it = std::find(g_Active.begin(), g_Active.end(), &b);
-        idx = static_cast<std::size_t>(it - g_Active.begin());
-    }
-    if (idx < g_Active.size()) {
+    auto idx = static_cast<std::size_t>(b.m_LoopIndex);
+    if (idx < g_Active.size() && g_Active[idx] == &b) {
         g_Active[idx] = nullptr;
         g_HasHoles = true;
     }
     b.m_LoopIndex = -1;
-    Compact();
+}
+
+// Closes the holes left by removals; only between passes, so a pass never skips or repeats an entry.
+void Lifecycle::Compact() {
+    if (g_PassDepth > 0 || !g_HasHoles) return;
+    std::erase(g_Active, nullptr);
+    for (std::size_t i = 0; i < g_Active.size(); ++i) g_Active[i]->m_LoopIndex = static_cast<int>(i);
+    g_HasHoles = false;
 }
 
 void Lifecycle::CollectActivation(GameObject& o, bool parentActive, std::vector<WeakRef<GameObject>>& changed) {
@@ -224,51 +220,37 @@ void Lifecycle::RunStarts() {
     }
 }
 
-namespace {
 template <typename F>
-void Pass(F&& fn) {
+void Lifecycle::Pass(bool startedOnly, F&& fn) {
+    Compact();
     ++g_PassDepth;
     const std::size_t n = g_Active.size();
     for (std::size_t i = 0; i < n; ++i) {
         MonoBehaviour* b = g_Active[i];
-        if (b && b->HasStarted()) fn(*b);
+        if (b && (b->m_Started || !startedOnly)) fn(*b);
     }
     --g_PassDepth;
-    Compact();
 }
-}  // namespace
 
 void Lifecycle::RunFixedUpdate() {
-    Pass([](MonoBehaviour& b) { Invoke(b, "FixedUpdate", [&] { b.FixedUpdate(); }); });
+    Pass(true, [](MonoBehaviour& b) { Invoke(b, "FixedUpdate", [&] { b.FixedUpdate(); }); });
 }
 void Lifecycle::RunUpdate() {
-    Pass([](MonoBehaviour& b) { Invoke(b, "Update", [&] { b.Update(); }); });
+    Pass(true, [](MonoBehaviour& b) { Invoke(b, "Update", [&] { b.Update(); }); });
 }
 void Lifecycle::RunLateUpdate() {
-    Pass([](MonoBehaviour& b) { Invoke(b, "LateUpdate", [&] { b.LateUpdate(); }); });
+    Pass(true, [](MonoBehaviour& b) { Invoke(b, "LateUpdate", [&] { b.LateUpdate(); }); });
 }
-
-namespace {
-// Application messages reach every active behaviour, started or not.
-template <typename F>
-void Broadcast(F&& fn) {
-    ++g_PassDepth;
-    const std::size_t n = g_Active.size();
-    for (std::size_t i = 0; i < n; ++i)
-        if (MonoBehaviour* b = g_Active[i]) fn(*b);
-    --g_PassDepth;
-    Compact();
-}
-}  // namespace
 
 void Lifecycle::SendApplicationPause(bool paused) {
-    Broadcast([&](MonoBehaviour& b) { Invoke(b, "OnApplicationPause", [&] { b.OnApplicationPause(paused); }); });
+    // Application messages reach every active behaviour, started or not.
+    Pass(false, [&](MonoBehaviour& b) { Invoke(b, "OnApplicationPause", [&] { b.OnApplicationPause(paused); }); });
 }
 void Lifecycle::SendApplicationFocus(bool focused) {
-    Broadcast([&](MonoBehaviour& b) { Invoke(b, "OnApplicationFocus", [&] { b.OnApplicationFocus(focused); }); });
+    Pass(false, [&](MonoBehaviour& b) { Invoke(b, "OnApplicationFocus", [&] { b.OnApplicationFocus(focused); }); });
 }
 void Lifecycle::SendApplicationQuit() {
-    Broadcast([](MonoBehaviour& b) { Invoke(b, "OnApplicationQuit", [&] { b.OnApplicationQuit(); }); });
+    Pass(false, [](MonoBehaviour& b) { Invoke(b, "OnApplicationQuit", [&] { b.OnApplicationQuit(); }); });
 }
 
 void Lifecycle::SendParentChanged(GameObject& object) {

@@ -66,6 +66,9 @@ public:
     }
 
 private:
+    static void Compact();
+    template <typename F>
+    static void Pass(bool startedOnly, F&& fn);
     static void CollectActivation(GameObject& o, bool parentActive, std::vector<WeakRef<GameObject>>& changed);
     static void ReportFailure(MonoBehaviour& behaviour, const char* callback, const char* what);
 };

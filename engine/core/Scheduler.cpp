@@ -25,7 +25,6 @@ void Finish(Entry& e) {
     if (e.Finished) return;
     e.Finished = true;
     if (MonoBehaviour* owner = e.Owner.Get()) Lifecycle::CoroutineEnded(*owner);
-    else if (e.OwnerRaw && e.Owner.GetSlot() && e.Owner.GetSlot()->Alive) Lifecycle::CoroutineEnded(*e.OwnerRaw);
     if (!e.Running) e.Body.Reset();
 }
 
