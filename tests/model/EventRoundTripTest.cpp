@@ -239,3 +239,38 @@ TEST(EventRoundTrip, MergingIntoAnExistingLogAppendsAndFailsWithoutChange)
     EXPECT_EQ(log.Events->size(), 11u);
     EXPECT_EQ(log.NextPlayers->size(), 4u);
 }
+
+#include "foundation/SeededRandom.h"
+
+TEST(EventRoundTrip, MutatedLogsNeverCrashAndWhatDecodesWritesBack)
+{
+    const std::string bytes = Encode(FullLog());
+    QVD::SeededRandom random(20261227);
+    int decoded = 0;
+    for (int i = 0; i < 3000; ++i) {
+        std::string mutated = bytes;
+        const int edits = 1 + random.Next(3);
+        for (int e = 0; e < edits; ++e) {
+            const auto at = static_cast<std::size_t>(random.Next(static_cast<std::int32_t>(mutated.size())));
+            switch (random.Next(3)) {
+            case 0: mutated[at] = static_cast<char>(random.Next(256)); break;
+            case 1: mutated.erase(at, 1 + static_cast<std::size_t>(random.Next(4))); break;
+            default: mutated.insert(at, 1, static_cast<char>(random.Next(256))); break;
+            }
+            if (mutated.empty()) {
+                mutated = bytes;
+            }
+        }
+        auto log = CorvaneNetSerializer::DeserializeGameStateBase(mutated);
+        if (!log) {
+            continue;
+        }
+        ++decoded;
+        std::string again;
+        ASSERT_TRUE(CorvaneNetSerializer::Serialize(again, *log)) << i;
+        auto reread = CorvaneNetSerializer::DeserializeGameStateBase(again);
+        ASSERT_TRUE(reread) << i;
+        EXPECT_EQ(Encode(*reread), again) << i;
+    }
+    EXPECT_GT(decoded, 0);
+}
