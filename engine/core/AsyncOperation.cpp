@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "engine/core/Debug.h"
+
 namespace engine {
 namespace {
 std::vector<std::shared_ptr<AsyncOperation>>& Pending() {
@@ -17,10 +19,25 @@ void AsyncOperation::OnCompleted(std::function<void(AsyncOperation&)> fn) {
 
 void AsyncOperation::Advance() {
     if (m_Done) return;
-    if (Step()) {
-        m_Done = true;
-        m_Progress = 1.f;
+    bool done = false;
+    try {
+        done = Step();
+    } catch (const std::exception& e) {
+        Debug::Write(LogType::Exception, std::string("Async operation failed: ") + e.what());
+        done = true;
+    } catch (...) {
+        Debug::Write(LogType::Exception, "Async operation failed");
+        done = true;
+    }
+    if (!done) return;
+    m_Done = true;
+    m_Progress = 1.f;
+    try {
         m_Completed.Raise(*this);
+    } catch (const std::exception& e) {
+        Debug::Write(LogType::Exception, std::string("Async operation completion handler failed: ") + e.what());
+    } catch (...) {
+        Debug::Write(LogType::Exception, "Async operation completion handler failed");
     }
 }
 

@@ -33,6 +33,18 @@ LoopState& L() {
 
 void RunHooks(LoopPhase phase) { L().Hooks[static_cast<std::size_t>(phase)].Raise(); }
 
+// The loop's last safety net: a failure that escapes a phase is logged and the frame goes on.
+template <typename F>
+void Guarded(const char* phase, F&& fn) {
+    try {
+        fn();
+    } catch (const std::exception& e) {
+        Debug::Write(LogType::Exception, std::string("Frame phase ") + phase + " failed: " + e.what());
+    } catch (...) {
+        Debug::Write(LogType::Exception, std::string("Frame phase ") + phase + " failed");
+    }
+}
+
 }  // namespace
 
 void Engine::Initialize() {
@@ -66,26 +78,36 @@ void Engine::RunFrame() {
     Time::BeginFrame(now - L().LastFrame);
     L().LastFrame = now;
 
-    Debug::FlushPending();
-    RunHooks(LoopPhase::Poll);
-    detail::Lifecycle::RunStarts();
+    Guarded("Poll", [] {
+        Debug::FlushPending();
+        RunHooks(LoopPhase::Poll);
+    });
+    Guarded("Start", [] { detail::Lifecycle::RunStarts(); });
     while (Time::BeginFixedStep()) {
-        detail::Lifecycle::RunFixedUpdate();
-        RunHooks(LoopPhase::FixedUpdate);
+        Guarded("FixedUpdate", [] {
+            detail::Lifecycle::RunFixedUpdate();
+            RunHooks(LoopPhase::FixedUpdate);
+        });
     }
-    detail::Lifecycle::RunUpdate();
-    RunHooks(LoopPhase::Update);
-    AsyncOperation::StepAll();
-    detail::Scheduler::ResumeAll();
-    detail::Lifecycle::RunLateUpdate();
-    RunHooks(LoopPhase::LateUpdate);
-    RunHooks(LoopPhase::Layout);
-    RunHooks(LoopPhase::Render);
-    RunHooks(LoopPhase::EndOfFrame);
+    Guarded("Update", [] {
+        detail::Lifecycle::RunUpdate();
+        RunHooks(LoopPhase::Update);
+    });
+    Guarded("Operations", [] { AsyncOperation::StepAll(); });
+    Guarded("Tasks", [] { detail::Scheduler::ResumeAll(); });
+    Guarded("LateUpdate", [] {
+        detail::Lifecycle::RunLateUpdate();
+        RunHooks(LoopPhase::LateUpdate);
+    });
+    Guarded("Layout", [] { RunHooks(LoopPhase::Layout); });
+    Guarded("Render", [] { RunHooks(LoopPhase::Render); });
+    Guarded("EndOfFrame", [] { RunHooks(LoopPhase::EndOfFrame); });
     detail::Lifecycle::FlushDestroyed();
     if (Application::IsQuitRequested()) {
-        detail::Lifecycle::SendApplicationQuit();
-        Application::Quitting().Raise();
+        Guarded("Quit", [] {
+            detail::Lifecycle::SendApplicationQuit();
+            Application::Quitting().Raise();
+        });
         PlayerPrefs::Save();
         L().QuitDone = true;
         Application::SetPlaying(false);

@@ -223,13 +223,15 @@ void Lifecycle::RunStarts() {
 template <typename F>
 void Lifecycle::Pass(bool startedOnly, F&& fn) {
     Compact();
-    ++g_PassDepth;
+    struct Depth {
+        Depth() { ++g_PassDepth; }
+        ~Depth() { --g_PassDepth; }
+    } depth;
     const std::size_t n = g_Active.size();
     for (std::size_t i = 0; i < n; ++i) {
         MonoBehaviour* b = g_Active[i];
         if (b && (b->m_Started || !startedOnly)) fn(*b);
     }
-    --g_PassDepth;
 }
 
 void Lifecycle::RunFixedUpdate() {

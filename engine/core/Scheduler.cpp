@@ -92,7 +92,17 @@ void Scheduler::ResumeAll() {
             Finish(e);
             continue;
         }
-        if (e.Body.IsReady()) RunStep(e);
+        bool ready = false;
+        try {
+            ready = e.Body.IsReady();
+        } catch (const std::exception& ex) {
+            Debug::Write(LogType::Exception, std::string("Task wait failed: ") + ex.what());
+            Finish(e);
+        } catch (...) {
+            Debug::Write(LogType::Exception, "Task wait failed");
+            Finish(e);
+        }
+        if (ready) RunStep(e);
     }
     --g_ResumeDepth;
     Prune();

@@ -165,3 +165,31 @@ TEST_F(EngineTest, TaskThatDestroysItsOwnerOrThrowsEndsCleanly) {
     EXPECT_NE(m_Errors[0].find("task boom"), std::string::npos);
     EXPECT_EQ(detail::Scheduler::Count(), 0u);
 }
+
+TEST_F(EngineTest, FailuresInWaitsAndCompletionHandlersStayInsideTheFrame) {
+    auto* host = GameObject::Create("H")->AddComponent<Host>();
+    int after = 0, ticks = 0;
+    auto badWait = [&]() -> Task {
+        co_await WaitUntil([]() -> bool { throw std::runtime_error("predicate"); });
+        ++after;
+    };
+    auto ticker = [&]() -> Task {
+        for (;;) {
+            ++ticks;
+            co_await WaitForFrame();
+        }
+    };
+    host->StartCoroutine(badWait());
+    host->StartCoroutine(ticker());
+    auto op = std::make_shared<CountdownOperation>(1);
+    op->Completed().Subscribe([](AsyncOperation&) { throw std::runtime_error("handler"); });
+    AsyncOperation::Start(op);
+    Step(3);
+    EXPECT_EQ(after, 0);
+    EXPECT_EQ(ticks, 4);  // the other task goes on every frame
+    EXPECT_TRUE(op->IsDone());
+    ASSERT_EQ(m_Errors.size(), 2u);
+    EXPECT_NE(m_Errors[0].find("handler"), std::string::npos);
+    EXPECT_NE(m_Errors[1].find("predicate"), std::string::npos);
+    EXPECT_EQ(detail::Scheduler::Count(), 1u);
+}
