@@ -358,3 +358,24 @@ TEST(CorvaneNetSerializer, TypeKeys)
     EXPECT_EQ(CorvaneNetSerializer::GetKeyImpl(typeid(quillory::AccessRights::Right)), 31);
     EXPECT_EQ(CorvaneNetSerializer::GetKeyImpl(typeid(int)), -1);
 }
+
+TEST(CorvaneNetSerializer, StartingCorporationWithoutItsInnerAction)
+{
+    // Bytes that carry only the corporation: the identity getters answer 0 instead of failing.
+    auto event = CorvaneNetSerializer::DeserializeEvent(Bytes("A2 01 02 08 05"));
+    auto* corporation = dynamic_cast<StartingCorporationEvent*>(event.get());
+    ASSERT_NE(corporation, nullptr);
+    EXPECT_EQ(corporation->Corporation, 5);
+    EXPECT_FALSE(corporation->GameActionEvent);
+    EXPECT_EQ(corporation->GetPlayerLocalID(), 0);
+    EXPECT_EQ(corporation->GetTime(), 0);
+    EXPECT_EQ(Hex(WriteEvent(*corporation)), "A2 01 02 08 05");
+
+    // Its inner action read twice merges into one action.
+    event = CorvaneNetSerializer::DeserializeEvent(Bytes("A2 01 0C 12 04 7A 02 08 03 12 04 7A 02 18 07"));
+    corporation = dynamic_cast<StartingCorporationEvent*>(event.get());
+    ASSERT_NE(corporation, nullptr);
+    ASSERT_TRUE(corporation->GameActionEvent);
+    EXPECT_EQ(corporation->GetPlayerLocalID(), 3);
+    EXPECT_EQ(corporation->GameActionEvent->ActionType, 7);
+}
