@@ -4,6 +4,12 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Task.h"
+#include "engine/core/Transform.h"
+#include "engine/core/WeakRef.h"
 
 namespace CorvaneNet::Utils {
 
@@ -22,12 +28,8 @@ struct Ease {
     static const Easer& Linear() { return FromType(EaseType::Linear); }
 };
 
-struct Vector2 {
-    float x = 0, y = 0;
-};
-struct Vector3 {
-    float x = 0, y = 0, z = 0;
-};
+using engine::Vector2;
+using engine::Vector3;
 
 // A frame task: Step is called once per frame with the frame's delta time and returns false once finished.
 class FrameTask {
@@ -38,12 +40,46 @@ public:
 
 class Easing {
 public:
+    using TransformRef = engine::WeakRef<engine::Transform>;
+    using Parameters = std::vector<float>;
+
+    // The engine task that steps a frame task with each frame's delta time, for starting on a component.
+    static engine::Task Run(std::shared_ptr<FrameTask> task);
+
     static std::unique_ptr<FrameTask> EaseFromTo(float from, float to, float duration, Easer easer,
                                                  std::function<void(float)> easeMethod,
                                                  std::function<void()> actionAfterEasing = {});
     static std::unique_ptr<FrameTask> EaseFromTo(Vector2 from, Vector2 to, float duration, Easer easer,
                                                  std::function<void(Vector2)> easeMethod,
                                                  std::function<void()> actionAfterEasing = {});
+    // Position, scale and rotation are the transform's local ones. Only MoveTo tolerates a destroyed transform.
+    static std::unique_ptr<FrameTask> MoveTo(TransformRef transform, Vector3 target, float duration, Easer easer,
+                                             std::function<void()> actionAfterEasing = {});
+    static std::unique_ptr<FrameTask> MoveTo(TransformRef transform, Vector3 target, float duration, Easer easer,
+                                             std::function<void(const Parameters&)> actionAfterEasing,
+                                             Parameters parameters);
+    static std::unique_ptr<FrameTask> MoveTo(TransformRef transform, Vector3 target, float duration);
+    static std::unique_ptr<FrameTask> MoveTo(TransformRef transform, Vector3 target, float duration, EaseType ease,
+                                             std::function<void()> actionAfterEasing = {});
+    static std::unique_ptr<FrameTask> MoveFrom(TransformRef transform, Vector3 target, float duration,
+                                               Easer easer = Ease::Linear());
+    static std::unique_ptr<FrameTask> ScaleTo(TransformRef transform, Vector3 target, float duration,
+                                              Easer easer = Ease::Linear(), std::function<void()> actionAfterEasing = {});
+    static std::unique_ptr<FrameTask> ScaleFrom(TransformRef transform, Vector3 target, float duration,
+                                                Easer easer = Ease::Linear());
+    // Rotation about the view axis (degrees), blended along the shorter arc with the weight clamped to [0, 1].
+    static std::unique_ptr<FrameTask> RotateTo(TransformRef transform, float target, float duration,
+                                               Easer easer = Ease::Linear());
+    static std::unique_ptr<FrameTask> RotateFrom(TransformRef transform, float target, float duration,
+                                                 Easer easer = Ease::Linear());
+    // Along the quadratic Bezier curve from the position through the pull of control to target.
+    static std::unique_ptr<FrameTask> CurveTo(TransformRef transform, Vector3 control, Vector3 target, float duration,
+                                              Easer easer = Ease::Linear());
+    static std::unique_ptr<FrameTask> CurveFrom(TransformRef transform, Vector3 control, Vector3 start, float duration,
+                                                Easer easer = Ease::Linear());
+    // Random offsets within the amount on each axis around the position, then back to it.
+    static std::unique_ptr<FrameTask> Shake(TransformRef transform, Vector3 amount, float duration);
+    static std::unique_ptr<FrameTask> Shake(TransformRef transform, float amount, float duration);
     static std::unique_ptr<FrameTask> Wait(float duration);
     static std::unique_ptr<FrameTask> WaitUntil(Predicate predicate);
 
