@@ -86,6 +86,15 @@ const Credentials& SharedCredentials() {
 
 }  // namespace
 
+std::vector<std::uint8_t> HttpsPeer::CertificateDer() const {
+    X509* cert = SharedCredentials().Cert;
+    int n = i2d_X509(cert, nullptr);
+    std::vector<std::uint8_t> der(static_cast<std::size_t>(n > 0 ? n : 0));
+    unsigned char* p = der.data();
+    i2d_X509(cert, &p);
+    return der;
+}
+
 std::map<std::string, std::string> HttpRequest::FormFields() const {
     std::map<std::string, std::string> fields;
     std::size_t start = 0;

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -52,6 +53,8 @@ public:
     std::string BaseUrl() const { return (m_Tls ? "https://127.0.0.1:" : "http://127.0.0.1:") + std::to_string(m_Port); }
     // The certificate's public key as upper-case hex of its DER form (PKCS #1 for this RSA key).
     const std::string& PublicKeyHex() const { return m_PublicKeyHex; }
+    // The certificate in DER form.
+    std::vector<std::uint8_t> CertificateDer() const;
 
     // Replies for (method, path without query); a later route for the same pair replaces the earlier one.
     void Route(const std::string& method, const std::string& path, HttpReply reply);

@@ -301,3 +301,54 @@ TEST_F(OAuthGateTest, WaiterAskingAgainDuringTheFlushIsServed) {
     ASSERT_NE(second.error, nullptr);
     EXPECT_EQ(second.error->error, "no_private_token");
 }
+
+TEST_F(OAuthGateTest, UserDetailsAndTheWeeklyEmailPopUp) {
+    OAuthGate gate(params);
+    int fetches = 0;
+    gate.SetUserDetailsFetcher([&](std::function<void(const UserDetailsFetch&)> done) {
+        ++fetches;
+        UserDetailsFetch fetch;
+        fetch.LoginName = "AdaL";
+        fetch.EmailValid = false;
+        done(fetch);
+    });
+    int opened = 0;
+    std::function<void(bool)> closePopUp;
+    gate.SetUpdateEmailPopUpOpener([&](std::function<void(bool)> done) {
+        ++opened;
+        closePopUp = std::move(done);
+    });
+    int raised = 0;
+    gate.OnUserDetailsUpdated.Subscribe([&](std::shared_ptr<const RestApi::User>) { ++raised; });
+    SignInPages pages;
+    pages.Install(gate);
+    Outcome o;
+    gate.GetPrivateAccessToken(false, o.Callback());
+    ASSERT_TRUE(Pump([&] { return opened == 1; }));
+    PumpFor(0.05);
+    EXPECT_FALSE(o.called);  // waiters wait for the pop-up
+    EXPECT_EQ(gate.LatestLoginName(), "AdaL");
+    EXPECT_TRUE(KeyValueStore::HasKey("UpdateEmailPopUpDisplayDate"));
+    closePopUp(true);  // e-mail updated: the details are fetched again
+    EXPECT_TRUE(o.called);
+    EXPECT_EQ(o.error, nullptr);
+    EXPECT_EQ(fetches, 2);
+    EXPECT_EQ(raised, 2);
+
+    // Within a week the pop-up stays closed.
+    gate.LogOut();
+    Outcome again;
+    gate.GetPrivateAccessToken(false, again.Callback());
+    ASSERT_TRUE(Pump([&] { return again.called; }));
+    EXPECT_EQ(opened, 1);
+
+    // A week later it opens again.
+    auto later = AuthenticationTokens::Clock::now() + std::chrono::hours(24 * 8);
+    AuthenticationTokens::SetClockSource([later] { return later; });
+    gate.LogOut();
+    Outcome third;
+    gate.GetPrivateAccessToken(false, third.Callback());
+    ASSERT_TRUE(Pump([&] { return opened == 2; }));
+    closePopUp(false);
+    EXPECT_TRUE(third.called);
+}
