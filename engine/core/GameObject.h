@@ -141,8 +141,9 @@ T* FindObjectOfType(bool includeInactive = false) {
 }
 
 // Copies original with its hierarchy and components under parent (nullptr: a root of the active scene).
-// The copy is named "<name>(Clone)", keeps the active flags, and runs Awake and OnEnable only once it is
-// active in the hierarchy.
+// Each component is made anew and its fields copied by its type's copy assignment (nothing is copied for
+// a type that has none); OnCloned then lets it remap pointers into its own tree. The copy is named
+// "<name>(Clone)", keeps the active flags, and runs Awake and OnEnable only once it is active.
 GameObject* Instantiate(const GameObject& original, Transform* parent = nullptr);
 // Copies the component's object and returns the copy's matching component.
 template <typename T>

@@ -1,15 +1,17 @@
 // Root of every engine object: a name, an instance id, and a live flag that turns false on destruction.
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <string>
 
 namespace engine {
 
 namespace detail {
-// Shared between an object and its weak handles; outlives the object.
+// Shared between an object and its weak handles; outlives the object. Atomic because log calls on other
+// threads test their context object.
 struct ObjectSlot {
-    bool Alive = true;
+    std::atomic<bool> Alive{true};
 };
 }  // namespace detail
 
