@@ -339,3 +339,19 @@ TEST_F(EndpointTest, ReachabilityProbe) {
     EXPECT_EQ(plain.CountRequests("/ping"), 1u);
     WebChecker::SetReachabilitySource({});
 }
+
+TEST_F(EndpointTest, ProbeWithoutAnswerWithinFiveSecondsFails) {
+    using CorvaneNet::Utils::WebChecker;
+    SolwendTest::HttpsPeer plain(false);
+    plain.Route("GET", "/slow", SolwendTest::HttpReply{204, "", "", 8.0});
+    WebChecker::SetReachabilitySource([] { return WebChecker::NetworkReachability::ReachableViaLocalAreaNetwork; });
+    int ok = 0, failed = 0;
+    auto start = std::chrono::steady_clock::now();
+    WebChecker::WebRequest([&] { ++ok; }, [&] { ++failed; }, plain.BaseUrl() + "/slow");
+    ASSERT_TRUE(Pump([&] { return failed == 1; }, 7));
+    double waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_GE(waited, 4.5);
+    EXPECT_EQ(ok, 0);
+    WebChecker::SetReachabilitySource({});
+    plain.Stop();
+}
