@@ -345,14 +345,16 @@ Event<Scene, Scene>& SceneManager::ActiveSceneChanged() {
 }
 
 void SceneManager::Reset() {
-    UnloadAllButPersistent();
-    for (int round = 0; round < 16 && !Persistent().Roots.empty(); ++round) {
+    // OnDestroy callbacks may create objects (even a new scene); repeat until nothing is left.
+    for (int round = 0; round < 16 && (!S().Loaded.empty() || !Persistent().Roots.empty()); ++round) {
+        UnloadAllButPersistent();
         std::vector<GameObject*> roots;
         for (auto& r : Persistent().Roots) roots.push_back(r.get());
         for (GameObject* r : roots) Object::Destroy(r);
     }
     for (auto& r : Persistent().Roots) detail::Lifecycle::Bury(std::move(r));
     Persistent().Roots.clear();
+    S().Loaded.clear();
     S().Active = 0;
     S().Building = 0;
     S().Builders.clear();

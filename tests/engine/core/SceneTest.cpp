@@ -151,3 +151,18 @@ TEST_F(EngineTest, FindsObjectsAcrossLoadedScenes) {
     EXPECT_EQ(GameObject::Find("HudRoot"), SceneManager::GetSceneByName("Hud").GetRootGameObjects()[0]);
     EXPECT_EQ(GameObject::Find("Hidden"), nullptr);  // inactive objects are not found by name
 }
+
+TEST(SceneShutdown, ObjectsMadeWhileShuttingDownAreCleanedToo) {
+    struct Phoenix : MonoBehaviour {
+        void OnDestroy() override { GameObject::Create("Ash"); }
+    };
+    {
+        HeadlessDriver driver;
+        GameObject* keeper = GameObject::Create("Keeper");
+        keeper->AddComponent<Phoenix>();
+        Object::DontDestroyOnLoad(keeper);
+        GameObject::Create("Plain")->AddComponent<Phoenix>();
+    }
+    EXPECT_EQ(SceneManager::GetSceneCount(), 0);
+    EXPECT_EQ(SceneManager::GetDontDestroyOnLoadScene().GetRootCount(), 0u);
+}
