@@ -10,14 +10,8 @@
 #include "model/GameActionEvent.h"
 #include "model/IEvent.h"
 #include "model/OrderedIntSet.h"
+#include "model/QV_RulesTypes.h"
 
-enum class EGlobalParameter : std::int32_t {
-    INVALID = -1,
-    TemperatureLevel = 0,
-    OxygenLevel = 1,
-    OceanLevel = 2,
-    DroviaScale = 3,
-};
 
 // Storage of the three identity values shared by most records.
 class EventBase : public IEvent {

@@ -1,0 +1,119 @@
+#include "model/ContentDatabase.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "foundation/Log.h"
+
+
+bool LoadContentJsonFile(const std::filesystem::path& file, std::string& text, std::string& error) {
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream) {
+        error = "cannot open file";
+        return false;
+    }
+    std::ostringstream buffer;
+    buffer << stream.rdbuf();
+    text = buffer.str();
+    return true;
+}
+
+void ContentDatabase::Report(const ContentDiagnostic& diagnostic) {
+    m_Diagnostics.push_back(diagnostic);
+    if (m_LogErrors) Orvo::Log::Error(diagnostic.ToString(), Orvo::LogTags::Config);
+}
+
+bool ContentDatabase::AddAsset(const std::string& relativePath, const std::string& text) {
+    nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
+    if (json.is_discarded()) {
+        // Parse again with positions to say where the text breaks; the file is skipped either way.
+        std::string message = "invalid JSON";
+        try {
+            nlohmann::json strict = nlohmann::json::parse(text);
+            (void)strict;
+        } catch (const nlohmann::json::parse_error& e) {
+            message = std::string("invalid JSON: ") + e.what();
+        }
+        Report({relativePath, "", message});
+        return false;
+    }
+    ContentReadContext ctx(m_Registry, relativePath);
+    std::shared_ptr<ContentObject> asset;
+    if (!json.is_object()) {
+        ctx.Error("$", "expected an asset object, found " + JsonKindName(json));
+    } else {
+        auto typeIt = json.find("$type");
+        if (typeIt == json.end() || !typeIt->is_string()) {
+            ctx.Error("$", "missing field \"$type\"");
+        } else {
+            std::string typeName = typeIt->get<std::string>();
+            const ContentClass* cls = m_Registry.FindClass(typeName);
+            if (!cls) {
+                ctx.Error("$.$type", "unknown type \"" + typeName + "\"");
+            } else if (!cls->IsAsset || !cls->Create) {
+                ctx.Error("$.$type", "type \"" + typeName + "\" cannot be an asset file of its own");
+            } else {
+                asset = cls->Create();
+                asset->ContentPath = relativePath;
+                m_Registry.ReadObject(*cls, asset.get(), nullptr, json, ctx, "$");
+            }
+        }
+    }
+    if (!ctx.Errors.empty()) {
+        for (const auto& error : ctx.Errors) Report(error);
+        return false;
+    }
+    if (m_Assets.contains(relativePath)) {
+        Report({relativePath, "$", "duplicate asset path"});
+        return false;
+    }
+    m_Assets[relativePath] = asset;
+    for (auto& fixup : ctx.Fixups) m_PendingFixups.push_back(std::move(fixup));
+    return true;
+}
+
+void ContentDatabase::ResolveReferences() {
+    std::vector<ContentDiagnostic> diagnostics;
+    auto fixups = std::move(m_PendingFixups);
+    m_PendingFixups.clear();
+    for (auto& fixup : fixups) fixup(*this, diagnostics);
+    for (const auto& diagnostic : diagnostics) Report(diagnostic);
+    for (const auto& [path, asset] : m_Assets) asset->OnContentLoaded();
+}
+
+void ContentDatabase::LoadDirectory(const std::filesystem::path& folder) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(folder, ec)) {
+        Report({folder.generic_string(), "", "not a content folder"});
+        return;
+    }
+    std::vector<std::string> files;
+    for (auto it = std::filesystem::recursive_directory_iterator(folder, ec);
+         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+        if (it->is_regular_file() && it->path().extension() == ".json")
+            files.push_back(std::filesystem::relative(it->path(), folder).generic_string());
+    }
+    std::sort(files.begin(), files.end());
+    for (const std::string& relative : files) {
+        std::string text, error;
+        if (!LoadContentJsonFile(folder / relative, text, error)) {
+            Report({relative, "", error});
+            continue;
+        }
+        AddAsset(relative, text);
+    }
+    ResolveReferences();
+}
+
+std::shared_ptr<ContentObject> ContentDatabase::Find(const std::string& path) const {
+    auto it = m_Assets.find(path);
+    return it == m_Assets.end() ? nullptr : it->second;
+}
+
+std::vector<std::string> ContentDatabase::AssetPaths() const {
+    std::vector<std::string> paths;
+    for (const auto& [path, asset] : m_Assets) paths.push_back(path);
+    return paths;
+}
+

@@ -1,0 +1,58 @@
+// Loaded content: every asset of a content folder by its relative path, with the diagnostics of loading.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/ContentRegistry.h"
+
+
+// Reads one JSON file from disk; the single entry point of content file access.
+bool LoadContentJsonFile(const std::filesystem::path& file, std::string& text, std::string& error);
+
+class ContentDatabase {
+public:
+    explicit ContentDatabase(const ContentRegistry& registry = ContentRegistry::Instance()) : m_Registry(registry) {}
+
+    // Loads every "*.json" file under the folder, in path order, then resolves references.
+    // With logging on, each error is logged; an asset with an error is skipped, a dangling reference dropped.
+    void LoadDirectory(const std::filesystem::path& folder);
+    // Reads one asset from text under a relative path (no reference resolution yet).
+    bool AddAsset(const std::string& relativePath, const std::string& text);
+    // Resolves the references of every asset added so far, then calls OnContentLoaded in path order.
+    void ResolveReferences();
+
+    std::shared_ptr<ContentObject> Find(const std::string& path) const;
+    template <typename T>
+    std::shared_ptr<T> Find(const std::string& path) const {
+        return std::dynamic_pointer_cast<T>(Find(path));
+    }
+    // Every loaded asset of type T (or derived), in path order.
+    template <typename T>
+    std::vector<std::shared_ptr<T>> FindAll() const {
+        std::vector<std::shared_ptr<T>> result;
+        for (const auto& [path, asset] : m_Assets)
+            if (auto typed = std::dynamic_pointer_cast<T>(asset)) result.push_back(typed);
+        return result;
+    }
+    std::vector<std::string> AssetPaths() const;
+    std::size_t AssetCount() const { return m_Assets.size(); }
+
+    const ContentRegistry& Registry() const { return m_Registry; }
+    const std::vector<ContentDiagnostic>& Diagnostics() const { return m_Diagnostics; }
+    bool HasErrors() const { return !m_Diagnostics.empty(); }
+    void SetLogErrors(bool log) { m_LogErrors = log; }
+
+private:
+    void Report(const ContentDiagnostic& diagnostic);
+
+    const ContentRegistry& m_Registry;
+    std::map<std::string, std::shared_ptr<ContentObject>> m_Assets;
+    std::vector<std::function<void(ContentDatabase&, std::vector<ContentDiagnostic>&)>> m_PendingFixups;
+    std::vector<ContentDiagnostic> m_Diagnostics;
+    bool m_LogErrors = true;
+};
+

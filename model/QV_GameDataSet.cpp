@@ -1,0 +1,155 @@
+#include "model/QV_GameDataSet.h"
+
+#include "foundation/Log.h"
+#include "model/ContentDatabase.h"
+
+
+const QV_StandardProjectDataInfo* QV_StandardProjectDataSet::GetStandardProjectDataInfoByType(EStandardProject type) const {
+    for (const auto& project : StandardProjects)
+        if (project.StandardProject == type) return &project;
+    return nullptr;
+}
+
+void QV_StandardProjectDataSet::AddNewStandardProject(EStandardProject type, int price) {
+    QV_StandardProjectDataInfo project;
+    project.StandardProject = type;
+    project.Price = price;
+    StandardProjects.push_back(project);
+}
+
+const GameVariantDataInfo* GameVariantDataSet::GetGameVariantDataInfoByID(EGameVariant variant) const {
+    for (const auto& info : GameVariantDataInfos)
+        if (info.VariantType == variant) return &info;
+    return nullptr;
+}
+
+int QV_ConversionDataSet::GetMegaCreditConversionByResourceType(EResourceType type) const {
+    switch (type) {
+        case EResourceType::Steel: return SteelToMegaCredit;
+        case EResourceType::Titanium: return TitaniumToMegaCredit;
+        case EResourceType::Heat: return HeatToMegaCredit;
+        case EResourceType::Microbe: return MicrobeToMegaCredit;
+        case EResourceType::Floater: return FloaterToMegaCredit;
+        default:
+            Orvo::Log::Error("Requested MC conversion quantity for resource that is not allowed for conversion (" +
+                             EnumName(type) + ")");
+            return 0;
+    }
+}
+
+int QV_ConversionDataSet::GetConversionQuantityByResourceType(EResourceType type) const {
+    switch (type) {
+        case EResourceType::Steel: return SteelToMegaCredit;
+        case EResourceType::Titanium: return TitaniumToMegaCredit;
+        case EResourceType::Plant: return PlantConversionQuantity;
+        case EResourceType::Heat: return HeatConversionQuantity;
+        default:
+            Orvo::Log::Error("Requested conversion quantity for resource that is not allowed for conversion (" +
+                             EnumName(type) + ")");
+            return 0;
+    }
+}
+
+QV_GameDataSet::QV_GameDataSet() {
+    for (EResourceType type : ProductionResourceTypes) MinimalProduction.push_back({type, 0});
+}
+
+const ::DeckMap& QV_GameDataSet::DeckMap() const {
+    if (!m_DeckMap)
+        m_DeckMap = std::make_unique<::DeckMap>(Cards, OndrelPhaseCardDataSet.get(), CorporationDataSet.get());
+    return *m_DeckMap;
+}
+
+namespace {
+bool IsHestrelCardId(int cardId) {
+    auto type = static_cast<EHestrelType>(-cardId);
+    return type != EHestrelType::Any && IsEnumDefined(type);
+}
+}  // namespace
+
+QV_CardData* QV_GameDataSet::GetCardById(int cardId) const {
+    if (cardId < 0) {
+        if (IsHestrelCardId(cardId) && HestrelsTiles) return HestrelsTiles->GetCardById(cardId);
+        return CorporationDataSet ? CorporationDataSet->GetCardById(cardId) : nullptr;
+    }
+    if (QV_ProjectCardData* card = Cards.GetCardById(cardId)) return card;
+    return OndrelPhaseCardDataSet ? OndrelPhaseCardDataSet->GetCardById(cardId) : nullptr;
+}
+
+std::shared_ptr<QV_CardDataInfo> QV_GameDataSet::GetCardInfoById(int cardId) const {
+    if (cardId < 0) {
+        std::shared_ptr<QV_CardDataInfo> info;
+        if (CorporationDataSet) QV_CorporationData::ToCardData(*CorporationDataSet, cardId, &info);
+        if (info) return info;
+    } else {
+        for (const auto& set : Cards.Sets)
+            if (set)
+                for (const auto& info : set->CardsInfo)
+                    if (info && info->CardID == cardId) return info;
+        if (OndrelPhaseCardDataSet)
+            for (const auto& info : OndrelPhaseCardDataSet->CardsInfo)
+                if (info && info->CardID == cardId) return info;
+    }
+    Orvo::Log::Fatal("Card Data Info was not found for card ID: " + std::to_string(cardId), Orvo::GameLogTags::Cards);
+    return nullptr;
+}
+
+int QV_GameDataSet::GetCardPurchaseCostForPlayer(IServicePlayerAction& service, int playerId) const {
+    IPlayerLiveState* state = service.GetLiveState();
+    if (!state) return CardPurchaseCost;
+    if (state->GetCorporationType(playerId) == ECorporationType::Razurirove) return 5;
+    int price = state->GetNewProjectBuyoutPrice(playerId);
+    return price == -1 ? CardPurchaseCost : price;
+}
+
+QV_BoardDataSet* QV_GameDataSet::GetBoardDataSet(EBoardType boardType) const {
+    auto index = static_cast<std::size_t>(boardType);
+    return index < BoardDataSets.size() ? BoardDataSets[index].get() : nullptr;
+}
+
+const QV_AchievementDataInfo* QV_GameDataSet::GetAchievementsDataInfo(EBoardType boardType) const {
+    QV_BoardDataSet* board = GetBoardDataSet(boardType);
+    return board ? &board->AchievementsDataInfo : nullptr;
+}
+
+const QV_StandardProjectDataSet* QV_GameDataSet::GetStandardProjectDataSet(EBoardType boardType) const {
+    QV_BoardDataSet* board = GetBoardDataSet(boardType);
+    return board ? &board->StandardProjectDataSet : nullptr;
+}
+
+const QV_AchievementDataSet_UI* QV_GameDataSet::GetAchievementsDataInfoUI(EBoardType boardType) const {
+    QV_BoardDataSet* board = GetBoardDataSet(boardType);
+    return board ? board->AchievementsDataInfoUI.get() : nullptr;
+}
+
+const QV_AchievementDataSet_UI* QV_GameDataSet::GetCurrentAchievementsDataInfoUI(IServicePlayerAction& service) const {
+    IPlayerLiveState* state = service.GetLiveState();
+    return state ? GetAchievementsDataInfoUI(state->GetBoardType()) : nullptr;
+}
+
+const QV_AchievementDataInfo* QV_GameDataSet::GetCurrentAchievementsDataInfo(IServicePlayerAction& service) const {
+    IPlayerLiveState* state = service.GetLiveState();
+    return state ? GetAchievementsDataInfo(state->GetBoardType()) : nullptr;
+}
+
+const QV_StandardProjectDataSet* QV_GameDataSet::GetCurrentStandardProjectDataSet(IServicePlayerAction& service) const {
+    IPlayerLiveState* state = service.GetLiveState();
+    return state ? GetStandardProjectDataSet(state->GetBoardType()) : nullptr;
+}
+
+std::shared_ptr<QV_GameDataSet> QV_GameDataSet::LoadFromDirectory(const std::filesystem::path& folder,
+                                                                  std::shared_ptr<ContentDatabase>* database,
+                                                                  const std::string& rootPath) {
+    RegisterModelContent();
+    auto db = std::make_shared<ContentDatabase>();
+    db->LoadDirectory(folder);
+    if (database) *database = db;
+    std::shared_ptr<QV_GameDataSet> root = db->Find<QV_GameDataSet>(rootPath);
+    if (!root) {
+        auto roots = db->FindAll<QV_GameDataSet>();
+        if (!roots.empty()) root = roots.front();
+    }
+    if (!root) Orvo::Log::Error("No QV_GameDataSet found in " + folder.generic_string(), Orvo::LogTags::Config);
+    return root;
+}
+

@@ -1,0 +1,10 @@
+# Fails when the reference section of assets/README.md differs from what the content tool describes.
+execute_process(COMMAND ${TOOL} describe OUTPUT_VARIABLE described RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "solwend-content describe failed")
+endif()
+file(READ ${README} readme)
+string(FIND "${readme}" "${described}" position)
+if(position EQUAL -1)
+  message(FATAL_ERROR "assets/README.md is out of date: paste the output of 'solwend-content describe' under Reference")
+endif()

@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "foundation/LogLines.h"
+#include "tests/model/StaticDataTestUtil.h"
+
+namespace {
+
+std::vector<std::string> Messages(const ContentDatabase& db) {
+    std::vector<std::string> lines;
+    for (const auto& d : db.Diagnostics()) lines.push_back(d.ToString());
+    return lines;
+}
+
+bool Contains(const std::vector<std::string>& lines, const std::string& line) {
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+}  // namespace
+
+TEST(ContentFormat, EveryErrorKindNamesItsFileAndJsonPath) {
+    RegisterModelContent();
+    ContentDatabase db;
+    db.SetLogErrors(false);
+    db.LoadDirectory(ModelFixturePath("broken"));
+    auto lines = Messages(db);
+    const char* expected[] = {
+        "unknown_type.json: $.$type: unknown type \"QV_NoSuchAsset\"",
+        "unknown_field.json: $.Costt: unknown field \"Costt\" of QV_ProjectCardData",
+        "missing_field.json: $: missing field \"Cost\" of QV_ProjectCardData",
+        "bad_enum.json: $.Color: bad enum name \"Purple\" for ECardColor",
+        "bad_nested.json: $.Actions[1].$type: unknown type \"TeleportAction\"",
+        "bad_nested.json: $.Requirements[0].TagType[1]: bad enum name \"Jovianish\" for ETagType",
+        "dangling.json: $.Cards[1]: dangling reference \"cards/missing.json\"",
+    };
+    for (const char* line : expected) EXPECT_TRUE(Contains(lines, line)) << line;
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                            [](const std::string& l) { return l.rfind("invalid_json.json: $: invalid JSON", 0) == 0; }));
+    EXPECT_EQ(lines.size(), 8u);
+    // Assets with an error are skipped; the set keeps its resolvable card.
+    EXPECT_EQ(db.AssetCount(), 2u);
+    auto set = db.Find<QV_ProjectCardDataSet>("dangling.json");
+    ASSERT_TRUE(set);
+    ASSERT_EQ(set->Cards.size(), 1u);
+    EXPECT_EQ(set->Cards[0]->CardId, 5);
+    EXPECT_EQ(db.Find("bad_enum.json"), nullptr);
+}
+
+TEST(ContentFormat, RunTimeLoadingLogsAndSkips) {
+    LogLines log;
+    std::shared_ptr<ContentDatabase> db;
+    auto root = QV_GameDataSet::LoadFromDirectory(ModelFixturePath("broken"), &db);
+    EXPECT_EQ(root, nullptr);
+    EXPECT_EQ(log.Count("[ERROR"), 9);  // eight problems and the missing root
+    EXPECT_EQ(log.Count("bad_enum.json: $.Color: bad enum name \"Purple\" for ECardColor"), 1);
+    EXPECT_EQ(log.Count("No QV_GameDataSet found in"), 1);
+    EXPECT_TRUE(db->Find("good_card.json"));
+}
+
+TEST(ContentFormat, ValueKindsAndClassesAreChecked) {
+    RegisterModelContent();
+    ContentDatabase db;
+    db.SetLogErrors(false);
+    struct Case {
+        const char* text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {R"({"$type":"QV_ProjectCardData","CardId":"7","Color":"Action","Era":"Basic","DeckId":"Base","Cost":1})",
+         "a.json: $.CardId: expected a 32-bit integer, found the string \"7\""},
+        {R"({"$type":"QV_ProjectCardData","CardId":7,"Color":2,"Era":"Basic","DeckId":"Base","Cost":1})",
+         "a.json: $.Color: expected a member name of ECardColor, found the integer 2"},
+        {R"({"$type":"QV_ProjectCardData","CardId":7,"Color":"Action","Era":"Basic","DeckId":"Base","Cost":1,
+             "Actions":[{"$type":"TagRequirement","TagType":"Science"}]})",
+         "a.json: $.Actions[0].$type: type \"TagRequirement\" is not a QV_CardAction"},
+        {R"({"$type":"QV_ProjectCardData","CardId":7,"Color":"Action","Era":"Basic","DeckId":"Base","Cost":1,
+             "Actions":[{"Value":2}]})",
+         "a.json: $.Actions[0]: missing field \"$type\" of a nested QV_CardAction"},
+        {R"({"$type":"QV_ProjectCardData","CardId":7,"Color":"Action","Era":"Basic","DeckId":"Base","Cost":1,
+             "Actions":[{"$type":"ModifyResourceQuantityAction","Parameters":{"ResourceType":"Steel","Valeu":2}}]})",
+         "a.json: $.Actions[0].Parameters.Valeu: unknown field \"Valeu\" of ResourceActionParameters"},
+        {R"({"$type":"TagRequirement","TagType":"Science"})",
+         "a.json: $.$type: type \"TagRequirement\" cannot be an asset file of its own"},
+        {R"({"$type":"AIValuesDataSet","Values":{"ResourcesValues":{"Stee1":2}}})",
+         "a.json: $.Values.ResourcesValues.Stee1: bad enum name \"Stee1\" for EResourceType"},
+        {R"([1,2])", "a.json: $: expected an asset object, found a list"},
+    };
+    for (const Case& c : cases) {
+        ContentDatabase one;
+        one.SetLogErrors(false);
+        EXPECT_FALSE(one.AddAsset("a.json", c.text)) << c.message;
+        auto lines = Messages(one);
+        EXPECT_TRUE(Contains(lines, c.message)) << c.message << "\n got: " << (lines.empty() ? "" : lines[0]);
+    }
+    // A reference to an asset of the wrong class is dropped with its own message.
+    ASSERT_TRUE(db.AddAsset("set.json", R"({"$type":"QV_ProjectCardDataSet","Cards":["ai.json"]})"));
+    ASSERT_TRUE(db.AddAsset("ai.json", R"({"$type":"AIValuesDataSet","Values":{}})"));
+    db.ResolveReferences();
+    EXPECT_TRUE(Contains(Messages(db), "set.json: $.Cards[0]: reference \"ai.json\" is a AIValuesDataSet, expected QV_ProjectCardData"));
+    EXPECT_TRUE(db.Find<QV_ProjectCardDataSet>("set.json")->Cards.empty());
+}
+
+TEST(ContentFormat, FlagsTakeOneNameOrAList) {
+    RegisterModelContent();
+    ContentDatabase db;
+    ASSERT_TRUE(db.AddAsset("c.json", R"({"$type":"QV_ProjectCardData","CardId":3,"Color":"Action","Era":"Basic",
+        "DeckId":"Base","Cost":1,"PassiveEffects":[
+          {"$type":"GainOnTagEffect","RequiredTags":["Plant","Microbe"],"GainedActions":[]},
+          {"$type":"GainOnFirstTagOfTypeEffect","m_TargetedTags":"Space"}]})"));
+    db.ResolveReferences();
+    auto card = db.Find<QV_ProjectCardData>("c.json");
+    ASSERT_TRUE(card);
+    auto* onTag = dynamic_cast<GainOnTagEffect*>(card->PassiveEffects[0].get());
+    ASSERT_TRUE(onTag);
+    EXPECT_EQ(onTag->RequiredTags, ETagType::Plant | ETagType::Microbe);
+    EXPECT_EQ(onTag->EffectType, ECardEffect::GainOnTag);
+    EXPECT_EQ(dynamic_cast<GainOnFirstTagOfTypeEffect*>(card->PassiveEffects[1].get())->TargetedTags(), ETagType::Space);
+}
