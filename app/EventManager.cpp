@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
 #include "foundation/Log.h"
 
 namespace CorvaneNet::Foundation {
@@ -18,8 +19,20 @@ EventManager::EventManager() {
 }
 
 EventManager::~EventManager() {
+    DetachFromFrameLoop();
     std::lock_guard<std::mutex> lock(s_instanceLock);
     if (s_instance == this) s_instance = nullptr;
+}
+
+void EventManager::AttachToFrameLoop() {
+    if (m_FrameHook) return;
+    m_FrameHook = engine::Engine::AddHook(engine::LoopPhase::Update, [this] { Update(); });
+}
+
+void EventManager::DetachFromFrameLoop() {
+    if (!m_FrameHook) return;
+    engine::Engine::RemoveHook(engine::LoopPhase::Update, *m_FrameHook);
+    m_FrameHook.reset();
 }
 
 EventManager* EventManager::Instance() {

@@ -4,6 +4,7 @@
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -41,6 +42,10 @@ public:
     // the calls still waiting then run at the next drain, first.
     void Update();
 
+    // Drains once per frame from the engine's Update phase until detached or destroyed.
+    void AttachToFrameLoop();
+    void DetachFromFrameLoop();
+
     // Calls waiting for a drain (queued and left over).
     std::size_t PendingCount() const;
 
@@ -63,6 +68,7 @@ private:
         else return "?";
     }
 
+    std::optional<std::uint64_t> m_FrameHook;
     mutable std::mutex _queueLock;
     std::deque<Entry> _queuedEvents;
     std::deque<Entry> _executingEvents;

@@ -6,6 +6,7 @@
 
 #include "app/EventManager.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
 
 using CorvaneNet::Foundation::EventManager;
 
@@ -87,4 +88,23 @@ TEST(EventManager, InstanceQueueingFromAnyThread) {
         EXPECT_TRUE(ran);
     }
     EXPECT_EQ(EventManager::Instance(), nullptr);
+}
+
+TEST(EventManager, DrainsFromTheFrameLoopOnceAttached) {
+    engine::HeadlessDriver driver(0.1);
+    int ran = 0;
+    {
+        EventManager manager;
+        manager.AttachToFrameLoop();
+        manager.QueueEvent([&] { ++ran; });
+        driver.Step();
+        EXPECT_EQ(ran, 1);
+        manager.DetachFromFrameLoop();
+        manager.QueueEvent([&] { ++ran; });
+        driver.Step();
+        EXPECT_EQ(ran, 1);
+        manager.AttachToFrameLoop();
+    }
+    driver.Step();  // the destroyed manager left the loop
+    EXPECT_EQ(ran, 1);
 }

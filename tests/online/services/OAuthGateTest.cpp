@@ -352,3 +352,29 @@ TEST_F(OAuthGateTest, UserDetailsAndTheWeeklyEmailPopUp) {
     closePopUp(false);
     EXPECT_TRUE(third.called);
 }
+
+TEST_F(OAuthGateTest, StoredSignInSurvivesAnUpdateAndATransportFailure) {
+    {
+        OAuthGate first(params);
+        SignIn(first);
+    }
+    // An update changes the user-agent text; the pass phrase, and with it the stored token, stays readable.
+    UserAgent::SetApplication("Solwend", "99.1.0");
+    Restart();
+    {
+        OAuthGate updated(params);
+        EXPECT_TRUE(updated.RefreshToken().has_value());
+    }
+    UserAgent::SetApplication("", "");
+
+    // A refresh that gets no reply keeps the stored token for the next try.
+    auto unreachable = MakeParameters();
+    unreachable->RestAPIHostName = "https://127.0.0.1:1";
+    OAuthGate gate(unreachable);
+    Outcome o;
+    gate.GetPrivateAccessToken(true, o.Callback());
+    ASSERT_TRUE(Pump([&] { return o.called; }));
+    ASSERT_NE(o.error, nullptr);
+    EXPECT_EQ(o.error->error, "no_private_token");
+    EXPECT_TRUE(KeyValueStore::HasKey("RefreshTokens"));
+}
