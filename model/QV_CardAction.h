@@ -89,8 +89,14 @@ bool HaveTRActionIn(const CardActionList& list);
 // The global effects of placing a tile type: greenery, city kinds and water kinds.
 void GetGlobalEffectsFromTileType(EGridTileType tileType, EGlobalEffect& effects);
 
-#define SOLWEND_CARD_ACTION(Name, Type)                          \
-    SOLWEND_CONTENT_CLASS(Name)                                  \
+// The argument-free queries stay visible next to each class's overrides.
+#define SOLWEND_CARD_ACTION_QUERIES                 \
+    using QV_CardAction::GetResourcesOnAction;      \
+    using QV_CardAction::GetGlobalEffectsOnAction;
+
+#define SOLWEND_CARD_ACTION(Name, Type)            \
+    SOLWEND_CONTENT_CLASS(Name)                    \
+    SOLWEND_CARD_ACTION_QUERIES                    \
     Name() { ActionType = ECardAction::Type; }
 
 class IncreaseGlobalParameterAction : public QV_CardAction {
@@ -216,6 +222,7 @@ class ConvertResourceAction : public QV_CardAction {
 
 class PeekAndGainOnTagCardAction : public LookAtCardAction {
     SOLWEND_CONTENT_CLASS(PeekAndGainOnTagCardAction)
+    SOLWEND_CARD_ACTION_QUERIES
     PeekAndGainOnTagCardAction() { ActionType = ECardAction::PeekAndGainOnTagCard; }
     ETagType DrawnCardTag = ETagType::None;
     EResourceType CardResourceToGain = EResourceType::None;

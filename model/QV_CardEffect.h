@@ -53,8 +53,10 @@ protected:
 };
 using CardEffectList = std::vector<std::shared_ptr<QV_CardEffect>>;
 
-#define SOLWEND_CARD_EFFECT(Name, Type) \
-    SOLWEND_CONTENT_CLASS(Name)         \
+#define SOLWEND_CARD_EFFECT(Name, Type)           \
+    SOLWEND_CONTENT_CLASS(Name)                   \
+    using QV_CardEffect::GetResourcesOnAction;    \
+    using QV_CardEffect::GetGlobalEffectsOnAction; \
     Name() { EffectType = ECardEffect::Type; }
 
 #define SOLWEND_PASSIVE_FACTORY                                                          \
@@ -66,6 +68,8 @@ using CardEffectList = std::vector<std::shared_ptr<QV_CardEffect>>;
 class GainOnEffect : public QV_CardEffect {
 public:
     static constexpr const char* StaticClassName = "GainOnEffect";
+    using QV_CardEffect::GetResourcesOnAction;
+    using QV_CardEffect::GetGlobalEffectsOnAction;
     CardActionList GainedActions;
     void GetResourcesOnAction(EResourceType& resources) const override { GetResourcesOnActions(GainedActions, resources); }
     bool HaveDrawAction() const override { return HaveDrawActionIn(GainedActions); }

@@ -1,0 +1,87 @@
+// Comparers of card definitions for the card lists' sorting methods, one shared comparer per method.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+
+#include "model/QV_CardData.h"
+
+// What the playability and chronological orders read of the running game.
+class ICardSortContext {
+public:
+    virtual ~ICardSortContext() = default;
+    // The cached playability of the first card action of the card over the boards in board order; none without one.
+    virtual std::optional<bool> GetCardActionPlayability(int cardId) const = 0;
+    // The card's order number on the first board that knows it (play order, else draw order); -1 when none.
+    virtual int GetCardOrder(int cardId) const = 0;
+};
+
+class BaseCardComparer {
+public:
+    virtual ~BaseCardComparer() = default;
+    int Modifier = 1;
+    // Negative when a sorts before b, positive when after, 0 when equal.
+    virtual int Compare(const QV_CardData& a, const QV_CardData& b) const { (void)a; (void)b; return 0; }
+    virtual void ChangeModifier() = 0;
+    bool operator()(const QV_CardData* a, const QV_CardData* b) const { return Compare(*a, *b) < 0; }
+
+    // The running game's boards, read by the playability and chronological orders; none outside a game.
+    static ICardSortContext* s_SortContext;
+};
+
+class CardCostComparer : public BaseCardComparer {
+public:
+    CardCostComparer() { Modifier = -1; }
+    int Compare(const QV_CardData& a, const QV_CardData& b) const override;
+    void ChangeModifier() override { Modifier = -Modifier; }
+};
+
+class CardPlayabilityComparer : public BaseCardComparer {
+public:
+    int Compare(const QV_CardData& a, const QV_CardData& b) const override;
+    void ChangeModifier() override { Modifier = -Modifier; }
+};
+
+class CardColorComparer : public BaseCardComparer {
+public:
+    int m_TotalEnumCount = 7;
+    int Compare(const QV_CardData& a, const QV_CardData& b) const override;
+    void ChangeModifier() override { Modifier = (Modifier + m_TotalEnumCount - 1) % m_TotalEnumCount; }
+};
+
+class CardTagComparer : public BaseCardComparer {
+public:
+    int m_TotalEnumCount = 14;
+    int Compare(const QV_CardData& a, const QV_CardData& b) const override;
+    void ChangeModifier() override { Modifier = (Modifier + m_TotalEnumCount - 1) % m_TotalEnumCount; }
+};
+
+class CardChronologicalComparer : public BaseCardComparer {
+public:
+    int Compare(const QV_CardData& a, const QV_CardData& b) const override;
+    void ChangeModifier() override { Modifier = -Modifier; }
+};
+
+class CardNameComparer : public BaseCardComparer {
+public:
+    int Compare(const QV_CardData& a, const QV_CardData& b) const override;
+    void ChangeModifier() override { Modifier = -Modifier; }
+};
+
+class CardIDComparer : public BaseCardComparer {
+public:
+    int Compare(const QV_CardData& a, const QV_CardData& b) const override;
+    void ChangeModifier() override { Modifier = -Modifier; }
+};
+
+class CardComparerFactory {
+public:
+    // The cached comparer of the method, made on first request; none (logged once) for a method without one.
+    static BaseCardComparer* GetCardComparer(ESortingMethod method);
+    // Forgets every comparer (their modifiers start again from the initial values).
+    static void Reset();
+
+private:
+    static std::map<ESortingMethod, std::unique_ptr<BaseCardComparer>>& Comparers();
+};
