@@ -5,6 +5,9 @@
 #include <utility>
 #include <vector>
 
+#include "foundation/Format.h"
+#include "foundation/Log.h"
+
 namespace Orvo {
 
 class ArrayExtensions {
@@ -28,10 +31,13 @@ public:
         longer.push_back(value);
         array.swap(longer);
     }
-    // Index past the end removes the last item; an empty array or a negative index changes nothing.
+    // Index past the end removes the last item; an empty array or a negative index is logged and changes nothing.
     template <typename T>
     static void RemoveAt(std::vector<T>& array, int index) {
-        if (array.empty() || index < 0) return;
+        if (array.empty() || index < 0) {
+            Log::Error(Format("ArrayExtensions.RemoveAt: index {0} is out of range (length {1})", index, array.size()));
+            return;
+        }
         for (std::size_t i = std::size_t(index); i + 1 < array.size(); ++i) array[i] = array[i + 1];
         array.pop_back();
         std::vector<T>(array).swap(array);

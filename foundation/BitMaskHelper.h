@@ -2,6 +2,8 @@
 #pragma once
 
 #include <bit>
+#include <optional>
+#include <typeindex>
 #include <cstdint>
 #include <string>
 #include <type_traits>
@@ -10,6 +12,27 @@
 #include "foundation/EnumInfo.h"
 
 namespace QVD {
+
+// Marks an integer field that authors edit as a mask over an enumeration's members.
+class BitMaskAttribute {
+public:
+    BitMaskAttribute() = default;
+    // Keeps the type only when it is an enumeration.
+    template <typename T>
+    static BitMaskAttribute For() {
+        BitMaskAttribute a;
+        a.SetEnumType<T>();
+        return a;
+    }
+    const std::optional<std::type_index>& EnumType() const { return m_EnumType; }
+    template <typename T>
+    void SetEnumType() {
+        if constexpr (std::is_enum_v<T>) m_EnumType = std::type_index(typeid(T));
+    }
+
+private:
+    std::optional<std::type_index> m_EnumType;
+};
 
 class BitMaskHelper {
 public:

@@ -99,13 +99,13 @@ public:
 
     // Items' texts joined by "," (inline) or by line breaks; "null" for a missing collection.
     template <typename C>
-    static std::string Print(const C* collection, bool isInline) {
+    static std::string Print(const C* collection, bool isInline = true) {
         if (!collection) return "null";
         return Print(*collection, isInline);
     }
     template <typename C>
         requires(!std::is_pointer_v<C>)
-    static std::string Print(const C& collection, bool isInline) {
+    static std::string Print(const C& collection, bool isInline = true) {
         std::string text;
         bool first = true;
         for (const auto& item : collection) {
@@ -123,8 +123,14 @@ public:
         return list[std::size_t(Orvo::GlobalRandom::Range(0, static_cast<std::int32_t>(list.size())))];
     }
 
+    // Indexes outside the list are logged and change nothing.
     template <typename L>
     static void Swap(L& list, int indexA, int indexB) {
+        const int n = static_cast<int>(list.size());
+        if (indexA < 0 || indexB < 0 || indexA >= n || indexB >= n) {
+            Orvo::Log::Error(Orvo::Format("Swap: index {0} or {1} is out of range (count {2})", indexA, indexB, n));
+            return;
+        }
         auto kept = list[std::size_t(indexA)];
         list[std::size_t(indexA)] = list[std::size_t(indexB)];
         list[std::size_t(indexB)] = kept;

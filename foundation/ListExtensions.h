@@ -7,7 +7,10 @@
 #include <vector>
 
 #include "foundation/AList.h"
+#include "foundation/Format.h"
 #include "foundation/GlobalRandom.h"
+#include "foundation/Log.h"
+#include "foundation/NativeCollections.h"
 #include "foundation/IReadHashSet.h"
 #include "foundation/IReadList.h"
 #include "foundation/PoolManager.h"
@@ -46,16 +49,31 @@ public:
         for (const auto& item : source) list.push_back(item);
     }
 
-    // Removes the item at index by moving the last item into its place; the order is not kept.
+    // Appends the native list's items by index; its length is read again before each item.
+    template <typename T>
+    static void AddNativeRange(std::vector<T>& list, const NativeList<T>& source) {
+        EnsureCapacity(list, static_cast<int>(list.size()) + source.Length());
+        for (int i = 0; i < source.Length(); ++i) list.push_back(source[i]);
+    }
+
+    // Removes the item at index by moving the last item into its place; the order is not kept. A one-item
+    // list loses its item whatever the index; an empty list or an index outside a longer one is logged.
     template <typename T>
     static void RemoveAtSwapBack(std::vector<T>& list, int index) {
+        if (list.empty() || (list.size() >= 2 && (index < 0 || std::size_t(index) >= list.size()))) {
+            Log::Error(Format("RemoveAtSwapBack: index {0} is out of range (count {1})", index, list.size()));
+            return;
+        }
         if (list.size() >= 2) list[std::size_t(index)] = std::move(list.back());
         list.pop_back();
     }
 
     template <typename T>
     static void Resize(std::vector<T>& list, int size, const T& element = T{}) {
-        if (size < 0) return;
+        if (size < 0) {
+            Log::Error(Format("Resize: the size {0} is negative", size));
+            return;
+        }
         const std::size_t n = std::size_t(size);
         if (n < list.size()) {
             list.erase(list.begin() + size, list.end());
@@ -65,8 +83,14 @@ public:
         }
     }
 
+    // Indexes outside the list are logged and change nothing.
     template <typename L>
     static void Swap(L& list, int indexA, int indexB) {
+        const int n = static_cast<int>(list.size());
+        if (indexA < 0 || indexB < 0 || indexA >= n || indexB >= n) {
+            Log::Error(Format("Swap: index {0} or {1} is out of range (count {2})", indexA, indexB, n));
+            return;
+        }
         auto kept = list[indexA];
         list[indexA] = list[indexB];
         list[indexB] = kept;

@@ -40,6 +40,9 @@ public:
     static std::int32_t GenerateHashCode(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d, std::int32_t e) {
         return CombineHash32Together(GenerateHashCode(a, b, c, d), e);
     }
+    // A hash code of one object (0 for none), combined from 17.
+    template <typename O>
+    static std::int32_t GenerateHashCode(const O& object) { return GenerateObjectHashCode(object); }
     // Over one to five objects: from 17, each object's hash combined in order (0 for none).
     template <typename... Objects>
         requires(sizeof...(Objects) >= 1 && sizeof...(Objects) <= 5)

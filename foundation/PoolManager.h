@@ -126,6 +126,9 @@ public:
 
     template <typename T>
     static void Reserve(int size) { Pool<T>::Instance().Reserve(size); }
+    // The type is not used: the pool of T is reserved.
+    template <typename T>
+    static void Reserve(int size, std::type_index) { Reserve<T>(size); }
     template <typename T>
     static void Clear() { Pool<T>::Instance().Clear(); }
     static void Clear(std::type_index type);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <typeindex>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -23,6 +24,11 @@ public:
         float Key;
         float Value;
         SplitAttribute(float key, float value) : Key(key), Value(value) {}
+    };
+    // The type whose values the authoring tool offers as keys.
+    struct KeyPickerAttribute {
+        std::type_index KeyType;
+        explicit KeyPickerAttribute(std::type_index keyType) : KeyType(keyType) {}
     };
 };
 

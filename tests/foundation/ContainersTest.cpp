@@ -10,6 +10,7 @@
 #include "foundation/EnumerableExtensions.h"
 #include "foundation/HashSetExtensions.h"
 #include "foundation/ListExtensions.h"
+#include "LogLines.h"
 
 using namespace Orvo;
 
@@ -109,6 +110,22 @@ TEST(ListExtensions, CapacitySwapBackAndResize) {
     std::vector<char> one{'A'};
     ListExtensions::RemoveAtSwapBack(one, 5);
     EXPECT_TRUE(one.empty());
+    {
+        LogLines log;
+        ListExtensions::RemoveAtSwapBack(one, 0);  // empty: logged, nothing removed
+        v = abcd;
+        ListExtensions::RemoveAtSwapBack(v, 4);
+        ListExtensions::Swap(v, 0, 9);
+        EXPECT_EQ(v, abcd);
+        EXPECT_EQ(log.lines.size(), 3u);
+    }
+    NativeList<char> native(2, Allocator::Temp);
+    native.Add('E');
+    native.Add('F');
+    v = abcd;
+    ListExtensions::AddNativeRange(v, native);
+    EXPECT_EQ(v, (std::vector<char>{'A', 'B', 'C', 'D', 'E', 'F'}));
+    native.Dispose();
 
     std::vector<char> abc{'A', 'B', 'C'};
     v = abc;
@@ -192,6 +209,12 @@ TEST(ArrayExtensions, SortAddRemove) {
     x = {1, 2, 3};
     ArrayExtensions::RemoveAt(x, 7);
     EXPECT_EQ(x, (std::vector<int>{1, 2}));
+    {
+        LogLines log;
+        std::vector<int> none;
+        ArrayExtensions::RemoveAt(none, 0);
+        EXPECT_EQ(log.lines.size(), 1u);
+    }
     ArrayExtensions::Add(x, 9);
     EXPECT_EQ(x, (std::vector<int>{1, 2, 9}));
 }

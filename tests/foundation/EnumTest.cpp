@@ -234,4 +234,6 @@ TEST(BitMaskHelper, FlagWalksAreInAscendingBitOrder) {
     EXPECT_EQ(calls, 0);
 
     EXPECT_EQ(BitMaskHelper::GetMaskDisplayNames<ESparse>(), (std::vector<std::string>{"A", "<undefined>", "B", "C"}));
+    EXPECT_FALSE(QVD::BitMaskAttribute::For<int>().EnumType().has_value());
+    EXPECT_EQ(QVD::BitMaskAttribute::For<EMask>().EnumType(), std::type_index(typeid(EMask)));
 }

@@ -17,6 +17,8 @@ TEST(Math, HashesRoundingAndAngles) {
     EXPECT_EQ(Math::GenerateHashCode(1, 2), 25);
     EXPECT_EQ(Math::GenerateHashCode(1, 2, 3), 25 * 23 + 3);
     EXPECT_EQ(Math::GenerateObjectHashCode(nullptr), 391);
+    EXPECT_EQ(Math::GenerateHashCode(static_cast<const int*>(nullptr)), 391);
+    EXPECT_EQ(Math::GenerateObjectHashCode(1, 2), (17 * 23 + 1) * 23 + 2);
     EXPECT_EQ(Math::CombineHash32Together(INT32_MAX, 1), static_cast<std::int32_t>(0x7FFFFFFFu * 23u + 1u));
     EXPECT_EQ(Math::GenerateUniqueID(2, 70000), 135536);
     struct Angle {
