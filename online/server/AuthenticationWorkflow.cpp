@@ -1,0 +1,129 @@
+#include "online/server/AuthenticationWorkflow.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "foundation/Format.h"
+
+namespace CorvaneNet::Network::ScalableServer {
+
+namespace {
+const Orvo::LogTag& kTag = Orvo::GameLogTags::ScalableServer;
+namespace async = com::quillory::async;
+}  // namespace
+
+const char* ToString(AuthenticationState state) {
+    switch (state) {
+        case AuthenticationState::NotAuthenticated: return "NotAuthenticated";
+        case AuthenticationState::Authenticating: return "Authenticating";
+        case AuthenticationState::Authenticated: return "Authenticated";
+    }
+    return "?";
+}
+
+AuthenticationWorkflow::AuthenticationWorkflow(ServerConnection& serverConnection, IScalableServerHost& host)
+    : _serverConnection(serverConnection), _host(host) {
+    _connected = _serverConnection.ConnectedToServer.Subscribe([this] { AuthenticateUser(); });
+    _disconnected = _serverConnection.DisconnectedFromServer.Subscribe(
+        [this] { SetAuthenticationState(AuthenticationState::NotAuthenticated); });
+    _failed = _serverConnection.FailedToConnectToServer.Subscribe(
+        [this] { SetAuthenticationState(AuthenticationState::NotAuthenticated); });
+    _confirmed = _serverConnection.Subscribe<async::AsyncConnectedRequest>(
+        [this](const async::AsyncConnectedRequest& r, std::int64_t id) { DidReceiveAsyncConnectedRequest(r, id); });
+    _refused = _serverConnection.Subscribe<async::AsyncConnectionErrorRequest>(
+        [this](const async::AsyncConnectionErrorRequest& r, std::int64_t id) { DidReceiveAsyncConnectionErrorRequest(r, id); });
+}
+
+AuthenticationWorkflow::~AuthenticationWorkflow() { Dispose(); }
+
+void AuthenticationWorkflow::Dispose() {
+    if (_disposed) return;
+    _disposed = true;
+    _serverConnection.ConnectedToServer.Unsubscribe(_connected);
+    _serverConnection.DisconnectedFromServer.Unsubscribe(_disconnected);
+    _serverConnection.FailedToConnectToServer.Unsubscribe(_failed);
+    _serverConnection.Unsubscribe<async::AsyncConnectedRequest>(_confirmed);
+    _serverConnection.Unsubscribe<async::AsyncConnectionErrorRequest>(_refused);
+}
+
+void AuthenticationWorkflow::AuthenticateUser() {
+    const bool hasToken = _host.HasPrivateToken();
+    const std::optional<std::string> loginName = _host.UserLoginName();
+    if (!hasToken || !loginName) {
+        if (!hasToken) Orvo::Log::Error("Trying to AuthenticateUser without having a private scope token", kTag);
+        if (!loginName) Orvo::Log::Error("Unable to retreive the UserDetails", kTag);
+        _host.ShowAuthenticationFailure("authentificationfail/SERVER_ERROR");
+        _host.LogOut();
+        return;
+    }
+    SetAuthenticationState(AuthenticationState::Authenticating);
+    async::PartnerToken partnerToken;
+    partnerToken.set_sessiontoken(_host.AccessToken().value_or(""));
+    Orvo::Log::Info("Partner Token initialized", kTag);
+    async::AsyncAuthRequest::UserAgent userAgent;
+    userAgent.set_full_user_agent(_host.UserAgent());
+    Orvo::Log::Info("User Agent initialized", kTag);
+    const RuntimePlatform platform = _host.Platform();
+    Orvo::Log::Info(std::string("Runtime platform set: ") +
+                        (platform == RuntimePlatform::Android ? "Android"
+                         : platform == RuntimePlatform::IPhone ? "IPhonePlayer" : "Other"),
+                    kTag);
+    std::optional<com::quillory::game::push::DeviceType> device;
+    if (platform == RuntimePlatform::Android || platform == RuntimePlatform::IPhone) {
+        device.emplace();
+        device->set_type(platform == RuntimePlatform::Android ? com::quillory::game::push::Devices::FCM
+                                                              : com::quillory::game::push::Devices::IOS);
+        const std::string token = _pushNotificationToken.value_or("");
+        const bool blank = std::all_of(token.begin(), token.end(), [](unsigned char c) { return std::isspace(c); });
+        if (!blank) device->set_token(token);
+    }
+    Orvo::Log::Info(std::string("Device set: ") +
+                        (device ? com::quillory::game::push::Devices::Type_Name(device->type()) : std::string()),
+                    kTag);
+    _serverConnection.SendAsyncAuthRequest(*loginName, partnerToken, userAgent,
+                                           _previousSession ? &*_previousSession : nullptr,
+                                           _serverConnection.GetNetworkParameters().GameType, device ? &*device : nullptr);
+}
+
+void AuthenticationWorkflow::DidReceiveAsyncConnectedRequest(const async::AsyncConnectedRequest& request,
+                                                             std::int64_t) {
+    _previousSession = request.session();
+    _authenticatedPlayer = request.player();
+    if (request.player().nb_games() > 19 && request.player().rank() == 0) TryCorrectScalableServerMissingRank();
+    SetAuthenticationState(AuthenticationState::Authenticated);
+}
+
+void AuthenticationWorkflow::TryCorrectScalableServerMissingRank() {
+    if (!_rankFetcher || !_authenticatedPlayer) return;
+    std::weak_ptr<int> life = _life;
+    _rankFetcher(_authenticatedPlayer->w_w_w_id(), _serverConnection.GetNetworkParameters().GameType,
+                 [this, life](std::optional<std::int32_t> rank, int webStatus) {
+                     if (!life.lock()) return;
+                     if (rank) {
+                         if (_authenticatedPlayer) _authenticatedPlayer->set_rank(*rank);
+                     } else {
+                         Orvo::Log::Info("RankingError " + std::to_string(webStatus), kTag);
+                     }
+                 });
+}
+
+void AuthenticationWorkflow::DidReceiveAsyncConnectionErrorRequest(const async::AsyncConnectionErrorRequest&,
+                                                                   std::int64_t) {
+    SetAuthenticationState(AuthenticationState::NotAuthenticated);
+}
+
+void AuthenticationWorkflow::SetAuthenticationState(AuthenticationState state) {
+    if (state == _authenticationState) return;
+    const AuthenticationState previous = _authenticationState;
+    _authenticationState = state;
+    Orvo::Log::Info(Orvo::Format("AuthenticationState: {0}", ToString(state)), kTag);
+    if (state == AuthenticationState::NotAuthenticated) {
+        _authenticatedPlayer.reset();
+        if (previous == AuthenticationState::Authenticated) DeAuthenticated.Raise();
+        else if (previous == AuthenticationState::Authenticating) FailedToAuthenticate.Raise();
+    } else if (state == AuthenticationState::Authenticated) {
+        Authenticated.Raise();
+    }
+}
+
+}  // namespace CorvaneNet::Network::ScalableServer

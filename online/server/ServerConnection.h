@@ -1,0 +1,273 @@
+// The one link to the game server: a TCP socket wrapped in TLS with the server's public key pinned, the connection
+// state machine with its periodic check, the frame reader and dispatcher, the send queue with packet numbering and
+// request tracking, and one send operation per request. Socket completions and the check timer run on pool
+// threads; every event reaches its handlers through the main-thread call queue.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <list>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/EventManager.h"
+#include "async.pb.h"
+#include "common.pb.h"
+#include "engine/core/Event.h"
+#include "foundation/Log.h"
+#include "online/protocol/Envelope.h"
+#include "online/server/BufferPacket.h"
+#include "online/server/PoolTimer.h"
+#include "online/server/ScalableServerHelper.h"
+#include "online/server/ScalableServerHost.h"
+#include "online/server/TimestampedRequestList.h"
+#include "online/services/NetworkParameters.h"
+#include "push.pb.h"
+
+namespace CorvaneNet::Network::ScalableServer {
+
+enum class ConnectionState : std::int32_t {
+    FailedToConnect = -1,
+    NotConnected = 0,
+    Connecting = 1,
+    Securing = 2,
+    Connected = 3
+};
+const char* ToString(ConnectionState state);
+
+enum class HeartbeatState : std::int32_t;
+
+using ErrorCode = com::quillory::async::ErrorCode;
+using ServerError = Orvo::Log::ExceptionInfo;
+
+class ServerConnection {
+public:
+    using SentAction = std::function<void()>;
+    // Runs on the main thread when a queued request is discarded without being answered.
+    using DroppedAction = std::function<void(ErrorCode)>;
+
+    ServerConnection(NetworkParameters& networkParameters, IScalableServerHost& host,
+                     CorvaneNet::Foundation::EventManager& eventManager);
+    ~ServerConnection();
+    ServerConnection(const ServerConnection&) = delete;
+    ServerConnection& operator=(const ServerConnection&) = delete;
+
+    // State events (main thread; on the changing thread while the application is paused).
+    engine::Event<> ConnectedToServer;
+    engine::Event<> DisconnectedFromServer;
+    engine::Event<> FailedToConnectToServer;
+    engine::Event<const ServerError&> DidDetectError;
+    // Request events with the message and its packet id (main thread).
+    engine::Event<const Message&, std::int64_t> WillSendRequest;
+    engine::Event<const Message&, std::int64_t> StartSendingRequest;
+    engine::Event<const Message&, std::int64_t> DidSendRequest;
+    engine::Event<const Message&, std::int64_t> DidReceiveRequest;
+    // A queued request discarded by a resynchronization or a reset, with the error its caller completes with.
+    engine::Event<const Message&, std::int64_t, ErrorCode> DidDropRequest;
+
+    // Typed receive events, one per dispatched request number; handlers get the request and the packet id on the
+    // main thread. Zero when T is not dispatched.
+    template <class T>
+    engine::EventToken Subscribe(std::function<void(const T&, std::int64_t)> handler) {
+        auto it = m_TypedEvents.find(online::protocol::RequestNumberOf<T>());
+        if (it == m_TypedEvents.end() || !handler) return 0;
+        return it->second.Subscribe([h = std::move(handler)](const Message& message, std::int64_t id) {
+            if (const T* request = online::protocol::RequestAs<T>(message)) h(*request, id);
+        });
+    }
+    template <class T>
+    void Unsubscribe(engine::EventToken token) {
+        auto it = m_TypedEvents.find(online::protocol::RequestNumberOf<T>());
+        if (it != m_TypedEvents.end()) it->second.Unsubscribe(token);
+    }
+    static const std::vector<int>& DispatchedRequestNumbers();
+
+    // Lifecycle.
+    void Connect();
+    void Disconnect(bool disconnectedOnNetworkLoss);
+    void PreventFromDelayedDisconnection();
+    void OnApplicationPause(bool isPaused);
+    void SetApplicationPaused(bool isPaused) { m_ApplicationPaused = isPaused; }
+    void NetworkReachabilityDidChange(bool isNetworkReachable);
+    void HeartbeatStateDidChange(HeartbeatState heartbeatState);
+    void OnUserDetailsUpdated();
+    void Dispose();
+
+    ConnectionState GetConnectionState() const { return m_ConnectionState.load(); }
+    bool DisconnectedOnPause() const { return m_DisconnectedOnPause.load(); }
+    std::optional<std::string> RemoteIP() const;
+    NetworkParameters& GetNetworkParameters() const { return m_NetworkParameters; }
+    double AverageRoundTripTime() { return m_RequestTimestamps.GetAverageRoundtripTime(); }
+    double LastNewsFromServer() const { return m_RequestTimestamps.LastReceivedAge(); }
+    std::optional<std::int32_t> TurnIndex() const;
+
+    // Send queue.
+    static Packet GeneratePacketWithRequestNumber(std::int32_t requestNumber);
+    std::int64_t EnqueuePacketToBeSentToServer(const Packet* packet, SentAction sent = {}, DroppedAction dropped = {});
+    std::int64_t EnqueuePacketToBeSentToServer(const Packet& packet, SentAction sent = {}, DroppedAction dropped = {}) {
+        return EnqueuePacketToBeSentToServer(&packet, std::move(sent), std::move(dropped));
+    }
+    void ReceivedGameStatusReportToResync(const StatusReport& report);
+    void ResetOutgoingPacketState();
+    static bool IsPacketSignificant(const Packet& packet);
+    static bool IsPacketAnswerable(const Packet& packet);
+    static bool IsPacketError(const Packet& packet);
+    // Packets waiting to be written (the ping slot first), and the significant one awaiting its answer.
+    std::vector<Packet> PendingPackets() const;
+    std::optional<Packet> SignificantPacketWaitingForAnswer() const;
+
+    // Diagnostics: "{0} #{1} {2}\n{3}" with credentials and secrets left out.
+    static void LogMessage(Orvo::Log::Verbosity verbosity, bool received, const Message& message,
+                           std::set<std::string> excludedFields = {});
+
+    // Request catalogue: each returns the packet id it queued, or -1 while the application quits.
+    void SendAsyncAuthRequest(const std::string& loginName, const com::quillory::async::PartnerToken& partnerToken,
+                              const com::quillory::async::AsyncAuthRequest::UserAgent& userAgent,
+                              const com::quillory::async::Session* session, const std::string& gameType,
+                              const com::quillory::game::push::DeviceType* device);
+    void SendAsyncDisconnectRequest(SentAction sent);
+    std::int64_t SendEngageGameWithFriendsRequest(const com::quillory::async::GameConfiguration& configuration,
+                                                  const std::vector<std::int32_t>& friends,
+                                                  const std::string* userData = nullptr,
+                                                  const std::string* initialState = nullptr,
+                                                  const std::string* initialSummary = nullptr);
+    void SendAskServerStatisticsRequest(bool subscribe);
+    void SendAsyncUnlinkDeviceRequest(const com::quillory::game::push::DeviceType& device);
+    std::int64_t SendCommitActionRequest(std::int64_t gameId, std::int32_t localPlayerId, const std::string& nextState,
+                                         const std::vector<std::int32_t>& nextPlayerIds,
+                                         const std::string* nextSummaryData, std::int32_t turnIndex,
+                                         bool nextSimultaneous, const std::vector<std::int32_t>* simultaneousPlayers,
+                                         bool broadcast, std::int32_t interruptionWindowDuration,
+                                         const std::vector<std::int32_t>* interruptionPlayers, std::int32_t pauseTime,
+                                         std::int32_t idleTime, DroppedAction dropped = {});
+    std::int64_t SendMulticastDataRequest(std::int64_t gameId, const std::string& data,
+                                          const std::vector<std::int32_t>& recipientIds, bool presentPlayersOnly);
+    std::int64_t SendGameOverRequest(std::int64_t gameId, const std::vector<com::quillory::FinalScore>& finalScores,
+                                     const std::vector<com::quillory::PlayerAchievementUpdate>* achievements = nullptr,
+                                     const std::string* data = nullptr);
+    std::int64_t SendWhatsNewPussycatRequest(std::optional<std::int64_t> gameId, bool summaryDataOnly);
+    std::int64_t SendGameForfeitRequest(std::int64_t gameId);
+    std::int64_t SendAsyncBuddyListRequest(const std::vector<std::string>* webcardFilter = nullptr);
+    std::int64_t SendAsyncBuddyManagementRequest(com::quillory::async::AsyncBuddyManagementRequest::Operation operation,
+                                                 const com::quillory::async::AsyncBuddy& buddy);
+    void SendGameOutcomeConfirmationRequest(std::int64_t gameId, std::int32_t localPlayerId);
+    void SendMulticastChatRequest(const std::string& text, std::optional<std::int64_t> gameId,
+                                  const std::vector<std::int32_t>* recipientIds, std::int32_t code,
+                                  DroppedAction dropped = {});
+    void SendRegisterPresenceRequest(const std::vector<std::int32_t>& playerIds);
+    void SendUnregisterPresenceRequest(const std::vector<std::int32_t>& playerIds);
+    void SendGameAbortedConfirmationRequest(std::int64_t gameId, std::int32_t localPlayerId);
+    void SendSubscribePresenceServiceRequest();
+    void SendUnsubscribePresenceServiceRequest();
+    void SendSwitchedToGameRequest(std::optional<std::int64_t> gameId);
+    void SendGetChatHistoryRequest(std::optional<std::int64_t> gameId);
+    void SendLeaveSyncGameRequest(std::int64_t gameId);
+    void SendResumeSyncGameRequest(std::int64_t gameId);
+    std::int64_t SendAnswerInvitationRequest(std::int64_t gameId, bool accept, const std::string* userData = nullptr);
+    std::int64_t SendGetClocksRequest(std::int64_t gameId);
+    std::int64_t SendAsyncIgnoreListRequest();
+    std::int64_t SendAsyncIgnoreManagementRequest(com::quillory::async::AsyncIgnoreManagementRequest::Operation operation,
+                                                  const com::quillory::async::AsyncIgnore& ignore);
+    std::int64_t SendUpdateUserDataRequest(std::int64_t gameId, const std::string& userData, std::int32_t localPlayerId,
+                                           bool expectMoreData, bool broadcast, DroppedAction dropped = {});
+    void SendEnterLobbyRequest();
+    void SendExitLobbyRequest();
+    std::int64_t SendAskPlayerInfoRequest(std::int32_t playerId);
+    std::int64_t SendLobbyCreateGameRequest(const com::quillory::async::GameConfiguration& configuration,
+                                            const std::string& password, const std::string* userData = nullptr,
+                                            const std::string* initialState = nullptr,
+                                            const std::string* initialSummary = nullptr);
+    std::int64_t SendLobbyJoinGameRequest(std::int64_t gameId, const std::string& password,
+                                          const std::string* userData = nullptr);
+    std::int64_t SendLobbyLeaveGameRequest(std::int64_t gameId);
+    std::int64_t SendLobbyStartGameRequest(std::int64_t gameId, bool fillWithRobots, const std::string* data = nullptr);
+    std::int64_t SendSubscribeToObservableGameListRequest(bool subscribe);
+    std::int64_t SendAskAnyPlayerInfoRequest(std::int32_t playerId);
+    std::int64_t SendStartObserveGameRequest(std::int64_t gameId);
+    std::int64_t SendStopObserveGameRequest(std::int64_t gameId);
+    std::int64_t SendPingRequest();
+
+private:
+    struct Link;
+    struct QueuedPacket {
+        Packet packet;
+        SentAction sent;
+        DroppedAction dropped;
+    };
+
+    template <class T>
+    std::int64_t Send(T request, SentAction sent = {}, DroppedAction dropped = {}) {
+        if (m_Host.IsQuitting()) return -1;
+        return EnqueuePacketToBeSentToServer(online::protocol::MakePacket(std::move(request)), std::move(sent),
+                                             std::move(dropped));
+    }
+
+    void SetConnectionState(ConnectionState state);
+    void Post(std::function<void()> call);
+    void ReportError(const char* method, const std::string& type, const std::string& message, bool logNow);
+    void BeginConnectCallback(const std::shared_ptr<Link>& link, const std::error_code& error);
+    void SSLAuthenticate();
+    void AuthenticateAsClientCallback(const std::shared_ptr<Link>& link, const std::error_code& error);
+    bool ValidateRemoteCertificate(const std::shared_ptr<Link>& link, void* storeContext);
+    void CloseConnection();
+    void HandleDisconnectedFromServer();
+    void CheckConnection();
+
+    void Receive();
+    void ReceiveCallback(const std::shared_ptr<Link>& link, const std::shared_ptr<std::vector<std::uint8_t>>& buffer,
+                         const std::error_code& error, std::size_t count);
+    void DispatchMessage(const Message& message, std::int64_t packetId);
+    void HandleErrorRequest(const com::quillory::async::ErrorRequest& request);
+
+    std::optional<QueuedPacket> GetNextPendingPacketToBeSent() const;
+    void SendNextPacketToServer();
+    void SendCallback(const std::shared_ptr<Link>& link, const QueuedPacket& entry, const std::error_code& error);
+    void MarkPacketAsSent(const Packet& packet);
+    void MarkPacketAsAnswered(const Packet& packet);
+    void ReportDropped(std::vector<QueuedPacket> dropped, ErrorCode code);
+
+    NetworkParameters& m_NetworkParameters;
+    IScalableServerHost& m_Host;
+    CorvaneNet::Foundation::EventManager& m_EventManager;
+    std::shared_ptr<int> m_Life = std::make_shared<int>(0);
+    std::map<int, engine::Event<const Message&, std::int64_t>> m_TypedEvents;
+
+    TimestampedRequestList m_RequestTimestamps;
+    std::atomic<ConnectionState> m_ConnectionState{ConnectionState::NotConnected};
+    std::atomic<bool> m_DisconnectedOnPause{false};
+    std::atomic<bool> m_IsNetworkReachable{true};
+    std::atomic<bool> m_ApplicationPaused{false};
+    bool m_ResyncSubscribed = false;
+    std::unique_ptr<PoolTimer> m_CheckConnectionTimer;
+
+    // The socket's own pool thread.
+    struct IoService;
+    std::unique_ptr<IoService> m_Io;
+    std::shared_ptr<Link> m_Link;
+    bool m_ConnectPending = false;
+    bool m_HandshakePending = false;
+    bool m_WritePending = false;
+    bool m_ReadPending = false;
+    bool m_ReadyToReceive = false;
+    mutable std::recursive_mutex m_AsyncLock;
+
+    BufferPacket m_ReceivedBufferPacket;
+
+    std::optional<Packet> m_PacketBeingSent;
+    std::optional<QueuedPacket> m_PendingPingPacketToBeSentToServer;
+    std::list<QueuedPacket> m_PendingPacketsToBeSentToServer;
+    std::optional<QueuedPacket> m_SignificantPacketWaitingForAnswer;
+    std::optional<std::int32_t> m_SignificantPacketTurnIndex;
+    std::optional<std::int64_t> m_SignificantPacketGameId;
+    mutable std::mutex m_PacketsQueueLock;
+    std::int64_t m_SentPacketsCount = 0;
+};
+
+}  // namespace CorvaneNet::Network::ScalableServer

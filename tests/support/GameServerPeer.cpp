@@ -1,0 +1,403 @@
+#include "GameServerPeer.h"
+
+#include <condition_variable>
+#include <future>
+#include <deque>
+#include <fstream>
+#include <thread>
+
+#include <asio.hpp>
+#include <asio/ssl.hpp>
+#include <openssl/evp.h>
+#include <openssl/x509.h>
+#include <openssl/x509v3.h>
+
+#include "async.pb.h"
+#include "game.pb.h"
+
+namespace SolwendTest {
+
+namespace {
+
+struct PeerCredentials {
+    EVP_PKEY* Key = nullptr;
+    X509* Cert = nullptr;
+    std::string PublicKeyHex;
+    PeerCredentials() {
+        Key = EVP_RSA_gen(2048);
+        Cert = X509_new();
+        ASN1_INTEGER_set(X509_get_serialNumber(Cert), 7);
+        X509_gmtime_adj(X509_getm_notBefore(Cert), -3600);
+        X509_gmtime_adj(X509_getm_notAfter(Cert), 3600L * 24);
+        X509_set_pubkey(Cert, Key);
+        X509_NAME* name = X509_get_subject_name(Cert);
+        X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1,
+                                   -1, 0);
+        X509_set_issuer_name(Cert, name);
+        X509_sign(Cert, Key, EVP_sha256());
+        const ASN1_BIT_STRING* bits = X509_get0_pubkey_bitstr(Cert);
+        static const char* hex = "0123456789ABCDEF";
+        for (int i = 0; i < bits->length; ++i) {
+            PublicKeyHex += hex[bits->data[i] >> 4];
+            PublicKeyHex += hex[bits->data[i] & 15];
+        }
+    }
+};
+
+const PeerCredentials& Credentials() {
+    static PeerCredentials credentials;
+    return credentials;
+}
+
+using Stream = asio::ssl::stream<asio::ip::tcp::socket>;
+
+}  // namespace
+
+struct GameServerPeer::Impl {
+    asio::io_context Io;
+    asio::ssl::context Tls{asio::ssl::context::tls_server};
+    asio::ip::tcp::acceptor Acceptor{Io};
+    std::thread Thread;
+
+    struct Session {
+        int Index = 0;
+        Stream TlsStream;
+        std::vector<std::uint8_t> ReadBuffer = std::vector<std::uint8_t>(4096);
+        std::string Pending;
+        std::deque<std::string> Writes;
+        bool Writing = false;
+        bool Open = true;
+        asio::steady_timer Pause;
+        Session(asio::ip::tcp::socket socket, asio::ssl::context& tls, asio::io_context& io)
+            : TlsStream(std::move(socket), tls), Pause(io) {}
+    };
+    std::shared_ptr<Session> Current;
+
+    mutable std::mutex Lock;
+    mutable std::condition_variable Changed;
+    std::vector<Received> Log;
+    int Connections = 0;
+    bool Confirm = true;
+    std::int64_t SessionId = 1;
+    std::string PlayerName = "Player";
+    std::int32_t WwwId = 1;
+    int RefusalCode = 1;
+    bool Pings = true;
+    bool Silent = false;
+    Script UserScript;
+    std::chrono::milliseconds Delay{0};
+    std::size_t PieceBytes = 0;
+    std::chrono::milliseconds PiecePause{2};
+    std::string CapturePath;
+
+    void Accept() {
+        Acceptor.async_accept([this](const std::error_code& error, asio::ip::tcp::socket socket) {
+            if (error) return;
+            auto session = std::make_shared<Session>(std::move(socket), Tls, Io);
+            {
+                std::lock_guard<std::mutex> lock(Lock);
+                session->Index = ++Connections;
+            }
+            session->TlsStream.async_handshake(asio::ssl::stream_base::server, [this, session](const std::error_code& e) {
+                if (e) return;
+                if (Current && Current != session) Close(Current);
+                Current = session;
+                Read(session);
+                Changed.notify_all();
+            });
+            Accept();
+        });
+    }
+
+    void Close(const std::shared_ptr<Session>& session) {
+        if (!session->Open) return;
+        session->Open = false;
+        std::error_code ignored;
+        session->TlsStream.lowest_layer().shutdown(asio::ip::tcp::socket::shutdown_both, ignored);
+        session->TlsStream.lowest_layer().close(ignored);
+        if (Current == session) Current.reset();
+        Changed.notify_all();
+    }
+
+    void Read(const std::shared_ptr<Session>& session) {
+        session->TlsStream.async_read_some(asio::buffer(session->ReadBuffer),
+                                           [this, session](const std::error_code& error, std::size_t n) {
+                                               if (error || !session->Open) {
+                                                   Close(session);
+                                                   return;
+                                               }
+                                               session->Pending.append(
+                                                   reinterpret_cast<const char*>(session->ReadBuffer.data()), n);
+                                               CutFrames(session);
+                                               if (session->Open) Read(session);
+                                           });
+    }
+
+    void CutFrames(const std::shared_ptr<Session>& session) {
+        for (;;) {
+            std::string& bytes = session->Pending;
+            if (bytes.size() < 4) return;
+            const std::uint32_t n = (std::uint32_t(std::uint8_t(bytes[0])) << 24) |
+                                    (std::uint32_t(std::uint8_t(bytes[1])) << 16) |
+                                    (std::uint32_t(std::uint8_t(bytes[2])) << 8) | std::uint32_t(std::uint8_t(bytes[3]));
+            if (bytes.size() < 4 + std::size_t(n)) return;
+            Packet packet;
+            packet.ParseFromArray(bytes.data() + 4, static_cast<int>(n));
+            bytes.erase(0, 4 + std::size_t(n));
+            {
+                std::lock_guard<std::mutex> lock(Lock);
+                Log.push_back({session->Index, packet});
+            }
+            Changed.notify_all();
+            Answer(session, packet);
+        }
+    }
+
+    void Answer(const std::shared_ptr<Session>& session, const Packet& packet) {
+        Script script;
+        bool silent, pings, confirm;
+        {
+            std::lock_guard<std::mutex> lock(Lock);
+            script = UserScript;
+            silent = Silent;
+            pings = Pings;
+            confirm = Confirm;
+        }
+        if (silent) return;
+        if (script) {
+            if (auto replies = script(packet)) {
+                for (const auto& reply : *replies) Write(session, Frame(reply));
+                return;
+            }
+        }
+        const int number = packet.payload().request_number();
+        if (number == 777 && pings) {
+            Packet reply;
+            reply.set_id(packet.id());
+            reply.mutable_payload()->set_request_number(777);
+            reply.mutable_payload()->mutable_ping_request()->set_timestamp(packet.payload().ping_request().timestamp());
+            Write(session, Frame(reply));
+        } else if (number == 400) {
+            Packet reply;
+            reply.set_id(packet.id());
+            auto* message = reply.mutable_payload();
+            std::lock_guard<std::mutex> lock(Lock);
+            if (confirm) {
+                message->set_request_number(406);
+                auto* connected = message->mutable_async_connected_request();
+                connected->mutable_session()->set_id(SessionId);
+                connected->mutable_player()->set_name(PlayerName);
+                connected->mutable_player()->set_w_w_w_id(WwwId);
+                connected->mutable_player()->set_karma(40);
+            } else {
+                message->set_request_number(407);
+                message->mutable_async_connection_error_request()->set_code(
+                    static_cast<com::quillory::async::AsyncConnectionErrorRequest::ConnectionError>(RefusalCode));
+            }
+            Write(session, Frame(reply));
+        }
+    }
+
+    void Write(const std::shared_ptr<Session>& session, const std::string& frame) {
+        std::chrono::milliseconds delay;
+        {
+            std::lock_guard<std::mutex> lock(Lock);
+            delay = Delay;
+            if (!CapturePath.empty()) {
+                std::ofstream out(CapturePath, std::ios::binary | std::ios::app);
+                out << frame;
+            }
+        }
+        if (delay.count() > 0) {
+            auto timer = std::make_shared<asio::steady_timer>(Io, delay);
+            timer->async_wait([this, session, frame, timer](const std::error_code&) { QueueWrite(session, frame); });
+        } else {
+            QueueWrite(session, frame);
+        }
+    }
+
+    void QueueWrite(const std::shared_ptr<Session>& session, const std::string& frame) {
+        std::size_t piece;
+        {
+            std::lock_guard<std::mutex> lock(Lock);
+            piece = PieceBytes;
+        }
+        if (piece == 0 || piece >= frame.size()) {
+            session->Writes.push_back(frame);
+        } else {
+            for (std::size_t at = 0; at < frame.size(); at += piece) session->Writes.push_back(frame.substr(at, piece));
+        }
+        if (!session->Writing) NextWrite(session);
+    }
+
+    void NextWrite(const std::shared_ptr<Session>& session) {
+        if (session->Writes.empty() || !session->Open) {
+            session->Writing = false;
+            return;
+        }
+        session->Writing = true;
+        auto chunk = std::make_shared<std::string>(std::move(session->Writes.front()));
+        session->Writes.pop_front();
+        asio::async_write(session->TlsStream, asio::buffer(*chunk),
+                          [this, session, chunk](const std::error_code& error, std::size_t) {
+                              if (error) {
+                                  Close(session);
+                                  return;
+                              }
+                              std::chrono::milliseconds pause;
+                              {
+                                  std::lock_guard<std::mutex> lock(Lock);
+                                  pause = PieceBytes ? PiecePause : std::chrono::milliseconds(0);
+                              }
+                              if (pause.count() == 0) {
+                                  NextWrite(session);
+                                  return;
+                              }
+                              session->Pause.expires_after(pause);
+                              session->Pause.async_wait([this, session](const std::error_code&) { NextWrite(session); });
+                          });
+    }
+
+    template <class F>
+    void Run(F f) {
+        std::promise<void> done;
+        auto future = done.get_future();
+        asio::post(Io, [&] {
+            f();
+            done.set_value();
+        });
+        future.wait();
+    }
+};
+
+GameServerPeer::GameServerPeer() : m_Impl(std::make_unique<Impl>()) {
+    const PeerCredentials& credentials = Credentials();
+    SSL_CTX_use_certificate(m_Impl->Tls.native_handle(), credentials.Cert);
+    SSL_CTX_use_PrivateKey(m_Impl->Tls.native_handle(), credentials.Key);
+    asio::ip::tcp::endpoint endpoint(asio::ip::make_address("127.0.0.1"), 0);
+    m_Impl->Acceptor.open(endpoint.protocol());
+    m_Impl->Acceptor.set_option(asio::ip::tcp::acceptor::reuse_address(true));
+    m_Impl->Acceptor.bind(endpoint);
+    m_Impl->Acceptor.listen();
+    m_Port = m_Impl->Acceptor.local_endpoint().port();
+    m_Impl->Accept();
+    m_Impl->Thread = std::thread([impl = m_Impl.get()] { impl->Io.run(); });
+}
+
+GameServerPeer::~GameServerPeer() {
+    m_Impl->Run([impl = m_Impl.get()] {
+        std::error_code ignored;
+        impl->Acceptor.close(ignored);
+        if (impl->Current) impl->Close(impl->Current);
+    });
+    m_Impl->Io.stop();
+    if (m_Impl->Thread.joinable()) m_Impl->Thread.join();
+}
+
+const std::string& GameServerPeer::PublicKeyHex() const { return Credentials().PublicKeyHex; }
+
+void GameServerPeer::ConfirmLogins(std::int64_t sessionId, const std::string& playerName, std::int32_t wwwId) {
+    std::lock_guard<std::mutex> lock(m_Impl->Lock);
+    m_Impl->Confirm = true;
+    m_Impl->SessionId = sessionId;
+    m_Impl->PlayerName = playerName;
+    m_Impl->WwwId = wwwId;
+}
+
+void GameServerPeer::RefuseLogins(int connectionErrorCode) {
+    std::lock_guard<std::mutex> lock(m_Impl->Lock);
+    m_Impl->Confirm = false;
+    m_Impl->RefusalCode = connectionErrorCode;
+}
+
+void GameServerPeer::AnswerPings(bool answer) {
+    std::lock_guard<std::mutex> lock(m_Impl->Lock);
+    m_Impl->Pings = answer;
+}
+
+void GameServerPeer::SetScript(Script script) {
+    std::lock_guard<std::mutex> lock(m_Impl->Lock);
+    m_Impl->UserScript = std::move(script);
+}
+
+void GameServerPeer::SetSilent(bool silent) {
+    std::lock_guard<std::mutex> lock(m_Impl->Lock);
+    m_Impl->Silent = silent;
+}
+
+void GameServerPeer::SetReplyDelay(std::chrono::milliseconds delay) {
+    std::lock_guard<std::mutex> lock(m_Impl->Lock);
+    m_Impl->Delay = delay;
+}
+
+void GameServerPeer::SplitFrames(std::size_t pieceBytes, std::chrono::milliseconds pause) {
+    std::lock_guard<std::mutex> lock(m_Impl->Lock);
+    m_Impl->PieceBytes = pieceBytes;
+    m_Impl->PiecePause = pause;
+}
+
+void GameServerPeer::CaptureTo(const std::string& path) {
+    std::lock_guard<std::mutex> lock(m_Impl->Lock);
+    m_Impl->CapturePath = path;
+}
+
+void GameServerPeer::Send(const Packet& packet) { SendRaw(Frame(packet)); }
+
+void GameServerPeer::SendMerged(const std::vector<Packet>& packets) {
+    std::string bytes;
+    for (const auto& packet : packets) bytes += Frame(packet);
+    SendRaw(bytes);
+}
+
+void GameServerPeer::SendRaw(const std::string& bytes) {
+    m_Impl->Run([impl = m_Impl.get(), bytes] {
+        if (impl->Current) impl->Write(impl->Current, bytes);
+    });
+}
+
+void GameServerPeer::DropLink() {
+    m_Impl->Run([impl = m_Impl.get()] {
+        if (impl->Current) impl->Close(impl->Current);
+    });
+}
+
+int GameServerPeer::ConnectionCount() const {
+    std::lock_guard<std::mutex> lock(m_Impl->Lock);
+    return m_Impl->Connections;
+}
+
+bool GameServerPeer::HasLink() const {
+    bool has = false;
+    m_Impl->Run([&] { has = m_Impl->Current != nullptr; });
+    return has;
+}
+
+std::vector<GameServerPeer::Received> GameServerPeer::ReceivedPackets() const {
+    std::lock_guard<std::mutex> lock(m_Impl->Lock);
+    return m_Impl->Log;
+}
+
+std::vector<int> GameServerPeer::ReceivedRequestNumbers() const {
+    std::vector<int> numbers;
+    for (const auto& r : ReceivedPackets()) numbers.push_back(r.packet.payload().request_number());
+    return numbers;
+}
+
+bool GameServerPeer::WaitFor(const std::function<bool(const std::vector<Received>&)>& predicate,
+                             std::chrono::milliseconds timeout) const {
+    std::unique_lock<std::mutex> lock(m_Impl->Lock);
+    return m_Impl->Changed.wait_for(lock, timeout, [&] { return predicate(m_Impl->Log); });
+}
+
+std::string GameServerPeer::Frame(const Packet& packet) {
+    const std::string bytes = packet.SerializeAsString();
+    const std::uint32_t n = static_cast<std::uint32_t>(bytes.size());
+    std::string frame;
+    frame += char((n >> 24) & 0xFF);
+    frame += char((n >> 16) & 0xFF);
+    frame += char((n >> 8) & 0xFF);
+    frame += char(n & 0xFF);
+    return frame + bytes;
+}
+
+}  // namespace SolwendTest

@@ -1,0 +1,53 @@
+// Reads a file of frames as they travel between the client and the game server (each a 4-byte big-endian length
+// and one encoded Packet) and prints, for each, the traffic log's entry as a received request. Stops with a
+// message and a non-zero exit at the first frame that is cut short or does not decode.
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "online/server/BufferPacket.h"
+#include "online/server/ScalableServerLog.h"
+
+using namespace CorvaneNet::Network::ScalableServer;
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::cerr << "usage: solwend-packets <capture file>\n";
+        return 2;
+    }
+    std::ifstream in(argv[1], std::ios::binary);
+    if (!in) {
+        std::cerr << "solwend-packets: cannot open " << argv[1] << "\n";
+        return 2;
+    }
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    BufferPacket buffer;
+    buffer.Append(bytes.data(), bytes.size());
+    std::size_t frames = 0;
+    std::size_t offset = 0;
+    for (;;) {
+        Packet packet;
+        std::string problem;
+        const auto result = buffer.Next(packet, problem);
+        if (result == BufferPacket::CutResult::NeedMore) {
+            if (buffer.BufferedCount() == 0) break;
+            std::cerr << "solwend-packets: frame " << frames + 1 << " at byte " << offset << " is cut short ("
+                      << buffer.BufferedCount() << " bytes left)\n";
+            return 1;
+        }
+        if (result == BufferPacket::CutResult::ProtocolError) {
+            std::cerr << "solwend-packets: frame " << frames + 1 << " at byte " << offset << ": " << problem << "\n";
+            return 1;
+        }
+        ++frames;
+        offset = bytes.size() - buffer.BufferedCount();
+        const auto item = ScalableServerLog::MakeRequestItem(packet.payload(), packet.id(),
+                                                             ScalableServerLog::ItemType::RequestReceived);
+        std::cout << item.PrintedForm() << "\n";
+    }
+    std::cout << frames << " frames\n";
+    return 0;
+}
