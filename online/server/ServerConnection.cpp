@@ -64,11 +64,12 @@ struct ServerConnection::IoService {
     IoService() {
         Thread = std::thread([this] { Context.run(); });
     }
-    ~IoService() {
+    void Stop() {
         Work.reset();
         Context.stop();
         if (Thread.joinable()) Thread.join();
     }
+    ~IoService() { Stop(); }
 };
 
 struct ServerConnection::Link {
@@ -87,21 +88,20 @@ ServerConnection::ServerConnection(NetworkParameters& networkParameters, IScalab
     m_Io = std::make_unique<IoService>();
     const auto period = std::chrono::milliseconds(
         static_cast<long long>(std::max(0.001f, m_NetworkParameters.ConnectionCheckDelay) * 1000.0f));
-    m_CheckConnectionTimer = std::make_unique<PoolTimer>(period, [this] { CheckConnection(); });
+    // The check runs on the socket's thread, like every other operation on the link.
+    m_CheckConnectionTimer = std::make_unique<PoolTimer>(period, [this] { asio::post(m_Io->Context, [this] { CheckConnection(); }); });
 }
 
 ServerConnection::~ServerConnection() {
     Dispose();
     m_CheckConnectionTimer.reset();
-    {
-        std::lock_guard<std::recursive_mutex> lock(m_AsyncLock);
-        if (m_Link) {
-            std::error_code ignored;
-            m_Link->Socket().close(ignored);
-        }
+    m_Io->Stop();
+    if (m_Link) {
+        std::error_code ignored;
+        m_Link->Socket().close(ignored);
     }
-    m_Io.reset();
     m_Link.reset();
+    m_Io.reset();
 }
 
 const std::vector<int>& ServerConnection::DispatchedRequestNumbers() { return kDispatched; }
@@ -172,8 +172,10 @@ void ServerConnection::Connect() {
                      endpoint.address().is_v6() ? "IPv6" : "IPv4", host, port),
               kTag);
     if (m_Link) {
-        std::error_code ignored;
-        m_Link->Socket().close(ignored);
+        asio::post(m_Io->Context, [old = m_Link] {
+            std::error_code ignored;
+            old->Socket().close(ignored);
+        });
     }
     auto link = std::make_shared<Link>(m_Io->Context, m_Io->Tls);
     m_Link = link;
@@ -181,7 +183,9 @@ void ServerConnection::Connect() {
     m_HandshakePending = false;
     m_WritePending = false;
     m_ReadPending = false;
-    link->Socket().async_connect(endpoint, [this, link](const std::error_code& e) { BeginConnectCallback(link, e); });
+    asio::post(m_Io->Context, [this, link, endpoint] {
+        link->Socket().async_connect(endpoint, [this, link](const std::error_code& e) { BeginConnectCallback(link, e); });
+    });
     SetConnectionState(ConnectionState::Connecting);
     m_ReadyToReceive = false;
     m_CheckConnectionTimer->Start();
@@ -253,7 +257,14 @@ void ServerConnection::AuthenticateAsClientCallback(const std::shared_ptr<Link>&
     SetConnectionState(ConnectionState::Connected);
 }
 
+bool ServerConnection::OnSocketThread() const { return m_Io->Context.get_executor().running_in_this_thread(); }
+
 void ServerConnection::Disconnect(bool disconnectedOnNetworkLoss) {
+    // The TLS stream is not safe across threads: everything that touches it runs on the socket's thread.
+    if (!OnSocketThread()) {
+        asio::post(m_Io->Context, [this, disconnectedOnNetworkLoss] { Disconnect(disconnectedOnNetworkLoss); });
+        return;
+    }
     std::lock_guard<std::recursive_mutex> lock(m_AsyncLock);
     Log::Info(Format("[{0}.{1}] ConnectionState:{2}", "ServerConnection", "Disconnect", ToString(GetConnectionState())),
               kTag);
@@ -337,6 +348,7 @@ void ServerConnection::HeartbeatStateDidChange(HeartbeatState heartbeatState) {
 void ServerConnection::OnUserDetailsUpdated() { Disconnect(false); }
 
 void ServerConnection::Dispose() {
+    m_Disposed = true;
     if (m_CheckConnectionTimer) m_CheckConnectionTimer->Stop();
     Disconnect(false);
 }
@@ -351,6 +363,7 @@ std::optional<std::string> ServerConnection::RemoteIP() const {
 }
 
 void ServerConnection::CheckConnection() {
+    if (m_Disposed) return;
     std::lock_guard<std::recursive_mutex> lock(m_AsyncLock);
     switch (GetConnectionState()) {
         case ConnectionState::NotConnected:
@@ -523,6 +536,10 @@ std::optional<ServerConnection::QueuedPacket> ServerConnection::GetNextPendingPa
 }
 
 void ServerConnection::SendNextPacketToServer() {
+    if (!OnSocketThread()) {
+        asio::post(m_Io->Context, [this] { SendNextPacketToServer(); });
+        return;
+    }
     std::lock_guard<std::recursive_mutex> lock(m_AsyncLock);
     if (m_WritePending || !m_Link || !m_Link->Socket().is_open() || !m_Link->Authenticated) return;
     std::optional<QueuedPacket> next;

@@ -209,6 +209,7 @@ private:
                                              std::move(dropped));
     }
 
+    bool OnSocketThread() const;
     void SetConnectionState(ConnectionState state);
     void Post(std::function<void()> call);
     void ReportError(const char* method, const std::string& type, const std::string& message, bool logNow);
@@ -245,6 +246,7 @@ private:
     std::atomic<bool> m_IsNetworkReachable{true};
     std::atomic<bool> m_ApplicationPaused{false};
     bool m_ResyncSubscribed = false;
+    std::atomic<bool> m_Disposed{false};
     std::unique_ptr<PoolTimer> m_CheckConnectionTimer;
 
     // The socket's own pool thread.

@@ -15,11 +15,26 @@ const char* ToString(ScalableServerEnvironment environment) {
     return "Unknown";
 }
 
+Orvo::ConsoleVariable<std::string> NetworkParameters::Preferences::BuiltInPinPublicKey1(
+    NetworkParameters::kBuiltInPinPublicKey1,
+    Orvo::PreferencesContainer::GetVarNameForType("CorvaneNet.Network.NetworkParameters", "BuiltInPinPublicKey1"),
+    "First built-in public key of the game server (hex of its DER form)");
+Orvo::ConsoleVariable<std::string> NetworkParameters::Preferences::BuiltInPinPublicKey2(
+    NetworkParameters::kBuiltInPinPublicKey2,
+    Orvo::PreferencesContainer::GetVarNameForType("CorvaneNet.Network.NetworkParameters", "BuiltInPinPublicKey2"),
+    "Second built-in public key of the game server (hex of its DER form)");
+
+std::string NetworkParameters::BuiltInPinPublicKey(int index) {
+    const auto& setting = index == 1 ? Preferences::BuiltInPinPublicKey1 : Preferences::BuiltInPinPublicKey2;
+    if (!setting.Value().empty()) return setting.Value();
+    return index == 1 ? kBuiltInPinPublicKey1 : kBuiltInPinPublicKey2;
+}
+
 const std::vector<std::string>& ScalableServerCredentials::PinPublicKeys() {
     if (_pinPublicKeysInternal.empty()) {
         std::vector<std::string> keys = _pinPublicKeys;
-        keys.push_back(NetworkParameters::kBuiltInPinPublicKey1);
-        keys.push_back(NetworkParameters::kBuiltInPinPublicKey2);
+        keys.push_back(NetworkParameters::BuiltInPinPublicKey(1));
+        keys.push_back(NetworkParameters::BuiltInPinPublicKey(2));
         _pinPublicKeysInternal = std::move(keys);
     }
     return _pinPublicKeysInternal;
@@ -80,7 +95,7 @@ int NetworkParameters::HostPort() {
 
 std::vector<std::string> NetworkParameters::PinPublicKeys() {
     ScalableServerCredentials* c = GetScalableServerCredentials();
-    return c ? c->PinPublicKeys() : std::vector<std::string>{};
+    return c ? c->PinPublicKeys() : std::vector<std::string>{BuiltInPinPublicKey(1), BuiltInPinPublicKey(2)};
 }
 
 }  // namespace CorvaneNet::Network

@@ -181,7 +181,7 @@ struct GameServerPeer::Impl {
             Packet reply;
             reply.set_id(packet.id());
             auto* message = reply.mutable_payload();
-            std::lock_guard<std::mutex> lock(Lock);
+            std::unique_lock<std::mutex> lock(Lock);
             if (confirm) {
                 message->set_request_number(406);
                 auto* connected = message->mutable_async_connected_request();
@@ -194,6 +194,7 @@ struct GameServerPeer::Impl {
                 message->mutable_async_connection_error_request()->set_code(
                     static_cast<com::quillory::async::AsyncConnectionErrorRequest::ConnectionError>(RefusalCode));
             }
+            lock.unlock();
             Write(session, Frame(reply));
         }
     }
