@@ -18,11 +18,11 @@ const GameServerPeer::Received* Last(const std::vector<GameServerPeer::Received>
 TEST(ServerConnectionTest, ConnectsWithPinnedKeyAuthenticatesAndKeepsAHeartbeat) {
     GameServerPeer peer;
     peer.ConfirmLogins(5551, "Ada", 77);
+    std::vector<ConnectionState> seen;
+    std::vector<HeartbeatState> heartbeat;  // outlives the client, whose quit still reports the heartbeat
+    std::vector<bool> onMainThread;
     Client client(peer);
     client.Start();
-    std::vector<ConnectionState> seen;
-    std::vector<HeartbeatState> heartbeat;
-    std::vector<bool> onMainThread;
     int authenticated = 0;
     client.Connection().ConnectedToServer.Subscribe([&] { seen.push_back(client.Connection().GetConnectionState()); });
     client.Authentication().Authenticated.Subscribe([&] { ++authenticated; });
@@ -155,11 +155,11 @@ TEST(ServerConnectionTest, DropIsDetectedAndTheLinkComesBackWithTheSession) {
 
 TEST(ServerConnectionTest, SilentServerIsLeftPolitelyAfterTheTimeoutAndRejoined) {
     GameServerPeer peer;
+    std::vector<HeartbeatState> heartbeat;
+    std::vector<bool> onMainThread;
     Client client(peer);
     client.Parameters.ServerTimeout = 1.0f;
     client.Start();
-    std::vector<HeartbeatState> heartbeat;
-    std::vector<bool> onMainThread;
     client.Heartbeat().HeartbeatStateDidChange.Subscribe([&](HeartbeatState s) {
         heartbeat.push_back(s);
         onMainThread.push_back(engine::Debug::IsMainThread());
