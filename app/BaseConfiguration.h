@@ -1,0 +1,71 @@
+// The user's configuration save ("Configuration") and the user settings inside it.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/DesignerVariables.h"
+#include "app/OnlineGameParameters.h"
+#include "app/SaveManager.h"
+#include "app/UserGameData.h"
+
+namespace Fennick::SaveModule {
+
+class ApplicationSettings {
+public:
+    using EAnimationSkipType = Variables::EAnimationSkipType;
+
+    float MusicVolumePercentage = 1.f;
+    float SoundVolumePercentage = 1.f;
+    std::string Language;
+    bool NotificationsOn = false;
+    int BootCount = 0;
+    int TotalGamesPlayed = 0;
+    int LastRateCheck = 0;
+    bool HasRated = false;
+    bool TutorialDone = false;
+    bool OndrelDone = false;
+    bool TolvaneDone = false;
+    bool VantisDone = false;
+    bool DoDisableConfirmDialogs = false;
+    bool DoDisableWarningDialogs = false;
+    bool DoDisableClosingPopups = false;
+    bool DoAutomaticallyEndTurn = false;
+    bool DoAutomaticallySwitchToCurrentPlayer = true;
+    bool DoEnablePlanetShift = true;
+    bool DoShowOpponentEndTurn = false;
+    // Bound to an entry of the speed list after loading; a stored one only carries its name and value.
+    std::shared_ptr<Variables::AnimationSpeedVariable> AnimationSpeedFactor;
+
+    // Takes the list's entry of the same name, else the list's first entry.
+    void RebindScriptableVariables(const Variables::AnimationSpeedVariableList& list);
+    bool ShouldSkipAnimation(bool isOpponent) const;
+
+    void WriteJson(Json& out) const;
+    void ReadJson(JsonIn& in);
+};
+
+class BaseConfiguration : public BaseSave {
+public:
+    static constexpr const char* CONFIGURATION_NAME = "Configuration";
+
+    std::string BaseProfileName;
+    std::string DeviceId;
+    SaveModule::OnlineGameParameters OnlineFilter;
+    SaveModule::OnlineGameParameters OnlineGameParameters;
+    ApplicationSettings Settings;
+    std::vector<std::int64_t> GameToIgnore;
+    int LocalGamesCount = 0;
+    std::vector<SaveModule::AchievementProgression> AchievementProgression;
+    SaveModule::UserData UserData;
+    std::string StartVersionName;
+    bool LastDLCAnnoucement = false;
+
+    const char* SaveTypeName() const override { return "BaseConfiguration"; }
+    void WriteJson(Json& out) const override;
+    void ReadJson(JsonIn& in) override;
+};
+
+}  // namespace Fennick::SaveModule
