@@ -54,7 +54,7 @@ const std::vector<WeightField>& Fields() {
 
 }  // namespace
 
-AIPlayerDynamicValues::AIPlayerDynamicValues(const AIPlayerDynamicValues& other) { *this = other; }
+AIPlayerDynamicValues::AIPlayerDynamicValues(const AIPlayerDynamicValues& other) : BaseData() { *this = other; }
 
 AIPlayerDynamicValues& AIPlayerDynamicValues::operator=(const AIPlayerDynamicValues& other) {
     if (this == &other) return *this;

@@ -7,12 +7,13 @@
 #include <utility>
 #include <vector>
 
+#include "model/BaseData.h"
 #include "model/ContentRegistry.h"
 #include "model/IPlayerLiveState.h"
 #include "model/QV_EnumArray.h"
 
 
-class AIPlayerDynamicValues {
+class AIPlayerDynamicValues : public BaseData {
 public:
     static constexpr const char* ContentRecordName = "AIPlayerDynamicValues";
 
@@ -69,8 +70,11 @@ public:
     // Copies every weight; the multiplier cache starts fresh.
     AIPlayerDynamicValues(const AIPlayerDynamicValues& other);
     AIPlayerDynamicValues& operator=(const AIPlayerDynamicValues& other);
-    std::unique_ptr<AIPlayerDynamicValues> Copy() const { return std::make_unique<AIPlayerDynamicValues>(*this); }
-    static std::unique_ptr<AIPlayerDynamicValues> CreateCopy(const AIPlayerDynamicValues& source) { return source.Copy(); }
+    std::unique_ptr<BaseData> Copy() const override { return std::make_unique<AIPlayerDynamicValues>(*this); }
+    using BaseData::Copy;
+    static std::unique_ptr<AIPlayerDynamicValues> CreateCopy(const AIPlayerDynamicValues& source) {
+        return std::make_unique<AIPlayerDynamicValues>(source);
+    }
     // The copied fields: every float weight and every enum-indexed weight array, in declaration order.
     static const std::vector<std::string>& GetFields();
     static bool IsGoodField(const std::string& fieldName);

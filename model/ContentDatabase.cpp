@@ -4,15 +4,49 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/Assets.h"
+#include "engine/core/TypeRegistry.h"
 #include "foundation/Log.h"
 
 
-bool LoadContentJsonFile(const std::filesystem::path& file, std::string& text, std::string& error) {
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) {
-        error = "cannot open file";
-        return false;
+namespace {
+
+// The engine-side asset of a content file: its JSON, read by the content registry afterwards.
+class ContentAssetFile : public engine::Asset {
+public:
+    nlohmann::json Data;
+    bool FromJson(const nlohmann::json& data) override {
+        Data = data;
+        return true;
     }
+};
+
+void RegisterContentAssetTypes(const ContentRegistry& registry) {
+    for (const std::string& name : registry.ClassNames()) {
+        const ContentClass* cls = registry.FindClass(name);
+        if (cls && cls->IsAsset && cls->Create && !engine::TypeRegistry::IsRegistered(name))
+            engine::TypeRegistry::RegisterAsset<ContentAssetFile>(name);
+    }
+}
+
+}  // namespace
+
+bool LoadContentJsonFile(const std::filesystem::path& folder, const std::string& relativePath, nlohmann::json& data) {
+    RegisterContentAssetTypes(ContentRegistry::Instance());
+    std::string previousRoot = engine::Assets::GetRoot();
+    std::string root = folder.generic_string();
+    bool switchRoot = previousRoot != root;
+    if (switchRoot) engine::Assets::SetRoot(root);
+    std::shared_ptr<ContentAssetFile> file = engine::Assets::Load<ContentAssetFile>(relativePath);
+    if (switchRoot) engine::Assets::SetRoot(previousRoot);
+    if (!file) return false;
+    data = file->Data;
+    return true;
+}
+
+bool ReadContentFileText(const std::filesystem::path& file, std::string& text) {
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream) return false;
     std::ostringstream buffer;
     buffer << stream.rdbuf();
     text = buffer.str();
@@ -38,6 +72,10 @@ bool ContentDatabase::AddAsset(const std::string& relativePath, const std::strin
         Report({relativePath, "", message});
         return false;
     }
+    return AddAssetJson(relativePath, json);
+}
+
+bool ContentDatabase::AddAssetJson(const std::string& relativePath, const nlohmann::json& json) {
     ContentReadContext ctx(m_Registry, relativePath);
     std::shared_ptr<ContentObject> asset;
     if (!json.is_object()) {
@@ -96,9 +134,15 @@ void ContentDatabase::LoadDirectory(const std::filesystem::path& folder) {
     }
     std::sort(files.begin(), files.end());
     for (const std::string& relative : files) {
-        std::string text, error;
-        if (!LoadContentJsonFile(folder / relative, text, error)) {
-            Report({relative, "", error});
+        nlohmann::json data;
+        if (LoadContentJsonFile(folder, relative, data)) {
+            AddAssetJson(relative, data);
+            continue;
+        }
+        // The engine refused the file (and said why); read it here to report the precise problem.
+        std::string text;
+        if (!ReadContentFileText(folder / relative, text)) {
+            Report({relative, "", "cannot open file"});
             continue;
         }
         AddAsset(relative, text);

@@ -10,8 +10,11 @@
 #include "model/ContentRegistry.h"
 
 
-// Reads one JSON file from disk; the single entry point of content file access.
-bool LoadContentJsonFile(const std::filesystem::path& file, std::string& text, std::string& error);
+// Reads one content file through the engine's asset loader (folder as its root); on success the file's JSON.
+// Registers the content asset classes with the engine on first use.
+bool LoadContentJsonFile(const std::filesystem::path& folder, const std::string& relativePath, nlohmann::json& data);
+// Reads a file's bytes (used to describe why a file could not be loaded).
+bool ReadContentFileText(const std::filesystem::path& file, std::string& text);
 
 class ContentDatabase {
 public:
@@ -22,6 +25,7 @@ public:
     void LoadDirectory(const std::filesystem::path& folder);
     // Reads one asset from text under a relative path (no reference resolution yet).
     bool AddAsset(const std::string& relativePath, const std::string& text);
+    bool AddAssetJson(const std::string& relativePath, const nlohmann::json& json);
     // Resolves the references of every asset added so far, then calls OnContentLoaded in path order.
     void ResolveReferences();
 

@@ -150,7 +150,8 @@ TEST(AIWeights, IncrementsAndIndependentCopies) {
 
     FakeLiveState state;
     values.GetGenLeftMultiplier(state);
-    auto copy = values.Copy();
+    auto copy = values.Copy<AIPlayerDynamicValues>();
+    ASSERT_TRUE(copy);
     EXPECT_EQ(copy->m_GenLeft.first, -1);  // the cache is not copied
     EXPECT_FLOAT_EQ(copy->TagBonuses[ETagType::Earth], 0.75f);
     copy->IncrementTagBonusValue(ETagType::Earth, 1.f);

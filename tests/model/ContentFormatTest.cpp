@@ -55,6 +55,9 @@ TEST(ContentFormat, RunTimeLoadingLogsAndSkips) {
     EXPECT_EQ(log.Count("[ERROR"), 9);  // eight problems and the missing root
     EXPECT_EQ(log.Count("bad_enum.json: $.Color: bad enum name \"Purple\" for ECardColor"), 1);
     EXPECT_EQ(log.Count("No QV_GameDataSet found in"), 1);
+    // Files are read through the engine's asset loader, which names what it refused.
+    EXPECT_EQ(log.Count("Assets: 'unknown_type.json' names the unknown asset type 'QV_NoSuchAsset'"), 1);
+    EXPECT_EQ(log.Count("Assets: 'invalid_json.json' is not valid JSON"), 1);
     EXPECT_TRUE(db->Find("good_card.json"));
 }
 
