@@ -9,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/render/Screenshot.h"
 #include "foundation/FoundationTypes.h"
 #include "foundation/Log.h"
 #include "foundation/ThreadManager.h"
@@ -26,6 +27,8 @@ void PrintHelp() {
         "  --help                  show this text and exit\n"
         "  --version               show the version and exit\n"
         "  -quit-after-frames N    quit after N frames (for tests and tools)\n"
+        "  --screenshot FILE.png   render the widget gallery offscreen to FILE.png, then after a scripted\n"
+        "                          click, drag, scroll and typing to FILE-after.png, and exit\n"
         "\n"
         "The data folder is $SOLWEND_DATA_DIR, else $XDG_DATA_HOME/solwend, else ~/.local/share/solwend.\n"
         "SIGINT or SIGTERM quits cleanly.\n");
@@ -61,6 +64,13 @@ int main(int argc, char** argv) {
             }
             quitAfterFrames = frames;
             ++i;
+        }
+        if (arg == "--screenshot") {
+            if (i + 1 >= argc) {
+                std::fprintf(stderr, "solwend: --screenshot needs a file name\n");
+                return 2;
+            }
+            return engine::RunScreenshot(argv[i + 1]);
         }
         // Other switches belong to later stages of the start-up, which read the command line themselves.
     }

@@ -1,0 +1,26 @@
+// Reads the platform's events (SDL2) once per frame into Input, and reports window events to whoever
+// draws into the window.
+#pragma once
+
+#include "engine/core/Event.h"
+
+namespace engine {
+
+struct WindowEvent {
+    enum class Kind { Resized, CloseRequested, FocusGained, FocusLost, Minimized, Restored };
+    Kind kind = Kind::Resized;
+    int width = 0, height = 0;  // pixels, for Resized
+};
+
+class InputSystem {
+public:
+    // Adds the Poll hook: platform events (when SDL's event system runs), then Input::Update.
+    static void Install();
+    // Drains SDL's queue into Input's queue; nothing when SDL's events are not initialised.
+    static void PollPlatform();
+    static Event<const WindowEvent&>& WindowEvents();
+    // Closing the window asks the application to quit (the default); turn off to handle it yourself.
+    static void SetQuitOnClose(bool quit);
+};
+
+}  // namespace engine

@@ -1,0 +1,199 @@
+#include "engine/render/Display.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <memory>
+
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/TtfFontMetrics.h"
+#include "engine/ui/UiSystem.h"
+#include "foundation/Format.h"
+
+namespace engine {
+namespace {
+
+struct DisplayState {
+    SDL_Window* window = nullptr;
+    SDL_Surface* surface = nullptr;  // offscreen target
+    SDL_Renderer* sdlRenderer = nullptr;
+    std::unique_ptr<Renderer> renderer;
+    Color background = Color::FromBytes(24, 28, 38);
+    std::function<void(DrawList&)> world, overlay;
+    DrawList last;
+    bool subscribed = false;
+};
+
+DisplayState& D() {
+    static DisplayState d;
+    return d;
+}
+
+void Subscribe() {
+    if (D().subscribed) return;
+    D().subscribed = true;
+    InputSystem::WindowEvents().Subscribe([](const WindowEvent& e) {
+        if (e.kind == WindowEvent::Kind::Resized && !Display::IsOffscreen()) Display::RefreshSize();
+    });
+}
+
+}  // namespace
+
+bool Display::OpenWindow(const std::string& title, int width, int height, bool fullscreen) {
+    Close();
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
+        Debug::LogError(Orvo::Format("Render: no video: {0}", SDL_GetError()));
+        return false;
+    }
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    DisplayState& d = D();
+    d.window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+    if (!d.window) {
+        Debug::LogError(Orvo::Format("Render: cannot open a window: {0}", SDL_GetError()));
+        return false;
+    }
+    SDL_SetWindowMinimumSize(d.window, 640, 360);
+    d.sdlRenderer = SDL_CreateRenderer(d.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!d.sdlRenderer) d.sdlRenderer = SDL_CreateRenderer(d.window, -1, SDL_RENDERER_SOFTWARE);
+    if (!d.sdlRenderer) {
+        Debug::LogError(Orvo::Format("Render: no renderer: {0}", SDL_GetError()));
+        Close();
+        return false;
+    }
+    d.renderer = std::make_unique<Renderer>(d.sdlRenderer);
+    Screen::SetFullScreenFlag(fullscreen);
+    RefreshSize();
+    SDL_StartTextInput();
+    TtfFontMetrics::InstallIfAvailable();
+    Subscribe();
+    return true;
+}
+
+bool Display::OpenOffscreen(int width, int height) {
+    Close();
+    DisplayState& d = D();
+    d.surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!d.surface) {
+        Debug::LogError(Orvo::Format("Render: cannot make an offscreen surface: {0}", SDL_GetError()));
+        return false;
+    }
+    d.sdlRenderer = SDL_CreateSoftwareRenderer(d.surface);
+    if (!d.sdlRenderer) {
+        Debug::LogError(Orvo::Format("Render: no software renderer: {0}", SDL_GetError()));
+        Close();
+        return false;
+    }
+    d.renderer = std::make_unique<Renderer>(d.sdlRenderer);
+    Screen::SetSize(width, height);
+    Screen::SetDpi(96.f);
+    TtfFontMetrics::InstallIfAvailable();
+    return true;
+}
+
+void Display::ResizeOffscreen(int width, int height) {
+    if (!IsOffscreen()) return;
+    OpenOffscreen(width, height);
+}
+
+void Display::Close() {
+    DisplayState& d = D();
+    d.renderer.reset();
+    if (d.sdlRenderer) SDL_DestroyRenderer(d.sdlRenderer);
+    d.sdlRenderer = nullptr;
+    if (d.surface) SDL_FreeSurface(d.surface);
+    d.surface = nullptr;
+    if (d.window) {
+        SDL_DestroyWindow(d.window);
+        d.window = nullptr;
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER);
+    }
+}
+
+bool Display::IsOpen() { return D().renderer != nullptr; }
+bool Display::IsOffscreen() { return D().surface != nullptr; }
+Renderer* Display::GetRenderer() { return D().renderer.get(); }
+Color& Display::BackgroundColor() { return D().background; }
+void Display::SetWorldPass(std::function<void(DrawList&)> pass) { D().world = std::move(pass); }
+void Display::SetOverlayPass(std::function<void(DrawList&)> pass) { D().overlay = std::move(pass); }
+const DrawList& Display::LastDrawList() { return D().last; }
+
+void Display::SetFullscreen(bool on) {
+    DisplayState& d = D();
+    if (!d.window) return;
+    if (SDL_SetWindowFullscreen(d.window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        Debug::LogWarning(Orvo::Format("Render: fullscreen switch failed: {0}", SDL_GetError()));
+        return;
+    }
+    Screen::SetFullScreenFlag(on);
+    RefreshSize();
+}
+
+void Display::ToggleFullscreen() { SetFullscreen(!Screen::FullScreen()); }
+
+void Display::RefreshSize() {
+    DisplayState& d = D();
+    if (!d.sdlRenderer) return;
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(d.sdlRenderer, &w, &h) == 0 && w > 0 && h > 0) Screen::SetSize(w, h);
+    if (d.window) {
+        int ww = 0, wh = 0;
+        SDL_GetWindowSize(d.window, &ww, &wh);
+        float ddpi = 0.f;
+        int index = SDL_GetWindowDisplayIndex(d.window);
+        if (index >= 0 && SDL_GetDisplayDPI(index, &ddpi, nullptr, nullptr) == 0 && ddpi > 0.f)
+            Screen::SetDpi(ww > 0 ? ddpi * w / ww : ddpi);
+    }
+}
+
+void Display::RenderFrame() {
+    DisplayState& d = D();
+    if (!d.renderer) return;
+    d.last.Clear();
+    if (d.world) d.world(d.last);
+    UiSystem::BuildDrawList(d.last);
+    if (d.overlay) d.overlay(d.last);
+    d.renderer->Clear(d.background);
+    d.renderer->Execute(d.last);
+    SDL_RenderPresent(d.sdlRenderer);
+}
+
+bool Display::SavePng(const std::string& path) {
+    DisplayState& d = D();
+    if (!d.renderer) {
+        Debug::LogError("Render: nothing to save, no display is open");
+        return false;
+    }
+    SDL_Surface* target = d.surface;
+    SDL_Surface* copy = nullptr;
+    if (!target) {
+        int w = Screen::Width(), h = Screen::Height();
+        copy = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+        if (!copy || SDL_RenderReadPixels(d.sdlRenderer, nullptr, SDL_PIXELFORMAT_RGBA32, copy->pixels, copy->pitch) != 0) {
+            Debug::LogError(Orvo::Format("Render: cannot read the window back: {0}", SDL_GetError()));
+            if (copy) SDL_FreeSurface(copy);
+            return false;
+        }
+        target = copy;
+    }
+    int rc = IMG_SavePNG(target, path.c_str());
+    if (copy) SDL_FreeSurface(copy);
+    if (rc != 0) {
+        Debug::LogError(Orvo::Format("Render: cannot write {0}: {1}", path, IMG_GetError()));
+        return false;
+    }
+    return true;
+}
+
+void Display::Install() {
+    Engine::AddHook(LoopPhase::Poll, [] {
+        bool alt = Input::GetKey(KeyCode::LeftAlt) || Input::GetKey(KeyCode::RightAlt);
+        if (Input::GetKeyDown(KeyCode::F11) || (alt && Input::GetKeyDown(KeyCode::Return))) ToggleFullscreen();
+    });
+    Engine::AddHook(LoopPhase::Render, [] { RenderFrame(); });
+}
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+// The place frames are drawn: a desktop window (resizable, high-DPI aware, fullscreen on request) or an
+// offscreen surface of a fixed size; either can be saved as a PNG. Installs the frame's render hook.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/ui/DrawList.h"
+#include "engine/ui/UiTypes.h"
+
+struct SDL_Window;
+struct SDL_Surface;
+
+namespace engine {
+
+class Renderer;
+
+class Display {
+public:
+    // Opens a window with SDL's video driver; false (logged) when there is no display.
+    static bool OpenWindow(const std::string& title, int width, int height, bool fullscreen = false);
+    // Draws into a software surface; works without any display.
+    static bool OpenOffscreen(int width, int height);
+    static void Close();
+    static bool IsOpen();
+    static bool IsOffscreen();
+
+    static Renderer* GetRenderer();
+    static void SetFullscreen(bool on);
+    static void ToggleFullscreen();
+    // Follows the window's drawable size (after a resize or a move to another screen).
+    static void RefreshSize();
+    // The offscreen surface takes a new size.
+    static void ResizeOffscreen(int width, int height);
+
+    // Draws the world passes, the interface and the overlays, then presents.
+    static void RenderFrame();
+    // Saves what was drawn last as a PNG; false (logged) when it cannot.
+    static bool SavePng(const std::string& path);
+
+    static Color& BackgroundColor();
+    // Drawing before the interface (the board) and after it (particles, debug), in screen pixels.
+    static void SetWorldPass(std::function<void(DrawList&)> pass);
+    static void SetOverlayPass(std::function<void(DrawList&)> pass);
+
+    // Adds the render hook (and the window event handling) to the frame loop.
+    static void Install();
+
+    // Commands drawn in the last frame; for tests and benchmarks.
+    static const DrawList& LastDrawList();
+};
+
+}  // namespace engine

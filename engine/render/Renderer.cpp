@@ -1,0 +1,363 @@
+#include "engine/render/Renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+#include "engine/core/Debug.h"
+#include "foundation/Format.h"
+
+namespace engine {
+namespace {
+
+constexpr float kPi = 3.14159265358979f;
+
+SDL_Color ToSdl(Color c) { return {c.R8(), c.G8(), c.B8(), c.A8()}; }
+
+SDL_Vertex V(Vector2 p, SDL_Color c) { return SDL_Vertex{{p.x, p.y}, c, {0.f, 0.f}}; }
+
+void Fan(SDL_Renderer* r, Vector2 centre, const std::vector<Vector2>& ring, Color color, bool closed = true) {
+    if (ring.size() < 2) return;
+    SDL_Color c = ToSdl(color);
+    std::vector<SDL_Vertex> verts;
+    verts.reserve(ring.size() * 3);
+    std::size_t n = ring.size();
+    for (std::size_t i = 0; i + (closed ? 0 : 1) < n; ++i) {
+        verts.push_back(V(centre, c));
+        verts.push_back(V(ring[i], c));
+        verts.push_back(V(ring[(i + 1) % n], c));
+    }
+    SDL_RenderGeometry(r, nullptr, verts.data(), static_cast<int>(verts.size()), nullptr, 0);
+}
+
+void Polyline(SDL_Renderer* r, const std::vector<Vector2>& pts, float thickness, Color color) {
+    if (pts.size() < 2) return;
+    SDL_Color c = ToSdl(color);
+    std::vector<SDL_Vertex> verts;
+    float h = std::max(0.5f, thickness * 0.5f);
+    for (std::size_t i = 0; i + 1 < pts.size(); ++i) {
+        Vector2 a = pts[i], b = pts[i + 1];
+        float dx = b.x - a.x, dy = b.y - a.y;
+        float len = std::sqrt(dx * dx + dy * dy);
+        if (len <= 0.0001f) continue;
+        float nx = -dy / len * h, ny = dx / len * h;
+        // Extend each segment by half the thickness so joints close.
+        float ex = dx / len * h, ey = dy / len * h;
+        Vector2 a0{a.x + nx - ex, a.y + ny - ey}, a1{a.x - nx - ex, a.y - ny - ey};
+        Vector2 b0{b.x + nx + ex, b.y + ny + ey}, b1{b.x - nx + ex, b.y - ny + ey};
+        for (Vector2 p : {a0, a1, b0, a1, b1, b0}) verts.push_back(V(p, c));
+    }
+    if (!verts.empty()) SDL_RenderGeometry(r, nullptr, verts.data(), static_cast<int>(verts.size()), nullptr, 0);
+}
+
+std::vector<Vector2> RoundedRing(const Rect& rc, float radius) {
+    radius = std::max(0.f, std::min(radius, std::min(rc.width, rc.height) * 0.5f));
+    std::vector<Vector2> ring;
+    int seg = std::clamp(static_cast<int>(radius / 1.5f), 3, 12);
+    struct Corner { float cx, cy, start; };
+    Corner corners[4] = {{rc.xMax() - radius, rc.y + radius, -kPi / 2.f},
+                         {rc.xMax() - radius, rc.yMax() - radius, 0.f},
+                         {rc.x + radius, rc.yMax() - radius, kPi / 2.f},
+                         {rc.x + radius, rc.y + radius, kPi}};
+    for (const Corner& k : corners)
+        for (int i = 0; i <= seg; ++i) {
+            float a = k.start + (kPi / 2.f) * i / seg;
+            ring.push_back({k.cx + radius * std::cos(a), k.cy + radius * std::sin(a)});
+        }
+    return ring;
+}
+
+void FillRoundedRectOn(SDL_Renderer* r, const Rect& rc, float radius, Color c) {
+    if (radius <= 0.5f) {
+        SDL_Color s = ToSdl(c);
+        SDL_SetRenderDrawColor(r, s.r, s.g, s.b, s.a);
+        SDL_FRect fr{rc.x, rc.y, rc.width, rc.height};
+        SDL_RenderFillRectF(r, &fr);
+        return;
+    }
+    Fan(r, rc.center(), RoundedRing(rc, radius), c);
+}
+
+// Icons drawn once at start-up into textures (white, tinted when drawn).
+struct IconSpec {
+    const char* id;
+    void (*draw)(SDL_Renderer*, float size);
+};
+
+void DrawCheck(SDL_Renderer* r, float s) {
+    Polyline(r, {{s * 0.18f, s * 0.52f}, {s * 0.42f, s * 0.76f}, {s * 0.84f, s * 0.26f}}, s * 0.14f, Color::White());
+}
+void DrawCross(SDL_Renderer* r, float s) {
+    Polyline(r, {{s * 0.22f, s * 0.22f}, {s * 0.78f, s * 0.78f}}, s * 0.14f, Color::White());
+    Polyline(r, {{s * 0.78f, s * 0.22f}, {s * 0.22f, s * 0.78f}}, s * 0.14f, Color::White());
+}
+void DrawArrowDown(SDL_Renderer* r, float s) {
+    Fan(r, {s * 0.5f, s * 0.5f}, {{s * 0.2f, s * 0.35f}, {s * 0.8f, s * 0.35f}, {s * 0.5f, s * 0.7f}}, Color::White());
+}
+void DrawArrowUp(SDL_Renderer* r, float s) {
+    Fan(r, {s * 0.5f, s * 0.5f}, {{s * 0.2f, s * 0.65f}, {s * 0.5f, s * 0.3f}, {s * 0.8f, s * 0.65f}}, Color::White());
+}
+void DrawArrowRight(SDL_Renderer* r, float s) {
+    Fan(r, {s * 0.5f, s * 0.5f}, {{s * 0.35f, s * 0.2f}, {s * 0.7f, s * 0.5f}, {s * 0.35f, s * 0.8f}}, Color::White());
+}
+void DrawCircle(SDL_Renderer* r, float s) {
+    std::vector<Vector2> ring;
+    for (int i = 0; i < 48; ++i)
+        ring.push_back({s * 0.5f + s * 0.45f * std::cos(2.f * kPi * i / 48), s * 0.5f + s * 0.45f * std::sin(2.f * kPi * i / 48)});
+    Fan(r, {s * 0.5f, s * 0.5f}, ring, Color::White());
+}
+void DrawStar(SDL_Renderer* r, float s) {
+    std::vector<Vector2> ring;
+    for (int i = 0; i < 10; ++i) {
+        float rad = (i % 2 == 0 ? 0.47f : 0.2f) * s;
+        float a = -kPi / 2.f + kPi / 5.f * i;
+        ring.push_back({s * 0.5f + rad * std::cos(a), s * 0.53f + rad * std::sin(a)});
+    }
+    Fan(r, {s * 0.5f, s * 0.53f}, ring, Color::White());
+}
+void DrawHex(SDL_Renderer* r, float s) { Fan(r, {s * 0.5f, s * 0.5f}, DrawList::Hexagon({s * 0.5f, s * 0.5f}, s * 0.47f), Color::White()); }
+void DrawPanel(SDL_Renderer* r, float s) { FillRoundedRectOn(r, {0.f, 0.f, s, s}, s * 0.25f, Color::White()); }
+void DrawKnob(SDL_Renderer* r, float s) {
+    DrawCircle(r, s);
+}
+
+const IconSpec kIcons[] = {
+    {"icon/check", DrawCheck},     {"icon/cross", DrawCross},   {"icon/arrow-down", DrawArrowDown},
+    {"icon/arrow-up", DrawArrowUp}, {"icon/arrow-right", DrawArrowRight}, {"icon/circle", DrawCircle},
+    {"icon/star", DrawStar},       {"icon/hex", DrawHex},       {"ui/panel", DrawPanel},
+    {"ui/knob", DrawKnob},
+};
+
+}  // namespace
+
+std::string Renderer::FontDirectory() {
+    if (const char* d = std::getenv("SOLWEND_FONT_DIR"); d && *d) return d;
+    return "/usr/share/fonts/truetype/dejavu";
+}
+
+Renderer::Renderer(SDL_Renderer* renderer) : m_Renderer(renderer) {
+    if (!TTF_WasInit() && TTF_Init() != 0) Debug::LogError(Orvo::Format("Render: fonts unavailable: {0}", TTF_GetError()));
+    SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
+    MakeIcons();
+}
+
+Renderer::~Renderer() {
+    for (auto& [id, t] : m_Sprites) SDL_DestroyTexture(t);
+    for (auto& [k, e] : m_TextCache) SDL_DestroyTexture(e.texture);
+    for (auto& [k, f] : m_Fonts)
+        if (f) TTF_CloseFont(f);
+}
+
+void Renderer::MakeIcons() {
+    constexpr int size = 64;
+    for (const IconSpec& icon : kIcons) {
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_RGBA32);
+        if (!surface) continue;
+        SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 255, 255, 255, 0));
+        SDL_Renderer* soft = SDL_CreateSoftwareRenderer(surface);
+        if (soft) {
+            SDL_SetRenderDrawBlendMode(soft, SDL_BLENDMODE_NONE);
+            icon.draw(soft, static_cast<float>(size));
+            SDL_RenderPresent(soft);
+            SDL_DestroyRenderer(soft);
+        }
+        SDL_Texture* t = SDL_CreateTextureFromSurface(m_Renderer, surface);
+        SDL_FreeSurface(surface);
+        if (!t) continue;
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        m_Sprites[icon.id] = t;
+        m_SpriteSizes[icon.id] = {static_cast<float>(size), static_cast<float>(size)};
+    }
+}
+
+bool Renderer::LoadSprite(const std::string& id, const std::string& path) {
+    SDL_Surface* s = IMG_Load(path.c_str());
+    if (!s) {
+        Debug::LogWarning(Orvo::Format("Render: cannot read sprite {0} from {1}: {2}", id, path, IMG_GetError()));
+        return false;
+    }
+    SDL_Texture* t = SDL_CreateTextureFromSurface(m_Renderer, s);
+    Vector2 size{static_cast<float>(s->w), static_cast<float>(s->h)};
+    SDL_FreeSurface(s);
+    if (!t) return false;
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    if (auto it = m_Sprites.find(id); it != m_Sprites.end()) SDL_DestroyTexture(it->second);
+    m_Sprites[id] = t;
+    m_SpriteSizes[id] = size;
+    return true;
+}
+
+bool Renderer::HasSprite(const std::string& id) const { return m_Sprites.count(id) != 0; }
+Vector2 Renderer::SpriteSize(const std::string& id) const {
+    auto it = m_SpriteSizes.find(id);
+    return it == m_SpriteSizes.end() ? Vector2{} : it->second;
+}
+
+TTF_Font* Renderer::Font(int size, bool bold, bool italic) {
+    if (m_FontsMissing) return nullptr;
+    size = std::clamp(size, 4, 400);
+    auto key = std::make_tuple(size, bold, italic);
+    if (auto it = m_Fonts.find(key); it != m_Fonts.end()) return it->second;
+    const char* file = bold && italic ? "DejaVuSans-BoldOblique.ttf" : bold ? "DejaVuSans-Bold.ttf"
+                       : italic       ? "DejaVuSans-Oblique.ttf"     : "DejaVuSans.ttf";
+    std::string path = FontDirectory() + "/" + file;
+    TTF_Font* f = TTF_OpenFont(path.c_str(), size);
+    if (!f) {
+        Debug::LogError(Orvo::Format("Render: cannot open font {0}: {1}", path, TTF_GetError()));
+        m_FontsMissing = true;
+        return nullptr;
+    }
+    TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
+    m_Fonts[key] = f;
+    return f;
+}
+
+void Renderer::Clear(Color bg) {
+    m_Clips.clear();
+    SDL_RenderSetClipRect(m_Renderer, nullptr);
+    SDL_SetRenderDrawColor(m_Renderer, bg.R8(), bg.G8(), bg.B8(), bg.A8());
+    SDL_RenderClear(m_Renderer);
+}
+
+void Renderer::ApplyClip() {
+    if (m_Clips.empty()) {
+        SDL_RenderSetClipRect(m_Renderer, nullptr);
+        return;
+    }
+    const Rect& c = m_Clips.back();
+    SDL_Rect r{static_cast<int>(std::floor(c.x)), static_cast<int>(std::floor(c.y)),
+               std::max(0, static_cast<int>(std::ceil(c.xMax()) - std::floor(c.x))),
+               std::max(0, static_cast<int>(std::ceil(c.yMax()) - std::floor(c.y)))};
+    if (r.w == 0 || r.h == 0) r = {-10, -10, 1, 1};  // nothing visible
+    SDL_RenderSetClipRect(m_Renderer, &r);
+}
+
+void Renderer::FillRoundedRect(const Rect& r, float radius, Color c) { FillRoundedRectOn(m_Renderer, r, radius, c); }
+
+void Renderer::StrokeRoundedRect(const Rect& r, float radius, float thickness, Color c) {
+    Rect inner{r.x + thickness * 0.5f, r.y + thickness * 0.5f, r.width - thickness, r.height - thickness};
+    std::vector<Vector2> ring = radius > 0.f ? RoundedRing(inner, std::max(0.f, radius - thickness * 0.5f))
+                                             : std::vector<Vector2>{{inner.x, inner.y}, {inner.xMax(), inner.y},
+                                                                    {inner.xMax(), inner.yMax()}, {inner.x, inner.yMax()}};
+    ring.push_back(ring.front());
+    Polyline(m_Renderer, ring, thickness, c);
+}
+
+void Renderer::FillPolygon(const std::vector<Vector2>& pts, Color c) {
+    Vector2 centre;
+    for (Vector2 p : pts) centre = centre + p;
+    centre = centre * (1.f / static_cast<float>(pts.size()));
+    Fan(m_Renderer, centre, pts, c);
+}
+
+void Renderer::StrokePolyline(const std::vector<Vector2>& pts, float thickness, Color c) { Polyline(m_Renderer, pts, thickness, c); }
+
+void Renderer::DrawSprite(const DrawCommand& c) {
+    auto it = m_Sprites.find(c.sprite);
+    if (it == m_Sprites.end()) {
+        // Unknown sprites show as a soft placeholder so a missing picture is visible, not fatal.
+        FillRoundedRect(c.rect, std::min(c.rect.width, c.rect.height) * 0.15f, Color{0.8f, 0.3f, 0.8f, 0.5f * c.color.a});
+        return;
+    }
+    SDL_Texture* t = it->second;
+    Vector2 size = m_SpriteSizes[c.sprite];
+    SDL_SetTextureColorMod(t, c.color.R8(), c.color.G8(), c.color.B8());
+    SDL_SetTextureAlphaMod(t, c.color.A8());
+    SDL_Rect src{static_cast<int>(c.uv.x * size.x), static_cast<int>(c.uv.y * size.y),
+                 std::max(1, static_cast<int>(c.uv.width * size.x)), std::max(1, static_cast<int>(c.uv.height * size.y))};
+    if (c.border.x <= 0.f && c.border.y <= 0.f && c.border.width <= 0.f && c.border.height <= 0.f) {
+        SDL_FRect dst{c.rect.x, c.rect.y, c.rect.width, c.rect.height};
+        SDL_RenderCopyF(m_Renderer, t, &src, &dst);
+        return;
+    }
+    // Nine slices: the corners keep their size, the edges stretch along, the centre both ways.
+    float l = c.border.x, b = c.border.y, rr = c.border.width, tp = c.border.height;
+    float sx[4] = {0.f, l, size.x - rr, size.x};
+    float sy[4] = {0.f, tp, size.y - b, size.y};
+    float dx[4] = {c.rect.x, c.rect.x + l, c.rect.xMax() - rr, c.rect.xMax()};
+    float dy[4] = {c.rect.y, c.rect.y + tp, c.rect.yMax() - b, c.rect.yMax()};
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) {
+            SDL_Rect s{static_cast<int>(sx[i]), static_cast<int>(sy[j]), static_cast<int>(sx[i + 1] - sx[i]),
+                       static_cast<int>(sy[j + 1] - sy[j])};
+            SDL_FRect d{dx[i], dy[j], dx[i + 1] - dx[i], dy[j + 1] - dy[j]};
+            if (s.w <= 0 || s.h <= 0 || d.w <= 0.f || d.h <= 0.f) continue;
+            SDL_RenderCopyF(m_Renderer, t, &s, &d);
+        }
+}
+
+void Renderer::DrawTextRun(const DrawCommand& c) {
+    TTF_Font* font = Font(c.fontSize, c.bold, c.italic);
+    if (!font) return;
+    TextKey key{c.text, c.fontSize, c.bold, c.italic};
+    auto it = m_TextCache.find(key);
+    if (it == m_TextCache.end()) {
+        SDL_Surface* s = TTF_RenderUTF8_Blended(font, c.text.c_str(), SDL_Color{255, 255, 255, 255});
+        if (!s) return;
+        TextEntry e;
+        e.texture = SDL_CreateTextureFromSurface(m_Renderer, s);
+        e.w = s->w;
+        e.h = s->h;
+        SDL_FreeSurface(s);
+        if (!e.texture) return;
+        SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+        it = m_TextCache.emplace(key, e).first;
+    }
+    it->second.lastUsed = m_Frame;
+    SDL_Texture* t = it->second.texture;
+    SDL_SetTextureColorMod(t, c.color.R8(), c.color.G8(), c.color.B8());
+    SDL_SetTextureAlphaMod(t, c.color.A8());
+    float lineHeight = c.fontSize * 1.2f;
+    float y = c.rect.y + (lineHeight - it->second.h) * 0.5f;
+    SDL_FRect dst{std::round(c.rect.x), std::round(y), static_cast<float>(it->second.w), static_cast<float>(it->second.h)};
+    SDL_RenderCopyF(m_Renderer, t, nullptr, &dst);
+    if (c.underline) {
+        float uy = dst.y + TTF_FontAscent(font) + 2.f;
+        Polyline(m_Renderer, {{dst.x, uy}, {dst.x + dst.w, uy}}, std::max(1.f, c.fontSize / 14.f), c.color);
+    }
+}
+
+void Renderer::Execute(const DrawList& list) {
+    ++m_Frame;
+    for (const DrawCommand& c : list.Commands()) {
+        switch (c.kind) {
+        case DrawCommand::Kind::Rect:
+            if (c.outline) StrokeRoundedRect(c.rect, 0.f, c.thickness, c.color);
+            else FillRoundedRect(c.rect, 0.f, c.color);
+            break;
+        case DrawCommand::Kind::RoundedRect:
+            if (c.outline) StrokeRoundedRect(c.rect, c.radius, c.thickness, c.color);
+            else FillRoundedRect(c.rect, c.radius, c.color);
+            break;
+        case DrawCommand::Kind::Line: StrokePolyline(c.points, c.thickness, c.color); break;
+        case DrawCommand::Kind::Polygon: FillPolygon(c.points, c.color); break;
+        case DrawCommand::Kind::Sprite: DrawSprite(c); break;
+        case DrawCommand::Kind::Text: DrawTextRun(c); break;
+        case DrawCommand::Kind::PushClip:
+            m_Clips.push_back(m_Clips.empty() ? c.rect : m_Clips.back().Intersect(c.rect));
+            ApplyClip();
+            break;
+        case DrawCommand::Kind::PopClip:
+            if (!m_Clips.empty()) m_Clips.pop_back();
+            ApplyClip();
+            break;
+        }
+    }
+    // Drop texts not drawn for a while once the cache grows.
+    if (m_TextCache.size() > 2048) {
+        for (auto it = m_TextCache.begin(); it != m_TextCache.end();) {
+            if (m_Frame - it->second.lastUsed > 120) {
+                SDL_DestroyTexture(it->second.texture);
+                it = m_TextCache.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+}
+
+}  // namespace engine

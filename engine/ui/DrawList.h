@@ -1,0 +1,55 @@
+// What the interface asks the renderer to draw in one frame: a flat list of commands in screen pixels
+// (origin top left), in painting order.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/ui/UiTypes.h"
+
+namespace engine {
+
+struct DrawCommand {
+    enum class Kind { Rect, RoundedRect, Line, Polygon, Sprite, Text, PushClip, PopClip };
+    Kind kind = Kind::Rect;
+    Rect rect;
+    Color color;
+    float radius = 0.f;      // rounded corners
+    float thickness = 1.f;   // lines and outlines
+    bool outline = false;    // rectangles and polygons: only the border
+    std::vector<Vector2> points;  // lines (two or more: a polyline) and polygons (convex or star-shaped)
+    std::string sprite;      // sprite id
+    Rect border;             // nine-slice borders of the sprite in pixels: x left, y bottom, width right, height top
+    Rect uv{0.f, 0.f, 1.f, 1.f};  // part of the sprite shown (filled images), fractions
+    std::string text;        // UTF-8, one styled run
+    int fontSize = 14;       // pixels
+    bool bold = false, italic = false, underline = false;
+};
+
+class DrawList {
+public:
+    void Clear() { m_Commands.clear(); }
+    const std::vector<DrawCommand>& Commands() const { return m_Commands; }
+    std::size_t Size() const { return m_Commands.size(); }
+
+    void FillRect(Rect r, Color c);
+    void FillRoundedRect(Rect r, float radius, Color c);
+    void OutlineRect(Rect r, float thickness, Color c, float radius = 0.f);
+    void Line(Vector2 a, Vector2 b, float thickness, Color c);
+    void Polyline(std::vector<Vector2> points, float thickness, Color c);
+    void FillPolygon(std::vector<Vector2> points, Color c);
+    void OutlinePolygon(std::vector<Vector2> points, float thickness, Color c);
+    void Sprite(const std::string& id, Rect r, Color tint, Rect border = {}, Rect uv = {0.f, 0.f, 1.f, 1.f});
+    void Text(const std::string& text, Vector2 topLeft, int fontSize, Color c, bool bold = false, bool italic = false,
+              bool underline = false);
+    void PushClip(Rect r);
+    void PopClip();
+
+    // Hexagon with flat top when pointyTop is false, centred at centre with the given outer radius.
+    static std::vector<Vector2> Hexagon(Vector2 centre, float radius, bool pointyTop = true);
+
+private:
+    std::vector<DrawCommand> m_Commands;
+};
+
+}  // namespace engine

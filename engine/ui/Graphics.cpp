@@ -1,0 +1,325 @@
+#include "engine/ui/Graphics.h"
+
+#include <cmath>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Canvas.h"
+
+namespace engine {
+namespace {
+
+bool ReadColor(const nlohmann::json& f, const char* key, Color& out) {
+    auto it = f.find(key);
+    if (it == f.end()) return true;
+    if (it->is_string()) {
+        auto c = Color::Parse(it->get<std::string>());
+        if (!c) return false;
+        out = *c;
+        return true;
+    }
+    if (it->is_array() && (it->size() == 3 || it->size() == 4)) {
+        out = {(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>(), it->size() == 4 ? (*it)[3].get<float>() : 1.f};
+        return true;
+    }
+    return false;
+}
+
+std::vector<Vector2> Ellipse(const Rect& r, int segments) {
+    std::vector<Vector2> pts;
+    Vector2 c = r.center();
+    for (int i = 0; i < segments; ++i) {
+        float a = 6.2831853f * i / segments;
+        pts.push_back({c.x + r.width * 0.5f * std::cos(a), c.y + r.height * 0.5f * std::sin(a)});
+    }
+    return pts;
+}
+
+}  // namespace
+
+RectTransform* Graphic::GetRectTransform() const { return dynamic_cast<RectTransform*>(GetTransform()); }
+
+bool Graphic::IsRaycastLocationValid(Vector2 p) const {
+    RectTransform* r = GetRectTransform();
+    return r && r->ContainsScreenPoint(p);
+}
+
+void Graphic::CrossFadeColor(Color target, float duration, bool ignoreTimeScale) {
+    if (duration <= 0.f) {
+        m_Tint = target;
+        m_FadeDuration = 0.f;
+        return;
+    }
+    m_FadeFrom = m_Tint;
+    m_FadeTo = target;
+    m_FadeTime = 0.f;
+    m_FadeDuration = duration;
+    m_FadeUnscaled = ignoreTimeScale;
+}
+
+void Graphic::CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale) {
+    CrossFadeColor(m_Tint.WithAlpha(alpha), duration, ignoreTimeScale);
+}
+
+void Graphic::Update() {
+    if (m_FadeDuration <= 0.f) return;
+    m_FadeTime += m_FadeUnscaled ? Time::GetUnscaledDeltaTime() : Time::GetDeltaTime();
+    float t = std::min(1.f, m_FadeTime / m_FadeDuration);
+    m_Tint = Color::Lerp(m_FadeFrom, m_FadeTo, t);
+    if (t >= 1.f) m_FadeDuration = 0.f;
+}
+
+bool Graphic::Deserialize(const nlohmann::json& f) {
+    if (!ReadColor(f, "color", color)) return false;
+    if (auto it = f.find("raycastTarget"); it != f.end()) {
+        if (!it->is_boolean()) return false;
+        raycastTarget = it->get<bool>();
+    }
+    return true;
+}
+
+// ---- Image
+
+void Image::Populate(const DrawContext& ctx) {
+    Color c = color * m_Tint;
+    c.a *= ctx.alpha;
+    Rect r = ctx.screenRect;
+    std::shared_ptr<Sprite> s = GetActiveSprite();
+    Rect uv{0.f, 0.f, 1.f, 1.f};
+    if (type == Type::Filled) {
+        float f = std::clamp(fillAmount, 0.f, 1.f);
+        if (fillMethod == FillMethod::Horizontal) {
+            float w = r.width * f;
+            if (fillOrigin == 1) {
+                r.x += r.width - w;
+                uv.x = 1.f - f;
+            }
+            r.width = w;
+            uv.width = f;
+        } else {
+            float h = r.height * f;
+            if (fillOrigin == 0) {
+                r.y += r.height - h;  // from the bottom: screen y grows downwards
+                uv.y = 1.f - f;
+            }
+            r.height = h;
+            uv.height = f;
+        }
+        if (r.width <= 0.f || r.height <= 0.f) return;
+    }
+    if (s) {
+        if (preserveAspect && s->size.x > 0.f && s->size.y > 0.f && type == Type::Simple) {
+            float aspect = s->size.x / s->size.y;
+            if (r.width / r.height > aspect) {
+                float w = r.height * aspect;
+                r.x += (r.width - w) * 0.5f;
+                r.width = w;
+            } else {
+                float h = r.width / aspect;
+                r.y += (r.height - h) * 0.5f;
+                r.height = h;
+            }
+        }
+        Rect border{};
+        if (type == Type::Sliced)
+            border = {s->border.x * ctx.scale, s->border.y * ctx.scale, s->border.width * ctx.scale, s->border.height * ctx.scale};
+        ctx.list->Sprite(s->id, r, c, border, uv);
+    } else {
+        switch (shape) {
+        case Shape::Rectangle: ctx.list->FillRect(r, c); break;
+        case Shape::RoundedRectangle: ctx.list->FillRoundedRect(r, cornerRadius * ctx.scale, c); break;
+        case Shape::Circle: ctx.list->FillPolygon(Ellipse(r, 40), c); break;
+        case Shape::Hexagon:
+            ctx.list->FillPolygon(DrawList::Hexagon(r.center(), std::min(r.width, r.height) * 0.5f), c);
+            break;
+        }
+    }
+    if (outlineWidth > 0.f && outlineColor.a > 0.f) {
+        Color oc = outlineColor;
+        oc.a *= ctx.alpha;
+        float t = outlineWidth * ctx.scale;
+        switch (shape) {
+        case Shape::Rectangle: ctx.list->OutlineRect(r, t, oc); break;
+        case Shape::RoundedRectangle: ctx.list->OutlineRect(r, t, oc, cornerRadius * ctx.scale); break;
+        case Shape::Circle: ctx.list->OutlinePolygon(Ellipse(r, 40), t, oc); break;
+        case Shape::Hexagon:
+            ctx.list->OutlinePolygon(DrawList::Hexagon(r.center(), std::min(r.width, r.height) * 0.5f), t, oc);
+            break;
+        }
+    }
+}
+
+bool Image::IsRaycastLocationValid(Vector2 p) const {
+    if (!Graphic::IsRaycastLocationValid(p)) return false;
+    if (alphaHitTestMinimumThreshold <= 0.f) return true;
+    return (color * m_Tint).a >= alphaHitTestMinimumThreshold;
+}
+
+void Image::SetNativeSize() {
+    std::shared_ptr<Sprite> s = GetActiveSprite();
+    RectTransform* r = GetRectTransform();
+    if (!s || !r) return;
+    r->SetAnchorMax(r->GetAnchorMin());
+    r->SetSizeDelta(s->size);
+}
+
+float Image::GetPreferredWidth() const {
+    std::shared_ptr<Sprite> s = GetActiveSprite();
+    if (!s) return 0.f;
+    return type == Type::Sliced ? s->border.x + s->border.width : s->size.x;
+}
+float Image::GetPreferredHeight() const {
+    std::shared_ptr<Sprite> s = GetActiveSprite();
+    if (!s) return 0.f;
+    return type == Type::Sliced ? s->border.y + s->border.height : s->size.y;
+}
+
+bool Image::Deserialize(const nlohmann::json& f) {
+    if (!Graphic::Deserialize(f)) return false;
+    if (auto it = f.find("sprite"); it != f.end()) {
+        if (!it->is_string()) return false;
+        sprite = Sprite::Make(it->get<std::string>());
+    }
+    if (auto it = f.find("shape"); it != f.end()) {
+        if (!it->is_number_integer()) return false;
+        shape = static_cast<Shape>(std::clamp(it->get<int>(), 0, 3));
+    }
+    if (auto it = f.find("cornerRadius"); it != f.end()) cornerRadius = it->get<float>();
+    if (auto it = f.find("fillAmount"); it != f.end()) fillAmount = it->get<float>();
+    return true;
+}
+
+// ---- Text
+
+void Text::SetText(std::string text) {
+    if (text == m_Text) return;
+    m_Text = std::move(text);
+    m_TextChanged.Raise();
+}
+
+std::vector<TextRun> Text::Runs() const {
+    bool bold = fontStyle == FontStyle::Bold || fontStyle == FontStyle::BoldAndItalic;
+    bool italic = fontStyle == FontStyle::Italic || fontStyle == FontStyle::BoldAndItalic;
+    if (supportRichText) return ParseRichText(m_Text, color, static_cast<float>(fontSize), bold, italic);
+    if (m_Text.empty()) return {};
+    return {TextRun{m_Text, {}, {}, color, static_cast<float>(fontSize), bold, italic, false}};
+}
+
+const TextLayoutResult& Text::LayoutFor(float width) const {
+    bool wrap = horizontalOverflow == HorizontalWrapMode::Wrap;
+    if (width != m_CachedWidth || m_Text != m_CachedText || fontSize != m_CachedSize || fontStyle != m_CachedStyle ||
+        !(color == m_CachedColor) || wrap != m_CachedWrap || lineSpacing != m_CachedSpacing) {
+        m_Cached = LayOutText(Runs(), TextSettings{width, wrap, lineSpacing});
+        m_CachedWidth = width;
+        m_CachedText = m_Text;
+        m_CachedSize = fontSize;
+        m_CachedStyle = fontStyle;
+        m_CachedColor = color;
+        m_CachedWrap = wrap;
+        m_CachedSpacing = lineSpacing;
+    }
+    return m_Cached;
+}
+
+const TextLayoutResult& Text::GetLayout() const {
+    RectTransform* r = GetRectTransform();
+    return LayoutFor(r ? r->GetRect().width : 0.f);
+}
+
+float Text::GetPreferredWidth() const {
+    return LayOutText(Runs(), TextSettings{0.f, false, lineSpacing}).width;
+}
+float Text::GetPreferredHeight() const { return GetLayout().height; }
+
+Vector2 Text::BlockOffset(const TextLayoutResult& layout, const Rect& rect) const {
+    int a = static_cast<int>(alignment);
+    float v = (a / 3) * 0.5f;
+    (void)layout;
+    return {0.f, (rect.height - layout.height) * v};
+}
+
+void Text::Populate(const DrawContext& ctx) {
+    const TextLayoutResult& layout = GetLayout();
+    float s = ctx.scale;
+    Rect r = ctx.screenRect;
+    int a = static_cast<int>(alignment);
+    float h = (a % 3) * 0.5f;
+    Vector2 block = BlockOffset(layout, {0.f, 0.f, r.width / s, r.height / s});
+    FontMetrics& m = ActiveFontMetrics();
+    for (const TextLine& line : layout.lines) {
+        float top = r.y + (block.y + line.y) * s;
+        if (verticalOverflow == VerticalWrapMode::Truncate && top + line.height * s > r.yMax() + 0.5f) break;
+        float left = r.x + (r.width / s - line.width) * h * s;
+        for (const PlacedRun& p : line.runs) {
+            float runHeight = m.LineHeight(p.run.size) * lineSpacing;
+            float y = top + (line.height - runHeight) * s;
+            Color c = p.run.color * m_Tint;
+            c.a *= ctx.alpha;
+            if (!p.run.sprite.empty()) {
+                float size = p.run.size * s;
+                ctx.list->Sprite(p.run.sprite, {left + p.x * s + size * 0.05f, y + (runHeight * s - size) * 0.5f, size, size},
+                                 Color::White().WithAlpha(c.a));
+                continue;
+            }
+            ctx.list->Text(p.run.text, {left + p.x * s, y}, std::max(1, static_cast<int>(std::lround(p.run.size * s))), c,
+                           p.run.bold, p.run.italic, p.run.underline || !p.run.link.empty());
+        }
+    }
+}
+
+std::string Text::FindLinkAt(Vector2 screenPoint) const {
+    RectTransform* rt = GetRectTransform();
+    if (!rt) return {};
+    Rect r = rt->GetScreenRect();
+    Canvas* canvas = rt->GetCanvas();
+    float s = canvas ? canvas->GetRootCanvas()->GetScaleFactor() : 1.f;
+    const TextLayoutResult& layout = GetLayout();
+    int a = static_cast<int>(alignment);
+    float h = (a % 3) * 0.5f;
+    Vector2 block = BlockOffset(layout, {0.f, 0.f, r.width / s, r.height / s});
+    for (const TextLine& line : layout.lines) {
+        float top = r.y + (block.y + line.y) * s;
+        if (screenPoint.y < top || screenPoint.y >= top + line.height * s) continue;
+        float left = r.x + (r.width / s - line.width) * h * s;
+        for (const PlacedRun& p : line.runs)
+            if (!p.run.link.empty() && screenPoint.x >= left + p.x * s && screenPoint.x < left + (p.x + p.width) * s)
+                return p.run.link;
+    }
+    return {};
+}
+
+bool Text::Deserialize(const nlohmann::json& f) {
+    if (!Graphic::Deserialize(f)) return false;
+    if (auto it = f.find("text"); it != f.end()) {
+        if (!it->is_string()) return false;
+        m_Text = it->get<std::string>();
+    }
+    if (auto it = f.find("fontSize"); it != f.end()) {
+        if (!it->is_number_integer()) return false;
+        fontSize = it->get<int>();
+    }
+    if (auto it = f.find("alignment"); it != f.end()) {
+        if (!it->is_number_integer()) return false;
+        alignment = static_cast<TextAnchor>(std::clamp(it->get<int>(), 0, 8));
+    }
+    if (auto it = f.find("fontStyle"); it != f.end()) fontStyle = static_cast<FontStyle>(std::clamp(it->get<int>(), 0, 3));
+    return true;
+}
+
+Text& Text::operator=(const Text& o) {
+    Graphic::operator=(o);
+    fontSize = o.fontSize;
+    fontStyle = o.fontStyle;
+    alignment = o.alignment;
+    horizontalOverflow = o.horizontalOverflow;
+    verticalOverflow = o.verticalOverflow;
+    supportRichText = o.supportRichText;
+    lineSpacing = o.lineSpacing;
+    m_Text = o.m_Text;
+    m_CachedWidth = -1.f;
+    return *this;
+}
+
+}  // namespace engine

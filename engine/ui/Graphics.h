@@ -1,0 +1,183 @@
+// Things that draw: images (sprites, coloured and rounded shapes, nine-slice frames, fills), text with
+// rich text, and masks that clip their children.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Event.h"
+#include "engine/core/MonoBehaviour.h"
+#include "engine/ui/DrawList.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/TextLayout.h"
+
+namespace engine {
+
+// A picture the renderer knows by id: a loaded PNG or one the renderer draws itself.
+struct Sprite {
+    std::string id;
+    Vector2 size{32.f, 32.f};  // pixels
+    // Nine-slice borders in pixels: x left, y bottom, width right, height top.
+    Rect border;
+    static std::shared_ptr<Sprite> Make(std::string id, Vector2 size = {32.f, 32.f}, Rect border = {}) {
+        auto s = std::make_shared<Sprite>();
+        s->id = std::move(id);
+        s->size = size;
+        s->border = border;
+        return s;
+    }
+};
+
+// What the drawing pass gives a graphic: its rectangle in pixels and the scale of canvas units to pixels.
+struct DrawContext {
+    DrawList* list = nullptr;
+    Rect screenRect;
+    float scale = 1.f;
+    float alpha = 1.f;  // from canvas groups
+};
+
+class Graphic : public MonoBehaviour {
+public:
+    Color color = Color::White();
+    // Whether pointer raycasts can hit this graphic.
+    bool raycastTarget = true;
+
+    RectTransform* GetRectTransform() const;
+    virtual void Populate(const DrawContext& ctx) = 0;
+    // Whether a screen point counts as a hit; the rectangle by default.
+    virtual bool IsRaycastLocationValid(Vector2 screenPoint) const;
+    // Fades the colour multiplier used by selectable transitions (multiplied into color).
+    Color GetTint() const { return m_Tint; }
+    void SetTint(Color c) { m_Tint = c; }
+    void CrossFadeColor(Color target, float duration, bool ignoreTimeScale);
+    void CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale);
+
+    bool Deserialize(const nlohmann::json& fields) override;
+
+protected:
+    void Update() override;
+    Color m_Tint = Color::White();
+
+private:
+    Color m_FadeFrom, m_FadeTo;
+    float m_FadeTime = 0.f, m_FadeDuration = 0.f;
+    bool m_FadeUnscaled = true;
+};
+
+class Image : public Graphic, public ILayoutElement {
+public:
+    enum class Type { Simple = 0, Sliced = 1, Tiled = 2, Filled = 3 };
+    enum class FillMethod { Horizontal = 0, Vertical = 1 };
+    // Shape drawn when there is no sprite.
+    enum class Shape { Rectangle = 0, RoundedRectangle = 1, Circle = 2, Hexagon = 3 };
+
+    std::shared_ptr<Sprite> sprite;
+    Type type = Type::Simple;
+    FillMethod fillMethod = FillMethod::Horizontal;
+    float fillAmount = 1.f;
+    int fillOrigin = 0;  // 0 left/bottom, 1 right/top
+    bool preserveAspect = false;
+    Shape shape = Shape::Rectangle;
+    float cornerRadius = 6.f;  // canvas units
+    Color outlineColor = Color::Clear();
+    float outlineWidth = 0.f;
+    // Pointer hits need at least this alpha (of the colour here: there is no pixel read back).
+    float alphaHitTestMinimumThreshold = 0.f;
+
+    // The sprite shown: the override when set, else sprite.
+    std::shared_ptr<Sprite> GetActiveSprite() const { return m_OverrideSprite ? m_OverrideSprite : sprite; }
+    std::shared_ptr<Sprite> GetOverrideSprite() const { return m_OverrideSprite; }
+    void SetOverrideSprite(std::shared_ptr<Sprite> s) { m_OverrideSprite = std::move(s); }
+
+    void Populate(const DrawContext& ctx) override;
+    bool IsRaycastLocationValid(Vector2 screenPoint) const override;
+    void SetNativeSize();
+
+    void CalculateLayoutInputHorizontal() override {}
+    void CalculateLayoutInputVertical() override {}
+    float GetMinWidth() const override { return 0.f; }
+    float GetPreferredWidth() const override;
+    float GetFlexibleWidth() const override { return -1.f; }
+    float GetMinHeight() const override { return 0.f; }
+    float GetPreferredHeight() const override;
+    float GetFlexibleHeight() const override { return -1.f; }
+
+    bool Deserialize(const nlohmann::json& fields) override;
+
+private:
+    std::shared_ptr<Sprite> m_OverrideSprite;
+};
+
+class Text : public Graphic, public ILayoutElement {
+public:
+    enum class FontStyle { Normal = 0, Bold = 1, Italic = 2, BoldAndItalic = 3 };
+    enum class HorizontalWrapMode { Wrap = 0, Overflow = 1 };
+    enum class VerticalWrapMode { Truncate = 0, Overflow = 1 };
+
+    int fontSize = 16;
+    FontStyle fontStyle = FontStyle::Normal;
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
+    VerticalWrapMode verticalOverflow = VerticalWrapMode::Overflow;
+    bool supportRichText = true;
+    float lineSpacing = 1.f;
+
+    Text() { raycastTarget = false; }
+
+    const std::string& GetText() const { return m_Text; }
+    void SetText(std::string text);
+    // Raised when the text changes.
+    Event<>& TextChanged() { return m_TextChanged; }
+
+    // The layout of the text in its own rectangle width, in canvas units.
+    const TextLayoutResult& GetLayout() const;
+    const TextLayoutResult& LayoutFor(float width) const;
+    // Marks the cached layout stale (after a change to size, style or fonts).
+    void SetAllDirty() { m_CachedWidth = -1.f; }
+
+    void Populate(const DrawContext& ctx) override;
+
+    void CalculateLayoutInputHorizontal() override {}
+    void CalculateLayoutInputVertical() override {}
+    float GetMinWidth() const override { return 0.f; }
+    float GetPreferredWidth() const override;
+    float GetFlexibleWidth() const override { return -1.f; }
+    float GetMinHeight() const override { return 0.f; }
+    float GetPreferredHeight() const override;
+    float GetFlexibleHeight() const override { return -1.f; }
+
+    // Top-left of the laid-out block within the rectangle (canvas units, from the rectangle's top left,
+    // y down), for carets and selections.
+    Vector2 BlockOffset(const TextLayoutResult& layout, const Rect& rect) const;
+    // The link id under a screen point, or empty.
+    std::string FindLinkAt(Vector2 screenPoint) const;
+
+    bool Deserialize(const nlohmann::json& fields) override;
+    Text& operator=(const Text& other);
+
+private:
+    std::vector<TextRun> Runs() const;
+
+    std::string m_Text;
+    Event<> m_TextChanged;
+    mutable TextLayoutResult m_Cached;
+    mutable float m_CachedWidth = -1.f;
+    mutable std::string m_CachedText;
+    mutable int m_CachedSize = 0;
+    mutable FontStyle m_CachedStyle = FontStyle::Normal;
+    mutable Color m_CachedColor;
+    mutable bool m_CachedWrap = true;
+    mutable float m_CachedSpacing = 1.f;
+};
+
+// Clips the drawing and the raycasts of its children to its rectangle. With a graphic on the object,
+// showMaskGraphic decides whether that graphic is drawn.
+class Mask : public MonoBehaviour {
+public:
+    bool showMaskGraphic = true;
+};
+// Clips to its rectangle with no graphic of its own.
+class RectMask2D : public MonoBehaviour {};
+
+}  // namespace engine

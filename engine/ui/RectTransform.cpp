@@ -1,0 +1,171 @@
+#include "engine/ui/RectTransform.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+
+namespace engine {
+namespace {
+
+bool ReadVec2(const nlohmann::json& fields, const char* key, Vector2& out) {
+    auto it = fields.find(key);
+    if (it == fields.end()) return true;
+    if (!it->is_array() || it->size() != 2 || !(*it)[0].is_number() || !(*it)[1].is_number()) return false;
+    out = {(*it)[0].get<float>(), (*it)[1].get<float>()};
+    return true;
+}
+
+}  // namespace
+
+Vector2 RectTransform::GetOffsetMin() const {
+    return {m_AnchoredPosition.x - m_SizeDelta.x * m_Pivot.x, m_AnchoredPosition.y - m_SizeDelta.y * m_Pivot.y};
+}
+Vector2 RectTransform::GetOffsetMax() const {
+    return {m_AnchoredPosition.x + m_SizeDelta.x * (1.f - m_Pivot.x),
+            m_AnchoredPosition.y + m_SizeDelta.y * (1.f - m_Pivot.y)};
+}
+void RectTransform::SetOffsetMin(Vector2 v) {
+    Vector2 max = GetOffsetMax();
+    m_SizeDelta = max - v;
+    m_AnchoredPosition = {v.x + m_SizeDelta.x * m_Pivot.x, v.y + m_SizeDelta.y * m_Pivot.y};
+}
+void RectTransform::SetOffsetMax(Vector2 v) {
+    Vector2 min = GetOffsetMin();
+    m_SizeDelta = v - min;
+    m_AnchoredPosition = {min.x + m_SizeDelta.x * m_Pivot.x, min.y + m_SizeDelta.y * m_Pivot.y};
+}
+
+RectTransform* RectTransform::GetParentRectTransform() const {
+    GameObject* p = GetGameObject() ? GetGameObject()->GetParent() : nullptr;
+    return p ? dynamic_cast<RectTransform*>(p->GetTransform()) : nullptr;
+}
+
+Rect RectTransform::GetParentRect() const {
+    if (RectTransform* parent = GetParentRectTransform()) return parent->GetRect();
+    if (Canvas* canvas = GetComponent<Canvas>()) {
+        (void)canvas;
+        return {0.f, 0.f, 0.f, 0.f};
+    }
+    return {0.f, 0.f, 0.f, 0.f};
+}
+
+Rect RectTransform::LocalRectIn(const Rect& parentRect, Vector2* pivotPosition) const {
+    float ax0 = parentRect.x + parentRect.width * m_AnchorMin.x;
+    float ay0 = parentRect.y + parentRect.height * m_AnchorMin.y;
+    float ax1 = parentRect.x + parentRect.width * m_AnchorMax.x;
+    float ay1 = parentRect.y + parentRect.height * m_AnchorMax.y;
+    float w = (ax1 - ax0) + m_SizeDelta.x;
+    float h = (ay1 - ay0) + m_SizeDelta.y;
+    if (pivotPosition)
+        *pivotPosition = {ax0 + (ax1 - ax0) * m_Pivot.x + m_AnchoredPosition.x,
+                          ay0 + (ay1 - ay0) * m_Pivot.y + m_AnchoredPosition.y};
+    return {-w * m_Pivot.x, -h * m_Pivot.y, w, h};
+}
+
+Rect RectTransform::GetRect() const {
+    if (Canvas* canvas = GetComponent<Canvas>(); canvas && canvas->IsRootCanvas()) {
+        Vector2 s = canvas->GetCanvasSize();
+        return {-s.x * m_Pivot.x, -s.y * m_Pivot.y, s.x, s.y};
+    }
+    return LocalRectIn(GetParentRect(), nullptr);
+}
+
+void RectTransform::SetSizeWithCurrentAnchors(RectAxis axis, float size) {
+    Rect parent = GetParentRect();
+    if (axis == RectAxis::Horizontal) m_SizeDelta.x = size - parent.width * (m_AnchorMax.x - m_AnchorMin.x);
+    else m_SizeDelta.y = size - parent.height * (m_AnchorMax.y - m_AnchorMin.y);
+}
+
+void RectTransform::SetInsetAndSizeFromParentEdge(RectEdge edge, float inset, float size) {
+    bool vertical = edge == RectEdge::Top || edge == RectEdge::Bottom;
+    bool end = edge == RectEdge::Top || edge == RectEdge::Right;
+    float anchor = end ? 1.f : 0.f;
+    if (vertical) {
+        m_AnchorMin.y = m_AnchorMax.y = anchor;
+        m_SizeDelta.y = size;
+        m_AnchoredPosition.y = end ? -inset - size * (1.f - m_Pivot.y) : inset + size * m_Pivot.y;
+    } else {
+        m_AnchorMin.x = m_AnchorMax.x = anchor;
+        m_SizeDelta.x = size;
+        m_AnchoredPosition.x = end ? -inset - size * (1.f - m_Pivot.x) : inset + size * m_Pivot.x;
+    }
+}
+
+void RectTransform::Stretch() {
+    m_AnchorMin = {0.f, 0.f};
+    m_AnchorMax = {1.f, 1.f};
+    m_SizeDelta = {0.f, 0.f};
+    m_AnchoredPosition = {0.f, 0.f};
+}
+
+RectPlacement RectTransform::GetPlacement() const {
+    Vector3 s3 = GetLocalScale();
+    if (Canvas* canvas = GetComponent<Canvas>(); canvas && canvas->IsRootCanvas()) {
+        Vector2 size = canvas->GetCanvasSize();
+        return {{size.x * m_Pivot.x, size.y * m_Pivot.y}, {1.f, 1.f}};
+    }
+    RectTransform* parent = GetParentRectTransform();
+    if (!parent) {
+        Vector2 pivotPos;
+        LocalRectIn({0.f, 0.f, 0.f, 0.f}, &pivotPos);
+        return {pivotPos, {s3.x, s3.y}};
+    }
+    RectPlacement pp = parent->GetPlacement();
+    Vector2 pivotPos;
+    LocalRectIn(parent->GetRect(), &pivotPos);
+    return {pp.Apply(pivotPos), {pp.scale.x * s3.x, pp.scale.y * s3.y}};
+}
+
+Rect RectTransform::GetWorldRect() const {
+    RectPlacement p = GetPlacement();
+    Rect local = GetRect();
+    Vector2 a = p.Apply({local.x, local.y});
+    Vector2 b = p.Apply({local.xMax(), local.yMax()});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
+Rect RectTransform::CanvasToScreen(const Rect& w, float scaleFactor, float screenHeight) {
+    return {w.x * scaleFactor, screenHeight - (w.y + w.height) * scaleFactor, w.width * scaleFactor,
+            w.height * scaleFactor};
+}
+
+Rect RectTransform::GetScreenRect() const {
+    Canvas* canvas = GetCanvas();
+    Canvas* root = canvas ? canvas->GetRootCanvas() : nullptr;
+    float scale = root ? root->GetScaleFactor() : 1.f;
+    return CanvasToScreen(GetWorldRect(), scale, static_cast<float>(Screen::Height()));
+}
+
+bool RectTransform::ContainsScreenPoint(Vector2 p) const { return GetScreenRect().Contains(p); }
+
+Vector2 RectTransform::ScreenToLocal(Vector2 p) const {
+    Canvas* canvas = GetCanvas();
+    Canvas* root = canvas ? canvas->GetRootCanvas() : nullptr;
+    float scale = root ? root->GetScaleFactor() : 1.f;
+    Vector2 world{p.x / scale, (static_cast<float>(Screen::Height()) - p.y) / scale};
+    RectPlacement pl = GetPlacement();
+    return {(world.x - pl.offset.x) / (pl.scale.x != 0.f ? pl.scale.x : 1.f),
+            (world.y - pl.offset.y) / (pl.scale.y != 0.f ? pl.scale.y : 1.f)};
+}
+
+Canvas* RectTransform::GetCanvas() const { return GetGameObject() ? GetComponentInParent<Canvas>(true) : nullptr; }
+
+bool RectTransform::Deserialize(const nlohmann::json& fields) {
+    if (!Transform::Deserialize(fields)) return false;
+    return ReadVec2(fields, "anchorMin", m_AnchorMin) && ReadVec2(fields, "anchorMax", m_AnchorMax) &&
+           ReadVec2(fields, "pivot", m_Pivot) && ReadVec2(fields, "anchoredPosition", m_AnchoredPosition) &&
+           ReadVec2(fields, "sizeDelta", m_SizeDelta);
+}
+
+RectTransform& RectTransform::operator=(const RectTransform& o) {
+    Transform::operator=(o);
+    m_AnchorMin = o.m_AnchorMin;
+    m_AnchorMax = o.m_AnchorMax;
+    m_Pivot = o.m_Pivot;
+    m_AnchoredPosition = o.m_AnchoredPosition;
+    m_SizeDelta = o.m_SizeDelta;
+    return *this;
+}
+
+}  // namespace engine

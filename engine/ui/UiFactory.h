@@ -1,0 +1,48 @@
+// Builds the standard widgets with our look: the object tree each widget expects, with its parts wired.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/Graphics.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Selectable.h"
+
+namespace engine::UiFactory {
+
+struct Theme {
+    Color panel = Color::FromBytes(40, 46, 60);
+    Color panelLight = Color::FromBytes(58, 66, 86);
+    Color accent = Color::FromBytes(86, 156, 255);
+    Color accentDark = Color::FromBytes(52, 104, 196);
+    Color text = Color::FromBytes(236, 240, 248);
+    Color textDark = Color::FromBytes(30, 34, 44);
+    Color field = Color::FromBytes(246, 248, 252);
+    Color muted = Color::FromBytes(150, 160, 180);
+};
+const Theme& GetTheme();
+
+// A root canvas scaled from the reference resolution, with a raycaster.
+Canvas* CreateCanvas(const std::string& name, Vector2 referenceResolution = {1280.f, 720.f});
+EventSystem* CreateEventSystem();
+RectTransform* CreateRect(const std::string& name, Transform* parent);
+// Places a rectangle by its top-left corner, measured from the parent's top left (canvas units, y down).
+void Place(RectTransform* r, float x, float y, float width, float height);
+Image* CreatePanel(Transform* parent, const std::string& name, Color color, float cornerRadius = 8.f);
+Text* CreateText(Transform* parent, const std::string& text, int fontSize = 16, Color color = GetTheme().text,
+                 TextAnchor alignment = TextAnchor::UpperLeft);
+Button* CreateButton(Transform* parent, const std::string& label);
+Toggle* CreateToggle(Transform* parent, const std::string& label, ToggleGroup* group = nullptr);
+Slider* CreateSlider(Transform* parent, float min = 0.f, float max = 1.f, float value = 0.5f);
+Scrollbar* CreateScrollbar(Transform* parent, Scrollbar::Direction direction);
+// A scroll view with a viewport (masked), a content object sized by a vertical layout and a fitter,
+// and a vertical scroll bar.
+ScrollRect* CreateScrollView(Transform* parent, RectTransform** content);
+InputField* CreateInputField(Transform* parent, const std::string& placeholder);
+Dropdown* CreateDropdown(Transform* parent, const std::vector<std::string>& options);
+
+}  // namespace engine::UiFactory

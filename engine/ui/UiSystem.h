@@ -1,0 +1,41 @@
+// Ties the interface into the frame loop: canvas scaling and the layout pass in the Layout phase, tweens in
+// Update, and the painting order of every canvas for drawing and raycasts.
+#pragma once
+
+#include <vector>
+
+#include "engine/ui/DrawList.h"
+#include "engine/ui/UiTypes.h"
+
+namespace engine {
+
+class Graphic;
+class Canvas;
+
+struct UiDrawItem {
+    Graphic* graphic = nullptr;
+    Canvas* canvas = nullptr;  // the sorting canvas it paints in
+    Rect screenRect;
+    Rect clip;                 // screen clip from masks above
+    bool clipped = false;
+    bool visible = true;       // false for a mask graphic that is not shown
+    bool blocksRaycasts = true;
+    bool raycastable = false;  // its canvas has a raycaster
+    float alpha = 1.f;
+    float scale = 1.f;
+};
+
+class UiSystem {
+public:
+    // Adds the interface's frame hooks; call after Engine::Initialize (hooks end with Engine::Shutdown).
+    static void Install();
+    // Applies the scalers and runs the layout pass on every canvas.
+    static void UpdateCanvases();
+    // Every graphic of every canvas in painting order (later paints over earlier).
+    static void CollectGraphics(std::vector<UiDrawItem>& out);
+    static void BuildDrawList(DrawList& list);
+    // Extra drawing after the interface (debug overlays, particles of the interface layer).
+    using Overlay = void (*)(DrawList&);
+};
+
+}  // namespace engine
