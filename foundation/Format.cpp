@@ -99,7 +99,8 @@ std::string ToText(const FormatArg& a) {
             if (std::isnan(a.Real)) return "NaN";
             if (std::isinf(a.Real)) return a.Real > 0 ? "Infinity" : "-Infinity";
             char buf[64];
-            auto res = std::to_chars(buf, buf + sizeof buf, a.Real);
+            auto res = a.SinglePrecision ? std::to_chars(buf, buf + sizeof buf, static_cast<float>(a.Real))
+                                         : std::to_chars(buf, buf + sizeof buf, a.Real);
             return std::string(buf, res.ptr);
         }
     }

@@ -18,13 +18,14 @@ struct FormatArg {
     std::uint64_t UInt = 0;
     double Real = 0.0;
     bool Bool = false;
+    bool SinglePrecision = false;  // a float prints in its own shortest form, not its widened double's
 
     FormatArg(const std::string& s) : Text(s) {}
     FormatArg(std::string_view s) : Text(s) {}
     FormatArg(const char* s) : Text(s ? s : "") {}
     FormatArg(bool b) : ArgKind(Kind::Bool), Bool(b) {}
     FormatArg(double d) : ArgKind(Kind::Real), Real(d) {}
-    FormatArg(float f) : ArgKind(Kind::Real), Real(static_cast<double>(f)) {}
+    FormatArg(float f) : ArgKind(Kind::Real), Real(static_cast<double>(f)), SinglePrecision(true) {}
     template <typename T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool> && std::is_signed_v<T>, int> = 0>
     FormatArg(T v) : ArgKind(Kind::Int), Int(v) {}
     template <typename T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool> && std::is_unsigned_v<T>, int> = 0>

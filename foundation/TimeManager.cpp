@@ -1,7 +1,6 @@
 #include "foundation/TimeManager.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 #include "engine/core/Time.h"
@@ -9,15 +8,6 @@
 #include "foundation/Log.h"
 
 namespace Orvo {
-
-namespace {
-// The shortest text that reads back as the same float ("0.01", not the widened double's digits).
-std::string FloatText(float value) {
-    char buf[32];
-    const auto result = std::to_chars(buf, buf + sizeof buf, value);
-    return std::string(buf, result.ptr);
-}
-}  // namespace
 
 TimeManager::TimeManager() { m_delegatesIndexesToRemove.reserve(4); }
 
@@ -119,7 +109,7 @@ void TimeManager::UpdateTimeScale(float blendDuration) {
     }
     const float scale = engine::Time::GetTimeScale();
     const float fixed = engine::Time::GetFixedDeltaTime();
-    Log::Info(Format("TimeScale: {0}; FixedDeltaTime: {1}", FloatText(scale), FloatText(fixed)), LogTags::Code);
+    Log::Info(Format("TimeScale: {0}; FixedDeltaTime: {1}", scale, fixed), LogTags::Code);
     m_listeners.Dispatch(scale, fixed);
 }
 

@@ -20,6 +20,8 @@ TEST(Format, CompositeItems) {
         {Format("{0:X}", 255), "FF"},
         {Format("{5}", 1), "{5}"},
         {Format("{0:n3}", -0.0001), "0.000"},
+        {Format("{0}", 0.01f), "0.01"},
+        {Format("{0}", 0.1), "0.1"},
     };
     for (const auto& c : cases) EXPECT_EQ(c.got, c.want);
 }
