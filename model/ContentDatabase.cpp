@@ -118,6 +118,14 @@ void ContentDatabase::ResolveReferences() {
     for (auto& fixup : fixups) fixup(*this, diagnostics);
     for (const auto& diagnostic : diagnostics) Report(diagnostic);
     for (const auto& [path, asset] : m_Assets) asset->OnContentLoaded();
+    for (const auto& [path, asset] : m_Assets) {
+        std::vector<ContentDiagnostic> problems;
+        asset->Validate(problems);
+        for (auto& problem : problems) {
+            problem.File = path;
+            Report(problem);
+        }
+    }
 }
 
 void ContentDatabase::LoadDirectory(const std::filesystem::path& folder) {

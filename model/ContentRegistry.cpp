@@ -84,6 +84,15 @@ void ContentRegistry::ReadObject(const ContentClass& cls, ContentObject* object,
         ctx.Error(path, "expected an object of " + cls.Name + ", found " + JsonKindName(json));
         return;
     }
+    if (ctx.Depth >= ContentReadContext::MaxDepth) {
+        ctx.Error(path, "objects nested deeper than " + std::to_string(ContentReadContext::MaxDepth) + " levels");
+        return;
+    }
+    struct DepthGuard {
+        int& depth;
+        explicit DepthGuard(int& d) : depth(d) { ++depth; }
+        ~DepthGuard() { --depth; }
+    } guard(ctx.Depth);
     std::vector<const ContentClass*> chain = object ? Chain(cls) : std::vector<const ContentClass*>{&cls};
     std::set<std::string, std::less<>> known;
     // Base fields first, so that messages follow the declaration order.

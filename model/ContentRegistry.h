@@ -25,6 +25,8 @@ public:
     virtual const char* ClassName() const = 0;
     // Called once, in asset path order, after every reference of the loaded content is resolved.
     virtual void OnContentLoaded() {}
+    // Reports rule-level problems of a loaded asset (duplicate ids, malformed grids) for its file.
+    virtual void Validate(std::vector<struct ContentDiagnostic>& problems) const { (void)problems; }
 
     // The file an asset was read from, relative to the content root; empty for nested objects.
     std::string ContentPath;
@@ -52,9 +54,12 @@ public:
     ContentReadContext(const ContentRegistry& registry, std::string file) : Registry(registry), File(std::move(file)) {}
     void Error(const std::string& path, const std::string& message) { Errors.push_back({File, path, message}); }
 
+    static constexpr int MaxDepth = 64;
+
     const ContentRegistry& Registry;
     std::string File;
     std::vector<ContentDiagnostic> Errors;
+    int Depth = 0;  // objects being read, nested
     // Each returns false after reporting a dangling or mistyped reference through the diagnostic sink.
     std::vector<std::function<void(ContentDatabase&, std::vector<ContentDiagnostic>&)>> Fixups;
 };

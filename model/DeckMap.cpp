@@ -1,15 +1,10 @@
 #include "model/DeckMap.h"
 #include <algorithm>
 
+#include "foundation/ListExtension.h"
+#include "foundation/SeededRandom.h"
 #include "model/QV_CardDataSet.h"
 
-
-void ShuffleRandom(std::vector<int>& list, const RandomNext& next) {
-    for (int n = static_cast<int>(list.size()); n >= 2; --n) {
-        int k = next(0, n) % n;
-        std::swap(list[static_cast<std::size_t>(k)], list[static_cast<std::size_t>(n - 1)]);
-    }
-}
 
 QV_ProjectCardData* CardDeck::GetCardByCardID(const QV_ProjectCardDataSetList& cards, int cardId) {
     return cards.GetCardById(cardId);
@@ -71,12 +66,12 @@ std::vector<const CardDeck*> DeckMap::GetUsedOndrelDecks(const std::vector<ECard
     return result;
 }
 
-std::vector<int> DeckMap::GetCards(const std::vector<const CardDeck*>& decks, int count, const RandomNext& localRandom) {
+std::vector<int> DeckMap::GetCards(const std::vector<const CardDeck*>& decks, int count, QVD::SeededRandom& localRandom) {
     std::vector<int> pool;
     for (const CardDeck* deck : decks)
         if (deck) pool.insert(pool.end(), deck->CardIds.begin(), deck->CardIds.end());
     if (count < 0 || count > static_cast<int>(pool.size())) count = 0;
-    ShuffleRandom(pool, localRandom);
+    QVD::ListExtension::ShuffleRandom(pool, localRandom);
     pool.resize(static_cast<std::size_t>(count));
     return pool;
 }

@@ -1,12 +1,15 @@
 // Decks: the static cards grouped by deck id, and the random pick of card ids from chosen decks.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "model/QV_RulesTypes.h"
 #include "model/QV_CardTypes.h"
+
+namespace QVD {
+class SeededRandom;
+}
 
 
 class QV_ProjectCardData;
@@ -14,12 +17,6 @@ class QV_ProjectCardDataSet;
 class QV_ProjectCardDataSetList;
 class QV_CorporationData;
 class QV_CorporationDataSet;
-
-// A seeded generator's Next (min inclusive, max exclusive).
-using RandomNext = std::function<int(int minInclusive, int maxExclusive)>;
-
-// Shuffles in place: for n from the count down to 2, swaps the element at Next(0, n) mod n with element n - 1.
-void ShuffleRandom(std::vector<int>& list, const RandomNext& next);
 
 class CardDeck {
 public:
@@ -54,7 +51,8 @@ public:
     std::vector<const CorporationDeck*> GetUsedCorporationDecks(const std::vector<ECorporationDeckId>& ids) const;
     std::vector<const CardDeck*> GetUsedOndrelDecks(const std::vector<ECardDeckId>& ids) const;
     // A shuffled pick of count ids from the decks; empty when count is negative or above the pool.
-    static std::vector<int> GetCards(const std::vector<const CardDeck*>& decks, int count, const RandomNext& localRandom);
+    // The shuffle draws from the game's local generator, whatever the count.
+    static std::vector<int> GetCards(const std::vector<const CardDeck*>& decks, int count, QVD::SeededRandom& localRandom);
     // "Base,Corporate," for two decks.
     static std::string GetDecksUsedString(const std::vector<const CardDeck*>& decks);
     // The decks holding any of the ids, each once, in the order they are first met.

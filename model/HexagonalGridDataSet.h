@@ -29,5 +29,7 @@ class HexagonalGridDataSet : public ContentObject {
     SOLWEND_CONTENT_CLASS(HexagonalGridDataSet)
     int GridSize = 0;
     std::vector<HexagonalGridTileInfo> GridTiles;
+    // An odd size, cube coordinates summing to 0 inside the grid, unique slot ids.
+    void Validate(std::vector<ContentDiagnostic>& problems) const override;
 };
 

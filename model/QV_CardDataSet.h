@@ -57,7 +57,18 @@ public:
             if (predicate(*card)) ++count;
         return count;
     }
-    static std::string GetDisplayedCardIdFromId(int cardId) { return GetDisplayedCardIdFromId(cardId); }
+    static std::string GetDisplayedCardIdFromId(int cardId) { return ::GetDisplayedCardIdFromId(cardId); }
+    // Card ids are unique within a set.
+    void Validate(std::vector<ContentDiagnostic>& problems) const override {
+        for (std::size_t i = 0; i < Cards.size(); ++i)
+            for (std::size_t j = 0; j < i; ++j)
+                if (Cards[i] && Cards[j] && Cards[i]->CardId == Cards[j]->CardId) {
+                    problems.push_back({"", "$.Cards[" + std::to_string(i) + "]",
+                                        "card id " + std::to_string(Cards[i]->CardId) + " is also at $.Cards[" +
+                                            std::to_string(j) + "]"});
+                    break;
+                }
+    }
 };
 
 class QV_ProjectCardDataSet : public QV_CardDataSet<QV_ProjectCardData> {

@@ -1,5 +1,8 @@
 #include "model/QV_GameDataSet.h"
 
+#include <cmath>
+#include <map>
+
 #include "foundation/Log.h"
 #include "model/ContentDatabase.h"
 
@@ -135,6 +138,41 @@ const QV_AchievementDataInfo* QV_GameDataSet::GetCurrentAchievementsDataInfo(ISe
 const QV_StandardProjectDataSet* QV_GameDataSet::GetCurrentStandardProjectDataSet(IServicePlayerAction& service) const {
     IPlayerLiveState* state = service.GetLiveState();
     return state ? GetStandardProjectDataSet(state->GetBoardType()) : nullptr;
+}
+
+void QV_GameDataSet::Validate(std::vector<ContentDiagnostic>& problems) const {
+    std::map<int, std::string> seen;
+    auto check = [&](const QV_ProjectCardDataSet* set) {
+        if (!set) return;
+        for (const auto& card : set->Cards) {
+            if (!card) continue;
+            auto [it, inserted] = seen.emplace(card->CardId, card->ContentPath);
+            if (!inserted)
+                problems.push_back({"", "$.Cards", "card id " + std::to_string(card->CardId) + " of " + card->ContentPath +
+                                                       " is also held by " + it->second});
+        }
+    };
+    for (const auto& set : Cards.Sets) check(set.get());
+    check(OndrelPhaseCardDataSet.get());
+}
+
+void HexagonalGridDataSet::Validate(std::vector<ContentDiagnostic>& problems) const {
+    if (GridSize <= 0 || GridSize % 2 == 0)
+        problems.push_back({"", "$.GridSize", "the grid size must be odd and positive, found " + std::to_string(GridSize)});
+    float half = static_cast<float>(GridSize / 2);
+    std::map<int, std::size_t> ids;
+    for (std::size_t i = 0; i < GridTiles.size(); ++i) {
+        const HexagonalGridTileInfo& tile = GridTiles[i];
+        std::string path = "$.GridTiles[" + std::to_string(i) + "]";
+        const TileVector3& p = tile.TilePosition;
+        if (p.x + p.y + p.z != 0.f) problems.push_back({"", path + ".TilePosition", "cube coordinates must sum to 0"});
+        if (std::abs(p.x) > half || std::abs(p.y) > half || std::abs(p.z) > half)
+            problems.push_back({"", path + ".TilePosition", "position lies outside a grid of size " + std::to_string(GridSize)});
+        auto [it, inserted] = ids.emplace(tile.TileID, i);
+        if (!inserted)
+            problems.push_back({"", path + ".TileID",
+                                "slot id " + std::to_string(tile.TileID) + " is also at $.GridTiles[" + std::to_string(it->second) + "]"});
+    }
 }
 
 std::shared_ptr<QV_GameDataSet> QV_GameDataSet::LoadFromDirectory(const std::filesystem::path& folder,

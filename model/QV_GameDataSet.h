@@ -130,6 +130,8 @@ class QV_GameDataSet : public ContentObject {
     int HestrelsBaseLevel() const { return m_HestrelsBaseLevel; }
     int BaseTradeFleetsAmount() const { return m_BaseTradeFleetsAmount; }
     const QV_AwardRuleDataSet& AwardDataSet() const { return m_AwardDataSet; }
+    // Project and Ondrel card ids are unique over all the sets (lookups take the first).
+    void Validate(std::vector<ContentDiagnostic>& problems) const override;
     const QV_MilestoneRuleDataSet& MilestoneDataSet() const { return m_MilestoneDataSet; }
 
     // Loads a content folder and returns its data set root: the asset at rootPath, else the first root found.

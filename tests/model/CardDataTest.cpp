@@ -110,7 +110,7 @@ TEST(StaticContent, PrintedNumbersAndLocalizationIds) {
     struct Case { int id; const char* text; };
     for (Case c : {Case{7, "7"}, Case{1000, "1000"}, Case{1001, "P1"}, Case{2000, "P1000"}, Case{2001, "X1"},
                    Case{3000, "X1000"}, Case{3500, ""}, Case{4001, "C1"}, Case{4012, "C12"}, Case{5001, ""}})
-        EXPECT_EQ(GetDisplayedCardIdFromId(c.id), c.text) << c.id;
+        EXPECT_EQ(QV_ProjectCardDataSet::GetDisplayedCardIdFromId(c.id), c.text) << c.id;
 }
 
 TEST(StaticContent, TextsComeFromTheLocalizationLayer) {

@@ -120,3 +120,38 @@ TEST(ContentFormat, FlagsTakeOneNameOrAList) {
     EXPECT_EQ(onTag->EffectType, ECardEffect::GainOnTag);
     EXPECT_EQ(dynamic_cast<GainOnFirstTagOfTypeEffect*>(card->PassiveEffects[1].get())->TargetedTags(), ETagType::Space);
 }
+
+TEST(ContentFormat, RuleLevelChecksAfterLoading) {
+    RegisterModelContent();
+    ContentDatabase db;
+    db.SetLogErrors(false);
+    const char* card = R"({"$type":"QV_ProjectCardData","CardId":5,"Color":"Instant","Era":"Basic","DeckId":"Base","Cost":3})";
+    ASSERT_TRUE(db.AddAsset("c1.json", card));
+    ASSERT_TRUE(db.AddAsset("c2.json", card));
+    ASSERT_TRUE(db.AddAsset("set.json", R"({"$type":"QV_ProjectCardDataSet","Cards":["c1.json","c2.json"]})"));
+    ASSERT_TRUE(db.AddAsset("grid.json", R"({"$type":"HexagonalGridDataSet","GridSize":4,"GridTiles":[
+        {"TileID":1,"TilePosition":{"x":0,"y":0,"z":0},"TileType":"Normal"},
+        {"TileID":1,"TilePosition":{"x":1,"y":1,"z":0},"TileType":"Ocean"},
+        {"TileID":2,"TilePosition":{"x":3,"y":-3,"z":0},"TileType":"Ocean"}]})"));
+    db.ResolveReferences();
+    auto lines = Messages(db);
+    for (const char* line : {"set.json: $.Cards[1]: card id 5 is also at $.Cards[0]",
+                             "grid.json: $.GridSize: the grid size must be odd and positive, found 4",
+                             "grid.json: $.GridTiles[1].TilePosition: cube coordinates must sum to 0",
+                             "grid.json: $.GridTiles[1].TileID: slot id 1 is also at $.GridTiles[0]",
+                             "grid.json: $.GridTiles[2].TilePosition: position lies outside a grid of size 4"})
+        EXPECT_TRUE(Contains(lines, line)) << line;
+    EXPECT_EQ(lines.size(), 5u);
+
+    // Deep nesting is refused with a message, not followed without bound.
+    std::string deep;
+    for (int i = 0; i < 200; ++i) deep += R"({"$type":"ActionsListAction","Actions":[)";
+    deep += R"({"$type":"GainTradeFleetAction"})";
+    for (int i = 0; i < 200; ++i) deep += "]}";
+    ContentDatabase nested;
+    nested.SetLogErrors(false);
+    EXPECT_FALSE(nested.AddAsset("deep.json", std::string(R"({"$type":"QV_ProjectCardData","CardId":9,"Color":"Action",
+        "Era":"Basic","DeckId":"Base","Cost":1,"Actions":[)") + deep + "]}"));
+    ASSERT_FALSE(nested.Diagnostics().empty());
+    EXPECT_NE(nested.Diagnostics()[0].Message.find("nested deeper than 64 levels"), std::string::npos);
+}

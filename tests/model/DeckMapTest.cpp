@@ -1,19 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "foundation/ListExtension.h"
+#include "foundation/SeededRandom.h"
 #include "tests/model/StaticDataTestUtil.h"
 
-namespace {
-
-// A small deterministic generator: the values it hands out, in turn.
-struct ScriptedNext {
-    std::vector<int> values;
-    int calls = 0;
-    RandomNext Function() {
-        return [this](int, int max) { return values.empty() ? 0 : values[static_cast<std::size_t>(calls++) % values.size()] % max; };
-    }
-};
-
-}  // namespace
 
 TEST(Decks, MapGroupsCardsInTheOrderDeckIdsAreMet) {
     const auto& root = *StaticFixture::Get().Root;
@@ -60,25 +52,29 @@ TEST(Decks, BuildOrderFollowsFirstMeeting) {
     EXPECT_EQ(map.CardDecks[1].DeckId, ECardDeckId::Base);
 }
 
-TEST(Decks, RandomPickShufflesAndRefusesOverlargeCounts) {
+TEST(Decks, RandomPickShufflesWithTheLocalGeneratorAndRefusesOverlargeCounts) {
     CardDeck a, b;
     a.CardIds = {1, 2, 3, 4, 5, 6};
     b.CardIds = {7, 8, 9, 10};
     std::vector<const CardDeck*> decks{&a, &b};
-    ScriptedNext next{{0}};
-    // Next always 0: each step swaps the first element with the last of the shrinking range.
-    auto all = DeckMap::GetCards(decks, 10, next.Function());
-    EXPECT_EQ(all, (std::vector<int>{2, 3, 4, 5, 6, 7, 8, 9, 10, 1}));
-    EXPECT_EQ(next.calls, 9);
-    EXPECT_TRUE(DeckMap::GetCards(decks, 11, next.Function()).empty());
-    EXPECT_TRUE(DeckMap::GetCards(decks, -1, next.Function()).empty());
-    next.calls = 0;
-    EXPECT_TRUE(DeckMap::GetCards(decks, 0, next.Function()).empty());
-    EXPECT_EQ(next.calls, 9);  // still shuffles
-    ScriptedNext identity{{9, 8, 7, 6, 5, 4, 3, 2, 1}};
-    EXPECT_EQ(DeckMap::GetCards(decks, 3, identity.Function()), (std::vector<int>{1, 2, 3}));
-    std::vector<int> one{42};
-    ScriptedNext none{{}};
-    ShuffleRandom(one, none.Function());
-    EXPECT_EQ(none.calls, 0);
+    std::vector<int> expected{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    QVD::SeededRandom reference(4242);
+    QVD::ListExtension::ShuffleRandom(expected, reference);
+    QVD::SeededRandom random(4242);
+    auto all = DeckMap::GetCards(decks, 10, random);
+    EXPECT_EQ(all, expected);
+    EXPECT_NE(all, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    std::vector<int> sorted = all;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(sorted, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    EXPECT_TRUE(DeckMap::GetCards(decks, 11, random).empty());
+    EXPECT_TRUE(DeckMap::GetCards(decks, -1, random).empty());
+    // A count of 0 gives nothing but still draws the shuffle from the generator.
+    QVD::SeededRandom zero(7), shadow(7);
+    EXPECT_TRUE(DeckMap::GetCards(decks, 0, zero).empty());
+    std::vector<int> pool{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    QVD::ListExtension::ShuffleRandom(pool, shadow);
+    EXPECT_EQ(zero.Next(), shadow.Next());
+    QVD::SeededRandom three(4242);
+    EXPECT_EQ(DeckMap::GetCards(decks, 3, three), (std::vector<int>(expected.begin(), expected.begin() + 3)));
 }
