@@ -1,0 +1,96 @@
+// The live rules state of one game: generation, global parameters, board, milestones and awards, one board per
+// seat, the Hestrel tiles, the decks, the discard pile and the corporations still to deal.
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "model/AchievementHandler.h"
+#include "model/QV_GameBoardData.h"
+#include "model/QV_GlobalParameterGameData.h"
+#include "model/QV_HestrelsTilesGameData.h"
+#include "model/QV_PlayerBoardData.h"
+
+class IGameModelContext;
+class IGameModelPresenter;
+class IQV_GameSettings;
+class CardDeck;
+class CorporationDeck;
+
+class QV_GameData : public BaseData {
+public:
+    using PlayerBoards = std::vector<std::pair<int, std::unique_ptr<QV_PlayerBoardData>>>;
+
+    // Shared by every instance, copies included: the new generation.
+    static engine::Event<int>& OnGenerationLevelChanged();
+
+    QV_GameData() = default;
+    QV_GameData(const QV_GameDataSet& dataSet, const IQV_GameSettings& settings);
+
+    int CopyCount = 0;
+    int GenerationLevel = 0;
+    int MCreditEarnedPerAdjacentWaterTile = 0;
+    std::unique_ptr<QV_GlobalParameterGameData> OceanLevel;
+    std::unique_ptr<QV_GlobalParameterGameData> OxygenLevel;
+    std::unique_ptr<QV_GlobalParameterGameData> TemperatureLevel;
+    std::unique_ptr<QV_GlobalParameterGameData> DroviaScaleLevel;
+    std::unique_ptr<QV_GameBoardData> BoardData;
+    std::unique_ptr<QV_AwardsData> AwardsData;
+    std::unique_ptr<QV_MilestonesData> MilestonesData;
+    // In the order of the game's player local ids.
+    PlayerBoards PlayerBoardData;
+    std::unique_ptr<QV_HestrelsTilesGameData> HestrelsTiles;
+    // Top is the back.
+    std::vector<int> ActionCardsDeck;
+    std::vector<int> OndrelCardsDeck;
+    std::deque<ECorporationType> Corporations;
+    std::vector<int> DiscardedCards;
+
+    QV_PlayerBoardData* GetPlayerBoardData(int playerLocalId) const;
+    QV_PlayerBoardData* GetCurrentPlayerBoardData(IGameModelContext& context) const;
+    QV_PlayerBoardData* GetCorporationPlayerBoardData(ECorporationType corporation) const;
+    QV_GlobalParameterGameData* GetGlobalParameterData(EGlobalParameter parameter) const;
+    void IncrementGenerationLevel(int amount);
+    bool IsFullyTerraformed() const;
+    bool IsFullyTerraformedDrovia() const;
+    bool IsSoloWinner(const IQV_GameSettings& settings) const;
+    float GetGlobalParameterCompletionPercentage() const;
+    int GetMCBonusFromAdjacentWaterTiles(int boardTileId) const;
+    void ResetTrade();
+    void GetUsedHestrelsTypes(std::set<EHestrelType>* types) const;
+    void GetUnusedHestrelsTilesData(IGameModelContext& context, std::vector<const QV_HestrelsTileData*>& definitions) const;
+
+    // Decks. Shuffles draw from the context's synchronized generator; only the live game data (copy count 0)
+    // reaches the context's presenter.
+    void SetActionCards(const std::vector<const CardDeck*>& decks, const std::vector<int>* cardsToAvoid,
+                        IGameModelContext& context);
+    std::vector<int> CheckForCardsReplacement(std::vector<int> cards, const QV_GameDataSet& dataSet) const;
+    std::vector<int> PeekActionCards(int amount, IGameModelContext& context);
+    std::vector<int> DrawActionCards(int amount, IGameModelContext& context);
+    static std::vector<int> DrawActionCards(int amount, std::vector<int>& deck);
+    void RebuildFromDiscard(IGameModelContext& context);
+    void DiscardActionCards(const std::vector<int>& cardIds, IGameModelContext& context);
+    void SetCorporations(const std::vector<const CorporationDeck*>& decks,
+                         const std::vector<ECorporationDeckId>& highlightedDeckIds, bool shuffle,
+                         IGameModelContext& context);
+    std::vector<ECorporationType> DrawCorporations(int amount, IGameModelContext& context);
+    void SetOndrelCards(const std::vector<const CardDeck*>& decks, IGameModelContext& context);
+    std::vector<int> DrawOndrelCards(int amount) { return DrawActionCards(amount, OndrelCardsDeck); }
+    std::vector<int> GetActionCardsDeckCopy() const { return ActionCardsDeck; }
+    std::vector<int> GetDiscardedCardsCopy() const { return DiscardedCards; }
+    int CountRemaningActionCard() const { return static_cast<int>(ActionCardsDeck.size() + DiscardedCards.size()); }
+
+    std::unique_ptr<BaseData> Copy() const override;
+    // The card lines read the definitions from the data set given.
+    std::string ToString(const QV_GameDataSet* dataSet) const;
+    std::string ToString() const override { return ToString(nullptr); }
+
+private:
+    void UpdateDeckCounter(IGameModelContext& context) const;
+    IGameModelPresenter* LivePresenter(IGameModelContext& context) const;
+};

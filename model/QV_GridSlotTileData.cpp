@@ -1,0 +1,239 @@
+#include "model/QV_GridSlotTileData.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "foundation/Format.h"
+#include "model/QV_EnumNames.h"
+
+namespace {
+template <typename T>
+bool Contains(const std::vector<T>& list, T value)
+{
+    return std::find(list.begin(), list.end(), value) != list.end();
+}
+}  // namespace
+
+const std::vector<EGridTileType>& GridTileTypeHelper::LandSlotTypes()
+{
+    static const std::vector<EGridTileType> s_Types = {EGridTileType::Normal, EGridTileType::ReservedForPlayer,
+                                                       EGridTileType::ReservedForOrdalune};
+    return s_Types;
+}
+
+const std::vector<EGridTileType>& GridTileTypeHelper::CityTileTypes()
+{
+    static const std::vector<EGridTileType> s_Types = {EGridTileType::Capital, EGridTileType::City};
+    return s_Types;
+}
+
+const std::vector<EGridTileType>& GridTileTypeHelper::WaterTileTypes()
+{
+    static const std::vector<EGridTileType> s_Types = {EGridTileType::Ocean, EGridTileType::Flooding};
+    return s_Types;
+}
+
+std::vector<EGridTileType> GridTileTypeHelper::GetDerivedTileTypes(EGridTileType type)
+{
+    switch (type) {
+    case EGridTileType::Normal: return LandSlotTypes();
+    case EGridTileType::Ocean: return WaterTileTypes();
+    case EGridTileType::City: return CityTileTypes();
+    default: return {type};
+    }
+}
+
+EGridTileType GridTileTypeHelper::GetGenericTileTypes(EGridTileType type)
+{
+    if (Contains(LandSlotTypes(), type)) return EGridTileType::Normal;
+    if (Contains(CityTileTypes(), type)) return EGridTileType::City;
+    if (Contains(WaterTileTypes(), type)) return EGridTileType::Ocean;
+    return type;
+}
+
+std::vector<EGridTileLocationName> GridTileLocationNameHelper::GameReservedTiles()
+{
+    return {EGridTileLocationName::VeyricCity,  EGridTileLocationName::TavorenHestrel,
+            EGridTileLocationName::FerrathSpaceHaven, EGridTileLocationName::Didazedivav,
+            EGridTileLocationName::DuduzavIzur, EGridTileLocationName::SentheMetropolis,
+            EGridTileLocationName::DawnCity};
+}
+
+EResourceType BonusTypeHelper::GetCorrespondingResourceType(EBonusType bonus)
+{
+    switch (bonus) {
+    case EBonusType::Steel: return EResourceType::Steel;
+    case EBonusType::Titanium: return EResourceType::Titanium;
+    case EBonusType::Plant: return EResourceType::Plant;
+    case EBonusType::Heat: return EResourceType::Heat;
+    case EBonusType::Cost: return EResourceType::MegaCredit;
+    case EBonusType::VovavedavuroRate: return EResourceType::VovavedavuroRate;
+    default: return EResourceType::None;
+    }
+}
+
+EBonusType BonusTypeHelper::GetCorrespondingBonusType(EResourceType resource)
+{
+    switch (resource) {
+    case EResourceType::MegaCredit: return EBonusType::Cost;
+    case EResourceType::Steel: return EBonusType::Steel;
+    case EResourceType::Titanium: return EBonusType::Titanium;
+    case EResourceType::Plant: return EBonusType::Plant;
+    case EResourceType::Heat: return EBonusType::Heat;
+    default: return EBonusType::None;
+    }
+}
+
+engine::Event<QV_GridSlotTileData*, QV_GridSlotTileData*>& QV_GridSlotTileData::TilePlaced()
+{
+    static engine::Event<QV_GridSlotTileData*, QV_GridSlotTileData*> s_Event;
+    return s_Event;
+}
+
+QV_GridSlotTileData::QV_GridSlotTileData(const HexagonalGridTileInfo& info)
+    : Infos(std::make_shared<HexagonalGridTileInfo>(info)), InitialTileType(info.TileType),
+      BonusTileToolTip(std::make_shared<::BonusTileToolTip>())
+{
+}
+
+void QV_GridSlotTileData::PlaceTile(std::unique_ptr<QV_GridTileData> tile)
+{
+    if (!tile) return;
+    Infos->TileType = tile->TileType;
+    m_PlacedTile = std::move(tile);
+}
+
+void QV_GridSlotTileData::RemoveTile()
+{
+    m_PlacedTile.reset();
+    wasOrdalune = false;
+    Infos->TileType = InitialTileType;
+}
+
+bool QV_GridSlotTileData::IsAvailableForPlayer(int player) const
+{
+    if (!m_PlacedTile) return true;
+    if (GridTileTypeHelper::IsPlaceholder(m_PlacedTile->TileType)) return IsOwned(player);
+    return false;
+}
+
+bool QV_GridSlotTileData::IsReservedForPlayer(int player) const
+{
+    return m_PlacedTile && GridTileTypeHelper::IsPlaceholder(m_PlacedTile->TileType) && IsOwned(player);
+}
+
+bool QV_GridSlotTileData::IsOfType(const std::vector<EGridTileType>& types) const { return Contains(types, Infos->TileType); }
+
+bool QV_GridSlotTileData::IsPlacementOfType(const std::vector<EGridTileType>& types) const
+{
+    return m_PlacedTile && Contains(types, m_PlacedTile->TileType);
+}
+
+bool QV_GridSlotTileData::IsNamed(EGridTileLocationName name) const
+{
+    if (name == EGridTileLocationName::VolcanicArea) {
+        const int v = static_cast<int>(Infos->LocationName);
+        return v >= static_cast<int>(EGridTileLocationName::TalmorMons) &&
+               v <= static_cast<int>(EGridTileLocationName::VantisMons);
+    }
+    return Infos->LocationName == name;
+}
+
+bool QV_GridSlotTileData::IsNamed(const std::vector<EGridTileLocationName>& names) const
+{
+    return Contains(names, Infos->LocationName);
+}
+
+bool QV_GridSlotTileData::IsOwned(int player) const
+{
+    return m_PlacedTile && !Contains(GridTileTypeHelper::WaterTileTypes(), m_PlacedTile->TileType) &&
+           m_PlacedTile->OwnerID == player;
+}
+
+bool QV_GridSlotTileData::IsOwned(const std::vector<int>& players) const
+{
+    for (int p : players) {
+        if (IsOwned(p)) return true;
+    }
+    return false;
+}
+
+bool QV_GridSlotTileData::IsReservedForGame() const { return IsNamed(GridTileLocationNameHelper::GameReservedTiles()); }
+
+bool QV_GridSlotTileData::IsOnKethra() const
+{
+    switch (Infos->LocationName) {
+    case EGridTileLocationName::TavorenHestrel:
+    case EGridTileLocationName::FerrathSpaceHaven:
+    case EGridTileLocationName::Didazedivav:
+    case EGridTileLocationName::DuduzavIzur:
+    case EGridTileLocationName::SentheMetropolis:
+    case EGridTileLocationName::DawnCity: return false;
+    default: return true;
+    }
+}
+
+bool QV_GridSlotTileData::RequireZoom() const
+{
+    return Infos->LocationName == EGridTileLocationName::VeyricCity || !IsOnKethra();
+}
+
+bool QV_GridSlotTileData::ContainsPlacementBonus(EBonusType bonus) const { return Contains(Infos->Bonuses, bonus); }
+
+bool QV_GridSlotTileData::ContainsPlacementBonus(const std::vector<EBonusType>& bonuses) const
+{
+    for (EBonusType b : bonuses) {
+        if (ContainsPlacementBonus(b)) return true;
+    }
+    return false;
+}
+
+std::map<EBonusType, int> QV_GridSlotTileData::GetPlacementBonusesCounts() const
+{
+    std::map<EBonusType, int> counts;
+    for (EBonusType b : Infos->Bonuses) {
+        if (b == EBonusType::Cost) {
+            counts[b] = Infos->CostValue;
+        } else {
+            counts[b] += 1;
+        }
+    }
+    return counts;
+}
+
+bool QV_GridSlotTileData::Equals(const QV_GridSlotTileData& other) const
+{
+    return Infos == other.Infos && m_PlacedTile.get() == other.m_PlacedTile.get() &&
+           BonusTileToolTip == other.BonusTileToolTip && InitialTileType == other.InitialTileType &&
+           wasOrdalune == other.wasOrdalune;
+}
+
+std::size_t QV_GridSlotTileData::GetHashCode() const
+{
+    std::size_t h = std::hash<const void*>{}(Infos.get());
+    h = h * 31 + std::hash<const void*>{}(m_PlacedTile.get());
+    h = h * 31 + std::hash<const void*>{}(BonusTileToolTip.get());
+    h = h * 31 + static_cast<std::size_t>(InitialTileType);
+    return h * 31 + (wasOrdalune ? 1 : 0);
+}
+
+std::unique_ptr<BaseData> QV_GridSlotTileData::Copy() const
+{
+    std::unique_ptr<QV_GridSlotTileData> copy(new QV_GridSlotTileData());
+    copy->Infos = std::make_shared<HexagonalGridTileInfo>(*Infos);
+    copy->m_PlacedTile = m_PlacedTile ? std::make_unique<QV_GridTileData>(m_PlacedTile->TileType, m_PlacedTile->OwnerID)
+                                      : nullptr;
+    copy->InitialTileType = InitialTileType;
+    copy->wasOrdalune = wasOrdalune;
+    copy->BonusTileToolTip = std::make_shared<::BonusTileToolTip>();
+    return copy;
+}
+
+std::string QV_GridSlotTileData::ToString() const
+{
+    if (m_PlacedTile) {
+        return Orvo::Format("Tile {0} ({1}) : {2}({3})", Infos->TileID, EnumName(Infos->LocationName),
+                            EnumName(m_PlacedTile->TileType), m_PlacedTile->OwnerID);
+    }
+    return Orvo::Format("Tile {0} ({1})", Infos->TileID, EnumName(Infos->LocationName));
+}
