@@ -93,7 +93,7 @@ QV_PlayerBoardData::QV_PlayerBoardData(int playerLocalId, EAILevel aiLevel, cons
     PassiveValues = std::make_unique<QV_PassiveValues>();
     const AIValuesDataSet* aiValues =
         dataSet && dataSet->AIDataSet ? dataSet->AIDataSet->GetAIValuesDataSetByAIType(aiLevel) : nullptr;
-    PlayerDynamicValues = aiValues ? aiValues->Values.Copy() : std::make_unique<AIPlayerDynamicValues>();
+    PlayerDynamicValues = aiValues ? AIPlayerDynamicValues::CreateCopy(aiValues->Values) : std::make_unique<AIPlayerDynamicValues>();
     if (const IPlayerBanksFactory* factory = IPlayerBanksFactory::Get()) {
         PlayerActionBank = factory->CreateActionBank(playerLocalId);
         PassiveEffectBank = factory->CreatePassiveEffectBank(playerLocalId);
@@ -680,7 +680,7 @@ std::unique_ptr<BaseData> QV_PlayerBoardData::Copy() const
     copy->ResourceBank = CopyOf(ResourceBank);
     copy->TagBank = CopyOf(TagBank);
     copy->PassiveValues = CopyOf(PassiveValues);
-    copy->PlayerDynamicValues = PlayerDynamicValues ? PlayerDynamicValues->Copy() : nullptr;
+    copy->PlayerDynamicValues = CopyOf(PlayerDynamicValues);
     copy->PlayerActionBank = CopyOf(PlayerActionBank);
     copy->PassiveEffectBank = CopyOf(PassiveEffectBank);
     copy->VictoryPointBank = CopyOf(VictoryPointBank);
