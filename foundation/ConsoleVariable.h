@@ -7,6 +7,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "foundation/IReadList.h"
+
 namespace Orvo {
 
 class IConsoleVariable {
@@ -116,7 +118,9 @@ public:
     static std::string GetVarNameForType(std::string_view qualifiedTypeName, std::string_view fieldName);
     // Group given as text.
     static std::string GetVarName(std::string_view group, std::string_view fieldName);
-    static std::vector<IConsoleVariable*> GetVariables(bool includeHidden);
+    // Every declared variable sorted by name, built once and kept while no variable is declared or
+    // destroyed; later calls return the same list whatever their flag.
+    static const IReadList<IConsoleVariable*>& GetVariables(bool includeHidden);
 };
 
 }  // namespace Orvo

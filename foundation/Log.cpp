@@ -323,11 +323,4 @@ std::string PreferencesContainer::GetVarName(std::string_view group, std::string
     return std::string(group) + GROUP_SEPARATOR_TOKEN + std::string(fieldName);
 }
 
-std::vector<IConsoleVariable*> PreferencesContainer::GetVariables(bool includeHidden) {
-    std::vector<IConsoleVariable*> out;
-    for (auto* v : detail::ConsoleVariableRegistry())
-        if (includeHidden || !v->IsHidden()) out.push_back(v);
-    return out;
-}
-
 }  // namespace Orvo
