@@ -10,6 +10,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Screenshot.h"
+#include "engine/render/Startup.h"
+#include "engine/ui/WidgetGallery.h"
 #include "foundation/FoundationTypes.h"
 #include "foundation/Log.h"
 #include "foundation/ThreadManager.h"
@@ -17,6 +19,7 @@
 namespace {
 
 volatile std::sig_atomic_t g_QuitSignal = 0;
+bool g_Gallery = false;
 
 extern "C" void OnQuitSignal(int signal) { g_QuitSignal = signal; }
 
@@ -27,6 +30,7 @@ void PrintHelp() {
         "  --help                  show this text and exit\n"
         "  --version               show the version and exit\n"
         "  -quit-after-frames N    quit after N frames (for tests and tools)\n"
+        "  --widget-gallery        show the page of every widget kind (in the window, when there is a display)\n"
         "  --screenshot FILE.png   render the widget gallery offscreen to FILE.png, then after a scripted\n"
         "                          click, drag, scroll and typing to FILE-after.png, and exit\n"
         "\n"
@@ -39,6 +43,7 @@ void BuildBootScene(engine::Scene) {
     engine::GameObject* managers = engine::GameObject::Create("Application");
     managers->AddComponent("Orvo.UpdateManager");
     managers->AddComponent("Orvo.Log");
+    if (g_Gallery) engine::BuildWidgetGallery();
 }
 
 }  // namespace
@@ -65,6 +70,7 @@ int main(int argc, char** argv) {
             quitAfterFrames = frames;
             ++i;
         }
+        if (arg == "--widget-gallery") g_Gallery = true;
         if (arg == "--screenshot") {
             if (i + 1 >= argc) {
                 std::fprintf(stderr, "solwend: --screenshot needs a file name\n");
@@ -88,9 +94,11 @@ int main(int argc, char** argv) {
         ++frames;
     });
 
+    engine::StartPresentation("Solwend");
     engine::SceneManager::RegisterScene("Boot", BuildBootScene);
     engine::SceneManager::LoadScene("Boot");
     int exitCode = engine::Engine::Run();
     engine::Engine::Shutdown();
+    engine::StopPresentation();
     return exitCode;
 }

@@ -1,0 +1,91 @@
+// A real window on an X display (CTest runs this under Xvfb): SDL's events reach the widgets, closing
+// the window asks the application to quit.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstdlib>
+
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
+#include "engine/render/Display.h"
+#include "engine/ui/Tween.h"
+#include "engine/ui/UiSystem.h"
+#include "engine/ui/WidgetGallery.h"
+
+namespace {
+
+void Push(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError(); }
+
+SDL_Event Mouse(Uint32 type, engine::Vector2 p) {
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_MOUSEMOTION) {
+        e.motion.x = static_cast<int>(p.x);
+        e.motion.y = static_cast<int>(p.y);
+        e.motion.windowID = SDL_GetWindowID(SDL_GetKeyboardFocus());
+    } else {
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        e.button.x = static_cast<int>(p.x);
+        e.button.y = static_cast<int>(p.y);
+    }
+    return e;
+}
+
+TEST(Window, AnswersMouseAndKeyboardAndClosesCleanly) {
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display) GTEST_SKIP() << "no X display (CTest runs this case under xvfb-run)";
+    engine::HeadlessDriver driver;
+    engine::Input::Reset();
+    ASSERT_TRUE(engine::Display::OpenWindow("Solwend test", 1280, 720));
+    engine::InputSystem::Install();
+    engine::UiSystem::Install();
+    engine::Display::Install();
+    engine::WidgetGallery* g = engine::BuildWidgetGallery();
+    driver.Step(3);
+    ASSERT_GT(engine::Screen::Width(), 0);
+
+    auto centre = [](engine::Component* c) {
+        return dynamic_cast<engine::RectTransform*>(c->GetTransform())->GetScreenRect().center();
+    };
+    engine::Vector2 button = centre(g->button);
+    Push(Mouse(SDL_MOUSEMOTION, button));
+    driver.Step();
+    Push(Mouse(SDL_MOUSEBUTTONDOWN, button));
+    driver.Step();
+    Push(Mouse(SDL_MOUSEBUTTONUP, button));
+    driver.Step();
+    EXPECT_EQ(g->clicks, 1);
+
+    engine::Vector2 field = centre(g->input);
+    Push(Mouse(SDL_MOUSEMOTION, field));
+    Push(Mouse(SDL_MOUSEBUTTONDOWN, field));
+    driver.Step();
+    Push(Mouse(SDL_MOUSEBUTTONUP, field));
+    driver.Step();
+    SDL_Event text{};
+    text.type = SDL_TEXTINPUT;
+    SDL_strlcpy(text.text.text, "Kes", sizeof text.text.text);
+    Push(text);
+    driver.Step();
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_BACKSPACE;
+    Push(key);
+    driver.Step();
+    EXPECT_EQ(g->input->GetText(), "Ke");
+
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    Push(quit);
+    driver.Step();
+    EXPECT_TRUE(engine::Application::IsQuitRequested());
+    engine::TweenManager::KillAll();
+    engine::Display::Close();
+    EXPECT_FALSE(engine::Display::IsOpen());
+}
+
+}  // namespace
