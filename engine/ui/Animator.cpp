@@ -1,0 +1,313 @@
+#include "engine/ui/Animator.h"
+
+#include <cmath>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphics.h"
+#include "engine/ui/RectTransform.h"
+#include "foundation/Format.h"
+
+namespace engine {
+
+float AnimationCurve::Evaluate(float t) const {
+    if (keys.empty()) return 0.f;
+    if (t <= keys.front().first) return keys.front().second;
+    for (std::size_t i = 1; i < keys.size(); ++i) {
+        if (t <= keys[i].first) {
+            auto [t0, v0] = keys[i - 1];
+            auto [t1, v1] = keys[i];
+            return t1 > t0 ? v0 + (v1 - v0) * (t - t0) / (t1 - t0) : v1;
+        }
+    }
+    return keys.back().second;
+}
+
+const AnimatorStateDef* AnimatorController::FindState(const std::string& n) const {
+    for (const AnimatorStateDef& s : states)
+        if (s.name == n) return &s;
+    return nullptr;
+}
+
+std::shared_ptr<AnimatorController> AnimatorController::FromJson(const nlohmann::json& d, std::string* error) {
+    auto fail = [&](const std::string& why) -> std::shared_ptr<AnimatorController> {
+        if (error) *error = why;
+        return nullptr;
+    };
+    if (!d.is_object()) return fail("not an object");
+    auto c = std::make_shared<AnimatorController>();
+    try {
+        c->name = d.value("name", "");
+        c->defaultState = d.value("defaultState", "");
+        for (const auto& p : d.value("parameters", nlohmann::json::array())) {
+            AnimatorControllerParameter ap;
+            ap.name = p.at("name").get<std::string>();
+            std::string type = p.value("type", "Float");
+            if (type == "Float") ap.type = AnimatorControllerParameter::Type::Float;
+            else if (type == "Int") ap.type = AnimatorControllerParameter::Type::Int;
+            else if (type == "Bool") ap.type = AnimatorControllerParameter::Type::Bool;
+            else if (type == "Trigger") ap.type = AnimatorControllerParameter::Type::Trigger;
+            else return fail("unknown parameter type " + type);
+            ap.defaultFloat = p.value("default", 0.f);
+            ap.defaultInt = static_cast<int>(ap.defaultFloat);
+            ap.defaultBool = ap.defaultFloat != 0.f;
+            c->parameters.push_back(ap);
+        }
+        for (const auto& s : d.at("states")) {
+            AnimatorStateDef st;
+            st.name = s.at("name").get<std::string>();
+            st.length = s.value("length", 1.f);
+            st.loop = s.value("loop", false);
+            st.speed = s.value("speed", 1.f);
+            for (const auto& e : s.value("events", nlohmann::json::array()))
+                st.events.push_back({e.value("time", 0.f), e.at("function").get<std::string>(), e.value("string", ""),
+                                     e.value("float", 0.f), e.value("int", 0)});
+            for (const auto& cv : s.value("curves", nlohmann::json::array())) {
+                AnimationCurve curve;
+                curve.property = cv.at("property").get<std::string>();
+                for (const auto& k : cv.at("keys")) curve.keys.emplace_back(k.at(0).get<float>(), k.at(1).get<float>());
+                st.curves.push_back(std::move(curve));
+            }
+            c->states.push_back(std::move(st));
+        }
+        for (const auto& t : d.value("transitions", nlohmann::json::array())) {
+            AnimatorTransition tr;
+            tr.from = t.value("from", "");
+            tr.to = t.at("to").get<std::string>();
+            tr.hasExitTime = t.contains("exitTime");
+            tr.exitTime = t.value("exitTime", 1.f);
+            tr.canTransitionToSelf = t.value("canTransitionToSelf", false);
+            for (const auto& k : t.value("conditions", nlohmann::json::array())) {
+                AnimatorCondition cond;
+                cond.parameter = k.at("parameter").get<std::string>();
+                std::string mode = k.value("mode", "If");
+                if (mode == "If") cond.mode = AnimatorCondition::Mode::If;
+                else if (mode == "IfNot") cond.mode = AnimatorCondition::Mode::IfNot;
+                else if (mode == "Greater") cond.mode = AnimatorCondition::Mode::Greater;
+                else if (mode == "Less") cond.mode = AnimatorCondition::Mode::Less;
+                else if (mode == "Equals") cond.mode = AnimatorCondition::Mode::Equals;
+                else if (mode == "NotEqual") cond.mode = AnimatorCondition::Mode::NotEqual;
+                else return fail("unknown condition mode " + mode);
+                cond.threshold = k.value("threshold", 0.f);
+                tr.conditions.push_back(cond);
+            }
+            if (!c->FindState(tr.to)) return fail("transition to unknown state " + tr.to);
+            c->transitions.push_back(std::move(tr));
+        }
+    } catch (const nlohmann::json::exception& e) {
+        return fail(e.what());
+    }
+    if (c->states.empty()) return fail("no states");
+    return c;
+}
+
+// ---- Animator
+
+void Animator::SetController(std::shared_ptr<AnimatorController> controller) {
+    m_Controller = std::move(controller);
+    m_Params.clear();
+    m_State.clear();
+    m_Entered = false;
+    if (!m_Controller) return;
+    for (const auto& p : m_Controller->parameters) m_Params[p.name] = Param{p.type, p.defaultFloat, p.defaultInt, p.defaultBool};
+    const std::string& first = m_Controller->defaultState.empty() ? m_Controller->states.front().name : m_Controller->defaultState;
+    Enter(first, 0.f);
+}
+
+Animator::Param* Animator::FindParam(const std::string& name) {
+    auto it = m_Params.find(name);
+    if (it == m_Params.end()) {
+        Debug::LogWarning(Orvo::Format("Animator: parameter '{0}' does not exist", name));
+        return nullptr;
+    }
+    return &it->second;
+}
+const Animator::Param* Animator::FindParam(const std::string& name) const {
+    auto it = m_Params.find(name);
+    return it == m_Params.end() ? nullptr : &it->second;
+}
+
+void Animator::SetTrigger(const std::string& n) { if (Param* p = FindParam(n)) p->b = true; }
+void Animator::ResetTrigger(const std::string& n) { if (Param* p = FindParam(n)) p->b = false; }
+void Animator::SetBool(const std::string& n, bool v) { if (Param* p = FindParam(n)) p->b = v; }
+bool Animator::GetBool(const std::string& n) const { const Param* p = FindParam(n); return p && p->b; }
+void Animator::SetFloat(const std::string& n, float v) { if (Param* p = FindParam(n)) p->f = v; }
+float Animator::GetFloat(const std::string& n) const { const Param* p = FindParam(n); return p ? p->f : 0.f; }
+void Animator::SetInteger(const std::string& n, int v) { if (Param* p = FindParam(n)) p->i = v; }
+int Animator::GetInteger(const std::string& n) const { const Param* p = FindParam(n); return p ? p->i : 0; }
+bool Animator::HasParameter(const std::string& n) const { return m_Params.count(n) != 0; }
+
+bool Animator::HasState(const std::string& n) const { return m_Controller && m_Controller->FindState(n); }
+
+void Animator::Play(const std::string& stateName, float normalizedTime) {
+    const AnimatorStateDef* s = m_Controller ? m_Controller->FindState(stateName) : nullptr;
+    if (!s) {
+        Debug::LogWarning(Orvo::Format("Animator: state '{0}' could not be found", stateName));
+        return;
+    }
+    Enter(stateName, normalizedTime * s->length);
+}
+
+Animator::StateInfo Animator::GetCurrentAnimatorStateInfo() const {
+    StateInfo info;
+    const AnimatorStateDef* s = m_Controller ? m_Controller->FindState(m_State) : nullptr;
+    if (!s) return info;
+    info.name = s->name;
+    info.length = s->length;
+    info.loop = s->loop;
+    info.normalizedTime = s->length > 0.f ? m_Time / s->length : 1.f;
+    return info;
+}
+
+EventToken Animator::AddEventListener(const std::string& fn, std::function<void(const AnimationEvent&)> f) {
+    return m_Listeners[fn].Subscribe(std::move(f));
+}
+void Animator::RemoveEventListener(const std::string& fn, EventToken token) {
+    if (auto it = m_Listeners.find(fn); it != m_Listeners.end()) it->second.Unsubscribe(token);
+}
+
+void Animator::Dispatch(const AnimationEvent& e) {
+    bool handled = false;
+    if (auto it = m_Listeners.find(e.functionName); it != m_Listeners.end() && !it->second.Empty()) {
+        it->second.Raise(e);
+        handled = true;
+    }
+    if (GameObject* o = GetGameObject()) {
+        for (std::size_t i = 0; i < o->GetComponentCount(); ++i)
+            if (auto* r = dynamic_cast<IAnimationEventReceiver*>(o->GetComponentAt(i))) {
+                r->OnAnimationEvent(e);
+                handled = true;
+            }
+    }
+    if (!handled)
+        Debug::LogWarning(Orvo::Format("Animator: event '{0}' on {1} has no receiver", e.functionName, GetGameObject()->GetName()));
+}
+
+void Animator::Enter(const std::string& stateName, float time) {
+    m_State = stateName;
+    m_Time = time;
+    m_Entered = true;
+    const AnimatorStateDef* s = m_Controller->FindState(stateName);
+    if (s) {
+        ApplyCurves(*s, time);
+        // Events at the very start fire on entry.
+        for (const AnimationEvent& e : s->events)
+            if (e.time <= time && (e.time == 0.f || e.time == time)) Dispatch(e);
+    }
+    onStateEntered.Raise(stateName);
+}
+
+void Animator::FireEvents(const AnimatorStateDef& s, float from, float to) {
+    if (s.events.empty() || to <= from) return;
+    if (!s.loop || s.length <= 0.f) {
+        for (const AnimationEvent& e : s.events)
+            if (e.time > from && e.time <= to) Dispatch(e);
+        return;
+    }
+    // Each pass through a looping state fires its events again.
+    float cycleStart = std::floor(from / s.length) * s.length;
+    for (float base = cycleStart; base <= to; base += s.length)
+        for (const AnimationEvent& e : s.events) {
+            float at = base + e.time;
+            if (at > from && at <= to && !(e.time == 0.f && base == 0.f)) Dispatch(e);
+        }
+}
+
+void Animator::ApplyCurves(const AnimatorStateDef& s, float time) {
+    if (s.curves.empty()) return;
+    float t = s.loop && s.length > 0.f ? std::fmod(time, s.length) : std::min(time, s.length);
+    GameObject* o = GetGameObject();
+    for (const AnimationCurve& c : s.curves) {
+        float v = c.Evaluate(t);
+        if (c.property == "alpha") {
+            if (CanvasGroup* g = o->GetComponent<CanvasGroup>()) g->alpha = v;
+            else if (Graphic* gr = o->GetComponent<Graphic>()) gr->color.a = v;
+        } else if (c.property == "scale") {
+            o->GetTransform()->SetLocalScale({v, v, 1.f});
+        } else if (c.property == "x" || c.property == "y") {
+            if (auto* r = dynamic_cast<RectTransform*>(o->GetTransform())) {
+                Vector2 p = r->GetAnchoredPosition();
+                (c.property == "x" ? p.x : p.y) = v;
+                r->SetAnchoredPosition(p);
+            } else {
+                Vector3 p = o->GetTransform()->GetLocalPosition();
+                (c.property == "x" ? p.x : p.y) = v;
+                o->GetTransform()->SetLocalPosition(p);
+            }
+        } else if (c.property == "rotation") {
+            o->GetTransform()->SetLocalRotation(v);
+        }
+    }
+}
+
+bool Animator::ConditionsHold(const AnimatorTransition& t) const {
+    for (const AnimatorCondition& c : t.conditions) {
+        const Param* p = FindParam(c.parameter);
+        if (!p) return false;
+        float value = p->type == AnimatorControllerParameter::Type::Int ? static_cast<float>(p->i) : p->f;
+        switch (c.mode) {
+        case AnimatorCondition::Mode::If: if (!p->b) return false; break;
+        case AnimatorCondition::Mode::IfNot: if (p->b) return false; break;
+        case AnimatorCondition::Mode::Greater: if (!(value > c.threshold)) return false; break;
+        case AnimatorCondition::Mode::Less: if (!(value < c.threshold)) return false; break;
+        case AnimatorCondition::Mode::Equals: if (value != c.threshold) return false; break;
+        case AnimatorCondition::Mode::NotEqual: if (value == c.threshold) return false; break;
+        }
+    }
+    return true;
+}
+
+bool Animator::TryTransitions(float prevNormalized) {
+    const AnimatorStateDef* s = m_Controller->FindState(m_State);
+    float normalized = s && s->length > 0.f ? m_Time / s->length : 1.f;
+    // Transitions from any state are looked at first, then those of the current state, in their order.
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const AnimatorTransition& t : m_Controller->transitions) {
+            bool any = t.from.empty();
+            if ((pass == 0) != any) continue;
+            if (!any && t.from != m_State) continue;
+            if (any && t.to == m_State && !t.canTransitionToSelf) continue;
+            if (t.hasExitTime) {
+                bool reached = s && s->loop
+                                   // A looping state passes its exit time once per pass.
+                                   ? std::floor(normalized - t.exitTime) > std::floor(prevNormalized - t.exitTime)
+                                   : normalized >= t.exitTime;
+                if (!reached) continue;
+            } else if (t.conditions.empty()) {
+                continue;  // a transition needs an exit time or a condition
+            }
+            if (!ConditionsHold(t)) continue;
+            for (const AnimatorCondition& c : t.conditions)
+                if (auto it = m_Params.find(c.parameter);
+                    it != m_Params.end() && it->second.type == AnimatorControllerParameter::Type::Trigger)
+                    it->second.b = false;  // triggers are used up by the transition that takes them
+            Enter(t.to, 0.f);
+            return true;
+        }
+    }
+    return false;
+}
+
+void Animator::Step(float seconds) {
+    if (!m_Controller || !m_Entered) return;
+    const AnimatorStateDef* s = m_Controller->FindState(m_State);
+    if (!s) return;
+    float prev = m_Time;
+    float prevNormalized = s->length > 0.f ? prev / s->length : 1.f;
+    m_Time += seconds * speed * s->speed;
+    if (!s->loop) m_Time = std::min(m_Time, std::max(prev, s->length));
+    FireEvents(*s, prev, m_Time);
+    ApplyCurves(*s, m_Time);
+    // A few transitions may chain in one step (each needs its own conditions to hold).
+    for (int i = 0; i < 4 && TryTransitions(prevNormalized); ++i) prevNormalized = 0.f;
+}
+
+void Animator::Update() {
+    Step(updateMode == UpdateMode::UnscaledTime ? Time::GetUnscaledDeltaTime() : Time::GetDeltaTime());
+}
+
+}  // namespace engine
