@@ -239,6 +239,7 @@ const AIValuesDataSet* AIDataSet::GetAIValuesDataSetByAIType(EAILevel level) con
 
 void AIPlayerDynamicValues::DescribeContent(ContentRegistry& registry) {
     registry.Record<AIPlayerDynamicValues>("AIPlayerDynamicValues")
+        .Describe("The AI weights; every field left out keeps the code default. Enum-indexed weights are objects keyed by member names.")
         .Field("VictoryPointValue", &AIPlayerDynamicValues::VictoryPointValue)
         .Field("NonNegativeVictoryPointsIcon", &AIPlayerDynamicValues::NonNegativeVictoryPointsIcon)
         .Field("NonNegativeVictoryPointIconGainInMC", &AIPlayerDynamicValues::NonNegativeVictoryPointIconGainInMC)

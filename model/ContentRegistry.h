@@ -75,6 +75,7 @@ struct ContentField {
 
 struct ContentClass {
     std::string Name;
+    std::string Description;
     std::string BaseName;
     bool IsAsset = false;
     std::function<std::shared_ptr<ContentObject>()> Create;  // empty for abstract classes and records
@@ -360,6 +361,10 @@ public:
                                            const std::string& path) {
                                       ReadValue(static_cast<T*>(object)->*member, json, ctx, path);
                                   }});
+        return *this;
+    }
+    ContentClassBuilder& Describe(const char* text) {
+        m_Class.Description = text;
         return *this;
     }
     template <typename M, typename B>

@@ -28,6 +28,7 @@ void PrintClass(const ContentRegistry& registry, const ContentClass& cls, bool i
                                                          : (cls.Create ? "component" : "abstract component");
     std::printf("\n#### %s (%s%s%s)\n\n", cls.Name.c_str(), kind.c_str(), cls.BaseName.empty() ? "" : ", derives ",
                 cls.BaseName.c_str());
+    if (!cls.Description.empty()) std::printf("%s\n\n", cls.Description.c_str());
     if (cls.Fields.empty()) {
         std::printf("No fields of its own.\n");
         return;
