@@ -329,8 +329,13 @@ TEST(ContentCardsTest, DecksAreLargeEnoughForFiveSeats) {
         if (card.Data["$type"] == "QV_ProjectCardData") ++decks[card.Data["DeckId"].get<std::string>()];
         else ++corporationEras[card.Data["Era"].get<std::string>()];
     }
-    // Ten cards each for five seats at the start, four each per generation, over at least eight generations.
+    // Ten cards each for five seats at the start and four each per generation: the base game plays with the base
+    // deck alone, and unbought cards come back through the discard pile.
+    EXPECT_GE(decks["Base"], 150);
     EXPECT_GE(decks["Base"] + decks["Corporate"], 200);
+    for (const char* deck : {"Ondrel", "Drovia", "Brennic", "TrevanPromoPack", "Hestrels", "Tutorial"}) {
+        EXPECT_GE(decks[deck], 8) << deck;
+    }
     // Five seats with the extended start see three corporations each.
     EXPECT_GE(corporationEras["Basic"] + corporationEras["Corporate"], 15);
     // Each seat is offered up to six opening cards.
