@@ -13,6 +13,8 @@ void ScalableServerManager::Initialize(NetworkParameters& networkParameters, ISc
     m_AuthenticationWorkflow = std::make_unique<AuthenticationWorkflow>(*m_ServerConnection, host);
     m_HeartbeatWorkflow =
         std::make_unique<HeartbeatWorkflow>(*m_ServerConnection, *m_AuthenticationWorkflow, eventManager, heartbeatTick);
+    m_ServerConnection->SetPingRoundTripSource(
+        [heartbeat = m_HeartbeatWorkflow.get()] { return heartbeat->LastPingRoundTripTime(); });
     // The heartbeat's state is what the connection takes as network reachability.
     m_HeartbeatToken = m_HeartbeatWorkflow->HeartbeatStateDidChange.Subscribe(
         [connection = m_ServerConnection.get()](HeartbeatState state) { connection->HeartbeatStateDidChange(state); });

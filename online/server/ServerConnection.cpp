@@ -380,8 +380,26 @@ void ServerConnection::CheckConnection() {
             if (m_RequestTimestamps.LastReceivedAge() > m_NetworkParameters.ServerTimeout) {
                 LogAt(Verbosity::DEBUG, "LastNewsFromServer exceeds server timeout value, disconnecting...");
                 Disconnect(false);
+            } else {
+                Post([this] { DisplayNetworkFeedback(); });
             }
             break;
+    }
+}
+
+void ServerConnection::DisplayNetworkFeedback() {
+    ILagFeedbackController* indicator =
+        m_BackgroundPage ? m_BackgroundPage : (m_GameLagFeedbackProvider ? m_GameLagFeedbackProvider() : nullptr);
+    if (indicator) m_NetworkFeedback = indicator;
+    if (!m_NetworkFeedback) return;
+    if (GetConnectionState() != ConnectionState::Connected) {
+        m_NetworkFeedback->DisableCurrentFeedback();
+    } else if (LastNewsFromServer() > m_NetworkParameters.BadConnection) {
+        m_NetworkFeedback->DisplayBadNetworkFeedback();
+    } else if (m_PingRoundTripSource && m_PingRoundTripSource() > m_NetworkParameters.UnstableConnection) {
+        m_NetworkFeedback->DisplayUnstableNetworkFeedback();
+    } else {
+        m_NetworkFeedback->DisableCurrentFeedback();
     }
 }
 

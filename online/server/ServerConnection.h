@@ -24,6 +24,7 @@
 #include "foundation/Log.h"
 #include "online/protocol/Envelope.h"
 #include "online/server/BufferPacket.h"
+#include "online/server/LagFeedbackController.h"
 #include "online/server/PoolTimer.h"
 #include "online/server/ScalableServerHelper.h"
 #include "online/server/ScalableServerHost.h"
@@ -105,6 +106,17 @@ public:
     std::optional<std::string> RemoteIP() const;
     NetworkParameters& GetNetworkParameters() const { return m_NetworkParameters; }
     double AverageRoundTripTime() { return m_RequestTimestamps.GetAverageRoundtripTime(); }
+
+    // Lag indicator: the menu background's when set, else the one the provider gives (a running game that is not
+    // online, with a HUD); the last one found stays in use. Set and read on the main thread; the owner clears the
+    // background page before it goes.
+    ILagFeedbackController* BackgroundPage() const { return m_BackgroundPage; }
+    void SetBackgroundPage(ILagFeedbackController* page) { m_BackgroundPage = page; }
+    void SetGameLagFeedbackProvider(std::function<ILagFeedbackController*()> provider) {
+        m_GameLagFeedbackProvider = std::move(provider);
+    }
+    // The round-trip measure the indicator reads: the heartbeat's latest ping round trip, in seconds.
+    void SetPingRoundTripSource(std::function<double()> source) { m_PingRoundTripSource = std::move(source); }
     double LastNewsFromServer() const { return m_RequestTimestamps.LastReceivedAge(); }
     std::optional<std::int32_t> TurnIndex() const;
 
@@ -220,6 +232,7 @@ private:
     void CloseConnection();
     void HandleDisconnectedFromServer();
     void CheckConnection();
+    void DisplayNetworkFeedback();
 
     void Receive();
     void ReceiveCallback(const std::shared_ptr<Link>& link, const std::shared_ptr<std::vector<std::uint8_t>>& buffer,
@@ -248,6 +261,10 @@ private:
     bool m_ResyncSubscribed = false;
     std::atomic<bool> m_Disposed{false};
     std::unique_ptr<PoolTimer> m_CheckConnectionTimer;
+    ILagFeedbackController* m_BackgroundPage = nullptr;
+    ILagFeedbackController* m_NetworkFeedback = nullptr;
+    std::function<ILagFeedbackController*()> m_GameLagFeedbackProvider;
+    std::function<double()> m_PingRoundTripSource;
 
     // The socket's own pool thread.
     struct IoService;

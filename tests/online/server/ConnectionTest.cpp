@@ -259,3 +259,99 @@ TEST(ServerConnectionTest, DuplicateSessionSignsTheUserOutAndStillRaisesTheError
 }
 
 }  // namespace
+
+namespace {
+
+using namespace SolwendTest;
+namespace async = com::quillory::async;
+
+TEST(ServerConnectionLifecycleTest, PauseLeavesPolitelyAndRaisesStateEventsOnTheChangingThread) {
+    GameServerPeer peer;
+    std::atomic<int> disconnectedOnMain{0}, disconnectedElsewhere{0};
+    Client client(peer);
+    client.Start();
+    client.Connection().Connect();
+    ASSERT_TRUE(client.PumpUntil([&] { return client.Authenticated(); }));
+    client.Connection().DisconnectedFromServer.Subscribe([&] {
+        (engine::Debug::IsMainThread() ? disconnectedOnMain : disconnectedElsewhere)++;
+    });
+    client.Host.Token = false;  // stay away while paused
+    client.Manager.OnApplicationPause(true);
+    EXPECT_TRUE(client.Connection().DisconnectedOnPause());
+    // No pumping: while paused the event runs at once on the socket's thread.
+    ASSERT_TRUE(peer.WaitFor([](const auto& r) { return NumbersOn(r, 1).back() == 401; }));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (disconnectedElsewhere == 0 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    EXPECT_EQ(1, disconnectedElsewhere.load());
+    EXPECT_EQ(0, disconnectedOnMain.load());
+    EXPECT_EQ(1, CountOf(peer.ReceivedPackets(), 401)) << "exactly one goodbye";
+
+    client.Manager.OnApplicationPause(false);
+    EXPECT_FALSE(client.Connection().DisconnectedOnPause()) << "a resume that finds the link down clears the mark";
+    client.Host.Token = true;
+    ASSERT_TRUE(client.PumpUntil([&] { return client.Authenticated() && peer.ConnectionCount() == 2; }));
+}
+
+TEST(ServerConnectionLifecycleTest, DeauthenticationDisablesTheHeartbeatAndDropsTheLinkWithoutGoodbye) {
+    GameServerPeer peer;
+    std::vector<HeartbeatState> heartbeat;
+    Client client(peer);
+    client.Start();
+    client.Heartbeat().HeartbeatStateDidChange.Subscribe([&](HeartbeatState s) { heartbeat.push_back(s); });
+    int deauthenticated = 0;
+    client.Authentication().DeAuthenticated.Subscribe([&] { ++deauthenticated; });
+    client.Connection().Connect();
+    ASSERT_TRUE(client.PumpUntil([&] { return client.Authenticated(); }));
+    client.Host.Token = false;
+    async::AsyncConnectionErrorRequest refusal;
+    refusal.set_code(async::AsyncConnectionErrorRequest::NEED_AUTHENTICATION);
+    peer.Send(online::protocol::MakePacket(refusal, 0));
+    ASSERT_TRUE(client.PumpUntil([&] {
+        return client.Connection().GetConnectionState() == ConnectionState::NotConnected && !peer.HasLink();
+    }));
+    EXPECT_EQ(1, deauthenticated);
+    EXPECT_EQ((std::vector<HeartbeatState>{HeartbeatState::Stable, HeartbeatState::Disabled}), heartbeat);
+    EXPECT_EQ(0, CountOf(peer.ReceivedPackets(), 401));
+    const std::size_t pings = CountOf(peer.ReceivedPackets(), 777);
+    client.PumpFor(std::chrono::milliseconds(300));
+    EXPECT_EQ(pings, static_cast<std::size_t>(CountOf(peer.ReceivedPackets(), 777))) << "no ping while disabled";
+}
+
+}  // namespace
+
+namespace {
+
+using namespace SolwendTest;
+
+struct FakeIndicator : ILagFeedbackController {
+    std::vector<char> Shown;  // 'B'ad, 'U'nstable, 'H'idden
+    void DisplayBadNetworkFeedback() override { Shown.push_back('B'); }
+    void DisplayUnstableNetworkFeedback() override { Shown.push_back('U'); }
+    void DisableCurrentFeedback() override { Shown.push_back('H'); }
+    char Last() const { return Shown.empty() ? '-' : Shown.back(); }
+};
+
+TEST(ServerConnectionLifecycleTest, LagIndicatorFollowsRoundTripsAndSilence) {
+    GameServerPeer peer;
+    FakeIndicator background, game;
+    Client client(peer);
+    client.Parameters.UnstableConnection = 0.3f;
+    client.Parameters.BadConnection = 0.8f;
+    client.Parameters.UnstablePing = 5.f;
+    client.Start();
+    client.Connection().SetGameLagFeedbackProvider([&]() -> ILagFeedbackController* { return &game; });
+    client.Connection().Connect();
+    ASSERT_TRUE(client.PumpUntil([&] { return client.Authenticated() && game.Last() == 'H'; }))
+        << "without a background page the game's indicator is used";
+    client.Connection().SetBackgroundPage(&background);
+    ASSERT_TRUE(client.PumpUntil([&] { return background.Last() == 'H'; }));
+
+    peer.AnswerPings(false);
+    ASSERT_TRUE(client.PumpUntil([&] { return background.Last() == 'U'; })) << "a ping late beyond the unstable limit";
+    peer.SetSilent(true);
+    ASSERT_TRUE(client.PumpUntil([&] { return background.Last() == 'B'; })) << "no news beyond the bad limit";
+    client.Connection().SetBackgroundPage(nullptr);
+}
+
+}  // namespace
