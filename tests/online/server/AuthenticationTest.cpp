@@ -1,0 +1,146 @@
+// Login details against the loopback peer: the device record, the rank correction, the request catalogue's rules.
+#include <gtest/gtest.h>
+
+#include "ServerTestSupport.h"
+
+namespace {
+
+using namespace SolwendTest;
+namespace async = com::quillory::async;
+
+GameServerPeer::Packet Confirmation(std::int64_t id, std::int32_t games, std::int32_t rank) {
+    async::AsyncConnectedRequest connected;
+    connected.mutable_session()->set_id(11);
+    connected.mutable_player()->set_name("Ada");
+    connected.mutable_player()->set_w_w_w_id(77);
+    connected.mutable_player()->set_nb_games(games);
+    connected.mutable_player()->set_rank(rank);
+    return online::protocol::MakePacket(connected, id);
+}
+
+TEST(AuthenticationWorkflowTest, DeviceRecordOnPhonesOnlyAndWithoutABlankToken) {
+    struct Case {
+        RuntimePlatform Platform;
+        std::optional<std::string> Token;
+        bool HasDevice;
+        int Type;
+        std::string SentToken;
+    };
+    const std::vector<Case> cases = {
+        {RuntimePlatform::Android, std::string("push-1"), true, com::quillory::game::push::Devices::FCM, "push-1"},
+        {RuntimePlatform::IPhone, std::string("push-2"), true, com::quillory::game::push::Devices::IOS, "push-2"},
+        {RuntimePlatform::Android, std::string("  \t"), true, com::quillory::game::push::Devices::FCM, ""},
+        {RuntimePlatform::Android, std::nullopt, true, com::quillory::game::push::Devices::FCM, ""},
+        {RuntimePlatform::Other, std::string("push-3"), false, 0, ""},
+    };
+    for (const auto& c : cases) {
+        GameServerPeer peer;
+        Client client(peer);
+        client.Host.Runtime = c.Platform;
+        client.Start();
+        client.Authentication().SetPushNotificationToken(c.Token);
+        client.Connection().Connect();
+        ASSERT_TRUE(client.PumpUntil([&] { return client.Authenticated(); }));
+        const async::AsyncAuthRequest login = peer.ReceivedPackets().front().packet.payload().async_auth_request();
+        EXPECT_EQ(c.HasDevice, login.has_device());
+        if (!c.HasDevice) continue;
+        EXPECT_EQ(c.Type, login.device().type());
+        EXPECT_EQ(c.SentToken, login.device().token());
+    }
+}
+
+TEST(AuthenticationWorkflowTest, RankIsFetchedForPlayersWithGamesButNoRank) {
+    struct Case {
+        std::int32_t Games, Rank;
+        int Fetches;
+    };
+    for (const Case c : {Case{20, 0, 1}, Case{19, 0, 0}, Case{20, 3, 0}}) {
+        GameServerPeer peer;
+        peer.SetScript([&](const GameServerPeer::Packet& p) -> std::optional<std::vector<GameServerPeer::Packet>> {
+            if (p.payload().request_number() != 400) return std::nullopt;
+            return std::vector<GameServerPeer::Packet>{Confirmation(p.id(), c.Games, c.Rank)};
+        });
+        Client client(peer);
+        client.Start();
+        int fetches = 0;
+        client.Authentication().SetRankFetcher(
+            [&](std::int32_t wwwId, const std::string& gameType, auto done) {
+                ++fetches;
+                EXPECT_EQ(77, wwwId);
+                EXPECT_EQ("solwend", gameType);
+                done(std::optional<std::int32_t>(1234), 200);
+            });
+        client.Connection().Connect();
+        ASSERT_TRUE(client.PumpUntil([&] { return client.Authenticated(); }));
+        EXPECT_EQ(c.Fetches, fetches) << c.Games << " games, rank " << c.Rank;
+        EXPECT_EQ(c.Fetches ? 1234 : c.Rank, client.Authentication().AuthenticatedPlayer()->rank());
+    }
+}
+
+TEST(AuthenticationWorkflowTest, MissingUserDetailsShowThePopupAndSignOut) {
+    GameServerPeer peer;
+    struct NoDetails : TestHost {
+        std::optional<std::string> UserLoginName() const override { return std::nullopt; }
+    };
+    CorvaneNet::Foundation::EventManager events;
+    NetworkParameters parameters;
+    ShortTimings(parameters);
+    PointAt(parameters, peer.Port(), {peer.PublicKeyHex()});
+    NoDetails host;
+    ScalableServerManager manager;
+    manager.Initialize(parameters, host, events, nullptr, std::chrono::milliseconds(20));
+    manager.GetServerConnection()->Connect();
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (host.LogOuts == 0 && std::chrono::steady_clock::now() < end) {
+        events.Update();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_EQ(1, host.LogOuts.load());
+    EXPECT_EQ(std::vector<std::string>{"authentificationfail/SERVER_ERROR"}, host.Popups);
+    EXPECT_EQ(AuthenticationState::NotAuthenticated, manager.GetAuthenticationWorkflow()->GetAuthenticationState());
+    EXPECT_EQ(nullptr, manager.GetScalableServerLog()) << "no traffic log unless asked for";
+    manager.OnApplicationQuit();
+    EXPECT_EQ(nullptr, manager.GetServerConnection());
+    events.Update();
+}
+
+TEST(RequestCatalogueTest, OptionalFieldsAndQuitting) {
+    GameServerPeer peer;
+    struct Quitting : TestHost {
+        std::atomic<bool> Quit{false};
+        bool IsQuitting() const override { return Quit; }
+    };
+    CorvaneNet::Foundation::EventManager events;
+    NetworkParameters parameters;
+    PointAt(parameters, peer.Port(), {peer.PublicKeyHex()});
+    Quitting host;
+    host.Token = false;
+    ServerConnection connection(parameters, host, events);
+
+    const std::vector<std::int32_t> none;
+    connection.SendMulticastChatRequest("hi", std::nullopt, &none, 2);
+    connection.SendWhatsNewPussycatRequest(std::nullopt, false);
+    connection.SendWhatsNewPussycatRequest(12, true);
+    const auto pending = connection.PendingPackets();
+    ASSERT_EQ(3u, pending.size());
+    const auto& chat = pending[0].payload().multicast_chat_request();
+    EXPECT_EQ(0, chat.recipient_ids_size());
+    EXPECT_EQ(0, chat.game_id());
+    EXPECT_EQ("hi", chat.text());
+    EXPECT_EQ(2, chat.code());
+    EXPECT_EQ(0, pending[1].payload().whats_new_pussycat_request().game_id());
+    EXPECT_EQ(12, pending[2].payload().whats_new_pussycat_request().game_id());
+    EXPECT_TRUE(pending[2].payload().whats_new_pussycat_request().summary_data_only());
+
+    host.Quit = true;
+    EXPECT_EQ(-1, connection.SendPingRequest());
+    EXPECT_EQ(-1, connection.SendGameForfeitRequest(3));
+    EXPECT_EQ(0, connection.SendAsyncBuddyListRequest());
+    connection.SendAsyncDisconnectRequest({});
+    const auto after = connection.PendingPackets();
+    ASSERT_EQ(4u, after.size()) << "only the goodbye is queued while quitting";
+    EXPECT_EQ(401, after.back().payload().request_number());
+    EXPECT_EQ(-1, connection.EnqueuePacketToBeSentToServer(nullptr));
+}
+
+}  // namespace
