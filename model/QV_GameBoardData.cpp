@@ -1,6 +1,7 @@
 #include "model/QV_GameBoardData.h"
 
 #include <algorithm>
+#include <cmath>
 #include <deque>
 #include <set>
 
@@ -10,6 +11,19 @@
 namespace {
 HexVector3 ToHex(const TileVector3& v) { return {v.x, v.y, v.z}; }
 }  // namespace
+
+void ChangeGridSize(HexagonalGridDataSet& grid, int size)
+{
+    if (size % 2 == 0 || size == grid.GridSize) return;
+    grid.GridSize = size;
+    const float half = static_cast<float>(size / 2);
+    for (auto i = grid.GridTiles.size(); i-- > 0;) {
+        const TileVector3& p = grid.GridTiles[i].TilePosition;
+        if (std::fabs(p.x) > half || std::fabs(p.y) > half || std::fabs(p.z) > half) {
+            grid.GridTiles.erase(grid.GridTiles.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+    }
+}
 
 QV_GameBoardData::QV_GameBoardData(const QV_BoardDataSet& boardAsset) { Build(boardAsset.GridDataSet.get()); }
 

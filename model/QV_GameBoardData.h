@@ -13,6 +13,9 @@
 
 class QV_BoardDataSet;
 
+// The authoring resize of a grid asset: an odd new size only; tile infos outside the new bounds are removed.
+void ChangeGridSize(HexagonalGridDataSet& grid, int size);
+
 class QV_GameBoardData : public BaseData {
 public:
     static constexpr int INVALID_TILE_ID = -1;

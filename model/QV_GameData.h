@@ -85,6 +85,18 @@ public:
     std::vector<int> GetDiscardedCardsCopy() const { return DiscardedCards; }
     int CountRemaningActionCard() const { return static_cast<int>(ActionCardsDeck.size() + DiscardedCards.size()); }
 
+    // A deep copy for evaluation and stashing; the copy count grows by one. What a copy shares with its source:
+    //   shared: the static rule data; the static events (generation, global parameters, tile placed, marker built,
+    //     corporation set, card and board resources); a player board's rating, hand-size and played-count
+    //     subscribers; a tag bank's subscribers; a production record's subscribers (the source board's relays);
+    //     the forced corporation actions and card-play history (objects of the action bank); discount objects.
+    //   owned: every list, map, queue and stack (decks top to bottom, corporations, discard pile, hands, played
+    //     cards, card resources, fleets), every bank (resources, tags, passive values, AI weights, blue actions,
+    //     and the action, passive-effect and victory-point banks through their own copies), the global
+    //     parameters, the board with every slot, tile and info record, the milestone and award records, the
+    //     Hestrel tiles (none stays none).
+    //   not carried: a board's draft selection and offer subscribers, stock subscribers, Last values, the
+    //     last-point player of a parameter, a blue-action tracker's generation, the slots' tooltips.
     std::unique_ptr<BaseData> Copy() const override;
     // The card lines read the definitions from the data set given.
     std::string ToString(const QV_GameDataSet* dataSet) const;

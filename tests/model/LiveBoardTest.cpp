@@ -163,6 +163,18 @@ TEST_F(SmallBoard, PlacementRulesServeTheirQueries)
     }
 }
 
+TEST(LiveGridAsset, ResizingKeepsOnlyOddSizesAndTheTilesInside)
+{
+    auto grid = MakeSmallGrid();
+    ChangeGridSize(*grid, 8);
+    ChangeGridSize(*grid, 5);
+    EXPECT_EQ(grid->GridTiles.size(), 19u);
+    ChangeGridSize(*grid, 3);
+    EXPECT_EQ(grid->GridSize, 3);
+    ASSERT_EQ(grid->GridTiles.size(), 7u);
+    EXPECT_EQ(grid->GridTiles[3].TileID, 10);
+}
+
 TEST_F(SmallBoard, CopyAnswersFromItsOwnSlots)
 {
     Place(board, 10, EGridTileType::City, 1);
