@@ -138,6 +138,12 @@ struct IsOptional<std::optional<T>> : std::true_type {
     using Element = T;
 };
 template <typename T>
+struct IsStringMap : std::false_type {};
+template <typename V>
+struct IsStringMap<std::map<std::string, V, std::less<>>> : std::true_type {
+    using Value = V;
+};
+template <typename T>
 struct IsEnumArray : std::false_type {};
 template <typename E, typename V>
 struct IsEnumArray<QV_EnumArray<E, V>> : std::true_type {
@@ -305,6 +311,18 @@ void ReadValue(T& out, const nlohmann::json& json, ContentReadContext& ctx, cons
             ReadValue(value, it.value(), ctx, path + "." + it.key());
             if (ctx.Errors.size() == errors) out[key] = value;
         }
+    } else if constexpr (IsStringMap<T>::value) {
+        if (!json.is_object()) {
+            ctx.Error(path, "expected an object, found " + JsonKindName(json));
+            return;
+        }
+        out.clear();
+        for (auto it = json.begin(); it != json.end(); ++it) {
+            typename IsStringMap<T>::Value value{};
+            std::size_t errors = ctx.Errors.size();
+            ReadValue(value, it.value(), ctx, path + "." + it.key());
+            if (ctx.Errors.size() == errors) out.emplace(it.key(), std::move(value));
+        }
     } else if constexpr (ContentRecord<T>) {
         const ContentClass* cls = ctx.Registry.FindRecord(std::type_index(typeid(T)));
         if (!cls) {
@@ -340,6 +358,8 @@ std::string ContentKindName() {
     } else if constexpr (IsEnumArray<T>::value) {
         return "object: " + EnumTypeName<typename IsEnumArray<T>::Key>() + " name -> " +
                ContentKindName<typename IsEnumArray<T>::Value>();
+    } else if constexpr (IsStringMap<T>::value) {
+        return "object: text -> " + ContentKindName<typename IsStringMap<T>::Value>();
     } else if constexpr (ContentRecord<T>) {
         return std::string(ContentRecordTraits<T>::Name) + " record";
     } else {

@@ -1,4 +1,5 @@
 // Explicit registration of every content class and record of the model.
+#include "model/LocalizationTable.h"
 #include "model/QV_GameDataSet.h"
 
 
@@ -568,6 +569,9 @@ void RegisterAssets(ContentRegistry& r) {
         .Required("m_AwardDataSet", &QV_GameDataSet::m_AwardDataSet)
         .Required("m_MilestoneDataSet", &QV_GameDataSet::m_MilestoneDataSet)
         .Field("MinimalProduction", &QV_GameDataSet::MinimalProduction);
+    r.Class<LocalizationTable>(true)
+        .Required("Language", &LocalizationTable::Language)
+        .Required("Entries", &LocalizationTable::Entries);
 }
 
 }  // namespace
