@@ -71,15 +71,40 @@ std::vector<Vector2> RoundedRing(const Rect& rc, float radius) {
     return ring;
 }
 
+// Opaque fills skip blending, which the software renderer does pixel by pixel.
+void FillRectOn(SDL_Renderer* r, const Rect& rc, SDL_Color s) {
+    if (rc.width <= 0.f || rc.height <= 0.f) return;
+    SDL_SetRenderDrawBlendMode(r, s.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(r, s.r, s.g, s.b, s.a);
+    SDL_FRect fr{rc.x, rc.y, rc.width, rc.height};
+    SDL_RenderFillRectF(r, &fr);
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+}
+
+// The body and the corners as horizontal spans, drawn in one call: opaque spans are plain fills.
 void FillRoundedRectOn(SDL_Renderer* r, const Rect& rc, float radius, Color c) {
+    SDL_Color s = ToSdl(c);
+    radius = std::max(0.f, std::min(radius, std::min(rc.width, rc.height) * 0.5f));
     if (radius <= 0.5f) {
-        SDL_Color s = ToSdl(c);
-        SDL_SetRenderDrawColor(r, s.r, s.g, s.b, s.a);
-        SDL_FRect fr{rc.x, rc.y, rc.width, rc.height};
-        SDL_RenderFillRectF(r, &fr);
+        FillRectOn(r, rc, s);
         return;
     }
-    Fan(r, rc.center(), RoundedRing(rc, radius), c);
+    std::vector<SDL_FRect> spans;
+    int rows = static_cast<int>(std::ceil(radius));
+    spans.reserve(rows * 2 + 1);
+    float rowHeight = radius / rows;
+    for (int i = 0; i < rows; ++i) {
+        float dy = radius - (i + 0.5f) * rowHeight;
+        float inset = radius - std::sqrt(std::max(0.f, radius * radius - dy * dy));
+        float w = rc.width - 2.f * inset;
+        spans.push_back({rc.x + inset, rc.y + i * rowHeight, w, rowHeight});
+        spans.push_back({rc.x + inset, rc.yMax() - (i + 1) * rowHeight, w, rowHeight});
+    }
+    spans.push_back({rc.x, rc.y + radius, rc.width, rc.height - 2.f * radius});
+    SDL_SetRenderDrawBlendMode(r, s.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(r, s.r, s.g, s.b, s.a);
+    SDL_RenderFillRectsF(r, spans.data(), static_cast<int>(spans.size()));
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
 }
 
 // Icons drawn once at start-up into textures (white, tinted when drawn).

@@ -8,6 +8,13 @@
 
 namespace engine {
 
+void Canvas::Awake() {
+    if (auto* r = dynamic_cast<RectTransform*>(GetTransform())) r->m_Canvas = this;
+}
+void Canvas::OnDestroy() {
+    if (auto* r = dynamic_cast<RectTransform*>(GetTransform()); r && r->m_Canvas == this) r->m_Canvas = nullptr;
+}
+
 bool Canvas::IsRootCanvas() const {
     GameObject* p = GetGameObject()->GetParent();
     return !p || !p->GetComponentInParent<Canvas>(true);

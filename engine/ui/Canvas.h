@@ -28,6 +28,10 @@ public:
 
     bool Deserialize(const nlohmann::json& fields) override;
 
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
 private:
     float m_ScaleFactor = 1.f;
 };

@@ -43,10 +43,6 @@ RectTransform* RectTransform::GetParentRectTransform() const {
 
 Rect RectTransform::GetParentRect() const {
     if (RectTransform* parent = GetParentRectTransform()) return parent->GetRect();
-    if (Canvas* canvas = GetComponent<Canvas>()) {
-        (void)canvas;
-        return {0.f, 0.f, 0.f, 0.f};
-    }
     return {0.f, 0.f, 0.f, 0.f};
 }
 
@@ -64,7 +60,7 @@ Rect RectTransform::LocalRectIn(const Rect& parentRect, Vector2* pivotPosition) 
 }
 
 Rect RectTransform::GetRect() const {
-    if (Canvas* canvas = GetComponent<Canvas>(); canvas && canvas->IsRootCanvas()) {
+    if (Canvas* canvas = m_Canvas; canvas && canvas->IsAlive() && canvas->IsRootCanvas()) {
         Vector2 s = canvas->GetCanvasSize();
         return {-s.x * m_Pivot.x, -s.y * m_Pivot.y, s.x, s.y};
     }
@@ -101,7 +97,7 @@ void RectTransform::Stretch() {
 
 RectPlacement RectTransform::GetPlacement() const {
     Vector3 s3 = GetLocalScale();
-    if (Canvas* canvas = GetComponent<Canvas>(); canvas && canvas->IsRootCanvas()) {
+    if (Canvas* canvas = m_Canvas; canvas && canvas->IsAlive() && canvas->IsRootCanvas()) {
         Vector2 size = canvas->GetCanvasSize();
         return {{size.x * m_Pivot.x, size.y * m_Pivot.y}, {1.f, 1.f}};
     }
@@ -159,7 +155,7 @@ bool RectTransform::Deserialize(const nlohmann::json& fields) {
 }
 
 RectTransform& RectTransform::operator=(const RectTransform& o) {
-    Transform::operator=(o);
+    Transform::operator=(o);  // m_Canvas stays: the copy's own canvas sets it
     m_AnchorMin = o.m_AnchorMin;
     m_AnchorMax = o.m_AnchorMax;
     m_Pivot = o.m_Pivot;

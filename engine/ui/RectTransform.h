@@ -72,8 +72,12 @@ public:
     // Pixels per canvas unit and the screen height of the canvas, for turning canvas units into pixels.
     static Rect CanvasToScreen(const Rect& world, float scaleFactor, float screenHeight);
 
-private:
+    // The rectangle in its own space and where its pivot sits, for a parent rectangle (parent's space).
     Rect LocalRectIn(const Rect& parentRect, Vector2* pivotPosition) const;
+
+private:
+    friend class Canvas;
+    Canvas* m_Canvas = nullptr;  // the canvas on this object, kept by the canvas
 
     Vector2 m_AnchorMin{0.5f, 0.5f};
     Vector2 m_AnchorMax{0.5f, 0.5f};

@@ -22,6 +22,9 @@ struct WalkState {
     Canvas* canvas = nullptr;
     bool raycastable = false;
     float scale = 1.f;
+    bool placed = false;  // parent placement known
+    RectPlacement placement;  // the parent's
+    Rect rect;                // the parent's rectangle in its own space
 };
 
 struct Walker {
@@ -46,7 +49,29 @@ struct Walker {
             }
         }
         auto* rt = dynamic_cast<RectTransform*>(o.GetTransform());
-        Rect screen = rt ? rt->GetScreenRect() : Rect{};
+        Rect screen;
+        if (rt) {
+            // Placements are worked out top-down here instead of walking up from every object.
+            RectPlacement p;
+            Rect local;
+            if (isRoot || !s.placed) {
+                p = rt->GetPlacement();
+                local = rt->GetRect();
+            } else {
+                Vector2 pivot;
+                local = rt->LocalRectIn(s.rect, &pivot);
+                Vector3 ls = rt->GetLocalScale();
+                p = {s.placement.Apply(pivot), {s.placement.scale.x * ls.x, s.placement.scale.y * ls.y}};
+            }
+            Vector2 a = p.Apply({local.x, local.y}), b = p.Apply({local.xMax(), local.yMax()});
+            Rect world{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+            screen = RectTransform::CanvasToScreen(world, s.scale, static_cast<float>(Screen::Height()));
+            s.placed = true;
+            s.placement = p;
+            s.rect = local;
+        } else {
+            s.placed = false;
+        }
         bool masked = false;
         bool showGraphic = true;
         if (Mask* m = o.GetComponent<Mask>(); m && m->GetEnabled()) {
