@@ -1,0 +1,23 @@
+#include "engine/ui/RandomImage.h"
+
+#include "engine/core/GameObject.h"
+#include "foundation/GlobalRandom.h"
+
+namespace engine {
+
+void RandomImage::Awake() {
+    _image = GetComponent<Image>();
+    if (!_changeOnEnable) Randomize();
+}
+
+void RandomImage::OnEnable() {
+    if (_changeOnEnable) Randomize();
+}
+
+void RandomImage::Randomize() {
+    if (!_image || _sprites.empty()) return;
+    int k = Orvo::GlobalRandom::Range(0, static_cast<int>(_sprites.size()));
+    _image->SetOverrideSprite(_sprites[k]);
+}
+
+}  // namespace engine
