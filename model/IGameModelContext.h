@@ -2,6 +2,7 @@
 // copies and headless runs answer from their own data. The game flow and the action service implement these.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -69,4 +70,7 @@ public:
     virtual const QV_CustomSetupData* GetCustomSetup() const { return nullptr; }
     // The process-wide counter of opening corporations dealt from the custom set-up; none in ordinary play.
     virtual int* GetCorporationDrawnCounter() { return nullptr; }
+    // Runs the routine once the given number of frames has passed (the game manager's frame routines); where no
+    // frames pass (headless runs) it runs at once.
+    virtual void RunAfterFrames(int /*frames*/, std::function<void()> routine) { routine(); }
 };

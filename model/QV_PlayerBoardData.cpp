@@ -354,6 +354,16 @@ int QV_PlayerBoardData::GetPlayedCardAmountByColor(const std::vector<ECardColor>
 
 // --- Ondrel cards
 
+void QV_PlayerBoardData::SetOndrelCardsToHand(const std::vector<int>& list, bool returningToSelection,
+                                              IGameModelContext& context)
+{
+    if (!returningToSelection) {
+        ResetOndrelCardsInHands(&list);
+        return;
+    }
+    context.RunAfterFrames(2, [this, list] { ResetOndrelCardsInHands(&list); });
+}
+
 void QV_PlayerBoardData::ResetOndrelCardsInHands(const std::vector<int>* list)
 {
     HandOndrelCards.clear();

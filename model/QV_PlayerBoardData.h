@@ -134,6 +134,8 @@ public:
     int GetPlayedCardAmountByColor(const std::vector<ECardColor>& colors) const;
 
     // Ondrel cards.
+    // At once, or two frames later when the player goes back to the opening choice.
+    void SetOndrelCardsToHand(const std::vector<int>& list, bool returningToSelection, IGameModelContext& context);
     void ResetOndrelCardsInHands(const std::vector<int>* list);
     void CreateActionsFromOndrelCardsInHand(IGameModelContext& context);
     void CreateActionFromOndrelCard(IGameModelContext& context, int cardId);

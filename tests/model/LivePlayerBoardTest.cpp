@@ -109,6 +109,28 @@ TEST_F(PlayerBoard, HandAndPlayOrders)
     for (const auto& play : ActionBank().CardPlays) EXPECT_NE(play.first, 8);
 }
 
+TEST_F(PlayerBoard, OndrelHandAndItsCardPlays)
+{
+    board.SetOndrelCardsToHand({301, 302, 303}, false, context);
+    EXPECT_EQ(board.HandOndrelCards, (std::vector<int>{301, 302, 303}));
+    board.CreateActionsFromOndrelCardsInHand(context);
+    EXPECT_EQ(ActionBank().CardPlays, (std::vector<std::pair<int, bool>>{{301, true}, {302, true}, {303, true}}));
+    board.RemoveAllOndrelCardsFromHand(302);
+    EXPECT_EQ(board.HandOndrelCards, (std::vector<int>{302}));
+    EXPECT_EQ(ActionBank().CardPlays, (std::vector<std::pair<int, bool>>{{302, true}}));
+    EXPECT_EQ(board.RemoveOndrelCardOnlyFromHand(999), 999);  // warned, nothing changes
+    EXPECT_EQ(board.HandOndrelCards.size(), 1u);
+
+    // Going back to the opening choice sets the hand two frames later.
+    context.DeferRoutines = true;
+    board.SetOndrelCardsToHand({304}, true, context);
+    EXPECT_EQ(board.HandOndrelCards, (std::vector<int>{302}));
+    ASSERT_EQ(context.Routines.size(), 1u);
+    EXPECT_EQ(context.Routines[0].first, 2);
+    context.Routines[0].second();
+    EXPECT_EQ(board.HandOndrelCards, (std::vector<int>{304}));
+}
+
 TEST_F(PlayerBoard, PlayedCardCounts)
 {
     board.UsedCards = {1, 3, 2, 99};
@@ -174,6 +196,14 @@ TEST_F(PlayerBoard, PaymentTestsWorkOnACopyOfTheBank)
     const std::map<QV_ResourceData, int> bonus{{{EResourceType::Steel, false}, 3}, {{EResourceType::Microbe, false}, 9}};
     EXPECT_TRUE(board.CanPayCost(3, EResourceType::Steel, &bonus));
     EXPECT_EQ(board.ResourceBank->Steel()->Quantity(), 0);
+    // The trial on the copied bank tells the interface nothing, not even through the shared production listeners.
+    int production = 0;
+    const auto token = QV_PlayerBoardData::OnResourceProductionChanged().Subscribe(
+        [&](QV_PlayerBoardData*, QV_PlayerResourceData*) { ++production; });
+    const std::map<QV_ResourceData, int> productionBonus{{{EResourceType::Steel, true}, 2}};
+    EXPECT_FALSE(board.CanPayCost(1, EResourceType::Steel, &productionBonus));
+    EXPECT_EQ(production, 0);
+    QV_PlayerBoardData::OnResourceProductionChanged().Unsubscribe(token);
 
     board.PassiveValues->IncrementStandardProjectDiscount(EStandardProject::City, 4);
     EXPECT_EQ(board.GetStandardProjectCost(context, EStandardProject::City), 21);

@@ -77,6 +77,17 @@ struct TestContext : IGameModelContext {
     bool IsInActionOrOndrelPhase() const override { return ActionPhase; }
     const QV_CustomSetupData* GetCustomSetup() const override { return Custom; }
     int* GetCorporationDrawnCounter() override { return Custom ? &Counter : nullptr; }
+    // Routines wait here until the test runs them.
+    std::vector<std::pair<int, std::function<void()>>> Routines;
+    bool DeferRoutines = false;
+    void RunAfterFrames(int frames, std::function<void()> routine) override
+    {
+        if (DeferRoutines) {
+            Routines.push_back({frames, std::move(routine)});
+        } else {
+            routine();
+        }
+    }
 };
 
 // A recording action bank: the card-play actions it holds, by card id.
