@@ -398,3 +398,33 @@ TEST(LiveCustomSetup, SanitizeAndVariantCheck)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LiveGameDataText, DumpListsTheSectionsInOrder)
+{
+    ScopedFakeBanks banks;
+    auto data = MakeLiveDataSet();
+    TestSettings settings;
+    settings.Players = {1};
+    QV_GameData game(*data, settings);
+    game.ActionCardsDeck = {4, 2};
+    game.Corporations = {ECorporationType::Ferazil};
+    game.DiscardedCards = {77};
+    const std::string text = game.ToString(data.get());
+    const std::vector<std::string> order{"----- Game Data -----\n# General\nGenerationLevel : 1\nMCreditEarnedPerAdjacentWaterTile : 2\n",
+                                         "# Global Parameters\nOceanLevel : QV_GlobalParameterGameData\n",
+                                         "MilestonesData : QV_MilestonesData\n# Action Cards Deck\n" + data->GetCardById(2)->ToString() +
+                                             "\n" + data->GetCardById(4)->ToString() + "\n# Corporations\nFerazil\n# Discarded Cards\n77\n",
+                                         "---- Player 1 -----\nVovavedavuroRating : 0\nAvailableCorporations : null\n",
+                                         "---------------------\n"};
+    std::size_t at = 0;
+    for (const std::string& part : order) {
+        const std::size_t found = text.find(part, at);
+        ASSERT_NE(found, std::string::npos) << part;
+        at = found + part.size();
+    }
+    EXPECT_EQ(text.find("# Hestrels"), std::string::npos);
+}
+
+}  // namespace
