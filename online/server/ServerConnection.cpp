@@ -214,8 +214,11 @@ void ServerConnection::SSLAuthenticate() {
     const std::string host = m_NetworkParameters.HostName();
     SSL_set_tlsext_host_name(link->TlsStream->native_handle(), host.c_str());
     link->TlsStream->set_verify_mode(asio::ssl::verify_peer);
-    link->TlsStream->set_verify_callback([this, link](bool, asio::ssl::verify_context& context) {
-        return ValidateRemoteCertificate(link, context.native_handle());
+    // The stream keeps its callback: a weak reference, or the link would own itself.
+    std::weak_ptr<Link> weak = link;
+    link->TlsStream->set_verify_callback([this, weak](bool, asio::ssl::verify_context& context) {
+        auto current = weak.lock();
+        return current && ValidateRemoteCertificate(current, context.native_handle());
     });
     m_HandshakePending = true;
     link->TlsStream->async_handshake(asio::ssl::stream_base::client, [this, link](const std::error_code& e) {
