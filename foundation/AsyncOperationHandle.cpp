@@ -88,6 +88,7 @@ AsyncOperationHandle AssetOperations::CreateChainOperation(
     };
     // Waiting on the chain waits on its first step.
     state->Operation = first.IsValid() ? first.State()->Operation : nullptr;
+    state->FirstStep = first.State();
     if (first.IsValid()) {
         first.OnCompleted(finishWith);
     } else {

@@ -29,6 +29,7 @@ struct OperationState {
     std::shared_ptr<engine::Asset> Asset;     // an asset result
     engine::WeakRef<engine::Object> Object;   // an object result (a component, an instance)
     std::string Error;
+    std::shared_ptr<OperationState> FirstStep;  // a chained operation keeps its first step alive
     std::vector<std::function<void(const AsyncOperationHandle&)>> Completed;
     std::vector<std::function<void(const AsyncOperationHandle&)>> DestroyedCallbacks;
 };
