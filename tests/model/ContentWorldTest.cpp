@@ -18,6 +18,7 @@
 
 #include "model/ContentDatabase.h"
 #include "model/LocalizationTable.h"
+#include "model/QV_GameBoardData.h"
 #include "model/QV_GameDataSet.h"
 
 namespace {
@@ -464,5 +465,63 @@ TEST(ContentWorld, LocalizationTableReadsTextEntries) {
         bool found = false;
         for (const auto& d : one.Diagnostics()) found = found || d.ToString().rfind(c.message, 0) == 0;
         EXPECT_TRUE(found) << c.message << "\n got: " << (one.Diagnostics().empty() ? "" : one.Diagnostics()[0].ToString());
+    }
+}
+
+TEST(ContentWorld, LiveBoardsBuildFromTheAssets) {
+    const auto& root = *Assets::Get().Root;
+    using L = EGridTileLocationName;
+    const L offPlanet[] = {L::FerrathSpaceHaven, L::TavorenHestrel, L::Didazedivav,
+                           L::DuduzavIzur, L::SentheMetropolis, L::DawnCity};
+    const auto& ocean = root.GlobalParameterResourceDatas[EGlobalParameter::OceanLevel];
+    auto hasCostOrVeyric = [](const QV_GridSlotTileData* s) {
+        return s->ContainsPlacementBonus(EBonusType::Cost) || s->LocationName() == L::VeyricCity;
+    };
+    for (const auto& member : Membership()) {
+        SCOPED_TRACE(EnumName(member.Board));
+        const QV_BoardDataSet& asset = *root.GetBoardDataSet(member.Board);
+        QV_GameBoardData board(asset);
+        EXPECT_EQ(board.AllTileSlots().size(), 67u);
+        for (int k = 0; k < 6; ++k) {
+            const QV_GridSlotTileData* slot = board.GetGridElementByID(62 + k);
+            ASSERT_TRUE(slot);
+            EXPECT_EQ(slot->LocationName(), offPlanet[k]);
+            EXPECT_TRUE(board.GetTileSlotsInRange(62 + k, 1, false).empty());
+        }
+        int centre = -1, volcanoes = 0;
+        for (const auto& tile : asset.GridDataSet->GridTiles) {
+            if (tile.TilePosition == TileVector3{}) centre = tile.TileID;
+            volcanoes += IsVolcanoName(tile.LocationName);
+        }
+        EXPECT_EQ(board.GetTileSlotsInRange(centre, 1, false).size(), 6u);
+        EXPECT_GE(board.GetAvailableOceanSlots(false).size(), static_cast<std::size_t>(ocean.MaxValue));
+        EXPECT_EQ(board.GetNamedSlots(1, L::VolcanicArea).size(), static_cast<std::size_t>(volcanoes));
+        EXPECT_FALSE(board.GetAvailableSlotsByRule(ETilePlacementRules::LavaFlowsRule, 1, EGridTileType::LavaFlows).empty());
+        EXPECT_FALSE(board.GetAvailableMiningRightsSlots(1).empty());
+
+        // Every ocean slot borders land, so ocean money and EstateDealer can be earned around it.
+        for (const QV_GridSlotTileData* slot : board.GetAvailableOceanSlots(false)) {
+            int land = 0;
+            for (const QV_GridSlotTileData* n : board.GetTileSlotsInRange(slot->TileID(), 1, false))
+                land += n->IsOfType(EGridTileType::Normal);
+            EXPECT_GT(land, 0) << "ocean slot " << slot->TileID() << " is cut off";
+        }
+
+        // A solo game places two neutral cities, each with a greenery beside it, off costly slots and Veyric City.
+        int placed = 0;
+        for (int city = 0; city < 2; ++city) {
+            for (QV_GridSlotTileData* candidate : board.GetAvailableCitySlots(-1)) {
+                if (hasCostOrVeyric(candidate)) continue;
+                QV_GridSlotTileData* greenery = nullptr;
+                for (QV_GridSlotTileData* n : board.GetAvailableTilesInRange(candidate->TileID(), -1, 1, false))
+                    if (n->IsOfType(EGridTileType::Normal) && !hasCostOrVeyric(n)) greenery = n;
+                if (!greenery) continue;
+                candidate->PlaceTile(std::make_unique<QV_GridTileData>(EGridTileType::City, -1));
+                greenery->PlaceTile(std::make_unique<QV_GridTileData>(EGridTileType::Greenery, -1));
+                ++placed;
+                break;
+            }
+        }
+        EXPECT_EQ(placed, 2);
     }
 }
