@@ -9,7 +9,7 @@
 
 #include "model/BaseData.h"
 #include "model/ContentRegistry.h"
-#include "model/IPlayerLiveState.h"
+#include "model/IServicePlayerAction.h"
 #include "model/QV_EnumArray.h"
 
 

@@ -64,12 +64,5 @@ public:
     virtual int GetNewProjectBuyoutPrice(int playerId) const = 0;
 };
 
-// The context through which actions, effects and requirements reach the game.
-class IServicePlayerAction {
-public:
-    virtual ~IServicePlayerAction() = default;
-    virtual const QV_GameDataSet* GetGameDataSet() const = 0;
-    // The live state; none when no game runs.
-    virtual IPlayerLiveState* GetLiveState() = 0;
-};
-
+// Most users of the live state also need the service that hands it out.
+#include "model/IServicePlayerAction.h"

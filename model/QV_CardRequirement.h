@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "model/CardComponent.h"
-#include "model/IPlayerLiveState.h"
+#include "model/IServicePlayerAction.h"
 
 
 class QV_CardRequirement : public CardComponent {
