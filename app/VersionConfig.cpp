@@ -175,7 +175,9 @@ engine::Task OnlineVersionChecker::FetchTask(std::function<void(bool, int)> aCal
     } else {
         *reply = Reply{true, false, {}, "no web access for the version file"};
     }
-    co_await engine::WaitUntil([reply] { return reply->done; });
+    // A named wait: the frame keeps it apart from the reply across the suspension.
+    auto answered = std::make_shared<engine::WaitUntil>([reply] { return reply->done; });
+    co_await answered;
     if (generation != m_generation) co_return;
     if (reply->ok) {
         DecriptJson(reply->body);
