@@ -159,6 +159,39 @@ TEST(ContentCardsTest, EveryComponentClassIsUsedAndEveryUsedClassIsConcrete) {
     }
 }
 
+void CollectComponents(const json& j, const std::string& type, std::vector<const json*>& out) {
+    if (j.is_object() && j.value("$type", "") == type) out.push_back(&j);
+    if (j.is_object() || j.is_array())
+        for (const auto& value : j) CollectComponents(value, type, out);
+}
+
+// Values whose meaning is easy to get backwards: a plant or heat conversion names the new quantity, and a tag reward
+// that names several tags fires only for cards that carry all of them.
+TEST(ContentCardsTest, ComponentValuesMeanWhatTheirTextsSay) {
+    for (const auto& card : Cards()) {
+        std::vector<const json*> found;
+        CollectComponents(card.Data, "ChangeConversionRateEffect", found);
+        for (const json* e : found) {
+            std::string resource = (*e)["ResourceType"];
+            int value = (*e)["Value"];
+            if (resource == "Plant" || resource == "Heat") {
+                EXPECT_GE(value, 5) << card.Path;
+                EXPECT_LE(value, 8) << card.Path;
+            } else {
+                EXPECT_EQ(value, 1) << card.Path;
+            }
+        }
+        found.clear();
+        CollectComponents(card.Data, "GainOnTagEffect", found);
+        for (const json* e : found) EXPECT_TRUE((*e)["RequiredTags"].is_string()) << card.Path;
+        found.clear();
+        CollectComponents(card.Data, "DiscountEffect", found);
+        for (const json* e : found) {
+            if (e->contains("TagDiscounted")) { EXPECT_TRUE((*e)["TagDiscounted"].is_string()) << card.Path; }
+        }
+    }
+}
+
 TEST(ContentCardsTest, CardIdsAreUniqueAndPrintInTheirRange) {
     std::set<int> ids;
     for (const auto& card : Cards()) {
