@@ -311,7 +311,8 @@ TEST(ContentCardsTest, CorporationsCoverEveryTypeWithTheirRules) {
 }
 
 TEST(ContentCardsTest, EveryCardHasEnglishTextsThatAgreeWithItsComponents) {
-    if (!fs::exists(AssetsPath() / "localization" / "English" / "Cards.json")) GTEST_SKIP() << "no English card texts yet";
+    ASSERT_TRUE(fs::exists(AssetsPath() / "localization" / "English" / "Cards.json"));
+    ASSERT_TRUE(fs::exists(AssetsPath() / "localization" / "English" / "Corporations.json"));
     std::map<std::string, std::string> texts = EnglishTexts();
     ASSERT_FALSE(texts.empty());
     const std::regex numberPattern("[0-9]+");
