@@ -11,6 +11,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TtfFontMetrics.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/UiSystem.h"
 #include "foundation/Format.h"
 
@@ -68,6 +69,14 @@ bool Display::OpenWindow(const std::string& title, int width, int height, bool f
     Screen::SetFullScreenFlag(fullscreen);
     RefreshSize();
     SDL_StartTextInput();
+    Clipboard::Install(
+        [] {
+            char* t = SDL_GetClipboardText();
+            std::string s = t ? t : "";
+            SDL_free(t);
+            return s;
+        },
+        [](const std::string& s) { SDL_SetClipboardText(s.c_str()); });
     TtfFontMetrics::InstallIfAvailable();
     Subscribe();
     return true;
@@ -107,6 +116,7 @@ void Display::Close() {
     if (d.surface) SDL_FreeSurface(d.surface);
     d.surface = nullptr;
     if (d.window) {
+        Clipboard::Install(nullptr, nullptr);
         SDL_DestroyWindow(d.window);
         d.window = nullptr;
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER);

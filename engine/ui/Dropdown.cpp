@@ -157,6 +157,15 @@ void Dropdown::OnCancel(BaseEventData& data) {
     data.Use();
 }
 
+void Dropdown::OnCloned(const Component& original, const CloneMap& map) {
+    Selectable::OnCloned(original, map);
+    if (Text* t = captionText.Raw()) captionText = map.Remap(t);
+    if (Image* i = captionImage.Raw()) captionImage = map.Remap(i);
+    onValueChanged = Event<int>{};
+    m_List.Reset();
+    m_Blocker.Reset();
+}
+
 void Dropdown::OnDisable() {
     if (GameObject* l = m_List.Get()) Object::Destroy(l);
     if (GameObject* b = m_Blocker.Get()) Object::Destroy(b);

@@ -44,6 +44,7 @@ public:
     void OnPointerClick(PointerEventData& data) override;
     void OnSubmit(BaseEventData& data) override;
     void OnCancel(BaseEventData& data) override;
+    void OnCloned(const Component& original, const CloneMap& map) override;
 
 protected:
     void Start() override { RefreshShownValue(); }

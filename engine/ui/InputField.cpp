@@ -312,6 +312,16 @@ void InputField::OnSubmit(BaseEventData& data) {
 
 void InputField::LateUpdate() { UpdateLabel(); }
 
+void InputField::OnCloned(const Component& original, const CloneMap& map) {
+    Selectable::OnCloned(original, map);
+    if (Text* t = textComponent.Raw()) textComponent = map.Remap(t);
+    if (Graphic* p = placeholder.Raw()) placeholder = map.Remap(p);
+    onValueChanged = Event<const std::string&>{};
+    onEndEdit = Event<const std::string&>{};
+    onSubmit = Event<const std::string&>{};
+    m_Focused = false;
+}
+
 void InputCaret::Populate(const DrawContext& ctx) {
     InputField* field = GetComponentInParent<InputField>();
     if (!field || !field->IsFocused()) return;

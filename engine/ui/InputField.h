@@ -79,6 +79,7 @@ public:
     // Caret x offsets: where a byte offset of the text sits, from the text's left edge, in canvas units.
     float CaretOffset(std::size_t bytePosition) const;
     std::size_t PositionFromScreen(Vector2 screenPoint) const;
+    void OnCloned(const Component& original, const CloneMap& map) override;
 
 protected:
     void LateUpdate() override;

@@ -232,6 +232,18 @@ void ScrollRect::Step(float dt) {
     UpdateScrollbars();
 }
 
+void ScrollRect::OnCloned(const Component&, const CloneMap& map) {
+    if (RectTransform* c = content.Raw()) content = map.Remap(c);
+    if (RectTransform* v = viewport.Raw()) viewport = map.Remap(v);
+    onValueChanged = Event<Vector2>{};
+    Scrollbar* h = m_HorizontalScrollbar.Raw() ? map.Remap(m_HorizontalScrollbar.Raw()) : nullptr;
+    Scrollbar* v = m_VerticalScrollbar.Raw() ? map.Remap(m_VerticalScrollbar.Raw()) : nullptr;
+    m_HorizontalScrollbar.Reset();
+    m_VerticalScrollbar.Reset();
+    if (h) SetHorizontalScrollbar(h);
+    if (v) SetVerticalScrollbar(v);
+}
+
 void ScrollRect::OnDisable() {
     m_Dragging = false;
     m_Velocity = {};

@@ -56,6 +56,7 @@ public:
 
     // Steps the inertia and elastic return (LateUpdate does it with the frame's unscaled time).
     void Step(float deltaTime);
+    void OnCloned(const Component& original, const CloneMap& map) override;
 
 protected:
     void LateUpdate() override;

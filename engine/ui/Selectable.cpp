@@ -190,6 +190,41 @@ bool Selectable::Deserialize(const nlohmann::json& f) {
     return true;
 }
 
+namespace {
+template <typename T>
+void Remap(WeakRef<T>& ref, const CloneMap& map) {
+    if (T* raw = ref.Raw()) ref = map.Remap(raw);
+}
+}  // namespace
+
+void Selectable::OnCloned(const Component&, const CloneMap& map) {
+    Remap(targetGraphic, map);
+    Remap(navigation.selectOnUp, map);
+    Remap(navigation.selectOnDown, map);
+    Remap(navigation.selectOnLeft, map);
+    Remap(navigation.selectOnRight, map);
+}
+
+void Toggle::OnCloned(const Component& original, const CloneMap& map) {
+    Selectable::OnCloned(original, map);
+    Remap(graphic, map);
+    Remap(m_Group, map);
+    onValueChanged = Event<bool>{};
+}
+
+void Slider::OnCloned(const Component& original, const CloneMap& map) {
+    Selectable::OnCloned(original, map);
+    Remap(fillRect, map);
+    Remap(handleRect, map);
+    onValueChanged = Event<float>{};
+}
+
+void Scrollbar::OnCloned(const Component& original, const CloneMap& map) {
+    Selectable::OnCloned(original, map);
+    Remap(handleRect, map);
+    onValueChanged = Event<float>{};
+}
+
 // ---- Button
 
 void Button::Press() {

@@ -76,6 +76,8 @@ public:
     void OnMove(AxisEventData& data) override;
 
     bool Deserialize(const nlohmann::json& fields) override;
+    // Parts inside the copied tree point at their copies.
+    void OnCloned(const Component& original, const CloneMap& map) override;
 
 protected:
     void Awake() override;
@@ -103,6 +105,11 @@ public:
     void OnSubmit(BaseEventData& data) override;
     // Runs the click listeners when the button is active and interactable.
     void Press();
+    // A copy gets a click event of its own.
+    void OnCloned(const Component& original, const CloneMap& map) override {
+        Selectable::OnCloned(original, map);
+        m_OnClick = std::make_shared<Event<>>();
+    }
 
 private:
     std::shared_ptr<Event<>> m_OnClick;
@@ -144,6 +151,7 @@ public:
 
     void OnPointerClick(PointerEventData& data) override;
     void OnSubmit(BaseEventData& data) override;
+    void OnCloned(const Component& original, const CloneMap& map) override;
 
 protected:
     void OnEnable() override;
@@ -178,6 +186,7 @@ public:
     void OnDrag(PointerEventData& data) override;
     void OnInitializePotentialDrag(PointerEventData& data) override { data.useDragThreshold = false; }
     void OnMove(AxisEventData& data) override;
+    void OnCloned(const Component& original, const CloneMap& map) override;
 
 protected:
     void OnEnable() override;
@@ -211,6 +220,7 @@ public:
     void OnDrag(PointerEventData& data) override;
     void OnInitializePotentialDrag(PointerEventData& data) override { data.useDragThreshold = false; }
     void OnMove(AxisEventData& data) override;
+    void OnCloned(const Component& original, const CloneMap& map) override;
 
 protected:
     void LateUpdate() override { UpdateVisuals(); }

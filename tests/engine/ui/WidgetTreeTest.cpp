@@ -6,6 +6,7 @@
 
 #include "UiFixture.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/UiRegistry.h"
 
 using namespace engine;
 using namespace engine::UiFactory;
@@ -386,6 +387,34 @@ TEST_F(WidgetTree, SliderFollowsTheDragAndKeys) {
     s->OnMove(right);
     EXPECT_FLOAT_EQ(s->GetValue(), 7.f);
     EXPECT_TRUE(right.used);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WidgetTree, CopiesOfWidgetsPointAtTheirOwnPartsAndNamesResolve) {
+    RegisterUiTypes();
+    Slider* s = CreateSlider(canvas->GetTransform(), 0.f, 1.f, 0.5f);
+    Place(dynamic_cast<RectTransform*>(s->GetTransform()), 0.f, 0.f, 200.f, 24.f);
+    Button* b = CreateButton(canvas->GetTransform(), "Original");
+    int originalClicks = 0;
+    b->OnClick().Subscribe([&] { ++originalClicks; });
+    Slider* s2 = Instantiate(*s, canvas->GetTransform());
+    Button* b2 = Instantiate(*b, canvas->GetTransform());
+    ASSERT_NE(s2, s);
+    EXPECT_TRUE(s2->handleRect->IsChildOf(s2->GetTransform()));
+    EXPECT_TRUE(s2->fillRect->IsChildOf(s2->GetTransform()));
+    EXPECT_EQ(s2->targetGraphic.Get()->GetGameObject()->GetParent()->GetParent(), s2->GetGameObject());
+    EXPECT_EQ(b2->targetGraphic.Get(), b2->GetComponent<Image>());
+    b2->Press();
+    EXPECT_EQ(originalClicks, 0);
+
+    GameObject* o = GameObject::Create("Named", canvas->GetTransform());
+    EXPECT_NE(dynamic_cast<RectTransform*>(o->AddComponent("UI.RectTransform")), nullptr);
+    EXPECT_NE(dynamic_cast<Image*>(o->AddComponent("UI.Image")), nullptr);
+    EXPECT_NE(dynamic_cast<VerticalLayoutGroup*>(o->AddComponent("UI.VerticalLayoutGroup")), nullptr);
+    EXPECT_NE(dynamic_cast<RectTransform*>(o->GetTransform()), nullptr);
 }
 
 }  // namespace
