@@ -44,7 +44,11 @@ bool QV_HestrelsTile::CanHestrelReceiveResourcesFrom(IGameModelContext& context,
     if (!change || !ResourcesHelperMethods::IsCardResource(change->Parameters.ResourceType)) return true;
     QV_GameData* gameData = context.GetGameData();
     const QV_PlayerBoardData* board = gameData ? gameData->GetPlayerBoardData(playerLocalId) : nullptr;
-    return board && !board->GetCardsThatHoldResources(change->Parameters.ResourceType, ETagType::None).empty();
+    if (!board) return false;
+    Orvo::AList<int>* cards = board->GetCardsThatHoldResources(change->Parameters.ResourceType, ETagType::None);
+    const bool any = !cards->empty();
+    cards->Release();
+    return any;
 }
 
 bool QV_HestrelsTile::CanChangeLevelBy(int amount, int sourcePlayerLocalId, IGameModelContext& context) const

@@ -483,24 +483,26 @@ int QV_PlayerBoardData::GetTotalNumberOfCardResources(EResourceType type) const
     return sum;
 }
 
-std::vector<int> QV_PlayerBoardData::GetCardsThatHoldResources(EResourceType type, ETagType tagFilter) const
+Orvo::AList<int>* QV_PlayerBoardData::GetCardsThatHoldResources(EResourceType type, ETagType tagFilter) const
 {
-    std::vector<int> result;
+    Orvo::AList<int>* result = Orvo::PoolManager::AcquireListWithCapacity<int>(static_cast<int>(m_ResourcesOnCards.size()));
     for (const auto& card : m_ResourcesOnCards) {
         if (type != EResourceType::WildCard && !card.second.count(type)) continue;
         if (tagFilter != ETagType::None) {
             const QV_CardData* data = m_GameDataSet ? m_GameDataSet->GetCardById(card.first) : nullptr;
             if (!data || std::find(data->Tags.begin(), data->Tags.end(), tagFilter) == data->Tags.end()) continue;
         }
-        result.push_back(card.first);
+        result->push_back(card.first);
     }
     return result;
 }
 
 bool QV_PlayerBoardData::SelfReplicatingRobotContainCard(int cardId) const
 {
-    const std::vector<int> cards = SelfReplicatingRobotCards();
-    return std::find(cards.begin(), cards.end(), cardId) != cards.end();
+    Orvo::AList<int>* cards = SelfReplicatingRobotCards();
+    const bool contains = std::find(cards->begin(), cards->end(), cardId) != cards->end();
+    cards->Release();
+    return contains;
 }
 
 int QV_PlayerBoardData::GetFirstCardWithResource(EResourceType type) const

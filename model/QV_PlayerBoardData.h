@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "foundation/AList.h"
 #include "model/AIPlayerDynamicValues.h"
 #include "model/IPlayerBanks.h"
 #include "model/IPlayerLiveState.h"
@@ -151,8 +152,9 @@ public:
     int CountResourceOnCard(int cardId, EResourceType type) const;
     int CountResourceOnAllCard(EResourceType type) const;
     int GetTotalNumberOfCardResources(EResourceType type) const;
-    std::vector<int> GetCardsThatHoldResources(EResourceType type, ETagType tagFilter) const;
-    std::vector<int> SelfReplicatingRobotCards() const { return GetCardsThatHoldResources(EResourceType::SRR, ETagType::None); }
+    // A pooled list, which the caller gives back with Release.
+    Orvo::AList<int>* GetCardsThatHoldResources(EResourceType type, ETagType tagFilter) const;
+    Orvo::AList<int>* SelfReplicatingRobotCards() const { return GetCardsThatHoldResources(EResourceType::SRR, ETagType::None); }
     bool SelfReplicatingRobotContainCard(int cardId) const;
     int GetFirstCardWithResource(EResourceType type) const;
     bool HasAnyCardWithResource(int minimum) const;

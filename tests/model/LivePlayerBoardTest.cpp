@@ -174,8 +174,11 @@ TEST_F(PlayerBoard, CardResourcesNeverBelowZero)
     board.HalveSRRQuantity(7);
     EXPECT_EQ(board.CountResourceOnCard(7, EResourceType::SRR), 2);
     EXPECT_EQ(board.GetTotalNumberOfCardResources(EResourceType::None), 2 + 5);
-    EXPECT_EQ(board.GetCardsThatHoldResources(EResourceType::Animal, ETagType::None), (std::vector<int>{5}));
-    EXPECT_EQ(board.GetCardsThatHoldResources(EResourceType::WildCard, ETagType::Science), (std::vector<int>{5}));
+    for (auto [type, tag] : {std::pair{EResourceType::Animal, ETagType::None}, std::pair{EResourceType::WildCard, ETagType::Science}}) {
+        Orvo::AList<int>* cards = board.GetCardsThatHoldResources(type, tag);
+        EXPECT_EQ(std::vector<int>(cards->begin(), cards->end()), (std::vector<int>{5}));
+        cards->Release();
+    }
     EXPECT_TRUE(board.HasAnyCardWithResource(5));
     EXPECT_FALSE(board.HasAnyCardWithResource(6));
 }
