@@ -70,6 +70,12 @@ TEST(StaticContent, LookupByIdRoutesNegativeIdsToCorporationsAndHestrelTiles) {
     ASSERT_TRUE(tile);
     EXPECT_EQ(tile->HestrelType(), EHestrelType::Velmorin);
     EXPECT_EQ(tile->m_TradeIncomesActions.size(), 7u);
+    // Unknown Hestrel tiles fall back to the set's first tile, with an error.
+    EXPECT_EQ(Root().HestrelsTiles->GetCardById(-3005), tile);
+    EXPECT_EQ(log.Count("GetCardById : requested hestrel id -3005 not found"), 1);
+    EXPECT_EQ(Root().HestrelsTiles->GetCardByType(EHestrelType::Tavoren), tile);
+    EXPECT_EQ(log.Count("GetCardById : requested hestrel id Tavoren not found"), 1);
+    EXPECT_EQ(Root().HestrelsTiles->GetCardByType(EHestrelType::Velmorin), tile);
     // An unknown corporation id falls back to the set's first corporation, with an error.
     EXPECT_EQ(Root().GetCardById(-5), Root().CorporationDataSet->Cards.front().get());
     EXPECT_EQ(log.Count("GetCardById : requested corporation id -5 not found"), 1);

@@ -155,3 +155,23 @@ TEST(ContentFormat, RuleLevelChecksAfterLoading) {
     ASSERT_FALSE(nested.Diagnostics().empty());
     EXPECT_NE(nested.Diagnostics()[0].Message.find("nested deeper than 64 levels"), std::string::npos);
 }
+
+TEST(ContentFormat, RootReportsCardIdsHeldByTwoSets) {
+    QV_GameDataSet root;
+    auto makeSet = [](const std::string& path, int id) {
+        auto card = std::make_shared<QV_ProjectCardData>();
+        card->CardId = id;
+        card->ContentPath = path;
+        auto set = std::make_shared<QV_ProjectCardDataSet>();
+        set->Cards.push_back(card);
+        return set;
+    };
+    root.Cards.Add(makeSet("cards/a.json", 5));
+    root.Cards.Add(makeSet("cards/b.json", 6));
+    root.OndrelPhaseCardDataSet = makeSet("cards/ondrel.json", 5);
+    std::vector<ContentDiagnostic> problems;
+    root.Validate(problems);
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_EQ(problems[0].JsonPath, "$.Cards");
+    EXPECT_EQ(problems[0].Message, "card id 5 of cards/ondrel.json is also held by cards/a.json");
+}
