@@ -85,7 +85,7 @@ bool Display::OpenWindow(const std::string& title, int width, int height, bool f
 bool Display::OpenOffscreen(int width, int height) {
     Close();
     DisplayState& d = D();
-    d.surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    d.surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!d.surface) {
         Debug::LogError(Orvo::Format("Render: cannot make an offscreen surface: {0}", SDL_GetError()));
         return false;

@@ -180,7 +180,7 @@ Renderer::~Renderer() {
 void Renderer::MakeIcons() {
     constexpr int size = 64;
     for (const IconSpec& icon : kIcons) {
-        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_ARGB8888);
         if (!surface) continue;
         SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 255, 255, 255, 0));
         SDL_Renderer* soft = SDL_CreateSoftwareRenderer(surface);
