@@ -355,3 +355,37 @@ TEST(ServerConnectionLifecycleTest, LagIndicatorFollowsRoundTripsAndSilence) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace SolwendTest;
+
+TEST(HeartbeatWorkflowTest, LatePingTurnsUnstableItsAnswerDoesNotRestoreAndTheNextQuickOneDoes) {
+    GameServerPeer peer;
+    std::vector<HeartbeatState> states;
+    Client client(peer);
+    client.Parameters.UnstablePing = 0.3f;
+    client.Start();
+    client.Heartbeat().HeartbeatStateDidChange.Subscribe([&](HeartbeatState s) { states.push_back(s); });
+    int answers = 0;
+    client.Connection().Subscribe<com::quillory::mm::PingRequest>(
+        [&](const com::quillory::mm::PingRequest&, std::int64_t) { ++answers; });
+    client.Connection().Connect();
+    ASSERT_TRUE(client.PumpUntil([&] { return client.Authenticated() && answers >= 1; }));
+
+    peer.SetReplyDelay(std::chrono::milliseconds(450));
+    const int before = answers;
+    ASSERT_TRUE(client.PumpUntil([&] { return client.Heartbeat().GetHeartbeatState() == HeartbeatState::Unstable; }));
+    EXPECT_EQ(before, answers) << "unstable before the late answer came";
+    ASSERT_TRUE(client.PumpUntil([&] { return answers == before + 1; }));
+    client.PumpFor(std::chrono::milliseconds(20));
+    EXPECT_EQ(HeartbeatState::Unstable, client.Heartbeat().GetHeartbeatState()) << "a late answer restores nothing";
+
+    peer.SetReplyDelay(std::chrono::milliseconds(0));
+    ASSERT_TRUE(client.PumpUntil([&] { return client.Heartbeat().GetHeartbeatState() == HeartbeatState::Stable; }));
+    EXPECT_EQ((std::vector<HeartbeatState>{HeartbeatState::Stable, HeartbeatState::Unstable, HeartbeatState::Stable}),
+              states);
+    EXPECT_EQ(ConnectionState::Connected, client.Connection().GetConnectionState()) << "unstable still counts as reachable";
+}
+
+}  // namespace
