@@ -324,11 +324,7 @@ engine::GameObject* ResourceManager::AcquireInstance(const Guid& guid, engine::T
 
 engine::GameObject* ResourceManager::AcquireInstanceByGuid(const std::string& guidText, engine::Transform* parent) {
     Guid guid;
-    if (!GuidExtensions::TryParseAssetGuid(guidText, guid)) {
-        Log::Error(Format("{0}: invalid asset identifier '{1}'", RM, guidText), LogTags::Code, this);
-        return nullptr;
-    }
-    return AcquireInstance(guid, parent);
+    return ParseGuid(guidText, guid) ? AcquireInstance(guid, parent) : nullptr;
 }
 
 engine::Task ResourceManager::Load(engine::GameObject* prefab, int poolSize, PoolDelegate callback) {

@@ -173,8 +173,17 @@ public:
     }
     template <typename T>
     T* GetAsset(const Guid& guid) { return Wait(AddToManagedAsset(guid)).template Result<T>(); }
+    // A text that is not 32 hexadecimal digits is logged and loads nothing.
     template <typename T>
-    T* GetAsset(const std::string& guidText) { return GetAsset<T>(GuidExtensions::ParseAssetGuid(guidText)); }
+    T* GetAsset(const std::string& guidText) {
+        Guid guid;
+        return ParseGuid(guidText, guid) ? GetAsset<T>(guid) : nullptr;
+    }
+    template <typename T>
+    void GetAssetAsync(const std::string& guidText, std::function<void(const AsyncOperationHandle&)> callback = {}) {
+        Guid guid;
+        if (ParseGuid(guidText, guid)) GetAssetAsync<T>(guid, std::move(callback));
+    }
     template <typename T>
     void GetAssetAsync(const AssetReference& reference,
                        std::function<void(const AsyncOperationHandle&)> callback = {}) {
@@ -188,7 +197,10 @@ public:
     AsyncOperationHandle LoadAssetAsync(const AssetReference& reference) {
         return AddToManagedAsset<T>(reference)->OperationHandle();
     }
-    void DisposeAsset(const std::string& guidText) { UnloadAsset(AssetRefKey(GuidExtensions::ParseAssetGuid(guidText))); }
+    void DisposeAsset(const std::string& guidText) {
+        Guid guid;
+        if (ParseGuid(guidText, guid)) UnloadAsset(AssetRefKey(guid));
+    }
     void DisposeAsset(const Guid& guid) { UnloadAsset(AssetRefKey(guid)); }
     template <typename T>
     void DisposeAsset(const AssetReference& reference) { UnloadAsset(AssetRefKey(reference, typeid(T))); }
@@ -262,6 +274,12 @@ private:
     IAAssetReference* AddToManagedAsset(const AssetReference& reference);
     IAAssetReference* AddToManagedAsset(const Guid& guid);
     void UnloadAsset(const AssetRefKey& key);
+    // False (logged) for a text that is not 32 hexadecimal digits.
+    static bool ParseGuid(const std::string& text, Guid& guid) {
+        if (GuidExtensions::TryParseAssetGuid(text, guid)) return true;
+        GuidExtensions::ParseAssetGuid(text);
+        return false;
+    }
     static AsyncOperationHandle Wait(IAAssetReference* reference) {
         AsyncOperationHandle h = reference->OperationHandle();
         h.WaitForCompletion();

@@ -245,6 +245,15 @@ TEST_F(ResourceLoadingTest, AssetCacheLoadsOnceAndDisposes) {
     EXPECT_EQ(manager->ManagedAssetCount(), 0);
     EXPECT_EQ(manager->ActiveOperations().Count(), 0);
 
+    // A malformed identifier text loads and disposes of nothing.
+    log.lines.clear();
+    EXPECT_EQ(manager->GetAsset<engine::Template>(std::string("not-a-guid")), nullptr);
+    manager->DisposeAsset(std::string("0123"));
+    EXPECT_EQ(manager->ManagedAssetCount(), 0);
+    EXPECT_EQ(seen.added.size(), 2u);
+    EXPECT_EQ(log.Count("not an asset identifier: not-a-guid"), 1);
+    EXPECT_EQ(log.Count("not an asset identifier: 0123"), 1);
+
     // A failed load gives none and stays cached.
     EXPECT_EQ(manager->GetAsset<engine::Template>(std::string("00000000000000000000000000000001")), nullptr);
     EXPECT_EQ(manager->ManagedAssetCount(), 1);
@@ -258,6 +267,7 @@ TEST_F(ResourceLoadingTest, AcquireByReferenceAndCleanBetweenScenes) {
     engine::GameObject* row = manager->AcquireInstanceByGuid(kRowGuid);
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(manager->AcquireInstanceByGuid("not-a-guid"), nullptr);
+    EXPECT_EQ(manager->ManagedAssetCount(), 2);
 
     // An instance out without a parent is reported and destroyed by the clean.
     row->GetTransform()->SetParent(nullptr);
