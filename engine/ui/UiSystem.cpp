@@ -34,7 +34,8 @@ struct Walker {
     void Walk(GameObject& o, WalkState s, bool isRoot) {
         if (!o.IsActiveInHierarchy()) return;
         if (!isRoot) {
-            if (Canvas* c = o.GetComponent<Canvas>(); c && c->GetEnabled() && c->overrideSorting) return;
+            // A disabled nested canvas draws nothing; one that sorts itself is drawn in its own pass.
+            if (Canvas* c = o.GetComponent<Canvas>(); c && (!c->GetEnabled() || c->overrideSorting)) return;
         }
         std::vector<CanvasGroup*> groups;
         o.GetComponents(groups);

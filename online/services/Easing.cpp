@@ -5,6 +5,8 @@
 
 #include "engine/core/Time.h"
 #include "engine/core/YieldInstruction.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/RectTransform.h"
 
 namespace CorvaneNet::Utils {
 
@@ -229,6 +231,30 @@ std::unique_ptr<FrameTask> Easing::MoveFrom(TransformRef transform, Vector3 targ
     Vector3 back = transform->GetLocalPosition();
     transform->SetLocalPosition(target);
     return MoveTo(std::move(transform), back, duration, std::move(easer), std::function<void()>());
+}
+
+std::unique_ptr<FrameTask> Easing::ScaleLayoutTo(engine::WeakRef<engine::LayoutElement> layoutElement,
+                                                 float minWidth, float minHeight, float duration, Easer ease,
+                                                 std::function<void()> actionAfterEasing) {
+    auto write = [layoutElement](Vector2 v) {
+        layoutElement->minWidth = v.x;
+        layoutElement->minHeight = v.y;
+    };
+    auto read = [layoutElement] { return Vector2{layoutElement->minWidth, layoutElement->minHeight}; };
+    return std::make_unique<TweenTask<Vector2, std::function<void(Vector2)>>>(
+        Vector2{}, Vector2{minWidth, minHeight}, duration, std::move(ease), write, std::move(actionAfterEasing), read);
+}
+
+std::unique_ptr<FrameTask> Easing::ScaleRectransformTo(engine::WeakRef<engine::RectTransform> rectTransform,
+                                                       float width, float height, float duration, Easer ease,
+                                                       std::function<void()> actionAfterEasing) {
+    auto write = [rectTransform](Vector2 v) {
+        rectTransform->SetSizeWithCurrentAnchors(engine::RectAxis::Horizontal, v.x);
+        rectTransform->SetSizeWithCurrentAnchors(engine::RectAxis::Vertical, v.y);
+    };
+    auto read = [rectTransform] { return rectTransform->GetSize(); };
+    return std::make_unique<TweenTask<Vector2, std::function<void(Vector2)>>>(
+        Vector2{}, Vector2{width, height}, duration, std::move(ease), write, std::move(actionAfterEasing), read);
 }
 
 std::unique_ptr<FrameTask> Easing::ScaleTo(TransformRef transform, Vector3 target, float duration, Easer easer,

@@ -11,6 +11,11 @@
 #include "engine/core/Transform.h"
 #include "engine/core/WeakRef.h"
 
+namespace engine {
+class LayoutElement;
+class RectTransform;
+}  // namespace engine
+
 namespace CorvaneNet::Utils {
 
 enum class EaseType {
@@ -63,6 +68,15 @@ public:
                                              std::function<void()> actionAfterEasing = {});
     static std::unique_ptr<FrameTask> MoveFrom(TransformRef transform, Vector3 target, float duration,
                                                Easer easer = Ease::Linear());
+    // The layout element's minimum width and height; the end sets them exactly.
+    static std::unique_ptr<FrameTask> ScaleLayoutTo(engine::WeakRef<engine::LayoutElement> layoutElement,
+                                                    float minWidth, float minHeight, float duration, Easer ease,
+                                                    std::function<void()> actionAfterEasing = {});
+    // The rectangle's width and height, each step setting the horizontal then the vertical size against the
+    // current anchors.
+    static std::unique_ptr<FrameTask> ScaleRectransformTo(engine::WeakRef<engine::RectTransform> rectTransform,
+                                                          float width, float height, float duration, Easer ease,
+                                                          std::function<void()> actionAfterEasing = {});
     static std::unique_ptr<FrameTask> ScaleTo(TransformRef transform, Vector3 target, float duration,
                                               Easer easer = Ease::Linear(), std::function<void()> actionAfterEasing = {});
     static std::unique_ptr<FrameTask> ScaleFrom(TransformRef transform, Vector3 target, float duration,

@@ -7,6 +7,8 @@
 #include "engine/core/Time.h"
 #include "engine/core/WeakRef.h"
 #include "engine/core/YieldInstruction.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphics.h"
 
 namespace CorvaneNet::Utils {
 
@@ -57,6 +59,19 @@ void TransformExtension::RemoveAllChildren(engine::Transform* transform) {
         children.push_back(transform->GetChild(i)->GetGameObject());
     for (engine::GameObject* child : children) engine::Object::Destroy(child);
     transform->DetachChildren();
+}
+
+void TransformExtension::Show(engine::Transform* transform, bool show) {
+    if (!transform) return;
+    engine::GameObject* object = transform->GetGameObject();
+    std::vector<engine::Graphic*> graphics;
+    object->GetComponents(graphics);
+    for (engine::Graphic* graphic : graphics) graphic->SetEnabled(show);
+    if (auto* canvas = object->GetComponent<engine::Canvas>()) {
+        canvas->SetEnabled(show);
+        return;
+    }
+    for (std::size_t i = 0; i < transform->GetChildCount(); ++i) Show(transform->GetChild(i), show);
 }
 
 engine::Task TransformExtension::Bounce(engine::WeakRef<engine::Transform> transform, float bounceFactor,

@@ -1,5 +1,5 @@
 // Small interface pieces of the online layer: a spinner rotator, a debounced input event, a runner that calls back
-// after a task, the screen diagonal, and transform operations (remove all children, bounce).
+// after a task, the screen diagonal, and transform operations (remove all children, show, bounce).
 #pragma once
 
 #include <functional>
@@ -58,6 +58,9 @@ struct PageExtension {
 struct TransformExtension {
     // Destroys every child's object and detaches them all at once.
     static void RemoveAllChildren(engine::Transform* transform);
+    // Hides or shows the subtree: drawn graphics are switched off or on; a canvas is switched and its children
+    // are left as they are; any other object passes the flag on to its children.
+    static void Show(engine::Transform* transform, bool show);
     // Scale jumps to idle * bounceFactor and shrinks back over 0.3 s; the task runs for duration seconds.
     static engine::Task Bounce(engine::WeakRef<engine::Transform> transform, float bounceFactor = 1.1f,
                                float duration = 0.3f, std::optional<engine::Vector3> idleScale = std::nullopt);
