@@ -153,9 +153,7 @@ void LocalGameSave::WriteJson(Json& out) const
     out["ExtensionActionCards"] = EnumListJson(ExtensionActionCards);
     out["ExtensionCorporationCards"] = EnumListJson(ExtensionCorporationCards);
     out["CorporationCardsDrawType"] = CorporationCardsDrawType;
-    Json highlight = Json::object();
-    for (const auto& [deck, value] : SelectedCorporationHighlightDraw) highlight[DeckName(deck)] = value;
-    out["SelectedCorporationHighlightDraw"] = std::move(highlight);
+    out["SelectedCorporationHighlightDraw"] = DeckMapJson(SelectedCorporationHighlightDraw);
     out["IsDraftUsed"] = IsDraftUsed;
     out["UseBeginnerCorporation"] = UseBeginnerCorporation;
     Json players = Json::array();
@@ -196,7 +194,7 @@ void LocalGameSave::ReadEntryJson(JsonIn& in)
     in.Get("ExtensionCorporationCards", ExtensionCorporationCards);
     in.Get("CorporationCardsDrawType", CorporationCardsDrawType);
     if (const Json* j = in.Find("SelectedCorporationHighlightDraw");
-        in.Ok() && j && !JsonIn::ReadNamedMap(*j, SelectedCorporationHighlightDraw, CorporationDeckIdsByName()))
+        in.Ok() && j && !ReadDeckMap(*j, SelectedCorporationHighlightDraw))
         in.Fail("member SelectedCorporationHighlightDraw is not a deck map");
     in.Get("IsDraftUsed", IsDraftUsed);
     in.Get("UseBeginnerCorporation", UseBeginnerCorporation);

@@ -30,14 +30,6 @@ std::vector<K> InUse(const std::map<K, int>& map)
     return out;
 }
 
-template <typename K>
-Json MapJson(const std::map<K, int>& map)
-{
-    Json out = Json::object();
-    for (const auto& [k, v] : map) out[DeckName(k)] = v;
-    return out;
-}
-
 void ZeroNegatives(int& v)
 {
     if (v < 0) v = 0;
@@ -203,10 +195,10 @@ void OnlineGameParameters::WriteJson(Json& out) const
     out["UseTrevanPromoPack"] = UseTrevanPromoPack;
     out["UseHestrels"] = UseHestrels;
     out["BoardType"] = BoardType ? EnumJson(*BoardType) : Json(nullptr);
-    out["useActionCards"] = MapJson(useActionCards);
-    out["useCorporationCards"] = MapJson(useCorporationCards);
+    out["useActionCards"] = DeckMapJson(useActionCards);
+    out["useCorporationCards"] = DeckMapJson(useCorporationCards);
     out["UseCorporationHighlightDraw"] = UseCorporationHighlightDraw;
-    out["SelectedCorporationHighlightDraw"] = MapJson(SelectedCorporationHighlightDraw);
+    out["SelectedCorporationHighlightDraw"] = DeckMapJson(SelectedCorporationHighlightDraw);
     out["GameVariant"] = EnumJson(GameVariant);
     out["NbPlayers"] = NbPlayers;
     out["IsDraftUsed"] = IsDraftUsed;
@@ -233,15 +225,15 @@ void OnlineGameParameters::ReadJson(JsonIn& in)
     in.Get("UseTrevanPromoPack", UseTrevanPromoPack);
     in.Get("UseHestrels", UseHestrels);
     in.Get("BoardType", BoardType);
-    auto map = [&](const char* name, auto& target, const auto& names) {
+    auto map = [&](const char* name, auto& target) {
         if (!in.Ok()) return;
-        if (const Json* j = in.Find(name); j && !JsonIn::ReadNamedMap(*j, target, names))
+        if (const Json* j = in.Find(name); j && !ReadDeckMap(*j, target))
             in.Fail(std::string("member ") + name + " is not a deck map");
     };
-    map("useActionCards", useActionCards, CardDeckIdsByName());
-    map("useCorporationCards", useCorporationCards, CorporationDeckIdsByName());
+    map("useActionCards", useActionCards);
+    map("useCorporationCards", useCorporationCards);
     in.Get("UseCorporationHighlightDraw", UseCorporationHighlightDraw);
-    map("SelectedCorporationHighlightDraw", SelectedCorporationHighlightDraw, CorporationDeckIdsByName());
+    map("SelectedCorporationHighlightDraw", SelectedCorporationHighlightDraw);
     in.Get("GameVariant", GameVariant);
     in.Get("NbPlayers", NbPlayers);
     in.Get("IsDraftUsed", IsDraftUsed);

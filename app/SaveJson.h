@@ -117,28 +117,6 @@ public:
         v = std::move(item);
         return true;
     }
-    // Maps keyed by enumeration names; the name table gives the key of each name.
-    template <typename K, typename V>
-    static bool ReadNamedMap(const Json& j, std::map<K, V>& v, const std::map<std::string, K, std::less<>>& names)
-    {
-        if (j.is_null()) {
-            v.clear();
-            return true;
-        }
-        if (!j.is_object()) return false;
-        std::map<K, V> out;
-        for (auto it = j.begin(); it != j.end(); ++it) {
-            K k{};
-            if (auto key = names.find(it.key()); key != names.end()) k = key->second;
-            else if (!NumericKey(it.key(), k)) return false;
-            V value{};
-            if (!Read(it.value(), value)) return false;
-            out[k] = value;
-        }
-        v = std::move(out);
-        return true;
-    }
-
     // An enumeration key written as its number (a value without a name).
     template <typename K>
     static bool NumericKey(const std::string& text, K& key)
