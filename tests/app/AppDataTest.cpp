@@ -401,6 +401,8 @@ TEST_F(VersionCheckTest, GameEventsCallListenersFromLastToFirst)
     heard.clear();
     event.Raise();
     EXPECT_TRUE(heard.empty());
+    // The listeners go before the event they point at.
+    engine::Object::DestroyImmediate(go);
 
     Fennick::Variables::AnimationSpeedConfig slow{0.5f, Fennick::Variables::EAnimationSkipType::All};
     Fennick::Variables::AnimationSpeedConfig fast{2.f, Fennick::Variables::EAnimationSkipType::None};
