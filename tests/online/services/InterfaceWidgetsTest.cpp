@@ -111,6 +111,17 @@ TEST_F(InterfaceWidgets, RectRatioFollowsItsTextureAlongTheReferenceAxis) {
     driver->Step();
     EXPECT_EQ(rect->GetSizeDelta(), (Vector2{400.f, 100.f}));
 
+    // An axis outside the enumeration is an error that leaves the size alone.
+    int errors = 0;
+    auto token = Debug::LogMessageReceivedThreaded().Subscribe([&](const std::string& text, const std::string&, LogType) {
+        if (text.find("reference axis 2 is out of range") != std::string::npos) ++errors;
+    });
+    ratio->_referenceAxis = static_cast<RectRatio::AxisToFit>(2);
+    ratio->Resize();
+    Debug::LogMessageReceivedThreaded().Unsubscribe(token);
+    EXPECT_EQ(errors, 1);
+    EXPECT_EQ(rect->GetSizeDelta(), (Vector2{400.f, 100.f}));
+
     // Without a target the rectangle is left as it is.
     ratio->_target = nullptr;
     rect->SetSizeDelta({10.f, 10.f});
