@@ -693,9 +693,10 @@ std::unique_ptr<BaseData> QV_PlayerBoardData::Copy() const
     copy->TagBank = CopyOf(TagBank);
     copy->PassiveValues = CopyOf(PassiveValues);
     copy->PlayerDynamicValues = CopyOf(PlayerDynamicValues);
-    copy->PlayerActionBank = CopyOf(PlayerActionBank);
-    copy->PassiveEffectBank = CopyOf(PassiveEffectBank);
-    copy->VictoryPointBank = CopyOf(VictoryPointBank);
+    // The banks are implemented by the action layers: their copies are of the implementing type.
+    copy->PlayerActionBank = CopyOfInterface(PlayerActionBank);
+    copy->PassiveEffectBank = CopyOfInterface(PassiveEffectBank);
+    copy->VictoryPointBank = CopyOfInterface(VictoryPointBank);
     copy->LastVovavedavuroRatingGenerationIncrease = LastVovavedavuroRatingGenerationIncrease;
     copy->ResourceRemovedThisGeneration = ResourceRemovedThisGeneration;
     return copy;

@@ -1,0 +1,52 @@
+// What a player action needs of the game around it, beyond what static rule data reads.
+#pragma once
+
+#include <memory>
+
+#include "model/IPlayerLiveState.h"
+
+class QV_GameData;
+class QV_GameDataSet;
+class RandomGeneratorService;
+
+class IActionContext : public IServicePlayerAction {
+public:
+    // The live game data; none when there is none.
+    virtual QV_GameData* GetGameData() = 0;
+    virtual void SetGameData(QV_GameData* data) = 0;
+    virtual void SetGameDataSet(const QV_GameDataSet* dataSet) = 0;
+    // Whether a game is running (its flow, seats and generators exist).
+    virtual bool HasRunningGame() const = 0;
+    // The running game's generators; none without a running game.
+    virtual RandomGeneratorService* GetRandomService() { return nullptr; }
+    // The game flow is replaying a loaded game.
+    virtual bool IsReloadingGame() const { return false; }
+    // The local player allowed to act on this device.
+    virtual int GetUserAllowedToPlayLocalID() const { return 0; }
+    // Whether the seat is played by an AI agent (or has no agent on this device).
+    virtual bool IsPlayerAI(int /*playerLocalId*/) const { return true; }
+    // The user's settings ask to skip the animations of that seat.
+    virtual bool SettingsSkipAnimation(int /*playerLocalId*/) const { return true; }
+    // An event named no action while a saved game was loading: the game is left with the loading-error pop-up.
+    virtual void QuitGameOnLoadingError() {}
+};
+
+// A context for actions that run outside a running game (tools, tests): data only, no generators,
+// animations always skipped.
+class ServicePlayerActionUT : public IActionContext {
+public:
+    ServicePlayerActionUT() = default;
+    ServicePlayerActionUT(QV_GameData* gameData, const QV_GameDataSet* dataSet) : m_GameData(gameData), m_DataSet(dataSet) {}
+
+    const QV_GameDataSet* GetGameDataSet() const override { return m_DataSet; }
+    IPlayerLiveState* GetLiveState() override;
+    QV_GameData* GetGameData() override { return m_GameData; }
+    void SetGameData(QV_GameData* data) override;
+    void SetGameDataSet(const QV_GameDataSet* dataSet) override;
+    bool HasRunningGame() const override { return false; }
+
+private:
+    QV_GameData* m_GameData = nullptr;
+    const QV_GameDataSet* m_DataSet = nullptr;
+    std::unique_ptr<IPlayerLiveState> m_LiveState;
+};

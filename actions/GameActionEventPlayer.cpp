@@ -1,0 +1,202 @@
+#include "actions/GameActionEventPlayer.h"
+
+#include <algorithm>
+
+#include "actions/ActionContext.h"
+#include "actions/PlayerAction.h"
+#include "foundation/Format.h"
+#include "foundation/Log.h"
+
+using Orvo::Format;
+using Orvo::Log;
+
+namespace {
+const GameActionEvent& BlankGameActionEvent()
+{
+    static const GameActionEvent blank;
+    return blank;
+}
+}  // namespace
+
+engine::Event<GameActionEventPlayer*, const PlayingEventArgs&>& GameActionEventPlayer::PlayingEventStarted()
+{
+    static engine::Event<GameActionEventPlayer*, const PlayingEventArgs&> event;
+    return event;
+}
+
+engine::Event<GameActionEventPlayer*, const PlayingEventArgs&>& GameActionEventPlayer::PlayingEventStopped()
+{
+    static engine::Event<GameActionEventPlayer*, const PlayingEventArgs&> event;
+    return event;
+}
+
+GameActionEventPlayer::GameActionEventPlayer(IActionContext* game, QV_GameData* gameData) : m_Game(game), m_GameData(gameData) {}
+
+void GameActionEventPlayer::PlayAll(const GameActionEventPtr& root, Callback callback)
+{
+    m_RootEvent = root;
+    m_OnActionHandledCallback = std::move(callback);
+    m_ActionQueue = {};
+    if (root) m_ActionQueue.AddElementToQueue(root);
+    PlayingEventStarted().Raise(this, PlayingEventArgs{root});
+    if (root && root->GameActionID) {
+        if (PlayerAction* action = PlayerAction::GetPlayerActionByPathID(*root->GameActionID, root->PlayerLocalID, m_GameData))
+            action->ResetEvaluableGameData();
+    }
+    HandleNextActionEventInQueue();
+}
+
+void GameActionEventPlayer::HandleNextActionEventInQueue()
+{
+    // A callback that runs inside the loop asks for one more turn of it instead of nesting a new one.
+    if (m_Running) {
+        m_ContinueRequested = true;
+        return;
+    }
+    m_Running = true;
+    do {
+        m_ContinueRequested = false;
+        RunQueue();
+    } while (m_ContinueRequested);
+    m_Running = false;
+}
+
+void GameActionEventPlayer::RunQueue()
+{
+    while (true) {
+        if (m_ActionQueue.IsQueueEmpty()) {
+            Stop();
+            return;
+        }
+        GameActionEventPtr event = m_ActionQueue.GetNextQueueElement();
+        if (!event) continue;
+        Log::Info("TryHandle next event " + event->GameActionID.value_or(""), PlayerAction::s_LogTag());
+        const bool runningGame = m_Game && m_Game->HasRunningGame();
+        if (runningGame && !m_Game->IsReloadingGame() && event->ActionHasBeenHandled && m_RootEvent &&
+            m_Game->GetUserAllowedToPlayLocalID() == m_RootEvent->ProxyPlayerLocalID)
+            continue;
+        m_LastHandledAction = event;
+        Log::Info(Format("Handle next event {0}", event->ToString()));
+        PlayerAction* action =
+            PlayerAction::GetPlayerActionByPathID(event->GameActionID.value_or(""), event->PlayerLocalID, m_GameData);
+        if (!action) {
+            Log::Error(Format("Null action received when playing event {0}", event->ToString()),
+                       Orvo::GameLogTags::HandlingEvent);
+            if (runningGame && m_Game->IsReloadingGame()) m_Game->QuitGameOnLoadingError();
+        }
+        bool skip = !action;
+        if (action) {
+            skip = event->IsReuse ? !(action->IsReplayable() && action->EvaluateCanPlayAction(true))
+                                  : !action->CanPlayAction(true);
+        }
+        if (skip) {
+            Log::Warning(Format("Skipping action {0} because it can't be played : {1}", event->IsReuse ? "(reused)" : "",
+                                action ? action->ToString() : std::string()));
+            continue;
+        }
+        Log::Info(Format("Playing action {0}", action->ToString()));
+        if (action->RequireInputToCompleteAction(*event)) {
+            const bool isAI = !m_Game || m_Game->IsPlayerAI(event->PlayerLocalID);
+            Log::Info(Format("Required input for action {0} on localPlaying agent = {1}", action->PlayerActionName(),
+                             isAI ? "AI" : "Human"));
+            action->RecursiveForceSetActionEvent(event);
+            if (!isAI) {
+                Log::Info("Asking user input for action " + action->PlayerActionName());
+                if (action->AskUserForInput([this, event, action] { Play(event, action); })) return;
+            }
+            if (action->IsAIValueSet()) action->ResetAIValueSet();
+            action->GetAIValue();
+            Log::Info(Format("Playing action{0} for localPlayer with InputsRequired = {1} ", action->ToString(),
+                             action->RequireInputToCompleteAction(*event) ? "True" : "False"));
+        }
+        Play(event, action);
+        // Play ended synchronously only when its continuation asked for the next turn.
+        if (!m_ContinueRequested) return;
+        m_ContinueRequested = false;
+    }
+}
+
+void GameActionEventPlayer::QueueSubEvents(const GameActionEvent& event)
+{
+    if (!event.SubActionEvents) return;
+    const auto& subs = *event.SubActionEvents;
+    for (auto it = subs.rbegin(); it != subs.rend(); ++it) {
+        if (!*it) {
+            Log::Warning("An action is null in the GameEventAction", PlayerAction::s_LogTag());
+            continue;
+        }
+        m_ActionQueue.AddElementToBeginningOfQueue(*it);
+    }
+}
+
+void GameActionEventPlayer::Play(const GameActionEventPtr& event, PlayerAction* action)
+{
+    const std::string line =
+        Format("Player {0} Play for player {1} event : {2}", event->ProxyPlayerLocalID, event->PlayerLocalID, event->ToString());
+    Log::Info(line);
+    m_CurrentlyHandledAction = event;
+    QueueSubEvents(*event);
+    const bool wasAlreadyHandled =
+        event->ActionHasBeenHandled || (event->PassiveEffectsTriggered && !event->PassiveEffectsTriggered->empty());
+    action->PlayAction(event, [this, event, wasAlreadyHandled, line] {
+        Log::Info(line);
+        if (m_Passives && m_Game && m_Game->HasRunningGame())
+            m_Passives->HandleAllPlayersTriggeredPassives(*event, wasAlreadyHandled);
+        EnqueueTriggeredPassives(*event);
+        m_CurrentlyHandledAction = nullptr;
+        HandleNextActionEventInQueue();
+    });
+}
+
+void GameActionEventPlayer::EnqueueTriggeredPassives(const GameActionEvent& event)
+{
+    if (!event.PassiveEffectsTriggered) return;
+    ActionEventPriorityQueue<GameActionEventPtr> withoutInput;
+    ActionEventPriorityQueue<GameActionEventPtr> withInput;
+    for (const GameActionEventPtr& reaction : *event.PassiveEffectsTriggered) {
+        if (!reaction) continue;
+        PlayerAction* action =
+            PlayerAction::GetPlayerActionByPathID(reaction->GameActionID.value_or(""), reaction->PlayerLocalID, m_GameData);
+        const bool needsInput = action && action->ExistsPlayerActionRecursive([](PlayerAction& node) {
+            return node.RequireInputToCompleteAction(BlankGameActionEvent());
+        });
+        (needsInput ? withInput : withoutInput).AddElementToQueue(reaction);
+    }
+    m_ActionQueue.AddElementsToBeginningOfQueue(&withoutInput);
+    m_ActionQueue.AddElementsToQueue(withInput);
+}
+
+void GameActionEventPlayer::HandleTriggeredPassives(const GameActionEventPtr& event, Callback callback)
+{
+    m_OnActionHandledCallback = std::move(callback);
+    m_RootEvent = event;
+    m_CurrentlyHandledAction = event;
+    QueueSubEvents(*event);
+    const bool wasAlreadyHandled =
+        event->ActionHasBeenHandled || (event->PassiveEffectsTriggered && !event->PassiveEffectsTriggered->empty());
+    Log::Info(Format("Handling triggered passives for event : {0}", event->ToString()));
+    if (m_Passives && m_Game && m_Game->HasRunningGame()) m_Passives->HandleAllPlayersTriggeredPassives(*event, wasAlreadyHandled);
+    EnqueueTriggeredPassives(*event);
+    m_CurrentlyHandledAction = nullptr;
+    HandleNextActionEventInQueue();
+}
+
+void GameActionEventPlayer::EnqueueTriggeredPlayerAction(const GameActionEventPtr& event)
+{
+    if (!event) return;
+    if (m_CurrentlyHandledAction) {
+        if (!m_CurrentlyHandledAction->SubActionEvents) m_CurrentlyHandledAction->SubActionEvents.emplace();
+        m_CurrentlyHandledAction->SubActionEvents->push_back(event);
+    }
+    m_ActionQueue.AddElementToBeginningOfQueue(event);
+}
+
+void GameActionEventPlayer::Stop()
+{
+    GameActionEventPtr root = std::move(m_RootEvent);
+    m_RootEvent = nullptr;
+    PlayingEventStopped().Raise(this, PlayingEventArgs{root});
+    Callback callback = std::move(m_OnActionHandledCallback);
+    m_OnActionHandledCallback = nullptr;
+    if (callback) callback();
+}

@@ -1,0 +1,206 @@
+// The contract of every move: a tree of pooled actions that can be tested, costed, valued by the AI,
+// recorded as an event tree and played back from it.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "foundation/CachedValue.h"
+#include "foundation/Log.h"
+#include "foundation/PoolManager.h"
+#include "model/CardComponent.h"
+#include "model/GameActionEvent.h"
+#include "model/QV_ResourceConfig.h"
+#include "model/QV_RulesTypes.h"
+
+class IActionContext;
+class QV_GameData;
+class QV_PlayerBoardData;
+class QV_PassiveValues;
+class AIPlayerDynamicValues;
+class QV_CardRequirement;
+
+// The action type recorded in an event (its value is stored in the event log).
+enum class EActionType : std::int32_t {
+    StandardProject = 0, EndTurn = 1, Milestone = 2, Award = 3, Conversion = 4, PlayCard = 5, PlaceTile = 6,
+    IncreaseGlobalParameter = 7, IncreaseVovavedavuroRating = 8, IncreaseVictoryPoints = 9, DrawCard = 10,
+    IncreaseResource = 11, SellCards = 12, Bonus = 13, BlueCard = 14, ConvertResource = 15, GainOnTag = 16,
+    OnTilePlaced = 17, GainForTilesInPlay = 18, DrawAndSelectCards = 19, ActionChoice = 20, CopyProduction = 21,
+    ConvertAnyHeatProduction = 22, ConvertAnyResource = 23, AddTemporaryDiscount = 24, StealResource = 25,
+    DiscardCardFromHand = 26, IncreaseLowestProduction = 27, DrawCardWithTag = 28, FundAward = 29,
+    SelectAndPlayCardFromHand = 30, Vezezidevoruz = 31, SelectAndPlayOndrelCard = 32, UvraSulphurResearch = 33,
+    ISelectResourceCard = 34, SelectResourceCardToSpend = 35, ReUseActionCard = 36,
+    SelfReplicatingRobotSelectCard = 37, SelfReplicatingRobotAddResource = 38,
+    SelfReplicatingRobotActivatePublic = 39, EffectList = 40, DovidoruZadirSpecialEffect = 41,
+    ModifyHestrelTradeLevel = 42, BuildHestrel = 43, GainTradeFleet = 44, TradeWithHestrel = 45,
+    GainAllHestrelBonuses = 46, DrawHestrelTile = 47, HandleHestrelBonus = 48, DiscardUnplayableOndrelCard = 49,
+    SpendToGain = 50, Cheat = 51,
+};
+const char* ToString(EActionType type);
+
+using ResourceMap = std::map<QV_ResourceData, int>;
+using PlayerActionCallback = std::function<void()>;
+
+class PlayerAction : public Orvo::IObject {
+public:
+    static const Orvo::LogTag& s_LogTag();
+
+    PlayerAction();
+    ~PlayerAction() override = default;
+    PlayerAction(const PlayerAction&) = delete;
+    PlayerAction& operator=(const PlayerAction&) = delete;
+
+    bool IsOwnedByDovidoruZadir = false;
+    bool IsMandatory = true;
+    bool IsCorporationAction = false;
+    bool AIEvaluated = false;
+    bool IsSubAction = false;
+    std::vector<std::shared_ptr<QV_CardRequirement>> OverridingRequirements;
+    int ActionPriority = 0;
+
+    // Set-up and the tree.
+    virtual void Init(const PlayerActionCreationArgs& args);
+    void Reset() override;
+    virtual int GetActionID() const { return m_ActionID; }
+    virtual void SetActionID(int id) { m_ActionID = id; }
+    void AddChildAction(PlayerAction* child);
+    void RemoveChildAction(PlayerAction* child);
+    void SetParentAction(PlayerAction* parent, int actionId);
+    const std::vector<PlayerAction*>& ChildActions() const { return m_ChildActions; }
+    int OwnerPlayerID() const { return m_OwnerPlayerID; }
+    int CardID() const { return m_CardID; }
+    IActionContext* ServicePlayerAction() const { return m_Service; }
+    PlayerAction* ParentAction() const { return m_ParentAction; }
+    PlayerAction* RootAction();
+    QV_PlayerBoardData* PlayerBoardData() const;
+    QV_PassiveValues* PlayerPassiveValues() const;
+    AIPlayerDynamicValues* PlayerDynamicValues() const;
+    // Higher priority first.
+    int CompareTo(const PlayerAction& other) const;
+
+    template <typename T>
+    bool ChildHasPlayerAction() const { return GetChildAction<T>() != nullptr; }
+    template <typename T>
+    T* GetChildAction() const {
+        for (PlayerAction* child : m_ChildActions)
+            if (auto* typed = dynamic_cast<T*>(child)) return typed;
+        return nullptr;
+    }
+    template <typename T>
+    void GetChildActions(std::vector<T*>& list, bool onlyMandatory) const {
+        for (PlayerAction* child : m_ChildActions)
+            if (auto* typed = dynamic_cast<T*>(child); typed && (!onlyMandatory || child->IsMandatory)) list.push_back(typed);
+    }
+    template <typename T>
+    void GetAllChildActions(std::vector<T*>& list) const {
+        for (PlayerAction* child : m_ChildActions) {
+            if (auto* typed = dynamic_cast<T*>(child)) list.push_back(typed);
+            child->GetAllChildActions<T>(list);
+        }
+    }
+    PlayerAction* FindPlayerActionRecursive(const std::function<bool(PlayerAction&)>& predicate);
+    bool ExistsPlayerActionRecursive(const std::function<bool(PlayerAction&)>& predicate) {
+        return FindPlayerActionRecursive(predicate) != nullptr;
+    }
+
+    // Cached values.
+    bool CanPlayAction(bool forceRecompute = false);
+    GameActionEventPtr GetActionEvent();
+    float GetAIValue();
+    float GetAICost();
+    float GetAIPoints();
+    std::shared_ptr<QV_GameData> GetEvaluableGameData(bool forced = false);
+    bool IsAIValueSet() const { return m_AIValue.IsSet; }
+    void ResetAIValueSet() { m_AIValue.Reset(); }
+    void ResetAIValues(bool resetChildren);
+    void ResetCachedPlayabilityValues(bool resetChildren);
+    void ResetActionEvent(bool resetChildren);
+    void ResetAllCachedValues(bool resetChildren);
+    void ResetEvaluableGameData();
+    void RecursiveForceSetActionEvent(const GameActionEventPtr& event);
+    virtual void ResetTriggeredChildActions(bool resetChildren);
+    std::shared_ptr<QV_GameData> GetCurrentGameDataCopy() const;
+
+    // Playability, cost and AI.
+    bool EvaluateCanPlayAction(bool replay = false);
+    bool CanReplayAction() { return IsReplayable() && EvaluateCanPlayAction(true); }
+    bool CanPlayAnyChildAction();
+    PlayerAction* GetFirstPlayableChild();
+    int HowManyChildArePlayable();
+    bool EvaluateCanAffordActionCost();
+    const ResourceMap* ExtraResourcesAllowedToSpend();
+    ResourceMap GetResourcesModifiers(bool onlyMandatory);
+    float EvaluateAIValue();
+    float EvaluateAICost();
+    int GetMaximumAllowedAmount(EResourceType type);
+    int GetAIOptimalAmountToSpendForReduction(int cost, EResourceType type);
+    int GetAIConvertedResourceAmount(EResourceType type, int cost);
+    float EvaluateAIZiduzuHeatConversion(float cost);
+
+    // Events, input and play.
+    GameActionEventPtr CreateActionEvent();
+    std::string CreateGameActionIDString() const;
+    void PlayAction(const GameActionEventPtr& event, PlayerActionCallback callback);
+    void SetEndOfPlayCallback(PlayerActionCallback callback) { m_EndOfPlayCallback = std::move(callback); }
+    void ConsumeEndOfPlayCallback();
+    bool ShouldSkipAnimation() const;
+    void OnPlayerActionAddedToActionBank();
+    void OnPlayerActionRemovedFromActionBank();
+    // Input is asked of the local human; false when the action has no page of its own.
+    virtual bool AskUserForInput(PlayerActionCallback callback);
+    virtual bool RequireInputToCompleteAction(const GameActionEvent& event) = 0;
+
+    // Path ids.
+    static std::vector<int> ParsePathId(const std::string& path, bool* valid = nullptr);
+    static PlayerAction* GetPlayerActionByPathID(const std::string& pathID, int playerID, QV_GameData* data);
+    static PlayerAction* GetPlayerActionByPathID(PlayerAction* action, std::vector<int> remainingIds);
+
+    // Text.
+    std::string PlayerActionName() const;
+    virtual std::string ClassName() const = 0;
+    std::string ToString() const;
+    std::string GetChildActionsString(int level) const;
+    virtual std::string GetPlayerLogString(const GameActionEvent& event) const;
+    void LogInfoAction(const std::string& message) const;
+
+    virtual void AddDyamicValuesModifiers() {}
+    virtual void RemoveDyamicValuesModifiers() {}
+    virtual float EvaluateAIPoints();
+    virtual bool IsAIValueRecursive() const { return true; }
+    virtual bool IsReplayable() const { return true; }
+    // This action's own signed changes (payments negative); a new map on every call.
+    virtual ResourceMap GetResourcesCost() { return {}; }
+    virtual ResourceMap GetResourcesIncome(bool onlyMandatory);
+    virtual void HandleGameActionEvent(const GameActionEventPtr& event, PlayerActionCallback callback) = 0;
+
+protected:
+    virtual float EvaluateAIValueSpecific() = 0;
+    virtual float EvaluateAICostSpecific() = 0;
+    virtual bool EvaluateCanPlayActionSpecific() = 0;
+    virtual GameActionEventPtr CreateActionEventSpecific() = 0;
+    // Whether this kind is a card play: its children do not decide its playability.
+    virtual bool IsCardPlay() const { return false; }
+    // An event of the action's kind with the owner and this device's player.
+    GameActionEventPtr NewEvent(EActionType type) const;
+    void BindCaches();
+    void ClearCaches();
+
+    std::unique_ptr<ResourceMap> m_ExtraResourcesAllowedToSpend;
+    PlayerActionCallback m_EndOfPlayCallback;
+    PlayerAction* m_ParentAction = nullptr;
+    QVD::CachedValue<std::shared_ptr<QV_GameData>> m_EvaluableGameData;
+    QVD::CachedValue<GameActionEventPtr> m_ActionEvent;
+    QVD::CachedValue<bool> m_CanPlayAction;
+    QVD::CachedValue<float> m_AIValue, m_AICost, m_AIPoints;
+    std::vector<PlayerAction*> m_ChildActions;
+    int m_ActionID = 0;
+    int m_OwnerPlayerID = 0;
+    int m_CardID = 0;
+    IActionContext* m_Service = nullptr;
+};
+
+// Adds every entry of the source to the target, summing amounts of a key already there.
+void AddResourceModifiers(ResourceMap& target, const ResourceMap& source);

@@ -1,0 +1,147 @@
+#include "actions/PlayerActionBank.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "actions/PlayerAction.h"
+#include "foundation/Format.h"
+#include "foundation/Log.h"
+
+using Orvo::Format;
+using Orvo::Log;
+
+namespace {
+const char* CategoryName(PlayerActionBank::EPlayerActionCategory category)
+{
+    switch (category) {
+    case PlayerActionBank::EPlayerActionCategory::AvailableActions: return "AvailableActions";
+    case PlayerActionBank::EPlayerActionCategory::PassiveEffectActions: return "PassiveEffectActions";
+    case PlayerActionBank::EPlayerActionCategory::ForcedActions: return "ForcedActions";
+    case PlayerActionBank::EPlayerActionCategory::SubActions: return "SubActions";
+    }
+    return "Unknown";
+}
+}  // namespace
+
+std::unique_ptr<BaseData> PlayerActionBank::Copy() const
+{
+    auto copy = std::make_unique<PlayerActionBank>(m_PlayerID);
+    copy->OnAddAction = OnAddAction;
+    copy->NextAvailableActionID = NextAvailableActionID;
+    copy->PassiveEffectActions = PassiveEffectActions;
+    copy->AvailableActions = AvailableActions;
+    copy->ForcedActions = ForcedActions;
+    copy->RemovedActions = RemovedActions;
+    copy->AllActions = AllActions;
+    return copy;
+}
+
+bool PlayerActionBank::AddAction(PlayerAction* action, EPlayerActionCategory category)
+{
+    if (!action) return false;
+    action->SetActionID(NextAvailableActionID++);
+    Log::Info(Format("Adding action {0} to player {1} bank in {2}", action->ToString(), m_PlayerID, CategoryName(category)),
+              PlayerAction::s_LogTag());
+    switch (category) {
+    case EPlayerActionCategory::AvailableActions: AvailableActions.push_back(action); break;
+    case EPlayerActionCategory::PassiveEffectActions: PassiveEffectActions.push_back(action); break;
+    case EPlayerActionCategory::ForcedActions: ForcedActions.push_back(action); break;
+    case EPlayerActionCategory::SubActions: break;
+    default:
+        Log::Error(Format("{0} is not handled in {1}.{2}", static_cast<int>(category), "PlayerActionBank", "AddAction"),
+                   PlayerAction::s_LogTag());
+        return false;
+    }
+    AllActions.push_back(action);
+    action->OnPlayerActionAddedToActionBank();
+    OnAddAction.Raise(action);
+    return true;
+}
+
+void PlayerActionBank::AddActions(const std::vector<PlayerAction*>& actions, EPlayerActionCategory category)
+{
+    for (PlayerAction* action : actions) AddAction(action, category);
+}
+
+bool PlayerActionBank::RemoveAction(PlayerAction* action)
+{
+    if (!action) return false;
+    action->OnPlayerActionRemovedFromActionBank();
+    auto it = std::find(AvailableActions.begin(), AvailableActions.end(), action);
+    if (it == AvailableActions.end()) return false;
+    AvailableActions.erase(it);
+    RemovedActions.insert(action);
+    return true;
+}
+
+void PlayerActionBank::RemoveActions(const std::vector<PlayerAction*>& actions)
+{
+    for (PlayerAction* action : actions) RemoveAction(action);
+}
+
+void PlayerActionBank::CloseBuiltInActions()
+{
+    // Identical logs resolve to identical actions only while the built-ins stay below the later numbers.
+    assert(NextAvailableActionID < FirstLaterActionID);
+    if (NextAvailableActionID >= FirstLaterActionID) {
+        Log::Error(Format("Player {0} has {1} built-in actions, more than {2}", m_PlayerID, NextAvailableActionID,
+                          FirstLaterActionID),
+                   PlayerAction::s_LogTag());
+        return;
+    }
+    NextAvailableActionID = FirstLaterActionID;
+}
+
+void PlayerActionBank::ResetActionBank()
+{
+    AvailableActions.clear();
+    RemovedActions.clear();
+    AllActions.clear();
+}
+
+void PlayerActionBank::ReleaseAllActions()
+{
+    for (PlayerAction* action : AllActions) Orvo::PoolManager::ReleaseAbstract(action);
+    ResetActionBank();
+    PassiveEffectActions.clear();
+    ForcedActions.clear();
+}
+
+void PlayerActionBank::ResetAllActionCachedValues()
+{
+    for (PlayerAction* action : AllActions) action->ResetAllCachedValues(true);
+}
+
+PlayerAction* PlayerActionBank::GetPlayerActionByID(int id) const
+{
+    for (PlayerAction* action : AllActions)
+        if (action->GetActionID() == id) return action;
+    Log::Error("There are no player actions with ID " + std::to_string(id) + " in player action bank of player " +
+                   std::to_string(m_PlayerID),
+               PlayerAction::s_LogTag());
+    return nullptr;
+}
+
+std::vector<PlayerAction*> PlayerActionBank::GetDovidoruZadirActions() const
+{
+    std::vector<PlayerAction*> list;
+    for (PlayerAction* action : AvailableActions)
+        if (action->IsOwnedByDovidoruZadir) list.push_back(action);
+    return list;
+}
+
+void PlayerActionBank::AddCardPlayAction(int cardId, bool /*isOndrelCard*/, IGameModelContext& /*context*/)
+{
+    Log::Error(Format("Player {0}: no card play action can be filed for card {1}", m_PlayerID, cardId),
+               PlayerAction::s_LogTag());
+}
+
+bool PlayerActionBank::RemoveCardPlayAction(int /*cardId*/) { return false; }
+
+void PlayerActionBank::AddForcedAction(PlayerAction* action) { AddAction(action, EPlayerActionCategory::ForcedActions); }
+
+void PlayerActionBank::LogMissing(const char* typeName) const
+{
+    Log::Error(Format("Player {0} was unable to find {1} in {2}.", m_PlayerID, typeName, "AllActions"),
+               PlayerAction::s_LogTag());
+}

@@ -1,0 +1,76 @@
+// A player's filed actions: numbered roots by category, found again by number, kind or card.
+#pragma once
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "model/IPlayerBanks.h"
+
+class PlayerAction;
+
+class PlayerActionBank : public IPlayerActionBank {
+public:
+    enum class EPlayerActionCategory : int { AvailableActions = 0, PassiveEffectActions = 1, ForcedActions = 2, SubActions = 3 };
+    // Built-in actions take the numbers below this one; everything filed later starts here.
+    static constexpr int FirstLaterActionID = 120;
+
+    explicit PlayerActionBank(int playerID) : m_PlayerID(playerID) {}
+
+    engine::Event<PlayerAction*> OnAddAction;
+    int NextAvailableActionID = 0;
+    std::vector<PlayerAction*> PassiveEffectActions;
+    std::vector<PlayerAction*> AvailableActions;
+    std::vector<PlayerAction*> ForcedActions;
+    std::set<PlayerAction*> RemovedActions;
+    std::vector<PlayerAction*> AllActions;
+
+    int PlayerID() const { return m_PlayerID; }
+    std::unique_ptr<BaseData> Copy() const override;
+
+    // False (nothing filed) for an unknown category.
+    bool AddAction(PlayerAction* action, EPlayerActionCategory category);
+    void AddActions(const std::vector<PlayerAction*>& actions, EPlayerActionCategory category);
+    bool RemoveAction(PlayerAction* action);
+    void RemoveActions(const std::vector<PlayerAction*>& actions);
+    // Ends the built-in numbering: later actions are numbered from FirstLaterActionID.
+    void CloseBuiltInActions();
+    void ResetActionBank();
+    void ResetAllActionCachedValues();
+    PlayerAction* GetPlayerActionByID(int id) const;
+    int GetActionID() { return NextAvailableActionID++; }
+
+    template <typename T>
+    bool TryGetSpecificPlayerAction(T*& action) const {
+        action = GetSpecificPlayerAction<T>();
+        return action != nullptr;
+    }
+    template <typename T>
+    T* GetSpecificPlayerAction() const {
+        for (PlayerAction* candidate : AllActions)
+            if (auto* typed = dynamic_cast<T*>(candidate)) return typed;
+        LogMissing(typeid(T).name());
+        return nullptr;
+    }
+    template <typename T>
+    std::vector<T*> GetAllSpecificPlayerAction() const {
+        std::vector<T*> list;
+        for (PlayerAction* candidate : AllActions)
+            if (auto* typed = dynamic_cast<T*>(candidate)) list.push_back(typed);
+        return list;
+    }
+    std::vector<PlayerAction*> GetDovidoruZadirActions() const;
+
+    // IPlayerActionBank.
+    void AddCardPlayAction(int cardId, bool isOndrelCard, IGameModelContext& context) override;
+    bool RemoveCardPlayAction(int cardId) override;
+    void AddForcedAction(PlayerAction* action) override;
+    PlayerAction* GetDiscardOndrelAction() const override { return nullptr; }
+    void RemoveDiscardOndrelAction() override {}
+    void ReleaseAllActions() override;
+
+private:
+    void LogMissing(const char* typeName) const;
+    int m_PlayerID = 0;
+};
