@@ -2,15 +2,23 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/Animator.h"
+#include "engine/ui/AnimatorSpeedModifier.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScalerAdaptor.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/EmptyLayoutGroupPaddingRemover.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphics.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/LetteringEffect.h"
+#include "engine/ui/RadialLayout.h"
 #include "engine/ui/RandomImage.h"
+#include "engine/ui/RectTransformPositionToggler.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/TextCycle.h"
+#include "engine/ui/UiActionComponents.h"
 
 namespace engine {
 
@@ -41,6 +49,22 @@ void RegisterUiTypes() {
     TypeRegistry::RegisterComponent<ContentSizeFitter>("UI.ContentSizeFitter");
     TypeRegistry::RegisterComponent<Animator>("UI.Animator");
     TypeRegistry::RegisterComponent<RandomImage>("UI.RandomImage");
+    TypeRegistry::RegisterComponent<AnimatorSpeedModifier>("UI.AnimatorSpeedModifier");
+    TypeRegistry::RegisterComponent<AnimationTrigger>("UI.AnimationTrigger");
+    TypeRegistry::RegisterComponent<FeedbackEvent>("UI.FeedbackEvent");
+    TypeRegistry::RegisterComponent<LetteringEffect>("UI.LetteringEffect");
+    TypeRegistry::RegisterComponent<EventOnReloading>("UI.EventOnReloading");
+    TypeRegistry::RegisterComponent<InactiveSelf>("UI.InactiveSelf");
+    TypeRegistry::RegisterComponent<TextCycle>("UI.TextCycle");
+    TypeRegistry::RegisterComponent<ButtonClicker>("UI.ButtonClicker");
+    TypeRegistry::RegisterComponent<CanvasScalerAdaptor>("UI.CanvasScalerAdaptor");
+    TypeRegistry::RegisterComponent<ChangeButtonOnClick>("UI.ChangeButtonOnClick");
+    TypeRegistry::RegisterComponent<ChangeImageColor>("UI.ChangeImageColor");
+    TypeRegistry::RegisterComponent<RadialLayout>("UI.RadialLayout");
+    TypeRegistry::RegisterComponent<EllipsisLayout>("UI.EllipsisLayout");
+    TypeRegistry::RegisterComponent<EmptyLayoutGroupPaddingRemover>("UI.EmptyLayoutGroupPaddingRemover");
+    TypeRegistry::RegisterComponent<RaycastImageAlphaThreshold>("UI.RaycastImageAlphaThreshold");
+    TypeRegistry::RegisterComponent<RectTransformPositionToggler>("UI.RectTransformPositionToggler");
 }
 
 }  // namespace engine
