@@ -248,6 +248,7 @@ void Text::Populate(const DrawContext& ctx) {
     float h = (a % 3) * 0.5f;
     Vector2 block = BlockOffset(layout, {0.f, 0.f, r.width / s, r.height / s});
     FontMetrics& m = ActiveFontMetrics();
+    std::size_t character = 0;  // index among the laid-out characters
     for (const TextLine& line : layout.lines) {
         float top = r.y + (block.y + line.y) * s;
         if (verticalOverflow == VerticalWrapMode::Truncate && top + line.height * s > r.yMax() + 0.5f) break;
@@ -263,10 +264,38 @@ void Text::Populate(const DrawContext& ctx) {
                                  Color::White().WithAlpha(c.a));
                 continue;
             }
-            ctx.list->Text(p.run.text, {left + p.x * s, y}, std::max(1, static_cast<int>(std::lround(p.run.size * s))), c,
-                           p.run.bold, p.run.italic, p.run.underline || !p.run.link.empty());
+            int px = std::max(1, static_cast<int>(std::lround(p.run.size * s)));
+            bool underline = p.run.underline || !p.run.link.empty();
+            if (m_CharacterAlphas.empty()) {
+                ctx.list->Text(p.run.text, {left + p.x * s, y}, px, c, p.run.bold, p.run.italic, underline);
+                continue;
+            }
+            std::string_view run = p.run.text;
+            for (std::size_t at = 0; at < run.size(); ++character) {
+                std::size_t next = NextCodePoint(run, at);
+                Color cc = c;
+                if (character < m_CharacterAlphas.size()) cc.a *= m_CharacterAlphas[character] / 255.f;
+                if (cc.a > 0.f) {
+                    float x = m.Advance(run.substr(0, at), p.run.size, p.run.bold, p.run.italic);
+                    ctx.list->Text(std::string(run.substr(at, next - at)), {left + (p.x + x) * s, y}, px, cc, p.run.bold,
+                                   p.run.italic, underline);
+                }
+                at = next;
+            }
         }
     }
+}
+
+std::vector<std::string> Text::GetLaidOutCharacters() const {
+    std::vector<std::string> out;
+    for (const TextLine& line : GetLayout().lines)
+        for (const PlacedRun& p : line.runs)
+            for (std::size_t at = 0; at < p.run.text.size();) {
+                std::size_t next = NextCodePoint(p.run.text, at);
+                out.push_back(p.run.text.substr(at, next - at));
+                at = next;
+            }
+    return out;
 }
 
 std::string Text::FindLinkAt(Vector2 screenPoint) const {
@@ -318,6 +347,7 @@ Text& Text::operator=(const Text& o) {
     supportRichText = o.supportRichText;
     lineSpacing = o.lineSpacing;
     m_Text = o.m_Text;
+    m_CharacterAlphas = o.m_CharacterAlphas;
     m_CachedWidth = -1.f;
     return *this;
 }

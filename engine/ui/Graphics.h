@@ -2,8 +2,10 @@
 // rich text, and masks that clip their children.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/core/MonoBehaviour.h"
@@ -153,6 +155,13 @@ public:
     // The link id under a screen point, or empty.
     std::string FindLinkAt(Vector2 screenPoint) const;
 
+    // The characters (UTF-8 code points) of the laid-out text runs, line by line; inline sprites not counted.
+    std::vector<std::string> GetLaidOutCharacters() const;
+    // Alpha (0..255) per laid-out character, multiplied into its colour; each character is then drawn on
+    // its own. Empty: runs are drawn whole. Characters past the end keep their alpha.
+    void SetCharacterAlphas(std::vector<std::uint8_t> alphas) { m_CharacterAlphas = std::move(alphas); }
+    const std::vector<std::uint8_t>& GetCharacterAlphas() const { return m_CharacterAlphas; }
+
     bool Deserialize(const nlohmann::json& fields) override;
     Text& operator=(const Text& other);
 
@@ -160,6 +169,7 @@ private:
     std::vector<TextRun> Runs() const;
 
     std::string m_Text;
+    std::vector<std::uint8_t> m_CharacterAlphas;
     Event<> m_TextChanged;
     mutable TextLayoutResult m_Cached;
     mutable float m_CachedWidth = -1.f;

@@ -5,25 +5,30 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "engine/ui/TextLayout.h"
 #include "foundation/GlobalRandom.h"
 
 namespace engine {
 
-void LetteringEffect::RefreshText() {
-    std::string plain = StripRichText(m_Text->GetText());
-    if (plain == m_LaidOut && m_Alpha.size() == plain.size()) return;
-    m_LaidOut = std::move(plain);
-    m_Alpha.resize(m_LaidOut.size(), 255);
+namespace {
+bool IsVisible(const std::string& character) {
+    return !(character.size() == 1 && std::isspace(static_cast<unsigned char>(character[0])));
+}
+}  // namespace
+
+void LetteringEffect::RefreshText(bool force) {
+    if (!force && m_Text->GetText() == m_SourceText) return;
+    m_SourceText = m_Text->GetText();
+    m_Characters = m_Text->GetLaidOutCharacters();
+    m_Alpha.resize(m_Characters.size(), 255);
 }
 
 void LetteringEffect::Start() {
     m_Text = GetComponent<Text>();
     if (!m_Text) return;
-    RefreshText();
+    RefreshText(true);
     constexpr std::int32_t kSteps = 1 << 24;
-    for (std::size_t i = 0; i < m_LaidOut.size(); ++i) {
-        if (std::isspace(static_cast<unsigned char>(m_LaidOut[i]))) continue;
+    for (std::size_t i = 0; i < m_Characters.size(); ++i) {
+        if (!IsVisible(m_Characters[i])) continue;
         float delay = static_cast<float>(Orvo::GlobalRandom::Range(0, kSteps)) / static_cast<float>(kSteps) * textAnimTime;
         m_CoroutineList.push_back(StartCoroutine(AnimateCharacter(i, delay)));
     }
@@ -39,10 +44,11 @@ Task LetteringEffect::AnimateCharacter(std::size_t index, float delay) {
     while (timeSpent < charAnimTime) {
         timeSpent += Time::GetDeltaTime();
         if (timeSpent > 0.f && IsLive(m_Text)) {
-            RefreshText();
+            RefreshText(false);
             float t = std::min(timeSpent / charAnimTime, 1.f);
             float a = std::clamp(alphaCurve.Evaluate(t), 0.f, 1.f);
             if (index < m_Alpha.size()) m_Alpha[index] = static_cast<std::uint8_t>(a * 255.f);
+            m_Text->SetCharacterAlphas(m_Alpha);
         }
         co_await WaitForFrame();
     }

@@ -230,8 +230,27 @@ TEST_F(InterfaceComponentsTest, LettersReachFullOpacityAfterTheirDelay) {
     bool anyFading = false;
     for (std::size_t i : {0u, 1u, 3u}) anyFading |= effect->GetCharacterAlpha(i) < 255;
     EXPECT_TRUE(anyFading);
+    // The label draws each letter on its own, with its alpha; faded-out letters are not drawn.
+    DrawList list;
+    label->Populate({&list, {0.f, 0.f, 200.f, 40.f}, 1.f, 1.f});
+    std::size_t drawnLetters = 1;  // the space keeps its alpha
+    for (std::size_t i : {0u, 1u, 3u}) drawnLetters += effect->GetCharacterAlpha(i) > 0;
+    ASSERT_EQ(list.Size(), drawnLetters);
+    float previousX = -1.f;
+    for (const DrawCommand& c : list.Commands()) {
+        EXPECT_EQ(c.text.size(), 1u);
+        EXPECT_GT(c.rect.x, previousX);
+        previousX = c.rect.x;
+    }
+
     driver->StepSeconds(0.5 + 0.2 + 0.05);
     for (std::size_t i : {0u, 1u, 3u}) EXPECT_EQ(effect->GetCharacterAlpha(i), 255) << i;
+    list.Clear();
+    label->Populate({&list, {0.f, 0.f, 200.f, 40.f}, 1.f, 1.f});
+    ASSERT_EQ(list.Size(), 4u);
+    EXPECT_EQ(list.Commands()[0].text, "a");
+    EXPECT_EQ(list.Commands()[3].text, "c");
+    EXPECT_FLOAT_EQ(list.Commands()[3].color.a, label->color.a);
     Object::Destroy(label->GetGameObject());
     driver->Step();
 }
