@@ -27,6 +27,8 @@ public:
     virtual bool IsPlayerAI(int /*playerLocalId*/) const { return true; }
     // The user's settings ask to skip the animations of that seat.
     virtual bool SettingsSkipAnimation(int /*playerLocalId*/) const { return true; }
+    // A game of one player against the neutral opponent.
+    virtual bool IsSoloGame() const { return false; }
     // An event named no action while a saved game was loading: the game is left with the loading-error pop-up.
     virtual void QuitGameOnLoadingError() {}
 };

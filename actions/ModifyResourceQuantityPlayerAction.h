@@ -1,0 +1,71 @@
+// Every change of a player's standard resources or production and of the resources that lie on cards.
+#pragma once
+
+#include <vector>
+
+#include "actions/PlayerAction.h"
+#include "engine/core/Event.h"
+#include "model/QV_CardAction.h"
+
+class BaseModifyResourceQuantityPlayerAction : public PlayerAction {
+public:
+    // Raised after every applied change: player, resource, production flag, signed amount.
+    static engine::Event<int, EResourceType, bool, int>& OnIncreaseResourceAction();
+
+    void Init(const PlayerActionCreationArgs& args) override { PlayerAction::Init(args); }
+    virtual void Init(const PlayerActionCreationArgs& args, const ResourceActionParameters& parameters);
+    void Reset() override;
+
+    const ResourceActionParameters& Parameters() const { return m_Parameters; }
+    void SetParameters(const ResourceActionParameters& parameters) { m_Parameters = parameters; }
+    EResourceType ResourceType() const { return m_Parameters.ResourceType; }
+    bool IsProduction() const { return m_Parameters.IsProduction; }
+    ECardTarget Target() const { return m_Parameters.Target; }
+    ECardResourceTarget CardResourceTarget() const { return m_Parameters.CardResourceTarget; }
+    bool LoseAsMuchAsPossible() const { return m_Parameters.LoseAsMuchAsPossible; }
+    // The signed quantity of the change, recomputed on every read.
+    virtual int Quantity() = 0;
+    int TargetPlayerID();
+
+    void OverrideResourceType(EResourceType type, bool isProduction);
+    void SetResourceType(EResourceType type, bool isProduction);
+    std::vector<int> GetPlayersByTarget() const;
+    bool CheckPlayerCardCondition(const QV_PlayerBoardData& board, int cardId);
+    bool CheckAllPlayersCondition();
+    int GetResourceQuantityModifierFromRulesException(int playerId);
+    std::vector<EResourceType> GetCostReductionResources(const QV_PlayerBoardData& board) const;
+    int GetReductionFromAlternativeResource(int playerId, ResourceMap* alternatives);
+    int AddResourceToPlayer(QV_PlayerBoardData& board, EResourceType type, int quantity, bool isProduction, int cardId);
+
+    ResourceMap GetResourcesCost() override;
+    ResourceMap GetResourcesIncome(bool onlyMandatory) override;
+    bool RequireInputToCompleteAction(const GameActionEvent& event) override;
+    void HandleGameActionEvent(const GameActionEventPtr& event, PlayerActionCallback callback) override;
+
+protected:
+    float EvaluateAIValueSpecific() override;
+    float EvaluateAICostSpecific() override;
+    bool EvaluateCanPlayActionSpecific() override;
+    GameActionEventPtr CreateActionEventSpecific() override;
+    bool IsCardResourceOnOwnCards() const;
+
+    ResourceActionParameters m_Parameters;
+};
+
+class ModifyResourceQuantityPlayerAction : public BaseModifyResourceQuantityPlayerAction {
+public:
+    using BaseModifyResourceQuantityPlayerAction::Init;
+    void Init(const PlayerActionCreationArgs& args, const ResourceActionParameters& parameters) override;
+    void Init(const PlayerActionCreationArgs& args, const ResourceActionParameters& parameters,
+              const AdditionalCondition* condition);
+    void Reset() override;
+    int Quantity() override;
+    std::string ClassName() const override { return "ModifyResourceQuantityPlayerAction"; }
+
+    // The card-component factory of the resource-change definitions.
+    static void RegisterFactories();
+
+private:
+    int m_Quantity = 0;
+    const AdditionalCondition* m_ConditionalQuantityChange = nullptr;
+};
