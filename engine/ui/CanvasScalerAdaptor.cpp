@@ -1,6 +1,7 @@
 #include "engine/ui/CanvasScalerAdaptor.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/SettingsFields.h"
 #include "engine/ui/UiTypes.h"
 
 namespace engine {
@@ -22,6 +23,12 @@ void CanvasScalerAdaptor::Adjust() {
         Vector2 ref = canvasScaler->referenceResolution;
         canvasScaler->matchWidthOrHeight = r < ref.x / ref.y ? 1.f : 0.f;
     }
+}
+
+bool CanvasScalerAdaptor::Deserialize(const nlohmann::json& f) {
+    using settings::Read;
+    return Read(f, "AdjustAspectRatioMultiplier", AdjustAspectRatioMultiplier) &&
+           Read(f, "AspectRatioThreshold", AspectRatioThreshold);
 }
 
 }  // namespace engine

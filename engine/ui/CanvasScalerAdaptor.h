@@ -20,6 +20,7 @@ public:
     }
 
     void Adjust();
+    bool Deserialize(const nlohmann::json& fields) override;
 
 protected:
     void Awake() override;

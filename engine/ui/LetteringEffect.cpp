@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/SettingsFields.h"
 #include "engine/core/Time.h"
 #include "foundation/GlobalRandom.h"
 
@@ -52,6 +53,22 @@ Task LetteringEffect::AnimateCharacter(std::size_t index, float delay) {
         }
         co_await WaitForFrame();
     }
+}
+
+// "alphaCurve": [[time, value], ...]
+bool LetteringEffect::Deserialize(const nlohmann::json& f) {
+    using settings::Read;
+    if (!Read(f, "textAnimTime", textAnimTime) || !Read(f, "charAnimTime", charAnimTime)) return false;
+    auto it = f.find("alphaCurve");
+    if (it == f.end()) return true;
+    if (!it->is_array()) return false;
+    std::vector<std::pair<float, float>> keys;
+    for (const auto& k : *it) {
+        if (!k.is_array() || k.size() != 2 || !k[0].is_number() || !k[1].is_number()) return false;
+        keys.emplace_back(k[0].get<float>(), k[1].get<float>());
+    }
+    alphaCurve.keys = std::move(keys);
+    return true;
 }
 
 }  // namespace engine

@@ -22,6 +22,7 @@ public:
     // Alpha (0..255) of a laid-out character; 255 until its routine first writes it.
     std::uint8_t GetCharacterAlpha(std::size_t index) const { return index < m_Alpha.size() ? m_Alpha[index] : 255; }
     std::size_t GetRoutineCount() const { return m_CoroutineList.size(); }
+    bool Deserialize(const nlohmann::json& fields) override;
 
 protected:
     void Start() override;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/SettingsFields.h"
 #include "engine/ui/UiTypes.h"
 
 namespace engine {
@@ -59,6 +60,18 @@ Vector3 EllipsisLayout::GetPositionForItem(int index, int count) const {
     if (MainCameraAspect() <= 1.5f) return {a * c, b * s, 0.f};
     if (count % 2 == 0) return {a * c, a * s - std::fabs(s) * (a - b) * s, 0.f};
     return {b * c + std::fabs(c) * (a - b) * c, b * s, 0.f};
+}
+
+bool RadialLayout::Deserialize(const nlohmann::json& f) {
+    using settings::Read;
+    return Read(f, "m_Distance", m_Distance) && Read(f, "MinAngle", MinAngle) && Read(f, "MaxAngle", MaxAngle) &&
+           Read(f, "StartAngle", StartAngle);
+}
+
+bool EllipsisLayout::Deserialize(const nlohmann::json& f) {
+    using settings::Read;
+    return RadialLayout::Deserialize(f) && Read(f, "m_HorizontalRatio", m_HorizontalRatio) &&
+           Read(f, "m_VerticalRatio", m_VerticalRatio);
 }
 
 }  // namespace engine

@@ -21,6 +21,7 @@ public:
     void SetLayoutVertical() override {}
 
     virtual Vector3 GetPositionForItem(int index, int count) const;
+    bool Deserialize(const nlohmann::json& fields) override;
 
 protected:
     void OnEnable() override;
@@ -39,6 +40,7 @@ public:
     static inline std::function<float()> MainCameraAspectProvider;
 
     Vector3 GetPositionForItem(int index, int count) const override;
+    bool Deserialize(const nlohmann::json& fields) override;
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/ui/RectTransformPositionToggler.h"
 
+#include "engine/ui/SettingsFields.h"
+
 namespace engine {
 
 void RectTransformPositionToggler::Awake() {
@@ -19,6 +21,14 @@ void RectTransformPositionToggler::SetToggle(bool isToggle) {
         float sign = isToggle ? 1.f : -1.f;
         m_Transform->SetAnchoredPosition({p.x + sign * ToApply.x, p.y + sign * ToApply.y});
     }
+}
+
+bool RectTransformPositionToggler::Deserialize(const nlohmann::json& f) {
+    if (auto it = f.find("Action"); it != f.end()) {
+        if (!it->is_number_integer() || it->get<int>() < 0 || it->get<int>() > 1) return false;
+        Action = static_cast<ToggleAction>(it->get<int>());
+    }
+    return settings::Read(f, "ToApply", ToApply);
 }
 
 }  // namespace engine

@@ -15,6 +15,7 @@ public:
     void SetToggle(bool isToggle);
     void Toggle() { SetToggle(!m_IsToggled); }
     bool IsToggled() const { return m_IsToggled; }
+    bool Deserialize(const nlohmann::json& fields) override;
 
 protected:
     void Awake() override;

@@ -1,6 +1,7 @@
 #include "engine/ui/TextCycle.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/SettingsFields.h"
 #include "foundation/Format.h"
 #include "foundation/Log.h"
 
@@ -76,6 +77,11 @@ void TextCycle::ShowNext() {
         out += _input.substr(from);
         _text->SetText(out);
     }
+}
+
+bool TextCycle::Deserialize(const nlohmann::json& f) {
+    using settings::Read;
+    return Read(f, "ChangeDelay", ChangeDelay) && Read(f, "Values", Values) && Read(f, "ReplaceText", ReplaceText);
 }
 
 }  // namespace engine

@@ -18,6 +18,7 @@ public:
 
     void StartAnimation(const std::string& input, bool reset = true);
     void StartAnimation(bool reset = true);
+    bool Deserialize(const nlohmann::json& fields) override;
 
 protected:
     void Start() override;

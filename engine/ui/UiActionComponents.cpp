@@ -1,6 +1,7 @@
 #include "engine/ui/UiActionComponents.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/SettingsFields.h"
 
 namespace engine {
 
@@ -32,6 +33,21 @@ void ChangeImageColor::ApplyChange() {
 void RaycastImageAlphaThreshold::Start() {
     _image = GetComponent<Image>();
     if (_image) _image->alphaHitTestMinimumThreshold = AlphaMaskThreshold;
+}
+
+bool AnimationTrigger::Deserialize(const nlohmann::json& f) {
+    using settings::Read;
+    return Read(f, "triggerName", triggerName) && Read(f, "disallowOnFirstGameLaunch", disallowOnFirstGameLaunch);
+}
+
+bool EventOnReloading::Deserialize(const nlohmann::json& f) {
+    return settings::Read(f, "m_ActivateWhenReloading", m_ActivateWhenReloading);
+}
+
+bool ChangeImageColor::Deserialize(const nlohmann::json& f) { return settings::Read(f, "m_Color", m_Color); }
+
+bool RaycastImageAlphaThreshold::Deserialize(const nlohmann::json& f) {
+    return settings::Read(f, "AlphaMaskThreshold", AlphaMaskThreshold);
 }
 
 }  // namespace engine

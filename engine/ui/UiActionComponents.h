@@ -22,6 +22,7 @@ public:
     Event<> OnSkip;
 
     void TriggerAnimation();
+    bool Deserialize(const nlohmann::json& fields) override;
 };
 
 // Receiver of animation events that need no handling.
@@ -39,6 +40,8 @@ public:
 
     // Whether the running game replays its event log at load; false when no game runs.
     static inline std::function<bool()> IsReloadingGameProvider;
+
+    bool Deserialize(const nlohmann::json& fields) override;
 
 protected:
     void Start() override;
@@ -70,12 +73,15 @@ public:
     Image* m_UIImage = nullptr;
 
     void ApplyChange();
+    bool Deserialize(const nlohmann::json& fields) override;
 };
 
 // Only parts of the image at least this opaque receive pointer hits.
 class RaycastImageAlphaThreshold : public MonoBehaviour {
 public:
     float AlphaMaskThreshold = 0.f;
+
+    bool Deserialize(const nlohmann::json& fields) override;
 
 protected:
     void Start() override;

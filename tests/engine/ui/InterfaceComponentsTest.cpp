@@ -16,6 +16,8 @@
 #include "engine/ui/RectTransformPositionToggler.h"
 #include "engine/ui/TextCycle.h"
 #include "engine/ui/UiActionComponents.h"
+#include "engine/ui/UiRegistry.h"
+#include "engine/core/Template.h"
 #include "foundation/GameObjectUtil.h"
 #include "foundation/GlobalRandom.h"
 
@@ -391,6 +393,37 @@ TEST_F(InterfaceComponentsTest, SwapRowLayoutForColumnLayoutKeepsSettings) {
     ASSERT_NE(fresh, nullptr);
     EXPECT_EQ(fresh->spacing, 0.f);
     EXPECT_TRUE(fresh->childForceExpandWidth);
+}
+
+TEST_F(InterfaceComponentsTest, SettingsComeFromTemplates) {
+    RegisterUiTypes();
+    auto tmpl = std::make_shared<Template>();
+    ASSERT_TRUE(tmpl->FromJson(nlohmann::json::parse(R"({"$type": "Template", "root": {"name": "Status",
+        "components": [{"type": "UI.RectTransform"}, {"type": "UI.Text"},
+                       {"type": "UI.TextCycle", "ChangeDelay": 0.25, "Values": ["on", "off"]},
+                       {"type": "UI.RectTransformPositionToggler", "Action": 1, "ToApply": [0, 50]},
+                       {"type": "UI.EllipsisLayout", "MaxAngle": 360, "m_VerticalRatio": 0.5},
+                       {"type": "UI.LetteringEffect", "charAnimTime": 0.3, "alphaCurve": [[0, 0], [1, 1]]}]}})")));
+    GameObject* o = tmpl->Instantiate(canvas->GetTransform());
+    driver->StepSeconds(0.1);
+    Text* label = o->GetComponent<Text>();
+    EXPECT_EQ(label->GetText(), "on");
+    driver->StepSeconds(0.25);
+    EXPECT_EQ(label->GetText(), "off");
+    auto* toggler = o->GetComponent<RectTransformPositionToggler>();
+    EXPECT_EQ(toggler->Action, RectTransformPositionToggler::ToggleAction::ADD_OFFSET);
+    EXPECT_EQ(toggler->ToApply, (Vector2{0.f, 50.f}));
+    auto* ellipse = o->GetComponent<EllipsisLayout>();
+    EXPECT_EQ(ellipse->MaxAngle, 360.f);
+    EXPECT_EQ(ellipse->m_VerticalRatio, 0.5f);
+    auto* letters = o->GetComponent<LetteringEffect>();
+    EXPECT_EQ(letters->charAnimTime, 0.3f);
+    EXPECT_EQ(letters->alphaCurve.keys.size(), 2u);
+
+    // A setting of the wrong type fails the load.
+    auto bad = std::make_shared<Template>();
+    EXPECT_FALSE(bad->FromJson(nlohmann::json::parse(R"({"$type": "Template", "root": {"name": "Bad",
+        "components": [{"type": "UI.TextCycle", "Values": "not a list"}]}})")));
 }
 
 }  // namespace
