@@ -1,0 +1,132 @@
+// Gains chosen late: any resource and the lowest production, recorded in the event and replayed from it.
+#include <gtest/gtest.h>
+
+#include "actions/GameActionEventPlayer.h"
+#include "actions/IncreaseResourcePlayerActions.h"
+#include "model/QV_CardEffect.h"
+#include "tests/actions/ActionTestUtil.h"
+
+namespace {
+
+struct IncreaseResource : ::testing::Test {
+    ScopedActionBanks banks;
+    std::shared_ptr<QV_GameDataSet> data = MakeLiveDataSet();
+    TestSettings settings;
+    QV_GameData game{*data, settings};
+    TestGameContext context{&game, data.get(), true};
+    IncreaseLowestProductionAction lowestDefinition;
+    IncreaseAnyResourceAction anyDefinition;
+
+    void SetUp() override
+    {
+        ModifyResourceQuantityPlayerAction::RegisterFactories();
+        RegisterIncreaseResourceFactories();
+        Bank().CloseBuiltInActions();
+    }
+    void TearDown() override { Bank().ReleaseAllActions(); }
+    PlayerActionBank& Bank() { return static_cast<PlayerActionBank&>(*game.GetPlayerBoardData(1)->PlayerActionBank); }
+    QV_PlayerProductionResourceData& Resource(EResourceType type, QV_GameData* in = nullptr)
+    {
+        return *(in ? in : &game)->GetPlayerBoardData(1)->ResourceBank->GetResourceByType(type);
+    }
+    void SetProductions(QV_GameData& data, std::vector<int> values)
+    {
+        const auto& types = ResourcesHelperMethods::ProductionResources();
+        for (std::size_t i = 0; i < types.size(); ++i)
+            data.GetPlayerBoardData(1)->ResourceBank->GetResourceByType(types[i])->SetProductionQuantityValue(values[i], false);
+    }
+    template <typename T>
+    T* File(IPlayerActionCreator& definition, IActionContext& ctx, PlayerActionBank& bank)
+    {
+        auto* action = dynamic_cast<T*>(definition.CreatePlayerAction({1, 0, &ctx}));
+        EXPECT_NE(action, nullptr);
+        bank.AddAction(action, PlayerActionBank::EPlayerActionCategory::AvailableActions);
+        return action;
+    }
+};
+
+TEST_F(IncreaseResource, LowestProductionOffersOnlyTheTiedLowestAndReplays)
+{
+    SetProductions(game, {1, 0, 0, 2, 1, 1});
+    auto* action = File<IncreaseLowestProductionPlayerAction>(lowestDefinition, context, Bank());
+    ASSERT_EQ(action->ChildActions().size(), 6u);
+    EXPECT_TRUE(action->CanPlayAction(true));
+    GameActionEventPtr event = action->GetActionEvent();
+    EXPECT_EQ(event->ActionType, static_cast<int>(EActionType::IncreaseLowestProduction));
+    EXPECT_EQ(event->TargetChildActionID, -1);
+    EXPECT_TRUE(action->RequireInputToCompleteAction(*event));
+
+    action->UpdateChildActionsWithLowestProduction(game.GetPlayerBoardData(1)->ResourceBank->GetLowestProductions());
+    ASSERT_EQ(action->ChildActionsWithLowestProduction.size(), 2u);
+    action->OnActionChosen(1);  // titanium among the offered ones: the child at index 2
+    EXPECT_EQ(event->TargetChildActionID, 2);
+    ASSERT_EQ(event->SubActionEvents->size(), 1u);
+    EXPECT_EQ((*event->SubActionEvents)[0]->GameActionID, "120.2");
+
+    GameActionEventPlayer player(&context, &game);
+    player.PlayAll(event, [] {});
+    EXPECT_EQ(Resource(EResourceType::Titanium).ProductionQuantity, 1);
+    EXPECT_EQ(Resource(EResourceType::Steel).ProductionQuantity, 0);
+
+    // A fresh game replays the recorded choice.
+    QV_GameData fresh{*data, settings};
+    TestGameContext freshContext{&fresh, data.get(), true};
+    freshContext.Reloading = true;
+    SetProductions(fresh, {1, 0, 0, 2, 1, 1});
+    auto& freshBank = static_cast<PlayerActionBank&>(*fresh.GetPlayerBoardData(1)->PlayerActionBank);
+    freshBank.CloseBuiltInActions();
+    File<IncreaseLowestProductionPlayerAction>(lowestDefinition, freshContext, freshBank);
+    GameActionEventPlayer replayer(&freshContext, &fresh);
+    replayer.PlayAll(std::static_pointer_cast<GameActionEvent>(event->CreateCopy()), [] {});
+    EXPECT_EQ(ModelDigest(fresh), ModelDigest(game));
+    freshBank.ReleaseAllActions();
+}
+
+TEST_F(IncreaseResource, ASingleLowestProductionIsChosenWithoutAPage)
+{
+    SetProductions(game, {1, 1, 0, 2, 1, 1});
+    context.HumanIsAI = false;
+    auto* action = File<IncreaseLowestProductionPlayerAction>(lowestDefinition, context, Bank());
+    GameActionEventPtr event = action->GetActionEvent();
+    GameActionEventPlayer player(&context, &game);
+    player.PlayAll(event, [] {});
+    EXPECT_EQ(event->TargetChildActionID, 2);
+    ASSERT_EQ(event->SubActionEvents->size(), 1u);
+    EXPECT_EQ(Resource(EResourceType::Titanium).ProductionQuantity, 1);
+}
+
+TEST_F(IncreaseResource, AIPicksTheBestResourceAndTheChoiceIsRecorded)
+{
+    anyDefinition.Value = 2;
+    auto* action = File<IncreaseAnyResourcePlayerAction>(anyDefinition, context, Bank());
+    ASSERT_EQ(action->ChildActions().size(), 6u);
+    GameActionEventPtr event = action->GetActionEvent();
+    EXPECT_EQ(event->ActionType, static_cast<int>(EActionType::IncreaseLowestProduction));
+    RandomGeneratorService before(context.Random);
+    GameActionEventPlayer player(&context, &game);
+    player.PlayAll(event, [] {});
+    ASSERT_NE(event->TargetChildActionID, -1);
+    ASSERT_EQ(event->SubActionEvents->size(), 1u);
+    auto* chosen = static_cast<ModifyResourceQuantityPlayerAction*>(action->ChildActions()[event->TargetChildActionID]);
+    EXPECT_EQ(Resource(chosen->ResourceType()).Quantity(), 2);
+    int total = 0;
+    for (EResourceType type : ResourcesHelperMethods::ProductionResources()) total += Resource(type).Quantity();
+    EXPECT_EQ(total, 2);
+    // The evaluation's draws are forgotten: the shared generator is where it was.
+    EXPECT_EQ(context.Random.SynchronizedRandom.Next(), before.SynchronizedRandom.Next());
+}
+
+TEST_F(IncreaseResource, RegainTakesItsResourceAndAmountFromTheTrigger)
+{
+    OnIncreaseResourceEffect definition;
+    definition.IncreaseResourceToCheck = true;
+    auto* action = File<OnIncreaseResourcePlayerAction>(definition, context, Bank());
+    EXPECT_EQ(action->Quantity(), 0);
+    action->SetResourceQuantityAndType(3, EResourceType::Plant);
+    EXPECT_EQ(action->ResourceType(), EResourceType::None);
+    GameActionEventPlayer player(&context, &game);
+    player.PlayAll(action->GetActionEvent(), [] {});
+    EXPECT_EQ(Resource(EResourceType::Plant).Quantity(), 3);
+}
+
+}  // namespace
