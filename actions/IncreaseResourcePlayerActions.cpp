@@ -5,6 +5,8 @@
 #include "actions/ActionContext.h"
 #include "foundation/Log.h"
 #include "model/QV_CardEffect.h"
+#include "model/QV_GameData.h"
+#include "model/QV_GridSlotTileData.h"
 #include "model/QV_PlayerBoardData.h"
 #include "model/QV_PlayerResourceDataBank.h"
 #include "model/RandomGeneratorService.h"
@@ -167,6 +169,49 @@ float IncreaseLowestProductionPlayerAction::EvaluateAIValueSpecific()
         if (std::find(lowest.begin(), lowest.end(), change->ResourceType()) != lowest.end()) candidates.push_back(i);
     }
     return ChooseBest(candidates);
+}
+
+// --- Tile bonus ---
+
+void IncreaseResourceByTileBonusPlayerAction::Reset()
+{
+    m_TileID = -1;
+    BaseModifyResourceQuantityPlayerAction::Reset();
+}
+
+int IncreaseResourceByTileBonusPlayerAction::Quantity()
+{
+    if (m_TileID == -1) return 0;
+    QV_GameData* data = m_Service ? m_Service->GetGameData() : nullptr;
+    const QV_GridSlotTileData* slot = data && data->BoardData ? data->BoardData->GetGridElementByID(m_TileID) : nullptr;
+    if (!slot) return 0;
+    const auto counts = slot->GetPlacementBonusesCounts();
+    const auto it = counts.find(BonusTypeHelper::GetCorrespondingBonusType(ResourceType()));
+    return it != counts.end() && it->second > 0 ? 1 : 0;
+}
+
+void IncreaseResourceByTileBonusPlayerAction::SetTileID(int tileId)
+{
+    m_TileID = tileId;
+    GameActionEventPtr event = GetActionEvent();
+    if (!event->TilePlacement) event->TilePlacement.emplace();
+    event->TilePlacement->TileID = tileId;
+    if (!event->ResourceInfo) event->ResourceInfo.emplace();
+    event->ResourceInfo->Quantity = Quantity();
+}
+
+GameActionEventPtr IncreaseResourceByTileBonusPlayerAction::CreateActionEventSpecific()
+{
+    GameActionEventPtr event = BaseModifyResourceQuantityPlayerAction::CreateActionEventSpecific();
+    event->TilePlacement = TilePlacementInfo();
+    event->TilePlacement->TileID = -1;
+    return event;
+}
+
+void IncreaseResourceByTileBonusPlayerAction::HandleGameActionEvent(const GameActionEventPtr& event, PlayerActionCallback callback)
+{
+    if (event->TilePlacement) m_TileID = event->TilePlacement->TileID;
+    BaseModifyResourceQuantityPlayerAction::HandleGameActionEvent(event, std::move(callback));
 }
 
 // --- Regain ---

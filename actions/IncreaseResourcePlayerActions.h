@@ -66,6 +66,22 @@ private:
     IncreaseLowestProductionAction* m_IncreaseLowestProductionAction = nullptr;
 };
 
+// One production step when the tile just placed showed a placement bonus of that resource.
+class IncreaseResourceByTileBonusPlayerAction : public BaseModifyResourceQuantityPlayerAction {
+public:
+    void Reset() override;
+    int Quantity() override;
+    void SetTileID(int tileId);
+    std::string ClassName() const override { return "IncreaseResourceByTileBonusPlayerAction"; }
+    void HandleGameActionEvent(const GameActionEventPtr& event, PlayerActionCallback callback) override;
+
+protected:
+    GameActionEventPtr CreateActionEventSpecific() override;
+
+private:
+    int m_TileID = -1;
+};
+
 // A passive effect's reaction that gains again some of what the player just gained.
 class OnIncreaseResourcePlayerAction : public BaseModifyResourceQuantityPlayerAction {
 public:

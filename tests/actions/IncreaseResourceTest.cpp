@@ -130,3 +130,30 @@ TEST_F(IncreaseResource, RegainTakesItsResourceAndAmountFromTheTrigger)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(IncreaseResource, ATileWithPlacementBonusesRaisesThatProductionByOneStep)
+{
+    auto make = [&](EResourceType type) {
+        auto* action = Orvo::PoolManager::Acquire<IncreaseResourceByTileBonusPlayerAction>();
+        action->Init({1, 0, &context}, ResourceActionParameters(type, 1, true));
+        Bank().AddAction(action, PlayerActionBank::EPlayerActionCategory::AvailableActions);
+        return action;
+    };
+    auto* steel = make(EResourceType::Steel);
+    auto* titanium = make(EResourceType::Titanium);
+    EXPECT_EQ(steel->Quantity(), 0);  // no tile yet
+    EXPECT_EQ(steel->GetActionEvent()->TilePlacement->TileID, -1);
+    steel->SetTileID(12);  // two steel bonuses
+    titanium->SetTileID(12);
+    EXPECT_EQ(steel->GetActionEvent()->ResourceInfo->Quantity, 1);
+    EXPECT_EQ(titanium->GetActionEvent()->ResourceInfo->Quantity, 0);
+    GameActionEventPlayer player(&context, &game);
+    player.PlayAll(steel->GetActionEvent(), [] {});
+    player.PlayAll(titanium->GetActionEvent(), [] {});
+    EXPECT_EQ(Resource(EResourceType::Steel).ProductionQuantity, 1);
+    EXPECT_EQ(Resource(EResourceType::Titanium).ProductionQuantity, 0);
+}
+
+}  // namespace
