@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "actions/ActionContext.h"
+#include "actions/PlayerActionQuantityCalculator.h"
 #include "foundation/Format.h"
 #include "foundation/Log.h"
 #include "model/QV_GameData.h"
@@ -393,6 +394,9 @@ int ModifyResourceQuantityPlayerAction::Quantity()
         const int count = live ? live->GetTagQuantity(OwnerPlayerID(), tag) + live->GetWildTagQuantity(OwnerPlayerID()) : 0;
         if (count >= m_ConditionalQuantityChange->QuantityRequired) quantity = m_ConditionalQuantityChange->NewQuantity;
     }
+    const auto& multiplier = m_Parameters.MultiplierParameter;
+    if (multiplier && multiplier->SourceType() != EMultiplierSourceType::None && m_Service)
+        quantity *= PlayerActionQuantityCalculator::GetMultiplier(*multiplier, OwnerPlayerID(), *m_Service, CardID());
     return quantity;
 }
 
@@ -401,10 +405,6 @@ void ModifyResourceQuantityPlayerAction::RegisterFactories()
     CardComponentFactories::RegisterPlayerAction(
         ModifyResourceQuantityAction::StaticClassName, [](CardComponent& definition, const PlayerActionCreationArgs& args) -> PlayerAction* {
             auto& modify = static_cast<ModifyResourceQuantityAction&>(definition);
-            if (modify.Parameters.MultiplierParameter && modify.Parameters.MultiplierParameter->SourceType() != EMultiplierSourceType::None) {
-                Log::Error(Format("{0}: multiplied quantities are not available yet", definition.ClassName()), Orvo::GameLogTags::Cards);
-                return nullptr;
-            }
             auto* action = Orvo::PoolManager::Acquire<ModifyResourceQuantityPlayerAction>();
             action->Init(args, modify.Parameters, &modify.ConditionalQuantityChange);
             action->ActionPriority = definition.ActionPriority;

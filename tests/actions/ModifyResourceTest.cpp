@@ -3,6 +3,7 @@
 
 #include "actions/GameActionEventPlayer.h"
 #include "actions/ModifyResourceQuantityPlayerAction.h"
+#include "actions/PlayerActionQuantityCalculator.h"
 #include "model/QV_PassiveValues.h"
 #include "tests/actions/ActionTestUtil.h"
 
@@ -164,12 +165,44 @@ TEST_F(ModifyResource, TagConditionReplacesTheQuantity)
     EXPECT_EQ(action->Quantity(), 4);
 }
 
-TEST_F(ModifyResource, MultipliedDefinitionsAreRefusedUntilSupported)
+TEST_F(ModifyResource, MultipliersScaleTheQuantity)
 {
-    ModifyResourceQuantityAction definition;
-    definition.Parameters = ResourceActionParameters(EResourceType::Plant, 1, false);
-    definition.Parameters.MultiplierParameter = MultiplierParameter(1, ECardTarget::Self, EResourceType::Plant, 0);
-    EXPECT_EQ(definition.CreatePlayerAction({1, 0, &context}), nullptr);
+    auto& board = *game.GetPlayerBoardData(1);
+    board.AddResourceToCard(5, EResourceType::Animal, 7);
+    // 7 animals on this card, 2 per multiplier: 3 steps.
+    auto* onCard = Make(EResourceType::MegaCredit, 2, false, 5, [](auto& d) {
+        d.Parameters.MultiplierParameter = MultiplierParameter();
+        d.Parameters.MultiplierParameter->m_SourceType = EMultiplierSourceType::ResourceOnCard;
+        d.Parameters.MultiplierParameter->m_TargetResource = EResourceType::Animal;
+        d.Parameters.MultiplierParameter->m_QuantityPerMultiplier = 2;
+    });
+    EXPECT_EQ(onCard->Quantity(), 6);
+    Play(onCard);
+    EXPECT_EQ(Resource(1, EResourceType::MegaCredit).Quantity(), 6);
+
+    // Tags of everyone, capped; a second divisor ignores the cap.
+    board.TagBank->SetTagQuantity(ETagType::Science, 3);
+    game.GetPlayerBoardData(2)->TagBank->SetTagQuantity(ETagType::Science, 2);
+    MultiplierParameter tags;
+    tags.m_SourceType = EMultiplierSourceType::Tag;
+    tags.m_TargetTag = ETagType::Science;
+    tags.m_MultiplierTarget = ECardTarget::Everyone;
+    EXPECT_EQ(PlayerActionQuantityCalculator::GetMultiplier(tags, 1, context, 0), 5);
+    tags.m_MaxMultiplier = 4;
+    EXPECT_EQ(PlayerActionQuantityCalculator::GetMultiplier(tags, 1, context, 0), 4);
+    tags.m_RequiredTagCountForEffect = 2;
+    EXPECT_EQ(PlayerActionQuantityCalculator::GetMultiplier(tags, 1, context, 0), 2);
+
+    // Faults answer neutral values.
+    MultiplierParameter fixed;
+    fixed.m_SourceType = EMultiplierSourceType::SimpleFixedMultiplier;
+    fixed.m_QuantityPerMultiplier = 0;
+    EXPECT_EQ(PlayerActionQuantityCalculator::GetMultiplier(fixed, 1, context, 0), 0);
+    tags.m_QuantityPerMultiplier = 0;
+    EXPECT_EQ(PlayerActionQuantityCalculator::GetMultiplier(tags, 1, context, 0), 0);
+    MultiplierParameter resource(1, ECardTarget::Self, EResourceType::Plant, 0);
+    Resource(1, EResourceType::Plant).SetQuantity(4);
+    EXPECT_EQ(PlayerActionQuantityCalculator::GetMultiplier(resource, 1, context, 0), 4);
 }
 
 }  // namespace

@@ -1,0 +1,93 @@
+#include "actions/PlayerActionQuantityCalculator.h"
+
+#include <algorithm>
+
+#include "actions/ActionContext.h"
+#include "foundation/Format.h"
+#include "foundation/Log.h"
+#include "model/EnumUtility.h"
+#include "model/QV_CardAction.h"
+#include "model/QV_CardData.h"
+#include "model/QV_CardDataSet.h"
+#include "model/QV_GameData.h"
+#include "model/QV_GameDataSet.h"
+#include "model/QV_PlayerBoardData.h"
+#include "model/QV_PlayerResourceDataBank.h"
+
+using Orvo::Format;
+using Orvo::Log;
+
+namespace {
+int TagsOfPlayedCard(const MultiplierParameter& parameter, IActionContext& service, int cardId)
+{
+    const QV_GameDataSet* dataSet = service.GetGameDataSet();
+    const QV_ProjectCardData* card = dataSet ? dataSet->Cards.GetCardById(cardId) : nullptr;
+    if (!card) return 0;
+    const int target = static_cast<int>(parameter.TargetTag());
+    if (std::find(card->Tags.begin(), card->Tags.end(), parameter.TargetTag()) != card->Tags.end()) {
+        int count = 0;
+        for (ETagType tag : card->Tags)
+            if ((static_cast<int>(tag) & target) == static_cast<int>(tag)) ++count;
+        return count;
+    }
+    return parameter.TargetTag() == ETagType::None && card->Tags.empty() ? 1 : 0;
+}
+}  // namespace
+
+int PlayerActionQuantityCalculator::GetMultiplier(const MultiplierParameter& parameter, int playerId, IActionContext& service,
+                                                  int cardId)
+{
+    if (parameter.SourceType() == EMultiplierSourceType::SimpleFixedMultiplier) return parameter.QuantityPerMultiplier();
+    if (parameter.QuantityPerMultiplier() < 1) {
+        Log::Error(Format("QuantityPerMultiplier : {0} ! Must be > 0", parameter.QuantityPerMultiplier()));
+        return 0;
+    }
+    IPlayerLiveState* live = service.GetLiveState();
+    QV_GameData* data = service.GetGameData();
+    QV_PlayerBoardData* board = data ? data->GetPlayerBoardData(playerId) : nullptr;
+    const std::vector<int> seats = live ? live->GetPlayersLocalIDs() : std::vector<int>{playerId};
+    const std::vector<int> targets = CardTargetHelper::GetTargetList(parameter.MultiplierTarget(), playerId, seats);
+    int q = 0;
+    switch (parameter.SourceType()) {
+    case EMultiplierSourceType::Tag:
+        if (cardId != 0 && parameter.m_IncludePlayedCard) q = TagsOfPlayedCard(parameter, service, cardId);
+        for (int id : targets) {
+            if (!live) break;
+            q += live->GetTagQuantity(id, parameter.TargetTag());
+            if (id == playerId && parameter.m_CountWildTags) q += live->GetWildTagQuantity(id);
+        }
+        if (parameter.m_RequiredTagCountForEffect > 1)
+            return (q / parameter.QuantityPerMultiplier()) / parameter.m_RequiredTagCountForEffect;
+        break;
+    case EMultiplierSourceType::PlayerResource:
+        // Summed over the target players, as the tag source does.
+        for (int id : targets) {
+            QV_PlayerBoardData* target = data ? data->GetPlayerBoardData(id) : nullptr;
+            auto* record = target && target->ResourceBank ? target->ResourceBank->GetResourceByType(parameter.TargetResource()) : nullptr;
+            if (record) q += record->Quantity();
+        }
+        break;
+    case EMultiplierSourceType::ResourceOnCard:
+        if (parameter.TargetCard() == ECardResourceTarget::ThisCard) {
+            q = board ? board->CountResourceOnCard(cardId, parameter.TargetResource()) : 0;
+        } else if (parameter.TargetCard() == ECardResourceTarget::AnyOfYourCard) {
+            q = board ? board->CountResourceOnAllCard(parameter.TargetResource()) : 0;
+        } else {
+            Log::Error(Format("Invalid resource target for source type {0} {1} : {2} : {3}", "m_SourceType",
+                              static_cast<int>(parameter.SourceType()), "m_TargetCard", static_cast<int>(parameter.TargetCard())));
+        }
+        break;
+    case EMultiplierSourceType::OwnedHestrel:
+        q = live ? live->CountOwnedHestrelsByPlayerID(playerId) : 0;
+        break;
+    case EMultiplierSourceType::HestrelInPlay:
+        for (int id : seats) q += live ? live->CountOwnedHestrelsByPlayerID(id) : 0;
+        break;
+    default:
+        Log::Error(Format("Unhandled multiplier source type : {0}", static_cast<int>(parameter.SourceType())));
+        return 1;
+    }
+    const int m = q / parameter.QuantityPerMultiplier();
+    if (parameter.MaxMultiplier() >= 1) return std::clamp(m, 0, parameter.MaxMultiplier());
+    return m;
+}
