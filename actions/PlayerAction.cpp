@@ -8,6 +8,7 @@
 #include "actions/ActionContext.h"
 #include "actions/PlayerActionBank.h"
 #include "foundation/Format.h"
+#include "model/QV_CardRequirement.h"
 #include "model/QV_GameData.h"
 #include "model/QV_GameDataSet.h"
 #include "model/QV_PassiveValues.h"
@@ -163,6 +164,18 @@ AIPlayerDynamicValues* PlayerAction::PlayerDynamicValues() const
 int PlayerAction::CompareTo(const PlayerAction& other) const
 {
     return other.ActionPriority < ActionPriority ? -1 : (other.ActionPriority > ActionPriority ? 1 : 0);
+}
+
+bool PlayerAction::HasAndValidateOverridingRequirements()
+{
+    IPlayerLiveState* live = m_Service ? m_Service->GetLiveState() : nullptr;
+    if (live) live->ResetTemporaryNumberOfWildTagsRemaining(m_OwnerPlayerID);
+    for (const auto& requirement : OverridingRequirements) {
+        if (!requirement || !m_Service) return false;
+        if (!requirement->IsValid(*m_Service, m_OwnerPlayerID) || !requirement->CanFulfillRequirement(*m_Service, m_OwnerPlayerID))
+            return false;
+    }
+    return !OverridingRequirements.empty();
 }
 
 PlayerAction* PlayerAction::FindPlayerActionRecursive(const std::function<bool(PlayerAction&)>& predicate)

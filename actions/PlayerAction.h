@@ -101,6 +101,8 @@ public:
             child->GetAllChildActions<T>(list);
         }
     }
+    // The overriding requirements all hold (and there is at least one).
+    bool HasAndValidateOverridingRequirements();
     PlayerAction* FindPlayerActionRecursive(const std::function<bool(PlayerAction&)>& predicate);
     bool ExistsPlayerActionRecursive(const std::function<bool(PlayerAction&)>& predicate) {
         return FindPlayerActionRecursive(predicate) != nullptr;

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "actions/GameActionEventPlayer.h"
+#include "model/QV_CardRequirement.h"
 #include "model/QV_PassiveValues.h"
 #include "tests/actions/ActionTestUtil.h"
 
@@ -119,6 +120,20 @@ TEST_F(Actions, AIValueLeavesTheSharedGeneratorWhereItWas)
     RandomGeneratorService unstashed(context.Random);
     cheap->GetAIValue();
     EXPECT_NE(context.Random.SynchronizedRandom.Next(), unstashed.SynchronizedRandom.Next());
+}
+
+TEST_F(Actions, OverridingRequirementsMustAllHold)
+{
+    auto* action = MakeResourceAction(context, 1, EResourceType::Plant, 1);
+    Bank(1).AddAction(action, PlayerActionBank::EPlayerActionCategory::AvailableActions);
+    EXPECT_FALSE(action->HasAndValidateOverridingRequirements());  // none at all
+    auto science = std::make_shared<TagRequirement>();
+    science->TagType = ETagType::Science;
+    science->Value = 2;
+    action->OverridingRequirements.push_back(science);
+    EXPECT_FALSE(action->HasAndValidateOverridingRequirements());
+    game.GetPlayerBoardData(1)->TagBank->SetTagQuantity(ETagType::Science, 2);
+    EXPECT_TRUE(action->HasAndValidateOverridingRequirements());
 }
 
 TEST_F(Actions, NonFiniteCostIsReturnedUnchanged)
