@@ -2,7 +2,9 @@
 // recorded as an event tree and played back from it.
 #pragma once
 
+#include <algorithm>
 #include <functional>
+#include <typeindex>
 #include <map>
 #include <memory>
 #include <string>
@@ -100,6 +102,27 @@ public:
             if (auto* typed = dynamic_cast<T*>(child)) list.push_back(typed);
             child->GetAllChildActions<T>(list);
         }
+    }
+    // As GetAllChildActions, but a child whose exact class is listed is skipped with its subtree.
+    template <typename T>
+    void GetAllChildActionsAndSkipSpecified(std::vector<T*>& list, const std::vector<std::type_index>* skipped) const {
+        for (PlayerAction* child : m_ChildActions) {
+            if (skipped && std::find(skipped->begin(), skipped->end(), std::type_index(typeid(*child))) != skipped->end())
+                continue;
+            if (auto* typed = dynamic_cast<T*>(child)) list.push_back(typed);
+            child->GetAllChildActionsAndSkipSpecified<T>(list, skipped);
+        }
+    }
+    template <typename T>
+    bool IsDirectParentOfType() const { return m_ParentAction && dynamic_cast<T*>(m_ParentAction); }
+    template <typename T>
+    void RemoveChildAction() {
+        if (T* child = GetChildAction<T>()) RemoveChildAction(child);
+    }
+    template <typename T>
+    void SetChildOfTyeNonMandatory() {
+        for (PlayerAction* child : m_ChildActions)
+            if (child->IsMandatory && dynamic_cast<T*>(child)) child->IsMandatory = false;
     }
     // The overriding requirements all hold (and there is at least one).
     bool HasAndValidateOverridingRequirements();

@@ -122,6 +122,37 @@ TEST_F(Actions, AIValueLeavesTheSharedGeneratorWhereItWas)
     EXPECT_NE(context.Random.SynchronizedRandom.Next(), unstashed.SynchronizedRandom.Next());
 }
 
+TEST_F(Actions, TypedQueriesOverTheTree)
+{
+    TestResourceAction* root = MakeTree(1);
+    root->ChildActions()[0]->AddChildAction(MakeResourceAction(context, 1, EResourceType::Heat, 1));
+    std::vector<TestResourceAction*> all;
+    root->GetAllChildActions(all);
+    ASSERT_EQ(all.size(), 3u);
+    EXPECT_EQ(all[1], root->ChildActions()[0]->ChildActions()[0]);  // depth first
+    std::vector<TestResourceAction*> none;
+    const std::vector<std::type_index> skipped{typeid(TestResourceAction)};
+    root->GetAllChildActionsAndSkipSpecified(none, &skipped);
+    EXPECT_TRUE(none.empty());
+    std::vector<TestResourceAction*> mandatory;
+    root->GetChildActions(mandatory, true);
+    EXPECT_EQ(mandatory.size(), 1u);
+    EXPECT_TRUE(all[0]->IsDirectParentOfType<TestResourceAction>());
+    root->SetChildOfTyeNonMandatory<TestResourceAction>();
+    EXPECT_FALSE(root->ChildActions()[0]->IsMandatory);
+
+    // Removing a child keeps its siblings' ids; the next one added takes the count minus one.
+    PlayerAction* second = root->ChildActions()[1];
+    root->RemoveChildAction<TestResourceAction>();
+    EXPECT_EQ(second->GetActionID(), 1);
+    auto* added = MakeResourceAction(context, 1, EResourceType::Plant, 1);
+    root->AddChildAction(added);
+    EXPECT_EQ(added->GetActionID(), 1);
+    EXPECT_EQ(PlayerAction::GetPlayerActionByPathID(root, {1}), second);  // the first match in list order
+    Orvo::PoolManager::ReleaseAbstract(all[0]);
+    Orvo::PoolManager::ReleaseAbstract(root);
+}
+
 TEST_F(Actions, OverridingRequirementsMustAllHold)
 {
     auto* action = MakeResourceAction(context, 1, EResourceType::Plant, 1);
