@@ -1,0 +1,198 @@
+// Funding awards: running and forced prices, the AI threshold, heat payment, AI standings and replay.
+#include <gtest/gtest.h>
+
+#include "actions/AwardPlayerAction.h"
+#include "actions/GameActionEventPlayer.h"
+#include "tests/actions/ActionTestUtil.h"
+
+namespace {
+
+struct EasySettings : TestSettings {
+    EAILevel GetPlayerAILevel(int) const override { return EAILevel::Easy; }
+};
+
+struct AwardFunding : ::testing::Test {
+    ScopedActionBanks banks;
+    std::shared_ptr<QV_GameDataSet> data = MakeLiveDataSet();
+    TestSettings settings;
+    QV_GameData game{*data, settings};
+    TestGameContext context{&game, data.get(), true};
+
+    void SetUp() override
+    {
+        context.HumanIsAI = false;
+        Money(1).SetQuantityValue(50, false);
+        Money(2).SetQuantityValue(50, false);
+        Bank(game, 1).CloseBuiltInActions();
+        Bank(game, 2).CloseBuiltInActions();
+    }
+    void TearDown() override
+    {
+        Bank(game, 1).ReleaseAllActions();
+        Bank(game, 2).ReleaseAllActions();
+    }
+    static PlayerActionBank& Bank(QV_GameData& in, int player)
+    {
+        return static_cast<PlayerActionBank&>(*in.GetPlayerBoardData(player)->PlayerActionBank);
+    }
+    QV_PlayerProductionResourceData& Resource(int player, EResourceType type, QV_GameData* in = nullptr)
+    {
+        return *(in ? in : &game)->GetPlayerBoardData(player)->ResourceBank->GetResourceByType(type);
+    }
+    QV_PlayerProductionResourceData& Money(int player) { return Resource(player, EResourceType::MegaCredit); }
+    // Filed in the owner's bank of the context's game, where recorded events find it.
+    AwardPlayerAction* Make(int player, EAwardType award, int forced = -1, TestGameContext* ctx = nullptr)
+    {
+        TestGameContext& in = ctx ? *ctx : context;
+        auto* action = Orvo::PoolManager::Acquire<AwardPlayerAction>();
+        action->Init({player, 0, &in}, award, forced);
+        Bank(*in.Data, player).AddAction(action, PlayerActionBank::EPlayerActionCategory::AvailableActions);
+        return action;
+    }
+    void Fund(AwardPlayerAction& action)
+    {
+        GameActionEventPlayer player(&context, &game);
+        player.PlayAll(action.GetActionEvent(), [] {});
+    }
+};
+
+TEST_F(AwardFunding, PriceRunsWithFundingsOfAnyPlayerUntilNoneLeft)
+{
+    auto* banker = Make(1, EAwardType::Banker);
+    auto* miner = Make(2, EAwardType::Miner);
+    auto* scientist = Make(1, EAwardType::Scientist);
+    auto* thermalist = Make(1, EAwardType::Thermalist);
+    EXPECT_EQ(banker->GetAwardCost(), 8);
+    std::vector<std::pair<EAwardType, int>> heard;
+    auto token = AwardPlayerAction::OnAwardPurchased().Subscribe([&](EAwardType a, int p) { heard.emplace_back(a, p); });
+
+    ASSERT_TRUE(banker->CanPlayAction(true));
+    GameActionEventPtr event = banker->GetActionEvent();
+    EXPECT_EQ(event->ActionType, static_cast<int>(EActionType::Award));
+    ASSERT_TRUE(event->Achievement.has_value());
+    EXPECT_EQ(event->Achievement->AchievementCategory, 1);
+    EXPECT_EQ(event->Achievement->AchievementType, static_cast<int>(EAwardType::Banker));
+    Fund(*banker);
+    EXPECT_EQ(Money(1).Quantity(), 42);
+    EXPECT_TRUE(game.AwardsData->IsAchievementPurchased(EAwardType::Banker));
+    EXPECT_FALSE(banker->CanPlayAction(true));  // already funded
+
+    EXPECT_EQ(miner->GetAwardCost(), 14);  // the second price, whoever funded the first
+    context.LocalPlayer = 2;
+    Fund(*miner);
+    EXPECT_EQ(Money(2).Quantity(), 36);
+    context.LocalPlayer = 1;
+    EXPECT_EQ(scientist->GetAwardCost(), 20);
+    Fund(*scientist);
+    EXPECT_EQ(Money(1).Quantity(), 22);
+    EXPECT_FALSE(thermalist->CanPlayAction(true));  // all three prices used
+    EXPECT_EQ(thermalist->GetAwardCost(), 0);
+
+    AwardPlayerAction::OnAwardPurchased().Unsubscribe(token);
+    ASSERT_EQ(heard.size(), 3u);
+    EXPECT_EQ(heard[1], std::make_pair(EAwardType::Miner, 2));
+}
+
+TEST_F(AwardFunding, AIThresholdIsTheOwnersAndAForcedPriceLiftsIt)
+{
+    // The device's player is a human; the AI seat 2 is held back by its own threshold.
+    game.GetPlayerBoardData(2)->PlayerDynamicValues->AwardMinimumGlobalParametersRequirement = 0.5f;
+    game.GetPlayerBoardData(1)->PlayerDynamicValues->AwardMinimumGlobalParametersRequirement = 0.5f;
+    ASSERT_LT(context.Live->GetGlobalParameterCompletionPercentage(), 0.5f);
+    EXPECT_FALSE(Make(2, EAwardType::Banker)->CanPlayAction(true));
+    EXPECT_TRUE(Make(1, EAwardType::Banker)->CanPlayAction(true));
+    auto* forced = Make(2, EAwardType::Banker, 3);
+    EXPECT_TRUE(forced->CanPlayAction(true));
+    EXPECT_EQ(forced->GetAwardCost(), 3);
+    game.GetPlayerBoardData(2)->PlayerDynamicValues->AwardMinimumGlobalParametersRequirement = 0.f;
+    EXPECT_TRUE(Make(2, EAwardType::Banker)->CanPlayAction(true));
+}
+
+TEST_F(AwardFunding, UnaffordablePriceIsNotPlayable)
+{
+    Money(1).SetQuantityValue(7, false);
+    EXPECT_FALSE(Make(1, EAwardType::Banker)->CanPlayAction(true));
+    EXPECT_TRUE(Make(1, EAwardType::Banker, 7)->CanPlayAction(true));
+}
+
+TEST_F(AwardFunding, HeatNamedInTheEventPaysPartOfThePrice)
+{
+    Resource(1, EResourceType::Heat).SetQuantityValue(5, false);
+    auto* action = Make(1, EAwardType::Banker);
+    GameActionEventPtr event = action->GetActionEvent();
+    event->ResourcesToSpend.emplace();
+    ResourcesHelperMethods::AddOrUpdate(*event->ResourcesToSpend, EResourceType::Heat, false, 3);
+    Fund(*action);
+    EXPECT_EQ(Resource(1, EResourceType::Heat).Quantity(), 2);
+    EXPECT_EQ(Money(1).Quantity(), 50 - (8 - 3 * data->ConversionDataSet.HeatToMegaCredit));
+}
+
+TEST_F(AwardFunding, LeadIsTheFirstNegativeOrTheLast)
+{
+    auto* action = Make(1, EAwardType::Banker);
+    struct Case { std::vector<std::pair<int, int>> standings; int lead; };
+    const std::vector<Case> cases{
+        {{{1, 4}, {2, 4}}, 0},
+        {{{1, 6}, {2, 1}, {3, 5}}, 1},
+        {{{1, 6}, {2, 5}, {3, 1}}, 5},
+        {{{1, 3}, {2, 5}, {3, -10}}, -2},
+        {{{1, 3}}, 0},
+        {{{2, 3}}, -1},
+    };
+    for (const Case& c : cases) EXPECT_EQ(action->CalculatePlayerLeadAmount(c.standings), c.lead);
+}
+
+TEST_F(AwardFunding, AIValuesOnlyALead)
+{
+    game.GetPlayerBoardData(1)->PlayerDynamicValues->AwardMinimumGlobalParametersRequirement = 0.f;
+    Resource(1, EResourceType::MegaCredit).SetProductionQuantityValue(2, false);
+    Resource(2, EResourceType::MegaCredit).SetProductionQuantityValue(2, false);
+    auto* tied = Make(1, EAwardType::Banker);
+    EXPECT_EQ(tied->GetAIValue(), 0.f);
+
+    Resource(1, EResourceType::MegaCredit).SetProductionQuantityValue(5, false);
+    auto* leading = Make(1, EAwardType::Banker);
+    AIPlayerDynamicValues& w = *game.GetPlayerBoardData(1)->PlayerDynamicValues;
+    const float expected = w.VictoryPointValue * 5 + w.AwardsPurchasedUrgency * 0 +
+                           w.GetResourceValueByType(EResourceType::MegaCredit, true) * 3;
+    EXPECT_FLOAT_EQ(leading->GetAIValue(), expected);
+    EXPECT_FLOAT_EQ(leading->GetAICost(), w.GetResourceValueByType(EResourceType::MegaCredit, false) * 8);
+}
+
+TEST_F(AwardFunding, FundingShiftsTheFundersWeightsUnlessEasy)
+{
+    AIPlayerDynamicValues& w = *game.GetPlayerBoardData(1)->PlayerDynamicValues;
+    const float science = w.GetBonusByTagType(ETagType::Science);
+    Fund(*Make(1, EAwardType::Scientist));
+    EXPECT_FLOAT_EQ(w.GetBonusByTagType(ETagType::Science), science + 2.f);
+
+    EasySettings easy;
+    context.Live = std::make_unique<QV_GameDataLiveState>(game, &easy);
+    const float card = w.CardDrawn;
+    Fund(*Make(1, EAwardType::Magnate));
+    EXPECT_FLOAT_EQ(w.CardDrawn, card);
+    EXPECT_TRUE(game.AwardsData->IsAchievementPurchased(EAwardType::Magnate));
+}
+
+TEST_F(AwardFunding, RecordedFundingReplaysOnAFreshGame)
+{
+    auto* action = Make(1, EAwardType::Thermalist);
+    GameActionEventPtr event = action->GetActionEvent();
+    Fund(*action);
+
+    QV_GameData fresh{*data, settings};
+    TestGameContext freshContext{&fresh, data.get(), true};
+    freshContext.Reloading = true;
+    freshContext.HumanIsAI = false;
+    Resource(1, EResourceType::MegaCredit, &fresh).SetQuantityValue(50, false);
+    Resource(2, EResourceType::MegaCredit, &fresh).SetQuantityValue(50, false);
+    Bank(fresh, 1).CloseBuiltInActions();
+    Make(1, EAwardType::Thermalist, -1, &freshContext);
+    GameActionEventPlayer replayer(&freshContext, &fresh);
+    replayer.PlayAll(std::static_pointer_cast<GameActionEvent>(event->CreateCopy()), [] {});
+    EXPECT_EQ(ModelDigest(fresh), ModelDigest(game));
+    EXPECT_EQ(fresh.AwardsData->PurchasedAchievements, game.AwardsData->PurchasedAchievements);
+    Bank(fresh, 1).ReleaseAllActions();
+}
+
+}  // namespace
