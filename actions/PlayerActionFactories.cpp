@@ -1,10 +1,14 @@
 #include "actions/PlayerActionFactories.h"
 
+#include "actions/ConvertAnyResourcePlayerAction.h"
 #include "actions/IncreaseResourcePlayerActions.h"
 #include "actions/ModifyResourceQuantityPlayerAction.h"
+#include "actions/StealResourcePlayerAction.h"
 
 void RegisterPlayerActionFactories()
 {
     ModifyResourceQuantityPlayerAction::RegisterFactories();
     RegisterIncreaseResourceFactories();
+    StealResourcePlayerAction::RegisterFactories();
+    ConvertAnyResourcePlayerAction::RegisterFactories();
 }
