@@ -1,6 +1,7 @@
 #include "actions/PlayerActionFactories.h"
 
 #include "actions/ConvertAnyResourcePlayerAction.h"
+#include "actions/DrawAndSelectCardsPlayerAction.h"
 #include "actions/IncreaseResourcePlayerActions.h"
 #include "actions/ModifyResourceQuantityPlayerAction.h"
 #include "actions/StealResourcePlayerAction.h"
@@ -11,4 +12,5 @@ void RegisterPlayerActionFactories()
     RegisterIncreaseResourceFactories();
     StealResourcePlayerAction::RegisterFactories();
     ConvertAnyResourcePlayerAction::RegisterFactories();
+    DrawAndSelectCardsPlayerAction::RegisterFactories();
 }
