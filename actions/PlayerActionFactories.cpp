@@ -1,6 +1,7 @@
 #include "actions/PlayerActionFactories.h"
 
 #include "actions/ConvertAnyResourcePlayerAction.h"
+#include "actions/DiscardCardFromHandPlayerAction.h"
 #include "actions/DrawAndSelectCardsPlayerAction.h"
 #include "actions/IncreaseResourcePlayerActions.h"
 #include "actions/ModifyResourceQuantityPlayerAction.h"
@@ -13,4 +14,5 @@ void RegisterPlayerActionFactories()
     StealResourcePlayerAction::RegisterFactories();
     ConvertAnyResourcePlayerAction::RegisterFactories();
     DrawAndSelectCardsPlayerAction::RegisterFactories();
+    DiscardCardFromHandPlayerAction::RegisterFactories();
 }
