@@ -87,13 +87,33 @@ TEST(StringCipher, FreshSaltEachTimeAndFailuresGiveNone) {
     std::string a = StringCipher::Encrypt("token", pass), b = StringCipher::Encrypt("token", pass);
     EXPECT_NE(a, b);
     EXPECT_EQ(StringCipher::Decrypt(b, pass), "token");
-    EXPECT_FALSE(StringCipher::Decrypt(a, u"other"));
     EXPECT_FALSE(StringCipher::Decrypt("not base64 !", pass));
     EXPECT_FALSE(StringCipher::Decrypt("", pass));
-    std::string damaged = a;
-    damaged[damaged.size() - 6] = damaged[damaged.size() - 6] == 'A' ? 'B' : 'A';
-    EXPECT_FALSE(StringCipher::Decrypt(damaged, pass));
     EXPECT_FALSE(StringCipher::Decrypt(a.substr(0, 40), pass));
+}
+
+// Without a MAC, a wrong pass phrase or a damaged block is caught by the padding check, which a random
+// last block passes about once in 256 tries; such a text must still never read as the original.
+TEST(StringCipher, WrongPassOrDamagedTextAlmostAlwaysFailsAndNeverReadsBack) {
+    std::u16string pass = u"secret";
+    int wrongPassAccepted = 0, damagedAccepted = 0;
+    for (int i = 0; i < 32; ++i) {
+        std::string a = StringCipher::Encrypt("token", pass);
+        auto other = StringCipher::Decrypt(a, u"other");
+        if (other) {
+            ++wrongPassAccepted;
+            EXPECT_NE(*other, "token");
+        }
+        std::string damaged = a;
+        damaged[damaged.size() - 6] = damaged[damaged.size() - 6] == 'A' ? 'B' : 'A';
+        auto read = StringCipher::Decrypt(damaged, pass);
+        if (read) {
+            ++damagedAccepted;
+            EXPECT_NE(*read, "token");
+        }
+    }
+    EXPECT_LE(wrongPassAccepted, 3);
+    EXPECT_LE(damagedAccepted, 3);
 }
 
 TEST(UniqueId, MaterialMadeOnceInAUserOnlyKeyFileAndStable) {
