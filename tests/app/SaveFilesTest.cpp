@@ -225,14 +225,14 @@ TEST_F(SaveTest, SoloLeaderboardKeepsAtMostOneHundredEntriesAndRefusesToRemoveAM
     PlayerScoreData last(1);
     last.FinalScore = 500;
     last.AwardsScore = {{2, 5}};
-    ASSERT_TRUE(solo->SaveSoloSave(game, last, 8, "Helion Works"));
+    ASSERT_TRUE(solo->SaveSoloSave(game, last, 8, "Halden Works"));
     solo->LoadSoloSaves();
     auto& entries = solo->GetLocalSoloGameSave()->localSoloGameDatas;
     ASSERT_EQ(entries.size(), 100u);
     EXPECT_EQ(entries.front()->ScoreData.FinalScore, 6);
     EXPECT_EQ(entries.back()->ScoreData.FinalScore, 500);
     EXPECT_EQ(entries.back()->ScoreData.Corporation, 8);
-    EXPECT_EQ(entries.back()->ScoreData.PlayerName, "Helion Works");
+    EXPECT_EQ(entries.back()->ScoreData.PlayerName, "Halden Works");
     EXPECT_EQ(entries.back()->ScoreData.AwardsScore, (std::vector<std::pair<int, int>>{{2, 5}}));
     auto& entrySave = *entries.back()->LocalGameSave;
     EXPECT_EQ(entrySave.GameID, 0);

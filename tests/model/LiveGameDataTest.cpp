@@ -61,7 +61,7 @@ TEST_F(GameData, CreatedFromTheDataSetAndTheSettings)
     EXPECT_EQ(game.GetCorporationPlayerBoardData(ECorporationType::Ziduzu), game.GetPlayerBoardData(2));
 }
 
-TEST_F(GameData, TerraformingQueries)
+TEST_F(GameData, PlanetParameterQueries)
 {
     EXPECT_FLOAT_EQ(game.GetGlobalParameterCompletionPercentage(), 0.0f);
     game.OceanLevel->Value = 9;
