@@ -1,4 +1,5 @@
 #include "GameServerPeer.h"
+#include "support/SelfSignedCredentials.h"
 
 #include <condition_variable>
 #include <future>
@@ -19,33 +20,8 @@ namespace SolwendTest {
 
 namespace {
 
-struct PeerCredentials {
-    EVP_PKEY* Key = nullptr;
-    X509* Cert = nullptr;
-    std::string PublicKeyHex;
-    PeerCredentials() {
-        Key = EVP_RSA_gen(2048);
-        Cert = X509_new();
-        ASN1_INTEGER_set(X509_get_serialNumber(Cert), 7);
-        X509_gmtime_adj(X509_getm_notBefore(Cert), -3600);
-        X509_gmtime_adj(X509_getm_notAfter(Cert), 3600L * 24);
-        X509_set_pubkey(Cert, Key);
-        X509_NAME* name = X509_get_subject_name(Cert);
-        X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1,
-                                   -1, 0);
-        X509_set_issuer_name(Cert, name);
-        X509_sign(Cert, Key, EVP_sha256());
-        const ASN1_BIT_STRING* bits = X509_get0_pubkey_bitstr(Cert);
-        static const char* hex = "0123456789ABCDEF";
-        for (int i = 0; i < bits->length; ++i) {
-            PublicKeyHex += hex[bits->data[i] >> 4];
-            PublicKeyHex += hex[bits->data[i] & 15];
-        }
-    }
-};
-
-const PeerCredentials& Credentials() {
-    static PeerCredentials credentials;
+const SelfSignedCredentials& Credentials() {
+    static const SelfSignedCredentials credentials = MakeSelfSignedCredentials(7);
     return credentials;
 }
 
@@ -272,7 +248,7 @@ struct GameServerPeer::Impl {
 };
 
 GameServerPeer::GameServerPeer() : m_Impl(std::make_unique<Impl>()) {
-    const PeerCredentials& credentials = Credentials();
+    const SelfSignedCredentials& credentials = Credentials();
     SSL_CTX_use_certificate(m_Impl->Tls.native_handle(), credentials.Cert);
     SSL_CTX_use_PrivateKey(m_Impl->Tls.native_handle(), credentials.Key);
     asio::ip::tcp::endpoint endpoint(asio::ip::make_address("127.0.0.1"), 0);

@@ -1,4 +1,5 @@
 #include "support/HttpsPeer.h"
+#include "support/SelfSignedCredentials.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -46,41 +47,8 @@ const char* Reason(int status) {
     }
 }
 
-// One key and certificate per process: making an RSA key takes a while.
-struct Credentials {
-    EVP_PKEY* Key = nullptr;
-    X509* Cert = nullptr;
-    std::string PublicKeyHex;
-    Credentials() {
-        Key = EVP_RSA_gen(2048);
-        Cert = X509_new();
-        ASN1_INTEGER_set(X509_get_serialNumber(Cert), 1);
-        X509_gmtime_adj(X509_getm_notBefore(Cert), -3600);
-        X509_gmtime_adj(X509_getm_notAfter(Cert), 3600L * 24);
-        X509_set_pubkey(Cert, Key);
-        X509_NAME* name = X509_get_subject_name(Cert);
-        X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1,
-                                   -1, 0);
-        X509_set_issuer_name(Cert, name);
-        X509V3_CTX ctx;
-        X509V3_set_ctx_nodb(&ctx);
-        X509V3_set_ctx(&ctx, Cert, Cert, nullptr, nullptr, 0);
-        if (X509_EXTENSION* ext = X509V3_EXT_conf_nid(nullptr, &ctx, NID_subject_alt_name, "IP:127.0.0.1")) {
-            X509_add_ext(Cert, ext, -1);
-            X509_EXTENSION_free(ext);
-        }
-        X509_sign(Cert, Key, EVP_sha256());
-        const ASN1_BIT_STRING* bits = X509_get0_pubkey_bitstr(Cert);
-        static const char* hex = "0123456789ABCDEF";
-        for (int i = 0; i < bits->length; ++i) {
-            PublicKeyHex += hex[bits->data[i] >> 4];
-            PublicKeyHex += hex[bits->data[i] & 15];
-        }
-    }
-};
-
-const Credentials& SharedCredentials() {
-    static Credentials credentials;
+const SelfSignedCredentials& SharedCredentials() {
+    static const SelfSignedCredentials credentials = MakeSelfSignedCredentials(1);
     return credentials;
 }
 
@@ -110,7 +78,7 @@ std::map<std::string, std::string> HttpRequest::FormFields() const {
 }
 
 HttpsPeer::HttpsPeer(bool tls) : m_Tls(tls) {
-    const Credentials& cred = SharedCredentials();
+    const SelfSignedCredentials& cred = SharedCredentials();
     m_PublicKeyHex = cred.PublicKeyHex;
     SSL_CTX* ctx = SSL_CTX_new(TLS_server_method());
     SSL_CTX_use_certificate(ctx, cred.Cert);
