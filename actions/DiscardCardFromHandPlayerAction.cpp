@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "actions/ActionContext.h"
+#include "actions/ActionModelContext.h"
 #include "foundation/Format.h"
 #include "foundation/Log.h"
 #include "foundation/PoolManager.h"
@@ -14,30 +15,6 @@
 
 using Orvo::Format;
 using Orvo::Log;
-
-namespace {
-
-// The discard pile sees the action's game: its data and shared generator, no presenter.
-class DiscardModelContext : public IGameModelContext {
-public:
-    DiscardModelContext(IActionContext* service, QV_GameData* data) : m_Service(service), m_Data(data) {}
-    const QV_GameDataSet* GetGameDataSet() const override { return m_Service ? m_Service->GetGameDataSet() : nullptr; }
-    QV_GameData* GetGameData() override { return m_Data; }
-    const IQV_GameSettings* GetGameSettings() const override { return nullptr; }
-    QVD::SeededRandom* GetSynchronizedRandom() override
-    {
-        RandomGeneratorService* random = m_Service ? m_Service->GetRandomService() : nullptr;
-        return random ? &random->SynchronizedRandom : nullptr;
-    }
-    IGameModelPresenter* GetPresenter() override { return nullptr; }
-    bool IsInActionOrOndrelPhase() const override { return false; }
-
-private:
-    IActionContext* m_Service;
-    QV_GameData* m_Data;
-};
-
-}  // namespace
 
 void DiscardCardFromHandPlayerAction::Init(const PlayerActionCreationArgs& args, int amountToDiscard, bool forcedDiscard,
                                            const CardActionList& gainedActions, int actionPriority)
@@ -143,7 +120,7 @@ void DiscardCardFromHandPlayerAction::HandleGameActionEvent(const GameActionEven
     QV_PlayerBoardData* board = data ? data->GetPlayerBoardData(event->PlayerLocalID) : nullptr;
     if (board && event->ChosenCards && !event->ChosenCards->empty()) {
         for (int card : *event->ChosenCards) board->RemoveCardFromHand(card);
-        DiscardModelContext context(m_Service, data);
+        ActionModelContext context(m_Service, data);
         data->DiscardActionCards(*event->ChosenCards, context);
     } else if (!board) {
         Log::Error(Format("No board for player {0}: discard skipped", event->PlayerLocalID), s_LogTag());

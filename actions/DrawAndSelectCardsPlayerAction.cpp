@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "actions/ActionContext.h"
+#include "actions/ActionModelContext.h"
 #include "foundation/Format.h"
 #include "foundation/Log.h"
 #include "foundation/PoolManager.h"
@@ -19,26 +20,6 @@ using Orvo::Format;
 using Orvo::Log;
 
 namespace {
-
-// The model operations of a draw see the action's game: its data, its shared generator, no presenter.
-class ActionModelContext : public IGameModelContext {
-public:
-    ActionModelContext(IActionContext* service, QV_GameData* data) : m_Service(service), m_Data(data) {}
-    const QV_GameDataSet* GetGameDataSet() const override { return m_Service ? m_Service->GetGameDataSet() : nullptr; }
-    QV_GameData* GetGameData() override { return m_Data; }
-    const IQV_GameSettings* GetGameSettings() const override { return nullptr; }
-    QVD::SeededRandom* GetSynchronizedRandom() override
-    {
-        RandomGeneratorService* random = m_Service ? m_Service->GetRandomService() : nullptr;
-        return random ? &random->SynchronizedRandom : nullptr;
-    }
-    IGameModelPresenter* GetPresenter() override { return nullptr; }
-    bool IsInActionOrOndrelPhase() const override { return false; }
-
-private:
-    IActionContext* m_Service;
-    QV_GameData* m_Data;
-};
 
 bool Contains(const std::vector<int>& list, int value) { return std::find(list.begin(), list.end(), value) != list.end(); }
 
