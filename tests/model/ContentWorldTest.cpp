@@ -385,6 +385,9 @@ TEST(ContentWorld, EveryAILevelHasItsWeights) {
         EXPECT_GT(set->Values.ResourcesValues[EResourceType::MegaCredit], 0.f);
         EXPECT_GT(set->Values.ResourcesProdValues[EResourceType::MegaCredit], 0.f);
         EXPECT_GT(set->Values.VictoryPointValue, 0.f);
+        // Compared with a completion fraction: above 1 an AI could never fund an award.
+        EXPECT_GT(set->Values.AwardMinimumGlobalParametersRequirement, 0.f);
+        EXPECT_LT(set->Values.AwardMinimumGlobalParametersRequirement, 1.f);
     }
 }
 
