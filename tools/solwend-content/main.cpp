@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <string>
 
+#include "flow/EPhase.h"
+#include "flow/FlowContent.h"
 #include "model/ContentDatabase.h"
 #include "model/QV_CardTypes.h"
 #include "model/QV_GameDataSet.h"
@@ -49,7 +51,7 @@ void PrintEnum() {
 }
 
 int Describe() {
-    RegisterModelContent();
+    RegisterFlowContent();
     const auto& registry = ContentRegistry::Instance();
     std::printf("### Classes\n");
     for (const auto& name : registry.ClassNames()) PrintClass(registry, *registry.FindClass(name), false);
@@ -94,6 +96,7 @@ int Describe() {
     PrintEnum<ECardRequirementIgnoring>();
     PrintEnum<ERequirement>();
     PrintEnum<ESortingMethod>();
+    PrintEnum<EPhase>();
     return 0;
 }
 
@@ -105,7 +108,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: solwend-content check <content-folder>\n       solwend-content describe\n");
         return 2;
     }
-    RegisterModelContent();
+    RegisterFlowContent();
     ContentDatabase database;
     database.SetLogErrors(false);
     database.LoadDirectory(argv[2]);

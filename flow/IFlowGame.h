@@ -1,0 +1,115 @@
+// The running game as the game-flow machines, phases and conditions see it. The running game implements it;
+// tests implement it with small fixtures. Every presentation hook answers at once when no view is installed.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "model/IGameModelContext.h"
+#include "model/QV_CardTypes.h"
+#include "model/QV_RulesTypes.h"
+
+class Game;
+class GameState;
+class GameActionEventPlayer;
+class IActionContext;
+class IServiceProvider;
+class QV_CustomSetupData;
+class QV_GameData;
+class QV_GameDataSet;
+class SimpleStateMachine;
+class IState;
+
+// What the phases show of the game on the HUD; the running game hands none when there is no view.
+class IFlowPresenter {
+public:
+    virtual ~IFlowPresenter() = default;
+    // Calls the routine after the given seconds of game time (a timed sequence); at once for 0.
+    virtual void Delay(float seconds, std::function<void()> routine) = 0;
+    // A centred callout (localized text key, optional format argument, seconds, seat colour or -1, sound id or
+    // empty); the routine runs when it is gone.
+    virtual void ShowCallout(const std::string& textKey, const std::string& argument, float seconds, int colourSeat,
+                             const std::string& sound, std::function<void()> done) = 0;
+    virtual bool HasFunctionalitiesEnabled() const = 0;
+    virtual void SetHasFunctionalitiesEnabled(bool enabled) = 0;
+    virtual int DisplayedPlayerLocalId() const = 0;
+    virtual void SetPlayerTray(int playerLocalId) = 0;
+    // The global-parameter bars and counters show the live values without animation.
+    virtual void RefreshGlobalParameters() = 0;
+    virtual void RefreshGenerationCounter(bool playEffect) = 0;
+    // One seat's production on screen: energy to heat, rating income and production counters; done runs at the end.
+    virtual void AnimateProduction(int playerLocalId, std::function<void()> done) = 0;
+    virtual void ShowPhaseElements(const std::string& phase, bool shown) = 0;
+    // The results page with the final scores.
+    virtual void PushResultPage() = 0;
+    // The planet camera zooms out; false when there is no camera (done is then not called).
+    virtual bool ZoomOutCamera(float seconds, std::function<void()> done) = 0;
+    // The hestrel board's solar-phase animation for a seat.
+    virtual void AnimateHestrelsSolarPhase(int playerLocalId, std::function<void()> done) = 0;
+    // A neutral tile appears on the board view.
+    virtual void ShowNeutralTile(int tileId, EGridTileType type) = 0;
+};
+
+class IFlowGame {
+public:
+    virtual ~IFlowGame() = default;
+
+    // ---- the driver ----
+    virtual bool IsPaused() const = 0;
+    virtual bool IsReloadingGame() const = 0;
+    // The root machine of the game flow; none before the flow is initialized.
+    virtual SimpleStateMachine* GetRootStateMachine() = 0;
+    // The innermost running state of the root machine.
+    virtual IState* GetDeepestCurrentState() = 0;
+
+    // ---- the table and the settings ----
+    virtual bool IsOnline() const = 0;
+    virtual const IQV_GameSettings* GetSettings() const = 0;
+    virtual std::vector<int> GetGenerationPlayerOrder() const = 0;
+    virtual std::vector<int> GetPlayersLocalIDs() const = 0;
+    virtual int GetCurrentPlayerLocalId() const = 0;
+    virtual int GetMyPlayerLocalId() const = 0;
+    virtual bool AmIAllowedToPlay() const = 0;
+    // This user's seat as the game server knows it; -1 offline.
+    virtual int GetServerMyLocalId() const { return -1; }
+    virtual bool IsPlayerOpponent(int playerLocalId) const = 0;
+    virtual bool IsPlayerWaitingToReplay(int /*playerLocalId*/) const { return false; }
+    virtual EGameVariant GetVariantType() const = 0;
+    virtual bool IsExtensionUsed(EGameExtension extension) const = 0;
+    virtual bool UseOndrelPhase() const = 0;
+    virtual bool UseDrovia() const = 0;
+    virtual bool UseDroviaSolarPhase() const = 0;
+    virtual bool UseHestrels() const = 0;
+    virtual bool IsDraftUsed() const = 0;
+    virtual bool IsPassAndPlayGame() const = 0;
+    // The custom set-up of a tutorial or prepared game; none in ordinary play.
+    virtual const QV_CustomSetupData* GetCustomSetupData() const = 0;
+    bool IsCustomGame() const { return GetCustomSetupData() != nullptr; }
+    bool IsSoloModeGame() const { return GetVariantType() == EGameVariant::SoloMode; }
+    // The game's stored event log and replay cursor.
+    virtual GameState* GetGameState() = 0;
+
+    // ---- the rules ----
+    virtual QV_GameData* GetGameData() = 0;
+    virtual const QV_GameDataSet* GetGameDataSet() const = 0;
+    virtual IActionContext* GetActionContext() = 0;
+    virtual IGameModelContext* GetModelContext() = 0;
+    virtual GameActionEventPlayer* GetEventPlayer() = 0;
+    // Whether the animations of a seat's moves are skipped (for an opponent's or one's own).
+    virtual bool ShouldSkipAnimation(bool forOpponent) const = 0;
+    virtual bool DoAutomaticallySwitchToCurrentPlayer() const { return false; }
+
+    // ---- the running game's flags ----
+    virtual bool InitializationComplete() const = 0;
+    virtual std::map<EGameExtension, bool>& SolarPhasesComplete() = 0;
+    void CompleteSolarPhaseStep(EGameExtension extension, bool done) { SolarPhasesComplete()[extension] = done; }
+    virtual bool GiveRedereEffectPhaseHandledComplete() const = 0;
+
+    // ---- presentation; none when no view is installed ----
+    virtual IFlowPresenter* GetPresenter() { return nullptr; }
+};
+
+// The running game behind a provider's current game; none outside a game.
+IFlowGame* FlowGameOf(IServiceProvider* provider);

@@ -1,0 +1,69 @@
+#include "flow/QV_StateMachine.h"
+
+#include "flow/IFlowGame.h"
+#include "model/Game.h"
+
+IFlowGame* FlowGameOf(IServiceProvider* provider) {
+    if (!provider) return nullptr;
+    return dynamic_cast<IFlowGame*>(provider->GetCurrentGame());
+}
+
+void QV_StateMachine::InitializeData(IServiceProvider* provider) {
+    if (provider) {
+        _RandomService = provider->GetRandomGeneratorService();
+        _EventHistory = provider->GetEventHistory();
+        _EventProvider = provider->GetEventProvider();
+        _SimultaneousTurnBuffer = provider->GetSimultaneousTurnBuffer();
+        _RequestedPlayerToPlay = provider->GetRequestedPlayerToPlay();
+        _StashGameDataService = provider->GetStashGameDataService();
+        _OnlineSynchronizationService = provider->GetOnlineSynchronization();
+        m_CurrentGame = provider->GetCurrentGame();
+        m_Game = dynamic_cast<IFlowGame*>(m_CurrentGame);
+    }
+    ServiceProvider = this;
+}
+
+void QV_StateMachine::CleanData() {
+    SimpleStateMachine::CleanData();
+    m_CurrentGame = nullptr;
+    m_Game = nullptr;
+    _RandomService = nullptr;
+    _EventHistory = nullptr;
+    _EventProvider = nullptr;
+    _SimultaneousTurnBuffer = nullptr;
+    _RequestedPlayerToPlay = nullptr;
+    _StashGameDataService = nullptr;
+    _OnlineSynchronizationService = nullptr;
+}
+
+bool QV_StateMachine::CannotUpdate() const { return m_Game && m_Game->IsPaused(); }
+
+void QV_StateMachine::Update() {
+    if (CannotUpdate()) return;
+    SimpleStateMachine::Update();
+}
+
+engine::Event<QV_Phase*>& QV_Phase::PhaseStart() {
+    static engine::Event<QV_Phase*> s_Event;
+    return s_Event;
+}
+
+engine::Event<QV_Phase*>& QV_Phase::PhaseEnd() {
+    static engine::Event<QV_Phase*> s_Event;
+    return s_Event;
+}
+
+void QV_Phase::BeginState(IServiceProvider* provider) {
+    QV_StateMachine::BeginState(provider);
+    PhaseStart().Raise(this);
+}
+
+void QV_Phase::EndState() {
+    QV_StateMachine::EndState();
+    PhaseEnd().Raise(this);
+}
+
+EPhase PhaseOf(const IState* state) {
+    if (const auto* phase = dynamic_cast<const QV_Phase*>(state)) return phase->PhaseID();
+    return EPhase::None;
+}

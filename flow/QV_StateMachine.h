@@ -1,0 +1,64 @@
+// The game's machines: each serves the game's services to everything below it and stands still while paused.
+#pragma once
+
+#include "engine/core/Event.h"
+#include "flow/EPhase.h"
+#include "flow/SimpleStateMachine.h"
+#include "model/IServiceProvider.h"
+
+class IFlowGame;
+
+class QV_StateMachine : public SimpleStateMachine, public IServiceProvider {
+    SOLWEND_CONTENT_CLASS(QV_StateMachine)
+public:
+    void Update() override;
+    void InitializeData(IServiceProvider* provider) override;
+    void CleanData() override;
+
+    RandomGeneratorService* GetRandomGeneratorService() override { return _RandomService; }
+    EventHistory* GetEventHistory() override { return _EventHistory; }
+    EventProvider* GetEventProvider() override { return _EventProvider; }
+    SimultaneousTurnBuffer* GetSimultaneousTurnBuffer() override { return _SimultaneousTurnBuffer; }
+    RequestedPlayerService* GetRequestedPlayerToPlay() override { return _RequestedPlayerToPlay; }
+    StashGameDataService* GetStashGameDataService() override { return _StashGameDataService; }
+    Game* GetCurrentGame() override { return m_CurrentGame; }
+    OnlineSynchronizationService* GetOnlineSynchronization() override { return _OnlineSynchronizationService; }
+    // True when the running game's driver is paused.
+    virtual bool CannotUpdate() const;
+
+    // The running game as the flow sees it; none outside a game.
+    IFlowGame* GetFlowGame() const { return m_Game; }
+
+protected:
+    RandomGeneratorService* _RandomService = nullptr;
+    EventHistory* _EventHistory = nullptr;
+    EventProvider* _EventProvider = nullptr;
+    SimultaneousTurnBuffer* _SimultaneousTurnBuffer = nullptr;
+    RequestedPlayerService* _RequestedPlayerToPlay = nullptr;
+    StashGameDataService* _StashGameDataService = nullptr;
+    OnlineSynchronizationService* _OnlineSynchronizationService = nullptr;
+    Game* m_CurrentGame = nullptr;
+    IFlowGame* m_Game = nullptr;
+};
+
+// A phase of a generation: announces its start and end to the whole program.
+class QV_Phase : public QV_StateMachine {
+    SOLWEND_CONTENT_CLASS(QV_Phase)
+public:
+    static engine::Event<QV_Phase*>& PhaseStart();
+    static engine::Event<QV_Phase*>& PhaseEnd();
+
+    EPhase m_PhaseID = EPhase::None;
+    EPhase PhaseID() const { return m_PhaseID; }
+
+    void BeginState(IServiceProvider* provider) override;
+    void EndState() override;
+};
+
+// The action phase of a generation; its work lies in its inner states.
+class ActionPhase : public QV_Phase {
+    SOLWEND_CONTENT_CLASS(ActionPhase)
+};
+
+// The phase id of a state when it is a phase, else None.
+EPhase PhaseOf(const IState* state);

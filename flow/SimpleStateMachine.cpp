@@ -1,0 +1,178 @@
+#include "flow/SimpleStateMachine.h"
+
+#include <algorithm>
+
+#include "foundation/Format.h"
+#include "foundation/Log.h"
+
+std::string UNamedFlowObject::GetName() const {
+    if (!name.empty()) return name;
+    if (!ContentPath.empty()) {
+        std::string stem = ContentPath;
+        std::size_t slash = stem.find_last_of('/');
+        if (slash != std::string::npos) stem = stem.substr(slash + 1);
+        if (stem.size() > 5 && stem.ends_with(".json")) stem.resize(stem.size() - 5);
+        return stem;
+    }
+    return ClassName();
+}
+
+bool USerializableStateTransition::IsAllowedFrom(const IState* state) const {
+    if (!state) return false;
+    for (const auto& allowed : AllowedPreviousStates)
+        if (allowed && static_cast<const IState*>(allowed.get()) == state) return true;
+    return false;
+}
+
+std::string StateName(const IState* state) {
+    if (const auto* named = dynamic_cast<const UNamedFlowObject*>(state)) return named->GetName();
+    return "null";
+}
+
+engine::Event<>& SimpleStateMachine::StateChangedNotification() {
+    static engine::Event<> s_Event;
+    return s_Event;
+}
+
+USerializableState* SimpleStateMachine::StartState() const {
+    return States.empty() ? nullptr : States.front().get();
+}
+
+void SimpleStateMachine::Begin(IServiceProvider* provider) {
+    if (m_IsStarted) return;
+    InitializeData(provider);
+    BeginState(ServiceProvider);
+    BeginSubComponents();
+    SetCurrentState(StartState());
+    m_IsStarted = true;
+}
+
+void SimpleStateMachine::Update() {
+    if (!m_IsStarted) return;
+    TryToTransition();
+    if (m_CurrentState) m_CurrentState->Update();
+}
+
+void SimpleStateMachine::End() {
+    if (!m_IsStarted) return;
+    m_IsStarted = false;
+    SetCurrentState(nullptr);
+    EndSubComponents();
+    EndState();
+    CleanData();
+}
+
+void SimpleStateMachine::SetCurrentState(IState* state) {
+    if (state == m_CurrentState) return;
+    if (auto* current = dynamic_cast<IServiceUser*>(m_CurrentState)) current->End();
+    m_CurrentState = state;
+    if (state) {
+        Orvo::Log::Info(Orvo::Format("{0} enters {1} state.", GetName(), StateName(state)),
+                        Orvo::GameLogTags::StateMachine);
+        if (auto* user = dynamic_cast<IServiceUser*>(state)) user->Begin(ServiceProvider);
+    }
+    m_CurrentStateChangedEvent.Raise(this);
+    StateChangedNotification().Raise();
+}
+
+bool SimpleStateMachine::TryToTransition() {
+    for (const auto& transition : Transitions) {
+        if (!transition) {
+            Orvo::Log::Error("Transi is null in " + GetName());
+            continue;
+        }
+        if (transition->IsAllowedFrom(m_CurrentState) && transition->CanTransitionToNextState(m_CurrentState)) {
+            Orvo::Log::Info(Orvo::Format("Transition {0} used from {1} to {2}", transition->GetName(),
+                                         StateName(m_CurrentState), StateName(transition->GetNextState())),
+                            Orvo::GameLogTags::StateMachine);
+            transition->TransitionToNextState(this);
+            return true;
+        }
+    }
+    return false;
+}
+
+void SimpleStateMachine::InitializeData(IServiceProvider* provider) { ServiceProvider = provider; }
+
+void SimpleStateMachine::CleanData() {
+    EndSubComponents();
+    ServiceProvider = nullptr;
+}
+
+void SimpleStateMachine::BeginState(IServiceProvider*) {}
+void SimpleStateMachine::EndState() {}
+
+void SimpleStateMachine::BeginSubComponents() {
+    for (const auto& transition : Transitions) {
+        if (!transition) {
+            Orvo::Log::Error("Transition is null in " + GetName());
+            continue;
+        }
+        transition->Begin(ServiceProvider);
+    }
+    for (const auto& condition : AdditionalConditions) {
+        if (!condition) {
+            Orvo::Log::Error("Additional condition is null in " + GetName());
+            continue;
+        }
+        condition->Begin(ServiceProvider);
+    }
+}
+
+void SimpleStateMachine::EndSubComponents() {
+    for (const auto& condition : AdditionalConditions) {
+        if (!condition) {
+            Orvo::Log::Error("Additional condition is null in " + GetName());
+            continue;
+        }
+        condition->End();
+    }
+    for (const auto& transition : Transitions) {
+        if (!transition) {
+            Orvo::Log::Error("Transition is null in " + GetName());
+            continue;
+        }
+        transition->End();
+    }
+}
+
+USerializableState* SimpleStateMachine::FindState(const std::function<bool(USerializableState*)>& accept) {
+    std::vector<const SimpleStateMachine*> path;
+    return FindStateOnPath(accept, path);
+}
+
+USerializableState* SimpleStateMachine::FindStateOnPath(const std::function<bool(USerializableState*)>& accept,
+                                                        std::vector<const SimpleStateMachine*>& path) {
+    if (accept(this)) return this;
+    path.push_back(this);
+    USerializableState* result = nullptr;
+    for (const auto& state : States) {
+        if (!state) continue;
+        if (accept(state.get())) {
+            result = state.get();
+            break;
+        }
+        if (auto* machine = dynamic_cast<SimpleStateMachine*>(state.get())) {
+            // A machine listed inside itself (or inside one of its own sub-machines) would never end the search.
+            if (std::find(path.begin(), path.end(), machine) != path.end()) {
+                Orvo::Log::Warning("There should not be a reference to the state machine in sub state machines.");
+                break;
+            }
+            if ((result = machine->FindStateOnPath(accept, path))) break;
+        }
+    }
+    path.pop_back();
+    return result;
+}
+
+USerializableCondition* SimpleStateMachine::FindCondition(
+    const std::function<bool(USerializableCondition*)>& accept) {
+    for (const auto& transition : Transitions) {
+        if (!transition) continue;
+        for (const auto& condition : transition->Conditions)
+            if (condition && accept(condition.get())) return condition.get();
+    }
+    for (const auto& condition : AdditionalConditions)
+        if (condition && accept(condition.get())) return condition.get();
+    return nullptr;
+}

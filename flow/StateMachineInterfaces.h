@@ -1,0 +1,65 @@
+// The contracts of the hierarchical state machines that carry the game flow.
+#pragma once
+
+#include <functional>
+
+class IServiceProvider;
+class IStateMachine;
+class USerializableState;
+class USerializableCondition;
+
+// Something begun with the game's services and ended when it stops.
+class IServiceUser {
+public:
+    virtual ~IServiceUser() = default;
+    virtual void Begin(IServiceProvider* provider) = 0;
+    virtual void End() = 0;
+};
+
+class IState {
+public:
+    virtual ~IState() = default;
+    virtual void Update() = 0;
+};
+
+class ICondition {
+public:
+    virtual ~ICondition() = default;
+    virtual bool IsSatisfied() = 0;
+};
+
+class IStateTransition {
+public:
+    virtual ~IStateTransition() = default;
+    virtual bool CanTransitionToNextState(IState* currentState) = 0;
+    virtual void TransitionToNextState(IStateMachine* machine) = 0;
+};
+
+class IStateMachine {
+public:
+    virtual ~IStateMachine() = default;
+    virtual IState* GetCurrentState() const = 0;
+    virtual void SetCurrentState(IState* state) = 0;
+    virtual bool IsStarted() const = 0;
+
+    // The first state of type T in the hierarchy (this machine first, then depth first in list order).
+    template <typename T>
+    T* GetState(const std::function<bool(T*)>& predicate = {}) {
+        USerializableState* found = FindState([&predicate](USerializableState* state) {
+            T* typed = dynamic_cast<T*>(state);
+            return typed && (!predicate || predicate(typed));
+        });
+        return dynamic_cast<T*>(found);
+    }
+    // The first condition of type T among the machine's own transitions, then its additional conditions.
+    template <typename T>
+    T* GetCondition() {
+        USerializableCondition* found =
+            FindCondition([](USerializableCondition* condition) { return dynamic_cast<T*>(condition) != nullptr; });
+        return dynamic_cast<T*>(found);
+    }
+
+protected:
+    virtual USerializableState* FindState(const std::function<bool(USerializableState*)>& accept) = 0;
+    virtual USerializableCondition* FindCondition(const std::function<bool(USerializableCondition*)>& accept) = 0;
+};
