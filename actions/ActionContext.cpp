@@ -1,6 +1,7 @@
 #include "actions/ActionContext.h"
 
 #include "model/QV_GameData.h"
+#include "model/QV_GameDataSet.h"
 #include "model/QV_GameDataLiveState.h"
 
 IPlayerLiveState* ServicePlayerActionUT::GetLiveState()
@@ -17,3 +18,15 @@ void ServicePlayerActionUT::SetGameData(QV_GameData* data)
 }
 
 void ServicePlayerActionUT::SetGameDataSet(const QV_GameDataSet* dataSet) { m_DataSet = dataSet; }
+
+std::vector<int> IActionContext::GetGenerationPlayerOrder()
+{
+    IPlayerLiveState* live = GetLiveState();
+    return live ? live->GetPlayersLocalIDs() : std::vector<int>{};
+}
+
+int IActionContext::GetNbActionLeft(int /*playerLocalId*/) const
+{
+    const QV_GameDataSet* dataSet = GetGameDataSet();
+    return dataSet ? dataSet->MaxNbActionPerTurn : 0;
+}

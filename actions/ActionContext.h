@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "model/IPlayerLiveState.h"
 
@@ -31,6 +32,14 @@ public:
     virtual bool IsSoloGame() const { return false; }
     // An event named no action while a saved game was loading: the game is left with the loading-error pop-up.
     virtual void QuitGameOnLoadingError() {}
+    // The seats in this generation's playing order; the live state's seat order when no flow runs.
+    virtual std::vector<int> GetGenerationPlayerOrder();
+    // The game flow is in the Ondrel phase.
+    virtual bool IsInOndrelPhase() const { return false; }
+    // The game flow replays recorded events (a replay or a reload).
+    virtual bool IsReplay() const { return IsReloadingGame(); }
+    // The actions the seat has left in its turn; the full count per turn when no turn runs.
+    virtual int GetNbActionLeft(int playerLocalId) const;
 };
 
 // A context for actions that run outside a running game (tools, tests): data only, no generators,

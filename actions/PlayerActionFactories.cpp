@@ -3,6 +3,7 @@
 #include "actions/ConvertAnyResourcePlayerAction.h"
 #include "actions/DiscardCardFromHandPlayerAction.h"
 #include "actions/DrawAndSelectCardsPlayerAction.h"
+#include "actions/DrawCardPlayerAction.h"
 #include "actions/IncreaseResourcePlayerActions.h"
 #include "actions/ModifyResourceQuantityPlayerAction.h"
 #include "actions/StealResourcePlayerAction.h"
@@ -15,4 +16,5 @@ void RegisterPlayerActionFactories()
     ConvertAnyResourcePlayerAction::RegisterFactories();
     DrawAndSelectCardsPlayerAction::RegisterFactories();
     DiscardCardFromHandPlayerAction::RegisterFactories();
+    DrawCardPlayerAction::RegisterFactories();
 }

@@ -11,6 +11,7 @@
 #include "model/QV_CardDataSet.h"
 #include "model/QV_GameData.h"
 #include "model/QV_GameDataSet.h"
+#include "model/QV_GridSlotTileData.h"
 #include "model/QV_PlayerBoardData.h"
 #include "model/QV_PlayerResourceDataBank.h"
 
@@ -90,4 +91,55 @@ int PlayerActionQuantityCalculator::GetMultiplier(const MultiplierParameter& par
     const int m = q / parameter.QuantityPerMultiplier();
     if (parameter.MaxMultiplier() >= 1) return std::clamp(m, 0, parameter.MaxMultiplier());
     return m;
+}
+
+std::vector<int> PlayerActionQuantityCalculator::GetPlayerIDsByCardTarget(IActionContext& service, ECardTarget target,
+                                                                          int playerId)
+{
+    IPlayerLiveState* live = service.GetLiveState();
+    const std::vector<int> seats = live ? live->GetPlayersLocalIDs() : std::vector<int>{playerId};
+    return CardTargetHelper::GetTargetList(target, playerId, seats);
+}
+
+int PlayerActionQuantityCalculator::CalculateQuantityByPlayerTag(IActionContext& service, ECardTarget target, ETagType tag,
+                                                                 int playerId, bool countWild)
+{
+    IPlayerLiveState* live = service.GetLiveState();
+    if (!live) return 0;
+    int quantity = 0;
+    for (int id : GetPlayerIDsByCardTarget(service, target, playerId)) {
+        quantity += live->GetTagQuantity(id, tag);
+        if (id == playerId && countWild && tag != ETagType::Event && tag != ETagType::Wild)
+            quantity += live->GetWildTagQuantity(id);
+    }
+    return quantity;
+}
+
+int PlayerActionQuantityCalculator::CalculateQuantityByPlayerTags(IActionContext& service, ETagType tags,
+                                                                  const std::vector<int>& players, int playerId,
+                                                                  bool countWild)
+{
+    IPlayerLiveState* live = service.GetLiveState();
+    if (!live) return 0;
+    const int bits = static_cast<int>(tags);
+    const bool wildAllowed = countWild && (bits & static_cast<int>(ETagType::Wild)) == 0 && tags != ETagType::Event;
+    int quantity = 0;
+    for (int id : players) {
+        for (int bit = 1; bit <= static_cast<int>(ETagType::Drovia); bit <<= 1)
+            if ((bits & bit) != 0) quantity += live->GetTagQuantity(id, static_cast<ETagType>(bit));
+        if (id == playerId && wildAllowed) quantity += live->GetWildTagQuantity(id);
+    }
+    return quantity;
+}
+
+int PlayerActionQuantityCalculator::CalculateQuantityByTilesOnBoard(IActionContext& service, ECardTarget target,
+                                                                    EGridTileType tileType, int playerId, bool kethraOnly)
+{
+    IPlayerLiveState* live = service.GetLiveState();
+    if (!live) return 0;
+    const std::vector<EGridTileType> types = GridTileTypeHelper::GetDerivedTileTypes(tileType);
+    if (target == ECardTarget::Everyone) return live->CountPlacedTiles(types, 0, kethraOnly);
+    int quantity = 0;
+    for (int id : GetPlayerIDsByCardTarget(service, target, playerId)) quantity += live->CountPlacedTiles(types, id, kethraOnly);
+    return quantity;
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "actions/BonusPlayerAction.h"
+#include "actions/PlayerActionFactories.h"
 #include "actions/GameActionEventPlayer.h"
 #include "actions/ModifyResourceQuantityPlayerAction.h"
 #include "model/QV_GlobalParameterGameData.h"
@@ -158,7 +159,9 @@ TEST_F(Bonus, OptionalOceanChildThatCannotPlayLeavesTheBonusPlayable)
 TEST_F(Bonus, TypeWithoutRegisteredChildHasNone)
 {
     game.TemperatureLevel->Value = 0;
+    BonusPlayerAction::SetChildCreator(EBonusType::Card, nullptr);
     BonusPlayerAction* bonus = Make(EBonusType::Card, EGlobalParameter::TemperatureLevel, 0, 1);
+    RegisterPlayerActionFactories();
     EXPECT_TRUE(bonus->ChildActions().empty());
     EXPECT_EQ(bonus->PlaceOceanTileAction(), nullptr);
 }
