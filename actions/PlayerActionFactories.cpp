@@ -4,6 +4,7 @@
 #include "actions/DiscardCardFromHandPlayerAction.h"
 #include "actions/DrawAndSelectCardsPlayerAction.h"
 #include "actions/DrawCardPlayerAction.h"
+#include "actions/PlaceTilePlayerAction.h"
 #include "actions/IncreaseResourcePlayerActions.h"
 #include "actions/ModifyResourceQuantityPlayerAction.h"
 #include "actions/StealResourcePlayerAction.h"
@@ -17,4 +18,5 @@ void RegisterPlayerActionFactories()
     DrawAndSelectCardsPlayerAction::RegisterFactories();
     DiscardCardFromHandPlayerAction::RegisterFactories();
     DrawCardPlayerAction::RegisterFactories();
+    PlaceTilePlayerAction::RegisterFactories();
 }

@@ -1,6 +1,7 @@
 // One hexagon of the map: its printed description, its current kind and the tile placed on it.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -12,8 +13,38 @@
 
 // The board view's bonus tooltip record of a slot; one distinct instance per slot, never copied.
 struct BonusTileToolTip {
+    // One previewed gain; the type is an EAllResourceType value.
+    struct Line {
+        std::int32_t Type = 0;
+        int Value = 0;
+        bool IsProduction = false;
+        int PlayerID = -1;
+        bool IsPlacementVictoryPoint = false;
+    };
     std::vector<EBonusType> BonusElements;
     bool ShowTooltip = false;
+    std::vector<Line> Lines;
+    bool needDisplay = false;
+
+    // A value of 0 is ignored; a line with the same type, player and flags takes the value.
+    void AddBonusTileToolTip(std::int32_t type, int value, int playerId, bool isProduction, bool isPlacementVictoryPoint)
+    {
+        if (value == 0) return;
+        for (Line& line : Lines) {
+            if (line.Type == type && line.PlayerID == playerId && line.IsProduction == isProduction &&
+                line.IsPlacementVictoryPoint == isPlacementVictoryPoint) {
+                line.Value += value;
+                return;
+            }
+        }
+        Lines.push_back({type, value, isProduction, playerId, isPlacementVictoryPoint});
+        needDisplay = true;
+    }
+    void Reset()
+    {
+        Lines.clear();
+        needDisplay = false;
+    }
 };
 
 class QV_GridTileData : public BaseData {
