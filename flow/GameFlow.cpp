@@ -1,0 +1,170 @@
+#include "flow/GameFlow.h"
+
+#include <cstring>
+
+#include "flow/GameInfo.h"
+#include "flow/GameManager.h"
+#include "flow/QV_Game.h"
+#include "flow/QV_GameInfo.h"
+#include "flow/QV_StateMachine.h"
+#include "foundation/Log.h"
+#include "model/EventProvider.h"
+#include "model/GameState.h"
+
+namespace {
+// The engine's notification after every change of any machine's current state reaches the driver's.
+void RelayStateChanges()
+{
+    static const bool subscribed = [] {
+        SimpleStateMachine::StateChangedNotification().Subscribe([] { GameFlow::OnStateChanged(); });
+        return true;
+    }();
+    (void)subscribed;
+}
+
+// The phase or state machine a state is, when it is one.
+const QV_StateMachine* AsMachine(const IState* state) { return dynamic_cast<const QV_StateMachine*>(state); }
+}  // namespace
+
+engine::Event<GameFlow*, const GameReplayStatusChangedArgs&>& GameFlow::GameReplayStatusChanged()
+{
+    static engine::Event<GameFlow*, const GameReplayStatusChangedArgs&> event;
+    return event;
+}
+
+engine::Event<>& GameFlow::GameReloadingDone()
+{
+    static engine::Event<> event;
+    return event;
+}
+
+engine::Event<>& GameFlow::OnStateChangedAction()
+{
+    static engine::Event<> event;
+    return event;
+}
+
+void GameFlow::OnStateChanged()
+{
+    if (!OnStateChangedAction().Empty()) OnStateChangedAction().Raise();
+}
+
+void GameFlow::Initialize(QV_Game& game)
+{
+    GameManager* manager = GameManager::Instance();
+    Initialize(game, manager ? manager->StateMachine.get() : nullptr);
+}
+
+void GameFlow::Initialize(QV_Game& game, QV_StateMachine* root)
+{
+    RelayStateChanges();
+    m_GameInfo = game.GameInfo;
+    SetIsReloadingGame(true);
+    m_ReloadIndex = 0;
+    if (m_GameInfo && m_GameInfo->GameState && m_GameInfo->GameState->Base() && m_GameInfo->GameState->Base()->Events) {
+        m_ReloadIndex = static_cast<int>(m_GameInfo->GameState->Base()->Events->size());
+    }
+    m_EventProvider = game.GetEventProvider();
+    m_StateMachine = root;
+    if (!m_StateMachine) {
+        Orvo::Log::Error("GameFlow has no state machine to begin.", Orvo::GameLogTags::StateMachine);
+        return;
+    }
+    m_StateMachine->Begin(&game);
+}
+
+void GameFlow::Update()
+{
+    if (!IsStarted() || IsPaused) return;
+    CheckForLoadingIndex();
+    m_StateMachine->Update();
+}
+
+void GameFlow::CheckForLoadingIndex()
+{
+    if (!m_IsReloadingGame) return;
+    if (m_EventProvider && (m_EventProvider->CurrentStatus & EventProvider::EStatus::ToHandle) != EventProvider::EStatus::None) {
+        return;
+    }
+    if (m_GameInfo && m_GameInfo->GameState && m_GameInfo->GameState->CurrentEventIndex < m_ReloadIndex) return;
+    if (m_StateMachine && PhaseOf(m_StateMachine->GetCurrentState()) == EPhase::Initialization) return;
+    if (m_GameInfo && m_GameInfo->IsPlayerResumingSynchronousGame(m_GameInfo->GetMyPlayerLocalId())) return;
+    SetIsReloadingGame(false);
+    if (s_PopLoadingPage) s_PopLoadingPage();
+}
+
+void GameFlow::Pause()
+{
+    Orvo::Log::Info("GameFlow paused.", Orvo::GameLogTags::GameWorkflow);
+    IsPaused = true;
+}
+
+void GameFlow::Resume(bool fromTutorial)
+{
+    if (!fromTutorial && s_TutorialStepPausesFlow && s_TutorialStepPausesFlow()) return;
+    Orvo::Log::Info("GameFlow resumes.", Orvo::GameLogTags::GameWorkflow);
+    IsPaused = false;
+}
+
+void GameFlow::Stop()
+{
+    if (!IsStarted()) return;
+    Orvo::Log::Info("GameFlow stopped.", Orvo::GameLogTags::GameWorkflow);
+    m_StateMachine->End();
+}
+
+bool GameFlow::IsStarted() const { return m_StateMachine && m_StateMachine->IsStarted(); }
+
+EPhase GameFlow::CurrentPhase() const
+{
+    if (!IsStarted()) return EPhase::None;
+    return PhaseOf(m_StateMachine->GetCurrentState());
+}
+
+IState* GameFlow::CurrentState() const
+{
+    if (!IsStarted()) return nullptr;
+    IState* state = m_StateMachine->GetCurrentState();
+    while (const QV_StateMachine* machine = AsMachine(state)) {
+        IState* inner = machine->GetCurrentState();
+        if (!inner) break;
+        state = inner;
+    }
+    return state;
+}
+
+std::vector<IState*> GameFlow::StatesHierarchy() const
+{
+    std::vector<IState*> states;
+    if (!m_StateMachine) return states;
+    IState* state = m_StateMachine->GetCurrentState();
+    while (state) {
+        states.push_back(state);
+        const QV_StateMachine* machine = AsMachine(state);
+        state = machine ? machine->GetCurrentState() : nullptr;
+    }
+    return states;
+}
+
+bool GameFlow::IsInRequestGameActionEventState() const
+{
+    const auto* object = dynamic_cast<const ContentObject*>(CurrentState());
+    return object && std::strcmp(object->ClassName(), "RequestGameActionEventState") == 0;
+}
+
+void GameFlow::SetIsReplay(bool value)
+{
+    if (m_IsReplay == value) return;
+    m_IsReplay = value;
+    if (!GameReplayStatusChanged().Empty()) GameReplayStatusChanged().Raise(this, GameReplayStatusChangedArgs{value});
+}
+
+void GameFlow::SetIsReloadingGame(bool value)
+{
+    if (m_IsReloadingGame == value) return;
+    m_IsReloadingGame = value;
+    if (!value) {
+        Orvo::Log::Info("------------------- Finish Reloading game -------------------", Orvo::GameLogTags::GeneralWorkflow);
+        GameReloadingDone().Raise();
+    }
+}

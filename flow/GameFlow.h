@@ -1,0 +1,72 @@
+// The per-frame driver of the game's state machine: begins, ticks, pauses and stops it, tracks the replay of
+// the stored events when a game is opened, and answers which phase and state the game is in.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "flow/EPhase.h"
+
+class EventProvider;
+class IState;
+class QV_Game;
+class QV_GameInfo;
+class QV_StateMachine;
+
+struct GameReplayStatusChangedArgs {
+    bool IsReplay = false;
+};
+
+class GameFlow {
+public:
+    static engine::Event<GameFlow*, const GameReplayStatusChangedArgs&>& GameReplayStatusChanged();
+    static engine::Event<>& GameReloadingDone();
+    static engine::Event<>& OnStateChangedAction();
+    // Called by the state-machine engine after every change of any machine's current state.
+    static void OnStateChanged();
+
+    // Asked of the tutorial when the flow resumes: its current step pauses the flow. None: no tutorial.
+    static inline std::function<bool()> s_TutorialStepPausesFlow;
+    // Told when the reload ends and the loading page is to go (the page manager listens).
+    static inline std::function<void()> s_PopLoadingPage;
+
+    bool IsPaused = false;
+
+    void Initialize(QV_Game& game);
+    // Uses the given machine as the root instead of the data set's.
+    void Initialize(QV_Game& game, QV_StateMachine* root);
+    void Update();
+    void CheckForLoadingIndex();
+    void Pause();
+    void Resume(bool fromTutorial = false);
+    void Stop();
+    bool IsStarted() const;
+    EPhase CurrentPhase() const;
+    IState* CurrentState() const;
+    std::vector<IState*> StatesHierarchy() const;
+    QV_StateMachine* StateMachine() const { return m_StateMachine; }
+    // The innermost running state is the game-action request.
+    bool IsInRequestGameActionEventState() const;
+
+    bool IsEvaluating() const { return m_IsEvaluating; }
+    void SetIsEvaluating(bool value)
+    {
+        if (m_IsEvaluating != value) m_IsEvaluating = value;
+    }
+    bool IsReplay() const { return m_IsReplay; }
+    void SetIsReplay(bool value);
+    bool IsReloadingGame() const { return m_IsReloadingGame; }
+    void SetIsReloadingGame(bool value);
+    int ReloadIndex() const { return m_ReloadIndex; }
+
+private:
+    bool m_IsEvaluating = false;
+    bool m_IsReplay = false;
+    QV_StateMachine* m_StateMachine = nullptr;
+    int m_ReloadIndex = 0;
+    QV_GameInfo* m_GameInfo = nullptr;
+    EventProvider* m_EventProvider = nullptr;
+    bool m_IsReloadingGame = false;
+};

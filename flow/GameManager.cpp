@@ -1,0 +1,101 @@
+#include "flow/GameManager.h"
+
+#include "flow/GameFlow.h"
+#include "flow/QV_Game.h"
+#include "flow/QV_GameInfo.h"
+#include "foundation/Log.h"
+#include "model/QV_GameData.h"
+#include "model/QV_PlayerBoardData.h"
+
+namespace {
+IGameSceneLoader* s_SceneLoader = nullptr;
+constexpr int MaxPageId = 200;
+}  // namespace
+
+IGameSceneLoader* IGameSceneLoader::Instance() { return s_SceneLoader; }
+void IGameSceneLoader::SetInstance(IGameSceneLoader* loader) { s_SceneLoader = loader; }
+
+void GameManager::SetCurrentGame(std::unique_ptr<QV_Game> game)
+{
+    Orvo::Log::Info("Setting Game to GameManager", Orvo::GameLogTags::CoreApplication);
+    m_Game = std::move(game);
+    if (m_Game) {
+        if (auto* handler = Fennick::CorvaneModule::IServerConnectionHandler::Instance()) {
+            if (handler->GameInfo()) m_Game->GameInfo = handler->GameInfo();
+        }
+    }
+}
+
+void GameManager::LoadGamescene(std::function<void()> callback)
+{
+    IGameSceneLoader* loader = IGameSceneLoader::Instance();
+    if (loader && loader->IsGameSceneLoaded()) {
+        Orvo::Log::Error("Loading GameScene but it's alreaady loading. Ignoring 2nd call to avoid concurrency.",
+                         Orvo::LogTags::Code);
+        return;
+    }
+    Orvo::Log::Info("Loading GameScene", Orvo::GameLogTags::CoreApplication);
+    m_OnGameSceneLoadFinishedCallback = std::move(callback);
+    QV_GameInfo* settings = m_Game ? m_Game->GameInfo : nullptr;
+    SetCurrentGame(std::make_unique<QV_Game>());
+    if (!m_Game->GameInfo) m_Game->GameInfo = settings;
+    m_Game->InitializeServices();
+    m_Game->StopGameMusic();
+    if (loader) {
+        loader->LoadGameScene([this] { OnGameSceneLoaded(); });
+    } else {
+        OnGameSceneLoaded();
+    }
+}
+
+void GameManager::OnGameSceneLoaded()
+{
+    Orvo::Log::Info("Finished loading GameScene", Orvo::GameLogTags::CoreApplication);
+    if (m_Game) m_Game->Begin();
+    std::function<void()> callback = std::move(m_OnGameSceneLoadFinishedCallback);
+    m_OnGameSceneLoadFinishedCallback = nullptr;
+    if (callback) callback();
+}
+
+void GameManager::EndCurrentGame(int page, std::function<void()> afterQuit)
+{
+    IGameSceneLoader* loader = IGameSceneLoader::Instance();
+    if (loader && loader->IsMainMenuLoaded()) {
+        Orvo::Log::Error("Loading MainMenu but it's alreaady loading. Ignoring 2nd call to avoid concurrency.",
+                         Orvo::LogTags::Code);
+        return;
+    }
+    if (loader) loader->ClearTouchListeners();
+    if (m_Game) m_Game->End();
+    DetachPlayerBoardListeners();
+    // The game ends after this call returns: the quit task that called it is still on its stack.
+    m_EndedGame = std::move(m_Game);
+    if (loader) {
+        loader->LoadMainMenu([this, page, afterQuit] { OnMainMenuLoad(page, afterQuit); });
+    } else {
+        OnMainMenuLoad(page, afterQuit);
+    }
+}
+
+void GameManager::DetachPlayerBoardListeners()
+{
+    if (!m_Game || !m_Game->GameData) return;
+    if (s_DetachPlayerBoardListeners) {
+        for (auto& [id, board] : m_Game->GameData->PlayerBoardData) s_DetachPlayerBoardListeners(*board);
+    }
+}
+
+void GameManager::OnMainMenuLoad(int page, std::function<void()> callback)
+{
+    IGameSceneLoader* loader = IGameSceneLoader::Instance();
+    if (loader && page >= 0 && page < MaxPageId) loader->OpenPage(page);
+    if (callback) callback();
+}
+
+void GameManager::Update()
+{
+    if (m_EndedGame && (!m_Game || m_EndedGame.get() != m_Game.get())) m_EndedGame.reset();
+    if (!m_Game) return;
+    m_Game->ResumeTasks();
+    if (m_Game) m_Game->Update();
+}

@@ -1,0 +1,55 @@
+// The holder of the current game and of the rule data; loads the game scene, begins the game and ends it.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "foundation/Singleton.h"
+
+class QV_Game;
+class QV_GameDataSet;
+class QV_StateMachine;
+
+// The scene side of starting and ending a game. Without an installed loader the scenes load at once.
+class IGameSceneLoader {
+public:
+    virtual ~IGameSceneLoader() = default;
+    static IGameSceneLoader* Instance();
+    static void SetInstance(IGameSceneLoader* loader);
+    virtual bool IsGameSceneLoaded() const = 0;
+    virtual bool IsMainMenuLoaded() const = 0;
+    // Loading page and planet transition, then the scene; calls back when it is loaded.
+    virtual void LoadGameScene(std::function<void()> loaded) = 0;
+    virtual void LoadMainMenu(std::function<void()> loaded) = 0;
+    // Pushes the page (an EPage value) once the main menu is there.
+    virtual void OpenPage(int page) = 0;
+    // Drops every subscriber of the input manager's touch-up event.
+    virtual void ClearTouchListeners() = 0;
+};
+
+class GameManager : public Orvo::Singleton<GameManager> {
+public:
+    // Raised by the game's Begin with the manager (the designer event); none when the asset is missing.
+    std::function<void(GameManager*)> StartNewGame;
+    std::shared_ptr<const QV_GameDataSet> DataSet;
+    // The root of the game flow's state graph, loaded with the data set.
+    std::shared_ptr<QV_StateMachine> StateMachine;
+
+    QV_Game* Game() const { return m_Game.get(); }
+    void SetCurrentGame(std::unique_ptr<QV_Game> game);
+    void LoadGamescene(std::function<void()> callback);
+    void OnGameSceneLoaded();
+    void EndCurrentGame(int page, std::function<void()> afterQuit);
+    void DetachPlayerBoardListeners();
+    void OnMainMenuLoad(int page, std::function<void()> callback);
+    // Resumes the current game's tasks and ticks it: one frame.
+    void Update() override;
+
+    // Detaches the passive-effect listeners of a player board (the passive-effect bank provides it).
+    static inline std::function<void(class QV_PlayerBoardData&)> s_DetachPlayerBoardListeners;
+
+private:
+    std::unique_ptr<QV_Game> m_Game;
+    std::unique_ptr<QV_Game> m_EndedGame;
+    std::function<void()> m_OnGameSceneLoadFinishedCallback;
+};

@@ -1,0 +1,112 @@
+// The game server's records as the game flow reads them, and the game's bridge to the game-server client.
+// The client fills these records from its messages and implements the bridge; offline nothing is installed.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "model/ServerPlayerRecords.h"
+
+class QV_GameInfo;
+
+namespace Fennick::CorvaneModule {
+
+enum class EGameMode : std::int32_t { DefaultMode = 0, Synchronous = 1, Asynchronous = 2 };
+
+// The server's player status of a replacement notice.
+enum class EPlayerStatus : std::int32_t { Reserved = 0, Timeout = 1, Forfeit = 2, Left = 3, Robot = 4, Idle = 5 };
+
+// The server's error codes.
+enum class ErrorCode : std::int32_t {
+    NoError = 0, NotYourTurn = 1, UnknownPlayer = 2, UnknownGame = 3, MaintenanceMode = 4, TooManyOffers = 5,
+    UnknownDeviceToken = 6, YouForfeited = 7, YouRanOutOfTime = 8, YouLeft = 9, PlayerAlreadyInLobby = 10,
+    NotYourInvitation = 11, InvitationDenied = 13, BadRequest = 14, WrongState = 15, DuplicateSession = 16,
+    PlayerNotInLobby = 17, IndexConflict = 18,
+};
+
+enum class EHeartbeatState : std::int32_t { Failure = -1, Disabled = 0, Unstable = 1, Stable = 2 };
+
+// A seat's remaining thinking time.
+struct GameClock {
+    std::int64_t remaining = 0;
+};
+
+// The server-side settings of one online game.
+struct GameConfiguration {
+    std::string data;  // the bytes of the game configuration data
+    EGameMode gameMode = EGameMode::DefaultMode;
+    std::int32_t minKarma = 0;
+    bool rated = false;
+    std::int32_t timeout = 0;
+    std::int32_t firstPlayer = 0;
+};
+
+// The configuration data stored with an online game.
+struct GameConfigurationData {
+    std::int32_t FirstPlayer = 0;
+    std::vector<std::int32_t> PlayerOrder;
+    std::string GameInfoData;  // the bytes of the settings record
+    bool IsRematch = false;
+    bool hasBotSwawp = false;
+    std::int32_t Priority = 0;
+    bool IsInvitationGame = false;
+    std::string OnlineGameVersion;
+};
+
+// One game's status as the server reports it.
+struct StatusReport {
+    std::int64_t gameId = 0;
+    std::int32_t status = 0;
+    std::string data;  // the bytes of the game's event log
+    std::int32_t turnId = 0;
+    std::int32_t activePlayer = 0;
+    std::vector<std::int32_t> nextPlayerIds;
+    std::vector<quillory::Player> players;
+    std::vector<std::int32_t> forfeiters;
+    std::vector<std::int32_t> timedOutPlayers;
+    std::vector<std::int32_t> leftPlayers;
+    std::optional<GameConfiguration> configuration;
+    std::string summaryData;
+};
+
+// What the game asks of the game-server client and hears from it. All of it on the main thread.
+class IServerConnectionHandler {
+public:
+    virtual ~IServerConnectionHandler() = default;
+
+    // The installed client, or none (offline builds and most tests).
+    static IServerConnectionHandler* Instance();
+    static void SetInstance(IServerConnectionHandler* handler);
+
+    // The application's one settings object.
+    virtual ::QV_GameInfo* GameInfo() = 0;
+    // The signed-in player's server id, -1 when nobody is signed in.
+    virtual std::int32_t MyLocalId() const = 0;
+    // The connected user's server record (the persistence's connected player).
+    virtual const std::optional<quillory::Player>& ConnectedPlayer() const = 0;
+    virtual void SetConnectedPlayer(const quillory::Player& player) = 0;
+    // The configuration of the current game's details, none when there are no details.
+    virtual std::optional<GameConfiguration> CurrentGameConfiguration() const = 0;
+    virtual bool IsAuthenticated() const = 0;
+    virtual const std::vector<StatusReport>& StartedGamesList() const = 0;
+    // Asks the server for the started games; the answer raises StartedGameListReceived.
+    virtual void GetStartedGameList() = 0;
+    virtual void ForfeitGame(std::int64_t gameId) = 0;
+    virtual void LeaveGame(bool enterLobby) = 0;
+    virtual void ResetOutgoingPacketState() = 0;
+    // Decodes the configuration data bytes; none when they do not decode.
+    virtual std::optional<GameConfigurationData> DecodeGameConfigurationData(const std::string& bytes) const = 0;
+
+    engine::Event<> StartedGameListReceived;
+    engine::Event<std::int64_t, std::int32_t, EPlayerStatus> PlayerReplaced;
+    // The workflows' events.
+    engine::Event<EHeartbeatState> HeartbeatStateDidChange;
+    engine::Event<> Authenticated;
+    engine::Event<const StatusReport&> StatusReportToResyncReceived;
+};
+
+}  // namespace Fennick::CorvaneModule

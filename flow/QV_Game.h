@@ -1,0 +1,244 @@
+// One running game: its per-game services (as the service provider of the game flow), its live rules state
+// (as the context of the actions and of the model), its start, initialization, per-frame tick and quit.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "actions/ActionContext.h"
+#include "flow/IFlowGame.h"
+#include "engine/core/Event.h"
+#include "model/Game.h"
+#include "model/GameActionEvent.h"
+#include "model/IGameModelContext.h"
+#include "model/QV_RulesTypes.h"
+
+namespace Fennick::SaveModule {
+struct LocalGameSettings;
+}
+
+class GameActionEventPlayer;
+class QV_CustomSetupData;
+class GameFlow;
+class QV_GameData;
+class QV_GameDataLiveState;
+class QV_GameDataSet;
+class QV_GameInfo;
+class QV_HestrelsTileData;
+class QV_Player;
+class ScoreManager;
+
+class QV_Game;
+
+// The game log of a running game, as the game flow feeds it. Installed by the HUD; none in headless runs.
+class IGameLogger {
+public:
+    virtual ~IGameLogger() = default;
+    virtual void LogPlayerAction(const GameActionEvent& event) = 0;
+    virtual void LogSolarPhase(const IEvent& event) = 0;
+    // Hides the move's description, then calls the completion.
+    virtual void OnActionDone(const GameActionEvent& event, std::function<void()> completion) = 0;
+};
+
+// The scene and pages around a running game. Without an installed presenter everything completes at once.
+class IQV_GamePresenter {
+public:
+    virtual ~IQV_GamePresenter() = default;
+    static IQV_GamePresenter* Instance();
+    static void SetInstance(IQV_GamePresenter* presenter);
+
+    // Pushes the HUD page for the game.
+    virtual void PushHUDPage(QV_Game& game) = 0;
+    // Binds the board view to the board data, one tile per frame; calls back when done.
+    virtual void InitializeBoard(QV_Game& game, std::function<void()> done) = 0;
+    virtual void StartGameMusic() = 0;
+    virtual void StopGameMusic() = 0;
+    virtual void ShowErrorLoadingPopup() = 0;
+    // Offers once the tutorial of the map.
+    virtual void AskForMapTutorial(EBoardType board) = 0;
+    // The game log of the game; none when no HUD listens.
+    virtual std::unique_ptr<IGameLogger> CreateGameLogger(QV_Game& game) = 0;
+    // The model's presenter (deck counter, reshuffle notice, callouts); none when no HUD listens.
+    virtual IGameModelPresenter* ModelPresenter() = 0;
+    // What the phases show on the HUD; none when no HUD listens.
+    virtual IFlowPresenter* FlowPresenter() = 0;
+    // The user's settings skip the animations of that seat.
+    virtual bool ShouldSkipAnimation(const QV_Game& game, int playerLocalId) const = 0;
+};
+
+class QV_Game;
+
+// The model's view of the running game: its live data, settings, synchronized generator and presenter.
+class QV_GameModelContext : public IGameModelContext {
+public:
+    explicit QV_GameModelContext(QV_Game& game) : m_Game(game) {}
+    const QV_GameDataSet* GetGameDataSet() const override;
+    QV_GameData* GetGameData() override;
+    const IQV_GameSettings* GetGameSettings() const override;
+    QVD::SeededRandom* GetSynchronizedRandom() override;
+    IGameModelPresenter* GetPresenter() override;
+    bool IsInActionOrOndrelPhase() const override;
+    const QV_CustomSetupData* GetCustomSetup() const override;
+
+private:
+    QV_Game& m_Game;
+};
+
+class QV_Game : public Game, public IActionContext, public IFlowGame {
+public:
+    static engine::Event<>& OnSolarPhaseComplete();
+
+    QV_Game();
+    ~QV_Game() override;
+    QV_Game(const QV_Game&) = delete;
+    QV_Game& operator=(const QV_Game&) = delete;
+
+    engine::Event<> OnCreateGameData;
+    engine::Event<> OnCreateGameDataComplete;
+    engine::Event<> OnGameLeft;
+    engine::Event<> OnBeforeGameLeft;
+
+    std::unique_ptr<QV_GameData> GameData;
+    QV_GameInfo* GameInfo = nullptr;
+    std::unique_ptr<::GameFlow> GameFlow;
+    std::unique_ptr<IGameLogger> PlayerLogger;
+    std::unique_ptr<::ScoreManager> ScoreManager;
+
+    // Views.
+    const QV_GameDataSet* DataSet() const;
+    const std::map<EGameExtension, bool>& SolarPhasesComplete() const { return m_SolarPhasesComplete; }
+    using IFlowGame::IsCustomGame;
+    using IFlowGame::IsSoloModeGame;
+    std::vector<const QV_HestrelsTileData*>& AvailableHestrelsTiles() { return m_AvailableHestrelsTiles; }
+    bool IsInitializationRunning() const { return m_InitializationRunning; }
+    void SetGiveRedereEffectPhaseHandledComplete(bool value) { m_GiveRedereEffectPhaseHandledComplete = value; }
+    bool IsQuitting() const { return m_Quitting; }
+
+    // The per-game services, then the start.
+    void InitializeServices();
+    void Begin();
+    // The per-frame tick of the game: the flow once initialised.
+    void Update();
+    // Resumes the game's running tasks (initialization, quit) by one step; the game manager calls it each frame.
+    void ResumeTasks();
+    void End();
+    void StopGameMusic();
+    void StartGameMusic();
+
+    // Quitting.
+    void QuitGame(bool forfeit, int pageToOpen, std::function<void()> afterQuit);
+    void QuitGameAfterDelay(float seconds, bool forfeit, int pageToOpen, std::function<void()> afterQuit);
+    void QuitGameIfHasAnErrorAtLoad(bool condition, bool forfeit, const Orvo::LogTag& tag, const std::string& message);
+    void ShowErrorLoadingPopup();
+    // The longest an online quit waits for a handled action's commit, in frames.
+    static constexpr int QuitCommitWaitFrameLimit = 600;
+    // Adds a forfeited online game to the application's ignored games and saves them (the configuration's).
+    static inline std::function<void(std::int64_t)> s_AddGameToIgnore;
+    // The developer set-up of a cheat game (top-deck hestrels, skipped hestrel selection); none in ordinary play.
+    static inline const QV_CustomSetupData* s_DeveloperSetup = nullptr;
+
+    void CompleteSolarPhaseStep(EGameExtension extension, bool completed);
+    int GetPlayerConversionCost(int playerLocalId, EResourceType resource) const;
+    int GetPlayerConversionCost(const QV_Player& player, EResourceType resource) const;
+    int GetPlayerResourceToMegaCreditRate(int playerLocalId, EResourceType resource) const;
+    int GetPlayerResourceToMegaCreditValue(int playerLocalId, EResourceType resource, int quantity) const;
+    void ResetAllPlayerActionCachedValues();
+    void ForceSetGameData(const QV_GameData& data);
+    void GetUnusedHestrelsTiles(std::vector<EHestrelType>& types) const;
+    GameActionEventPlayer* GetGameActionEventPlayer() const { return m_GameActionEventPlayer.get(); }
+    void CreateGameData();
+
+    // IActionContext.
+    const QV_GameDataSet* GetGameDataSet() const override;
+    IPlayerLiveState* GetLiveState() override;
+    QV_GameData* GetGameData() override { return GameData.get(); }
+    void SetGameData(QV_GameData* data) override;
+    void SetGameDataSet(const QV_GameDataSet* dataSet) override;
+    bool HasRunningGame() const override { return true; }
+    RandomGeneratorService* GetRandomService() override { return m_RandomService.get(); }
+    bool IsReloadingGame() const override;
+    int GetUserAllowedToPlayLocalID() const override;
+    bool IsPlayerAI(int playerLocalId) const override;
+    bool SettingsSkipAnimation(int playerLocalId) const override;
+    bool IsSoloGame() const override;
+    void QuitGameOnLoadingError() override;
+
+    // IFlowGame.
+    bool IsPaused() const override;
+    SimpleStateMachine* GetRootStateMachine() override;
+    IState* GetDeepestCurrentState() override;
+    bool IsOnline() const override;
+    const IQV_GameSettings* GetSettings() const override;
+    std::vector<int> GetGenerationPlayerOrder() const override;
+    std::vector<int> GetPlayersLocalIDs() const override;
+    int GetCurrentPlayerLocalId() const override;
+    int GetMyPlayerLocalId() const override;
+    bool AmIAllowedToPlay() const override;
+    int GetServerMyLocalId() const override;
+    bool IsPlayerOpponent(int playerLocalId) const override;
+    bool IsPlayerWaitingToReplay(int playerLocalId) const override;
+    EGameVariant GetVariantType() const override;
+    bool IsExtensionUsed(EGameExtension extension) const override;
+    bool UseOndrelPhase() const override;
+    bool UseDrovia() const override;
+    bool UseDroviaSolarPhase() const override;
+    bool UseHestrels() const override;
+    bool IsDraftUsed() const override;
+    bool IsPassAndPlayGame() const override;
+    const QV_CustomSetupData* GetCustomSetupData() const override;
+    ::GameState* GetGameState() override;
+    IActionContext* GetActionContext() override { return this; }
+    IGameModelContext* GetModelContext() override { return &m_ModelContext; }
+    GameActionEventPlayer* GetEventPlayer() override { return m_GameActionEventPlayer.get(); }
+    bool ShouldSkipAnimation(bool forOpponent) const override;
+    bool InitializationComplete() const override { return m_InitializationComplete; }
+    std::map<EGameExtension, bool>& SolarPhasesComplete() override { return m_SolarPhasesComplete; }
+    bool GiveRedereEffectPhaseHandledComplete() const override { return m_GiveRedereEffectPhaseHandledComplete; }
+    IFlowPresenter* GetPresenter() override;
+
+    // IServiceProvider's current game is the game itself.
+    using Game::GetCurrentGame;
+
+protected:
+    bool IsRunningGame() const override { return true; }
+
+private:
+    void InitializeGameStep1();
+    void InitializeGameStep2();
+    void OnInitializeGameFinished();
+    void SetupProjectCards();
+    void SetupCorporations();
+    void SetupOndrel();
+    void SetupHestrels();
+    // One step of the quit task; true once it has ended.
+    bool QuitStep();
+    void FinishQuit();
+    bool HasHandledActionToCommit() const;
+    Fennick::SaveModule::LocalGameSettings SaveSettings() const;
+
+    QV_GameModelContext m_ModelContext{*this};
+    bool m_InitializationComplete = false;
+    bool m_GiveRedereEffectPhaseHandledComplete = false;
+    std::map<EGameExtension, bool> m_SolarPhasesComplete;
+    std::vector<const QV_HestrelsTileData*> m_AvailableHestrelsTiles;
+    std::unique_ptr<GameActionEventPlayer> m_GameActionEventPlayer;
+    std::unique_ptr<QV_GameDataLiveState> m_LiveState;
+    const QV_GameDataSet* m_DataSetOverride = nullptr;
+
+    bool m_InitializationRunning = false;
+    bool m_BoardReady = false;
+
+    struct QuitTask {
+        bool Forfeit = false;
+        int Page = 0;
+        std::function<void()> AfterQuit;
+        float DelaySeconds = 0.0f;
+        bool WaitingForCommit = false;
+        int WaitedFrames = 0;
+    };
+    std::unique_ptr<QuitTask> m_QuitTask;
+    bool m_Quitting = false;
+};

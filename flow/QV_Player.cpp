@@ -1,0 +1,332 @@
+#include "flow/QV_Player.h"
+
+#include "actions/GameActionEventPlayer.h"
+#include "actions/PlayerAction.h"
+#include "actions/PlayerActionBank.h"
+#include "flow/QV_AIAgent.h"
+#include "flow/QV_Game.h"
+#include "flow/QV_GameInfo.h"
+#include "flow/QV_HumanAgent.h"
+#include "foundation/Format.h"
+#include "foundation/Log.h"
+#include "model/EventProvider.h"
+#include "model/GameEvents.h"
+#include "model/IServiceProvider.h"
+#include "model/QV_GameBoardData.h"
+#include "model/QV_GameData.h"
+#include "model/QV_PlayerBoardData.h"
+#include "model/QV_PlayerResourceDataBank.h"
+
+using namespace Fennick::CorvaneModule;
+
+namespace {
+IQV_PlayerPresenter* s_PlayerPresenter = nullptr;
+// The end-turn action's id in every bank.
+constexpr int END_TURN_ACTION_ID = 2147483647;
+}  // namespace
+
+IQV_PlayerPresenter* IQV_PlayerPresenter::Instance() { return s_PlayerPresenter; }
+void IQV_PlayerPresenter::SetInstance(IQV_PlayerPresenter* presenter) { s_PlayerPresenter = presenter; }
+
+engine::Event<QV_Player*, const PlayerStartActionPhaseArgs&>& QV_Player::PlayerStartActionPhase()
+{
+    static engine::Event<QV_Player*, const PlayerStartActionPhaseArgs&> event;
+    return event;
+}
+
+engine::Event<void*, const EndTurnArgs&>& QV_Player::EndTurn()
+{
+    static engine::Event<void*, const EndTurnArgs&> event;
+    return event;
+}
+
+void QV_Player::RaiseEndTurn(void* sender, const EndTurnArgs& args)
+{
+    if (!EndTurn().Empty()) EndTurn().Raise(sender, args);
+}
+
+QV_Player::QV_Player(std::optional<quillory::Player> record, EPresence presence, std::string name)
+    : Player(std::move(record), presence, std::move(name))
+{
+    m_EndTurnToken = EndTurn().Subscribe([this](void* sender, const EndTurnArgs& args) { OnEndTurn(sender, args); });
+}
+
+QV_Player::~QV_Player() { Dispose(true); }
+
+void QV_Player::SetFinalPlantConversionCompleted(bool value)
+{
+    m_FinalPlantConversionCompleted = value;
+    Orvo::Log::Info("FinalPlantConversion finshed for player " + std::to_string(LocalID()),
+                    Orvo::GameLogTags::GameWorkflow);
+}
+
+void QV_Player::SetNbActionsLeft(int value)
+{
+    nbActionLeft = value;
+    if (OnNbActionPerTurnReset) OnNbActionPerTurnReset();
+}
+
+int QV_Player::LocalID() const { return Table() ? Table()->GetLocalIDWithPlayer(this) : -1; }
+
+bool QV_Player::IsAI() const { return dynamic_cast<AiAgent*>(Agent()) != nullptr; }
+
+bool QV_Player::IsHuman() const { return dynamic_cast<QV_HumanAgent*>(Agent()) != nullptr; }
+
+bool QV_Player::IsOpponent() const { return IsMe() ? IsAI() : true; }
+
+bool QV_Player::TryGetAgentAsHuman(QV_HumanAgent*& agent) const
+{
+    agent = dynamic_cast<QV_HumanAgent*>(Agent());
+    return agent != nullptr;
+}
+
+bool QV_Player::TryGetAgentAsAI(QV_AIAgent*& agent) const
+{
+    agent = dynamic_cast<QV_AIAgent*>(Agent());
+    return agent != nullptr;
+}
+
+QV_AIAgent* QV_Player::AIAgent() const
+{
+    if (auto* ai = dynamic_cast<QV_AIAgent*>(Agent())) return ai;
+    if (auto* human = dynamic_cast<QV_HumanAgent*>(Agent())) return human->AIAgent();
+    return nullptr;
+}
+
+EAILevel QV_Player::AILevel() const
+{
+    QV_AIAgent* ai = AIAgent();
+    return ai ? ai->AILevel : static_cast<EAILevel>(0);
+}
+
+BaseAgent* QV_Player::GetPlayingAgent(int playingPlayerLocalId) const
+{
+    if (playingPlayerLocalId != LocalID()) {
+        if (auto* human = dynamic_cast<QV_HumanAgent*>(Agent())) return human->AIAgent();
+    }
+    return Agent();
+}
+
+ISolwendAgent* QV_Player::AskAgent(int playingPlayerLocalId)
+{
+    PlayingAgent = GetPlayingAgent(playingPlayerLocalId);
+    auto* agent = dynamic_cast<ISolwendAgent*>(PlayingAgent);
+    if (!agent) {
+        Orvo::Log::Error(Orvo::Format("Player {0} has no agent to decide.", LocalID()), Orvo::GameLogTags::GameWorkflow);
+    }
+    return agent;
+}
+
+// Decision requests -------------------------------------------------------------------------------------------
+
+void QV_Player::SelectCorporation(std::vector<ECorporationType> offered, int playingPlayerLocalId)
+{
+    if (ISolwendAgent* agent = AskAgent(playingPlayerLocalId)) {
+        agent->SelectCorporation(offered, [this](ECorporationType corporation) { OnCorporationSelected(corporation); });
+    }
+}
+
+void QV_Player::SelectOndrelCards(std::vector<int> offered, int playingPlayerLocalId)
+{
+    if (ISolwendAgent* agent = AskAgent(playingPlayerLocalId)) {
+        agent->SelectOndrelCardsToKeep(std::move(offered),
+                                       [this](const std::vector<int>& cards) { OnOndrelCardsSelected(cards); });
+    }
+}
+
+void QV_Player::SelectCardsToPurchase(std::vector<int> offered, int playingPlayerLocalId)
+{
+    if (ISolwendAgent* agent = AskAgent(playingPlayerLocalId)) {
+        agent->SelectCardsToKeep(std::move(offered), [this](const std::vector<int>& cards) { OnCardsSelected(cards); });
+    }
+}
+
+void QV_Player::AnswerWithAction(PlayerAction* action)
+{
+    if (dynamic_cast<AiAgent*>(PlayingAgent) != nullptr) {
+        OnGameActionEventInput(action);
+    } else {
+        OnActionSelected(action);
+    }
+}
+
+void QV_Player::SelectOndrelAction(int playingPlayerLocalId)
+{
+    if (ISolwendAgent* agent = AskAgent(playingPlayerLocalId)) {
+        agent->SelectOndrelAction([this](PlayerAction* action) { AnswerWithAction(action); });
+    }
+}
+
+void QV_Player::SelectAction(int playingPlayerLocalId)
+{
+    ISolwendAgent* agent = AskAgent(playingPlayerLocalId);
+    if (!agent) return;
+    agent->SelectAction([this](PlayerAction* action) { AnswerWithAction(action); });
+    if (!PlayerStartActionPhase().Empty()) PlayerStartActionPhase().Raise(this, PlayerStartActionPhaseArgs{this});
+}
+
+void QV_Player::SelectDraftCard(int countToSelect)
+{
+    auto* draft = m_EventProvider ? dynamic_cast<DraftCardEvent*>(m_EventProvider->CurrentEvent.get()) : nullptr;
+    if (!draft) {
+        Orvo::Log::Error(Orvo::Format("Can't select draft card if the current provided event isn't a {0}",
+                                      "DraftCardEvent"),
+                         Orvo::LogTags::Code);
+        return;
+    }
+    if (ISolwendAgent* agent = AskAgent(draft->ProxyPlayerLocalID)) agent->SelectDraftCard(*draft, countToSelect);
+}
+
+void QV_Player::RequestLastPlantConversion(int playingPlayerLocalId)
+{
+    if (ISolwendAgent* agent = AskAgent(playingPlayerLocalId)) {
+        agent->SelectPlantConversion([this](const std::vector<int>& tiles) { OnLastPlantConvertionSelected(tiles); });
+    }
+}
+
+// Answers -----------------------------------------------------------------------------------------------------
+
+void QV_Player::OnCorporationSelected(ECorporationType corporation)
+{
+    auto* event = m_EventProvider ? dynamic_cast<StartingCorporationEvent*>(m_EventProvider->CurrentEvent.get()) : nullptr;
+    if (!event) {
+        Orvo::Log::Error("OnCorporationSelected needs a provided StartingCorporationEvent.", Orvo::LogTags::Code);
+        return;
+    }
+    event->Corporation = static_cast<std::int32_t>(corporation);
+    const bool localHuman = IsHuman() && IsMe() && m_Game && m_Game->GameInfo &&
+                            m_Game->GameInfo->GetLocalHumanPlayerLocalId() == LocalID();
+    if (localHuman && IQV_PlayerPresenter::Instance()) IQV_PlayerPresenter::Instance()->SetPlayerTray(LocalID());
+}
+
+void QV_Player::OnOndrelCardsSelected(const std::vector<int>& cards)
+{
+    IEvent* current = m_EventProvider ? m_EventProvider->CurrentEvent.get() : nullptr;
+    if (auto* starting = dynamic_cast<StartingCardEvent*>(current)) {
+        starting->SelectedOndrelCards = cards;
+    } else if (auto* ondrel = dynamic_cast<SelectOndrelCardsEvent*>(current)) {
+        ondrel->SelectedOndrelCards = cards;
+    }
+}
+
+void QV_Player::OnCardsSelected(const std::vector<int>& cards)
+{
+    IEvent* current = m_EventProvider ? m_EventProvider->CurrentEvent.get() : nullptr;
+    if (auto* starting = dynamic_cast<StartingCardEvent*>(current)) {
+        starting->SelectedCards = cards;
+    } else if (auto* research = dynamic_cast<SelectResearchCardsEvent*>(current)) {
+        research->SelectedCards = cards;
+    }
+}
+
+void QV_Player::OnLastPlantConvertionSelected(const std::vector<int>& tiles)
+{
+    auto* event = m_EventProvider ? dynamic_cast<FinalPlantConversionEvent*>(m_EventProvider->CurrentEvent.get())
+                                  : nullptr;
+    if (!event) {
+        Orvo::Log::Error("OnLastPlantConvertionSelected needs a provided FinalPlantConversionEvent.",
+                         Orvo::LogTags::Code);
+        return;
+    }
+    event->GreeneryTilePositions = tiles;
+}
+
+void QV_Player::OnActionSelected(PlayerAction* action)
+{
+    if (!action) return;
+    GameActionEventPlayer* player = m_Game ? m_Game->GetGameActionEventPlayer() : nullptr;
+    if (!player) {
+        OnGameActionEventInput(action);
+        return;
+    }
+    player->PlayAll(action->GetActionEvent(), [this, action] { OnGameActionEventInput(action); });
+}
+
+void QV_Player::OnGameActionEventInput(PlayerAction* action)
+{
+    if (!action || !m_EventProvider) return;
+    m_EventProvider->CurrentEvent = action->GetActionEvent();
+}
+
+// End of turn -------------------------------------------------------------------------------------------------
+
+void QV_Player::OnEndTurn(void* /*sender*/, const EndTurnArgs& args)
+{
+    if (args.Player != this || !m_EventProvider || !m_EventProvider->CurrentEvent) return;
+    IEvent* current = m_EventProvider->CurrentEvent.get();
+    QV_PlayerBoardData* board = m_Game && m_Game->GameData ? m_Game->GameData->GetPlayerBoardData(LocalID()) : nullptr;
+
+    if (dynamic_cast<GameActionEvent*>(current) != nullptr) {
+        auto* bank = board ? dynamic_cast<PlayerActionBank*>(board->PlayerActionBank.get()) : nullptr;
+        PlayerAction* endTurn = nullptr;
+        if (bank) {
+            for (PlayerAction* action : bank->AllActions) {
+                if (action->GetActionID() == END_TURN_ACTION_ID) {
+                    endTurn = action;
+                    break;
+                }
+            }
+        }
+        if (!endTurn) {
+            Orvo::Log::Error(Orvo::Format("Player {0} has no end-turn action.", LocalID()), Orvo::GameLogTags::PlayerAction);
+            return;
+        }
+        OnActionSelected(endTurn);
+        return;
+    }
+    if (dynamic_cast<FinalPlantConversionEvent*>(current) != nullptr) {
+        auto* agent = dynamic_cast<ISolwendAgent*>(Agent());
+        if (!agent) return;
+        const int plants =
+            board ? board->ResourceBank->GetResourceByType(EResourceType::Plant)->Quantity() : 0;
+        const int cost = m_Game ? m_Game->GetPlayerConversionCost(LocalID(), EResourceType::Plant) : 0;
+        const bool hasSlot = board && m_Game->GameData->BoardData &&
+                             !m_Game->GameData->BoardData->GetAvailableGreenerySlots(LocalID()).empty();
+        IQV_PlayerPresenter* presenter = IQV_PlayerPresenter::Instance();
+        if (plants > cost && hasSlot && presenter) {
+            presenter->ShowYesNo("Menus/Confirm", "GameMessage/EndPlantConversionConfirm",
+                                 [agent] { agent->HandleLastPlantConversion(); }, [] {});
+        } else {
+            agent->HandleLastPlantConversion();
+        }
+    }
+}
+
+void QV_Player::EndTurnReplayPopup()
+{
+    IQV_PlayerPresenter* presenter = IQV_PlayerPresenter::Instance();
+    const bool showOpponentEndTurn = presenter == nullptr || presenter->DoShowOpponentEndTurn();
+    if (m_SkipNextReplayPopup || showOpponentEndTurn) {
+        m_WaitToStartReplay = false;
+    } else {
+        m_WaitToStartReplay = true;
+        presenter->ShowYesOnly("GameMessage/PlayerTurnDone", [this] { m_WaitToStartReplay = false; });
+    }
+    m_SkipNextReplayPopup = false;
+}
+
+// Lifecycle ---------------------------------------------------------------------------------------------------
+
+void QV_Player::Begin(IServiceProvider* serviceProvider)
+{
+    if (!serviceProvider) return;
+    m_EventProvider = serviceProvider->GetEventProvider();
+    m_Game = dynamic_cast<QV_Game*>(serviceProvider->GetCurrentGame());
+}
+
+void QV_Player::End()
+{
+    m_EventProvider = nullptr;
+    m_Game = nullptr;
+}
+
+void QV_Player::Dispose(bool disposing)
+{
+    if (m_IsDisposed) return;
+    if (disposing && m_EndTurnToken != 0) {
+        EndTurn().Unsubscribe(m_EndTurnToken);
+        m_EndTurnToken = 0;
+    }
+    PlayingAgent = nullptr;
+    m_IsDisposed = true;
+}

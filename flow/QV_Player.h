@@ -1,0 +1,137 @@
+// A seat of a running game: it routes every decision to the agent that is to decide and turns the answer into
+// the provided event (or plays the chosen action).
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "flow/GameInfo.h"
+#include "flow/ISolwendAgent.h"
+#include "model/QV_CardTypes.h"
+#include "model/QV_RulesTypes.h"
+
+class EventProvider;
+class IServiceProvider;
+class PlayerAction;
+class QV_AIAgent;
+class QV_Game;
+class QV_HumanAgent;
+class QV_Player;
+
+struct EndTurnArgs {
+    QV_Player* Player = nullptr;
+};
+struct PlayerStartActionPhaseArgs {
+    QV_Player* CurrentPlayer = nullptr;
+};
+struct ActionSelectedArgs {
+    QV_Player* Player = nullptr;
+    PlayerAction* SelectedAction = nullptr;
+};
+
+// The seat's own question to the interface: a yes/no confirmation. Without an installed presenter the answer is
+// yes at once (headless runs and tests).
+class IQV_PlayerPresenter {
+public:
+    virtual ~IQV_PlayerPresenter() = default;
+    static IQV_PlayerPresenter* Instance();
+    static void SetInstance(IQV_PlayerPresenter* presenter);
+    // Title and text are localization keys.
+    virtual void ShowYesNo(const std::string& titleKey, const std::string& textKey, std::function<void()> yes,
+                           std::function<void()> no) = 0;
+    // A one-button pop-up; the callback runs when it is closed.
+    virtual void ShowYesOnly(const std::string& textKey, std::function<void()> closed) = 0;
+    // The HUD's tray shows this seat.
+    virtual void SetPlayerTray(int playerLocalId) = 0;
+    // The user's setting that shows the opponents' end of turn.
+    virtual bool DoShowOpponentEndTurn() const = 0;
+};
+
+class QV_Player : public Fennick::CorvaneModule::Player {
+public:
+    static constexpr int NEUTRAL_PLAYER_ID = -1;
+
+    // One event for all seats.
+    static engine::Event<QV_Player*, const PlayerStartActionPhaseArgs&>& PlayerStartActionPhase();
+    static engine::Event<void*, const EndTurnArgs&>& EndTurn();
+    static void RaiseEndTurn(void* sender, const EndTurnArgs& args);
+
+    QV_Player(std::optional<quillory::Player> record, Fennick::CorvaneModule::EPresence presence, std::string name);
+    ~QV_Player() override;
+
+    ESortingMethod CardSortingMethod{};
+    int CardSortingModifier = 0;
+    ESortingMethod PlayedCardSortingMethod{};
+    int PlayedCardSortingModifier = 0;
+    // Invoked after every assignment of NbActionsLeft.
+    std::function<void()> OnNbActionPerTurnReset;
+    // The agent that received the last request.
+    Fennick::CorvaneModule::BaseAgent* PlayingAgent = nullptr;
+
+    bool FinalPlantConversionCompleted() const { return m_FinalPlantConversionCompleted; }
+    void SetFinalPlantConversionCompleted(bool value);
+    int NbActionsLeft() const { return nbActionLeft; }
+    void SetNbActionsLeft(int value);
+    bool WaitToStartReplay() const { return m_WaitToStartReplay; }
+    void SetWaitToStartReplay(bool value) { m_WaitToStartReplay = value; }
+    void SetShouldSkipReplayPopup(bool value) { m_SkipNextReplayPopup = value; }
+    bool ShouldSkipNextReplayPopup() const { return m_SkipNextReplayPopup; }
+
+    // Identity and agent kind.
+    int LocalID() const;
+    bool IsAI() const;
+    bool IsHuman() const;
+    bool IsOpponent() const;
+    bool TryGetAgentAsHuman(QV_HumanAgent*& agent) const;
+    bool TryGetAgentAsAI(QV_AIAgent*& agent) const;
+    QV_AIAgent* AIAgent() const;
+    EAILevel AILevel() const;
+    // The agent that decides when the playing player is the given seat.
+    Fennick::CorvaneModule::BaseAgent* GetPlayingAgent(int playingPlayerLocalId) const;
+
+    // Decision requests.
+    void SelectCorporation(std::vector<ECorporationType> offered, int playingPlayerLocalId);
+    void SelectOndrelCards(std::vector<int> offered, int playingPlayerLocalId);
+    void SelectCardsToPurchase(std::vector<int> offered, int playingPlayerLocalId);
+    void SelectOndrelAction(int playingPlayerLocalId);
+    void SelectAction(int playingPlayerLocalId);
+    void SelectDraftCard(int countToSelect);
+    void RequestLastPlantConversion(int playingPlayerLocalId);
+
+    // Answers with an action.
+    void OnActionSelected(PlayerAction* action);
+    void OnGameActionEventInput(PlayerAction* action);
+
+    void EndTurnReplayPopup();
+
+    // Lifecycle.
+    void Begin(IServiceProvider* serviceProvider);
+    void End();
+    void Dispose() { Dispose(true); }
+    void Dispose(bool disposing);
+
+    QV_Game* Game() const { return m_Game; }
+    EventProvider* GetEventProvider() const { return m_EventProvider; }
+
+private:
+    void OnEndTurn(void* sender, const EndTurnArgs& args);
+    ISolwendAgent* AskAgent(int playingPlayerLocalId);
+    void OnCorporationSelected(ECorporationType corporation);
+    void OnOndrelCardsSelected(const std::vector<int>& cards);
+    void OnCardsSelected(const std::vector<int>& cards);
+    void OnLastPlantConvertionSelected(const std::vector<int>& tiles);
+    void AnswerWithAction(PlayerAction* action);
+
+    bool m_FinalPlantConversionCompleted = false;
+    int nbActionLeft = 0;
+    bool m_WaitToStartReplay = false;
+    bool m_SkipNextReplayPopup = false;
+    EventProvider* m_EventProvider = nullptr;
+    QV_Game* m_Game = nullptr;
+    bool m_IsDisposed = false;
+    engine::EventToken m_EndTurnToken = 0;
+};
