@@ -4,6 +4,7 @@
 #include <limits>
 #include <utility>
 
+#include "actions/EndTurnPlayerAction.h"
 #include "actions/PlayerAction.h"
 #include "actions/PlayerActionBank.h"
 #include "flow/GameFlow.h"
@@ -42,7 +43,6 @@ using Fennick::CorvaneModule::Player;
 
 namespace {
 IAIAgentPresenter* s_AIPresenter = nullptr;
-constexpr int END_TURN_ACTION_ID = 2147483647;
 constexpr int BUILDING_COST_CARD_ID = 7;
 constexpr int STEEL_BONUS_CARD_ID = 13;
 
@@ -448,7 +448,7 @@ void QV_AIAgent::SelectAction(ActionSelectedCallback callback)
 
 void QV_AIAgent::CallForActionSelected()
 {
-    if (!m_SelectedAction || m_SelectedAction->GetActionID() == END_TURN_ACTION_ID) {
+    if (!m_SelectedAction || dynamic_cast<EndTurnPlayerAction*>(m_SelectedAction) != nullptr) {
         RaiseEndTurn();
         return;
     }

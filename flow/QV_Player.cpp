@@ -1,6 +1,7 @@
 #include "flow/QV_Player.h"
 
 #include "actions/GameActionEventPlayer.h"
+#include "actions/EndTurnPlayerAction.h"
 #include "actions/PlayerAction.h"
 #include "actions/PlayerActionBank.h"
 #include "flow/QV_AIAgent.h"
@@ -21,8 +22,6 @@ using namespace Fennick::CorvaneModule;
 
 namespace {
 IQV_PlayerPresenter* s_PlayerPresenter = nullptr;
-// The end-turn action's id in every bank.
-constexpr int END_TURN_ACTION_ID = 2147483647;
 }  // namespace
 
 IQV_PlayerPresenter* IQV_PlayerPresenter::Instance() { return s_PlayerPresenter; }
@@ -258,20 +257,8 @@ void QV_Player::OnEndTurn(void* /*sender*/, const EndTurnArgs& args)
 
     if (dynamic_cast<GameActionEvent*>(current) != nullptr) {
         auto* bank = board ? dynamic_cast<PlayerActionBank*>(board->PlayerActionBank.get()) : nullptr;
-        PlayerAction* endTurn = nullptr;
-        if (bank) {
-            for (PlayerAction* action : bank->AllActions) {
-                if (action->GetActionID() == END_TURN_ACTION_ID) {
-                    endTurn = action;
-                    break;
-                }
-            }
-        }
-        if (!endTurn) {
-            Orvo::Log::Error(Orvo::Format("Player {0} has no end-turn action.", LocalID()), Orvo::GameLogTags::PlayerAction);
-            return;
-        }
-        OnActionSelected(endTurn);
+        EndTurnPlayerAction* endTurn = bank ? bank->GetSpecificPlayerAction<EndTurnPlayerAction>() : nullptr;
+        if (endTurn) OnActionSelected(endTurn);
         return;
     }
     if (dynamic_cast<FinalPlantConversionEvent*>(current) != nullptr) {
