@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "foundation/EnumInfo.h"
 #include "model/IEvent.h"
 
 class EventProvider {
@@ -54,3 +55,4 @@ inline EventProvider::EStatus operator~(EventProvider::EStatus a)
 {
     return static_cast<EventProvider::EStatus>(~static_cast<std::int32_t>(a));
 }
+ORVO_FLAGS_ENUM(EventProvider::EStatus, None, ToInput, ToSave, ToHandle)

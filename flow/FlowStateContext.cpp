@@ -1,0 +1,35 @@
+#include "flow/FlowStateContext.h"
+
+#include "flow/QV_StateMachine.h"
+#include "flow/SimpleStateMachine.h"
+#include "model/QV_PlayerBoardData.h"
+
+IFlowStateContext* IFlowStateContext::Of(IServiceProvider* provider)
+{
+    return dynamic_cast<IFlowStateContext*>(FlowGameOf(provider));
+}
+
+IFlowStatesPresenter& IFlowStateContext::NullPresenter()
+{
+    static IFlowStatesPresenter presenter;
+    return presenter;
+}
+
+IFlowStatesPresenter& IFlowStateContext::StatesPresenter()
+{
+    IFlowStatesPresenter* presenter = GetStatesPresenter();
+    return presenter ? *presenter : NullPresenter();
+}
+
+EPhase IFlowStateContext::GetCurrentPhase()
+{
+    SimpleStateMachine* root = GetRootStateMachine();
+    return root ? PhaseOf(root->GetCurrentState()) : EPhase::None;
+}
+
+std::vector<int> IFlowStateContext::GetPlayerColorOrder(int playerCount) const
+{
+    std::vector<int> order;
+    for (int i = 0; i < playerCount; ++i) order.push_back(static_cast<int>(QV_PlayerBoardData::GetPlayerColorTypeAt(i)));
+    return order;
+}
