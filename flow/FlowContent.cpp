@@ -1,5 +1,6 @@
 #include "flow/FlowContent.h"
 
+#include "flow/FlowStatesContent.h"
 #include "flow/LogicalConditions.h"
 #include "flow/QV_StateMachine.h"
 #include "flow/StateTransitions.h"
@@ -71,6 +72,7 @@ void RegisterFlowContent(ContentRegistry& registry) {
     if (registry.FindClass("SimpleStateMachine")) return;
     RegisterEngineClasses(registry);
     RegisterGameMachines(registry);
+    RegisterFlowStatesContent(registry);
 }
 
 void RegisterFlowContent() { RegisterFlowContent(ContentRegistry::Instance()); }

@@ -13,6 +13,7 @@
 #include "flow/FlowStateContext.h"
 #include "flow/OnlineCommit.h"
 #include "model/Game.h"
+#include "model/GameEvents.h"
 #include "model/GameState.h"
 #include "model/QV_GameData.h"
 #include "tests/actions/ActionTestUtil.h"

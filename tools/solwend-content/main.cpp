@@ -7,6 +7,7 @@
 #include "flow/EPhase.h"
 #include "flow/FlowContent.h"
 #include "model/ContentDatabase.h"
+#include "model/EventProvider.h"
 #include "model/QV_CardTypes.h"
 #include "model/QV_GameDataSet.h"
 
@@ -97,6 +98,7 @@ int Describe() {
     PrintEnum<ERequirement>();
     PrintEnum<ESortingMethod>();
     PrintEnum<EPhase>();
+    PrintEnum<EventProvider::EStatus>();
     return 0;
 }
 
