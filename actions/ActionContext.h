@@ -30,6 +30,8 @@ public:
     virtual bool SettingsSkipAnimation(int /*playerLocalId*/) const { return true; }
     // A game of one player against the neutral opponent.
     virtual bool IsSoloGame() const { return false; }
+    // The game flow is in the action phase or the Ondrel phase.
+    virtual bool IsInActionOrOndrelPhase() const { return false; }
     // An event named no action while a saved game was loading: the game is left with the loading-error pop-up.
     virtual void QuitGameOnLoadingError() {}
     // The seats in this generation's playing order; the live state's seat order when no flow runs.

@@ -18,7 +18,7 @@ public:
         return random ? &random->SynchronizedRandom : nullptr;
     }
     IGameModelPresenter* GetPresenter() override { return nullptr; }
-    bool IsInActionOrOndrelPhase() const override { return false; }
+    bool IsInActionOrOndrelPhase() const override { return m_Service && m_Service->IsInActionOrOndrelPhase(); }
 
 private:
     IActionContext* m_Service;

@@ -5,7 +5,10 @@
 #include "actions/DrawAndSelectCardsPlayerAction.h"
 #include "actions/DrawCardPlayerAction.h"
 #include "actions/PlaceTilePlayerAction.h"
+#include "actions/IncreaseGlobalParameterPlayerAction.h"
 #include "actions/IncreaseResourcePlayerActions.h"
+#include "actions/IncreaseVictoryPointPlayerAction.h"
+#include "actions/IncreaseVovavedavuroRatingPlayerAction.h"
 #include "actions/ModifyResourceQuantityPlayerAction.h"
 #include "actions/StealResourcePlayerAction.h"
 
@@ -19,4 +22,7 @@ void RegisterPlayerActionFactories()
     DiscardCardFromHandPlayerAction::RegisterFactories();
     DrawCardPlayerAction::RegisterFactories();
     PlaceTilePlayerAction::RegisterFactories();
+    IncreaseGlobalParameterPlayerAction::RegisterFactories();
+    IncreaseVovavedavuroRatingPlayerAction::RegisterFactories();
+    IncreaseVictoryPointPlayerAction::RegisterFactories();
 }

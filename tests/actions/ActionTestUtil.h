@@ -8,6 +8,7 @@
 #include "actions/ActionContext.h"
 #include "actions/PlayerAction.h"
 #include "actions/PlayerActionBank.h"
+#include "actions/VictoryPointBank.h"
 #include "foundation/PoolManager.h"
 #include "model/QV_GameData.h"
 #include "model/QV_GameDataLiveState.h"
@@ -20,6 +21,10 @@ struct ActionBanksFactory : FakeBanksFactory {
     std::unique_ptr<IPlayerActionBank> CreateActionBank(int playerLocalId) const override
     {
         return std::make_unique<PlayerActionBank>(playerLocalId);
+    }
+    std::unique_ptr<IVictoryPointBank> CreateVictoryPointBank(int playerLocalId) const override
+    {
+        return std::make_unique<VictoryPointBank>(playerLocalId);
     }
 };
 
