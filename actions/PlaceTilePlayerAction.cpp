@@ -313,6 +313,9 @@ void PlaceTilePlayerAction::HandleGameActionEvent(const GameActionEventPtr& even
     if (ShouldSkipAnimation()) {
         PlaceTileOnBoard(*event, *slot, nullptr);
         if (view) view->ClearLocationName(tileId);
+        // A camera that flew to a lone remote slot comes back at once.
+        if (m_HasAutoZoomed && view) view->MoveCameraTo(m_PositionBeforeZoomingIn, 0.f);
+        m_HasAutoZoomed = false;
         m_TileID = -1;
         if (callback) callback();
         LogInfoAction("Callback is called");

@@ -60,16 +60,23 @@ protected:
     }
 };
 
+// A running game whose animation setting the test chooses.
+struct TileGameContext : TestGameContext {
+    using TestGameContext::TestGameContext;
+    bool SkipAnimations = true;
+    bool SettingsSkipAnimation(int) const override { return SkipAnimations; }
+};
+
 // One game on the small board; every seat is an AI unless the test makes player 1 human.
 struct TileGame {
     TestSettings settings;
     std::unique_ptr<QV_GameData> game;
-    std::unique_ptr<TestGameContext> context;
+    std::unique_ptr<TileGameContext> context;
     TileGame(const QV_GameDataSet& data, std::vector<int> players = {1, 2})
     {
         settings.Players = std::move(players);
         game = std::make_unique<QV_GameData>(data, settings);
-        context = std::make_unique<TestGameContext>(game.get(), &data, true);
+        context = std::make_unique<TileGameContext>(game.get(), &data, true);
         game->MCreditEarnedPerAdjacentWaterTile = 2;
         for (auto& [id, board] : game->PlayerBoardData) {
             Bank(id).CloseBuiltInActions();
