@@ -1,7 +1,11 @@
 #include "flow/FlowContent.h"
 
+#include "flow/FlowConditions.h"
 #include "flow/FlowStatesContent.h"
+#include "flow/InitializationPhase.h"
 #include "flow/LogicalConditions.h"
+#include "flow/ProductionPhases.h"
+#include "flow/SolarPhases.h"
 #include "flow/QV_StateMachine.h"
 #include "flow/StateTransitions.h"
 #include "model/QV_GameDataSet.h"
@@ -63,6 +67,89 @@ void RegisterGameMachines(ContentRegistry& r) {
         .Describe("A phase of a generation with its id `m_PhaseID`; announces its start and end.")
         .Field("m_PhaseID", &QV_Phase::m_PhaseID);
     r.Class<ActionPhase>(true, "QV_Phase").Describe("The action phase of a generation.");
+    r.Class<InitializationPhase>(true, "USerializableState")
+        .Describe("The first state of a game: action banks, starting ratings, a solo game's neutral tiles and a "
+                  "custom set-up with the effects of its cards in play.");
+    r.Class<ProductionPhase>(true, "QV_Phase")
+        .Describe("Every seat's production in generation order (`m_ChangePlayerCalloutDuration`: seconds of each "
+                  "seat's callout).")
+        .Field("m_ChangePlayerCalloutDuration", &ProductionPhase::m_ChangePlayerCalloutDuration);
+    r.Class<PlayerOrderPhase>(true, "QV_Phase").Describe("The change of generation and its presentation.");
+    r.Class<SolarPhase>(true, "QV_Phase").Describe("The solar phase: registers the extension steps in use.");
+    r.Class<DroviaSolarPhase>(true, "QV_Phase").Describe("The Drovia step of the solar phase.");
+    r.Class<HestrelsSolarPhase>(true, "QV_Phase")
+        .Describe("The Hestrels step of the solar phase: trade states cleared, every tile one level up.");
+    r.Class<GiveRedereEffectPhase>(true, "QV_Phase").Describe("The Redere hand-out.");
+    r.Class<EndGamePhase>(true, "QV_Phase")
+        .Describe("Zooms out over `m_ZoomOutSpeed` seconds, announces the end and opens the results.")
+        .Field("m_ZoomOutSpeed", &EndGamePhase::m_ZoomOutSpeed);
+}
+
+template <typename T>
+void Condition(ContentRegistry& r, const char* description) {
+    r.Class<T>(false, "USerializableCondition").Describe(description);
+}
+
+void RegisterConditions(ContentRegistry& r) {
+    Condition<EndInitializationPhaseCondition>(r, "The running game's initialization is complete (and, in a custom "
+                                                  "game, the set-up's cards have been played).");
+    Condition<EndProductionPhaseCondition>(r, "The current production phase has counted every seat.");
+    Condition<EndPlayerOrderPhaseCondition>(r, "The generation's first seat changed since the last phase start.");
+    Condition<EndSolarPhaseCondition>(r, "Every registered solar-phase step is done.");
+    Condition<EndGiveRedereEffectPhaseCondition>(r, "Every seat has been served its Redere reward.");
+    Condition<EndEndGamePhaseCondition>(r, "The end-game presentation is over.");
+    Condition<ActionEndTurnEventCondition>(r, "The provided event is an end of turn, of any kind.");
+    Condition<AmIAllowedToPlayCondition>(r, "This user may play now.");
+    Condition<CanIncreaseGlobalParameter>(r, "Some global parameter can still rise.");
+    r.Class<CheckGameVariant>(false, "USerializableCondition")
+        .Describe("The game's variant is `m_VariantToCheck` (`Any` matches none).")
+        .Field("m_VariantToCheck", &CheckGameVariant::m_VariantToCheck);
+    r.Class<CheckIfExtensionIsUsedCondition>(false, "USerializableCondition")
+        .Describe("The game uses the extension `m_ExtensionToCheck`.")
+        .Field("m_ExtensionToCheck", &CheckIfExtensionIsUsedCondition::m_ExtensionToCheck);
+    r.Class<GenerationNumberCondition>(false, "USerializableCondition")
+        .Describe("The generation number is `m_GenerationNumberRequired`.")
+        .Field("m_GenerationNumberRequired", &GenerationNumberCondition::m_GenerationNumberRequired);
+    r.Class<HasEnoughCardsToResearch>(false, "USerializableCondition")
+        .Describe("Deck and discard pile hold `m_CardCountToDraw` cards for every seat.")
+        .Field("m_CardCountToDraw", &HasEnoughCardsToResearch::m_CardCountToDraw);
+    Condition<HasPendingEventCondition>(r, "An event of the log waits to be handled (true without settings).");
+    Condition<HasSaveEventCondition>(r, "The provided event is to be saved.");
+    Condition<HasSimultaneousTurnBufferedEvent>(r, "The simultaneous-turn buffer holds an event of the player.");
+    Condition<HasRederePublicEffect>(r, "The current player holds the public Redere effect.");
+    Condition<HasStashedGameData>(r, "A take-back stash is kept.");
+    Condition<IsCalloutFinished>(r, "No callout is shown.");
+    Condition<IsCurrentPlayerOpponent>(r, "The current player is an opponent of this user.");
+    Condition<IsCustomGame>(r, "The game has a custom set-up.");
+    Condition<IsDraft>(r, "The game uses the draft.");
+    r.Class<IsExtensionSolarPhaseCompletedCondition>(false, "USerializableCondition")
+        .Describe("The solar-phase step of `m_ExtensionToCheck` is done.")
+        .Field("m_ExtensionToCheck", &IsExtensionSolarPhaseCompletedCondition::m_ExtensionToCheck);
+    Condition<IsLastPlayerCondition>(r, "The current player is the generation's last.");
+    Condition<IsOnline>(r, "The game is online.");
+    Condition<IsPassAndPlay>(r, "An offline game with more than one human.");
+    Condition<IsPendingEventOpponentCondition>(r, "The next event of the log is another seat's.");
+    Condition<IsPlayerOrderPhaseReadyToHandleCondition>(r, "The player-order phase is ready for the player change.");
+    Condition<IsPlayerWaitToReplay>(r, "The player current at the machine's start no longer waits to replay.");
+    Condition<IsPlayingAfterRedere>(r, "The current player is the Redere player or plays after it.");
+    Condition<IsProvidedEventPlayerChange>(r, "The provided event is a player change.");
+    Condition<IsRedereUsedCondition>(r, "Some seat plays the Redere corporation.");
+    Condition<IsUsedOndrelPhase>(r, "The game uses the Ondrel phase.");
+    Condition<IsUsedSolarPhase>(r, "The game has a solar phase.");
+    Condition<IsWorldGovernement>(r, "The current player is the generation's first and may play.");
+    r.Class<LastTurnCondition>(false, "USerializableCondition")
+        .Describe("The last generation: in a solo game `LastGenInSolo` (`LastGenInSoloWithOndrel` with the Ondrel "
+                  "phase) reached, otherwise oceans, temperature and oxygen at their maximum.")
+        .Field("LastGenInSolo", &LastTurnCondition::LastGenInSolo)
+        .Field("LastGenInSoloWithOndrel", &LastTurnCondition::LastGenInSoloWithOndrel);
+    Condition<NeedSubActionHandlingCondition>(r, "Another seat still has to answer a sub-action.");
+    Condition<ReorderAfterSolarPhaseCondition>(r, "The current player is the generation's last.");
+    r.Class<SoloLastTurnCondition>(false, "USerializableCondition")
+        .Describe("The generation number is at least `m_LastGenerationNumber`.")
+        .Field("m_LastGenerationNumber", &SoloLastTurnCondition::m_LastGenerationNumber);
+    Condition<HasLocalPlayedDraftCardEvent>(r, "This user picked a card in the draft's current round.");
+    Condition<HasLocalPlayedStartingCardEvent>(r, "This user chose its start this generation.");
+    Condition<HasLocalPlayerSelectedResearchCardsCondition>(r, "This user selected its research this generation.");
 }
 
 }  // namespace
@@ -72,6 +159,7 @@ void RegisterFlowContent(ContentRegistry& registry) {
     if (registry.FindClass("SimpleStateMachine")) return;
     RegisterEngineClasses(registry);
     RegisterGameMachines(registry);
+    RegisterConditions(registry);
     RegisterFlowStatesContent(registry);
 }
 

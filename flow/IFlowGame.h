@@ -2,6 +2,7 @@
 // tests implement it with small fixtures. Every presentation hook answers at once when no view is installed.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -22,34 +23,69 @@ class QV_GameDataSet;
 class SimpleStateMachine;
 class IState;
 
-// What the phases show of the game on the HUD; the running game hands none when there is no view.
+// The parts of the in-game overlay that phases show and hide.
+enum class EHudPageElements : std::int32_t {
+    Callouts = 0,
+    PlayerTabs = 1,
+    GlobalParameters = 2,
+    ActionButtons = 3,
+    PlayerTray = 4,
+    CheckGameStateToggle = 5,
+    Deck = 6,
+    GameOptionsButtons = 7,
+};
+
+// What the phases show of the game; the running game hands none when there is no view. Every operation answers
+// at once by default, as it does while a game reloads.
 class IFlowPresenter {
 public:
     virtual ~IFlowPresenter() = default;
-    // Calls the routine after the given seconds of game time (a timed sequence); at once for 0.
-    virtual void Delay(float seconds, std::function<void()> routine) = 0;
-    // A centred callout (localized text key, optional format argument, seconds, seat colour or -1, sound id or
-    // empty); the routine runs when it is gone.
+    // Calls the routine after the given seconds of game time (a timed sequence).
+    virtual void Delay(float seconds, std::function<void()> routine) {
+        (void)seconds;
+        routine();
+    }
+    // A centred callout (localized text key, format argument or empty, seconds, the colour of a seat or -1, sound
+    // id or empty); done runs when it is gone.
     virtual void ShowCallout(const std::string& textKey, const std::string& argument, float seconds, int colourSeat,
-                             const std::string& sound, std::function<void()> done) = 0;
-    virtual bool HasFunctionalitiesEnabled() const = 0;
-    virtual void SetHasFunctionalitiesEnabled(bool enabled) = 0;
-    virtual int DisplayedPlayerLocalId() const = 0;
-    virtual void SetPlayerTray(int playerLocalId) = 0;
+                             const std::string& sound, std::function<void()> done) {
+        (void)textKey, (void)argument, (void)seconds, (void)colourSeat, (void)sound;
+        if (done) done();
+    }
+    virtual bool HasFunctionalitiesEnabled() const { return true; }
+    virtual void SetHasFunctionalitiesEnabled(bool enabled) { (void)enabled; }
+    virtual int DisplayedPlayerLocalId() const { return -1; }
+    virtual void SetPlayerTray(int playerLocalId) { (void)playerLocalId; }
+    virtual void ShowHudElement(EHudPageElements element, bool shown) { (void)element, (void)shown; }
+    virtual void EnableTopActionButtons(bool enabled) { (void)enabled; }
+    virtual void ResetPlayerTabs() {}
+    // The in-game menu's Settings and Forfeit buttons.
+    virtual void EnableMenuSettingsAndForfeit(bool enabled) { (void)enabled; }
     // The global-parameter bars and counters show the live values without animation.
-    virtual void RefreshGlobalParameters() = 0;
-    virtual void RefreshGenerationCounter(bool playEffect) = 0;
-    // One seat's production on screen: energy to heat, rating income and production counters; done runs at the end.
-    virtual void AnimateProduction(int playerLocalId, std::function<void()> done) = 0;
-    virtual void ShowPhaseElements(const std::string& phase, bool shown) = 0;
+    virtual void RefreshGlobalParameters() {}
+    virtual void RefreshGenerationCounter(bool playEffect) { (void)playEffect; }
+    // One seat's production on screen (tray indicator, energy to heat, rating income, counters); done runs at
+    // its end. The phase has already changed the model.
+    virtual void AnimateProduction(int playerLocalId, std::function<void()> done) {
+        (void)playerLocalId;
+        done();
+    }
     // The results page with the final scores.
-    virtual void PushResultPage() = 0;
-    // The planet camera zooms out; false when there is no camera (done is then not called).
-    virtual bool ZoomOutCamera(float seconds, std::function<void()> done) = 0;
+    virtual void PushResultPage() {}
+    // The planet camera zooms out and locks its zoom; false when there is no camera (done is then not called).
+    virtual bool ZoomOutCamera(float seconds, std::function<void()> done) {
+        (void)seconds, (void)done;
+        return false;
+    }
     // The hestrel board's solar-phase animation for a seat.
-    virtual void AnimateHestrelsSolarPhase(int playerLocalId, std::function<void()> done) = 0;
+    virtual void AnimateHestrelsSolarPhase(int playerLocalId, std::function<void()> done) {
+        (void)playerLocalId;
+        done();
+    }
+    // Whether the overlay shows a callout now.
+    virtual bool HasCallout() const { return false; }
     // A neutral tile appears on the board view.
-    virtual void ShowNeutralTile(int tileId, EGridTileType type) = 0;
+    virtual void ShowNeutralTile(int tileId, EGridTileType type) { (void)tileId, (void)type; }
 };
 
 class IFlowGame {
@@ -76,6 +112,8 @@ public:
     virtual int GetServerMyLocalId() const { return -1; }
     virtual bool IsPlayerOpponent(int playerLocalId) const = 0;
     virtual bool IsPlayerWaitingToReplay(int /*playerLocalId*/) const { return false; }
+    // The seat's actions left in its turn.
+    virtual void SetNbActionsLeft(int /*playerLocalId*/, int /*value*/) {}
     virtual EGameVariant GetVariantType() const = 0;
     virtual bool IsExtensionUsed(EGameExtension extension) const = 0;
     virtual bool UseOndrelPhase() const = 0;
@@ -100,6 +138,14 @@ public:
     // Whether the animations of a seat's moves are skipped (for an opponent's or one's own).
     virtual bool ShouldSkipAnimation(bool forOpponent) const = 0;
     virtual bool DoAutomaticallySwitchToCurrentPlayer() const { return false; }
+
+    // The seat's action bank gets its built-in actions anew (after it was emptied).
+    virtual void InitializeActionBank(int /*playerLocalId*/) {}
+    // The seat's victory-point bank holds exactly this many points (custom set-ups).
+    virtual void SetVictoryPoints(int /*playerLocalId*/, int /*points*/) {}
+
+    // Whether the seat's passive-effect bank holds the public Redere effect.
+    virtual bool HasRederePublicEffect(int /*playerLocalId*/) const { return false; }
 
     // ---- the running game's flags ----
     virtual bool InitializationComplete() const = 0;

@@ -1,0 +1,39 @@
+// The first state of a game: the seats' action banks and ratings, the solo game's neutral tiles and a custom
+// set-up with the effects of the cards it puts into play.
+#pragma once
+
+#include <deque>
+
+#include "flow/USerializableState.h"
+#include "model/QV_RulesTypes.h"
+
+class IFlowGame;
+class PlayerAction;
+class QV_CustomSetupData;
+class QV_GameData;
+class QV_GridSlotTileData;
+
+class InitializationPhase : public USerializableState {
+    SOLWEND_CONTENT_CLASS(InitializationPhase)
+public:
+    void Begin(IServiceProvider* provider) override;
+    void Update() override {}
+    void End() override;
+
+    bool HasFinishedPlayingCardActions = false;
+
+    // A neutral tile (owner -1) on the slot: only cities and greeneries; no event, bonus or rating.
+    void PlaceTile(EGridTileType type, QV_GridSlotTileData* slot);
+
+private:
+    void PlaceSoloNeutralTiles();
+    void InitializeCustomSetup();
+    void PlayNextCardAction();
+
+    IServiceProvider* m_Provider = nullptr;
+    IFlowGame* m_Game = nullptr;
+    IFlowGame* m_GameInfo = nullptr;
+    QV_GameData* m_GameData = nullptr;
+    const QV_CustomSetupData* m_CustomSetupData = nullptr;
+    std::deque<PlayerAction*> m_AlreadyPlayedCardPlayerActions;
+};
