@@ -98,6 +98,7 @@ TEST(HandleEventStateTest, OnlineAnotherSeatsEventIsLoggedWithoutItsContents)
     auto draft = std::make_shared<DraftCardEvent>(2, 2);
     draft->AvailableCards = OrderedIntSet{41, 42};
     draft->SelectedCards = OrderedIntSet{43};
+    draft->Time = 0;  // the creation time could hold the digits looked for
     const std::string local = HandleEventStateDetail::LogText(&game, *draft);
     game.Online = true;
     const std::string online = HandleEventStateDetail::LogText(&game, *draft);
