@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "model/IPlayerLiveState.h"
+#include "model/QV_RulesTypes.h"
 
 class QV_GameData;
 class QV_GameDataSet;
@@ -42,6 +43,12 @@ public:
     virtual bool IsReplay() const { return IsReloadingGame(); }
     // The actions the seat has left in its turn; the full count per turn when no turn runs.
     virtual int GetNbActionLeft(int playerLocalId) const;
+    // The seat whose turn it is; -1 when none.
+    virtual int GetCurrentPlayerLocalID() const { return -1; }
+    // The game is in its solar phase.
+    virtual bool IsSolarPhase() const { return false; }
+    // The level of the seat's AI decision maker on this device; None when it has none (a remote seat).
+    virtual EAILevel GetSeatAIAgentLevel(int /*playerLocalId*/) const { return EAILevel::None; }
 };
 
 // A context for actions that run outside a running game (tools, tests): data only, no generators,

@@ -4,6 +4,7 @@
 
 #include "actions/ActionContext.h"
 #include "actions/PlayerAction.h"
+#include "actions/TriggeredPassivesRecorder.h"
 #include "foundation/Format.h"
 #include "foundation/Log.h"
 
@@ -30,7 +31,13 @@ engine::Event<GameActionEventPlayer*, const PlayingEventArgs&>& GameActionEventP
     return event;
 }
 
-GameActionEventPlayer::GameActionEventPlayer(IActionContext* game, QV_GameData* gameData) : m_Game(game), m_GameData(gameData) {}
+GameActionEventPlayer::GameActionEventPlayer(IActionContext* game, QV_GameData* gameData)
+    : m_Game(game), m_GameData(gameData), m_DefaultPassives(std::make_unique<TriggeredPassivesRecorder>(game)),
+      m_Passives(m_DefaultPassives.get())
+{
+}
+
+GameActionEventPlayer::~GameActionEventPlayer() = default;
 
 void GameActionEventPlayer::PlayAll(const GameActionEventPtr& root, Callback callback)
 {

@@ -3,6 +3,7 @@
 
 #include <deque>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -64,7 +65,9 @@ class GameActionEventPlayer {
 public:
     using Callback = std::function<void()>;
 
+    // The players' passive effects record their reactions unless another recorder is set.
     GameActionEventPlayer(IActionContext* game, QV_GameData* gameData);
+    ~GameActionEventPlayer();
 
     static engine::Event<GameActionEventPlayer*, const PlayingEventArgs&>& PlayingEventStarted();
     static engine::Event<GameActionEventPlayer*, const PlayingEventArgs&>& PlayingEventStopped();
@@ -96,6 +99,7 @@ private:
     Callback m_OnActionHandledCallback;
     IActionContext* m_Game = nullptr;
     QV_GameData* m_GameData = nullptr;
+    std::unique_ptr<ITriggeredPassivesRecorder> m_DefaultPassives;
     ITriggeredPassivesRecorder* m_Passives = nullptr;
     bool m_Running = false;
     bool m_ContinueRequested = false;

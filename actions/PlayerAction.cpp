@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "actions/ActionContext.h"
+#include "actions/PassiveEvaluationScope.h"
 #include "actions/PlayerActionBank.h"
 #include "foundation/Format.h"
 #include "model/QV_CardRequirement.h"
@@ -269,6 +270,7 @@ void PlayerAction::ResetTriggeredChildActions(bool resetChildren)
 
 bool PlayerAction::EvaluateCanPlayAction(bool replay)
 {
+    const PassiveEvaluationScope evaluation;
     if (!EvaluateCanAffordActionCost()) return false;
     if (!replay && !EvaluateCanPlayActionSpecific()) return false;
     if (IsCardPlay()) return true;
@@ -358,6 +360,7 @@ float PlayerAction::EvaluateAIValue()
 {
     RandomGeneratorService* random = m_Service && m_Service->HasRunningGame() ? m_Service->GetRandomService() : nullptr;
     if (random) random->PushStash();
+    const PassiveEvaluationScope evaluation;
     float value = EvaluateAIValueSpecific();
     if (IsAIValueRecursive()) {
         for (PlayerAction* child : m_ChildActions)

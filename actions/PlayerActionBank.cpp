@@ -101,7 +101,10 @@ void PlayerActionBank::ResetActionBank()
 
 void PlayerActionBank::ReleaseAllActions()
 {
-    for (PlayerAction* action : AllActions) Orvo::PoolManager::ReleaseAbstract(action);
+    // The actions of passive effects belong to their effects, which release them.
+    for (PlayerAction* action : AllActions)
+        if (std::find(PassiveEffectActions.begin(), PassiveEffectActions.end(), action) == PassiveEffectActions.end())
+            Orvo::PoolManager::ReleaseAbstract(action);
     ResetActionBank();
     PassiveEffectActions.clear();
     ForcedActions.clear();

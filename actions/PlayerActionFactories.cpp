@@ -10,6 +10,7 @@
 #include "actions/IncreaseVictoryPointPlayerAction.h"
 #include "actions/IncreaseVovavedavuroRatingPlayerAction.h"
 #include "actions/ModifyResourceQuantityPlayerAction.h"
+#include "actions/PassiveEffectFactories.h"
 #include "actions/StealResourcePlayerAction.h"
 
 void RegisterPlayerActionFactories()
@@ -25,4 +26,6 @@ void RegisterPlayerActionFactories()
     IncreaseGlobalParameterPlayerAction::RegisterFactories();
     IncreaseVovavedavuroRatingPlayerAction::RegisterFactories();
     IncreaseVictoryPointPlayerAction::RegisterFactories();
+    RegisterPassiveEffectFactories();
+    RegisterPlayerBanksFactory();
 }

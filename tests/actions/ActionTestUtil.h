@@ -9,6 +9,7 @@
 #include "actions/PlayerAction.h"
 #include "actions/PlayerActionBank.h"
 #include "actions/VictoryPointBank.h"
+#include "actions/PlayerPassiveEffectBank.h"
 #include "foundation/PoolManager.h"
 #include "model/QV_GameData.h"
 #include "model/QV_GameDataLiveState.h"
@@ -25,6 +26,10 @@ struct ActionBanksFactory : FakeBanksFactory {
     std::unique_ptr<IVictoryPointBank> CreateVictoryPointBank(int playerLocalId) const override
     {
         return std::make_unique<VictoryPointBank>(playerLocalId);
+    }
+    std::unique_ptr<IPlayerPassiveEffectBank> CreatePassiveEffectBank(int playerLocalId) const override
+    {
+        return std::make_unique<PlayerPassiveEffectBank>(playerLocalId);
     }
 };
 

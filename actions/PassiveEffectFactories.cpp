@@ -1,0 +1,74 @@
+#include "actions/PassiveEffectFactories.h"
+
+#include "actions/BoardPassiveEffects.h"
+#include "actions/PassiveValueEffects.h"
+#include "actions/PlayerActionBank.h"
+#include "actions/PlayerPassiveEffectBank.h"
+#include "foundation/PoolManager.h"
+#include "model/CardComponent.h"
+#include "model/QV_CardEffect.h"
+
+namespace {
+// An effect initialised with its definition.
+template <typename Effect, typename Definition>
+void RegisterWithDefinition()
+{
+    CardComponentFactories::RegisterPassiveEffect(
+        Definition::StaticClassName, [](QV_CardEffect& definition, const PlayerActionCreationArgs& args) -> PlayerPassiveEffect* {
+            auto* effect = Orvo::PoolManager::Acquire<Effect>();
+            effect->Init(args, &definition);
+            return effect;
+        });
+}
+
+// An effect that reads no definition.
+template <typename Effect, typename Definition>
+void RegisterWithoutDefinition()
+{
+    CardComponentFactories::RegisterPassiveEffect(
+        Definition::StaticClassName, [](QV_CardEffect&, const PlayerActionCreationArgs& args) -> PlayerPassiveEffect* {
+            auto* effect = Orvo::PoolManager::Acquire<Effect>();
+            effect->Init(args);
+            return effect;
+        });
+}
+
+class PlayerBanksFactory : public IPlayerBanksFactory {
+public:
+    std::unique_ptr<IPlayerActionBank> CreateActionBank(int playerLocalId) const override
+    {
+        return std::make_unique<PlayerActionBank>(playerLocalId);
+    }
+    std::unique_ptr<IPlayerPassiveEffectBank> CreatePassiveEffectBank(int playerLocalId) const override
+    {
+        return std::make_unique<PlayerPassiveEffectBank>(playerLocalId);
+    }
+    std::unique_ptr<IVictoryPointBank> CreateVictoryPointBank(int /*playerLocalId*/) const override { return nullptr; }
+};
+}  // namespace
+
+void RegisterPassiveEffectFactories()
+{
+    RegisterWithDefinition<ChangeCardRequirementPassiveEffect, ChangeCardRequirementEffect>();
+    RegisterWithDefinition<ChangeConversionRatePassiveEffect, ChangeConversionRateEffect>();
+    RegisterWithDefinition<DiscountPassiveEffect, DiscountEffect>();
+    RegisterWithDefinition<ProtectFromStealingPassiveEffect, ProtectFromStealingEffect>();
+    RegisterWithDefinition<VivovIdidaPassiveEffect, VivovIdidaEffect>();
+    RegisterWithoutDefinition<PayWithHeatPassiveEffect, PayWithHeatEffect>();
+    RegisterWithDefinition<IncreaseLevelBeforeTradePassiveEffect, IncreaseLevelBeforeTradeEffect>();
+    RegisterWithoutDefinition<VezezidevoruzPassiveEffect, VezezidevoruzEffect>();
+
+    RegisterWithDefinition<OnTilePlacedPassiveEffect, OnTilePlacedEffect>();
+    RegisterWithDefinition<TilePlacementBonusPassiveEffect, TilePlacementBonusEffect>();
+    RegisterWithDefinition<OnHestrelPlacedPassiveEffect, OnHestrelPlacedEffect>();
+    RegisterWithDefinition<OnGlobalParameterIncreasePassiveEffect, OnGlobalParameterIncreaseEffect>();
+    RegisterWithDefinition<OnIncreaseResourcePassiveEffect, OnIncreaseResourceEffect>();
+    RegisterWithoutDefinition<GainOnStandardProjectPassiveEffect, GainOnStandardProjectEffect>();
+
+}
+
+void RegisterPlayerBanksFactory()
+{
+    static const PlayerBanksFactory s_Banks;
+    if (!IPlayerBanksFactory::Get()) IPlayerBanksFactory::Set(&s_Banks);
+}
