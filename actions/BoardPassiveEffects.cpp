@@ -6,6 +6,7 @@
 #include "actions/ModifyResourceQuantityPlayerAction.h"
 #include "actions/IncreaseResourcePlayerActions.h"
 #include "actions/PlayerPassiveEffectBank.h"
+#include "actions/StandardProjectPlayerAction.h"
 #include "foundation/PoolManager.h"
 #include "model/AIPlayerDynamicValues.h"
 #include "model/QV_CardAction.h"
@@ -357,7 +358,11 @@ void GainOnStandardProjectPassiveEffect::ActivatePassiveEffect()
     AddPlayerAction(action);
 }
 
-void GainOnStandardProjectPassiveEffect::AttachStaticListeners() {}
+void GainOnStandardProjectPassiveEffect::AttachStaticListeners()
+{
+    ListenStatic(StandardProjectPlayerAction::OnStandardProjectPurchased(),
+                 [this](EStandardProject project, int playerId) { OnStandardProjectPurchased(project, playerId); });
+}
 
 void GainOnStandardProjectPassiveEffect::OnStandardProjectPurchased(EStandardProject project, int playerId)
 {

@@ -6,6 +6,7 @@
 #include "actions/PassiveEvaluationScope.h"
 #include "actions/PlayerActionBank.h"
 #include "actions/PlayerPassiveEffectBank.h"
+#include "actions/StandardProjectPlayerAction.h"
 #include "foundation/Format.h"
 #include "foundation/PoolManager.h"
 #include "model/AIPlayerDynamicValues.h"
@@ -212,4 +213,4 @@ const QV_ProjectCardData* GetPlayedCardData(PlayerAction& /*action*/) { return n
 
 bool GetPlacedTileType(PlayerAction& /*action*/, EGridTileType& /*type*/) { return false; }
 
-bool IsStandardProjectPlayerAction(PlayerAction& /*action*/) { return false; }
+bool IsStandardProjectPlayerAction(PlayerAction& action) { return dynamic_cast<StandardProjectPlayerAction*>(&action) != nullptr; }
