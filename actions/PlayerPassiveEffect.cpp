@@ -5,6 +5,7 @@
 #include "actions/ActionContext.h"
 #include "actions/PassiveEvaluationScope.h"
 #include "actions/PlayerActionBank.h"
+#include "actions/PlaceTilePlayerAction.h"
 #include "actions/PlayerPassiveEffectBank.h"
 #include "actions/StandardProjectPlayerAction.h"
 #include "foundation/Format.h"
@@ -211,6 +212,12 @@ ResourceMap PlayerPassiveEffect::TemporaryActionsIncome(const std::vector<std::s
 
 const QV_ProjectCardData* GetPlayedCardData(PlayerAction& /*action*/) { return nullptr; }
 
-bool GetPlacedTileType(PlayerAction& /*action*/, EGridTileType& /*type*/) { return false; }
+bool GetPlacedTileType(PlayerAction& action, EGridTileType& type)
+{
+    auto* placement = dynamic_cast<PlaceTilePlayerAction*>(&action);
+    if (!placement) return false;
+    type = placement->GridTileType();
+    return true;
+}
 
 bool IsStandardProjectPlayerAction(PlayerAction& action) { return dynamic_cast<StandardProjectPlayerAction*>(&action) != nullptr; }
