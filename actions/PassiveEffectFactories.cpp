@@ -4,6 +4,7 @@
 #include "actions/PassiveValueEffects.h"
 #include "actions/PlayerActionBank.h"
 #include "actions/PlayerPassiveEffectBank.h"
+#include "actions/VictoryPointBank.h"
 #include "foundation/PoolManager.h"
 #include "model/CardComponent.h"
 #include "model/QV_CardEffect.h"
@@ -43,7 +44,10 @@ public:
     {
         return std::make_unique<PlayerPassiveEffectBank>(playerLocalId);
     }
-    std::unique_ptr<IVictoryPointBank> CreateVictoryPointBank(int /*playerLocalId*/) const override { return nullptr; }
+    std::unique_ptr<IVictoryPointBank> CreateVictoryPointBank(int playerLocalId) const override
+    {
+        return std::make_unique<VictoryPointBank>(playerLocalId);
+    }
 };
 }  // namespace
 
