@@ -152,6 +152,7 @@ TEST_F(ParameterAndRating, MarkBonusesGoToTheRaiseThatCrossesThem)
         {7, 3, 2, 1},   // both inside one raise
         {9, 5, 0, 1},   // cut at 14, still over 10
     };
+    TearDown();  // each case sets the fixture up afresh
     for (const Case& c : cases) {
         SetUp();
         game->OxygenLevel->Value = c.start;
