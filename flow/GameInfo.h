@@ -89,7 +89,7 @@ public:
     int m_MaxPlayerCount = 5;
     std::int64_t GameID = 0;
     std::optional<Fennick::CorvaneModule::GameConfiguration> m_GameConfiguration;
-    std::unique_ptr<::GameState> GameState;
+    std::shared_ptr<::GameState> GameState;
     bool ReloadingGame = false;
     bool IsOnline = false;
     bool IsRanked = false;

@@ -78,7 +78,10 @@ QV_Game::QV_Game() : GameFlow(std::make_unique<::GameFlow>())
     m_SolarPhasesComplete[EGameExtension::Hestrels] = true;
 }
 
-QV_Game::~QV_Game() = default;
+QV_Game::~QV_Game()
+{
+    if (m_SaveSettings) Fennick::SaveModule::SaveGameManager::CurrentGame = nullptr;
+}
 
 const QV_GameDataSet* QV_Game::DataSet() const
 {
@@ -115,10 +118,14 @@ void QV_Game::Begin()
     m_InitializationRunning = true;
     InitializeGameStep1();
 
-    if (GameInfo && !GameInfo->IsOnline && !GameInfo->LocalGameSave) {
-        if (auto* saves = Fennick::SaveModule::SaveGameManager::Instance()) {
-            Fennick::SaveModule::LocalGameSettings settings = SaveSettings();
-            GameInfo->LocalGameSave = saves->CreateLocalGame(settings);
+    if (GameInfo && !GameInfo->IsOnline) {
+        m_SaveSettings = std::make_unique<Fennick::SaveModule::LocalGameSettings>(SaveSettings());
+        m_SaveSettings->LocalGameSave = GameInfo->LocalGameSave;
+        Fennick::SaveModule::SaveGameManager::CurrentGame = [this] { return m_SaveSettings.get(); };
+        if (!GameInfo->LocalGameSave) {
+            if (auto* saves = Fennick::SaveModule::SaveGameManager::Instance()) {
+                GameInfo->LocalGameSave = saves->CreateLocalGame(*m_SaveSettings);
+            }
         }
     }
     if (GameInfo) Orvo::Log::Info("Created new Game : \n" + GameInfo->ToString(), Orvo::GameLogTags::CoreApplication);
@@ -135,7 +142,7 @@ Fennick::SaveModule::LocalGameSettings QV_Game::SaveSettings() const
     Fennick::SaveModule::LocalGameSettings settings;
     if (!GameInfo) return settings;
     const QV_GameInfo& info = *GameInfo;
-    settings.State = std::shared_ptr<::GameState>(info.GameState.get(), [](::GameState*) {});
+    settings.State = info.GameState;
     for (QV_Player* player : info.QVPlayers()) {
         Fennick::SaveModule::LocalGameSavePlayerInfo seat;
         seat.PlayerLocalID = player->LocalID();
@@ -224,6 +231,10 @@ void QV_Game::Update()
 void QV_Game::End()
 {
     Orvo::Log::Info("End Game", Orvo::GameLogTags::CoreApplication);
+    if (m_SaveSettings) {
+        Fennick::SaveModule::SaveGameManager::CurrentGame = nullptr;
+        m_SaveSettings.reset();
+    }
     if (m_InitializationRunning) {
         m_InitializationRunning = false;
         StopGameMusic();

@@ -240,5 +240,7 @@ private:
         int WaitedFrames = 0;
     };
     std::unique_ptr<QuitTask> m_QuitTask;
+    // What the local save manager reads of this game while it runs (offline games).
+    std::unique_ptr<Fennick::SaveModule::LocalGameSettings> m_SaveSettings;
     bool m_Quitting = false;
 };

@@ -30,6 +30,10 @@ inline std::shared_ptr<QV_GameDataSet> MakeFlowDataSet()
     data->m_BaseTradeFleetsAmount = 1;
     data->ConversionDataSet.PlantConversionQuantity = 8;
     data->ConversionDataSet.HeatConversionQuantity = 8;
+    for (EHestrelType type : {EHestrelType::Dovidudud, EHestrelType::Tavoren, EHestrelType::Uvra, EHestrelType::Senthe,
+                              EHestrelType::Peltra}) {
+        data->HestrelsTiles->Cards.push_back(std::make_shared<QV_HestrelsTileData>(type));
+    }
     return data;
 }
 
