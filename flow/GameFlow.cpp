@@ -1,12 +1,11 @@
 #include "flow/GameFlow.h"
 
-#include <cstring>
-
 #include "flow/GameInfo.h"
 #include "flow/GameManager.h"
 #include "flow/QV_Game.h"
 #include "flow/QV_GameInfo.h"
 #include "flow/QV_StateMachine.h"
+#include "flow/RequestStates.h"
 #include "foundation/Log.h"
 #include "model/EventProvider.h"
 #include "model/GameState.h"
@@ -148,8 +147,7 @@ std::vector<IState*> GameFlow::StatesHierarchy() const
 
 bool GameFlow::IsInRequestGameActionEventState() const
 {
-    const auto* object = dynamic_cast<const ContentObject*>(CurrentState());
-    return object && std::strcmp(object->ClassName(), "RequestGameActionEventState") == 0;
+    return dynamic_cast<const RequestGameActionEventState*>(CurrentState()) != nullptr;
 }
 
 void GameFlow::SetIsReplay(bool value)

@@ -20,7 +20,9 @@
 #include "model/QV_CustomSetupData.h"
 #include "model/QV_GameData.h"
 #include "model/QV_GameDataLiveState.h"
+#include "model/QV_GameBoardData.h"
 #include "model/QV_GameDataSet.h"
+#include "model/QV_GridSlotTileData.h"
 #include "model/QV_HestrelsTilesGameData.h"
 #include "model/QV_PassiveValues.h"
 #include "model/QV_PlayerBoardData.h"
@@ -651,4 +653,112 @@ IFlowPresenter* QV_Game::GetPresenter()
 {
     IQV_GamePresenter* presenter = IQV_GamePresenter::Instance();
     return presenter ? presenter->FlowPresenter() : nullptr;
+}
+
+// IFlowStateContext ------------------------------------------------------------------------------------------
+
+IFlowSeat* QV_Game::GetSeat(int playerLocalId) { return GameInfo ? GameInfo->GetPlayerWithLocalId(playerLocalId) : nullptr; }
+
+void QV_Game::ChangePlayerToNextPlayer(int playerLocalId)
+{
+    if (GameInfo) GameInfo->ChangePlayerToNextPlayer(playerLocalId);
+}
+
+void QV_Game::ChangeGenerationOrder()
+{
+    if (GameInfo) GameInfo->ChangeGenerationOrder();
+}
+
+bool QV_Game::IsDevicePassedToHuman(int playerLocalId) const
+{
+    return GameInfo && GameInfo->IsDevicePassedToHuman(playerLocalId);
+}
+
+bool QV_Game::IsPlayerReplaced(int playerLocalId) const { return GameInfo && GameInfo->IsPlayerReplaced(playerLocalId); }
+
+bool QV_Game::IsPlayerResumingSynchronousGame(int playerLocalId) const
+{
+    return GameInfo && GameInfo->IsPlayerResumingSynchronousGame(playerLocalId);
+}
+
+std::int64_t QV_Game::GetGameID() const { return GameInfo ? GameInfo->GameID : 0; }
+
+const GameVariantDataInfo* QV_Game::GetVariantData() const { return GameInfo ? GameInfo->GameVariantInfo : nullptr; }
+
+bool QV_Game::UseExtendedStart() const { return GameInfo && GameInfo->UseExtendedStart; }
+
+bool QV_Game::UseBeginnerCorporation() const { return GameInfo && GameInfo->UseBeginnerCorporation; }
+
+bool QV_Game::SkipHestrelsSelection() const { return s_DeveloperSetup && s_DeveloperSetup->SkipHestrelsSelection; }
+
+void QV_Game::SetPaused(bool paused)
+{
+    if (!GameFlow) return;
+    if (paused) {
+        GameFlow->Pause();
+    } else {
+        GameFlow->Resume(true);
+    }
+}
+
+void QV_Game::SetIsReplay(bool replay)
+{
+    if (GameFlow) GameFlow->SetIsReplay(replay);
+}
+
+EPhase QV_Game::GetCurrentPhase() { return GameFlow ? GameFlow->CurrentPhase() : EPhase::None; }
+
+void QV_Game::ForceSetGameData(std::unique_ptr<QV_GameData> data)
+{
+    if (!data) return;
+    if (!GameData) {
+        GameData = std::move(data);
+        GameData->CopyCount = 0;
+        m_LiveState = std::make_unique<QV_GameDataLiveState>(*GameData, GameInfo ? &GameInfo->Settings() : nullptr);
+        return;
+    }
+    *GameData = std::move(*data);
+    GameData->CopyCount = 0;
+}
+
+bool QV_Game::SaveCurrentGame()
+{
+    auto* saves = Fennick::SaveModule::SaveGameManager::Instance();
+    return saves && m_SaveSettings && saves->SaveCurrentGame();
+}
+
+void QV_Game::UpdateLocalSaveGameState()
+{
+    if (!GameInfo || !GameInfo->LocalGameSave) return;
+    GameInfo->LocalGameSave->GameStateBase = GameInfo->GameState->Base();
+    GameInfo->LocalGameSave->StateSummary = std::make_shared<SolwendProto::StateSummary>(GameInfo->GameState->StateSummary);
+}
+
+void QV_Game::QuitGameToMenu() { QuitGame(false, 3, nullptr); }
+
+IFlowStatesPresenter* QV_Game::GetStatesPresenter()
+{
+    IQV_GamePresenter* presenter = IQV_GamePresenter::Instance();
+    return presenter ? presenter->StatesPresenter() : nullptr;
+}
+
+void QV_Game::PlaceSolarPhaseOcean(int /*playerLocalId*/, int tileId)
+{
+    QV_GridSlotTileData* slot = GameData && GameData->BoardData ? GameData->BoardData->GetGridElementByID(tileId) : nullptr;
+    if (!slot) {
+        Orvo::Log::Error("The solar phase's ocean has no slot " + std::to_string(tileId), Orvo::GameLogTags::BoardDatas);
+        return;
+    }
+    slot->PlaceTile(std::make_unique<QV_GridTileData>(EGridTileType::Ocean, QV_Player::NEUTRAL_PLAYER_ID));
+}
+
+void QV_Game::AskOceanSlot(int playerLocalId, std::function<void(int)> done)
+{
+    if (IQV_GamePresenter* presenter = IQV_GamePresenter::Instance()) {
+        presenter->AskOceanSlot(playerLocalId, std::move(done));
+        return;
+    }
+    const auto slots = GameData && GameData->BoardData ? GameData->BoardData->GetAvailableOceanSlots(false)
+                                                       : QV_GameBoardData::Slots{};
+    if (done) done(slots.empty() ? -1 : slots.front()->TileID());
 }

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "actions/ActionContext.h"
-#include "flow/IFlowGame.h"
+#include "flow/FlowStateContext.h"
 #include "engine/core/Event.h"
 #include "model/Game.h"
 #include "model/GameActionEvent.h"
@@ -65,6 +65,10 @@ public:
     virtual IGameModelPresenter* ModelPresenter() = 0;
     // What the phases show on the HUD; none when no HUD listens.
     virtual IFlowPresenter* FlowPresenter() = 0;
+    // What the request, handling and set-up states show; none when no HUD listens.
+    virtual IFlowStatesPresenter* StatesPresenter() = 0;
+    // A human picks a free ocean slot for the solar phase; the callback gets the slot id.
+    virtual void AskOceanSlot(int playerLocalId, std::function<void(int)> done) = 0;
     // The user's settings skip the animations of that seat.
     virtual bool ShouldSkipAnimation(const QV_Game& game, int playerLocalId) const = 0;
 };
@@ -87,7 +91,7 @@ private:
     QV_Game& m_Game;
 };
 
-class QV_Game : public Game, public IActionContext, public IFlowGame {
+class QV_Game : public Game, public IActionContext, public IFlowStateContext {
 public:
     static engine::Event<>& OnSolarPhaseComplete();
 
@@ -112,9 +116,10 @@ public:
     const std::map<EGameExtension, bool>& SolarPhasesComplete() const { return m_SolarPhasesComplete; }
     using IFlowGame::IsCustomGame;
     using IFlowGame::IsSoloModeGame;
+    using IFlowStateContext::ForceSetGameData;
     std::vector<const QV_HestrelsTileData*>& AvailableHestrelsTiles() { return m_AvailableHestrelsTiles; }
     bool IsInitializationRunning() const { return m_InitializationRunning; }
-    void SetGiveRedereEffectPhaseHandledComplete(bool value) { m_GiveRedereEffectPhaseHandledComplete = value; }
+    void SetGiveRedereEffectPhaseHandledComplete(bool value) override { m_GiveRedereEffectPhaseHandledComplete = value; }
     bool IsQuitting() const { return m_Quitting; }
 
     // The per-game services, then the start.
@@ -145,7 +150,7 @@ public:
     int GetPlayerConversionCost(const QV_Player& player, EResourceType resource) const;
     int GetPlayerResourceToMegaCreditRate(int playerLocalId, EResourceType resource) const;
     int GetPlayerResourceToMegaCreditValue(int playerLocalId, EResourceType resource, int quantity) const;
-    void ResetAllPlayerActionCachedValues();
+    void ResetAllPlayerActionCachedValues() override;
     void ForceSetGameData(const QV_GameData& data);
     void GetUnusedHestrelsTiles(std::vector<EHestrelType>& types) const;
     GameActionEventPlayer* GetGameActionEventPlayer() const { return m_GameActionEventPlayer.get(); }
@@ -198,6 +203,31 @@ public:
     std::map<EGameExtension, bool>& SolarPhasesComplete() override { return m_SolarPhasesComplete; }
     bool GiveRedereEffectPhaseHandledComplete() const override { return m_GiveRedereEffectPhaseHandledComplete; }
     IFlowPresenter* GetPresenter() override;
+
+    // IFlowStateContext.
+    IFlowSeat* GetSeat(int playerLocalId) override;
+    void ChangePlayerToNextPlayer(int playerLocalId) override;
+    void ChangeGenerationOrder() override;
+    bool IsDevicePassedToHuman(int playerLocalId) const override;
+    bool IsPlayerReplaced(int playerLocalId) const override;
+    bool IsPlayerResumingSynchronousGame(int playerLocalId) const override;
+    std::int64_t GetGameID() const override;
+    const GameVariantDataInfo* GetVariantData() const override;
+    bool UseExtendedStart() const override;
+    bool UseBeginnerCorporation() const override;
+    bool SkipHestrelsSelection() const override;
+    void SetPaused(bool paused) override;
+    void SetIsReplay(bool replay) override;
+    EPhase GetCurrentPhase() override;
+    void ForceSetGameData(std::unique_ptr<QV_GameData> data) override;
+    bool SaveCurrentGame() override;
+    void UpdateLocalSaveGameState() override;
+    void QuitGameToMenu() override;
+    IFlowStatesPresenter* GetStatesPresenter() override;
+    // The solar phase's ocean: a neutral ocean tile on the slot, no payout.
+    void PlaceSolarPhaseOcean(int playerLocalId, int tileId) override;
+    // Without a view the first free ocean slot is taken.
+    void AskOceanSlot(int playerLocalId, std::function<void(int)> done) override;
 
     // IServiceProvider's current game is the game itself.
     using Game::GetCurrentGame;

@@ -118,25 +118,33 @@ ISolwendAgent* QV_Player::AskAgent(int playingPlayerLocalId)
 
 // Decision requests -------------------------------------------------------------------------------------------
 
-void QV_Player::SelectCorporation(std::vector<ECorporationType> offered, int playingPlayerLocalId)
+EFlowAgentKind QV_Player::AgentKind() const
+{
+    if (IsAI()) return EFlowAgentKind::AI;
+    if (dynamic_cast<HumanAgent*>(Agent()) != nullptr) return EFlowAgentKind::Human;
+    return EFlowAgentKind::None;
+}
+
+void QV_Player::SelectCorporation(const std::vector<ECorporationType>& offered, int playingPlayerLocalId)
 {
     if (ISolwendAgent* agent = AskAgent(playingPlayerLocalId)) {
-        agent->SelectCorporation(offered, [this](ECorporationType corporation) { OnCorporationSelected(corporation); });
+        std::vector<ECorporationType> list = offered;
+        agent->SelectCorporation(list, [this](ECorporationType corporation) { OnCorporationSelected(corporation); });
     }
 }
 
-void QV_Player::SelectOndrelCards(std::vector<int> offered, int playingPlayerLocalId)
+void QV_Player::SelectOndrelCards(const std::vector<int>& offered, int playingPlayerLocalId)
 {
     if (ISolwendAgent* agent = AskAgent(playingPlayerLocalId)) {
-        agent->SelectOndrelCardsToKeep(std::move(offered),
+        agent->SelectOndrelCardsToKeep(offered,
                                        [this](const std::vector<int>& cards) { OnOndrelCardsSelected(cards); });
     }
 }
 
-void QV_Player::SelectCardsToPurchase(std::vector<int> offered, int playingPlayerLocalId)
+void QV_Player::SelectCardsToPurchase(const std::vector<int>& offered, int playingPlayerLocalId)
 {
     if (ISolwendAgent* agent = AskAgent(playingPlayerLocalId)) {
-        agent->SelectCardsToKeep(std::move(offered), [this](const std::vector<int>& cards) { OnCardsSelected(cards); });
+        agent->SelectCardsToKeep(offered, [this](const std::vector<int>& cards) { OnCardsSelected(cards); });
     }
 }
 
@@ -181,6 +189,19 @@ void QV_Player::RequestLastPlantConversion(int playingPlayerLocalId)
     if (ISolwendAgent* agent = AskAgent(playingPlayerLocalId)) {
         agent->SelectPlantConversion([this](const std::vector<int>& tiles) { OnLastPlantConvertionSelected(tiles); });
     }
+}
+
+void QV_Player::SelectSolarPhaseGlobalParameter(bool useHelperAI, std::function<void(int)> callback)
+{
+    PlayingAgent = useHelperAI && AIAgent() ? AIAgent() : Agent();
+    if (auto* agent = dynamic_cast<ISolwendAgent*>(PlayingAgent)) agent->SelectSolarPhaseGlobalParameter(std::move(callback));
+}
+
+GameActionEventPtr QV_Player::CreateLastPlantConversionAction(const std::vector<int>& /*tileIds*/)
+{
+    Orvo::Log::Error(Orvo::Format("Player {0}: the final plant conversion has no action to play.", LocalID()),
+                     Orvo::GameLogTags::PlayerAction);
+    return nullptr;
 }
 
 // Answers -----------------------------------------------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "flow/FlowStateContext.h"
 #include "flow/GameInfo.h"
 #include "flow/ISolwendAgent.h"
 #include "model/QV_CardTypes.h"
@@ -51,7 +52,7 @@ public:
     virtual bool DoShowOpponentEndTurn() const = 0;
 };
 
-class QV_Player : public Fennick::CorvaneModule::Player {
+class QV_Player : public Fennick::CorvaneModule::Player, public IFlowSeat {
 public:
     static constexpr int NEUTRAL_PLAYER_ID = -1;
 
@@ -74,39 +75,45 @@ public:
 
     bool FinalPlantConversionCompleted() const { return m_FinalPlantConversionCompleted; }
     void SetFinalPlantConversionCompleted(bool value);
-    int NbActionsLeft() const { return nbActionLeft; }
-    void SetNbActionsLeft(int value);
+    int NbActionsLeft() const override { return nbActionLeft; }
+    void SetNbActionsLeft(int value) override;
     bool WaitToStartReplay() const { return m_WaitToStartReplay; }
     void SetWaitToStartReplay(bool value) { m_WaitToStartReplay = value; }
     void SetShouldSkipReplayPopup(bool value) { m_SkipNextReplayPopup = value; }
     bool ShouldSkipNextReplayPopup() const { return m_SkipNextReplayPopup; }
 
     // Identity and agent kind.
-    int LocalID() const;
+    int LocalID() const override;
     bool IsAI() const;
     bool IsHuman() const;
     bool IsOpponent() const;
+    bool IsMe() const override { return Player::IsMe(); }
+    EFlowAgentKind AgentKind() const override;
     bool TryGetAgentAsHuman(QV_HumanAgent*& agent) const;
     bool TryGetAgentAsAI(QV_AIAgent*& agent) const;
     QV_AIAgent* AIAgent() const;
-    EAILevel AILevel() const;
+    EAILevel AILevel() const override;
     // The agent that decides when the playing player is the given seat.
     Fennick::CorvaneModule::BaseAgent* GetPlayingAgent(int playingPlayerLocalId) const;
 
     // Decision requests.
-    void SelectCorporation(std::vector<ECorporationType> offered, int playingPlayerLocalId);
-    void SelectOndrelCards(std::vector<int> offered, int playingPlayerLocalId);
-    void SelectCardsToPurchase(std::vector<int> offered, int playingPlayerLocalId);
-    void SelectOndrelAction(int playingPlayerLocalId);
-    void SelectAction(int playingPlayerLocalId);
-    void SelectDraftCard(int countToSelect);
-    void RequestLastPlantConversion(int playingPlayerLocalId);
+    void SelectCorporation(const std::vector<ECorporationType>& offered, int playingPlayerLocalId) override;
+    void SelectOndrelCards(const std::vector<int>& offered, int playingPlayerLocalId) override;
+    void SelectCardsToPurchase(const std::vector<int>& offered, int playingPlayerLocalId) override;
+    void SelectOndrelAction(int playingPlayerLocalId) override;
+    void SelectAction(int playingPlayerLocalId) override;
+    void SelectDraftCard(int countToSelect) override;
+    void RequestLastPlantConversion(int playingPlayerLocalId) override;
+    // With useHelperAI a human seat's own AI agent chooses.
+    void SelectSolarPhaseGlobalParameter(bool useHelperAI, std::function<void(int)> callback) override;
+    // The final conversion's action comes with the plant-conversion actions; until then none (logged).
+    GameActionEventPtr CreateLastPlantConversionAction(const std::vector<int>& tileIds) override;
 
     // Answers with an action.
     void OnActionSelected(PlayerAction* action);
     void OnGameActionEventInput(PlayerAction* action);
 
-    void EndTurnReplayPopup();
+    void EndTurnReplayPopup() override;
 
     // Lifecycle.
     void Begin(IServiceProvider* serviceProvider);

@@ -293,7 +293,7 @@ TEST(SeatRouting, AnswersLandInTheProvidedEventOfTheirKindOnly)
     auto research = std::make_shared<SelectResearchCardsEvent>(1, 1);
     provider->SetCurrentProvidedEvent(research, EventProvider::EStatus::ToInput);
     game.Seat(1)->SelectOndrelCards({1, 2, 3}, 1);
-    EXPECT_TRUE(research->SelectedCards->empty()) << "an Ondrel answer leaves a research event alone";
+    EXPECT_FALSE(research->SelectedCards.has_value()) << "an Ondrel answer leaves a research event alone";
 }
 
 TEST(SeatRouting, AnEndOfTurnAnswersWithTheSeatsEndTurnActionAndOtherSeatsIgnoreIt)

@@ -4,6 +4,9 @@
 #include "app/LocalGameSave.h"
 #include "flow/GameFlow.h"
 #include "flow/GameManager.h"
+#include "flow/QV_StateMachine.h"
+#include "flow/RequestStates.h"
+#include "model/EventProvider.h"
 #include "model/OnlineSynchronizationService.h"
 #include "model/QV_HestrelsTilesGameData.h"
 #include "tests/app/SaveTestSupport.h"
@@ -123,4 +126,83 @@ TEST_F(QuitTest, APlainQuitKeepsTheSaveAndAResumedGameGetsNoSecondOne)
     resumed.Game.Begin();
     EXPECT_EQ(resumed.Info.LocalGameSave, save);
     EXPECT_EQ(Fennick::SaveModule::SaveGameManager::Instance()->GetLocalGames().size(), 1u);
+}
+
+// Quitting an online game while a handled action waits for its commit ------------------------------------------
+
+namespace {
+
+// The game-action request without its request work: the test provides the event.
+class QuietRequestState : public RequestGameActionEventState {
+public:
+    void RequestInput() override {}
+};
+
+struct OnlineQuit {
+    OnlineQuit() : Game(Seats(2)), Handler(&Game.Info)
+    {
+        Game.Info.IsOnline = true;
+        Game.Info.GameID = 31;
+        Fennick::CorvaneModule::IServerConnectionHandler::SetInstance(&Handler);
+        Game.Start();
+        Root = std::make_shared<QV_StateMachine>();
+        Root->States.push_back(std::make_shared<QuietRequestState>());
+        Game.Game.GameFlow->Initialize(Game.Game, Root.get());
+        auto handled = std::make_shared<GameActionEvent>(1, 1, static_cast<int>(EActionType::PlayCard));
+        handled->ActionHasBeenHandled = true;
+        Game.Game.GetEventProvider()->SetCurrentProvidedEvent(handled, EventProvider::EStatus::ToSave);
+        Game.Game.GetOnlineSynchronization()->IsActionSynchronized = false;
+    }
+    ~OnlineQuit() { Fennick::CorvaneModule::IServerConnectionHandler::SetInstance(nullptr); }
+
+    FlowRunningGame Game;
+    FakeServerHandler Handler;
+    std::shared_ptr<QV_StateMachine> Root;
+};
+
+}  // namespace
+
+TEST(RunningGame, AnOnlineQuitWaitsForAPendingCommitThenLeaves)
+{
+    OnlineQuit online;
+    bool quit = false;
+    online.Game.Game.QuitGame(false, 3, [&] { quit = true; });
+    EXPECT_TRUE(online.Game.Game.GameFlow->IsInRequestGameActionEventState());
+    for (int frame = 0; frame < 5; ++frame) online.Game.Game.ResumeTasks();
+    EXPECT_FALSE(quit) << "the handled action is committed first";
+    EXPECT_TRUE(online.Handler.Leaves.empty());
+    online.Game.Game.GetOnlineSynchronization()->IsActionSynchronized = true;
+    online.Game.Game.ResumeTasks();
+    EXPECT_TRUE(quit);
+    EXPECT_EQ(online.Handler.Leaves, std::vector<bool>{true});
+    EXPECT_EQ(online.Handler.PacketResets, 1);
+}
+
+TEST(RunningGame, AnOnlineQuitGivesUpWaitingForACommitThatNeverComes)
+{
+    OnlineQuit online;
+    bool quit = false;
+    online.Game.Game.QuitGame(false, 3, [&] { quit = true; });
+    int frames = 0;
+    while (!quit && frames < 10 * QV_Game::QuitCommitWaitFrameLimit) {
+        online.Game.Game.ResumeTasks();
+        ++frames;
+    }
+    EXPECT_TRUE(quit) << "the game is left and the next load resynchronizes";
+    EXPECT_EQ(frames, QV_Game::QuitCommitWaitFrameLimit) << "one frame of waiting per frame of the limit";
+    EXPECT_EQ(online.Handler.Leaves.size(), 1u);
+    EXPECT_TRUE(online.Handler.Forfeits.empty());
+}
+
+TEST(RunningGame, AnOnlineForfeitDoesNotWait)
+{
+    OnlineQuit online;
+    std::vector<std::int64_t> ignored;
+    QV_Game::s_AddGameToIgnore = [&](std::int64_t id) { ignored.push_back(id); };
+    bool quit = false;
+    online.Game.Game.QuitGame(true, 3, [&] { quit = true; });
+    QV_Game::s_AddGameToIgnore = nullptr;
+    EXPECT_TRUE(quit);
+    EXPECT_EQ(online.Handler.Forfeits, std::vector<std::int64_t>{-1});
+    EXPECT_EQ(ignored, std::vector<std::int64_t>{31});
 }
