@@ -33,10 +33,7 @@
 #include "actions/CardPlayerAction.h"
 #define FLOW_HAS_CARD_PLAY 1
 #endif
-#if __has_include("actions/PlaceTilePlayerActions.h")
 #include "actions/PlaceTilePlayerActions.h"
-#define FLOW_HAS_GREENERY 1
-#endif
 
 using Fennick::CorvaneModule::AiAgent;
 using Fennick::CorvaneModule::Player;
@@ -465,7 +462,6 @@ void QV_AIAgent::SelectPlantConversion(TilesSelectedCallback callback)
         if (callback) callback(tiles);
         return;
     }
-#ifdef FLOW_HAS_GREENERY
     const int cost = game->GetPlayerConversionCost(LocalId(), EResourceType::Plant);
     const int conversions = cost == 0 ? 0 : board->ResourceBank->Plant()->Quantity() / cost;
     auto* greenery = Orvo::PoolManager::Acquire<PlaceGreeneryTilePlayerAction>();
@@ -484,7 +480,6 @@ void QV_AIAgent::SelectPlantConversion(TilesSelectedCallback callback)
     }
     for (QV_GridSlotTileData* slot : placed) slot->RemoveTile();
     Orvo::PoolManager::Release(greenery);
-#endif
     if (callback) callback(tiles);
 }
 

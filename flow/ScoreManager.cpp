@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "actions/VictoryPointBank.h"
 #include "flow/QV_Game.h"
 #include "flow/QV_GameInfo.h"
 #include "foundation/Log.h"
@@ -14,10 +15,6 @@
 #include "model/QV_PlayerBoardData.h"
 #include "model/QV_PlayerResourceDataBank.h"
 
-#if __has_include("actions/VictoryPointBank.h")
-#include "actions/VictoryPointBank.h"
-#define FLOW_HAS_VP_BANK 1
-#endif
 
 namespace {
 IScoreAchievements* s_ScoreAchievements = nullptr;
@@ -190,11 +187,9 @@ PlayerScoreData ScoreManager::CalculatePlayerScore(const QV_PlayerBoardData& boa
             subtotal += points;
         }
     }
-#ifdef FLOW_HAS_VP_BANK
     const auto* bank = dynamic_cast<const VictoryPointBank*>(board.VictoryPointBank.get());
     const QV_GameDataSet* dataSet = m_Context ? m_Context->GetGameDataSet() : nullptr;
     score.VictoryPoints = bank && dataSet ? bank->CalculateVictoryPoints(*m_GameData, *dataSet) : 0;
-#endif
     score.FinalScore = subtotal + score.VictoryPoints;
     UnlockAchievements(board, score);
     return score;

@@ -8,7 +8,9 @@
 #include "model/EventHistory.h"
 #include "model/EventProvider.h"
 #include "model/GameEvents.h"
+#include "model/QV_GameBoardData.h"
 #include "model/QV_GlobalParameterGameData.h"
+#include "model/QV_GridSlotTileData.h"
 #include "model/QV_PlayerResourceDataBank.h"
 #include "tests/flow/RunningGameFixture.h"
 
@@ -342,4 +344,24 @@ TEST(SeatRouting, TheFinalConversionAsksForConfirmationOnlyWithPlantsLeftOverAnd
     QV_Player::RaiseEndTurn(nullptr, EndTurnArgs{game.Seat(1)});
     EXPECT_EQ(presenter.Asked, 1);
     IQV_PlayerPresenter::SetInstance(nullptr);
+}
+
+TEST(AIAgent, FinalGreeneriesAreChosenOnTheBoardAndTheBoardIsLeftUnchanged)
+{
+    FlowRunningGame game(std::vector<SeatSpec>{{}, {}});
+    game.Start();
+    game.Board(1)->ResourceBank->Plant()->SetQuantityValue(20, false);  // two conversions of 8
+    auto placed = [&] {
+        int count = 0;
+        for (QV_GridSlotTileData* slot : game.Game.GameData->BoardData->AllTileSlots()) count += slot->HasPlacedTile() ? 1 : 0;
+        return count;
+    };
+    std::vector<int> tiles{-1};
+    AI(game, 1)->SelectPlantConversion([&](const std::vector<int>& chosen) { tiles = chosen; });
+    EXPECT_LE(tiles.size(), 2u);
+    for (int tile : tiles) EXPECT_NE(game.Game.GameData->BoardData->GetGridElementByID(tile), nullptr) << tile;
+    if (tiles.size() == 2u) {
+        EXPECT_NE(tiles[0], tiles[1]);
+    }
+    EXPECT_EQ(placed(), 0);
 }
