@@ -103,12 +103,6 @@ void EndEndGamePhaseCondition::OnBegin() {
 
 bool EndEndGamePhaseCondition::IsSatisfied() { return m_EndGamePhase && m_EndGamePhase->IsAnimationDone; }
 
-bool ActionEndTurnEventCondition::IsSatisfied() {
-    EventProvider* provider = m_Provider ? m_Provider->GetEventProvider() : nullptr;
-    auto* event = provider ? dynamic_cast<GameActionEvent*>(provider->CurrentEvent.get()) : nullptr;
-    return event && event->ActionType == kEndTurnActionType;
-}
-
 // ---- the vocabulary ----
 
 bool AmIAllowedToPlayCondition::IsSatisfied() { return m_Game && m_Game->AmIAllowedToPlay(); }

@@ -84,13 +84,6 @@ private:
     EndGamePhase* m_EndGamePhase = nullptr;
 };
 
-// Holds when the provided event is an end of turn, whatever its kind.
-class ActionEndTurnEventCondition : public UFlowGameCondition {
-    SOLWEND_CONTENT_CLASS(ActionEndTurnEventCondition)
-public:
-    bool IsSatisfied() override;
-};
-
 // ---- the vocabulary ----
 
 #define SOLWEND_FLOW_CONDITION(Name)                   \

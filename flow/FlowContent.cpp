@@ -4,6 +4,8 @@
 #include "flow/FlowStatesContent.h"
 #include "flow/InitializationPhase.h"
 #include "flow/LogicalConditions.h"
+#include "flow/PhaseEndConditions.h"
+#include "flow/SetupStates.h"
 #include "flow/ProductionPhases.h"
 #include "flow/SolarPhases.h"
 #include "flow/QV_StateMachine.h"
@@ -90,6 +92,14 @@ void Condition(ContentRegistry& r, const char* description) {
     r.Class<T>(false, "USerializableCondition").Describe(description);
 }
 
+// A multi-turn phase end; `m_RequiredStatus` is the flags every seat must reach.
+template <typename T>
+ContentClassBuilder<T> MultiTurn(ContentRegistry& r, const char* description) {
+    auto builder = r.Class<T>(false, "USerializableCondition");
+    builder.Describe(description).Field("m_RequiredStatus", &T::m_RequiredStatus);
+    return builder;
+}
+
 void RegisterConditions(ContentRegistry& r) {
     Condition<EndInitializationPhaseCondition>(r, "The running game's initialization is complete (and, in a custom "
                                                   "game, the set-up's cards have been played).");
@@ -99,6 +109,18 @@ void RegisterConditions(ContentRegistry& r) {
     Condition<EndGiveRedereEffectPhaseCondition>(r, "Every seat has been served its Redere reward.");
     Condition<EndEndGamePhaseCondition>(r, "The end-game presentation is over.");
     Condition<ActionEndTurnEventCondition>(r, "The provided event is an end of turn, of any kind.");
+    MultiTurn<EndActionPhaseCondition>(r, "Every seat has passed.");
+    MultiTurn<EndDraftPhaseCondition>(r, "Every seat's draft selection is full (as many cards as "
+                                         "`m_InitAvailableCardsState` deals).")
+        .Field("m_InitAvailableCardsState", &EndDraftPhaseCondition::m_InitAvailableCardsState);
+    MultiTurn<EndSubDraftPhaseCondition>(r, "Every seat has picked in this draft round.");
+    MultiTurn<EndResearchPhaseCondition>(r, "Every seat has selected its research.");
+    MultiTurn<EndPlayerSetupPhaseCondition>(r, "Every seat has chosen its start.");
+    MultiTurn<EndFinalPlantConversionPhaseCondition>(r, "Every seat has made its final plant conversion.");
+    r.Class<CheckProvidedEventStatusCondition>(false, "USerializableCondition")
+        .Describe("The provided event's status has every flag of `m_StatusToCheck`.")
+        .Field("m_StatusToCheck", &CheckProvidedEventStatusCondition::m_StatusToCheck);
+    Condition<IsPlayerSetupPassiveEffectDoneCondition>(r, "The player set-up's corporation effects have been played.");
     Condition<AmIAllowedToPlayCondition>(r, "This user may play now.");
     Condition<CanIncreaseGlobalParameter>(r, "Some global parameter can still rise.");
     r.Class<CheckGameVariant>(false, "USerializableCondition")

@@ -141,8 +141,6 @@ public:
 
     // The seat's action bank gets its built-in actions anew (after it was emptied).
     virtual void InitializeActionBank(int /*playerLocalId*/) {}
-    // The seat's victory-point bank holds exactly this many points (custom set-ups).
-    virtual void SetVictoryPoints(int /*playerLocalId*/, int /*points*/) {}
 
     // Whether the seat's passive-effect bank holds the public Redere effect.
     virtual bool HasRederePublicEffect(int /*playerLocalId*/) const { return false; }

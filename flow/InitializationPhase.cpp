@@ -6,6 +6,7 @@
 #include "actions/GameActionEventPlayer.h"
 #include "actions/PlayerAction.h"
 #include "actions/PlayerActionBank.h"
+#include "actions/VictoryPointBank.h"
 #include "flow/IFlowGame.h"
 #include "foundation/Format.h"
 #include "foundation/ListExtension.h"
@@ -199,7 +200,8 @@ void InitializationPhase::InitializeCustomSetup() {
         const QV_CustomPlayer* custom = CustomPlayerOf(setup, player);
         if (!custom) continue;
         Orvo::Log::Info(Orvo::Format("Set Player {0} custom Victory Points", player), Orvo::GameLogTags::CustomSetup);
-        m_Game->SetVictoryPoints(player, custom->VictoryPoints);
+        if (auto* points = dynamic_cast<VictoryPointBank*>(board->VictoryPointBank.get()))
+            points->SetVictoryPoints(custom->VictoryPoints, m_GameData, m_Game->GetGameDataSet());
     }
     for (const auto& [player, board] : boards) {
         const QV_CustomPlayer* custom = CustomPlayerOf(setup, player);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "flow/FlowConditions.h"
+#include "flow/PhaseEndConditions.h"
 #include "model/EventHistory.h"
 #include "model/GameEvents.h"
 #include "model/QV_GlobalParameterGameData.h"
