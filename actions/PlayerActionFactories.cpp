@@ -4,6 +4,11 @@
 #include "actions/DiscardCardFromHandPlayerAction.h"
 #include "actions/DrawAndSelectCardsPlayerAction.h"
 #include "actions/DrawCardPlayerAction.h"
+#include "actions/PeekAndGainOnTagPlayerAction.h"
+#include "actions/GainOnTagPlayerAction.h"
+#include "actions/GainForTilesInPlayPlayerAction.h"
+#include "actions/EffectsListPlayerAction.h"
+#include "actions/DrawCardByTagConditionPlayerAction.h"
 #include "actions/PlaceTilePlayerAction.h"
 #include "actions/IncreaseGlobalParameterPlayerAction.h"
 #include "actions/IncreaseResourcePlayerActions.h"
@@ -28,4 +33,9 @@ void RegisterPlayerActionFactories()
     IncreaseVictoryPointPlayerAction::RegisterFactories();
     RegisterPassiveEffectFactories();
     RegisterPlayerBanksFactory();
+    DrawCardByTagConditionPlayerAction::RegisterFactories();
+    GainOnTagPlayerAction::RegisterFactories();
+    PeekAndGainOnTagPlayerAction::RegisterFactories();
+    GainForTilesInPlayPlayerAction::RegisterFactories();
+    EffectsListPlayerAction::RegisterFactories();
 }
