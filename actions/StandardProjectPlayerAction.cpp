@@ -6,6 +6,7 @@
 
 #include "actions/ActionContext.h"
 #include "actions/ModifyResourceQuantityPlayerAction.h"
+#include "actions/PlaceTilePlayerAction.h"
 #include "actions/SellCardsPlayerAction.h"
 #include "foundation/Format.h"
 #include "foundation/Log.h"
@@ -194,7 +195,10 @@ bool StandardProjectPlayerAction::EvaluateCanPlayActionSpecific()
 {
     QV_PlayerBoardData* board = PlayerBoardData();
     if (!board || m_MissingChild) return false;
-    return board->CanPayCost(GetStandardProjectCost(), EResourceType::MegaCredit, nullptr);
+    const int price = GetStandardProjectCost();
+    const int money = board->ResourceBank->GetResourceByType(EResourceType::MegaCredit)->Quantity();
+    // A tile child on a costly slot needs that much more.
+    return board->CanPayCost(price + ComputeChildTileSlotCosts(*this, price, money), EResourceType::MegaCredit, nullptr);
 }
 
 GameActionEventPtr StandardProjectPlayerAction::CreateActionEventSpecific()

@@ -7,6 +7,8 @@
 #include "actions/StandardProjectPlayerAction.h"
 #include "model/QV_CardAction.h"
 #include "model/QV_CardRequirement.h"
+#include "model/QV_GameBoardData.h"
+#include "model/QV_GridSlotTileData.h"
 #include "tests/actions/CardActionsTestUtil.h"
 
 namespace {
@@ -167,6 +169,34 @@ TEST_F(StandardProjects, CityPaysFirstThenPlacesItsTileThenRaisesProduction)
     world->Resource(1, EResourceType::MegaCredit).SetQuantity(30);
     static_cast<RecordingChildAction*>(second->ChildActions()[0])->Playable = false;
     EXPECT_FALSE(second->CanPlayAction(true));
+}
+
+TEST_F(StandardProjects, AquiferPlacesARealOceanChosenByTheAIAndReplays)
+{
+    RestoreLayerFactories();
+    auto setUp = [](CardGame& in) { in.Resource(2, EResourceType::MegaCredit).SetQuantity(20); };
+    world = std::make_unique<CardGame>(*data);
+    setUp(*world);
+    auto* aquifer = Project(EStandardProject::Aquifer, 2);
+    ASSERT_EQ(aquifer->ChildActions().size(), 1u);
+    ASSERT_TRUE(aquifer->CanPlayAction(true));
+    GameActionEventPtr event = aquifer->GetActionEvent();
+    aquifer->GetAIValue();
+    world->Play(event);
+    const GameActionEventPtr& placement = (*event->SubActionEvents)[0];
+    ASSERT_TRUE(placement->TilePlacement.has_value());
+    QV_GridSlotTileData* slot = world->game->BoardData->GetGridElementByID(placement->TilePlacement->TileID);
+    ASSERT_NE(slot, nullptr);
+    EXPECT_TRUE(slot->IsPlacementOfType(EGridTileType::Ocean));
+    EXPECT_EQ(world->Resource(2, EResourceType::MegaCredit).Quantity(), 2);
+
+    CardGame fresh(*data);
+    fresh.context->Reloading = true;
+    setUp(fresh);
+    Project(fresh, EStandardProject::Aquifer, 2);
+    fresh.Play(ThroughTheLog(*event));
+    EXPECT_TRUE(fresh.game->BoardData->GetGridElementByID(placement->TilePlacement->TileID)->IsPlacementOfType(EGridTileType::Ocean));
+    EXPECT_EQ(fresh.Digest(), world->Digest());
 }
 
 TEST_F(StandardProjects, EvaluationRaisesNoEventsAndChangesNothing)
