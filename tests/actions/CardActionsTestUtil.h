@@ -79,9 +79,11 @@ inline void RegisterRecordingChild(const char* definitionClass, std::string name
         });
 }
 
-// Puts back exactly the layer's own factories.
+// Puts back exactly the layer's own factories. A first bank may register them lazily: one is made first, so
+// that a test's own registrations made afterwards stand.
 inline void RestoreLayerFactories()
 {
+    PlayerActionBank probe(0);
     CardComponentFactories::Clear();
     RegisterPlayerActionFactories();
 }
