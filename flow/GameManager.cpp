@@ -1,5 +1,6 @@
 #include "flow/GameManager.h"
 
+#include "actions/PlayerPassiveEffectBank.h"
 #include "flow/GameFlow.h"
 #include "flow/QV_Game.h"
 #include "flow/QV_GameInfo.h"
@@ -80,8 +81,10 @@ void GameManager::EndCurrentGame(int page, std::function<void()> afterQuit)
 void GameManager::DetachPlayerBoardListeners()
 {
     if (!m_Game || !m_Game->GameData) return;
-    if (s_DetachPlayerBoardListeners) {
-        for (auto& [id, board] : m_Game->GameData->PlayerBoardData) s_DetachPlayerBoardListeners(*board);
+    for (auto& [id, board] : m_Game->GameData->PlayerBoardData) {
+        if (auto* effects = dynamic_cast<PlayerPassiveEffectBank*>(board->PassiveEffectBank.get())) {
+            effects->DetachPassiveEffectsListeners();
+        }
     }
 }
 

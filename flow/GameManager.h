@@ -45,9 +45,6 @@ public:
     // Resumes the current game's tasks and ticks it: one frame.
     void Update() override;
 
-    // Detaches the passive-effect listeners of a player board (the passive-effect bank provides it).
-    static inline std::function<void(class QV_PlayerBoardData&)> s_DetachPlayerBoardListeners;
-
 private:
     std::unique_ptr<QV_Game> m_Game;
     std::unique_ptr<QV_Game> m_EndedGame;

@@ -4,7 +4,10 @@
 
 #include "actions/GameActionEventPlayer.h"
 #include "actions/PlayerAction.h"
+#include "actions/PassiveEffectFactories.h"
 #include "actions/PlayerActionBank.h"
+#include "actions/TriggeredPassivesRecorder.h"
+#include "actions/VictoryPointBank.h"
 #include "app/LocalGameSave.h"
 #include "flow/GameFlow.h"
 #include "flow/GameManager.h"
@@ -205,6 +208,8 @@ void QV_Game::InitializeGameStep2()
     }
     ScoreManager = std::make_unique<::ScoreManager>(*this);
     m_GameActionEventPlayer = std::make_unique<GameActionEventPlayer>(this, GameData.get());
+    m_PassivesRecorder = std::make_unique<TriggeredPassivesRecorder>(this);
+    m_GameActionEventPlayer->SetPassivesRecorder(m_PassivesRecorder.get());
     GameFlow->Initialize(*this);
     m_InitializationRunning = false;
     m_InitializationComplete = true;
@@ -263,6 +268,8 @@ void QV_Game::CreateGameData()
         Orvo::Log::Error("CreateGameData needs the data set and the settings.", Orvo::GameLogTags::CoreApplication);
         return;
     }
+    // The boards take their action, passive-effect and victory-point banks from the registered factory.
+    if (!IPlayerBanksFactory::Get()) RegisterPlayerBanksFactory();
     GameData = std::make_unique<QV_GameData>(*dataSet, GameInfo->Settings());
     m_LiveState = std::make_unique<QV_GameDataLiveState>(*GameData, &GameInfo->Settings());
     if (const GameVariantDataInfo* variant = GameInfo->GameVariantInfo) {
@@ -761,4 +768,16 @@ void QV_Game::AskOceanSlot(int playerLocalId, std::function<void(int)> done)
     const auto slots = GameData && GameData->BoardData ? GameData->BoardData->GetAvailableOceanSlots(false)
                                                        : QV_GameBoardData::Slots{};
     if (done) done(slots.empty() ? -1 : slots.front()->TileID());
+}
+
+void QV_Game::SetNbActionsLeft(int playerLocalId, int value)
+{
+    if (QV_Player* player = GameInfo ? GameInfo->GetPlayerWithLocalId(playerLocalId) : nullptr) player->SetNbActionsLeft(value);
+}
+
+void QV_Game::SetVictoryPoints(int playerLocalId, int points)
+{
+    QV_PlayerBoardData* board = GameData ? GameData->GetPlayerBoardData(playerLocalId) : nullptr;
+    auto* bank = board ? dynamic_cast<VictoryPointBank*>(board->VictoryPointBank.get()) : nullptr;
+    if (bank) bank->SetVictoryPoints(points, GameData.get(), DataSet());
 }

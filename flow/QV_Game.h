@@ -21,6 +21,7 @@ struct LocalGameSettings;
 }
 
 class GameActionEventPlayer;
+class ITriggeredPassivesRecorder;
 class QV_CustomSetupData;
 class GameFlow;
 class QV_GameData;
@@ -199,6 +200,8 @@ public:
     IGameModelContext* GetModelContext() override { return &m_ModelContext; }
     GameActionEventPlayer* GetEventPlayer() override { return m_GameActionEventPlayer.get(); }
     bool ShouldSkipAnimation(bool forOpponent) const override;
+    void SetNbActionsLeft(int playerLocalId, int value) override;
+    void SetVictoryPoints(int playerLocalId, int points) override;
     bool InitializationComplete() const override { return m_InitializationComplete; }
     std::map<EGameExtension, bool>& SolarPhasesComplete() override { return m_SolarPhasesComplete; }
     bool GiveRedereEffectPhaseHandledComplete() const override { return m_GiveRedereEffectPhaseHandledComplete; }
@@ -255,6 +258,7 @@ private:
     std::map<EGameExtension, bool> m_SolarPhasesComplete;
     std::vector<const QV_HestrelsTileData*> m_AvailableHestrelsTiles;
     std::unique_ptr<GameActionEventPlayer> m_GameActionEventPlayer;
+    std::unique_ptr<ITriggeredPassivesRecorder> m_PassivesRecorder;
     std::unique_ptr<QV_GameDataLiveState> m_LiveState;
     const QV_GameDataSet* m_DataSetOverride = nullptr;
 
