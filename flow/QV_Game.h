@@ -201,7 +201,8 @@ public:
     GameActionEventPlayer* GetEventPlayer() override { return m_GameActionEventPlayer.get(); }
     bool ShouldSkipAnimation(bool forOpponent) const override;
     void SetNbActionsLeft(int playerLocalId, int value) override;
-    void SetVictoryPoints(int playerLocalId, int points) override;
+    // The seat's victory-point bank holds exactly this many points (custom set-ups).
+    void SetVictoryPoints(int playerLocalId, int points);
     bool InitializationComplete() const override { return m_InitializationComplete; }
     std::map<EGameExtension, bool>& SolarPhasesComplete() override { return m_SolarPhasesComplete; }
     bool GiveRedereEffectPhaseHandledComplete() const override { return m_GiveRedereEffectPhaseHandledComplete; }
