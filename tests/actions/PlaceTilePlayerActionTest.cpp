@@ -117,6 +117,25 @@ TEST_F(Placement, MaxedParametersGiveNoTemperatureRatingOrOcean)
     EXPECT_FALSE(w.Slot(2).HasPlacedTile());
 }
 
+TEST_F(Placement, NoCardInTheFinalPlantConversionAndTheBonusOceanIsMadeAgainOnReplay)
+{
+    struct FinalConversion : ITilePlacementGame {
+        bool IsFinalPlantConversionPhase() const override { return true; }
+    } phase;
+    TilePlacementServices::SetGame(&phase);
+    RichSlot(w);
+    auto* greenery = w.Make<PlaceGreeneryTilePlayerAction>(2);
+    w.Play(OnSlot(greenery, 3));
+    TilePlacementServices::SetGame(nullptr);
+    EXPECT_TRUE(w.Board(2).HandCards.empty());
+    EXPECT_EQ(w.Stock(2, EResourceType::Plant), 2);
+    // The ocean the bonus added is dropped by the triggered-children reset, and only that child.
+    ASSERT_EQ(greenery->ChildActions().size(), 2u);
+    greenery->ResetTriggeredChildActions(true);
+    ASSERT_EQ(greenery->ChildActions().size(), 1u);
+    EXPECT_EQ(dynamic_cast<PlaceOceanTilePlayerAction*>(greenery->ChildActions()[0]), nullptr);
+}
+
 TEST_F(Placement, SlotCostIsTakenFromTheRecordedPayment)
 {
     struct Case { std::vector<ResourceInformation> spend; int money; int heat; };
