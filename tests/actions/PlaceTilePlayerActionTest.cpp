@@ -49,7 +49,9 @@ TEST_F(Placement, AnAIGreeneryTakesTheBestSlotEarnsOceanMoneyAndReplays)
     Oceans(w);
     auto* greenery = w.Make<PlaceGreeneryTilePlayerAction>(2);
     ASSERT_TRUE(greenery->CanPlayAction(true));
-    EXPECT_EQ(greenery->GetAIValue(), 2.f + 1.f);  // two adjacent oceans at one money weight each, plus the oxygen step
+    w.Board(2).PlayerDynamicValues->GlobalParametersValues[EGlobalParameter::OxygenLevel] = 1.f;
+    // Two adjacent oceans at one money weight each, plus the oxygen step's weight.
+    EXPECT_FLOAT_EQ(greenery->GetAIValue(), 2.f + w.Board(2).PlayerDynamicValues->GetGenLeftMultiplier(*w.context));
     GameActionEventPtr event = greenery->GetActionEvent();
     EXPECT_EQ(event->TilePlacement->TileID, 5);
     EXPECT_EQ(event->TilePlacement->TileType, static_cast<int>(T::Greenery));

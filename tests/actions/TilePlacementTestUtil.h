@@ -1,5 +1,5 @@
-// A small game for the tile placements: the small board, real banks, a stand-in global-parameter step and a
-// digest of everything a placement changes.
+// A small game for the tile placements: the small board, real banks and a digest of everything a placement
+// changes.
 #pragma once
 
 #include <memory>
@@ -11,54 +11,6 @@
 #include "model/QV_CardAction.h"
 #include "model/QV_GlobalParameterGameData.h"
 #include "tests/actions/ActionTestUtil.h"
-
-// Raises a global parameter on the live data (the card-component factory of the global-parameter step).
-class TestParameterStep : public PlayerAction {
-public:
-    EGlobalParameter Parameter = EGlobalParameter::INVALID;
-    int Steps = 0;
-    void Reset() override
-    {
-        Parameter = EGlobalParameter::INVALID;
-        Steps = 0;
-        PlayerAction::Reset();
-    }
-    std::string ClassName() const override { return "TestParameterStep"; }
-    bool RequireInputToCompleteAction(const GameActionEvent&) override { return false; }
-    void HandleGameActionEvent(const GameActionEventPtr&, PlayerActionCallback callback) override
-    {
-        m_Service->GetGameData()->GetGlobalParameterData(Parameter)->IncreaseValue(Steps, false);
-        callback();
-    }
-    static void Register()
-    {
-        CardComponentFactories::RegisterPlayerAction(
-            IncreaseGlobalParameterAction::StaticClassName, [](CardComponent& definition, const PlayerActionCreationArgs& args) -> PlayerAction* {
-                auto& raise = static_cast<IncreaseGlobalParameterAction&>(definition);
-                auto* step = Orvo::PoolManager::Acquire<TestParameterStep>();
-                step->Init(args);
-                step->Parameter = raise.GlobalResourceType;
-                step->Steps = raise.Value;
-                step->IsMandatory = false;
-                return step;
-            });
-    }
-
-protected:
-    float EvaluateAIValueSpecific() override
-    {
-        return m_Service->GetGameData()->GetGlobalParameterData(Parameter)->HasReachedMaxValue() ? 0.f : 1.f;
-    }
-    float EvaluateAICostSpecific() override { return 0.f; }
-    bool EvaluateCanPlayActionSpecific() override { return true; }
-    GameActionEventPtr CreateActionEventSpecific() override
-    {
-        GameActionEventPtr event = NewEvent(EActionType::IncreaseGlobalParameter);
-        event->GlobalParameterType = static_cast<std::int32_t>(Parameter);
-        event->Quantity = Steps;
-        return event;
-    }
-};
 
 // A running game whose animation setting the test chooses.
 struct TileGameContext : TestGameContext {
@@ -137,16 +89,7 @@ struct TileGame {
     }
 };
 
-// Registers the real factories and the stand-in step; afterwards the stand-in is dropped again.
+// Registers the layer's factories (the placements and the global-parameter steps they make).
 struct ScopedTileFactories {
-    ScopedTileFactories()
-    {
-        RegisterPlayerActionFactories();
-        TestParameterStep::Register();
-    }
-    ~ScopedTileFactories()
-    {
-        CardComponentFactories::RegisterPlayerAction(IncreaseGlobalParameterAction::StaticClassName, nullptr);
-        RegisterPlayerActionFactories();
-    }
+    ScopedTileFactories() { RegisterPlayerActionFactories(); }
 };
