@@ -79,7 +79,7 @@ struct SlotChoice : ::testing::Test {
         PlaceTilePlayerAction::OnEndAskForTilePlacement().Unsubscribe(endToken);
         TilePlacementServices::SetView(nullptr);
         TilePlacementServices::SetGame(nullptr);
-        TilePlacementServices::SetPassiveGrants(nullptr);
+        PlaceTilePlayerAction::RegisterFactories();
         PlaceTilePlayerAction::TutorialForcedIds().clear();
         player.reset();
         world.reset();
