@@ -3,6 +3,7 @@
 // presentation step completes at once.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -12,6 +13,7 @@
 #include "actions/GameActionEventPlayer.h"
 #include "flow/FlowStateContext.h"
 #include "flow/OnlineCommit.h"
+#include "flow/SimpleStateMachine.h"
 #include "model/Game.h"
 #include "model/GameEvents.h"
 #include "model/GameState.h"
@@ -155,7 +157,7 @@ public:
     int UserAllowed = 1;
     EGameVariant VariantType = EGameVariant::BaseGame;
     std::vector<EGameExtension> Extensions;
-    bool DroviaSolar = false, ExtendedStart = false, Beginner = false;
+    bool DroviaSolar = false, ExtendedStart = false, Beginner = false, Draft = false;
     const QV_CustomSetupData* CustomSetup = nullptr;
     std::map<EGameExtension, bool> SolarSteps;
     bool RedereComplete = false;
@@ -175,13 +177,23 @@ public:
     bool IsPaused() const override { return Paused; }
     bool IsReloadingGame() const override { return Reloading; }
     SimpleStateMachine* GetRootStateMachine() override { return Root; }
-    IState* GetDeepestCurrentState() override { return nullptr; }
+    IState* GetDeepestCurrentState() override
+    {
+        IState* state = Root ? Root->GetCurrentState() : nullptr;
+        while (auto* machine = dynamic_cast<SimpleStateMachine*>(state)) {
+            IState* inner = machine->GetCurrentState();
+            if (!inner) break;
+            state = inner;
+        }
+        return state;
+    }
     bool IsOnline() const override { return Online; }
     const IQV_GameSettings* GetSettings() const override { return &Settings; }
     std::vector<int> GetGenerationPlayerOrder() const override { return Order; }
     std::vector<int> GetPlayersLocalIDs() const override { return Players; }
     int GetCurrentPlayerLocalId() const override { return CurrentPlayer; }
-    int GetMyPlayerLocalId() const override { return MyPlayer; }
+    // Offline this device plays the current player's seat.
+    int GetMyPlayerLocalId() const override { return Online ? MyPlayer : CurrentPlayer; }
     bool AmIAllowedToPlay() const override { return MyPlayer == UserAllowed; }
     bool IsPlayerOpponent(int id) const override { return Seats.count(id) && Seats.at(id)->IsOpponent(); }
     EGameVariant GetVariantType() const override { return VariantType; }
@@ -195,7 +207,7 @@ public:
     bool UseDrovia() const override { return IsExtensionUsed(EGameExtension::Drovia); }
     bool UseDroviaSolarPhase() const override { return DroviaSolar; }
     bool UseHestrels() const override { return IsExtensionUsed(EGameExtension::Hestrels); }
-    bool IsDraftUsed() const override { return false; }
+    bool IsDraftUsed() const override { return Draft; }
     bool IsPassAndPlayGame() const override { return false; }
     const QV_CustomSetupData* GetCustomSetupData() const override { return CustomSetup; }
     GameState* GetGameState() override { return &State; }
@@ -220,9 +232,14 @@ public:
     {
         Journal.push_back("current " + std::to_string(id));
         CurrentPlayer = id;
+        if (State.Base() && State.Base()->NextPlayers) GameState::CyclePlayers(*State.Base()->NextPlayers, id);
     }
     EPhase GetCurrentPhase() override { return PhaseOverride ? Phase : IFlowStateContext::GetCurrentPhase(); }
-    void ChangeGenerationOrder() override { Journal.push_back("generation order"); }
+    void ChangeGenerationOrder() override
+    {
+        Journal.push_back("generation order");
+        if (!Order.empty()) std::rotate(Order.begin(), Order.begin() + 1, Order.end());
+    }
     bool IsPlayerReplaced(int id) const override
     {
         for (int p : ReplacedPlayers)
