@@ -7,6 +7,7 @@
 #include "actions/PlayerAction.h"
 #include "actions/PlayerActionBank.h"
 #include "actions/VictoryPointBank.h"
+#include "flow/FlowStateContext.h"
 #include "flow/IFlowGame.h"
 #include "foundation/Format.h"
 #include "foundation/ListExtension.h"
@@ -75,7 +76,14 @@ void InitializationPhase::Begin(IServiceProvider* provider) {
     for (const auto& [player, board] : data->PlayerBoardData)
         board->SetVovavedavuroRating(solo ? kSoloStartingRating : kStartingRating, game->GetModelContext());
     if (solo) PlaceSoloNeutralTiles();
-    for (int player : game->GetPlayersLocalIDs()) game->SetNbActionsLeft(player, 1);
+    for (int player : game->GetPlayersLocalIDs()) {
+        // The running game's seats carry the count; a bare game takes it through its own hook.
+        auto* context = dynamic_cast<IFlowStateContext*>(game);
+        if (IFlowSeat* seat = context ? context->GetSeat(player) : nullptr)
+            seat->SetNbActionsLeft(1);
+        else
+            game->SetNbActionsLeft(player, 1);
+    }
 
     if (game->IsCustomGame()) {
         m_AlreadyPlayedCardPlayerActions.clear();
