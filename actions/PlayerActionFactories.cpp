@@ -3,6 +3,7 @@
 #include "actions/ConvertAnyResourcePlayerAction.h"
 #include "actions/DiscardCardFromHandPlayerAction.h"
 #include "actions/DrawAndSelectCardsPlayerAction.h"
+#include "actions/DovidoruZadirTurnCardFaceDownPlayerAction.h"
 #include "actions/DrawCardPlayerAction.h"
 #include "actions/PeekAndGainOnTagPlayerAction.h"
 #include "actions/GainOnTagPlayerAction.h"
@@ -38,4 +39,5 @@ void RegisterPlayerActionFactories()
     PeekAndGainOnTagPlayerAction::RegisterFactories();
     GainForTilesInPlayPlayerAction::RegisterFactories();
     EffectsListPlayerAction::RegisterFactories();
+    DovidoruZadirTurnCardFaceDownPlayerAction::RegisterFactories();
 }
