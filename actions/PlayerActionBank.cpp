@@ -33,6 +33,7 @@ std::unique_ptr<BaseData> PlayerActionBank::Copy() const
     copy->ForcedActions = ForcedActions;
     copy->RemovedActions = RemovedActions;
     copy->AllActions = AllActions;
+    copy->m_HestrelActions = m_HestrelActions;
     return copy;
 }
 
@@ -108,6 +109,7 @@ void PlayerActionBank::ReleaseAllActions()
     ResetActionBank();
     PassiveEffectActions.clear();
     ForcedActions.clear();
+    m_HestrelActions.clear();
 }
 
 void PlayerActionBank::ResetAllActionCachedValues()

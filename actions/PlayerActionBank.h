@@ -7,8 +7,17 @@
 
 #include "engine/core/Event.h"
 #include "model/IPlayerBanks.h"
+#include "model/QV_RulesTypes.h"
 
 class PlayerAction;
+
+// One player's actions of one Hestrel tile: a trade income per track level, a build reward per marker, and one
+// bonus chain per marker the player may own there.
+struct HestrelPlayerActions {
+    std::vector<PlayerAction*> TradeActions;
+    std::vector<PlayerAction*> BuildActions;
+    std::vector<PlayerAction*> BonusesActions;
+};
 
 class PlayerActionBank : public IPlayerActionBank {
 public:
@@ -62,6 +71,14 @@ public:
     }
     std::vector<PlayerAction*> GetDovidoruZadirActions() const;
 
+    // Hestrel tile actions, by tile in registration order; each is filed as a sub-action. A second
+    // registration of a tile is refused (logged).
+    void AddNewHestrelActions(EHestrelType tile, HestrelPlayerActions actions);
+    bool HasHestrelActions(EHestrelType tile) const { return FindHestrelActions(tile) != nullptr; }
+    PlayerAction* GetTradeIncomeAction(EHestrelType tile, int level) const;
+    const std::vector<PlayerAction*>* GetBonuses(EHestrelType tile) const;
+    const std::vector<PlayerAction*>* GetBuildActions(EHestrelType tile) const;
+
     // IPlayerActionBank.
     void AddCardPlayAction(int cardId, bool isOndrelCard, IGameModelContext& context) override;
     bool RemoveCardPlayAction(int cardId) override;
@@ -72,5 +89,8 @@ public:
 
 private:
     void LogMissing(const char* typeName) const;
+    const HestrelPlayerActions* FindHestrelActions(EHestrelType tile) const;
+    const HestrelPlayerActions* GetHestrelActions(EHestrelType tile, const char* what) const;
+    std::vector<std::pair<EHestrelType, HestrelPlayerActions>> m_HestrelActions;
     int m_PlayerID = 0;
 };

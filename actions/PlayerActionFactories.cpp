@@ -1,5 +1,9 @@
 #include "actions/PlayerActionFactories.h"
 
+#include "actions/FundAwardPlayerAction.h"
+#include "actions/HandleHestrelBonusPlayerAction.h"
+#include "actions/HestrelTilePlayerActions.h"
+#include "actions/TradeWithHestrelPlayerAction.h"
 #include "actions/ConvertAnyResourcePlayerAction.h"
 #include "actions/DiscardCardFromHandPlayerAction.h"
 #include "actions/DrawAndSelectCardsPlayerAction.h"
@@ -21,6 +25,12 @@
 
 void RegisterPlayerActionFactories()
 {
+    FundAwardPlayerAction::RegisterFactories();
+    TradeWithHestrelPlayerAction::RegisterFactories();
+    GainAllHestrelsBonusesPlayerAction::RegisterFactories();
+    DrawHestrelTilePlayerAction::RegisterFactories();
+    ModifyHestrelTradeLevelPlayerAction::RegisterFactories();
+    GainTradeFleetPlayerAction::RegisterFactories();
     ModifyResourceQuantityPlayerAction::RegisterFactories();
     RegisterIncreaseResourceFactories();
     StealResourcePlayerAction::RegisterFactories();

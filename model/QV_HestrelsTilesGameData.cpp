@@ -216,5 +216,6 @@ std::unique_ptr<BaseData> QV_HestrelsTilesGameData::Copy() const
 {
     auto copy = std::make_unique<QV_HestrelsTilesGameData>(m_GameDataSet, m_CustomSetup);
     for (const auto& tile : Tiles) copy->Tiles.push_back(CopyOf(tile));
+    copy->LastAffectedHestrel = LastAffectedHestrel;
     return copy;
 }

@@ -73,6 +73,8 @@ public:
 
     const QV_GameDataSet* m_GameDataSet = nullptr;
     std::vector<std::unique_ptr<QV_HestrelsTile>> Tiles;
+    // The tile the last track move of this game changed; Any before the first.
+    EHestrelType LastAffectedHestrel = EHestrelType::Any;
 
     int GetHestrelBaseLevel(const QV_HestrelsTileData& definition) const;
     void AddNewHestrel(const QV_HestrelsTileData& definition);

@@ -1,0 +1,142 @@
+#include "actions/MilestonePlayerAction.h"
+
+#include <bit>
+#include <cstdint>
+
+#include "actions/ActionContext.h"
+#include "actions/ActionModelContext.h"
+#include "actions/IScoreActionView.h"
+#include "foundation/EnumInfo.h"
+#include "foundation/Format.h"
+#include "model/AIPlayerDynamicValues.h"
+#include "model/AchievementHandler.h"
+#include "model/QV_GameData.h"
+#include "model/QV_GameDataSet.h"
+#include "model/QV_PlayerBoardData.h"
+#include "model/QV_PlayerResourceDataBank.h"
+
+using Orvo::Format;
+
+namespace {
+std::string MilestoneName(EMilestoneType milestone) { return Orvo::EnumInfo<EMilestoneType>::GetName(milestone); }
+}  // namespace
+
+engine::Event<EMilestoneType, int>& MilestonePlayerAction::OnMilestonePurchased()
+{
+    static engine::Event<EMilestoneType, int> event;
+    return event;
+}
+
+void MilestonePlayerAction::Init(const PlayerActionCreationArgs& args, EMilestoneType milestone)
+{
+    PlayerAction::Init(args);
+    m_MilestoneType = milestone;
+    m_MilestoneCost = 0;
+    IPlayerLiveState* live = m_Service ? m_Service->GetLiveState() : nullptr;
+    const QV_GameDataSet* dataSet = m_Service ? m_Service->GetGameDataSet() : nullptr;
+    QV_GameData* data = m_Service ? m_Service->GetGameData() : nullptr;
+    const QV_AchievementDataInfo* info = dataSet && live ? dataSet->GetAchievementsDataInfo(live->GetBoardType()) : nullptr;
+    if (!info || !data || !data->MilestonesData) return;
+    // Fixed once: the banks are built before any claim, so every claim costs the first price.
+    const int claimed = std::popcount(static_cast<std::uint32_t>(data->MilestonesData->PurchasedAchievements));
+    if (claimed < static_cast<int>(info->MilestoneCosts.size())) m_MilestoneCost = info->MilestoneCosts[static_cast<std::size_t>(claimed)];
+}
+
+void MilestonePlayerAction::Reset()
+{
+    m_MilestoneCost = 0;
+    m_MilestoneType = EMilestoneType::None;
+    PlayerAction::Reset();
+}
+
+bool MilestonePlayerAction::AreRequirementsMetForPlayer(int playerId)
+{
+    QV_GameData* data = m_Service ? m_Service->GetGameData() : nullptr;
+    if (!data || !data->MilestonesData || data->MilestonesData->AvailableNumberOfAchievements() == 0) return false;
+    QV_PlayerBoardData* owner = PlayerBoardData();
+    if (!owner || !owner->CanPayCost(m_MilestoneCost, EResourceType::MegaCredit, nullptr)) return false;
+    ActionModelContext context(m_Service, data);
+    return AchievementHandler::HasRequirement(AchievementHandler::ActionTypeMilestone, static_cast<int>(m_MilestoneType),
+                                              playerId, context);
+}
+
+bool MilestonePlayerAction::EvaluateCanPlayActionSpecific()
+{
+    QV_GameData* data = m_Service ? m_Service->GetGameData() : nullptr;
+    if (!data || !data->MilestonesData || data->MilestonesData->IsAchievementPurchased(m_MilestoneType)) return false;
+    return AreRequirementsMetForPlayer(m_OwnerPlayerID);
+}
+
+GameActionEventPtr MilestonePlayerAction::CreateActionEventSpecific()
+{
+    GameActionEventPtr event = NewEvent(EActionType::Milestone);
+    event->Achievement = AchievementEventParam(static_cast<std::int32_t>(EAchievementCategory::Milestone),
+                                               static_cast<std::int32_t>(m_MilestoneType));
+    return event;
+}
+
+float MilestonePlayerAction::EvaluateAICostSpecific()
+{
+    AIPlayerDynamicValues* w = PlayerDynamicValues();
+    const float money = w ? w->GetResourceValueByType(EResourceType::MegaCredit, false) : 1.f;
+    return EvaluateAIZiduzuHeatConversion(money * static_cast<float>(m_MilestoneCost));
+}
+
+float MilestonePlayerAction::EvaluateAIValueSpecific()
+{
+    AIPlayerDynamicValues* w = PlayerDynamicValues();
+    IPlayerLiveState* live = m_Service ? m_Service->GetLiveState() : nullptr;
+    QV_GameData* data = m_Service ? m_Service->GetGameData() : nullptr;
+    if (!w || !live || !data || !data->MilestonesData) return 0.f;
+    const QV_GameDataSet* dataSet = m_Service->GetGameDataSet();
+    const QV_AchievementDataInfo* info = dataSet ? dataSet->GetAchievementsDataInfo(live->GetBoardType()) : nullptr;
+    const int available = data->MilestonesData->AvailableNumberOfAchievements();
+    float value = w->VictoryPointValue * static_cast<float>(info ? info->MilestoneScoreValue : 0) +
+                  w->MilestonesPurchasedUrgency * static_cast<float>(3 - available);
+    if (live->GetAILevel(m_OwnerPlayerID) == EAILevel::Hard) {
+        // A Hard AI hurries when others could take the milestone too.
+        for (int id : live->GetPlayersLocalIDs())
+            if (id != m_OwnerPlayerID && AreRequirementsMetForPlayer(id)) value += w->MilestoneCompetition + 1.f;
+    }
+    return value;
+}
+
+void MilestonePlayerAction::HandleGameActionEvent(const GameActionEventPtr& event, PlayerActionCallback callback)
+{
+    const EMilestoneType milestone =
+        event->Achievement ? static_cast<EMilestoneType>(event->Achievement->AchievementType) : m_MilestoneType;
+    LogInfoAction(Format("Unlock milestone {0}", MilestoneName(milestone)));
+    QV_GameData* data = m_Service ? m_Service->GetGameData() : nullptr;
+    QV_PlayerBoardData* board = data ? data->GetPlayerBoardData(event->PlayerLocalID) : nullptr;
+    const bool animate = m_Service && m_Service->HasRunningGame() && !m_Service->IsReloadingGame();
+    IScoreActionView* view = animate ? IScoreActionView::Get() : nullptr;
+    int cost = m_MilestoneCost;
+    if (board) {
+        const int heat = GameActionEventExtension::GetResourceToSpend(*event, static_cast<std::int32_t>(EResourceType::Heat), false);
+        if (heat > 0) {
+            const QV_GameDataSet* dataSet = m_Service->GetGameDataSet();
+            cost -= heat * (dataSet ? dataSet->ConversionDataSet.HeatToMegaCredit : 1);
+            board->ResourceBank->GetResourceByType(EResourceType::Heat)->IncrementQuantityValue(-heat);
+            if (view) view->ShowResourceChange(event->PlayerLocalID, EResourceType::Heat, -heat);
+        }
+        board->ResourceBank->GetResourceByType(EResourceType::MegaCredit)->IncrementQuantityValue(-cost);
+        if (view && cost != 0) view->ShowResourceChange(event->PlayerLocalID, EResourceType::MegaCredit, -cost);
+    }
+    if (data && data->MilestonesData) data->MilestonesData->PurchaseAchievement(milestone, event->PlayerLocalID);
+    if (data && data->CopyCount == 0) OnMilestonePurchased().Raise(milestone, event->PlayerLocalID);
+    callback();
+}
+
+std::string MilestonePlayerAction::MilestoneActionName() const
+{
+    return "(" + std::to_string(GetActionID()) + ") Milestone Action: " + MilestoneName(m_MilestoneType);
+}
+
+std::string MilestonePlayerAction::GetPlayerLogString(const GameActionEvent& event) const
+{
+    const EMilestoneType milestone =
+        event.Achievement ? static_cast<EMilestoneType>(event.Achievement->AchievementType) : m_MilestoneType;
+    ActionModelContext context(m_Service, m_Service ? m_Service->GetGameData() : nullptr);
+    return AchievementUtility::GetMilestoneLocalizedName(milestone, &context) + " (" +
+           AchievementUtility::GetMilestoneLogLocalizedName() + ")";
+}

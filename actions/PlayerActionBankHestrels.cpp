@@ -1,0 +1,57 @@
+// The Hestrel tile registry of a player's action bank.
+#include "actions/PlayerAction.h"
+#include "actions/PlayerActionBank.h"
+#include "foundation/Format.h"
+#include "foundation/Log.h"
+#include "model/QV_EnumNames.h"
+
+using Orvo::Format;
+using Orvo::Log;
+
+void PlayerActionBank::AddNewHestrelActions(EHestrelType tile, HestrelPlayerActions actions)
+{
+    if (FindHestrelActions(tile)) {
+        Log::Error(Format("Hestrel {0} has been already found in {1} for player {2}", EnumName(tile), "PlayerActionBank", m_PlayerID),
+                   PlayerAction::s_LogTag());
+        return;
+    }
+    for (const std::vector<PlayerAction*>* list : {&actions.TradeActions, &actions.BuildActions, &actions.BonusesActions})
+        AddActions(*list, EPlayerActionCategory::SubActions);
+    m_HestrelActions.emplace_back(tile, std::move(actions));
+}
+
+const HestrelPlayerActions* PlayerActionBank::FindHestrelActions(EHestrelType tile) const
+{
+    for (const auto& [type, actions] : m_HestrelActions)
+        if (type == tile) return &actions;
+    return nullptr;
+}
+
+const HestrelPlayerActions* PlayerActionBank::GetHestrelActions(EHestrelType tile, const char* what) const
+{
+    const HestrelPlayerActions* actions = FindHestrelActions(tile);
+    if (!actions)
+        Log::Error(Format("Hestrel {0} has not been found in {1} for player {2} to get {3}", EnumName(tile), "PlayerActionBank",
+                          m_PlayerID, what),
+                   PlayerAction::s_LogTag());
+    return actions;
+}
+
+PlayerAction* PlayerActionBank::GetTradeIncomeAction(EHestrelType tile, int level) const
+{
+    const HestrelPlayerActions* actions = GetHestrelActions(tile, "TradeIncomeAction");
+    if (!actions || level < 0 || level >= static_cast<int>(actions->TradeActions.size())) return nullptr;
+    return actions->TradeActions[static_cast<std::size_t>(level)];
+}
+
+const std::vector<PlayerAction*>* PlayerActionBank::GetBonuses(EHestrelType tile) const
+{
+    const HestrelPlayerActions* actions = GetHestrelActions(tile, "Bonuses");
+    return actions ? &actions->BonusesActions : nullptr;
+}
+
+const std::vector<PlayerAction*>* PlayerActionBank::GetBuildActions(EHestrelType tile) const
+{
+    const HestrelPlayerActions* actions = GetHestrelActions(tile, "BuildActions");
+    return actions ? &actions->BuildActions : nullptr;
+}
