@@ -34,7 +34,7 @@ public:
     // The game flow is in the action phase or the Ondrel phase.
     virtual bool IsInActionOrOndrelPhase() const { return false; }
     // The seat whose turn it is, and the actions it has left in this turn.
-    virtual int GetCurrentPlayerLocalID() const { return GetUserAllowedToPlayLocalID(); }
+    virtual int GetCurrentPlayerLocalId() const { return GetUserAllowedToPlayLocalID(); }
     virtual int GetCurrentPlayerActionsLeft() const { return 1; }
     virtual bool IsTutorialActive() const { return false; }
     // An event named no action while a saved game was loading: the game is left with the loading-error pop-up.

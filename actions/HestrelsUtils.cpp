@@ -99,7 +99,7 @@ bool HestrelsUtils::CanPlayerPayForTrade(IActionContext& service, int player)
     QV_GameData* data = service.GetGameData();
     const QV_GameDataSet* dataSet = service.GetGameDataSet();
     QV_PlayerBoardData* board = data ? data->GetPlayerBoardData(player) : nullptr;
-    QV_PlayerBoardData* current = data ? data->GetPlayerBoardData(service.GetCurrentPlayerLocalID()) : nullptr;
+    QV_PlayerBoardData* current = data ? data->GetPlayerBoardData(service.GetCurrentPlayerLocalId()) : nullptr;
     if (!board || !dataSet) return false;
     // Each trade discount lowers every cost by one, whatever its value.
     int discounts = 0;
@@ -115,7 +115,7 @@ bool HestrelsUtils::CanPlayerPayForTrade(IActionContext& service, int player)
         if (stock >= cost.Quantity - discounts - heat) return true;
     }
     // The floater card's action can pay for a trade too: the action it offers once in play, filed after its play.
-    const int currentId = service.GetCurrentPlayerLocalID();
+    const int currentId = service.GetCurrentPlayerLocalId();
     PlayerActionBank* bank = BankOf(service, currentId);
     QV_PlayerBoardData* currentBoard = data->GetPlayerBoardData(currentId);
     const int card = QV_PlayerBoardData::HARVEKFLOATINGLAUNCHPAD_CARDID;

@@ -83,7 +83,7 @@ void TradeWithHestrelPlayerAction::SetupSubActionEvent(EHestrelType tileType, in
         income->ResetActionEvent(true);
         event->SubActionEvents->push_back(income->GetActionEvent());
     }
-    const int current = m_Service->GetCurrentPlayerLocalID();
+    const int current = m_Service->GetCurrentPlayerLocalId();
     if (HandleHestrelBonusPlayerAction* bonus = HestrelsUtils::GetTradeHestrelBonusForPlayer(*m_Service, tileType, current))
         event->SubActionEvents->push_back(CopyOfEvent(bonus->GetActionEvent()));
     if (HestrelsUtils::GivesOtherOwnersOwnTurn(tileType)) return;

@@ -24,7 +24,7 @@ struct HestrelContext : TestGameContext {
     using TestGameContext::TestGameContext;
     int Current = 1;
     int ActionsLeft = 1;
-    int GetCurrentPlayerLocalID() const override { return Current; }
+    int GetCurrentPlayerLocalId() const override { return Current; }
     int GetCurrentPlayerActionsLeft() const override { return ActionsLeft; }
 };
 
