@@ -362,6 +362,29 @@ TEST_F(Hestrels, FleetsAndAllBonusesAtOnce)
     EXPECT_EQ(Resource(1, EResourceType::Steel).Quantity(), 3);
 }
 
+TEST_F(Hestrels, OnlyThisDevicesHumanTradesReachTheAchievementsWithTheTradedLevel)
+{
+    std::vector<std::pair<EHestrelType, int>> seen;
+    HestrelsUtils::AchievementTracker() = [&](EHestrelType tile, int level, bool) { seen.emplace_back(tile, level); };
+    QV_HestrelsTile& uvra = Tile(EHestrelType::Uvra);
+    HestrelsUtils::ManageAchievements(uvra, *context, 1, true);  // an AI seat
+    context->HumanIsAI = false;
+    HestrelsUtils::ManageAchievements(uvra, *context, 2, true);  // another device's seat
+    context->Reloading = true;
+    HestrelsUtils::ManageAchievements(uvra, *context, 1, true);
+    EXPECT_TRUE(seen.empty());
+    context->Reloading = false;
+
+    Resource(1, EResourceType::Energy).SetQuantityValue(3, false);
+    TradeWithHestrelPlayerAction* trade = Trade(1);
+    trade->SetupSubActionEvent(EHestrelType::Uvra, 2);
+    trade->GetActionEvent()->ResourcesToSpend = std::vector<ResourceInformation>{{static_cast<int>(EResourceType::Energy), false, 3}};
+    Play(*context, trade->GetActionEvent());
+    EXPECT_EQ(seen, (std::vector<std::pair<EHestrelType, int>>{{EHestrelType::Uvra, 3}}));  // before the track drops back
+    EXPECT_EQ(uvra.CurrentLevel(), 0);
+    HestrelsUtils::AchievementTracker() = nullptr;
+}
+
 TEST_F(Hestrels, RecordedTradeReplaysOnAFreshGame)
 {
     Tile(EHestrelType::Uvra).BuildHestrel(2);
