@@ -412,7 +412,6 @@ class GainTradeFleetAction : public QV_CardAction {
 
 class GainAllHestrelsBonusesAction : public QV_CardAction {
     SOLWEND_CARD_ACTION(GainAllHestrelsBonusesAction, GainAllHestrelsBonuses)
-    std::string GetPlayerActionName() const override { return "GainAllHestrelsBonusesPlayerAction"; }
 };
 
 class SelectAndPlayCardFromHandAction : public QV_CardAction {
