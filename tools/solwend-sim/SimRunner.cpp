@@ -1,0 +1,304 @@
+#include "tools/solwend-sim/SimRunner.h"
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string_view>
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "flow/FlowContent.h"
+#include "flow/GameFlow.h"
+#include "flow/GameManager.h"
+#include "flow/OnlineRecords.h"
+#include "flow/QV_Game.h"
+#include "flow/QV_GameInfo.h"
+#include "flow/QV_StateMachine.h"
+#include "flow/ScoreManager.h"
+#include "model/ContentDatabase.h"
+#include "model/CorvaneNetSerializer.h"
+#include "model/GameActionEvent.h"
+#include "model/GameEvents.h"
+#include "model/GameState.h"
+#include "model/QV_GameData.h"
+#include "model/QV_GameDataSet.h"
+#include "app/OnlineGameParameters.h"
+
+using namespace Fennick::CorvaneModule;
+
+namespace {
+
+// The offline table: the game's settings are handed to the flow as the online client would hand them.
+class OfflineConnection : public IServerConnectionHandler {
+public:
+    explicit OfflineConnection(QV_GameInfo* info) : m_Info(info) {}
+    ::QV_GameInfo* GameInfo() override { return m_Info; }
+    std::int32_t MyLocalId() const override { return -1; }
+    const std::optional<quillory::Player>& ConnectedPlayer() const override { return m_None; }
+    void SetConnectedPlayer(const quillory::Player&) override {}
+    std::optional<GameConfiguration> CurrentGameConfiguration() const override { return std::nullopt; }
+    bool IsAuthenticated() const override { return false; }
+    const std::vector<StatusReport>& StartedGamesList() const override { return m_Reports; }
+    void GetStartedGameList() override {}
+    void ForfeitGame(std::int64_t) override {}
+    void LeaveGame(bool) override {}
+    void ResetOutgoingPacketState() override {}
+    std::optional<GameConfigurationData> DecodeGameConfigurationData(const std::string&) const override
+    {
+        return std::nullopt;
+    }
+
+private:
+    QV_GameInfo* m_Info;
+    std::optional<quillory::Player> m_None;
+    std::vector<StatusReport> m_Reports;
+};
+
+// Counts FATAL lines while it lives.
+class FatalLineCounter {
+public:
+    FatalLineCounter()
+    {
+        m_Token = engine::Debug::LogMessageReceived().Subscribe(
+            [this](const std::string& text, const std::string&, engine::LogType) {
+                if (text.find("[FATAL") != std::string::npos) {
+                    ++Count;
+                    if (First.empty()) First = text;
+                }
+            });
+    }
+    ~FatalLineCounter() { engine::Debug::LogMessageReceived().Unsubscribe(m_Token); }
+    int Count = 0;
+    std::string First;
+
+private:
+    engine::EventToken m_Token{};
+};
+
+int EventCount(const QV_GameInfo& info)
+{
+    if (!info.GameState || !info.GameState->Base() || !info.GameState->Base()->Events) return 0;
+    return static_cast<int>(info.GameState->Base()->Events->size());
+}
+
+}  // namespace
+
+struct SimRunner::Run {
+    std::unique_ptr<QV_GameInfo> Info;
+    std::string Log;
+};
+
+SimRunner::SimRunner(SimOptions options) : m_Options(std::move(options)) {}
+SimRunner::~SimRunner() = default;
+
+bool SimRunner::Load(std::string& error)
+{
+    RegisterModelContent();
+    RegisterFlowContent();
+    m_DataSet = QV_GameDataSet::LoadFromDirectory(m_Options.Assets, &m_Database, "GameDataSet.json");
+    if (!m_DataSet) {
+        error = "no game data set under " + m_Options.Assets.string();
+        return false;
+    }
+    m_Root = m_Database->Find<QV_StateMachine>(m_Options.GraphPath);
+    if (!m_Root) {
+        error = "no game-flow state machine at " + m_Options.GraphPath;
+        return false;
+    }
+    return true;
+}
+
+bool SimRunner::RunGame(int seed, const std::string* storedLog, Run& run, SimGameResult& result)
+{
+    run.Info = std::make_unique<QV_GameInfo>(m_DataSet.get());
+    QV_GameInfo& info = *run.Info;
+    if (m_Options.Variant == EGameVariant::SoloMode || m_Options.Players == 1) {
+        info.SetGameAsSoloModeGame();
+    } else {
+        info.SetGameVariant(m_Options.Variant);
+    }
+    Fennick::SaveModule::OnlineGameParameters parameters;
+    parameters.BoardType = m_Options.Map;
+    parameters.UseOndrelPhase = m_Options.Ondrel ? 1 : 0;
+    parameters.UseDrovia = m_Options.Drovia ? 1 : 0;
+    parameters.UseDroviaSolarPhase = m_Options.Drovia ? 1 : 0;
+    parameters.UseHestrels = m_Options.Hestrel ? 1 : 0;
+    parameters.IsDraftUsed = m_Options.Draft ? 1 : 0;
+    if (m_Options.Drovia) parameters.SetActionCardsInUse(ECardDeckId::Drovia, 1);
+    if (m_Options.Ondrel) parameters.SetActionCardsInUse(ECardDeckId::Ondrel, 1);
+    if (m_Options.Hestrel) parameters.SetActionCardsInUse(ECardDeckId::Hestrels, 1);
+    info.SetExtensionParameters(parameters);
+    info.ForceGameSeed(seed);
+    for (int position = 1; position <= m_Options.Players; ++position) {
+        const std::size_t index = static_cast<std::size_t>(position - 1);
+        const EAILevel level = index < m_Options.Levels.size() ? m_Options.Levels[index] : m_Options.Levels.back();
+        info.CreateAIPlayer(std::nullopt, position, level, EPresence::inGame, "AI " + std::to_string(position));
+    }
+    info.SetNextPlayers(info.GetPlayersLocalIDs());
+    const int storedEvents = [&] {
+        if (!storedLog) return 0;
+        std::string error;
+        auto base = CorvaneNetSerializer::DeserializeGameStateBase(*storedLog, &error);
+        if (!base) {
+            result.Failure = "stored log unreadable: " + error;
+            return -1;
+        }
+        info.GameState = std::make_unique<::GameState>();
+        info.GameState->SetBase(base);
+        return base->Events ? static_cast<int>(base->Events->size()) : 0;
+    }();
+    if (storedEvents < 0) return false;
+
+    OfflineConnection connection(&info);
+    IServerConnectionHandler::SetInstance(&connection);
+    engine::GameObject* holder = engine::GameObject::Create("GameManager");
+    GameManager* manager = holder->AddComponent<GameManager>();
+    manager->DataSet = m_DataSet;
+    manager->StateMachine = m_Root;
+
+    FatalLineCounter fatal;
+    manager->LoadGamescene(nullptr);
+    QV_Game* game = manager->Game();
+    bool ok = game != nullptr;
+    if (!ok) result.Failure = "no game started";
+
+    int lastEvents = EventCount(info);
+    EPhase lastPhase = EPhase::None;
+    long long idle = 0;
+    long long frames = 0;
+    bool reloaded = false;
+    while (ok) {
+        manager->Update();
+        ++frames;
+        if (fatal.Count > 0) {
+            result.Failure = "FATAL: " + fatal.First;
+            ok = false;
+            break;
+        }
+        const EPhase phase = game->GameFlow ? game->GameFlow->CurrentPhase() : EPhase::None;
+        const int events = EventCount(info);
+        if (events != lastEvents || phase != lastPhase) {
+            lastEvents = events;
+            lastPhase = phase;
+            idle = 0;
+        } else if (++idle >= m_Options.StallFrames) {
+            result.Failure = "stall in phase " + std::string(Orvo::EnumInfo<EPhase>::GetName(phase)) + " after " +
+                             std::to_string(events) + " events";
+            ok = false;
+            break;
+        }
+        if (frames >= m_Options.MaxFrames) {
+            result.Failure = "no end after " + std::to_string(frames) + " frames";
+            ok = false;
+            break;
+        }
+        if (storedLog) {
+            // A replay ends with the reload: every stored event has been handled.
+            if (game->InitializationComplete() && game->GameFlow && !game->GameFlow->IsReloadingGame()) {
+                reloaded = true;
+                break;
+            }
+        } else if (phase == EPhase::EndGame && game->ScoreManager && idle > 2) {
+            break;
+        }
+    }
+    result.Frames += frames;
+    result.FatalLines += fatal.Count;
+    if (ok && game && game->GameData) {
+        result.Digest = SimDigest(game->GameData->ToString(m_DataSet.get()));
+        if (!storedLog) {
+            result.Finished = true;
+            result.Generations = game->GameData->GenerationLevel;
+            result.Events = EventCount(info);
+            for (const auto& event : *info.GameState->Base()->Events)
+                if (std::dynamic_pointer_cast<GameActionEvent>(event)) ++result.Decisions;
+            const auto& scores = game->ScoreManager->GetPlayerScores();
+            int best = -1;
+            for (const auto& score : scores) {
+                result.Scores.push_back(score.FinalScore);
+                if (score.IsWinner) result.WinnerSeats.push_back(score.PlayerLocalId());
+                best = std::max(best, score.FinalScore);
+            }
+            if (result.WinnerSeats.empty())
+                for (const auto& score : scores)
+                    if (score.FinalScore == best) result.WinnerSeats.push_back(score.PlayerLocalId());
+            std::string error;
+            if (!CorvaneNetSerializer::Serialize(run.Log, *info.GameState->Base(), &error)) {
+                result.Failure = "log not written: " + error;
+                ok = false;
+            }
+        } else if (!reloaded) {
+            ok = false;
+        }
+    }
+    manager->EndCurrentGame(-1, nullptr);
+    engine::Object::DestroyImmediate(holder);
+    IServerConnectionHandler::SetInstance(nullptr);
+    return ok;
+}
+
+SimGameResult SimRunner::Play(int seed)
+{
+    SimGameResult result;
+    result.Seed = seed;
+    Run played;
+    const auto start = std::chrono::steady_clock::now();
+    const bool ok = RunGame(seed, nullptr, played, result);
+    result.Seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (!ok) return result;
+
+    if (!m_Options.LogDir.empty()) {
+        std::filesystem::create_directories(m_Options.LogDir);
+        std::ofstream(m_Options.LogDir / ("game-" + std::to_string(seed) + ".log"), std::ios::binary) << played.Log;
+    }
+    if (!m_Options.Replay) {
+        result.ReplayMatched = true;
+        return result;
+    }
+    const std::string playedDigest = result.Digest;
+    Run replayed;
+    SimGameResult replay;
+    const auto replayStart = std::chrono::steady_clock::now();
+    const bool replayOk = RunGame(seed, &played.Log, replayed, replay);
+    result.ReplaySeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - replayStart).count();
+    result.FatalLines += replay.FatalLines;
+    if (!replayOk) {
+        result.Failure = "replay failed: " + (replay.Failure.empty() ? std::string("reload did not end") : replay.Failure);
+        return result;
+    }
+    result.ReplayMatched = replay.Digest == playedDigest;
+    if (!result.ReplayMatched) result.Failure = "replay diverged: " + playedDigest + " != " + replay.Digest;
+    return result;
+}
+
+std::string SimResultLine(const SimGameResult& r)
+{
+    std::ostringstream line;
+    line << "seed " << r.Seed << ": ";
+    if (!r.Failure.empty()) {
+        line << "FAILED (" << r.Failure << ")";
+    } else {
+        line << "generations " << r.Generations << ", scores";
+        for (std::size_t i = 0; i < r.Scores.size(); ++i) line << (i ? "/" : " ") << r.Scores[i];
+        line << ", winner";
+        for (std::size_t i = 0; i < r.WinnerSeats.size(); ++i) line << (i ? "+" : " ") << r.WinnerSeats[i];
+        line << ", decisions " << r.Decisions;
+        char time[64];
+        std::snprintf(time, sizeof time, ", %.2f s (replay %.2f s)", r.Seconds, r.ReplaySeconds);
+        line << time << ", replay " << (r.ReplayMatched ? "matches" : "differs");
+    }
+    return line.str();
+}
+
+std::string SimDigest(const std::string& text)
+{
+    std::uint64_t hash = 1469598103934665603ull;
+    for (unsigned char c : text) {
+        hash ^= c;
+        hash *= 1099511628211ull;
+    }
+    char out[17];
+    std::snprintf(out, sizeof out, "%016llx", static_cast<unsigned long long>(hash));
+    return out;
+}

@@ -1,0 +1,83 @@
+// Plays AI-only games headless through the real game flow, saves each game's event log, replays it on a fresh
+// game and compares the final model.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/QV_RulesTypes.h"
+
+class ContentDatabase;
+class QV_GameDataSet;
+class QV_StateMachine;
+
+struct SimOptions {
+    int Players = 4;
+    EBoardType Map = EBoardType::Oskarel;
+    // One level for every seat, or one per seat in seat order.
+    std::vector<EAILevel> Levels{EAILevel::Medium};
+    int Seed = 1;
+    int Games = 1;
+    EGameVariant Variant = EGameVariant::BaseGame;
+    bool Ondrel = false;
+    bool Drovia = false;
+    bool Hestrel = false;
+    bool Draft = false;
+    std::filesystem::path Assets;
+    // Where the event logs go; none when empty.
+    std::filesystem::path LogDir;
+    // The state graph's root machine asset, relative to the assets.
+    std::string GraphPath = "flow/GameFlow.json";
+    // Frames without a new event that count as a stall.
+    int StallFrames = 10000;
+    // Frames after which a game counts as a stall whatever happens.
+    long long MaxFrames = 5'000'000;
+    bool Replay = true;
+};
+
+struct SimGameResult {
+    int Seed = 0;
+    bool Finished = false;
+    bool ReplayMatched = false;
+    int Generations = 0;
+    std::vector<int> Scores;        // by seat order
+    std::vector<int> WinnerSeats;   // local ids of the winners (ties share)
+    int Decisions = 0;              // events the seats chose
+    int Events = 0;
+    double Seconds = 0;
+    double ReplaySeconds = 0;
+    long long Frames = 0;
+    int FatalLines = 0;
+    std::string Failure;            // empty when the game passed
+    std::string Digest;
+};
+
+class SimRunner {
+public:
+    explicit SimRunner(SimOptions options);
+    ~SimRunner();
+
+    // Loads the content and the state graph; false with the reason when it cannot.
+    bool Load(std::string& error);
+    SimGameResult Play(int seed);
+
+    const SimOptions& Options() const { return m_Options; }
+    const QV_GameDataSet* DataSet() const { return m_DataSet.get(); }
+
+private:
+    struct Run;
+    bool RunGame(int seed, const std::string* storedLog, Run& run, SimGameResult& result);
+
+    SimOptions m_Options;
+    std::shared_ptr<ContentDatabase> m_Database;
+    std::shared_ptr<QV_GameDataSet> m_DataSet;
+    std::shared_ptr<QV_StateMachine> m_Root;
+};
+
+// The text form of one result line.
+std::string SimResultLine(const SimGameResult& result);
+// A 64-bit FNV-1a digest in hexadecimal.
+std::string SimDigest(const std::string& text);
