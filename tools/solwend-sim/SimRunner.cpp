@@ -104,6 +104,7 @@ bool SimRunner::Load(std::string& error)
     m_Root = m_Database->Find<QV_StateMachine>(m_Options.GraphPath);
     if (!m_Root) {
         error = "no game-flow state machine at " + m_Options.GraphPath;
+        for (const auto& problem : m_Database->Diagnostics()) error += "\n  " + problem.ToString();
         return false;
     }
     return true;
@@ -238,37 +239,51 @@ bool SimRunner::RunGame(int seed, const std::string* storedLog, Run& run, SimGam
     return ok;
 }
 
-SimGameResult SimRunner::Play(int seed)
+SimGameResult SimRunner::PlayOnly(int seed, std::string& log)
 {
     SimGameResult result;
     result.Seed = seed;
     Run played;
     const auto start = std::chrono::steady_clock::now();
-    const bool ok = RunGame(seed, nullptr, played, result);
+    RunGame(seed, nullptr, played, result);
     result.Seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    if (!ok) return result;
+    log = std::move(played.Log);
+    return result;
+}
 
+SimGameResult SimRunner::ReplayLog(int seed, const std::string& log)
+{
+    SimGameResult result;
+    result.Seed = seed;
+    Run replayed;
+    const auto start = std::chrono::steady_clock::now();
+    if (!RunGame(seed, &log, replayed, result) && result.Failure.empty()) result.Failure = "reload did not end";
+    result.ReplaySeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return result;
+}
+
+SimGameResult SimRunner::Play(int seed)
+{
+    std::string log;
+    SimGameResult result = PlayOnly(seed, log);
+    if (!result.Failure.empty()) return result;
     if (!m_Options.LogDir.empty()) {
         std::filesystem::create_directories(m_Options.LogDir);
-        std::ofstream(m_Options.LogDir / ("game-" + std::to_string(seed) + ".log"), std::ios::binary) << played.Log;
+        std::ofstream(m_Options.LogDir / ("game-" + std::to_string(seed) + ".log"), std::ios::binary) << log;
     }
     if (!m_Options.Replay) {
         result.ReplayMatched = true;
         return result;
     }
-    const std::string playedDigest = result.Digest;
-    Run replayed;
-    SimGameResult replay;
-    const auto replayStart = std::chrono::steady_clock::now();
-    const bool replayOk = RunGame(seed, &played.Log, replayed, replay);
-    result.ReplaySeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - replayStart).count();
+    const SimGameResult replay = ReplayLog(seed, log);
+    result.ReplaySeconds = replay.ReplaySeconds;
     result.FatalLines += replay.FatalLines;
-    if (!replayOk) {
-        result.Failure = "replay failed: " + (replay.Failure.empty() ? std::string("reload did not end") : replay.Failure);
+    if (!replay.Failure.empty()) {
+        result.Failure = "replay failed: " + replay.Failure;
         return result;
     }
-    result.ReplayMatched = replay.Digest == playedDigest;
-    if (!result.ReplayMatched) result.Failure = "replay diverged: " + playedDigest + " != " + replay.Digest;
+    result.ReplayMatched = replay.Digest == result.Digest;
+    if (!result.ReplayMatched) result.Failure = "replay diverged: " + result.Digest + " != " + replay.Digest;
     return result;
 }
 

@@ -62,7 +62,12 @@ public:
 
     // Loads the content and the state graph; false with the reason when it cannot.
     bool Load(std::string& error);
+    // Plays, saves the log when a log folder is set, and replays it.
     SimGameResult Play(int seed);
+    // Plays one game only; the event log's bytes go to the log.
+    SimGameResult PlayOnly(int seed, std::string& log);
+    // Replays a log on a fresh game until the reload is over.
+    SimGameResult ReplayLog(int seed, const std::string& log);
 
     const SimOptions& Options() const { return m_Options; }
     const QV_GameDataSet* DataSet() const { return m_DataSet.get(); }
