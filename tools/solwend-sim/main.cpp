@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Debug.h"
 #include "foundation/EnumInfo.h"
 #include "foundation/Log.h"
 #include "tools/solwend-sim/SimRunner.h"
@@ -105,7 +106,10 @@ int main(int argc, char** argv)
         }
     }
     if (options.Variant == EGameVariant::SoloMode) options.Players = 1;
-    if (!verbose) {
+    if (verbose) {
+        engine::Debug::LogMessageReceived().Subscribe(
+            [](const std::string& text, const std::string&, engine::LogType) { std::cerr << text << "\n"; });
+    } else {
         Orvo::Log::SetDisabled(Orvo::Log::Verbosity::DEBUG, true);
         Orvo::Log::SetDisabled(Orvo::Log::Verbosity::INFO, true);
     }
