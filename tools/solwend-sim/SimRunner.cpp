@@ -169,6 +169,7 @@ bool SimRunner::RunGame(int seed, const std::string* storedLog, Run& run, SimGam
     long long idle = 0;
     long long frames = 0;
     bool reloaded = false;
+    bool sawEndGame = false;
     while (ok) {
         manager->Update();
         ++frames;
@@ -200,7 +201,10 @@ bool SimRunner::RunGame(int seed, const std::string* storedLog, Run& run, SimGam
                 reloaded = true;
                 break;
             }
-        } else if (phase == EPhase::EndGame && game->ScoreManager && idle > 2) {
+        } else if (phase == EPhase::EndGame) {
+            sawEndGame = true;
+        } else if (sawEndGame && game->ScoreManager) {
+            // The end-game phase has handed over to the game-over state: final scoring is done.
             break;
         }
     }
