@@ -237,7 +237,15 @@ bool SimRunner::RunGame(int seed, const std::string* storedLog, Run& run, SimGam
             ok = false;
         }
     }
-    manager->EndCurrentGame(-1, nullptr);
+    // Leave the game as a player would (a plain quit), so the flow's machines end and can serve the next game.
+    if (game) {
+        game->QuitGame(false, -1, nullptr);
+        for (int frame = 0; frame < 1000 && manager->Game(); ++frame) manager->Update();
+        if (manager->Game()) {
+            if (game->GameFlow) game->GameFlow->Stop();
+            manager->EndCurrentGame(-1, nullptr);
+        }
+    }
     engine::Object::DestroyImmediate(holder);
     IServerConnectionHandler::SetInstance(nullptr);
     return ok;
