@@ -173,6 +173,13 @@ bool SimRunner::RunGame(int seed, const std::string* storedLog, Run& run, SimGam
     while (ok) {
         manager->Update();
         ++frames;
+        if (manager->Game() != game) {
+            // A load error quits the game (to the main menu) during a reload.
+            game = nullptr;
+            result.Failure = "the game quit after " + std::to_string(EventCount(info)) + " events";
+            ok = false;
+            break;
+        }
         if (fatal.Count > 0) {
             result.Failure = "FATAL: " + fatal.First;
             ok = false;
@@ -238,7 +245,7 @@ bool SimRunner::RunGame(int seed, const std::string* storedLog, Run& run, SimGam
         }
     }
     // Leave the game as a player would (a plain quit), so the flow's machines end and can serve the next game.
-    if (game) {
+    if (game && manager->Game() == game) {
         game->QuitGame(false, -1, nullptr);
         for (int frame = 0; frame < 1000 && manager->Game(); ++frame) manager->Update();
         if (manager->Game()) {
