@@ -145,7 +145,8 @@ bool SimRunner::RunGame(int seed, const std::string* storedLog, Run& run, SimGam
             result.Failure = "stored log unreadable: " + error;
             return -1;
         }
-        info.GameState = std::make_unique<::GameState>();
+        // As a saved game opens: the stored log replaces the new game's empty one.
+        if (!info.GameState) info.GameState = info.CreateGameState();
         info.GameState->SetBase(base);
         return base->Events ? static_cast<int>(base->Events->size()) : 0;
     }();
