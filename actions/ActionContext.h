@@ -7,6 +7,7 @@
 #include "model/IPlayerLiveState.h"
 #include "model/QV_RulesTypes.h"
 
+class IQV_GameSettings;
 class QV_GameData;
 class QV_GameDataSet;
 class RandomGeneratorService;
@@ -53,6 +54,13 @@ public:
     virtual bool IsSolarPhase() const { return false; }
     // The level of the seat's AI decision maker on this device; None when it has none (a remote seat).
     virtual EAILevel GetSeatAIAgentLevel(int /*playerLocalId*/) const { return EAILevel::None; }
+    // The running game's settings; none without a running game.
+    virtual const IQV_GameSettings* GetGameSettings() const { return nullptr; }
+    // An AI evaluation that simulates card draws is running (the game flow's flag); nested ones do not simulate.
+    virtual bool IsEvaluating() const { return false; }
+    virtual void SetEvaluating(bool /*evaluating*/) {}
+    // The game flow is in the final plant conversion phase.
+    virtual bool IsInFinalPlantConversionPhase() const { return false; }
 };
 
 // A context for actions that run outside a running game (tools, tests): data only, no generators,

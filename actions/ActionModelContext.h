@@ -19,6 +19,7 @@ public:
     }
     IGameModelPresenter* GetPresenter() override { return nullptr; }
     bool IsInActionOrOndrelPhase() const override { return m_Service && m_Service->IsInActionOrOndrelPhase(); }
+    IActionContext* Service() const { return m_Service; }
 
 private:
     IActionContext* m_Service;

@@ -136,6 +136,15 @@ void GameActionEventPlayer::QueueSubEvents(const GameActionEvent& event)
     }
 }
 
+void GameActionEventPlayer::DropQueuedSubEvents(const GameActionEvent& event)
+{
+    if (!event.SubActionEvents) return;
+    Log::Info(Format("Event {0} was refused: its {1} sub-events are not played", event.GameActionID.value_or(""),
+                     event.SubActionEvents->size()),
+              PlayerAction::s_LogTag());
+    for (const GameActionEventPtr& sub : *event.SubActionEvents) m_ActionQueue.RemoveElement(sub);
+}
+
 void GameActionEventPlayer::Play(const GameActionEventPtr& event, PlayerAction* action)
 {
     const std::string line =
@@ -145,8 +154,9 @@ void GameActionEventPlayer::Play(const GameActionEventPtr& event, PlayerAction* 
     QueueSubEvents(*event);
     const bool wasAlreadyHandled =
         event->ActionHasBeenHandled || (event->PassiveEffectsTriggered && !event->PassiveEffectsTriggered->empty());
-    action->PlayAction(event, [this, event, wasAlreadyHandled, line] {
+    action->PlayAction(event, [this, event, action, wasAlreadyHandled, line] {
         Log::Info(line);
+        if (action->ConsumeRefusedEvent()) DropQueuedSubEvents(*event);
         if (m_Passives && m_Game && m_Game->HasRunningGame())
             m_Passives->HandleAllPlayersTriggeredPassives(*event, wasAlreadyHandled);
         EnqueueTriggeredPassives(*event);

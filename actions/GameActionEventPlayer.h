@@ -1,6 +1,7 @@
 // Plays recorded event trees onto the live game, with the passive reactions they trigger.
 #pragma once
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -42,6 +43,10 @@ public:
         while (!other.IsQueueEmpty()) m_List.push_back(other.GetNextQueueElement());
     }
     bool IsQueueEmpty() const { return m_List.empty(); }
+    void RemoveElement(const T& element) {
+        auto it = std::find(m_List.begin(), m_List.end(), element);
+        if (it != m_List.end()) m_List.erase(it);
+    }
     const std::deque<T>& Elements() const { return m_List; }
 
 private:
@@ -89,6 +94,7 @@ private:
     void RunQueue();
     void Play(const GameActionEventPtr& event, PlayerAction* action);
     void QueueSubEvents(const GameActionEvent& event);
+    void DropQueuedSubEvents(const GameActionEvent& event);
     void EnqueueTriggeredPassives(const GameActionEvent& event);
     void Stop();
 

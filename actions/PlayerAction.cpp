@@ -106,6 +106,7 @@ void PlayerAction::Reset()
     OverridingRequirements.clear();
     SetActionID(0);
     ActionPriority = 0;
+    m_RefusedEvent = false;
     ClearCaches();
 }
 
@@ -326,6 +327,13 @@ bool PlayerAction::EvaluateCanAffordActionCost()
         (*m_ExtraResourcesAllowedToSpend)[key] = left;
     }
     return true;
+}
+
+int PlayerAction::ComputeChildTileSlotCosts(int baseCost, int megaCredits)
+{
+    int total = 0;
+    for (PlayerAction* child : m_ChildActions) total += child->TileSlotCostRequirement(baseCost, megaCredits);
+    return total;
 }
 
 const ResourceMap* PlayerAction::ExtraResourcesAllowedToSpend()

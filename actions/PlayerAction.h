@@ -156,10 +156,16 @@ public:
     PlayerAction* GetFirstPlayableChild();
     int HowManyChildArePlayable();
     bool EvaluateCanAffordActionCost();
+    // The extra money a tile placement asks for its slots when a card of that cost is paid from that money.
+    virtual int TileSlotCostRequirement(int /*cardCost*/, int /*megaCredits*/) { return 0; }
+    // The sum of TileSlotCostRequirement over the direct children.
+    int ComputeChildTileSlotCosts(int baseCost, int megaCredits);
     const ResourceMap* ExtraResourcesAllowedToSpend();
     ResourceMap GetResourcesModifiers(bool onlyMandatory);
     float EvaluateAIValue();
     float EvaluateAICost();
+    // This kind's own AI value, without the children and the stash.
+    float EvaluateOwnAIValue() { return EvaluateAIValueSpecific(); }
     int GetMaximumAllowedAmount(EResourceType type);
     int GetAIOptimalAmountToSpendForReduction(int cost, EResourceType type);
     int GetAIConvertedResourceAmount(EResourceType type, int cost);
@@ -171,6 +177,13 @@ public:
     void PlayAction(const GameActionEventPtr& event, PlayerActionCallback callback);
     void SetEndOfPlayCallback(PlayerActionCallback callback) { m_EndOfPlayCallback = std::move(callback); }
     void ConsumeEndOfPlayCallback();
+    // Whether the last handling refused its event (nothing of it entered play); reading clears it.
+    bool ConsumeRefusedEvent()
+    {
+        const bool refused = m_RefusedEvent;
+        m_RefusedEvent = false;
+        return refused;
+    }
     bool ShouldSkipAnimation() const;
     void OnPlayerActionAddedToActionBank();
     void OnPlayerActionRemovedFromActionBank();
@@ -210,6 +223,8 @@ protected:
     virtual bool IsCardPlay() const { return false; }
     // An event of the action's kind with the owner and this device's player.
     GameActionEventPtr NewEvent(EActionType type) const;
+    // Handling refused the event: the event player drops its sub-events, so none of them is played.
+    void RefuseEvent() { m_RefusedEvent = true; }
     void BindCaches();
     void ClearCaches();
 
@@ -225,6 +240,7 @@ protected:
     int m_OwnerPlayerID = 0;
     int m_CardID = 0;
     IActionContext* m_Service = nullptr;
+    bool m_RefusedEvent = false;
 };
 
 // Adds every entry of the source to the target, summing amounts of a key already there.

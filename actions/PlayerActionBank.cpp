@@ -3,7 +3,15 @@
 #include <algorithm>
 #include <cassert>
 
+#include "actions/ActionContext.h"
+#include "actions/ActionModelContext.h"
+#include "actions/BlueCardPlayerAction.h"
+#include "actions/CardPlayerAction.h"
 #include "actions/PlayerAction.h"
+#include "actions/PlayerActionFactories.h"
+#include "actions/PlayerActionFactory.h"
+#include "model/IGameModelContext.h"
+#include "model/QV_GameData.h"
 #include "foundation/Format.h"
 #include "foundation/Log.h"
 
@@ -23,9 +31,17 @@ const char* CategoryName(PlayerActionBank::EPlayerActionCategory category)
 }
 }  // namespace
 
+PlayerActionBank::PlayerActionBank(int playerID) : m_PlayerID(playerID)
+{
+    // Whoever makes a game's banks gets the card-component factories of this layer.
+    EnsurePlayerActionFactoriesRegistered();
+}
+
 std::unique_ptr<BaseData> PlayerActionBank::Copy() const
 {
     auto copy = std::make_unique<PlayerActionBank>(m_PlayerID);
+    copy->m_Service = m_Service;
+    copy->m_DiscardOndrelAction = m_DiscardOndrelAction;
     copy->OnAddAction = OnAddAction;
     copy->NextAvailableActionID = NextAvailableActionID;
     copy->PassiveEffectActions = PassiveEffectActions;
@@ -110,6 +126,7 @@ void PlayerActionBank::ReleaseAllActions()
     PassiveEffectActions.clear();
     ForcedActions.clear();
     m_HestrelActions.clear();
+    m_DiscardOndrelAction = nullptr;
 }
 
 void PlayerActionBank::ResetAllActionCachedValues()
@@ -135,13 +152,105 @@ std::vector<PlayerAction*> PlayerActionBank::GetDovidoruZadirActions() const
     return list;
 }
 
-void PlayerActionBank::AddCardPlayAction(int cardId, bool /*isOndrelCard*/, IGameModelContext& /*context*/)
+void PlayerActionBank::Initialize(IActionContext* service)
 {
-    Log::Error(Format("Player {0}: no card play action can be filed for card {1}", m_PlayerID, cardId),
-               PlayerAction::s_LogTag());
+    m_Service = service;
+    const PlayerActionCreationArgs args{m_PlayerID, 0, service};
+    const auto available = EPlayerActionCategory::AvailableActions;
+    AddActions(PlayerActionFactory::CreateAllStandardProjectPlayerAction(args), available);
+    AddActions(PlayerActionFactory::CreateAllAchievementPlayerAction(args), available);
+    AddActions(PlayerActionFactory::CreateAllConversionPlayerAction(args), available);
+    AddAction(PlayerActionFactory::CreateBuiltInPlayerAction(args, PlayerActionFactory::EBuiltInAction::EndTurn), available);
+    const IQV_GameSettings* settings = service ? service->GetGameSettings() : nullptr;
+    if (settings && settings->IsExtensionUsed(EGameExtension::Hestrels)) {
+        AddAction(PlayerActionFactory::CreateBuiltInPlayerAction(args, PlayerActionFactory::EBuiltInAction::TradeWithHestrel),
+                  available);
+        AddAction(PlayerActionFactory::CreateBuiltInPlayerAction(args, PlayerActionFactory::EBuiltInAction::HandleHestrelBonus),
+                  EPlayerActionCategory::SubActions);
+        QV_GameData* data = service->GetGameData();
+        const auto& registration = PlayerActionFactory::HestrelsRegistrationHook();
+        if (data && data->HestrelsTiles && data->HestrelsTiles->Count() > 0 && registration) {
+            std::vector<int> types;
+            for (const auto& tile : *data->HestrelsTiles) types.push_back(static_cast<int>(tile->HestrelTileType()));
+            registration(types, *service, m_PlayerID);
+        }
+    }
+    if (settings && settings->IsExtensionUsed(EGameExtension::Ondrel)) {
+        PlayerAction* discard =
+            PlayerActionFactory::CreateBuiltInPlayerAction(args, PlayerActionFactory::EBuiltInAction::DiscardUnplayableOndrelCard);
+        if (AddAction(discard, available)) m_DiscardOndrelAction = discard;
+    }
+    if (const auto& rule = PlayerActionFactory::RatingRule(); rule && service) rule(*this, *service);
+    CloseBuiltInActions();
 }
 
-bool PlayerActionBank::RemoveCardPlayAction(int /*cardId*/) { return false; }
+void PlayerActionBank::AddCardPlayAction(int cardId, bool isOndrelCard, IGameModelContext& context)
+{
+    IActionContext* service = m_Service;
+    if (!service)
+        if (auto* model = dynamic_cast<ActionModelContext*>(&context)) service = model->Service();
+    if (!service) {
+        Log::Error(Format("Player {0}: no card play action can be filed for card {1} without a game", m_PlayerID, cardId),
+                   PlayerAction::s_LogTag());
+        return;
+    }
+    auto* action = Orvo::PoolManager::Acquire<CardPlayerAction>();
+    action->Init(PlayerActionCreationArgs{m_PlayerID, cardId, service}, isOndrelCard);
+    AddAction(action, EPlayerActionCategory::AvailableActions);
+}
+
+bool PlayerActionBank::RemoveCardPlayAction(int cardId)
+{
+    CardPlayerAction* action = GetCardPlayerAction(cardId);
+    return action && RemoveAction(action);
+}
+
+void PlayerActionBank::RemoveDiscardOndrelAction()
+{
+    if (!m_DiscardOndrelAction) return;
+    RemoveAction(m_DiscardOndrelAction);
+    m_DiscardOndrelAction = nullptr;
+}
+
+CardPlayerAction* PlayerActionBank::FindCardPlayerAction(int cardID, const std::vector<PlayerAction*>& actions)
+{
+    for (PlayerAction* action : actions)
+        if (auto* card = dynamic_cast<CardPlayerAction*>(action); card && card->CardData() && card->CardID() == cardID)
+            return card;
+    return nullptr;
+}
+
+CardPlayerAction* PlayerActionBank::FindCardPlayerAction(int cardID, const std::set<PlayerAction*>& actions)
+{
+    // The set orders by address: the lowest-numbered match is the answer, whatever the layout.
+    CardPlayerAction* found = nullptr;
+    for (PlayerAction* action : actions)
+        if (auto* card = dynamic_cast<CardPlayerAction*>(action); card && card->CardData() && card->CardID() == cardID)
+            if (!found || card->GetActionID() < found->GetActionID()) found = card;
+    return found;
+}
+
+bool PlayerActionBank::TryGetBlueCardPlayerAction(int cardID, BlueCardPlayerAction*& action) const
+{
+    action = nullptr;
+    for (PlayerAction* candidate : AllActions) {
+        if (auto* blue = dynamic_cast<BlueCardPlayerAction*>(candidate); blue && blue->CardID() == cardID) {
+            action = blue;
+            return true;
+        }
+    }
+    return false;
+}
+
+BlueCardPlayerAction* PlayerActionBank::GetBlueCardPlayerAction(int cardID) const
+{
+    BlueCardPlayerAction* action = nullptr;
+    if (!TryGetBlueCardPlayerAction(cardID, action))
+        Log::Error("Player " + std::to_string(m_PlayerID) + " was unable to find blue card player action with card ID: " +
+                       std::to_string(cardID),
+                   PlayerAction::s_LogTag());
+    return action;
+}
 
 void PlayerActionBank::AddForcedAction(PlayerAction* action) { AddAction(action, EPlayerActionCategory::ForcedActions); }
 

@@ -9,6 +9,9 @@
 #include "model/IPlayerBanks.h"
 #include "model/QV_RulesTypes.h"
 
+class BlueCardPlayerAction;
+class CardPlayerAction;
+class IActionContext;
 class PlayerAction;
 
 // One player's actions of one Hestrel tile: a trade income per track level, a build reward per marker, and one
@@ -25,7 +28,7 @@ public:
     // Built-in actions take the numbers below this one; everything filed later starts here.
     static constexpr int FirstLaterActionID = 120;
 
-    explicit PlayerActionBank(int playerID) : m_PlayerID(playerID) {}
+    explicit PlayerActionBank(int playerID);
 
     engine::Event<PlayerAction*> OnAddAction;
     int NextAvailableActionID = 0;
@@ -37,6 +40,12 @@ public:
 
     int PlayerID() const { return m_PlayerID; }
     std::unique_ptr<BaseData> Copy() const override;
+
+    // Files the built-in actions of the game (numbered from 0) and closes their numbering.
+    void Initialize(IActionContext* service);
+    // The context the bank's card plays are created with (set by Initialize).
+    IActionContext* Service() const { return m_Service; }
+    void SetService(IActionContext* service) { m_Service = service; }
 
     // False (nothing filed) for an unknown category.
     bool AddAction(PlayerAction* action, EPlayerActionCategory category);
@@ -78,13 +87,21 @@ public:
     PlayerAction* GetTradeIncomeAction(EHestrelType tile, int level) const;
     const std::vector<PlayerAction*>* GetBonuses(EHestrelType tile) const;
     const std::vector<PlayerAction*>* GetBuildActions(EHestrelType tile) const;
+    // Card plays and card actions.
+    static CardPlayerAction* FindCardPlayerAction(int cardID, const std::vector<PlayerAction*>& actions);
+    static CardPlayerAction* FindCardPlayerAction(int cardID, const std::set<PlayerAction*>& actions);
+    bool IsExistsCardPlayerAction(int cardID) const { return FindCardPlayerAction(cardID, AllActions) != nullptr; }
+    CardPlayerAction* GetCardPlayerAction(int cardID) const { return FindCardPlayerAction(cardID, AvailableActions); }
+    CardPlayerAction* GetRemovedCardPlayerAction(int cardID) const { return FindCardPlayerAction(cardID, RemovedActions); }
+    bool TryGetBlueCardPlayerAction(int cardID, BlueCardPlayerAction*& action) const;
+    BlueCardPlayerAction* GetBlueCardPlayerAction(int cardID) const;
 
     // IPlayerActionBank.
     void AddCardPlayAction(int cardId, bool isOndrelCard, IGameModelContext& context) override;
     bool RemoveCardPlayAction(int cardId) override;
     void AddForcedAction(PlayerAction* action) override;
-    PlayerAction* GetDiscardOndrelAction() const override { return nullptr; }
-    void RemoveDiscardOndrelAction() override {}
+    PlayerAction* GetDiscardOndrelAction() const override { return m_DiscardOndrelAction; }
+    void RemoveDiscardOndrelAction() override;
     void ReleaseAllActions() override;
 
 private:
@@ -93,4 +110,6 @@ private:
     const HestrelPlayerActions* GetHestrelActions(EHestrelType tile, const char* what) const;
     std::vector<std::pair<EHestrelType, HestrelPlayerActions>> m_HestrelActions;
     int m_PlayerID = 0;
+    IActionContext* m_Service = nullptr;
+    PlayerAction* m_DiscardOndrelAction = nullptr;
 };

@@ -4,6 +4,8 @@
 #include "actions/HandleHestrelBonusPlayerAction.h"
 #include "actions/HestrelTilePlayerActions.h"
 #include "actions/TradeWithHestrelPlayerAction.h"
+#include "actions/ActionChoicePlayerAction.h"
+#include "actions/AddTemporaryDiscountPlayerAction.h"
 #include "actions/ConvertAnyResourcePlayerAction.h"
 #include "actions/DiscardCardFromHandPlayerAction.h"
 #include "actions/DrawAndSelectCardsPlayerAction.h"
@@ -50,4 +52,15 @@ void RegisterPlayerActionFactories()
     GainForTilesInPlayPlayerAction::RegisterFactories();
     EffectsListPlayerAction::RegisterFactories();
     DovidoruZadirTurnCardFaceDownPlayerAction::RegisterFactories();
+    ActionChoicePlayerAction::RegisterFactories();
+    AddTemporaryDiscountPlayerAction::RegisterFactories();
+}
+
+void EnsurePlayerActionFactoriesRegistered()
+{
+    static const bool s_Registered = [] {
+        RegisterPlayerActionFactories();
+        return true;
+    }();
+    (void)s_Registered;
 }

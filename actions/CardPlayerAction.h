@@ -1,0 +1,98 @@
+// Plays one project or Ondrel card from a player's hand: requirements and payment, then the card enters play
+// with its tags, its repeatable action, its passive effects and its victory-point rule.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "actions/PlayerAction.h"
+#include "engine/core/Event.h"
+
+class BlueCardPlayerAction;
+class IncreaseVictoryPointEffect;
+class PlayerPassiveEffect;
+class QV_ProjectCardData;
+
+struct CardPlayedArgs {
+    int PlayerID = 0;
+    const QV_ProjectCardData* CardData = nullptr;
+};
+
+// What card play needs of the passive-effect and victory-point banks; the layer that builds them sets these.
+// An unset entry does nothing (or counts nothing).
+struct CardPlayBankServices {
+    // Files the effect in the board's passive-effect bank, then starts it.
+    std::function<void(QV_PlayerBoardData& board, PlayerPassiveEffect* effect)> AddPassiveEffect;
+    // Gives an effect that never entered play back to its pool.
+    std::function<void(PlayerPassiveEffect* effect)> ReleasePassiveEffect;
+    std::function<float(PlayerPassiveEffect* effect)> GetPassiveEffectPointsValue;
+    // What the owner's passive effects add as cost, and as income, to the action.
+    std::function<ResourceMap(QV_PlayerBoardData& board, PlayerAction& action)> GetResourcesCostForAction;
+    std::function<ResourceMap(QV_PlayerBoardData& board, PlayerAction& action, bool onlyMandatory)> GetResourcesForAction;
+    // Records the rule in the board's victory-point bank.
+    std::function<void(QV_PlayerBoardData& board, IActionContext& service, const IncreaseVictoryPointEffect& effect, int cardId)>
+        AddVictoryPointEffect;
+    // The achievement of a card paid with steel or titanium alone by the local user (the owner checks the tutorial).
+    std::function<void(int playerLocalId)> ActivateItsASteal;
+};
+
+class CardPlayerAction : public PlayerAction {
+public:
+    static engine::Event<int, int>& OnEventCardPlayed();
+    static engine::Event<const CardPlayedArgs&, IServicePlayerAction*>& OnCardPlayed();
+    static void TriggerOnCardPlayed(const CardPlayedArgs& args, IServicePlayerAction* service);
+    static void TriggerOnEventCardPlayed(int playerID, int cardID);
+    static CardPlayBankServices& BankServices();
+
+    CardPlayerAction();
+    using PlayerAction::Init;
+    void Init(const PlayerActionCreationArgs& args, bool isOndrelCard);
+    void Reset() override;
+    std::string ClassName() const override { return "CardPlayerAction"; }
+
+    const QV_ProjectCardData* CardData() const { return m_CardData; }
+    bool IsOndrelCardPlay() const { return m_IsOndrelCard; }
+    const std::vector<BlueCardPlayerAction*>& BluePlayerActions() const { return m_BluePlayerActions; }
+    const std::vector<PlayerPassiveEffect*>& PassiveEffects() const { return m_PassiveEffects; }
+    const std::vector<const IncreaseVictoryPointEffect*>& VPEffects() const { return m_VPEffects; }
+
+    bool IsPlayerAbleToPurchaseCard();
+    int GetMaxPotentialMCFromResource(int cost, ETagType tag, EResourceType resource);
+    int ApplyAIResourceSpendByTag(int cost, ETagType tag, EResourceType resource);
+    float CalculateAIVictoryPointValue();
+
+    float EvaluateAIPoints() override;
+    ResourceMap GetResourcesCost() override;
+    ResourceMap GetResourcesIncome(bool onlyMandatory) override;
+    bool RequireInputToCompleteAction(const GameActionEvent& /*event*/) override { return false; }
+    void HandleGameActionEvent(const GameActionEventPtr& event, PlayerActionCallback callback) override;
+    std::string GetPlayerLogString(const GameActionEvent& event) const override;
+    std::string CardPlayName() const;
+
+    // Whether the event's payment can be taken in full: each resource it names is there, and the money covers
+    // the rest of the price.
+    bool CanPayForAction(const GameActionEvent& event);
+
+protected:
+    float EvaluateAIValueSpecific() override;
+    float EvaluateAICostSpecific() override;
+    bool EvaluateCanPlayActionSpecific() override;
+    GameActionEventPtr CreateActionEventSpecific() override;
+    bool IsCardPlay() const override { return true; }
+
+private:
+    void CreateBluePlayerActionsAndPassives(const PlayerActionCreationArgs& args);
+    void ShowPlayerCardOnPage(int playerLocalId, std::function<void()> thenContinue);
+    void HandleGameActionEventAfterCardShown(const GameActionEventPtr& event, PlayerActionCallback callback);
+    void PayForAction(const GameActionEvent& event);
+    bool HasTag(ETagType tag) const;
+
+    const QV_ProjectCardData* m_CardData = nullptr;
+    std::vector<BlueCardPlayerAction*> m_BluePlayerActions;
+    std::vector<PlayerPassiveEffect*> m_PassiveEffects;
+    std::vector<const IncreaseVictoryPointEffect*> m_VPEffects;
+    bool m_IsOndrelCard = false;
+    // Set once the card entered play: the bank and the passive-effect bank then own its actions and effects.
+    bool m_EnteredPlay = false;
+};
