@@ -63,21 +63,26 @@ float AddTemporaryDiscountPlayerAction::EvaluateAIValueSpecific()
     return best * static_cast<float>(actionsLeft);
 }
 
-// The best own value among the owner's other available actions.
+// The best own value among the owner's other available actions. The walk marks what it values (itself too) and
+// clears only its own marks, so walks nested through other allowances never value an action twice.
 float AddTemporaryDiscountPlayerAction::BestCardAllowanceValue()
 {
     QV_PlayerBoardData* board = PlayerBoardData();
     auto* bank = board ? dynamic_cast<PlayerActionBank*>(board->PlayerActionBank.get()) : nullptr;
     if (!bank) return 0.0f;
     float best = 0.0f;
+    const bool wasMarked = AIEvaluated;
+    AIEvaluated = true;
+    std::vector<PlayerAction*> marked;
     const std::vector<PlayerAction*> available = bank->AvailableActions;
     for (PlayerAction* action : available) {
-        // An action an enclosing walk of the same kind is valuing is not valued again.
         if (action == this || action->GetActionID() == GetActionID() || action->AIEvaluated) continue;
         action->AIEvaluated = true;
+        marked.push_back(action);
         best = std::max(best, action->EvaluateOwnAIValue());
     }
-    for (PlayerAction* action : available) action->AIEvaluated = false;
+    for (PlayerAction* action : marked) action->AIEvaluated = false;
+    AIEvaluated = wasMarked;
     return best;
 }
 

@@ -7,6 +7,8 @@
 #include "actions/ActionModelContext.h"
 #include "actions/BlueCardPlayerAction.h"
 #include "actions/CardPagePresenter.h"
+#include "actions/PlaceTilePlayerAction.h"
+#include "actions/PlaceTilePlayerActions.h"
 #include "actions/PlayerActionBank.h"
 #include "foundation/Format.h"
 #include "foundation/Log.h"
@@ -117,8 +119,7 @@ void CardPlayerAction::Init(const PlayerActionCreationArgs& args, bool isOndrelC
         }
     }
     // A card whose oceans cannot be placed stays playable.
-    for (PlayerAction* child : m_ChildActions)
-        if (child->IsMandatory && child->ClassName() == "PlaceOceanTilePlayerAction") child->IsMandatory = false;
+    SetChildOfTyeNonMandatory<PlaceOceanTilePlayerAction>();
     if (const auto& rule = m_CardData->VictoryPointEffect) {
         if (rule->VPEffect != ECardVPEffect::Static) {
             m_VPEffects.push_back(rule.get());
@@ -189,7 +190,7 @@ bool CardPlayerAction::IsPlayerAbleToPurchaseCard()
     if (!board || !dataSet) return false;
     const int cost = ActionCostEvaluator::GetCardCost(*m_Service, OwnerPlayerID(), CardID());
     const int money = StockOf(*board, EResourceType::MegaCredit);
-    int missing = cost + ComputeChildTileSlotCosts(cost, money) - money;
+    int missing = cost + ::ComputeChildTileSlotCosts(*this, cost, money) - money;
     if (missing < 1) return true;
     if (board->PassiveValues && board->PassiveValues->CanPayWithHeat)
         missing -= board->GetPlayerResourceToMegaCreditValue(EResourceType::Heat, GetMaximumAllowedAmount(EResourceType::Heat),

@@ -4,6 +4,7 @@
 
 #include "actions/ActionContext.h"
 #include "actions/ActionModelContext.h"
+#include "actions/CardPlayerAction.h"
 #include "foundation/Format.h"
 #include "foundation/Log.h"
 #include "foundation/PoolManager.h"
@@ -99,25 +100,42 @@ float DrawAndSelectCardsPlayerAction::EvaluateAIValueSpecific()
 {
     QV_GameData* live = m_Service ? m_Service->GetGameData() : nullptr;
     if (!live || live->CountRemaningActionCard() < m_NumCardsToDraw) return 0.0f;
+    AIPlayerDynamicValues* values = PlayerDynamicValues();
+    if (!values) return 0.0f;
+    const float keptWeight = !m_CanTakeCard ? 0.0f : (m_IsFree ? values->FreeCardValue : values->CardMinimumValue);
+    const float value =
+        values->CardDrawn * static_cast<float>(m_NumCardsToDraw) + keptWeight * static_cast<float>(m_NumCardsToKeep);
+    // Inside another simulation the estimate stands alone and the event is left as it is.
+    if (m_Service->HasRunningGame() && m_Service->IsEvaluating()) return value;
+
+    m_Service->SetEvaluating(true);
+    std::vector<std::pair<int, float>> valued;
     std::shared_ptr<QV_GameData> evaluable = GetEvaluableGameData();
     if (evaluable) {
         ActionModelContext context(m_Service, evaluable.get());
         m_CardsToDraw = evaluable->DrawActionCards(m_NumCardsToDraw, context);
     }
+    for (int card : m_CardsToDraw) {
+        auto* play = Orvo::PoolManager::Acquire<CardPlayerAction>();
+        play->Init(PlayerActionCreationArgs{OwnerPlayerID(), card, m_Service}, false);
+        AddChildAction(play);
+        valued.emplace_back(card, play->GetAIValue());
+        RemoveChildAction(play);
+        Orvo::PoolManager::ReleaseAbstract(play);
+    }
+    m_Service->SetEvaluating(false);
+
     GameActionEventPtr event = GetActionEvent();
     std::vector<std::int32_t>& chosen = Ensure(event->ChosenCards);
     chosen.clear();
     if (m_CanTakeCard) {
-        // Without a per-card play value the first cards of the draw are kept.
-        const int keep = std::min(m_NumCardsToKeep, static_cast<int>(m_CardsToDraw.size()));
-        chosen.assign(m_CardsToDraw.begin(), m_CardsToDraw.begin() + keep);
+        std::stable_sort(valued.begin(), valued.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+        const int keep = std::min(m_NumCardsToKeep, static_cast<int>(valued.size()));
+        for (int i = 0; i < keep; ++i) chosen.push_back(valued[static_cast<std::size_t>(i)].first);
     }
     event->Cards = m_CardsToDraw;
     event->IsCardFree = m_IsFree;
-    AIPlayerDynamicValues* values = PlayerDynamicValues();
-    if (!values) return 0.0f;
-    const float keptWeight = !m_CanTakeCard ? 0.0f : (m_IsFree ? values->FreeCardValue : values->CardMinimumValue);
-    return values->CardDrawn * static_cast<float>(m_NumCardsToDraw) + keptWeight * static_cast<float>(m_NumCardsToKeep);
+    return value;
 }
 
 float DrawAndSelectCardsPlayerAction::EvaluateAICostSpecific()

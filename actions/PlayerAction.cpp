@@ -329,13 +329,6 @@ bool PlayerAction::EvaluateCanAffordActionCost()
     return true;
 }
 
-int PlayerAction::ComputeChildTileSlotCosts(int baseCost, int megaCredits)
-{
-    int total = 0;
-    for (PlayerAction* child : m_ChildActions) total += child->TileSlotCostRequirement(baseCost, megaCredits);
-    return total;
-}
-
 const ResourceMap* PlayerAction::ExtraResourcesAllowedToSpend()
 {
     if (!m_ExtraResourcesAllowedToSpend) EvaluateCanAffordActionCost();

@@ -156,10 +156,6 @@ public:
     PlayerAction* GetFirstPlayableChild();
     int HowManyChildArePlayable();
     bool EvaluateCanAffordActionCost();
-    // The extra money a tile placement asks for its slots when a card of that cost is paid from that money.
-    virtual int TileSlotCostRequirement(int /*cardCost*/, int /*megaCredits*/) { return 0; }
-    // The sum of TileSlotCostRequirement over the direct children.
-    int ComputeChildTileSlotCosts(int baseCost, int megaCredits);
     const ResourceMap* ExtraResourcesAllowedToSpend();
     ResourceMap GetResourcesModifiers(bool onlyMandatory);
     float EvaluateAIValue();

@@ -6,6 +6,9 @@
 #include "actions/ActionModelContext.h"
 #include "actions/AwardPlayerAction.h"
 #include "actions/DiscardUnplayableOndrelCardPlayerAction.h"
+#include "actions/EndTurnPlayerAction.h"
+#include "actions/PlaceTilePlayerActions.h"
+#include "actions/StandardProjectPlayerAction.h"
 #include "engine/core/Debug.h"
 #include "foundation/Log.h"
 #include "foundation/PoolManager.h"
@@ -17,10 +20,8 @@
 namespace {
 
 struct Creators {
-    PlayerActionFactory::StandardProjectCreator StandardProject;
     PlayerActionFactory::MilestoneCreator Milestone;
     std::map<EResourceType, PlayerActionFactory::ConversionCreator> Conversions;
-    std::map<EGridTileType, PlayerActionFactory::Creator> PlaceTiles;
     std::map<PlayerActionFactory::EBuiltInAction, PlayerActionFactory::Creator> BuiltIns;
     PlayerActionFactory::BankRule RatingRule;
     PlayerActionFactory::HestrelsRegistration Hestrels;
@@ -50,15 +51,10 @@ void LogMissing(const std::string& what)
 
 }  // namespace
 
-void PlayerActionFactory::SetStandardProjectCreator(StandardProjectCreator creator) { Registry().StandardProject = std::move(creator); }
 void PlayerActionFactory::SetMilestoneCreator(MilestoneCreator creator) { Registry().Milestone = std::move(creator); }
 void PlayerActionFactory::SetConversionCreator(EResourceType resource, ConversionCreator creator)
 {
     Registry().Conversions[resource] = std::move(creator);
-}
-void PlayerActionFactory::SetPlaceTileCreator(EGridTileType tileType, Creator creator)
-{
-    Registry().PlaceTiles[tileType] = std::move(creator);
 }
 void PlayerActionFactory::SetBuiltInCreator(EBuiltInAction action, Creator creator) { Registry().BuiltIns[action] = std::move(creator); }
 void PlayerActionFactory::SetRatingRule(BankRule rule) { Registry().RatingRule = std::move(rule); }
@@ -84,11 +80,9 @@ std::vector<PlayerAction*> PlayerActionFactory::CreateAllStandardProjectPlayerAc
 
 PlayerAction* PlayerActionFactory::CreateStandardProjectPlayerAction(const PlayerActionCreationArgs& args, EStandardProject project)
 {
-    if (!Registry().StandardProject) {
-        LogMissing(std::string("StandardProjectPlayerAction ") + EnumName(project));
-        return nullptr;
-    }
-    return Registry().StandardProject(args, project);
+    auto* action = Orvo::PoolManager::Acquire<StandardProjectPlayerAction>();
+    action->Init(args, project);
+    return action;
 }
 
 std::vector<PlayerAction*> PlayerActionFactory::CreateAllAchievementPlayerAction(const PlayerActionCreationArgs& args)
@@ -149,20 +143,16 @@ PlayerAction* PlayerActionFactory::CreateConversionPlayerAction(const PlayerActi
 
 PlayerAction* PlayerActionFactory::CreatePlaceTilePlayerAction(const PlayerActionCreationArgs& args, EGridTileType tileType)
 {
-    if (tileType != EGridTileType::Ocean) {
-        Orvo::Log::Error(std::string("There is no classe for creating PlaceTilePlayerAction for ") + EnumName(tileType));
-        return nullptr;
-    }
-    auto it = Registry().PlaceTiles.find(tileType);
-    if (it == Registry().PlaceTiles.end() || !it->second) {
-        LogMissing("PlaceOceanTilePlayerAction");
-        return nullptr;
-    }
-    return it->second(args);
+    return ::CreatePlaceTilePlayerAction(args, tileType);
 }
 
 PlayerAction* PlayerActionFactory::CreateBuiltInPlayerAction(const PlayerActionCreationArgs& args, EBuiltInAction action)
 {
+    if (action == EBuiltInAction::EndTurn) {
+        auto* endTurn = Orvo::PoolManager::Acquire<EndTurnPlayerAction>();
+        endTurn->Init(args);
+        return endTurn;
+    }
     if (action == EBuiltInAction::DiscardUnplayableOndrelCard) {
         auto* discard = Orvo::PoolManager::Acquire<DiscardUnplayableOndrelCardPlayerAction>();
         discard->Init(args);

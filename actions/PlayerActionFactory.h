@@ -1,7 +1,7 @@
 // Makes the built-in root actions every player has: standard projects, the map's awards and milestones, the
 // plant and heat conversions, the end of the turn and the expansions' built-ins; and the extra ocean of a
-// placement bonus. Classes that other layers build are made through the creators those layers set at start-up;
-// a kind without its creator is logged and left out.
+// placement bonus. Milestones, conversions and the Hestrel built-ins are made through the creators their layers
+// set at start-up; a kind without its creator is logged and left out.
 #pragma once
 
 #include <functional>
@@ -19,7 +19,6 @@ class PlayerActionBank;
 class PlayerActionFactory {
 public:
     using Creator = std::function<PlayerAction*(const PlayerActionCreationArgs&)>;
-    using StandardProjectCreator = std::function<PlayerAction*(const PlayerActionCreationArgs&, EStandardProject)>;
     using MilestoneCreator = std::function<PlayerAction*(const PlayerActionCreationArgs&, int milestoneType)>;
     // A plant conversion may be given the greenery's tile (-1: the player chooses it).
     using ConversionCreator = std::function<PlayerAction*(const PlayerActionCreationArgs&, int tileId)>;
@@ -30,10 +29,9 @@ public:
 
     enum class EBuiltInAction { EndTurn, TradeWithHestrel, HandleHestrelBonus, DiscardUnplayableOndrelCard };
 
-    static void SetStandardProjectCreator(StandardProjectCreator creator);
     static void SetMilestoneCreator(MilestoneCreator creator);
     static void SetConversionCreator(EResourceType resource, ConversionCreator creator);
-    static void SetPlaceTileCreator(EGridTileType tileType, Creator creator);
+    // For the built-ins of other layers (the end of turn and the Ondrel discard are made here).
     static void SetBuiltInCreator(EBuiltInAction action, Creator creator);
     static void SetRatingRule(BankRule rule);
     static void SetHestrelsRegistration(HestrelsRegistration registration);
