@@ -10,6 +10,7 @@
 #include "actions/PlaceTilePlayerAction.h"
 #include "actions/PlaceTilePlayerActions.h"
 #include "actions/PlayerActionBank.h"
+#include "actions/VictoryPointBank.h"
 #include "foundation/Format.h"
 #include "foundation/Log.h"
 #include "foundation/PoolManager.h"
@@ -331,7 +332,8 @@ void CardPlayerAction::HandleGameActionEventAfterCardShown(const GameActionEvent
         owner->ResetTemporaryIgnoringGlobalParameterRequirements();
     }
     if (m_CardData->VictoryPointEffect)
-        if (const auto& add = BankServices().AddVictoryPointEffect) add(*board, *m_Service, *m_CardData->VictoryPointEffect, CardID());
+        if (auto* points = dynamic_cast<VictoryPointBank*>(board->VictoryPointBank.get()))
+            points->AddVictoryPointEffect(*m_Service, m_CardData->VictoryPointEffect, CardID());
     callback();
 }
 

@@ -19,7 +19,7 @@ struct CardPlayedArgs {
     const QV_ProjectCardData* CardData = nullptr;
 };
 
-// What card play needs of the passive-effect and victory-point banks; the layer that builds them sets these.
+// What card play needs of the passive-effect bank and the achievements; the layers that build them set these.
 // An unset entry does nothing (or counts nothing).
 struct CardPlayBankServices {
     // Files the effect in the board's passive-effect bank, then starts it.
@@ -30,9 +30,6 @@ struct CardPlayBankServices {
     // What the owner's passive effects add as cost, and as income, to the action.
     std::function<ResourceMap(QV_PlayerBoardData& board, PlayerAction& action)> GetResourcesCostForAction;
     std::function<ResourceMap(QV_PlayerBoardData& board, PlayerAction& action, bool onlyMandatory)> GetResourcesForAction;
-    // Records the rule in the board's victory-point bank.
-    std::function<void(QV_PlayerBoardData& board, IActionContext& service, const IncreaseVictoryPointEffect& effect, int cardId)>
-        AddVictoryPointEffect;
     // The achievement of a card paid with steel or titanium alone by the local user (the owner checks the tutorial).
     std::function<void(int playerLocalId)> ActivateItsASteal;
 };

@@ -4,6 +4,7 @@
 
 #include "actions/ActionContext.h"
 #include "actions/ActionModelContext.h"
+#include "actions/CardPlayerAction.h"
 #include "foundation/Format.h"
 #include "foundation/Log.h"
 #include "foundation/PoolManager.h"
@@ -106,11 +107,24 @@ float DiscardCardFromHandPlayerAction::EvaluateAIValueSpecific()
     }
     AIPlayerDynamicValues* values = PlayerDynamicValues();
     const float value = values ? values->CardDrawn * static_cast<float>(m_AmountToDiscard) * 0.5f : 0.0f;
-    // Without a per-card play value every card is worth the same: hand order decides.
-    const std::vector<int> candidates = CandidateCards();
-    const int count = std::min(m_AmountToDiscard, static_cast<int>(candidates.size()));
+    // Inside another evaluation the estimate stands alone and the event is left as it is.
+    if (m_Service && m_Service->HasRunningGame() && m_Service->IsEvaluating()) return value;
+    if (m_Service) m_Service->SetEvaluating(true);
+    std::vector<std::pair<int, float>> valued;
+    for (int card : CandidateCards()) {
+        auto* play = Orvo::PoolManager::Acquire<CardPlayerAction>();
+        play->Init(PlayerActionCreationArgs{OwnerPlayerID(), card, m_Service}, false);
+        valued.emplace_back(card, play->GetAIValue());
+        Orvo::PoolManager::ReleaseAbstract(play);
+    }
+    if (m_Service) m_Service->SetEvaluating(false);
+    // The least valuable cards go first; equal values keep the hand order.
+    std::stable_sort(valued.begin(), valued.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+    const int count = std::min(m_AmountToDiscard, static_cast<int>(valued.size()));
+    std::vector<int> chosen;
+    for (int i = 0; i < count; ++i) chosen.push_back(valued[static_cast<std::size_t>(i)].first);
     event->Quantity = 1;
-    event->ChosenCards = std::vector<int>(candidates.begin(), candidates.begin() + count);
+    event->ChosenCards = std::move(chosen);
     return value;
 }
 

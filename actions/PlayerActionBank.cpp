@@ -31,11 +31,7 @@ const char* CategoryName(PlayerActionBank::EPlayerActionCategory category)
 }
 }  // namespace
 
-PlayerActionBank::PlayerActionBank(int playerID) : m_PlayerID(playerID)
-{
-    // Whoever makes a game's banks gets the card-component factories of this layer.
-    EnsurePlayerActionFactoriesRegistered();
-}
+PlayerActionBank::PlayerActionBank(int playerID) : m_PlayerID(playerID) {}
 
 std::unique_ptr<BaseData> PlayerActionBank::Copy() const
 {
@@ -154,6 +150,8 @@ std::vector<PlayerAction*> PlayerActionBank::GetDovidoruZadirActions() const
 
 void PlayerActionBank::Initialize(IActionContext* service)
 {
+    // A game's banks are initialised at its start: the layer's card-component factories are registered by then.
+    EnsurePlayerActionFactoriesRegistered();
     m_Service = service;
     const PlayerActionCreationArgs args{m_PlayerID, 0, service};
     const auto available = EPlayerActionCategory::AvailableActions;

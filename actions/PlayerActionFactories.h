@@ -2,5 +2,5 @@
 #pragma once
 
 void RegisterPlayerActionFactories();
-// Registers them the first time it is asked; the action banks ask when they are made.
+// Registers them the first time it is asked; the action banks ask when a game initialises them.
 void EnsurePlayerActionFactoriesRegistered();

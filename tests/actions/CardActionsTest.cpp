@@ -8,6 +8,7 @@
 #include "actions/BlueCardPlayerAction.h"
 #include "actions/CardPagePresenter.h"
 #include "actions/CardPlayerAction.h"
+#include "actions/DiscardCardFromHandPlayerAction.h"
 #include "actions/DiscardUnplayableOndrelCardPlayerAction.h"
 #include "actions/DrawAndSelectCardsPlayerAction.h"
 #include "actions/EndTurnPlayerAction.h"
@@ -25,7 +26,7 @@ using namespace cardplay;
 namespace {
 
 struct CardActions : ::testing::Test {
-    ScopedActionBanks banks;
+    ScopedCardBanks banks;
     std::shared_ptr<QV_GameDataSet> data = [] {
         auto set = MakeLiveDataSet();
         AddCardPlayFixtures(*set);
@@ -517,6 +518,27 @@ TEST_F(CardActions, AnAIDrawKeepsTheCardsWithTheHighestPlayValue)
     world->context->Evaluating = true;
     EXPECT_FLOAT_EQ(draw->GetAIValue(), values.CardDrawn * 4 + values.FreeCardValue * 2);
     EXPECT_TRUE(draw->GetActionEvent()->ChosenCards.value_or(std::vector<int>{}).empty());
+}
+
+
+TEST_F(CardActions, AnAIDiscardsTheCardsItValuesLeast)
+{
+    auto& values = *world->Board(2).PlayerDynamicValues;
+    values.TagBonuses[ETagType::Plant] = 1.0f;
+    values.TagBonuses[ETagType::Building] = 1.0f;
+    values.TagBonuses[ETagType::Space] = 4.0f;
+    values.TagBonuses[ETagType::Drovia] = 2.0f;
+    values.TagBonuses[ETagType::Science] = 3.0f;
+    for (int card : {Spaceyard, Greenhouse, Skyport, Freebie}) world->Hand(2, card);
+    auto definition = std::make_shared<DiscardCardFromHandAction>();
+    definition->NumCardsToDiscard = 2;
+    definition->ForcedDiscard = true;
+    auto* discard = dynamic_cast<DiscardCardFromHandPlayerAction*>(definition->CreatePlayerAction({2, 0, world->context.get()}));
+    ASSERT_NE(discard, nullptr);
+    world->Bank(2).AddAction(discard, PlayerActionBank::EPlayerActionCategory::AvailableActions);
+    world->Play(discard->GetActionEvent());
+    EXPECT_EQ(world->Board(2).HandCards, (std::vector<int>{Spaceyard, Freebie}));
+    EXPECT_FALSE(world->context->Evaluating);
 }
 
 }  // namespace

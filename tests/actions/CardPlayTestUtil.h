@@ -7,6 +7,7 @@
 #include "actions/ActionModelContext.h"
 #include "actions/GameActionEventPlayer.h"
 #include "actions/PlayerActionFactories.h"
+#include "actions/VictoryPointBank.h"
 #include "model/QV_CardAction.h"
 #include "model/QV_CardData.h"
 #include "model/QV_CardDataSet.h"
@@ -28,7 +29,22 @@ enum : int {
     Microbes = QV_PlayerBoardData::VEZEZIDEVORUZ_CARDID,
     Floaters = QV_PlayerBoardData::DIRIGIBLES_CARDID,
     Cellar = 111,        // Action, holds microbes (not the card microbes pay from)
+    Monument = 112,      // Instant, cost 5, 2 printed victory points
     Opening = 3001,      // Ondrel, cost 20: +1 titanium
+};
+
+// Real action and victory-point banks for the boards made in the scope.
+struct CardBanksFactory : ActionBanksFactory {
+    std::unique_ptr<IVictoryPointBank> CreateVictoryPointBank(int playerLocalId) const override
+    {
+        return std::make_unique<VictoryPointBank>(playerLocalId);
+    }
+};
+struct ScopedCardBanks {
+    CardBanksFactory Factory;
+    const IPlayerBanksFactory* Previous = IPlayerBanksFactory::Get();
+    ScopedCardBanks() { IPlayerBanksFactory::Set(&Factory); }
+    ~ScopedCardBanks() { IPlayerBanksFactory::Set(Previous); }
 };
 
 // A requirement that never holds.
@@ -79,6 +95,9 @@ inline void AddCardPlayFixtures(QV_GameDataSet& data)
     auto cellar = card(Cellar, ECardColor::Action, {ETagType::Microbe}, 6);
     cellar->CanHoldResource = true;
     cellar->HeldResource = EResourceType::Microbe;
+    auto monument = card(Monument, ECardColor::Instant, {}, 5);
+    monument->VictoryPointEffect = std::make_shared<IncreaseVictoryPointEffect>();
+    monument->VictoryPointEffect->Value = 2;
     set->RebuildCardsInfo();
     data.Cards.Add(set);
     auto ondrel = std::make_shared<QV_ProjectCardDataSet>();
@@ -114,7 +133,7 @@ struct CardGame {
     std::unique_ptr<CardGameContext> context;
     explicit CardGame(QV_GameDataSet& data, bool closeBuiltIns = true)
     {
-        EnsurePlayerActionFactoriesRegistered();
+        RegisterPlayerActionFactories();
         game = std::make_unique<QV_GameData>(data, settings);
         context = std::make_unique<CardGameContext>(game.get(), &data, &settings);
         if (closeBuiltIns)

@@ -4,6 +4,7 @@
 #include "actions/ActionCostEvaluator.h"
 #include "actions/BlueCardPlayerAction.h"
 #include "actions/CardPlayerAction.h"
+#include "actions/VictoryPointBank.h"
 #include "model/QV_PassiveValues.h"
 #include "model/QV_TagDataBank.h"
 #include "tests/actions/CardPlayTestUtil.h"
@@ -13,7 +14,7 @@ using namespace cardplay;
 namespace {
 
 struct CardPlay : ::testing::Test {
-    ScopedActionBanks banks;
+    ScopedCardBanks banks;
     std::shared_ptr<QV_GameDataSet> data = [] {
         auto set = MakeLiveDataSet();
         AddCardPlayFixtures(*set);
@@ -251,6 +252,18 @@ TEST_F(CardPlay, AIValueCountsEachTagBonus)
     values.TagBonuses[ETagType::Space] = 3.0f;
     world->Give(2, EResourceType::MegaCredit, 20);
     EXPECT_FLOAT_EQ(world->Hand(2, Spaceyard)->GetAIValue(), 5.0f);
+}
+
+TEST_F(CardPlay, APrintedVictoryPointCardAddsItsPointsActionAndRecordsItsRule)
+{
+    world->Give(1, EResourceType::MegaCredit, 5);
+    CardPlayerAction* play = world->Hand(1, Monument);
+    ASSERT_EQ(play->ChildActions().size(), 1u);
+    EXPECT_EQ(play->ChildActions()[0]->ClassName(), "IncreaseVictoryPointPlayerAction");
+    EXPECT_TRUE(play->VPEffects().empty());
+    world->Play(play->GetActionEvent());
+    auto& points = static_cast<VictoryPointBank&>(*world->Board(1).VictoryPointBank);
+    EXPECT_EQ(points.VictoryPointEffects().count(Monument), 1u);
 }
 
 }  // namespace
