@@ -10,6 +10,8 @@
 #include "actions/PlaceTilePlayerAction.h"
 #include "actions/PlaceTilePlayerActions.h"
 #include "actions/PlayerActionBank.h"
+#include "actions/PlayerPassiveEffect.h"
+#include "actions/PlayerPassiveEffectBank.h"
 #include "actions/VictoryPointBank.h"
 #include "foundation/Format.h"
 #include "foundation/Log.h"
@@ -81,10 +83,10 @@ void CardPlayerAction::TriggerOnEventCardPlayed(int playerID, int cardID)
     if (!OnEventCardPlayed().Empty()) OnEventCardPlayed().Raise(playerID, cardID);
 }
 
-CardPlayBankServices& CardPlayerAction::BankServices()
+CardPlayAchievements& CardPlayerAction::Achievements()
 {
-    static CardPlayBankServices services;
-    return services;
+    static CardPlayAchievements achievements;
+    return achievements;
 }
 
 CardPlayerAction::CardPlayerAction()
@@ -154,8 +156,7 @@ void CardPlayerAction::Reset()
     // Until the card is played its action and effects are this action's; afterwards the banks own them.
     if (!m_EnteredPlay) {
         for (BlueCardPlayerAction* blue : m_BluePlayerActions) Orvo::PoolManager::ReleaseAbstract(blue);
-        if (const auto& release = BankServices().ReleasePassiveEffect)
-            for (PlayerPassiveEffect* effect : m_PassiveEffects) release(effect);
+        for (PlayerPassiveEffect* effect : m_PassiveEffects) Orvo::PoolManager::ReleaseAbstract(effect);
     }
     m_CardData = nullptr;
     m_BluePlayerActions.clear();
@@ -216,15 +217,15 @@ int CardPlayerAction::GetMaxPotentialMCFromResource(int cost, ETagType tag, ERes
 ResourceMap CardPlayerAction::GetResourcesCost()
 {
     QV_PlayerBoardData* board = PlayerBoardData();
-    const auto& cost = BankServices().GetResourcesCostForAction;
-    return board && cost ? cost(*board, *this) : ResourceMap{};
+    auto* passives = board ? dynamic_cast<PlayerPassiveEffectBank*>(board->PassiveEffectBank.get()) : nullptr;
+    return passives ? passives->GetResourcesCostForAction(this) : ResourceMap{};
 }
 
-ResourceMap CardPlayerAction::GetResourcesIncome(bool onlyMandatory)
+ResourceMap CardPlayerAction::GetResourcesIncome(bool /*onlyMandatory*/)
 {
     QV_PlayerBoardData* board = PlayerBoardData();
-    const auto& income = BankServices().GetResourcesForAction;
-    return board && income ? income(*board, *this, onlyMandatory) : ResourceMap{};
+    auto* passives = board ? dynamic_cast<PlayerPassiveEffectBank*>(board->PassiveEffectBank.get()) : nullptr;
+    return passives ? passives->GetResourcesForAction(this) : ResourceMap{};
 }
 
 // --- Event and handling
@@ -318,8 +319,15 @@ void CardPlayerAction::HandleGameActionEventAfterCardShown(const GameActionEvent
     for (BlueCardPlayerAction* blue : m_BluePlayerActions) {
         if (bank) bank->AddAction(blue, PlayerActionBank::EPlayerActionCategory::AvailableActions);
     }
-    if (const auto& add = BankServices().AddPassiveEffect)
-        for (PlayerPassiveEffect* effect : m_PassiveEffects) add(*board, effect);
+    auto* passives = dynamic_cast<PlayerPassiveEffectBank*>(board->PassiveEffectBank.get());
+    for (PlayerPassiveEffect* effect : m_PassiveEffects) {
+        if (!passives) {
+            Orvo::PoolManager::ReleaseAbstract(effect);
+            continue;
+        }
+        passives->AddPassiveEffect(effect);
+        effect->Initialize();
+    }
     if (board->TagBank) board->TagBank->AddTagsBasedOnCard(*m_CardData);
     board->CardPlayerActionHistory.push_back(this);
     if (animate)
@@ -364,7 +372,7 @@ void CardPlayerAction::PayForAction(const GameActionEvent& event)
         board->AddResourceToCard(QV_PlayerBoardData::DIRIGIBLES_CARDID, EResourceType::Floater, -floaters);
     const bool localUser = m_Service->GetUserAllowedToPlayLocalID() == event.PlayerLocalID;
     if (money == 0 && microbes == 0 && heat == 0 && floaters == 0 && (steel != 0 || titanium != 0) && localUser)
-        if (const auto& achievement = BankServices().ActivateItsASteal) achievement(event.PlayerLocalID);
+        if (const auto& achievement = Achievements().ActivateItsASteal) achievement(event.PlayerLocalID);
 }
 
 // --- AI
@@ -409,8 +417,7 @@ float CardPlayerAction::EvaluateAIPoints()
     if (!values || !m_Service) return points;
     const float generationsLeft = values->GetGenLeftMultiplier(*m_Service);
     for (BlueCardPlayerAction* blue : m_BluePlayerActions) points += blue->GetAIPoints() * generationsLeft;
-    if (const auto& value = BankServices().GetPassiveEffectPointsValue)
-        for (PlayerPassiveEffect* effect : m_PassiveEffects) points += value(effect);
+    for (PlayerPassiveEffect* effect : m_PassiveEffects) points += effect->GetPassiveEffectPointsValue();
     points += CalculateAIVictoryPointValue();
     if (m_CardData && m_CardData->VictoryPointEffect && m_CardData->VictoryPointEffect->Value >= 1)
         points += values->NonNegativeVictoryPointsIcon * values->NonNegativeVictoryPointIconGainInMC *

@@ -19,18 +19,9 @@ struct CardPlayedArgs {
     const QV_ProjectCardData* CardData = nullptr;
 };
 
-// What card play needs of the passive-effect bank and the achievements; the layers that build them set these.
-// An unset entry does nothing (or counts nothing).
-struct CardPlayBankServices {
-    // Files the effect in the board's passive-effect bank, then starts it.
-    std::function<void(QV_PlayerBoardData& board, PlayerPassiveEffect* effect)> AddPassiveEffect;
-    // Gives an effect that never entered play back to its pool.
-    std::function<void(PlayerPassiveEffect* effect)> ReleasePassiveEffect;
-    std::function<float(PlayerPassiveEffect* effect)> GetPassiveEffectPointsValue;
-    // What the owner's passive effects add as cost, and as income, to the action.
-    std::function<ResourceMap(QV_PlayerBoardData& board, PlayerAction& action)> GetResourcesCostForAction;
-    std::function<ResourceMap(QV_PlayerBoardData& board, PlayerAction& action, bool onlyMandatory)> GetResourcesForAction;
-    // The achievement of a card paid with steel or titanium alone by the local user (the owner checks the tutorial).
+// The achievement of a card paid with steel or titanium alone by the local user; the achievements set it and
+// check the tutorial themselves.
+struct CardPlayAchievements {
     std::function<void(int playerLocalId)> ActivateItsASteal;
 };
 
@@ -40,7 +31,7 @@ public:
     static engine::Event<const CardPlayedArgs&, IServicePlayerAction*>& OnCardPlayed();
     static void TriggerOnCardPlayed(const CardPlayedArgs& args, IServicePlayerAction* service);
     static void TriggerOnEventCardPlayed(int playerID, int cardID);
-    static CardPlayBankServices& BankServices();
+    static CardPlayAchievements& Achievements();
 
     CardPlayerAction();
     using PlayerAction::Init;

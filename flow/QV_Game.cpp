@@ -781,3 +781,15 @@ void QV_Game::SetVictoryPoints(int playerLocalId, int points)
     auto* bank = board ? dynamic_cast<VictoryPointBank*>(board->VictoryPointBank.get()) : nullptr;
     if (bank) bank->SetVictoryPoints(points, GameData.get(), DataSet());
 }
+
+bool QV_Game::IsEvaluating() const { return GameFlow && GameFlow->IsEvaluating(); }
+
+void QV_Game::SetEvaluating(bool evaluating)
+{
+    if (GameFlow) GameFlow->SetIsEvaluating(evaluating);
+}
+
+bool QV_Game::IsInFinalPlantConversionPhase() const
+{
+    return GameFlow && GameFlow->CurrentPhase() == EPhase::FinalPlantConversion;
+}

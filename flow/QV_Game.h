@@ -171,6 +171,10 @@ public:
     bool SettingsSkipAnimation(int playerLocalId) const override;
     bool IsSoloGame() const override;
     void QuitGameOnLoadingError() override;
+    const IQV_GameSettings* GetGameSettings() const override { return GetSettings(); }
+    bool IsEvaluating() const override;
+    void SetEvaluating(bool evaluating) override;
+    bool IsInFinalPlantConversionPhase() const override;
 
     // IFlowGame.
     bool IsPaused() const override;

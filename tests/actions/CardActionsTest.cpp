@@ -26,7 +26,7 @@ using namespace cardplay;
 namespace {
 
 struct CardActions : ::testing::Test {
-    ScopedCardBanks banks;
+    ScopedActionBanks banks;
     std::shared_ptr<QV_GameDataSet> data = [] {
         auto set = MakeLiveDataSet();
         AddCardPlayFixtures(*set);
@@ -358,7 +358,9 @@ TEST_F(CardActions, TheBuiltInActionsAreNumberedFromZeroAndLaterOnesFrom120)
     const size_t projects = 6, endTurn = 6 + awards.size() + milestones.size() + 2;
     ASSERT_EQ(bank.AllActions.size(), endTurn + 2);
     for (size_t i = 0; i < bank.AllActions.size(); ++i) {
-        if (i != endTurn) EXPECT_EQ(bank.AllActions[i]->GetActionID(), static_cast<int>(i)) << i;
+        if (i != endTurn) {
+            EXPECT_EQ(bank.AllActions[i]->GetActionID(), static_cast<int>(i)) << i;
+        }
     }
     for (size_t i = 0; i < projects; ++i) {
         auto* project = dynamic_cast<StandardProjectPlayerAction*>(bank.AllActions[i]);

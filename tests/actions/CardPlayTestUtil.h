@@ -17,7 +17,7 @@ namespace cardplay {
 
 enum : int {
     Foundry = 101,       // Instant, Building, cost 10: +2 plant production
-    Workshop = 102,      // Action, Science, cost 5: repeatable +1 money, one-shot +1 heat
+    Workshop = 102,      // Action, Science, cost 5: repeatable +1 money, one-shot +1 heat, pays with heat
     Strike = 103,        // Events, Event + Space, cost 12: +3 heat
     Greenhouse = 104,    // Instant, Plant, cost 8
     Skyport = 105,       // Instant, Drovia, cost 9
@@ -31,20 +31,6 @@ enum : int {
     Cellar = 111,        // Action, holds microbes (not the card microbes pay from)
     Monument = 112,      // Instant, cost 5, 2 printed victory points
     Opening = 3001,      // Ondrel, cost 20: +1 titanium
-};
-
-// Real action and victory-point banks for the boards made in the scope.
-struct CardBanksFactory : ActionBanksFactory {
-    std::unique_ptr<IVictoryPointBank> CreateVictoryPointBank(int playerLocalId) const override
-    {
-        return std::make_unique<VictoryPointBank>(playerLocalId);
-    }
-};
-struct ScopedCardBanks {
-    CardBanksFactory Factory;
-    const IPlayerBanksFactory* Previous = IPlayerBanksFactory::Get();
-    ScopedCardBanks() { IPlayerBanksFactory::Set(&Factory); }
-    ~ScopedCardBanks() { IPlayerBanksFactory::Set(Previous); }
 };
 
 // A requirement that never holds.
@@ -72,8 +58,9 @@ inline void AddCardPlayFixtures(QV_GameDataSet& data)
         return set->Cards.back();
     };
     card(Foundry, ECardColor::Instant, {ETagType::Building}, 10)->Actions = {Gain(EResourceType::Plant, 2, true)};
-    card(Workshop, ECardColor::Action, {ETagType::Science}, 5)->Actions = {Gain(EResourceType::MegaCredit, 1, false, true),
-                                                                           Gain(EResourceType::Heat, 1)};
+    auto workshop = card(Workshop, ECardColor::Action, {ETagType::Science}, 5);
+    workshop->Actions = {Gain(EResourceType::MegaCredit, 1, false, true), Gain(EResourceType::Heat, 1)};
+    workshop->PassiveEffects = {std::make_shared<PayWithHeatEffect>()};
     card(Strike, ECardColor::Events, {ETagType::Event, ETagType::Space}, 12)->Actions = {Gain(EResourceType::Heat, 3)};
     card(Greenhouse, ECardColor::Instant, {ETagType::Plant}, 8);
     card(Skyport, ECardColor::Instant, {ETagType::Drovia}, 9);

@@ -14,7 +14,7 @@ using namespace cardplay;
 namespace {
 
 struct CardPlay : ::testing::Test {
-    ScopedCardBanks banks;
+    ScopedActionBanks banks;
     std::shared_ptr<QV_GameDataSet> data = [] {
         auto set = MakeLiveDataSet();
         AddCardPlayFixtures(*set);
@@ -216,16 +216,20 @@ TEST_F(CardPlay, AnOndrelCardIsPlayableAndFreeWithoutAnyTest)
     EXPECT_EQ(world->Stock(1, EResourceType::Titanium), 1);
 }
 
-TEST_F(CardPlay, AnActionCardFilesItsRepeatableActionWhenPlayed)
+TEST_F(CardPlay, AnActionCardFilesItsRepeatableActionAndItsPassiveEffectsWhenPlayed)
 {
     world->Give(1, EResourceType::MegaCredit, 5);
     CardPlayerAction* play = world->Hand(1, Workshop);
     ASSERT_EQ(play->BluePlayerActions().size(), 1u);
     // Only the one-shot component is a child of the play.
     ASSERT_EQ(play->ChildActions().size(), 1u);
+    ASSERT_EQ(play->PassiveEffects().size(), 1u);
     BlueCardPlayerAction* blue = nullptr;
     EXPECT_FALSE(world->Bank(1).TryGetBlueCardPlayerAction(Workshop, blue));
+    EXPECT_FALSE(world->Board(1).PassiveValues->CanPayWithHeat);
     world->Play(play->GetActionEvent());
+    // The card's passive effect entered the passive-effect bank and took effect.
+    EXPECT_TRUE(world->Board(1).PassiveValues->CanPayWithHeat);
     ASSERT_TRUE(world->Bank(1).TryGetBlueCardPlayerAction(Workshop, blue));
     EXPECT_EQ(blue, play->BluePlayerActions()[0]);
     EXPECT_EQ(world->Stock(1, EResourceType::Heat), 1);
