@@ -1,8 +1,10 @@
 #include "actions/PassiveEffectFactories.h"
 
 #include "actions/BoardPassiveEffects.h"
+#include "actions/CardPlayPassiveEffects.h"
 #include "actions/PassiveValueEffects.h"
 #include "actions/PlayerActionBank.h"
+#include "actions/PlayerActionFactory.h"
 #include "actions/PlayerPassiveEffectBank.h"
 #include "actions/VictoryPointBank.h"
 #include "foundation/PoolManager.h"
@@ -69,6 +71,24 @@ void RegisterPassiveEffectFactories()
     RegisterWithDefinition<OnIncreaseResourcePassiveEffect, OnIncreaseResourceEffect>();
     RegisterWithoutDefinition<GainOnStandardProjectPassiveEffect, GainOnStandardProjectEffect>();
 
+    RegisterWithDefinition<GainOnTagPassiveEffect, GainOnTagEffect>();
+    RegisterWithDefinition<GainOnFirstTagOfTypePassiveEffect, GainOnFirstTagOfTypeEffect>();
+    RegisterWithDefinition<GainOnSpendPassiveEffect, GainOnSpendEffect>();
+    RegisterWithDefinition<GainOnVictoryPointIconPassiveEffect, GainOnVictoryPointIconEffect>();
+    RegisterWithDefinition<OnCardPlayedPassiveEffect, OnCardPlayedEffect>();
+    RegisterWithoutDefinition<ZarkunConferencePassiveEffect, ZarkunConferenceEffect>();
+    RegisterWithDefinition<RederePublicPassiveEffect, RederePublicEffect>();
+    RegisterWithoutDefinition<ViralEnhancersPassiveEffect, ViralEnhancersEffect>();
+    RederePublicEffect::s_GetActionChoiceID = [](const PlayerPassiveEffect& effect) {
+        auto* redere = dynamic_cast<const RederePublicPassiveEffect*>(&effect);
+        return redere ? redere->GetActionChoiceID() : 0;
+    };
+
+    RegisterCardPlayPassiveEffectServices();
+    // Each bank's Initialize gives its player the base terraform-rating rule, unless another rule is set.
+    if (!PlayerActionFactory::RatingRule())
+        PlayerActionFactory::SetRatingRule(
+            [](PlayerActionBank& bank, IActionContext& service) { AddBaseVovavedavuroRatingRule(service, bank.PlayerID()); });
 }
 
 void RegisterPlayerBanksFactory()

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "actions/ActionContext.h"
+#include "actions/CardPlayerAction.h"
 #include "actions/PassiveEvaluationScope.h"
 #include "actions/PlayerActionBank.h"
 #include "actions/PlaceTilePlayerAction.h"
@@ -210,7 +211,11 @@ ResourceMap PlayerPassiveEffect::TemporaryActionsIncome(const std::vector<std::s
     return result;
 }
 
-const QV_ProjectCardData* GetPlayedCardData(PlayerAction& /*action*/) { return nullptr; }
+const QV_ProjectCardData* GetPlayedCardData(PlayerAction& action)
+{
+    auto* play = dynamic_cast<CardPlayerAction*>(&action);
+    return play ? play->CardData() : nullptr;
+}
 
 bool GetPlacedTileType(PlayerAction& action, EGridTileType& type)
 {
