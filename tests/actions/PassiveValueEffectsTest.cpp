@@ -1,11 +1,16 @@
 // The passive value effects: what each writes when it enters the bank, and the rules that read it.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+
 #include "actions/ActionModelContext.h"
 #include "actions/GameActionEventPlayer.h"
 #include "actions/ModifyResourceQuantityPlayerAction.h"
 #include "actions/PassiveValueEffects.h"
 #include "actions/PlayerActionFactories.h"
+#include "model/ContentDatabase.h"
+#include "model/QV_CardData.h"
 #include "model/QV_PassiveValues.h"
 #include "tests/actions/PassiveEffectTestUtil.h"
 
@@ -159,6 +164,33 @@ TEST_F(PassiveValues, TheRulesReadTheWrittenValues)
     // Card 5 carries two science tags, card 2 none.
     EXPECT_EQ(board.PassiveValues->GetCardCostDiscount(5, data.get()), 2);
     EXPECT_EQ(board.PassiveValues->GetCardCostDiscount(2, data.get()), 0);
+}
+
+// Every passive effect of the authored cards and corporations is made by a registered factory.
+TEST_F(PassiveValues, EveryAuthoredEffectHasItsRuntimeClass)
+{
+    const char* root = std::getenv("SOLWEND_TEST_ROOT");
+    const std::filesystem::path source = root ? std::filesystem::path(root) : std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
+    RegisterModelContent();
+    ContentDatabase db;
+    db.SetLogErrors(false);
+    db.LoadDirectory(source / "assets");
+    std::vector<std::pair<int, const CardEffectList*>> lists;
+    for (const auto& card : db.FindAll<QV_ProjectCardData>()) lists.push_back({card->CardId, &card->PassiveEffects});
+    for (const auto& corporation : db.FindAll<QV_CorporationData>()) lists.push_back({corporation->CardId, &corporation->Effects});
+    ASSERT_GT(lists.size(), 300u);
+    int made = 0;
+    for (const auto& [cardId, effects] : lists) {
+        for (const auto& definition : *effects) {
+            if (!definition || dynamic_cast<IncreaseVictoryPointEffect*>(definition.get())) continue;
+            PlayerPassiveEffect* effect = definition->CreatePassiveEffect({1, cardId, &context});
+            EXPECT_NE(effect, nullptr) << "card " << cardId << ": " << definition->ClassName();
+            if (!effect) continue;
+            ++made;
+            Orvo::PoolManager::ReleaseAbstract(effect);
+        }
+    }
+    EXPECT_GT(made, 100);
 }
 
 }  // namespace
