@@ -652,28 +652,3 @@ float ViralEnhancersPassiveEffect::GetPassiveEffectCustomValue()
     AIPlayerDynamicValues* weights = PlayerDynamicValues();
     return weights ? weights->GetResourceValueByType(EResourceType::Plant, false) * GenLeftMultiplier() : 0.0f;
 }
-
-// ---- The card play's bank services ----
-
-void RegisterCardPlayPassiveEffectServices()
-{
-    CardPlayBankServices& services = CardPlayerAction::BankServices();
-    services.AddPassiveEffect = [](QV_PlayerBoardData& board, PlayerPassiveEffect* effect) {
-        auto* bank = dynamic_cast<PlayerPassiveEffectBank*>(board.PassiveEffectBank.get());
-        if (!bank || !effect) return;
-        bank->AddPassiveEffect(effect);
-        effect->Initialize();
-    };
-    services.ReleasePassiveEffect = [](PlayerPassiveEffect* effect) { Orvo::PoolManager::ReleaseAbstract(effect); };
-    services.GetPassiveEffectPointsValue = [](PlayerPassiveEffect* effect) {
-        return effect ? effect->GetPassiveEffectPointsValue() : 0.0f;
-    };
-    services.GetResourcesCostForAction = [](QV_PlayerBoardData& board, PlayerAction& action) {
-        auto* bank = dynamic_cast<PlayerPassiveEffectBank*>(board.PassiveEffectBank.get());
-        return bank ? bank->GetResourcesCostForAction(&action) : ResourceMap{};
-    };
-    services.GetResourcesForAction = [](QV_PlayerBoardData& board, PlayerAction& action, bool /*onlyMandatory*/) {
-        auto* bank = dynamic_cast<PlayerPassiveEffectBank*>(board.PassiveEffectBank.get());
-        return bank ? bank->GetResourcesForAction(&action) : ResourceMap{};
-    };
-}

@@ -175,6 +175,3 @@ private:
     ActionChoicePlayerAction* m_ActionChoiceMicrobePlayerAction = nullptr;
     const QV_ProjectCardData* m_PlayedCardData = nullptr;
 };
-
-// Hooks the card play to the passive-effect banks (adding, valuing and estimating a card's effects).
-void RegisterCardPlayPassiveEffectServices();

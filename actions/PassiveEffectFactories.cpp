@@ -84,7 +84,6 @@ void RegisterPassiveEffectFactories()
         return redere ? redere->GetActionChoiceID() : 0;
     };
 
-    RegisterCardPlayPassiveEffectServices();
     // Each bank's Initialize gives its player the base terraform-rating rule, unless another rule is set.
     if (!PlayerActionFactory::RatingRule())
         PlayerActionFactory::SetRatingRule(
