@@ -6,6 +6,7 @@
 #include "actions/PlayerAction.h"
 #include "actions/PassiveEffectFactories.h"
 #include "actions/PlayerActionBank.h"
+#include "actions/PlayerActionFactories.h"
 #include "actions/TriggeredPassivesRecorder.h"
 #include "actions/VictoryPointBank.h"
 #include "app/LocalGameSave.h"
@@ -98,6 +99,8 @@ const QV_GameDataSet* QV_Game::DataSet() const
 void QV_Game::InitializeServices()
 {
     Orvo::Log::Info("Initializing Services", Orvo::GameLogTags::CoreApplication);
+    // Cards are valued and played before the banks are filled (set-up offers), so the factories come first.
+    EnsurePlayerActionFactoriesRegistered();
     if (IServerConnectionHandler* handler = IServerConnectionHandler::Instance()) {
         if (handler->GameInfo()) GameInfo = handler->GameInfo();
     }
@@ -792,4 +795,12 @@ void QV_Game::SetEvaluating(bool evaluating)
 bool QV_Game::IsInFinalPlantConversionPhase() const
 {
     return GameFlow && GameFlow->CurrentPhase() == EPhase::FinalPlantConversion;
+}
+
+void QV_Game::InitializeActionBank(int playerLocalId)
+{
+    QV_PlayerBoardData* board = GameData ? GameData->GetPlayerBoardData(playerLocalId) : nullptr;
+    if (auto* bank = board ? dynamic_cast<PlayerActionBank*>(board->PlayerActionBank.get()) : nullptr) {
+        bank->Initialize(this);
+    }
 }

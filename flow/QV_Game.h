@@ -177,6 +177,7 @@ public:
     bool IsInFinalPlantConversionPhase() const override;
 
     // IFlowGame.
+    void InitializeActionBank(int playerLocalId) override;
     bool IsPaused() const override;
     SimpleStateMachine* GetRootStateMachine() override;
     IState* GetDeepestCurrentState() override;

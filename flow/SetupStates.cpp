@@ -263,7 +263,7 @@ void PlayerSetupCorporationPassiveEffectsState::SetupPassiveEffectsForPlayer(int
             if (!action || action->IsBluePlayerAction || IsPlainMoneyChange(*action)) continue;
             PlayerAction* playerAction = action->CreatePlayerAction(args);
             if (!playerAction) continue;
-            playerAction->HandleGameActionEvent(playerAction->CreateActionEvent(), nullptr);
+            playerAction->HandleGameActionEvent(playerAction->CreateActionEvent(), [] {});
             Orvo::PoolManager::ReleaseAbstract(playerAction);
         }
         GrantOskarelRepublicSoloBonus(*m_CurrentGame, playerLocalId);

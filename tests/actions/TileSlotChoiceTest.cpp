@@ -147,7 +147,9 @@ TEST_F(SlotChoice, ALoneRemoteSlotIsConfirmedWithoutATouch)
         EXPECT_EQ(done, 1) << c.slot;
         EXPECT_TRUE(in.Slot(c.slot).IsPlacementOfType(T::City)) << c.slot;
         ASSERT_EQ(view.CameraMoves.size(), c.moves) << c.slot;
-        if (c.moves == 2) EXPECT_EQ(view.CameraMoves.front(), (HexVector3{22, 0, 0}));
+        if (c.moves == 2) {
+            EXPECT_EQ(view.CameraMoves.front(), (HexVector3{22, 0, 0}));
+        }
         EXPECT_EQ(view.CameraMoves.back(), (HexVector3{1, 1, -2}));
         EXPECT_FALSE(action->HasAutoZoomed());
         TilePlacementServices::SetView(nullptr);

@@ -171,11 +171,12 @@ TEST(FlowGraphTest, GamesRunFromSetUpToTheEnd)
         EXPECT_TRUE(result.Over) << "stopped after " << result.Steps << " steps in " << result.Path;
         EXPECT_EQ(result.Events["StartingCardEvent"], c.Seats);
         EXPECT_EQ(result.Events["FinalPlantConversionEvent"], c.Seats);
-        if (c.DroviaSolar) EXPECT_GE(result.Events["SolarPhaseEvent"], 1);
-        if (c.Draft) EXPECT_GE(result.Events["DraftCardEvent"], c.Seats);
-        if (c.Redere) EXPECT_GE(result.Events["GameActionEvent"], c.Seats);
-        if (c.Variant != EGameVariant::SoloMode)
+        if (c.DroviaSolar) { EXPECT_GE(result.Events["SolarPhaseEvent"], 1); }
+        if (c.Draft) { EXPECT_GE(result.Events["DraftCardEvent"], c.Seats); }
+        if (c.Redere) { EXPECT_GE(result.Events["GameActionEvent"], c.Seats); }
+        if (c.Variant != EGameVariant::SoloMode) {
             EXPECT_EQ(game.Data->GenerationLevel, c.Generations);
+        }
     }
 }
 
