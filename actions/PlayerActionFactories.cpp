@@ -18,6 +18,9 @@
 #include "actions/DrawCardByTagConditionPlayerAction.h"
 #include "actions/PlaceTilePlayerAction.h"
 #include "actions/IncreaseGlobalParameterPlayerAction.h"
+#include "actions/ReUseActionPlayerAction.h"
+#include "actions/SelectAndPlayCardFromHandPlayerAction.h"
+#include "actions/SelectAndPlayOndrelCardPlayerAction.h"
 #include "actions/IncreaseResourcePlayerActions.h"
 #include "actions/IncreaseVictoryPointPlayerAction.h"
 #include "actions/IncreaseVovavedavuroRatingPlayerAction.h"
@@ -52,6 +55,9 @@ void RegisterPlayerActionFactories()
     GainForTilesInPlayPlayerAction::RegisterFactories();
     EffectsListPlayerAction::RegisterFactories();
     DovidoruZadirTurnCardFaceDownPlayerAction::RegisterFactories();
+    SelectAndPlayCardFromHandPlayerAction::RegisterFactories();
+    SelectAndPlayOndrelCardPlayerAction::RegisterFactories();
+    ReUseActionPlayerAction::RegisterFactories();
     ActionChoicePlayerAction::RegisterFactories();
     AddTemporaryDiscountPlayerAction::RegisterFactories();
 }
