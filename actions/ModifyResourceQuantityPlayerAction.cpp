@@ -400,6 +400,20 @@ int ModifyResourceQuantityPlayerAction::Quantity()
     return quantity;
 }
 
+void ModifyResourceQuantityPlayerAction::CopyFromModifyResource(const ResourceActionParameters& parameters, int quantity)
+{
+    m_Parameters = parameters;
+    m_Parameters.Value = quantity;
+    m_Parameters.MultiplierParameter.reset();
+    m_Quantity = quantity;
+    m_ConditionalQuantityChange = nullptr;
+    SetResourceType(parameters.ResourceType, parameters.IsProduction);
+    GameActionEventPtr event = GetActionEvent();
+    event->ResourceInfo->Quantity = quantity;
+    event->TargetPlayerLocalID = OwnerPlayerID();
+    ResetCachedPlayabilityValues(false);
+}
+
 void ModifyResourceQuantityPlayerAction::RegisterFactories()
 {
     CardComponentFactories::RegisterPlayerAction(

@@ -61,6 +61,8 @@ public:
     void Reset() override;
     int Quantity() override;
     std::string ClassName() const override { return "ModifyResourceQuantityPlayerAction"; }
+    // Becomes a fixed change of the given parameters and quantity, its event included.
+    void CopyFromModifyResource(const ResourceActionParameters& parameters, int quantity);
 
     // The card-component factory of the resource-change definitions.
     static void RegisterFactories();

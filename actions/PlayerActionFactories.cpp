@@ -7,6 +7,7 @@
 #include "actions/ActionChoicePlayerAction.h"
 #include "actions/AddTemporaryDiscountPlayerAction.h"
 #include "actions/ConvertAnyResourcePlayerAction.h"
+#include "actions/CopyProductionPlayerAction.h"
 #include "actions/DiscardCardFromHandPlayerAction.h"
 #include "actions/DrawAndSelectCardsPlayerAction.h"
 #include "actions/DovidoruZadirTurnCardFaceDownPlayerAction.h"
@@ -60,6 +61,7 @@ void RegisterPlayerActionFactories()
     ReUseActionPlayerAction::RegisterFactories();
     ActionChoicePlayerAction::RegisterFactories();
     AddTemporaryDiscountPlayerAction::RegisterFactories();
+    CopyProductionPlayerAction::RegisterFactories();
 }
 
 void EnsurePlayerActionFactoriesRegistered()

@@ -242,6 +242,22 @@ void StealResourcePlayerAction::CopyFromStealResource(StealResourcePlayerAction&
     ResetPossibleVictims();
 }
 
+void StealResourcePlayerAction::ClearSteal()
+{
+    OverrideResourceType(EResourceType::None, false);
+    SetResourceType(EResourceType::None, false);
+    m_Parameters.Value = 0;
+    m_Quantity = 0;
+    IsKeepResource = false;
+    m_ActionTarget = ECardTarget::Self;
+    m_Parameters.Target = ECardTarget::Self;
+    GameActionEventPtr event = GetActionEvent();
+    event->ResourceInfo->Quantity = 0;
+    event->TargetPlayerLocalID = NO_TARGET_PLAYER_ID;
+    ResetPossibleVictims();
+    ResetCachedPlayabilityValues(false);
+}
+
 void StealResourcePlayerAction::RegisterFactories()
 {
     CardComponentFactories::RegisterPlayerAction(

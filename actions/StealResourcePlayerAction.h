@@ -36,6 +36,8 @@ public:
     void UpdateAmountToSteal(int playerId);
     int GetAIVictim();
     void CopyFromStealResource(StealResourcePlayerAction& source);
+    // Back to a theft of nothing from nobody.
+    void ClearSteal();
 
     ResourceMap GetResourcesIncome(bool onlyMandatory) override;
     bool AskUserForInput(PlayerActionCallback callback) override;
