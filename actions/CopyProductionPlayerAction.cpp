@@ -11,6 +11,7 @@
 #include "foundation/PoolManager.h"
 #include "model/QV_CardData.h"
 #include "model/QV_CardDataSet.h"
+#include "model/QV_GameData.h"
 #include "model/QV_GameDataSet.h"
 #include "model/QV_PlayerBoardData.h"
 #include "model/QV_PlayerResourceDataBank.h"

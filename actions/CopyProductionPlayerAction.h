@@ -10,6 +10,7 @@
 #include "actions/PlayerAction.h"
 #include "model/QV_CardAction.h"
 
+class BaseModifyResourceQuantityPlayerAction;
 class ModifyResourceQuantityPlayerAction;
 class StealResourcePlayerAction;
 class QV_CardData;
