@@ -91,20 +91,23 @@ bool DrawCardWithPropertiesPlayerAction::Matches(int cardId) const
     return isTag ? CardContainsTag(*card, m_TagToDraw) : CardContainsResource(*card, m_ResourceToDraw);
 }
 
+bool DrawCardWithPropertiesPlayerAction::AnyRemainingCardMatches()
+{
+    QV_GameData* data = m_Service ? m_Service->GetGameData() : nullptr;
+    if (!data) return false;
+    const std::vector<int> deck = data->GetActionCardsDeckCopy();
+    const std::vector<int> discard = data->GetDiscardedCardsCopy();
+    return std::any_of(deck.begin(), deck.end(), [this](int id) { return Matches(id); }) ||
+           std::any_of(discard.begin(), discard.end(), [this](int id) { return Matches(id); });
+}
+
 bool DrawCardWithPropertiesPlayerAction::IsExistCardWithPropertyInRemainingCards(ETagType tag)
 {
     const ETagType kept = m_TagToDraw;
     const bool keptIsTag = isTag;
     m_TagToDraw = tag;
     isTag = true;
-    QV_GameData* data = m_Service ? m_Service->GetGameData() : nullptr;
-    bool found = false;
-    if (data) {
-        const std::vector<int> deck = data->GetActionCardsDeckCopy();
-        const std::vector<int> discard = data->GetDiscardedCardsCopy();
-        found = std::any_of(deck.begin(), deck.end(), [this](int id) { return Matches(id); }) ||
-                std::any_of(discard.begin(), discard.end(), [this](int id) { return Matches(id); });
-    }
+    const bool found = AnyRemainingCardMatches();
     m_TagToDraw = kept;
     isTag = keptIsTag;
     return found;
@@ -116,14 +119,7 @@ bool DrawCardWithPropertiesPlayerAction::IsExistCardWithPropertyInRemainingCards
     const bool keptIsTag = isTag;
     m_ResourceToDraw = icon;
     isTag = false;
-    QV_GameData* data = m_Service ? m_Service->GetGameData() : nullptr;
-    bool found = false;
-    if (data) {
-        const std::vector<int> deck = data->GetActionCardsDeckCopy();
-        const std::vector<int> discard = data->GetDiscardedCardsCopy();
-        found = std::any_of(deck.begin(), deck.end(), [this](int id) { return Matches(id); }) ||
-                std::any_of(discard.begin(), discard.end(), [this](int id) { return Matches(id); });
-    }
+    const bool found = AnyRemainingCardMatches();
     m_ResourceToDraw = kept;
     isTag = keptIsTag;
     return found;

@@ -16,6 +16,8 @@ public:
 
     bool IsExistCardWithPropertyInRemainingCards(ETagType tag);
     bool IsExistCardWithPropertyInRemainingCards(EResourceType icon);
+    // Whether a card of the deck or the discard pile matches the current property.
+    bool AnyRemainingCardMatches();
     // None: the card has no tag; Any: at least one.
     static bool CardContainsTag(const QV_CardData& card, ETagType tag);
     static bool CardContainsResource(const QV_CardData& card, EResourceType icon);
