@@ -44,4 +44,8 @@ public:
                            std::function<void()> closed) = 0;
     // Opens the card-actions pop-up in reuse mode (once any open one has closed).
     virtual void OpenCardActionsForReuse(int playerId) = 0;
+
+    // The "no card to play" pop-up through the installed views; done runs when it closes, at once when
+    // no views are installed or a replay runs.
+    static void ShowNoCardToPlay(bool isReplay, std::function<void()> done);
 };

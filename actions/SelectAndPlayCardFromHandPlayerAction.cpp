@@ -9,10 +9,6 @@
 #include "model/QV_PassiveValues.h"
 #include "model/QV_PlayerBoardData.h"
 
-namespace {
-const char* const kNoCardToPlay = "Popup/RequirementsNotMet_noCardToPlay";
-}
-
 void SelectAndPlayCardFromHandPlayerAction::Init(const PlayerActionCreationArgs& args, int cardDiscount,
                                                  ECardRequirementIgnoring ignoring)
 {
@@ -95,12 +91,7 @@ void SelectAndPlayCardFromHandPlayerAction::Choose(CardPlayerAction& card)
 
 void SelectAndPlayCardFromHandPlayerAction::FinishWithNothingPlayable()
 {
-    ICardActionViews* views = ICardActionViews::Get();
-    if (!views || (m_Service && m_Service->IsReplay())) {
-        ConsumeEndOfPlayCallback();
-        return;
-    }
-    views->ShowMessage(kNoCardToPlay, [this] { ConsumeEndOfPlayCallback(); });
+    ICardActionViews::ShowNoCardToPlay(m_Service && m_Service->IsReplay(), [this] { ConsumeEndOfPlayCallback(); });
 }
 
 bool SelectAndPlayCardFromHandPlayerAction::AskUserForInput(PlayerActionCallback callback)

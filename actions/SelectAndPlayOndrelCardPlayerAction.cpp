@@ -17,7 +17,6 @@ using Orvo::Format;
 using Orvo::Log;
 
 namespace {
-const char* const kNoCardToPlay = "Popup/RequirementsNotMet_noCardToPlay";
 
 bool Contains(const std::vector<int>& list, int value) { return std::find(list.begin(), list.end(), value) != list.end(); }
 }  // namespace
@@ -131,12 +130,7 @@ void SelectAndPlayOndrelCardPlayerAction::RemoveOndrelCardsOnlyFromHand(const st
 
 void SelectAndPlayOndrelCardPlayerAction::FinishWithNothingPlayable()
 {
-    ICardActionViews* views = ICardActionViews::Get();
-    if (!views || (m_Service && m_Service->IsReplay())) {
-        ConsumeEndOfPlayCallback();
-        return;
-    }
-    views->ShowMessage(kNoCardToPlay, [this] { ConsumeEndOfPlayCallback(); });
+    ICardActionViews::ShowNoCardToPlay(m_Service && m_Service->IsReplay(), [this] { ConsumeEndOfPlayCallback(); });
 }
 
 bool SelectAndPlayOndrelCardPlayerAction::AskUserForInput(PlayerActionCallback callback)

@@ -96,6 +96,17 @@ protected:
         IFlowStateContext* context = CurrentContext();
         return context ? context->GetSeat(playerLocalId) : nullptr;
     }
+    QV_PlayerBoardData* Board(int playerLocalId) const
+    {
+        QV_GameData* data = CurrentGameData();
+        return data ? data->GetPlayerBoardData(playerLocalId) : nullptr;
+    }
+    // The ids of an optional list, empty when there is none.
+    template <typename T>
+    static std::vector<T> ListOrEmpty(const std::unique_ptr<std::vector<T>>& list)
+    {
+        return list ? *list : std::vector<T>{};
+    }
 };
 
 // Holds once the provider's current event is of the request's kind and complete.

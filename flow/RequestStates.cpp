@@ -399,11 +399,8 @@ void RequestSelectOndrelCardsEventState::RequestInput()
 {
     auto input = CurrentInput();
     IFlowSeat* seat = input ? Seat(input->PlayerLocalID) : nullptr;
-    QV_GameData* data = CurrentGameData();
-    QV_PlayerBoardData* board = data && input ? data->GetPlayerBoardData(input->PlayerLocalID) : nullptr;
-    if (!seat || !board) return;
-    seat->SelectOndrelCards(board->AvailableOndrelCards ? *board->AvailableOndrelCards : std::vector<int>{},
-                            input->ProxyPlayerLocalID);
+    QV_PlayerBoardData* board = input ? Board(input->PlayerLocalID) : nullptr;
+    if (seat && board) seat->SelectOndrelCards(ListOrEmpty(board->AvailableOndrelCards), input->ProxyPlayerLocalID);
 }
 
 std::shared_ptr<SelectResearchCardsEvent> RequestSelectResearchCardsEventState::GetDefaultInput(int aPlayerID,
@@ -416,11 +413,8 @@ void RequestSelectResearchCardsEventState::RequestInput()
 {
     auto input = CurrentInput();
     IFlowSeat* seat = input ? Seat(input->PlayerLocalID) : nullptr;
-    QV_GameData* data = CurrentGameData();
-    QV_PlayerBoardData* board = data && input ? data->GetPlayerBoardData(input->PlayerLocalID) : nullptr;
-    if (!seat || !board) return;
-    seat->SelectCardsToPurchase(board->AvailableCards ? *board->AvailableCards : std::vector<int>{},
-                                input->ProxyPlayerLocalID);
+    QV_PlayerBoardData* board = input ? Board(input->PlayerLocalID) : nullptr;
+    if (seat && board) seat->SelectCardsToPurchase(ListOrEmpty(board->AvailableCards), input->ProxyPlayerLocalID);
 }
 
 std::shared_ptr<StartingCorporationEvent> RequestStartingCorporationEventState::GetDefaultInput(int aPlayerID,
@@ -433,11 +427,8 @@ void RequestStartingCorporationEventState::RequestInput()
 {
     auto input = CurrentInput();
     IFlowSeat* seat = input ? Seat(input->GetPlayerLocalID()) : nullptr;
-    QV_GameData* data = CurrentGameData();
-    QV_PlayerBoardData* board = data && input ? data->GetPlayerBoardData(input->GetPlayerLocalID()) : nullptr;
-    if (!seat || !board) return;
-    seat->SelectCorporation(board->AvailableCorporations ? *board->AvailableCorporations : std::vector<ECorporationType>{},
-                            input->GetProxyPlayerLocalID());
+    QV_PlayerBoardData* board = input ? Board(input->GetPlayerLocalID()) : nullptr;
+    if (seat && board) seat->SelectCorporation(ListOrEmpty(board->AvailableCorporations), input->GetProxyPlayerLocalID());
 }
 
 // ---- Hestrel tiles ----
