@@ -1,5 +1,6 @@
 #include "flow/FlowStateContext.h"
 
+#include "flow/OnlineRecords.h"
 #include "flow/QV_StateMachine.h"
 #include "flow/SimpleStateMachine.h"
 #include "model/QV_PlayerBoardData.h"
@@ -32,4 +33,9 @@ std::vector<int> IFlowStateContext::GetPlayerColorOrder(int playerCount) const
     std::vector<int> order;
     for (int i = 0; i < playerCount; ++i) order.push_back(static_cast<int>(QV_PlayerBoardData::GetPlayerColorTypeAt(i)));
     return order;
+}
+
+Fennick::CorvaneModule::IServerConnectionHandler* IFlowStateContext::GetServerConnectionHandler()
+{
+    return Fennick::CorvaneModule::IServerConnectionHandler::Instance();
 }

@@ -18,7 +18,9 @@
 #include "model/QV_RulesTypes.h"
 
 class IEvent;
-class IGameServerLink;
+namespace Fennick::CorvaneModule {
+class IServerConnectionHandler;
+}
 struct GameVariantDataInfo;
 
 // The agent kinds that decide for a seat, as the flow tells them apart.
@@ -155,8 +157,8 @@ public:
     virtual void UpdateLocalSaveGameState() {}
     // Leaves the game for the background page, without forfeit.
     virtual void QuitGameToMenu() {}
-    // The game-server client's side; none offline.
-    virtual IGameServerLink* GetServerLink() { return nullptr; }
+    // The game-server client's connection handler; the installed one by default, none offline.
+    virtual Fennick::CorvaneModule::IServerConnectionHandler* GetServerConnectionHandler();
     virtual IFlowStatesPresenter* GetStatesPresenter() { return nullptr; }
 
     // Rules pieces carried out by other layers, reached through the running game.

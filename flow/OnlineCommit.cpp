@@ -12,16 +12,24 @@
 #include "model/IServiceProvider.h"
 #include "model/OnlineSynchronizationService.h"
 
+using Fennick::CorvaneModule::ErrorCode;
+using Fennick::CorvaneModule::StatusReport;
+
 namespace {
+
+constexpr std::int32_t Code(ErrorCode code) { return static_cast<std::int32_t>(code); }
 
 OnlineSynchronizationService* SyncOf(IServiceProvider* provider)
 {
     return provider ? provider->GetOnlineSynchronization() : nullptr;
 }
 
-IGameServerLink* LinkOf(IFlowStateContext* context) { return context ? context->GetServerLink() : nullptr; }
+IServerConnectionHandler* LinkOf(IFlowStateContext* context)
+{
+    return context ? context->GetServerConnectionHandler() : nullptr;
+}
 
-FlowStatusReport* ReportOf(IGameServerLink* link, IFlowStateContext* context)
+StatusReport* ReportOf(IServerConnectionHandler* link, IFlowStateContext* context)
 {
     return link && context ? link->FindStartedGame(context->GetGameID()) : nullptr;
 }
@@ -50,7 +58,7 @@ bool NeedCommitCondition::IsSatisfied()
     if (!sync || !gameInfo) return false;
     if (sync->needCommit || sync->waitingForPussycat) return sync->needCommit;
     const int me = gameInfo->GetMyPlayerLocalId();
-    FlowStatusReport* report = ReportOf(serverConnectionHandler, gameInfo);
+    StatusReport* report = ReportOf(serverConnectionHandler, gameInfo);
     if (report && report->activePlayer == me && report->turnId != me) {
         if (gameInfo->IsPlayerReplaced(report->turnId)) {
             Orvo::Log::Info(std::to_string(me) + " will commit for AI", Orvo::GameLogTags::GameWorkflow);
@@ -78,7 +86,7 @@ void CommitActionToServer::Begin(IServiceProvider* provider)
 void CommitActionToServer::Update()
 {
     if (isAllowedToCommitAction) return;
-    FlowStatusReport* report = ReportOf(serverConnectionHandler, gameInfo);
+    StatusReport* report = ReportOf(serverConnectionHandler, gameInfo);
     if (!report) return;
     const int acting = report->turnId;
     if (acting == report->activePlayer) {
@@ -112,7 +120,7 @@ void CommitActionToServer::SendActionToServer()
     GameState* state = gameInfo ? gameInfo->GetGameState() : nullptr;
     if (!state || !state->Base() || !serverConnectionHandler) return;
     const GameStateBase& log = *state->Base();
-    FlowStatusReport* report = ReportOf(serverConnectionHandler, gameInfo);
+    StatusReport* report = ReportOf(serverConnectionHandler, gameInfo);
     CommitActionRequest request;
     request.GameId = gameInfo->GetGameID();
     request.LocalPlayerId = gameInfo->GetCurrentPlayerLocalId();
@@ -198,14 +206,14 @@ void ErrorCommitState::Begin(IServiceProvider* provider)
     IFlowStateContext* context = IFlowStateContext::Of(provider);
     if (!m_Service || !m_Service->errorCode) return;
     const std::int32_t code = *m_Service->errorCode;
-    if (code == FlowErrorCode::IndexConflict) {
+    if (code == Code(ErrorCode::IndexConflict)) {
         m_Service->errorCode.reset();
         return;
     }
-    if (code == FlowErrorCode::NotYourTurn) {
+    if (code == Code(ErrorCode::NotYourTurn)) {
         handlingError = true;
         m_Service->waitingForPussycat = true;
-        if (IGameServerLink* link = LinkOf(context)) link->GetStartedGameList();
+        if (IServerConnectionHandler* link = LinkOf(context)) link->GetStartedGameList();
         return;
     }
     if (!context) return;
@@ -256,7 +264,7 @@ void ReceivedStartedGameListCondition::Begin(IServiceProvider* provider)
 {
     serverConnectionHandler = LinkOf(IFlowStateContext::Of(provider));
     if (serverConnectionHandler)
-        m_Token = serverConnectionHandler->StartedGameListReceived().Subscribe([this] {
+        m_Token = serverConnectionHandler->StartedGameListReceived.Subscribe([this] {
             if (checking) startedGameListReceived = true;
         });
 }
@@ -272,7 +280,7 @@ bool ReceivedStartedGameListCondition::IsSatisfied()
 
 void ReceivedStartedGameListCondition::End()
 {
-    if (serverConnectionHandler && m_Token) serverConnectionHandler->StartedGameListReceived().Unsubscribe(m_Token);
+    if (serverConnectionHandler && m_Token) serverConnectionHandler->StartedGameListReceived.Unsubscribe(m_Token);
     m_Token = 0;
     serverConnectionHandler = nullptr;
     checking = false;

@@ -1,6 +1,6 @@
 // The online commit of a move: whether this client must commit, the wait for the server's permission, the commit
 // of the whole event log and its outcome, and the synchronisation flags as conditions of the graph. The
-// game-server client serves them through IGameServerLink.
+// game-server client serves them through its IServerConnectionHandler.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "flow/OnlineRecords.h"
 #include "flow/USerializableState.h"
 
 class EventProvider;
@@ -17,61 +18,9 @@ class GameStateBase;
 class IFlowStateContext;
 class OnlineSynchronizationService;
 
-// The server's status of one game, as last received.
-struct FlowStatusReport {
-    std::int64_t gameId = 0;
-    // The seat whose turn it is in the server's view.
-    std::int32_t turnId = -1;
-    // The seat the server expects to act now.
-    std::int32_t activePlayer = -1;
-};
-
-namespace FlowErrorCode {
-constexpr std::int32_t NotYourTurn = 1;
-constexpr std::int32_t WrongState = 15;
-constexpr std::int32_t IndexConflict = 18;
-}  // namespace FlowErrorCode
-
-// How a commit ended: accepted, refused with an error code, or cut short by a resynchronisation report.
-struct CommitOutcome {
-    enum class EKind { Committed, Failed, Superseded };
-    EKind Kind = EKind::Committed;
-    std::int32_t ErrorCode = 0;
-};
-
-struct CommitActionRequest {
-    std::int64_t GameId = 0;
-    std::int32_t LocalPlayerId = -1;
-    std::vector<std::uint8_t> NextState;
-    std::vector<std::int32_t> NextPlayerIds;
-    std::vector<std::uint8_t> Summary;
-    std::optional<std::int32_t> TurnIndex;
-    bool NextTurnSimultaneous = false;
-    std::vector<std::int32_t> SimultaneousPlayers;
-    bool Broadcast = true;
-    float InterruptionWindowDuration = 0;
-    std::vector<std::int32_t> InterruptionPlayers;
-    float PauseTime = 0;
-    float IdleTime = 0;
-};
-
-// The game-server client's side of the game flow; every call and answer on the main thread.
-class IGameServerLink {
-public:
-    virtual ~IGameServerLink() = default;
-    // The report of one of this user's started games, as last received; none when there is none.
-    virtual FlowStatusReport* FindStartedGame(std::int64_t gameId) = 0;
-    // Asks for the started games' reports; nothing when not signed in to the server.
-    virtual void GetStartedGameList() = 0;
-    virtual engine::Event<>& StartedGameListReceived() = 0;
-    // The turn index last received from the server.
-    virtual std::optional<std::int32_t> TurnIndex() const = 0;
-    // This user's seat as the server knows it, -1 when nobody is signed in.
-    virtual std::int32_t MyLocalId() const = 0;
-    virtual std::vector<std::uint8_t> SerializeEventLog(const GameStateBase& log) = 0;
-    // Sends the commit; the completion runs once.
-    virtual void CommitAction(const CommitActionRequest& request, std::function<void(const CommitOutcome&)> completion) = 0;
-};
+using Fennick::CorvaneModule::CommitActionRequest;
+using Fennick::CorvaneModule::CommitOutcome;
+using Fennick::CorvaneModule::IServerConnectionHandler;
 
 class NeedCommitCondition : public USerializableCondition {
     SOLWEND_CONTENT_CLASS(NeedCommitCondition)
@@ -82,7 +31,7 @@ public:
 
 private:
     OnlineSynchronizationService* onlineSynchronizationService = nullptr;
-    IGameServerLink* serverConnectionHandler = nullptr;
+    IServerConnectionHandler* serverConnectionHandler = nullptr;
     IFlowStateContext* gameInfo = nullptr;
 };
 
@@ -99,7 +48,7 @@ public:
 
 private:
     IFlowStateContext* gameInfo = nullptr;
-    IGameServerLink* serverConnectionHandler = nullptr;
+    IServerConnectionHandler* serverConnectionHandler = nullptr;
     OnlineSynchronizationService* onlineSynchronizationService = nullptr;
     EventProvider* eventProvider = nullptr;
     bool isAllowedToCommitAction = false;
@@ -185,7 +134,7 @@ public:
     bool IsSatisfied() override;
 
 private:
-    IGameServerLink* serverConnectionHandler = nullptr;
+    IServerConnectionHandler* serverConnectionHandler = nullptr;
     engine::EventToken m_Token = 0;
     bool startedGameListReceived = false;
     bool checking = false;

@@ -11,6 +11,7 @@
 #include "engine/core/Event.h"
 #include "model/ServerPlayerRecords.h"
 
+class GameStateBase;
 class QV_GameInfo;
 
 namespace Fennick::CorvaneModule {
@@ -73,6 +74,29 @@ struct StatusReport {
     std::string summaryData;
 };
 
+// How a commit ended: accepted, refused with an error code, or cut short by a resynchronisation report.
+struct CommitOutcome {
+    enum class EKind { Committed, Failed, Superseded };
+    EKind Kind = EKind::Committed;
+    std::int32_t ErrorCode = 0;
+};
+
+struct CommitActionRequest {
+    std::int64_t GameId = 0;
+    std::int32_t LocalPlayerId = -1;
+    std::vector<std::uint8_t> NextState;
+    std::vector<std::int32_t> NextPlayerIds;
+    std::vector<std::uint8_t> Summary;
+    std::optional<std::int32_t> TurnIndex;
+    bool NextTurnSimultaneous = false;
+    std::vector<std::int32_t> SimultaneousPlayers;
+    bool Broadcast = true;
+    float InterruptionWindowDuration = 0;
+    std::vector<std::int32_t> InterruptionPlayers;
+    float PauseTime = 0;
+    float IdleTime = 0;
+};
+
 // What the game asks of the game-server client and hears from it. All of it on the main thread.
 class IServerConnectionHandler {
 public:
@@ -100,6 +124,13 @@ public:
     virtual void ResetOutgoingPacketState() = 0;
     // Decodes the configuration data bytes; none when they do not decode.
     virtual std::optional<GameConfigurationData> DecodeGameConfigurationData(const std::string& bytes) const = 0;
+    // The report of one of this user's started games, as last received; none when there is none.
+    virtual StatusReport* FindStartedGame(std::int64_t gameId) = 0;
+    // The turn index last received from the server.
+    virtual std::optional<std::int32_t> TurnIndex() const = 0;
+    virtual std::vector<std::uint8_t> SerializeEventLog(const GameStateBase& log) = 0;
+    // Sends the commit; the completion runs once.
+    virtual void CommitAction(const CommitActionRequest& request, std::function<void(const CommitOutcome&)> completion) = 0;
 
     engine::Event<> StartedGameListReceived;
     engine::Event<std::int64_t, std::int32_t, EPlayerStatus> PlayerReplaced;

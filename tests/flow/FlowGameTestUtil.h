@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "flow/OnlineRecords.h"
+#include "tests/flow/FakeServerHandler.h"
 #include "flow/QV_GameInfo.h"
 #include "model/QV_GameDataSet.h"
 #include "tests/model/LiveStateTestUtil.h"
@@ -37,39 +37,3 @@ inline std::shared_ptr<QV_GameDataSet> MakeFlowDataSet()
     return data;
 }
 
-// The game-server client as the flow sees it, answering from plain fields.
-class FakeServerHandler : public Fennick::CorvaneModule::IServerConnectionHandler {
-public:
-    explicit FakeServerHandler(QV_GameInfo* info) : Info(info) {}
-    QV_GameInfo* Info;
-    int MyId = -1;
-    std::optional<quillory::Player> Connected;
-    std::optional<Fennick::CorvaneModule::GameConfiguration> Configuration;
-    bool SignedIn = true;
-    std::vector<Fennick::CorvaneModule::StatusReport> Started;
-    std::optional<Fennick::CorvaneModule::GameConfigurationData> ConfigurationData;
-    int ListRequests = 0;
-    std::vector<std::int64_t> Forfeits;
-    std::vector<bool> Leaves;
-    int PacketResets = 0;
-
-    QV_GameInfo* GameInfo() override { return Info; }
-    std::int32_t MyLocalId() const override { return MyId; }
-    const std::optional<quillory::Player>& ConnectedPlayer() const override { return Connected; }
-    void SetConnectedPlayer(const quillory::Player& player) override { Connected = player; }
-    std::optional<Fennick::CorvaneModule::GameConfiguration> CurrentGameConfiguration() const override
-    {
-        return Configuration;
-    }
-    bool IsAuthenticated() const override { return SignedIn; }
-    const std::vector<Fennick::CorvaneModule::StatusReport>& StartedGamesList() const override { return Started; }
-    void GetStartedGameList() override { ++ListRequests; }
-    void ForfeitGame(std::int64_t gameId) override { Forfeits.push_back(gameId); }
-    void LeaveGame(bool enterLobby) override { Leaves.push_back(enterLobby); }
-    void ResetOutgoingPacketState() override { ++PacketResets; }
-    std::optional<Fennick::CorvaneModule::GameConfigurationData> DecodeGameConfigurationData(
-        const std::string&) const override
-    {
-        return ConfigurationData;
-    }
-};

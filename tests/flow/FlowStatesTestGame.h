@@ -14,6 +14,7 @@
 #include "flow/FlowStateContext.h"
 #include "flow/OnlineCommit.h"
 #include "flow/SimpleStateMachine.h"
+#include "tests/flow/FakeServerHandler.h"
 #include "model/Game.h"
 #include "model/GameEvents.h"
 #include "model/GameState.h"
@@ -79,36 +80,6 @@ public:
     void ClearSelectedCards() override { ++ClearedSelections; }
 };
 
-// The game server as a commit sees it: reports by game id, the commits sent, answers given by the test.
-class FakeServerLink : public IGameServerLink {
-public:
-    std::map<std::int64_t, FlowStatusReport> Reports;
-    int ListRequests = 0;
-    std::vector<CommitActionRequest> Commits;
-    std::vector<std::function<void(const CommitOutcome&)>> Pending;
-    engine::Event<> ListReceived;
-    std::optional<std::int32_t> Index = 7;
-
-    FlowStatusReport* FindStartedGame(std::int64_t gameId) override
-    {
-        auto it = Reports.find(gameId);
-        return it == Reports.end() ? nullptr : &it->second;
-    }
-    void GetStartedGameList() override { ++ListRequests; }
-    engine::Event<>& StartedGameListReceived() override { return ListReceived; }
-    std::optional<std::int32_t> TurnIndex() const override { return Index; }
-    std::int32_t MyLocalId() const override { return 1; }
-    std::vector<std::uint8_t> SerializeEventLog(const GameStateBase& log) override
-    {
-        return std::vector<std::uint8_t>(log.Events ? log.Events->size() : 0, 1);
-    }
-    void CommitAction(const CommitActionRequest& request, std::function<void(const CommitOutcome&)> completion) override
-    {
-        Commits.push_back(request);
-        Pending.push_back(std::move(completion));
-    }
-};
-
 class FlowStatesTestGame : public Game, public IFlowStateContext {
 public:
     explicit FlowStatesTestGame(std::vector<int> players = {1, 2})
@@ -145,7 +116,7 @@ public:
     std::unique_ptr<GameActionEventPlayer> EventPlayer;
     std::map<int, std::unique_ptr<FakeSeat>> Seats;
     GameState State;
-    FakeServerLink Server;
+    FakeServerHandler Server;
     GameVariantDataInfo Variant;
 
     bool Paused = false, Reloading = false, Online = false, Replay = false;
@@ -268,7 +239,7 @@ public:
         return true;
     }
     void QuitGameToMenu() override { ++Quits; }
-    IGameServerLink* GetServerLink() override { return Online ? &Server : nullptr; }
+    IServerConnectionHandler* GetServerConnectionHandler() override { return Online ? &Server : nullptr; }
     void PlaceSolarPhaseOcean(int player, int tile) override
     {
         Journal.push_back("ocean " + std::to_string(player) + " " + std::to_string(tile));

@@ -9,9 +9,15 @@ struct OnlineGame : FlowStatesTestGame {
     OnlineGame()
     {
         Online = true;
-        Server.Reports[GameID] = FlowStatusReport{GameID, 1, 1};
+        SetReport(1, 1);
     }
-    FlowStatusReport& Report() { return Server.Reports[GameID]; }
+    // The server's view: whose turn it is and who is expected to act now.
+    void SetReport(std::int32_t turnId, std::int32_t activePlayer)
+    {
+        Server.Report(GameID).turnId = turnId;
+        Server.Report(GameID).activePlayer = activePlayer;
+    }
+    Fennick::CorvaneModule::StatusReport& Report() { return Server.Report(GameID); }
     OnlineSynchronizationService& Sync() { return *GetOnlineSynchronization(); }
 };
 
@@ -27,11 +33,11 @@ TEST(NeedCommitConditionTest, HoldsWhenTheServerAsksOrWhenThisUserActsForAReplac
     EXPECT_FALSE(condition.IsSatisfied());  // the request is in flight: no second one
     EXPECT_EQ(game.Server.ListRequests, 1);
     game.Sync().waitingForPussycat = false;
-    game.Report() = {game.GameID, 2, 1};
+    game.SetReport(2, 1);
     EXPECT_FALSE(condition.IsSatisfied());  // the other seat was not replaced
     game.ReplacedPlayers = {2};
     EXPECT_TRUE(condition.IsSatisfied());
-    game.Report() = {game.GameID, 1, 2};
+    game.SetReport(1, 2);
     game.Sync().needCommit = true;
     EXPECT_TRUE(condition.IsSatisfied());
     condition.End();
@@ -40,7 +46,7 @@ TEST(NeedCommitConditionTest, HoldsWhenTheServerAsksOrWhenThisUserActsForAReplac
 TEST(CommitActionToServerTest, WaitsForTheReportThenCommitsTheWholeLogOnce)
 {
     OnlineGame game;
-    game.Report() = {game.GameID, 1, 2};
+    game.SetReport(1, 2);
     game.State.SaveEvent(std::make_shared<GameActionEvent>(1, 1, 5));
     game.State.Base()->NextPlayers = std::vector<int>{1, 2, 3};
     auto change = std::make_shared<PlayerChange>(3, 1);
@@ -87,7 +93,7 @@ TEST(CommitActionToServerTest, ACommitCutShortByAResynchronizationIsNeitherASucc
     // A fresh report that allows it sends the log again.
     commit.Update();
     EXPECT_EQ(game.Server.Commits.size(), 2u);
-    game.Server.Pending[1]({CommitOutcome::EKind::Failed, FlowErrorCode::NotYourTurn});
+    game.Server.Pending[1]({CommitOutcome::EKind::Failed, static_cast<std::int32_t>(Fennick::CorvaneModule::ErrorCode::NotYourTurn)});
     EXPECT_TRUE(game.Sync().CommitHasFailed());
     EXPECT_FALSE(game.Sync().receivedCommit);
     commit.End();
@@ -102,10 +108,10 @@ TEST(ErrorCommitStateTest, EachErrorCodeHasItsOwnWayOut)
     ErrorCommitCondition failed;
     failed.Begin(&game);
     ErrorCommitState state;
-    game.Sync().errorCode = FlowErrorCode::IndexConflict;
+    game.Sync().errorCode = static_cast<std::int32_t>(Fennick::CorvaneModule::ErrorCode::IndexConflict);
     state.Begin(&game);
     EXPECT_FALSE(failed.IsSatisfied());  // the server already holds the turn
-    game.Sync().errorCode = FlowErrorCode::NotYourTurn;
+    game.Sync().errorCode = static_cast<std::int32_t>(Fennick::CorvaneModule::ErrorCode::NotYourTurn);
     state.Begin(&game);
     EXPECT_EQ(game.Server.ListRequests, 1);
     state.Update();
@@ -113,7 +119,7 @@ TEST(ErrorCommitStateTest, EachErrorCodeHasItsOwnWayOut)
     game.Sync().waitingForPussycat = false;
     state.Update();
     EXPECT_FALSE(failed.IsSatisfied());
-    game.Sync().errorCode = FlowErrorCode::WrongState;
+    game.Sync().errorCode = static_cast<std::int32_t>(Fennick::CorvaneModule::ErrorCode::WrongState);
     state.Begin(&game);
     EXPECT_EQ(game.Quits, 1);  // the desync pop-up's button leaves the game
     failed.End();
@@ -125,11 +131,11 @@ TEST(ReceivedStartedGameListConditionTest, EachUseWaitsForAFreshList)
     ReceivedStartedGameListCondition condition;
     for (int use = 1; use <= 2; ++use) {
         condition.Begin(&game);
-        game.Server.ListReceived.Raise();  // before the first evaluation: not counted
+        game.Server.StartedGameListReceived.Raise();  // before the first evaluation: not counted
         EXPECT_FALSE(condition.IsSatisfied());
         EXPECT_EQ(game.Server.ListRequests, use);
         EXPECT_FALSE(condition.IsSatisfied());
-        game.Server.ListReceived.Raise();
+        game.Server.StartedGameListReceived.Raise();
         EXPECT_TRUE(condition.IsSatisfied());
         condition.End();
     }
