@@ -124,11 +124,19 @@ TEST_P(ResyncTest, AwaitedCommitAfterReconnection) {
     if (!c.Resent) return;
     answerCommits = true;
     client.Host.Token = true;
-    ASSERT_TRUE(client.PumpUntil([&] { return CountOf(peer.ReceivedPackets(), 501) == 3; }));
+    // A reconnection attempt made before the token came back may have carried the commits too and failed its
+    // login; the link that matters is the one on which the second commit went out.
+    int secondLink = 0;
+    ASSERT_TRUE(client.PumpUntil([&] {
+        for (const auto& r : peer.ReceivedPackets())
+            if (r.packet.id() == second) secondLink = r.Connection;
+        return secondLink != 0;
+    }));
     std::vector<std::pair<int, std::int64_t>> onSecondLink;
     for (const auto& r : peer.ReceivedPackets())
-        if (r.Connection == 2) onSecondLink.push_back({r.packet.payload().request_number(), r.packet.id()});
+        if (r.Connection == secondLink) onSecondLink.push_back({r.packet.payload().request_number(), r.packet.id()});
     ASSERT_GE(onSecondLink.size(), 3u);
+    EXPECT_GE(secondLink, 2);
     EXPECT_EQ(std::make_pair(501, first), onSecondLink[0]) << "re-sent with the id it was first given";
     EXPECT_EQ(400, onSecondLink[1].first);
     const auto later = std::find(onSecondLink.begin(), onSecondLink.end(), std::make_pair(501, second));
