@@ -148,7 +148,7 @@ public:
     // ---- the running game's flags ----
     virtual bool InitializationComplete() const = 0;
     virtual std::map<EGameExtension, bool>& SolarPhasesComplete() = 0;
-    void CompleteSolarPhaseStep(EGameExtension extension, bool done) { SolarPhasesComplete()[extension] = done; }
+    virtual void CompleteSolarPhaseStep(EGameExtension extension, bool done) { SolarPhasesComplete()[extension] = done; }
     virtual bool GiveRedereEffectPhaseHandledComplete() const = 0;
 
     // ---- presentation; none when no view is installed ----

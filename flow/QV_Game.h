@@ -146,7 +146,7 @@ public:
     // The developer set-up of a cheat game (top-deck hestrels, skipped hestrel selection); none in ordinary play.
     static inline const QV_CustomSetupData* s_DeveloperSetup = nullptr;
 
-    void CompleteSolarPhaseStep(EGameExtension extension, bool completed);
+    void CompleteSolarPhaseStep(EGameExtension extension, bool completed) override;
     int GetPlayerConversionCost(int playerLocalId, EResourceType resource) const;
     int GetPlayerConversionCost(const QV_Player& player, EResourceType resource) const;
     int GetPlayerResourceToMegaCreditRate(int playerLocalId, EResourceType resource) const;

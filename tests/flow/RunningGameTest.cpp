@@ -73,9 +73,10 @@ TEST(RunningGame, TheSolarPhaseCompletesWhenEveryExpansionStepHas)
     FlowRunningGame game(Seats(2));
     int completed = 0;
     auto token = QV_Game::OnSolarPhaseComplete().Subscribe([&] { ++completed; });
-    game.Game.CompleteSolarPhaseStep(EGameExtension::Drovia, false);
+    IFlowGame& flow = game.Game;  // the phases reach the running game through its flow interface
+    flow.CompleteSolarPhaseStep(EGameExtension::Drovia, false);
     EXPECT_EQ(completed, 0);
-    game.Game.CompleteSolarPhaseStep(EGameExtension::Drovia, true);
+    flow.CompleteSolarPhaseStep(EGameExtension::Drovia, true);
     EXPECT_EQ(completed, 1);
     QV_Game::OnSolarPhaseComplete().Unsubscribe(token);
 }
