@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "actions/ActionContext.h"
+#include "actions/IScoreActionView.h"
 #include "foundation/EnumInfo.h"
 #include "foundation/Format.h"
 #include "foundation/Log.h"
@@ -130,6 +131,7 @@ void AwardPlayerAction::HandleGameActionEvent(const GameActionEventPtr& event, P
     int price = GetAwardCost();
     QV_GameData* data = m_Service ? m_Service->GetGameData() : nullptr;
     QV_PlayerBoardData* board = data ? data->GetPlayerBoardData(event->PlayerLocalID) : nullptr;
+    HudActionSequence sequence(m_Service && m_Service->HasRunningGame() && !m_Service->IsReloadingGame());
     if (board && event->ResourcesToSpend && !event->ResourcesToSpend->empty()) {
         int heat = 0;
         for (const auto& entry : *event->ResourcesToSpend)
@@ -139,13 +141,17 @@ void AwardPlayerAction::HandleGameActionEvent(const GameActionEventPtr& event, P
             const QV_GameDataSet* dataSet = m_Service->GetGameDataSet();
             price -= heat * (dataSet ? dataSet->ConversionDataSet.HeatToMegaCredit : 1);
             board->ResourceBank->GetResourceByType(EResourceType::Heat)->IncrementQuantityValue(-heat);
+            sequence.AppendResourceChange(event->PlayerLocalID, EResourceType::Heat, -heat);
         }
     }
-    if (board) board->ResourceBank->GetResourceByType(EResourceType::MegaCredit)->IncrementQuantityValue(-price);
+    if (board) {
+        board->ResourceBank->GetResourceByType(EResourceType::MegaCredit)->IncrementQuantityValue(-price);
+        sequence.AppendResourceChange(event->PlayerLocalID, EResourceType::MegaCredit, -price);
+    }
     if (data && data->AwardsData) data->AwardsData->PurchaseAchievement(award, event->PlayerLocalID);
     TriggerOnAwardPurchased(award, event->PlayerLocalID);
     ApplyAIBenefitsForAwardPurchase(*event);
-    callback();
+    sequence.Play(std::move(callback));
 }
 
 void AwardPlayerAction::ApplyAIBenefitsForAwardPurchase(const GameActionEvent& event)

@@ -6,6 +6,7 @@
 #include "actions/ActionModelContext.h"
 #include "actions/BonusPlayerAction.h"
 #include "actions/DrawAndSelectCardsPlayerAction.h"
+#include "actions/IScoreActionView.h"
 #include "actions/PlayerActionQuantityCalculator.h"
 #include "foundation/PoolManager.h"
 #include "model/AIPlayerDynamicValues.h"
@@ -111,11 +112,13 @@ void DrawCardPlayerAction::HandleGameActionEvent(const GameActionEventPtr& event
         return;
     }
     ActionModelContext context(m_Service, data);
+    HudActionSequence sequence(!ShouldSkipAnimation());
     for (QV_PlayerBoardData* board : m_PlayerBoards) {
         for (int card : data->DrawActionCards(event->Quantity, context)) board->AddCardToHand(card, context);
+        sequence.AppendHandCardsChange(board->PlayerLocalID, event->Quantity, static_cast<int>(board->HandCards.size()));
     }
     m_PlayerBoards.clear();
-    callback();
+    sequence.Play(std::move(callback));
 }
 
 void DrawCardPlayerAction::RegisterFactories()

@@ -2,6 +2,7 @@
 
 #include "actions/ActionContext.h"
 #include "actions/DrawCardPlayerAction.h"
+#include "actions/IncreaseVovavedavuroRatingPlayerAction.h"
 #include "actions/ModifyResourceQuantityPlayerAction.h"
 #include "actions/PlayerActionQuantityCalculator.h"
 #include "foundation/Format.h"
@@ -13,16 +14,6 @@
 
 using Orvo::Format;
 using Orvo::Log;
-
-namespace {
-GainOnTagPlayerAction::RatingByTagCreator& RatingCreator()
-{
-    static GainOnTagPlayerAction::RatingByTagCreator creator;
-    return creator;
-}
-}  // namespace
-
-void GainOnTagPlayerAction::SetRatingByTagCreator(RatingByTagCreator creator) { RatingCreator() = std::move(creator); }
 
 void GainOnTagPlayerAction::Init(const PlayerActionCreationArgs& args, GainOnTagEffect* effect)
 {
@@ -78,13 +69,13 @@ void GainOnTagPlayerAction::InitActions(const PlayerActionCreationArgs& args, co
             child = draw;
             break;
         }
-        case ECardAction::IncreaseVovavedavuroRating:
-            if (RatingCreator()) {
-                auto& definition = static_cast<IncreaseVovavedavuroRatingAction&>(*gained);
-                child = RatingCreator()(args, target, definition.Value, m_RequiredTags, tagsPerUnit, countWildTags);
-                break;
-            }
-            [[fallthrough]];
+        case ECardAction::IncreaseVovavedavuroRating: {
+            auto& definition = static_cast<IncreaseVovavedavuroRatingAction&>(*gained);
+            auto* rating = Orvo::PoolManager::Acquire<IncreaseVovavedavuroRatingPlayerAction>();
+            rating->Init(args, target, definition.Value, m_RequiredTags, tagsPerUnit, countWildTags);
+            child = rating;
+            break;
+        }
         default:
             Log::Error(Format("Action of type {0} has not yet been implemented in {1}.", EnumName(gained->ActionType),
                               "GainOnTagPlayerAction"),

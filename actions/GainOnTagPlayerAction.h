@@ -2,8 +2,6 @@
 // children count the tags when their events are built.
 #pragma once
 
-#include <functional>
-
 #include "actions/PlayerAction.h"
 #include "model/QV_CardAction.h"
 
@@ -11,12 +9,6 @@ class GainOnTagEffect;
 
 class GainOnTagPlayerAction : public PlayerAction {
 public:
-    // Makes the rating gain counted by tag: (args, target, rating per tag group, tags, tags per group, count wild).
-    // The layer of the rating actions registers it.
-    using RatingByTagCreator =
-        std::function<PlayerAction*(const PlayerActionCreationArgs&, ECardTarget, int, ETagType, int, bool)>;
-    static void SetRatingByTagCreator(RatingByTagCreator creator);
-
     void Init(const PlayerActionCreationArgs& args) override { PlayerAction::Init(args); }
     void Init(const PlayerActionCreationArgs& args, GainOnTagEffect* effect);
     void Init(const PlayerActionCreationArgs& args, GainOnTagAction* action);

@@ -1,5 +1,7 @@
 #include "actions/IScoreActionView.h"
 
+#include <utility>
+
 namespace {
 IScoreActionView*& CurrentView()
 {
@@ -11,3 +13,37 @@ IScoreActionView*& CurrentView()
 IScoreActionView* IScoreActionView::Get() { return CurrentView(); }
 
 void IScoreActionView::Set(IScoreActionView* view) { CurrentView() = view; }
+
+void HudActionSequence::AppendResourceChange(int playerId, EResourceType type, int amount, bool production)
+{
+    if (!m_View || amount == 0) return;
+    HudSequenceStep step;
+    step.Kind = HudSequenceStep::EKind::ResourceChange;
+    step.PlayerId = playerId;
+    step.Resource = type;
+    step.Production = production;
+    step.Amount = amount;
+    m_Steps.push_back(step);
+}
+
+void HudActionSequence::AppendHandCardsChange(int playerId, int count, int handSize)
+{
+    if (!m_View || count == 0) return;
+    HudSequenceStep step;
+    step.Kind = HudSequenceStep::EKind::HandCardsChange;
+    step.PlayerId = playerId;
+    step.Amount = count;
+    step.HandSize = handSize;
+    m_Steps.push_back(step);
+}
+
+void HudActionSequence::Play(std::function<void()> done)
+{
+    if (!m_View) {
+        if (done) done();
+        return;
+    }
+    std::vector<HudSequenceStep> steps = std::move(m_Steps);
+    m_Steps.clear();
+    m_View->PlaySequence(steps, std::move(done));
+}

@@ -1,11 +1,25 @@
-// What the parameter, rating and payment actions show on the HUD. With no view installed nothing is shown and
-// every animation ends at once.
+// What the actions show on the HUD: parameter bars, rating pulses, and the tray and tab counters that an action's
+// animation sequence moves. With no view installed nothing is shown and every animation ends at once.
 #pragma once
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "model/QV_RulesTypes.h"
+
+// One step of an action's HUD sequence.
+struct HudSequenceStep {
+    enum class EKind { ResourceChange, HandCardsChange };
+    EKind Kind = EKind::ResourceChange;
+    int PlayerId = 0;
+    EResourceType Resource = EResourceType::MegaCredit;
+    bool Production = false;
+    // The resource change, or the cards that arrived in the hand (negative: that left it).
+    int Amount = 0;
+    // The hand's size after the change (hand steps only).
+    int HandSize = 0;
+};
 
 class IScoreActionView {
 public:
@@ -23,4 +37,22 @@ public:
     virtual bool AnimateVovavedavuroRating(int playerId, int rating, std::function<void()> done) = 0;
     // A stock change of the player shown on the tray (when it shows that player) and on the player's tab.
     virtual void ShowResourceChange(int playerId, EResourceType type, int amount) = 0;
+    // Plays the steps in order as one sequence: resource changes on the tray (when it shows that player) and the
+    // player's tab, hand changes on the tray (when it shows that player); done runs at the sequence's end.
+    virtual void PlaySequence(const std::vector<HudSequenceStep>& steps, std::function<void()> done) = 0;
+};
+
+// The HUD sequence of one handled action. Made inactive (animations skipped, or no view installed) it keeps no
+// step and Play calls done at once.
+class HudActionSequence {
+public:
+    explicit HudActionSequence(bool animate) : m_View(animate ? IScoreActionView::Get() : nullptr) {}
+    bool IsActive() const { return m_View != nullptr; }
+    void AppendResourceChange(int playerId, EResourceType type, int amount, bool production = false);
+    void AppendHandCardsChange(int playerId, int count, int handSize);
+    void Play(std::function<void()> done);
+
+private:
+    IScoreActionView* m_View = nullptr;
+    std::vector<HudSequenceStep> m_Steps;
 };

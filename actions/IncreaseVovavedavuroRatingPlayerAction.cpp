@@ -4,6 +4,7 @@
 #include "actions/ActionModelContext.h"
 #include "actions/BonusPlayerAction.h"
 #include "actions/IScoreActionView.h"
+#include "actions/PlayerActionQuantityCalculator.h"
 #include "foundation/PoolManager.h"
 #include "model/AIPlayerDynamicValues.h"
 #include "model/QV_CardAction.h"
@@ -34,29 +35,56 @@ void IncreaseVovavedavuroRatingPlayerAction::Init(const PlayerActionCreationArgs
     m_IncreaseAmount = amount;
 }
 
+void IncreaseVovavedavuroRatingPlayerAction::Init(const PlayerActionCreationArgs& args, ECardTarget target, int ratingPerTagGroup,
+                                                  ETagType tags, int tagsPerGroup, bool countWildTags)
+{
+    PlayerAction::Init(args);
+    m_IncreaseAmount = ratingPerTagGroup;
+    m_CountByTag = true;
+    m_Target = target;
+    m_Tags = tags;
+    m_TagsPerGroup = tagsPerGroup;
+    m_CountWildTags = countWildTags;
+}
+
 void IncreaseVovavedavuroRatingPlayerAction::Reset()
 {
     m_IncreaseAmount = 0;
+    m_CountByTag = false;
+    m_Target = ECardTarget::Self;
+    m_Tags = ETagType::None;
+    m_TagsPerGroup = 1;
+    m_CountWildTags = false;
     PlayerAction::Reset();
+}
+
+int IncreaseVovavedavuroRatingPlayerAction::ComputeAmount()
+{
+    if (!m_CountByTag) return m_IncreaseAmount;
+    if (!m_Service || m_TagsPerGroup < 1) return 0;
+    const std::vector<int> players = PlayerActionQuantityCalculator::GetPlayerIDsByCardTarget(*m_Service, m_Target, OwnerPlayerID());
+    const int tags = PlayerActionQuantityCalculator::CalculateQuantityByPlayerTags(*m_Service, m_Tags, players, OwnerPlayerID(),
+                                                                                   m_CountWildTags);
+    return m_IncreaseAmount * (tags / m_TagsPerGroup);
 }
 
 bool IncreaseVovavedavuroRatingPlayerAction::EvaluateCanPlayActionSpecific()
 {
     QV_PlayerBoardData* board = PlayerBoardData();
-    return board && board->VovavedavuroRating + m_IncreaseAmount >= 0;
+    return board && board->VovavedavuroRating + ComputeAmount() >= 0;
 }
 
 float IncreaseVovavedavuroRatingPlayerAction::EvaluateAIValueSpecific()
 {
     AIPlayerDynamicValues* weights = PlayerDynamicValues();
     if (!weights || !m_Service) return 0.f;
-    return weights->GetVovavedavuroRatingValue(*m_Service) * static_cast<float>(m_IncreaseAmount);
+    return weights->GetVovavedavuroRatingValue(*m_Service) * static_cast<float>(ComputeAmount());
 }
 
 GameActionEventPtr IncreaseVovavedavuroRatingPlayerAction::CreateActionEventSpecific()
 {
     GameActionEventPtr event = NewEvent(EActionType::IncreaseVovavedavuroRating);
-    event->Quantity = m_IncreaseAmount;
+    event->Quantity = ComputeAmount();
     return event;
 }
 
@@ -64,13 +92,15 @@ void IncreaseVovavedavuroRatingPlayerAction::HandleGameActionEvent(const GameAct
 {
     QV_GameData* data = m_Service ? m_Service->GetGameData() : nullptr;
     QV_PlayerBoardData* board = data ? data->GetPlayerBoardData(event->PlayerLocalID) : nullptr;
+    // A fixed change uses its own amount; a change counted by tag, the count recorded in its event.
+    const int amount = m_CountByTag ? event->Quantity : m_IncreaseAmount;
     if (board) {
         if (data->CopyCount > 0) {
             // An evaluation copy keeps the live board's rating listeners: change the value without telling them.
-            board->VovavedavuroRating += m_IncreaseAmount;
+            board->VovavedavuroRating += amount;
         } else {
             ActionModelContext model(m_Service, data);
-            board->IncreaseVovavedavuroRating(m_IncreaseAmount, &model);
+            board->IncreaseVovavedavuroRating(amount, &model);
         }
     }
     if (!m_Service || !m_Service->HasRunningGame() || m_Service->IsReloadingGame() || !board) {

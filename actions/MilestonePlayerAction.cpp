@@ -108,8 +108,7 @@ void MilestonePlayerAction::HandleGameActionEvent(const GameActionEventPtr& even
     LogInfoAction(Format("Unlock milestone {0}", MilestoneName(milestone)));
     QV_GameData* data = m_Service ? m_Service->GetGameData() : nullptr;
     QV_PlayerBoardData* board = data ? data->GetPlayerBoardData(event->PlayerLocalID) : nullptr;
-    const bool animate = m_Service && m_Service->HasRunningGame() && !m_Service->IsReloadingGame();
-    IScoreActionView* view = animate ? IScoreActionView::Get() : nullptr;
+    HudActionSequence sequence(m_Service && m_Service->HasRunningGame() && !m_Service->IsReloadingGame());
     int cost = m_MilestoneCost;
     if (board) {
         const int heat = GameActionEventExtension::GetResourceToSpend(*event, static_cast<std::int32_t>(EResourceType::Heat), false);
@@ -117,14 +116,14 @@ void MilestonePlayerAction::HandleGameActionEvent(const GameActionEventPtr& even
             const QV_GameDataSet* dataSet = m_Service->GetGameDataSet();
             cost -= heat * (dataSet ? dataSet->ConversionDataSet.HeatToMegaCredit : 1);
             board->ResourceBank->GetResourceByType(EResourceType::Heat)->IncrementQuantityValue(-heat);
-            if (view) view->ShowResourceChange(event->PlayerLocalID, EResourceType::Heat, -heat);
+            sequence.AppendResourceChange(event->PlayerLocalID, EResourceType::Heat, -heat);
         }
         board->ResourceBank->GetResourceByType(EResourceType::MegaCredit)->IncrementQuantityValue(-cost);
-        if (view && cost != 0) view->ShowResourceChange(event->PlayerLocalID, EResourceType::MegaCredit, -cost);
+        sequence.AppendResourceChange(event->PlayerLocalID, EResourceType::MegaCredit, -cost);
     }
     if (data && data->MilestonesData) data->MilestonesData->PurchaseAchievement(milestone, event->PlayerLocalID);
     if (data && data->CopyCount == 0) OnMilestonePurchased().Raise(milestone, event->PlayerLocalID);
-    callback();
+    sequence.Play(std::move(callback));
 }
 
 std::string MilestonePlayerAction::MilestoneActionName() const

@@ -6,6 +6,7 @@
 #include "actions/ActionModelContext.h"
 #include "actions/BoardDataUtils.h"
 #include "actions/GameActionEventPlayer.h"
+#include "actions/IScoreActionView.h"
 #include "actions/ModifyResourceQuantityPlayerAction.h"
 #include "actions/PlaceTilePlayerActions.h"
 #include "foundation/EnumInfo.h"
@@ -69,6 +70,22 @@ bool IsMarker(EGridTileType type) { return GridTileTypeHelper::IsPlaceholder(typ
 int CountNeighbourWaterTiles(const QV_GameBoardData& board, const QV_GridSlotTileData& slot)
 {
     return static_cast<int>(board.GetTileSlotsInRange(slot.TileID(), GridTileTypeHelper::WaterTileTypes(), 1, false).size());
+}
+
+// A tray and tab change of the HUD, played as one step of the placement's sequence.
+void AppendHudStep(TileAnimationSequence* sequence, HudSequenceStep::EKind kind, int player, EResourceType type, int amount,
+                   int handSize = 0)
+{
+    if (!sequence || amount == 0) return;
+    HudSequenceStep step;
+    step.Kind = kind;
+    step.PlayerId = player;
+    step.Resource = type;
+    step.Amount = amount;
+    step.HandSize = handSize;
+    sequence->Append([step] {
+        if (IScoreActionView* view = IScoreActionView::Get()) view->PlaySequence({step}, nullptr);
+    });
 }
 
 }  // namespace
@@ -402,6 +419,7 @@ void PlaceTilePlayerAction::GiveAdjacentWaterTileBonus(const GameActionEvent& ev
     QV_PlayerBoardData* board = data->GetPlayerBoardData(event.PlayerLocalID);
     if (!board) return;
     board->ResourceBank->MegaCredits()->IncrementQuantityValue(amount);
+    AppendHudStep(sequence, HudSequenceStep::EKind::ResourceChange, event.PlayerLocalID, EResourceType::MegaCredit, amount);
     if (sequence) sequence->AppendInterval(kAfterOceanMoneySeconds);
 }
 
@@ -429,19 +447,26 @@ void PlaceTilePlayerAction::GiveTilePlacementBonus(GameActionEvent& event, QV_Gr
                 if (view && running && !(m_Service && m_Service->IsReloadingGame())) view->ShowMessage("GameMessage/NoCardsDraw");
                 break;
             }
-            board->AddCardsToHand(data->DrawActionCards(count, model), model);
+            const std::vector<int> drawn = data->DrawActionCards(count, model);
+            board->AddCardsToHand(drawn, model);
+            AppendHudStep(sequence, HudSequenceStep::EKind::HandCardsChange, event.PlayerLocalID, EResourceType::MegaCredit,
+                          static_cast<int>(drawn.size()), static_cast<int>(board->HandCards.size()));
             break;
         }
         case EBonusType::Steel:
         case EBonusType::Titanium:
         case EBonusType::Plant:
-        case EBonusType::Heat:
-            board->ResourceBank->GetResourceByType(BonusTypeHelper::GetCorrespondingResourceType(bonus))
-                ->IncrementQuantityValue(count);
+        case EBonusType::Heat: {
+            const EResourceType type = BonusTypeHelper::GetCorrespondingResourceType(bonus);
+            board->ResourceBank->GetResourceByType(type)->IncrementQuantityValue(count);
+            AppendHudStep(sequence, HudSequenceStep::EKind::ResourceChange, event.PlayerLocalID, type, count);
             break;
+        }
         case EBonusType::Temperature:
             if (data->TemperatureLevel->HasReachedMaxValue()) break;
             data->TemperatureLevel->IncreaseValue(count, true, &model);
+            if (IScoreActionView* view = running ? IScoreActionView::Get() : nullptr)
+                view->SetGlobalParameterValue(EGlobalParameter::TemperatureLevel, data->TemperatureLevel->Value, sequence != nullptr);
             board->IncreaseVovavedavuroRating(count, &model);
             break;
         case EBonusType::WaterTile: {
@@ -467,13 +492,14 @@ void PlaceTilePlayerAction::GiveTilePlacementBonus(GameActionEvent& event, QV_Gr
                 } else {
                     record->IncrementQuantityValue(-entry.Quantity);
                 }
+                AppendHudStep(sequence, HudSequenceStep::EKind::ResourceChange, event.PlayerLocalID,
+                              static_cast<EResourceType>(entry.ResourceType), -entry.Quantity);
             }
             break;
         }
         default: break;
         }
     }
-    (void)sequence;
 }
 
 // ---- AI slot evaluation ----

@@ -7,6 +7,7 @@
 #include "actions/AwardPlayerAction.h"
 #include "actions/DiscardUnplayableOndrelCardPlayerAction.h"
 #include "actions/EndTurnPlayerAction.h"
+#include "actions/MilestonePlayerAction.h"
 #include "actions/PlaceTilePlayerActions.h"
 #include "actions/StandardProjectPlayerAction.h"
 #include "engine/core/Debug.h"
@@ -110,11 +111,10 @@ PlayerAction* PlayerActionFactory::CreateAchievementPlayerAction(const PlayerAct
         award->Init(args, static_cast<EAwardType>(type), -1);
         return award;
     }
-    if (!Registry().Milestone) {
-        LogMissing("MilestonePlayerAction " + std::to_string(type));
-        return nullptr;
-    }
-    return Registry().Milestone(args, type);
+    if (Registry().Milestone) return Registry().Milestone(args, type);
+    auto* milestone = Orvo::PoolManager::Acquire<MilestonePlayerAction>();
+    milestone->Init(args, static_cast<EMilestoneType>(type));
+    return milestone;
 }
 
 std::vector<PlayerAction*> PlayerActionFactory::CreateAllConversionPlayerAction(const PlayerActionCreationArgs& args)

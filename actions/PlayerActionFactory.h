@@ -1,7 +1,8 @@
 // Makes the built-in root actions every player has: standard projects, the map's awards and milestones, the
 // plant and heat conversions, the end of the turn and the expansions' built-ins; and the extra ocean of a
-// placement bonus. Milestones, conversions and the Hestrel built-ins are made through the creators their layers
-// set at start-up; a kind without its creator is logged and left out.
+// placement bonus. Conversions and the Hestrel built-ins are made through the creators their layers set at
+// start-up; a kind without its creator is logged and left out. Milestones are claimed by MilestonePlayerAction
+// unless another creator is set.
 #pragma once
 
 #include <functional>

@@ -3,6 +3,7 @@
 #include "actions/ActionContext.h"
 #include "actions/ActionModelContext.h"
 #include "actions/ICardActionViews.h"
+#include "actions/IScoreActionView.h"
 #include "actions/StandardProjectPlayerAction.h"
 #include "foundation/Format.h"
 #include "foundation/Log.h"
@@ -110,5 +111,8 @@ void SellCardsPlayerAction::HandleGameActionEvent(const GameActionEventPtr& even
     data->DiscardActionCards(cards, context);
     const int income = GetSellPrice() * static_cast<int>(cards.size());
     board->ResourceBank->GetResourceByType(EResourceType::MegaCredit)->IncrementQuantityValue(income);
-    callback();
+    HudActionSequence sequence(!ShouldSkipAnimation());
+    sequence.AppendHandCardsChange(event->PlayerLocalID, -static_cast<int>(cards.size()), static_cast<int>(board->HandCards.size()));
+    sequence.AppendResourceChange(event->PlayerLocalID, EResourceType::MegaCredit, income);
+    sequence.Play(std::move(callback));
 }

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "actions/ActionContext.h"
+#include "actions/IScoreActionView.h"
 #include "actions/ModifyResourceQuantityPlayerAction.h"
 #include "actions/PlaceTilePlayerAction.h"
 #include "actions/SellCardsPlayerAction.h"
@@ -242,11 +243,17 @@ void StandardProjectPlayerAction::HandleGameActionEvent(const GameActionEventPtr
     const auto project = static_cast<EStandardProject>(event->StandardProjectType);
     board->AddToUsedStandardProjects(project);
     const Payment payment = ComputePayment(HeatInPayment(*event));
-    if (payment.Heat > 0) board->ResourceBank->GetResourceByType(EResourceType::Heat)->IncrementQuantityValue(-payment.Heat);
+    HudActionSequence sequence(m_Service->HasRunningGame() && !m_Service->IsReloadingGame());
+    if (payment.Heat > 0) {
+        board->ResourceBank->GetResourceByType(EResourceType::Heat)->IncrementQuantityValue(-payment.Heat);
+        sequence.AppendResourceChange(event->PlayerLocalID, EResourceType::Heat, -payment.Heat);
+    }
     TriggerOnStandardProjectPurchased(project, event->PlayerLocalID);
-    if (payment.MegaCredits > 0)
+    if (payment.MegaCredits > 0) {
         board->ResourceBank->GetResourceByType(EResourceType::MegaCredit)->IncrementQuantityValue(-payment.MegaCredits);
-    callback();
+        sequence.AppendResourceChange(event->PlayerLocalID, EResourceType::MegaCredit, -payment.MegaCredits);
+    }
+    sequence.Play(std::move(callback));
 }
 
 std::string StandardProjectPlayerAction::GetStandardProjectName() const

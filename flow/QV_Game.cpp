@@ -1,6 +1,7 @@
 #include "flow/QV_Game.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "actions/GameActionEventPlayer.h"
 #include "actions/PlayerAction.h"
@@ -795,6 +796,45 @@ void QV_Game::SetEvaluating(bool evaluating)
 bool QV_Game::IsInFinalPlantConversionPhase() const
 {
     return GameFlow && GameFlow->CurrentPhase() == EPhase::FinalPlantConversion;
+}
+
+bool QV_Game::IsInActionOrOndrelPhase() const
+{
+    const EPhase phase = GameFlow ? GameFlow->CurrentPhase() : EPhase::None;
+    return phase == EPhase::Action || phase == EPhase::Ondrel;
+}
+
+bool QV_Game::IsInOndrelPhase() const { return GameFlow && GameFlow->CurrentPhase() == EPhase::Ondrel; }
+
+bool QV_Game::IsSolarPhase() const { return GameFlow && GameFlow->CurrentPhase() == EPhase::Solar; }
+
+bool QV_Game::IsReplay() const { return GameFlow && (GameFlow->IsReplay() || GameFlow->IsReloadingGame()); }
+
+std::vector<int> QV_Game::GetGenerationPlayerOrder()
+{
+    std::vector<int> order = std::as_const(*this).GetGenerationPlayerOrder();
+    return order.empty() ? IActionContext::GetGenerationPlayerOrder() : order;
+}
+
+int QV_Game::GetCurrentPlayerActionsLeft() const { return GetNbActionLeft(GetCurrentPlayerLocalId()); }
+
+int QV_Game::GetNbActionLeft(int playerLocalId) const
+{
+    const QV_Player* player = GameInfo ? GameInfo->GetPlayerWithLocalId(playerLocalId) : nullptr;
+    return player ? player->NbActionsLeft() : 0;
+}
+
+EAILevel QV_Game::GetSeatAIAgentLevel(int playerLocalId) const
+{
+    const QV_Player* player = GameInfo ? GameInfo->GetPlayerWithLocalId(playerLocalId) : nullptr;
+    return player && player->AIAgent() ? player->AILevel() : EAILevel::None;
+}
+
+bool QV_Game::IsTutorialActive() const
+{
+    if (s_IsTutorialActive) return s_IsTutorialActive();
+    if (GetVariantType() == EGameVariant::Tutorial) return true;
+    return GameInfo && GameInfo->LocalGameSave && GameInfo->LocalGameSave->IsTutorial;
 }
 
 void QV_Game::InitializeActionBank(int playerLocalId)

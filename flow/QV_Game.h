@@ -175,6 +175,19 @@ public:
     bool IsEvaluating() const override;
     void SetEvaluating(bool evaluating) override;
     bool IsInFinalPlantConversionPhase() const override;
+    bool IsInActionOrOndrelPhase() const override;
+    bool IsInOndrelPhase() const override;
+    bool IsSolarPhase() const override;
+    bool IsReplay() const override;
+    int GetCurrentPlayerLocalID() const override { return GetCurrentPlayerLocalId(); }
+    // This generation's order; the seats' order before the first one is set.
+    std::vector<int> GetGenerationPlayerOrder() override;
+    int GetCurrentPlayerActionsLeft() const override;
+    int GetNbActionLeft(int playerLocalId) const override;
+    EAILevel GetSeatAIAgentLevel(int playerLocalId) const override;
+    // The tutorial manager's answer when it is installed; without one, a tutorial runs in a tutorial game.
+    bool IsTutorialActive() const override;
+    static inline std::function<bool()> s_IsTutorialActive;
 
     // IFlowGame.
     void InitializeActionBank(int playerLocalId) override;

@@ -36,6 +36,11 @@ struct RecordingView : IScoreActionView {
         Calls.push_back("stock " + std::to_string(playerId) + " " + std::to_string(static_cast<int>(type)) + " " +
                         std::to_string(amount));
     }
+    void PlaySequence(const std::vector<HudSequenceStep>&, std::function<void()> done) override
+    {
+        Calls.push_back("sequence");
+        if (done) done();
+    }
 };
 
 struct AnimatingContext : TestGameContext {

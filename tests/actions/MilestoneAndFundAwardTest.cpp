@@ -6,6 +6,8 @@
 #include "actions/FundAwardPlayerAction.h"
 #include "actions/GameActionEventPlayer.h"
 #include "actions/MilestonePlayerAction.h"
+#include "actions/ActionModelContext.h"
+#include "model/AchievementHandler.h"
 #include "model/QV_CardAction.h"
 #include "model/QV_PassiveValues.h"
 #include "tests/actions/ActionTestUtil.h"
@@ -250,6 +252,68 @@ TEST_F(Achievements, RecordedClaimAndFundingReplayOnAFreshGame)
     EXPECT_EQ(fresh.AwardsData->PurchasedAchievements, game->AwardsData->PurchasedAchievements);
     EXPECT_EQ(fresh.GetPlayerBoardData(2)->ResourceBank->GetResourceByType(EResourceType::MegaCredit)->Quantity(), 26);
     for (int player : settings.Players) Bank(fresh, player).ReleaseAllActions();
+}
+
+TEST_F(Achievements, EveryBankHoldsTheMapsMilestonesAndAClaimThroughThemReplays)
+{
+    // Two games whose banks are built the way a game starts them.
+    auto start = [&](QV_GameData& in, TestGameContext& ctx) {
+        for (int player : settings.Players) {
+            Bank(in, player).Initialize(&ctx);
+            in.GetPlayerBoardData(player)->ResourceBank->GetResourceByType(EResourceType::MegaCredit)->SetQuantityValue(30, false);
+        }
+        in.GetPlayerBoardData(2)->VovavedavuroRating = 35;
+    };
+    // The content's list: the scale's milestone needs its expansion, which this game does not use.
+    data->m_MilestoneDataSet.m_Achievements = {{EMilestoneType::Terraformer, EGameExtension::None},
+                                               {EMilestoneType::Mayor, EGameExtension::None},
+                                               {EMilestoneType::Gardener, EGameExtension::None},
+                                               {EMilestoneType::Builder, EGameExtension::None},
+                                               {EMilestoneType::Planner, EGameExtension::None},
+                                               {EMilestoneType::Duvarudav, EGameExtension::Drovia}};
+    QV_GameData live{*data, settings};
+    TestGameContext liveContext{&live, data.get(), true};
+    start(live, liveContext);
+
+    ActionModelContext model(&liveContext, &live);
+    ASSERT_EQ(live.BoardData->BoardType, EBoardType::Oskarel);
+    const std::vector<EMilestoneType> enabled{EMilestoneType::Terraformer, EMilestoneType::Mayor, EMilestoneType::Gardener,
+                                              EMilestoneType::Builder, EMilestoneType::Planner};
+    EXPECT_EQ(AchievementUtility::GetEnabledMilestoneType(model, live.BoardData->BoardType), enabled);
+    for (int player : settings.Players) {
+        std::vector<EMilestoneType> banked;
+        for (PlayerAction* action : Bank(live, player).AvailableActions)
+            if (auto* milestone = dynamic_cast<MilestonePlayerAction*>(action)) {
+                banked.push_back(milestone->MilestoneType());
+                EXPECT_EQ(milestone->OwnerPlayerID(), player);
+                EXPECT_EQ(milestone->MilestoneCost(), 8);
+            }
+        EXPECT_EQ(banked, enabled) << player;
+    }
+
+    MilestonePlayerAction* claim = nullptr;
+    for (PlayerAction* action : Bank(live, 2).AvailableActions)
+        if (auto* milestone = dynamic_cast<MilestonePlayerAction*>(action); milestone && milestone->MilestoneType() == EMilestoneType::Terraformer)
+            claim = milestone;
+    ASSERT_NE(claim, nullptr);
+    ASSERT_TRUE(claim->CanPlayAction(true));
+    EXPECT_GT(claim->GetAIValue(), 0.f);
+    GameActionEventPtr event = claim->GetActionEvent();
+    EXPECT_EQ(PlayerAction::GetPlayerActionByPathID(event->GameActionID.value_or(""), 2, &live), claim);
+    GameActionEventPlayer(&liveContext, &live).PlayAll(event, [] {});
+    EXPECT_EQ(live.MilestonesData->Achievements[2]->PlayerID, 2);
+    EXPECT_FALSE(claim->CanPlayAction(true));
+
+    QV_GameData fresh{*data, settings};
+    TestGameContext freshContext{&fresh, data.get(), true};
+    freshContext.Reloading = true;
+    start(fresh, freshContext);
+    GameActionEventPlayer(&freshContext, &fresh).PlayAll(std::static_pointer_cast<GameActionEvent>(event->CreateCopy()), [] {});
+    EXPECT_EQ(ModelDigest(fresh), ModelDigest(live));
+    EXPECT_EQ(fresh.MilestonesData->PurchasedAchievements, static_cast<int>(EMilestoneType::Terraformer));
+    EXPECT_EQ(fresh.MilestonesData->Achievements[2]->PlayerID, 2);
+    for (QV_GameData* in : {&live, &fresh})
+        for (int player : settings.Players) Bank(*in, player).ReleaseAllActions();
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "actions/EffectsListPlayerAction.h"
 #include "actions/GainForTilesInPlayPlayerAction.h"
 #include "actions/GainOnTagPlayerAction.h"
+#include "actions/IncreaseVovavedavuroRatingPlayerAction.h"
 #include "actions/PeekAndGainOnTagPlayerAction.h"
 #include "model/QV_CardAction.h"
 #include "model/QV_GameBoardData.h"
@@ -168,6 +169,60 @@ TEST_F(Income, GainsPerTagGroupCountThePlayedCardAndWildTagsAsTheRecordSays)
         const int drawer = c.Target == ECardTarget::Opponents ? 2 : 1;
         EXPECT_EQ(static_cast<int>(world.Board(drawer).HandCards.size()), c.Cards);
         EXPECT_EQ(world.Resource(1, EResourceType::MegaCredit).Quantity(), c.Money);
+    }
+}
+
+TEST_F(Income, RatingPerTagGroupCountsTheTargetsTagsAndReplaysTheRecordedCount)
+{
+    struct Case {
+        ECardTarget Target;
+        ETagType Tags;
+        int Rating;
+    };
+    // Owner: 5 Jovian, 2 Space and 1 wild tag; opponent: 4 Jovian. 2 rating per 2 tags.
+    const Case cases[] = {
+        {ECardTarget::Self, ETagType::Jovian, 6},
+        {ECardTarget::Opponents, ETagType::Jovian, 4},
+        {ECardTarget::Everyone, ETagType::Jovian, 10},
+        {ECardTarget::Self, static_cast<ETagType>(static_cast<int>(ETagType::Jovian) | static_cast<int>(ETagType::Space)), 8},
+    };
+    auto setUp = [](CardGame& in) {
+        in.Board(1).TagBank->SetTagQuantity(ETagType::Jovian, 5);
+        in.Board(1).TagBank->SetTagQuantity(ETagType::Space, 2);
+        in.Board(1).TagBank->SetTagQuantity(ETagType::Wild, 1);
+        in.Board(2).TagBank->SetTagQuantity(ETagType::Jovian, 4);
+    };
+    for (const Case& c : cases) {
+        auto rating = std::make_shared<IncreaseVovavedavuroRatingAction>();
+        rating->Value = 2;
+        auto gain = std::make_shared<GainOnTagAction>();
+        gain->RequiredTags = c.Tags;
+        gain->RequiredTagCountForAction = 2;
+        gain->Target = c.Target;
+        gain->GainedActions = {rating};
+        CardGame world(*data);
+        setUp(world);
+        const int before = world.Board(1).VovavedavuroRating;
+        auto* action = Create<GainOnTagPlayerAction>(world, gain);
+        ASSERT_EQ(action->ChildActions().size(), 1u);
+        auto* child = dynamic_cast<IncreaseVovavedavuroRatingPlayerAction*>(action->ChildActions()[0]);
+        ASSERT_NE(child, nullptr);
+        EXPECT_TRUE(child->CountsByTag());
+        ASSERT_TRUE(action->CanPlayAction(true));
+        EXPECT_GT(action->GetAIValue(), 0.f);
+        GameActionEventPtr event = action->GetActionEvent();
+        ASSERT_TRUE(event->SubActionEvents && event->SubActionEvents->size() == 1u);
+        EXPECT_EQ((*event->SubActionEvents)[0]->Quantity, c.Rating);
+        GameActionEventPtr logged = ThroughTheLog(*event);
+        world.Play(event);
+        EXPECT_EQ(world.Board(1).VovavedavuroRating, before + c.Rating) << static_cast<int>(c.Target);
+
+        // The replay pays what the log recorded, whatever the tags say by then.
+        CardGame fresh(*data);
+        fresh.context->Reloading = true;
+        Create<GainOnTagPlayerAction>(fresh, gain);
+        fresh.Play(logged);
+        EXPECT_EQ(fresh.Digest(), world.Digest());
     }
 }
 

@@ -6,6 +6,7 @@
 #include "flow/GameManager.h"
 #include "flow/QV_StateMachine.h"
 #include "flow/RequestStates.h"
+#include "foundation/EnumInfo.h"
 #include "model/EventProvider.h"
 #include "model/OnlineSynchronizationService.h"
 #include "model/QV_HestrelsTilesGameData.h"
@@ -206,4 +207,67 @@ TEST(RunningGame, AnOnlineForfeitDoesNotWait)
     EXPECT_TRUE(quit);
     EXPECT_EQ(online.Handler.Forfeits, std::vector<std::int64_t>{-1});
     EXPECT_EQ(ignored, std::vector<std::int64_t>{31});
+}
+
+// What the actions ask of the running game ----------------------------------------------------------------------
+
+TEST(RunningGame, TheActionContextAnswersFromTheFlowTheSeatsAndTheSettings)
+{
+    FlowRunningGame game({{EAgentType::AI, EAILevel::Hard}, {EAgentType::AI, EAILevel::Easy}, {}});
+    game.Info.SetNextPlayers({2, 3, 1});
+    game.Start();
+    IActionContext& context = game.Game;
+
+    struct PhaseCase {
+        EPhase Phase;
+        bool ActionOrOndrel, Ondrel, Solar;
+    };
+    const PhaseCase phases[] = {
+        {EPhase::Initialization, false, false, false}, {EPhase::Action, true, false, false},
+        {EPhase::Ondrel, true, true, false},           {EPhase::Production, false, false, false},
+        {EPhase::Solar, false, false, true},
+    };
+    EXPECT_FALSE(context.IsInActionOrOndrelPhase()) << "no flow started";
+    for (const PhaseCase& c : phases) {
+        auto root = std::make_shared<QV_StateMachine>();
+        auto phase = std::make_shared<QV_Phase>();
+        phase->m_PhaseID = c.Phase;
+        root->States.push_back(phase);
+        game.Game.GameFlow->Initialize(game.Game, root.get());
+        EXPECT_EQ(context.IsInActionOrOndrelPhase(), c.ActionOrOndrel) << Orvo::EnumInfo<EPhase>::GetName(c.Phase);
+        EXPECT_EQ(context.IsInOndrelPhase(), c.Ondrel) << Orvo::EnumInfo<EPhase>::GetName(c.Phase);
+        EXPECT_EQ(context.IsSolarPhase(), c.Solar) << Orvo::EnumInfo<EPhase>::GetName(c.Phase);
+        game.Game.GameFlow->Stop();
+    }
+
+    // The seat whose turn it is and the actions each seat has left.
+    game.Info.SetCurrentPlayerLocalId(2);
+    game.Seat(2)->SetNbActionsLeft(1);
+    game.Seat(3)->SetNbActionsLeft(-1);
+    EXPECT_EQ(context.GetCurrentPlayerLocalID(), 2);
+    EXPECT_EQ(context.GetCurrentPlayerActionsLeft(), 1);
+    EXPECT_EQ(context.GetNbActionLeft(3), -1);
+    EXPECT_EQ(context.GetNbActionLeft(9), 0) << "no such seat";
+    game.Info.SetCurrentPlayerLocalId(3);
+    EXPECT_EQ(context.GetCurrentPlayerActionsLeft(), -1);
+    EXPECT_EQ(context.GetSeatAIAgentLevel(1), EAILevel::Hard);
+    EXPECT_EQ(context.GetSeatAIAgentLevel(2), EAILevel::Easy);
+
+    // Passive reactions follow the generation's order once one is set.
+    EXPECT_EQ(context.GetGenerationPlayerOrder(), game.Info.GetPlayersLocalIDs());
+    game.Info.SetGenerationOrder({3, 1, 2});
+    EXPECT_EQ(context.GetGenerationPlayerOrder(), (std::vector<int>{3, 1, 2}));
+
+    // A tutorial runs in a tutorial game, or whenever the tutorial manager says so.
+    EXPECT_FALSE(context.IsTutorialActive());
+    auto save = std::make_shared<Fennick::SaveModule::LocalGameSave>();
+    save->IsTutorial = true;
+    game.Info.LocalGameSave = save;
+    EXPECT_TRUE(context.IsTutorialActive());
+    save->IsTutorial = false;
+    game.Info.SetGameVariant(EGameVariant::Tutorial);
+    EXPECT_TRUE(context.IsTutorialActive());
+    QV_Game::s_IsTutorialActive = [] { return false; };
+    EXPECT_FALSE(context.IsTutorialActive());
+    QV_Game::s_IsTutorialActive = nullptr;
 }
