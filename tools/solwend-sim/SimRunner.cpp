@@ -1,5 +1,6 @@
 #include "tools/solwend-sim/SimRunner.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -23,6 +24,7 @@
 #include "model/GameState.h"
 #include "model/QV_GameData.h"
 #include "model/QV_GameDataSet.h"
+#include "model/QV_PlayerBoardData.h"
 #include "app/OnlineGameParameters.h"
 
 using namespace Fennick::CorvaneModule;
@@ -138,10 +140,10 @@ bool SimRunner::RunGame(int seed, const std::string* storedLog, Run& run, SimGam
     if (m_Options.Hestrel) parameters.SetActionCardsInUse(ECardDeckId::Hestrels, 1);
     info.SetExtensionParameters(parameters);
     info.ForceGameSeed(seed);
+    const std::vector<EAILevel> levels = SeatLevels(seed);
     for (int position = 1; position <= m_Options.Players; ++position) {
-        const std::size_t index = static_cast<std::size_t>(position - 1);
-        const EAILevel level = index < m_Options.Levels.size() ? m_Options.Levels[index] : m_Options.Levels.back();
-        info.CreateAIPlayer(std::nullopt, position, level, EPresence::inGame, "AI " + std::to_string(position));
+        info.CreateAIPlayer(std::nullopt, position, levels[static_cast<std::size_t>(position - 1)], EPresence::inGame,
+                            "AI " + std::to_string(position));
     }
     info.SetNextPlayers(info.GetPlayersLocalIDs());
     const int storedEvents = [&] {
@@ -243,6 +245,18 @@ bool SimRunner::RunGame(int seed, const std::string* storedLog, Run& run, SimGam
             if (result.WinnerSeats.empty())
                 for (const auto& score : scores)
                     if (score.FinalScore == best) result.WinnerSeats.push_back(score.PlayerLocalId());
+            for (const auto& score : scores) {
+                SimSeatRecord seat;
+                seat.Seat = score.PlayerLocalId();
+                if (seat.Seat >= 1 && seat.Seat <= static_cast<int>(levels.size()))
+                    seat.Level = levels[static_cast<std::size_t>(seat.Seat - 1)];
+                if (const QV_PlayerBoardData* board = game->GameData->GetPlayerBoardData(seat.Seat))
+                    seat.Corporation = board->Corporation;
+                seat.Score = score.FinalScore;
+                seat.Winner = std::find(result.WinnerSeats.begin(), result.WinnerSeats.end(), seat.Seat) !=
+                              result.WinnerSeats.end();
+                result.Seats.push_back(seat);
+            }
             std::string error;
             if (!CorvaneNetSerializer::Serialize(run.Log, *info.GameState->Base(), &error)) {
                 result.Failure = "log not written: " + error;
@@ -264,6 +278,20 @@ bool SimRunner::RunGame(int seed, const std::string* storedLog, Run& run, SimGam
     engine::Object::DestroyImmediate(holder);
     IServerConnectionHandler::SetInstance(nullptr);
     return ok;
+}
+
+std::vector<EAILevel> SimRunner::SeatLevels(int seed) const
+{
+    const int players = m_Options.Players;
+    std::vector<EAILevel> given = m_Options.Levels.empty() ? std::vector<EAILevel>{EAILevel::Medium} : m_Options.Levels;
+    while (static_cast<int>(given.size()) < players) given.push_back(given.back());
+    given.resize(static_cast<std::size_t>(players));
+    if (!m_Options.RotateLevels || players < 2) return given;
+    const int shift = ((seed % players) + players) % players;
+    std::vector<EAILevel> levels(given.size());
+    for (int seat = 0; seat < players; ++seat)
+        levels[static_cast<std::size_t>(seat)] = given[static_cast<std::size_t>((seat + shift) % players)];
+    return levels;
 }
 
 SimGameResult SimRunner::PlayOnly(int seed, std::string& log)
@@ -331,6 +359,19 @@ std::string SimResultLine(const SimGameResult& r)
         line << time << ", replay " << (r.ReplayMatched ? "matches" : "differs");
     }
     return line.str();
+}
+
+SimGameRecord SimRecordOf(const SimGameResult& result)
+{
+    SimGameRecord record;
+    record.Seed = result.Seed;
+    record.Passed = result.Failure.empty();
+    record.Failure = result.Failure;
+    record.Generations = result.Generations;
+    record.Decisions = result.Decisions;
+    record.Seconds = result.Seconds;
+    record.Seats = result.Seats;
+    return record;
 }
 
 std::string SimDigest(const std::string& text)

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/QV_RulesTypes.h"
+#include "tools/solwend-sim/SimStats.h"
 
 class ContentDatabase;
 class QV_GameDataSet;
@@ -19,6 +20,8 @@ struct SimOptions {
     EBoardType Map = EBoardType::Oskarel;
     // One level for every seat, or one per seat in seat order.
     std::vector<EAILevel> Levels{EAILevel::Medium};
+    // Shifts the levels by the seed across the seats, so every level sits in every seat as often.
+    bool RotateLevels = false;
     int Seed = 1;
     int Games = 1;
     EGameVariant Variant = EGameVariant::BaseGame;
@@ -45,6 +48,7 @@ struct SimGameResult {
     int Generations = 0;
     std::vector<int> Scores;        // by seat order
     std::vector<int> WinnerSeats;   // local ids of the winners (ties share)
+    std::vector<SimSeatRecord> Seats;  // by seat order
     int Decisions = 0;              // events the seats chose
     int Events = 0;
     double Seconds = 0;
@@ -69,6 +73,9 @@ public:
     // Replays a log on a fresh game until the reload is over.
     SimGameResult ReplayLog(int seed, const std::string& log);
 
+    // The AI level of each seat, in seat order, for a game of this seed.
+    std::vector<EAILevel> SeatLevels(int seed) const;
+
     const SimOptions& Options() const { return m_Options; }
     const QV_GameDataSet* DataSet() const { return m_DataSet.get(); }
 
@@ -84,5 +91,7 @@ private:
 
 // The text form of one result line.
 std::string SimResultLine(const SimGameResult& result);
+// The statistics record of one result.
+SimGameRecord SimRecordOf(const SimGameResult& result);
 // A 64-bit FNV-1a digest in hexadecimal.
 std::string SimDigest(const std::string& text);

@@ -1,0 +1,176 @@
+#include "tools/solwend-sim/SimStats.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include <nlohmann/json.hpp>
+
+#include "foundation/EnumInfo.h"
+
+namespace {
+
+std::string TallyText(const char* games, const SimStats::Tally& tally)
+{
+    char text[160];
+    std::snprintf(text, sizeof text, "%s %d, wins %g, win rate %.3f, mean score %.1f", games, tally.Games, tally.Wins,
+                  tally.WinRate(), tally.MeanScore());
+    return text;
+}
+
+}  // namespace
+
+std::string SimFailureKind(const std::string& failure)
+{
+    if (failure.rfind("replay", 0) == 0) return "replay";
+    if (failure.rfind("stall", 0) == 0) return "stall";
+    if (failure.rfind("no end", 0) == 0) return "no end";
+    if (failure.rfind("FATAL", 0) == 0) return "fatal";
+    return "other";
+}
+
+void SimStats::Add(const SimGameRecord& game)
+{
+    if (!game.Passed) {
+        ++m_Failed;
+        ++m_FailuresByKind[SimFailureKind(game.Failure)];
+        return;
+    }
+    int winners = 0;
+    int best = 0;
+    for (const SimSeatRecord& seat : game.Seats) {
+        if (!seat.Winner) continue;
+        best = winners == 0 ? seat.Score : std::max(best, seat.Score);
+        ++winners;
+    }
+    const double share = winners > 0 ? 1.0 / winners : 0.0;
+    for (const SimSeatRecord& seat : game.Seats) {
+        const double win = seat.Winner ? share : 0.0;
+        for (Tally* tally : {&m_ByCorporation[seat.Corporation], &m_ByLevel[seat.Level], &m_BySeat[seat.Seat]}) {
+            ++tally->Games;
+            tally->Wins += win;
+            tally->ScoreSum += seat.Score;
+        }
+    }
+    m_WinningScoreSum += best;
+    m_MinWinningScore = m_Passed == 0 ? best : std::min(m_MinWinningScore, best);
+    m_MaxWinningScore = m_Passed == 0 ? best : std::max(m_MaxWinningScore, best);
+    m_SeatGames += static_cast<long long>(game.Seats.size());
+    m_GenerationSum += game.Generations;
+    ++m_Passed;
+}
+
+void SimStats::Print(std::ostream& out) const
+{
+    if (m_Passed > 0) {
+        char line[200];
+        std::snprintf(line, sizeof line, "corporations (fair win rate %.3f):", MeanSeats() > 0 ? 1.0 / MeanSeats() : 0.0);
+        out << line << "\n";
+        for (const auto& [corporation, tally] : m_ByCorporation)
+            out << "  " << Orvo::EnumInfo<ECorporationType>::GetName(corporation) << ": " << TallyText("games", tally)
+                << "\n";
+        if (m_ByLevel.size() > 1) {
+            out << "levels:\n";
+            for (const auto& [level, tally] : m_ByLevel)
+                out << "  " << Orvo::EnumInfo<EAILevel>::GetName(level) << ": " << TallyText("seats", tally) << "\n";
+        }
+        out << "seats:\n";
+        for (const auto& [seat, tally] : m_BySeat) out << "  " << seat << ": " << TallyText("games", tally) << "\n";
+        std::snprintf(line, sizeof line, "winning score: mean %.1f, range %d-%d; mean generations %.1f",
+                      MeanWinningScore(), m_MinWinningScore, m_MaxWinningScore, MeanGenerations());
+        out << line << "\n";
+    }
+    if (m_Failed > 0) {
+        out << "failures:";
+        const char* separator = " ";
+        for (const auto& [kind, count] : m_FailuresByKind) {
+            out << separator << kind << " " << count;
+            separator = ", ";
+        }
+        out << "\n";
+    }
+}
+
+std::string SimRecordJson(const SimGameRecord& game)
+{
+    nlohmann::json seats = nlohmann::json::array();
+    for (const SimSeatRecord& seat : game.Seats) {
+        seats.push_back({{"seat", seat.Seat},
+                         {"level", Orvo::EnumInfo<EAILevel>::GetName(seat.Level)},
+                         {"corporation", Orvo::EnumInfo<ECorporationType>::GetName(seat.Corporation)},
+                         {"score", seat.Score},
+                         {"winner", seat.Winner}});
+    }
+    const nlohmann::json record = {{"seed", game.Seed},
+                                   {"passed", game.Passed},
+                                   {"failure", game.Failure},
+                                   {"generations", game.Generations},
+                                   {"decisions", game.Decisions},
+                                   {"seconds", game.Seconds},
+                                   {"seats", seats}};
+    return record.dump();
+}
+
+bool SimRecordFromJson(const std::string& line, SimGameRecord& game, std::string& error)
+{
+    const nlohmann::json record = nlohmann::json::parse(line, nullptr, false);
+    if (record.is_discarded() || !record.is_object()) {
+        error = "not a JSON object";
+        return false;
+    }
+    using Check = bool (nlohmann::json::*)() const noexcept;
+    auto field = [&](const nlohmann::json& object, const char* name, Check check, const nlohmann::json*& value) {
+        auto it = object.find(name);
+        if (it == object.end() || !((*it).*check)()) {
+            error = std::string("missing or wrong field \"") + name + "\"";
+            return false;
+        }
+        value = &*it;
+        return true;
+    };
+    const Check integer = &nlohmann::json::is_number_integer;
+    const Check number = &nlohmann::json::is_number;
+    const Check boolean = &nlohmann::json::is_boolean;
+    const Check string = &nlohmann::json::is_string;
+    const nlohmann::json* value = nullptr;
+    SimGameRecord parsed;
+    if (!field(record, "seed", integer, value)) return false;
+    parsed.Seed = value->get<int>();
+    if (!field(record, "passed", boolean, value)) return false;
+    parsed.Passed = value->get<bool>();
+    if (!field(record, "failure", string, value)) return false;
+    parsed.Failure = value->get<std::string>();
+    if (!field(record, "generations", integer, value)) return false;
+    parsed.Generations = value->get<int>();
+    if (!field(record, "decisions", integer, value)) return false;
+    parsed.Decisions = value->get<int>();
+    if (!field(record, "seconds", number, value)) return false;
+    parsed.Seconds = value->get<double>();
+    if (!field(record, "seats", &nlohmann::json::is_array, value)) return false;
+    for (const nlohmann::json& entry : *value) {
+        if (!entry.is_object()) {
+            error = "a seat is not an object";
+            return false;
+        }
+        SimSeatRecord seat;
+        const nlohmann::json* item = nullptr;
+        if (!field(entry, "seat", integer, item)) return false;
+        seat.Seat = item->get<int>();
+        if (!field(entry, "score", integer, item)) return false;
+        seat.Score = item->get<int>();
+        if (!field(entry, "winner", boolean, item)) return false;
+        seat.Winner = item->get<bool>();
+        if (!field(entry, "level", string, item)) return false;
+        auto level = Orvo::EnumInfo<EAILevel>::Parse(item->get<std::string>());
+        if (!field(entry, "corporation", string, item)) return false;
+        auto corporation = Orvo::EnumInfo<ECorporationType>::Parse(item->get<std::string>());
+        if (!level || !corporation) {
+            error = "unknown level or corporation in a seat";
+            return false;
+        }
+        seat.Level = *level;
+        seat.Corporation = *corporation;
+        parsed.Seats.push_back(seat);
+    }
+    game = std::move(parsed);
+    return true;
+}

@@ -1,0 +1,79 @@
+// Statistics over many AI-only games: per corporation, per AI level and per seat, the winning scores and the
+// failures; each game is also a one-line JSON record, so runs in separate processes can be aggregated later.
+#pragma once
+
+#include <map>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "model/QV_CardTypes.h"
+#include "model/QV_RulesTypes.h"
+
+struct SimSeatRecord {
+    int Seat = 0;  // local id
+    EAILevel Level = EAILevel::None;
+    ECorporationType Corporation = ECorporationType::None;
+    int Score = 0;
+    bool Winner = false;
+};
+
+struct SimGameRecord {
+    int Seed = 0;
+    bool Passed = false;
+    std::string Failure;  // empty when the game passed
+    int Generations = 0;
+    int Decisions = 0;
+    double Seconds = 0;
+    std::vector<SimSeatRecord> Seats;
+};
+
+// The kind of a failure text, for counting: "stall", "no end", "fatal", "replay" or "other".
+std::string SimFailureKind(const std::string& failure);
+
+class SimStats {
+public:
+    struct Tally {
+        int Games = 0;
+        // Tied winners share the win, so the win rates of one game add up to 1.
+        double Wins = 0;
+        long long ScoreSum = 0;
+        double WinRate() const { return Games > 0 ? Wins / Games : 0.0; }
+        double MeanScore() const { return Games > 0 ? static_cast<double>(ScoreSum) / Games : 0.0; }
+    };
+
+    void Add(const SimGameRecord& game);
+
+    int Passed() const { return m_Passed; }
+    int Failed() const { return m_Failed; }
+    const std::map<std::string, int>& FailuresByKind() const { return m_FailuresByKind; }
+    const std::map<ECorporationType, Tally>& ByCorporation() const { return m_ByCorporation; }
+    const std::map<EAILevel, Tally>& ByLevel() const { return m_ByLevel; }
+    const std::map<int, Tally>& BySeat() const { return m_BySeat; }
+    // Mean seats per passed game; the fair win rate of a corporation is its inverse.
+    double MeanSeats() const { return m_Passed > 0 ? static_cast<double>(m_SeatGames) / m_Passed : 0.0; }
+    double MeanWinningScore() const { return m_Passed > 0 ? static_cast<double>(m_WinningScoreSum) / m_Passed : 0.0; }
+    int MinWinningScore() const { return m_MinWinningScore; }
+    int MaxWinningScore() const { return m_MaxWinningScore; }
+    double MeanGenerations() const { return m_Passed > 0 ? static_cast<double>(m_GenerationSum) / m_Passed : 0.0; }
+
+    // The statistics lines: corporations, levels (when more than one took part), seats, winning scores, failures.
+    void Print(std::ostream& out) const;
+
+private:
+    int m_Passed = 0;
+    int m_Failed = 0;
+    long long m_SeatGames = 0;
+    long long m_WinningScoreSum = 0;
+    long long m_GenerationSum = 0;
+    int m_MinWinningScore = 0;
+    int m_MaxWinningScore = 0;
+    std::map<std::string, int> m_FailuresByKind;
+    std::map<ECorporationType, Tally> m_ByCorporation;
+    std::map<EAILevel, Tally> m_ByLevel;
+    std::map<int, Tally> m_BySeat;
+};
+
+// One game as a single JSON line, and back; false with the reason on a malformed line.
+std::string SimRecordJson(const SimGameRecord& game);
+bool SimRecordFromJson(const std::string& line, SimGameRecord& game, std::string& error);
