@@ -178,13 +178,18 @@ int QV_AIAgent::EvaluateCardBuyingLimit() const
 
     const bool setUp = game->GameFlow && game->GameFlow->CurrentPhase() == EPhase::PlayerSetup;
     if (!setUp) return money / 9;
+    // The starting cards are chosen with the corporation, before the board is set up with it: count the money
+    // the chosen corporation brings.
+    const bool chosenOnly = board->Corporation == ECorporationType::None;
+    const ECorporationType corporationType = chosenOnly ? m_ChosenCorporation : board->Corporation;
     int startingMoney = 0;
     const QV_GameDataSet* dataSet = game->DataSet();
     if (dataSet && dataSet->CorporationDataSet) {
-        if (const QV_CorporationData* corporation = dataSet->CorporationDataSet->GetCardByType(board->Corporation)) {
+        if (const QV_CorporationData* corporation = dataSet->CorporationDataSet->GetCardByType(corporationType)) {
             startingMoney = corporation->GetStartingMegaCredits();
         }
     }
+    if (chosenOnly) money += startingMoney;
     return std::min(money / 3, startingMoney) / 3;
 }
 
@@ -201,6 +206,7 @@ void QV_AIAgent::SelectCorporation(std::vector<ECorporationType>& offered, Corpo
         QV_PlayerBoardData* board = Board();
         if (board) {
             board->SetCorporationType(setup->InitialTopDeckCorporations[static_cast<std::size_t>(position)]);
+            m_ChosenCorporation = board->Corporation;
             if (callback) callback(board->Corporation);
             return;
         }
@@ -222,6 +228,7 @@ void QV_AIAgent::SelectCorporation(std::vector<ECorporationType>& offered, Corpo
             choice = cheats[static_cast<std::size_t>(position)];
         }
     }
+    m_ChosenCorporation = choice;
     if (callback) callback(choice);
 }
 

@@ -78,4 +78,6 @@ private:
     std::vector<EGlobalParameter> m_AvailableGlobalParameterDuringSolarPhase;
     ActionSelectedCallback m_OnActionSelected_callback;
     PlayerAction* m_SelectedAction = nullptr;
+    // The last corporation this agent chose; the set-up purchase is asked before the seat's board has it.
+    ECorporationType m_ChosenCorporation = ECorporationType::None;
 };
