@@ -1,6 +1,8 @@
 #include "actions/ConvertAnyResourcePlayerAction.h"
 
 #include "actions/ActionContext.h"
+#include "actions/CardPagePresenter.h"
+#include "actions/IResourceChoicePages.h"
 #include "foundation/Format.h"
 #include "foundation/Log.h"
 #include "model/QV_PlayerBoardData.h"
@@ -76,16 +78,23 @@ bool ConvertAnyResourcePlayerAction::RequireInputToCompleteAction(const GameActi
     return !event.ResourceInfo || event.ResourceInfo->Quantity == 0;
 }
 
-bool ConvertAnyResourcePlayerAction::AskUserForInput(PlayerActionCallback /*callback*/)
+bool ConvertAnyResourcePlayerAction::AskUserForInput(PlayerActionCallback callback)
 {
-    // The amount page is not reachable from here: the AI's choice stands in.
-    return false;
+    IResourceChoicePages* pages = IResourceChoicePages::Get();
+    if (!pages) return false;
+    SetEndOfPlayCallback(std::move(callback));
+    pages->ShowChooseResourceToConvert(OwnerPlayerID(), CardID(), m_TotalResource, ResourceType(), IsProduction(),
+                                       [this](int conversions) { OnConversionChosen(conversions); });
+    return true;
 }
 
 void ConvertAnyResourcePlayerAction::OnConversionChosen(int conversions)
 {
+    IResourceChoicePages* pages = IResourceChoicePages::Get();
+    if (pages) pages->PopChooseResourceToConvert();
     GetActionEvent()->ResourceInfo = ResourceInformation(static_cast<int>(ResourceType()), IsProduction(), -conversions);
     ConsumeEndOfPlayCallback();
+    if (ICardPagePresenter* presenter = ICardPagePresenter::Get()) presenter->HideResourcePanel();
 }
 
 void ConvertAnyResourcePlayerAction::SetReceivedQuantity(const GameActionEventPtr& event, int quantity)

@@ -1,6 +1,7 @@
 #include "actions/ConvertHeatProductionPlayerAction.h"
 
 #include "actions/ActionContext.h"
+#include "actions/IResourceChoicePages.h"
 #include "model/QV_GameData.h"
 #include "model/QV_GameDataSet.h"
 #include "model/QV_PlayerBoardData.h"
@@ -55,14 +56,19 @@ bool ConvertHeatProductionPlayerAction::RequireInputToCompleteAction(const GameA
     return !event.ResourceInfo || event.ResourceInfo->Quantity == 0;
 }
 
-bool ConvertHeatProductionPlayerAction::AskUserForInput(PlayerActionCallback /*callback*/)
+bool ConvertHeatProductionPlayerAction::AskUserForInput(PlayerActionCallback callback)
 {
-    // The amount page is not reachable from here: the AI's choice stands in.
-    return false;
+    IResourceChoicePages* pages = IResourceChoicePages::Get();
+    if (!pages) return false;
+    SetEndOfPlayCallback(std::move(callback));
+    pages->ShowChooseResourceToConvert(OwnerPlayerID(), m_CardID, ProductionToConvert(), m_ResourceToConvert, true,
+                                       [this](int conversions) { OnConversionChosen(conversions); });
+    return true;
 }
 
 void ConvertHeatProductionPlayerAction::OnConversionChosen(int conversions)
 {
+    if (IResourceChoicePages* pages = IResourceChoicePages::Get()) pages->PopChooseResourceToConvert();
     GetActionEvent()->ResourceInfo = ResourceInformation(static_cast<int>(m_ResourceToConvert), true, conversions);
     ConsumeEndOfPlayCallback();
 }

@@ -224,42 +224,6 @@ GameActionEventPtr BaseModifyResourceQuantityPlayerAction::CreateActionEventSpec
     return event;
 }
 
-bool BaseModifyResourceQuantityPlayerAction::RequireInputToCompleteAction(const GameActionEvent& event)
-{
-    if (ResourcesHelperMethods::IsCardResource(ResourceType()) && CardResourceTarget() != ECardResourceTarget::ThisCard)
-        return !event.Cards || event.Cards->empty() || event.Cards->front() == 0;
-    if (Target() != ECardTarget::Self) return event.TargetPlayerLocalID == 0;
-    return false;
-}
-
-float BaseModifyResourceQuantityPlayerAction::EvaluateAIValueSpecific()
-{
-    // The AI's choice: the first fitting card of the targeted players (its own first), written into the event.
-    GameActionEventPtr event = GetActionEvent();
-    QV_GameData* data = m_Service ? m_Service->GetGameData() : nullptr;
-    if (data && RequireInputToCompleteAction(*event) && ResourcesHelperMethods::IsCardResource(ResourceType())) {
-        for (int id : GetPlayersByTarget()) {
-            QV_PlayerBoardData* board = data->GetPlayerBoardData(id);
-            if (!board) continue;
-            for (const auto& [card, resources] : board->m_ResourcesOnCards) {
-                if (!resources.count(ResourceType())) continue;
-                if (CardResourceTarget() == ECardResourceTarget::AnotherOfYourCard && card == CardID()) continue;
-                event->Cards = std::vector<std::int32_t>{card};
-                event->TargetPlayerLocalID = id;
-                break;
-            }
-            if (event->Cards && !event->Cards->empty()) break;
-        }
-    }
-    const QV_GameDataSet* dataSet = m_Service ? m_Service->GetGameDataSet() : nullptr;
-    const int rate = dataSet ? std::max(1, dataSet->ConversionDataSet.GetMegaCreditConversionByResourceType(ResourceType())) : 1;
-    const int target = TargetPlayerID();
-    const float sign = target == OwnerPlayerID() || target <= 0 ? 1.0f : -1.0f;
-    return sign * static_cast<float>(Quantity() * rate);
-}
-
-float BaseModifyResourceQuantityPlayerAction::EvaluateAICostSpecific() { return 0.0f; }
-
 int BaseModifyResourceQuantityPlayerAction::AddResourceToPlayer(QV_PlayerBoardData& board, EResourceType type, int quantity,
                                                                 bool isProduction, int cardId)
 {

@@ -1,6 +1,7 @@
 // Every change of a player's standard resources or production and of the resources that lie on cards.
 #pragma once
 
+#include <map>
 #include <vector>
 
 #include "actions/PlayerAction.h"
@@ -39,8 +40,28 @@ public:
 
     ResourceMap GetResourcesCost() override;
     ResourceMap GetResourcesIncome(bool onlyMandatory) override;
-    bool RequireInputToCompleteAction(const GameActionEvent& event) override;
     void HandleGameActionEvent(const GameActionEventPtr& event, PlayerActionCallback callback) override;
+
+    // The choices: the target card, its player and the payment of a loss go into the action's event.
+    // The event names the card (its held resource, stock, the current quantity) and the player.
+    void ConfigureActionEvent(int cardId, int targetPlayerId);
+    // The cards that may take the change; with exactly one the action's event is configured with it and true is
+    // returned. The list is pooled: the caller releases it.
+    bool CheckForOnlyOnePossibility(const GameActionEvent& event, Orvo::AList<int>*& cards);
+    static bool NeedToSpendSpecificResource(EResourceType type, const std::vector<ResourceInformation>& list);
+    bool RequireInputToCompleteAction(const GameActionEvent& event) override;
+    bool AskUserForInput(PlayerActionCallback callback) override;
+    // The page answers: heat paid and the part covered by floaters; a card of the owner; a player's card (player
+    // below 1 and card 0: nothing chosen).
+    void OnResourcePayed(int cost, int reductionAmount);
+    void OnConfirmAddResource(int cardId);
+    void OnConfirmRemoveResource(int playerId, int cardId);
+    // The AI's card over the players (first of the highest value), its value and its player.
+    int EvaluateBestCard(const std::vector<int>& playerIds, float& value, int& targetPlayerId);
+    float EvaluateCardValue(int cardId, const std::map<EResourceType, int>& cardResources, bool isOwnCard,
+                            const QV_PlayerBoardData& board);
+    // The owner's worth of one unit of a resource that pays a loss: its money rate, or floaters' heat.
+    int GetConversionRateResource(EResourceType type);
 
 protected:
     float EvaluateAIValueSpecific() override;
@@ -48,6 +69,8 @@ protected:
     bool EvaluateCanPlayActionSpecific() override;
     GameActionEventPtr CreateActionEventSpecific() override;
     bool IsCardResourceOnOwnCards() const;
+    // The action's own cached event when it is the given one; none for a recorded or blank event.
+    GameActionEvent* WritableEvent(const GameActionEvent& event);
 
     ResourceActionParameters m_Parameters;
 };

@@ -27,6 +27,7 @@
 #include "actions/IncreaseVovavedavuroRatingPlayerAction.h"
 #include "actions/ModifyResourceQuantityPlayerAction.h"
 #include "actions/PassiveEffectFactories.h"
+#include "actions/SpendConvertedResourcesPlayerAction.h"
 #include "actions/StealResourcePlayerAction.h"
 
 void RegisterPlayerActionFactories()
@@ -41,6 +42,7 @@ void RegisterPlayerActionFactories()
     RegisterIncreaseResourceFactories();
     StealResourcePlayerAction::RegisterFactories();
     ConvertAnyResourcePlayerAction::RegisterFactories();
+    SpendConvertedResourcesPlayerAction::RegisterFactories();
     DrawAndSelectCardsPlayerAction::RegisterFactories();
     DiscardCardFromHandPlayerAction::RegisterFactories();
     DrawCardPlayerAction::RegisterFactories();

@@ -104,15 +104,28 @@ std::vector<int> PlayerActionQuantityCalculator::GetPlayerIDsByCardTarget(IActio
 int PlayerActionQuantityCalculator::CalculateQuantityByPlayerTag(IActionContext& service, ECardTarget target, ETagType tag,
                                                                  int playerId, bool countWild)
 {
+    return CalculateQuantityByPlayerTag(service, tag, GetPlayerIDsByCardTarget(service, target, playerId), playerId, countWild);
+}
+
+int PlayerActionQuantityCalculator::CalculateQuantityByPlayerTag(IActionContext& service, ETagType tag,
+                                                                 const std::vector<int>& players, int playerId, bool countWild)
+{
     IPlayerLiveState* live = service.GetLiveState();
     if (!live) return 0;
     int quantity = 0;
-    for (int id : GetPlayerIDsByCardTarget(service, target, playerId)) {
+    for (int id : live->GetPlayersLocalIDs()) {
+        if (std::find(players.begin(), players.end(), id) == players.end()) continue;
         quantity += live->GetTagQuantity(id, tag);
         if (id == playerId && countWild && tag != ETagType::Event && tag != ETagType::Wild)
             quantity += live->GetWildTagQuantity(id);
     }
     return quantity;
+}
+
+int PlayerActionQuantityCalculator::CalculateQuantityByPlayerTags(IActionContext& service, ECardTarget target, ETagType tags,
+                                                                  int playerId, bool countWild)
+{
+    return CalculateQuantityByPlayerTags(service, tags, GetPlayerIDsByCardTarget(service, target, playerId), playerId, countWild);
 }
 
 int PlayerActionQuantityCalculator::CalculateQuantityByPlayerTags(IActionContext& service, ETagType tags,
@@ -123,13 +136,79 @@ int PlayerActionQuantityCalculator::CalculateQuantityByPlayerTags(IActionContext
     if (!live) return 0;
     const int bits = static_cast<int>(tags);
     const bool wildAllowed = countWild && (bits & static_cast<int>(ETagType::Wild)) == 0 && tags != ETagType::Event;
-    int quantity = 0;
-    for (int id : players) {
+    std::vector<ETagType> inSet;
+    if (tags == ETagType::None) {
+        inSet.push_back(ETagType::None);
+    } else if (tags != ETagType::Any) {
         for (int bit = 1; bit <= static_cast<int>(ETagType::Drovia); bit <<= 1)
-            if ((bits & bit) != 0) quantity += live->GetTagQuantity(id, static_cast<ETagType>(bit));
-        if (id == playerId && wildAllowed) quantity += live->GetWildTagQuantity(id);
+            if ((bits & bit) != 0) inSet.push_back(static_cast<ETagType>(bit));
+    }
+    int quantity = 0;
+    for (int id : live->GetPlayersLocalIDs()) {
+        if (std::find(players.begin(), players.end(), id) == players.end()) continue;
+        if (tags == ETagType::Any) {
+            quantity += live->GetTagQuantity(id, ETagType::Any);
+            continue;
+        }
+        // The player's wild tags count once for every tag of the set.
+        const int wild = wildAllowed && id == playerId ? live->GetWildTagQuantity(id) : 0;
+        for (ETagType tag : inSet) quantity += live->GetTagQuantity(id, tag) + wild;
     }
     return quantity;
+}
+
+int PlayerActionQuantityCalculator::CalculateQuantityByCardResource(IActionContext& service, ECardTarget target, int cardId,
+                                                                    EResourceType type, int playerId)
+{
+    if (cardId == -1) return CalculateQuantityByCardResource(service, GetPlayerIDsByCardTarget(service, target, playerId), type);
+    QV_GameData* data = service.GetGameData();
+    const QV_PlayerBoardData* board = data ? data->GetPlayerBoardData(playerId) : nullptr;
+    if (board) {
+        auto card = board->m_ResourcesOnCards.find(cardId);
+        if (card != board->m_ResourcesOnCards.end()) {
+            auto entry = card->second.find(type);
+            if (entry != card->second.end()) return entry->second;
+        }
+    }
+    const QV_GameDataSet* dataSet = service.GetGameDataSet();
+    const QV_ProjectCardData* definition = dataSet ? dataSet->Cards.GetCardById(cardId) : nullptr;
+    Log::Error("ResourcesOnCards key not found for card: " + (definition ? definition->GetLocalizedName(false) : std::to_string(cardId)),
+               Orvo::GameLogTags::BoardDatas);
+    return 0;
+}
+
+int PlayerActionQuantityCalculator::CalculateQuantityByCardResource(IActionContext& service, const std::vector<int>& players,
+                                                                    EResourceType type)
+{
+    QV_GameData* data = service.GetGameData();
+    int quantity = 0;
+    for (int id : players) {
+        const QV_PlayerBoardData* board = data ? data->GetPlayerBoardData(id) : nullptr;
+        if (board) quantity += board->CountResourceOnAllCard(type);
+    }
+    return quantity;
+}
+
+int PlayerActionQuantityCalculator::CalculateQuantityByHestrelsOnBoard(IActionContext& service, ECardTarget target, int playerId)
+{
+    if (playerId == -1) {
+        Log::Error("Invalid player ID: -1 in CalculateQuantityByHestrelsOnBoard");
+        return 0;
+    }
+    QV_GameData* data = service.GetGameData();
+    if (!data || !data->HestrelsTiles) {
+        Log::Error("Invalid hestrels Tile in CalculateQuantityByHestrelsOnBoard");
+        return 0;
+    }
+    const int all = data->HestrelsTiles->CountHestrelsInPlay();
+    switch (target) {
+    case ECardTarget::Self:
+    case ECardTarget::Everyone: return all;
+    case ECardTarget::Opponents: return all - data->HestrelsTiles->CountOwnedHestrelsByPlayerID(playerId);
+    default:
+        Log::Error(Format("Unhandled ECardTarget value: {0} in {1}", static_cast<int>(target), "CalculateQuantityByHestrelsOnBoard"));
+        return 0;
+    }
 }
 
 int PlayerActionQuantityCalculator::CalculateQuantityByTilesOnBoard(IActionContext& service, ECardTarget target,

@@ -18,7 +18,49 @@ struct MultiplierParameter {
     int m_QuantityPerMultiplier = 1;
     int m_MaxMultiplier = 0;
 
+    // The serialized fields' names, for the content editor.
+    static constexpr const char* SourceTypeField = "m_SourceType";
+    static constexpr const char* TargetResourceField = "m_TargetResource";
+    static constexpr const char* MultiplierTargetField = "m_MultiplierTarget";
+    static constexpr const char* TargetTagField = "m_TargetTag";
+    static constexpr const char* QuantityPerMultiplierField = "m_QuantityPerMultiplier";
+    static constexpr const char* MaxMultiplierField = "m_MaxMultiplier";
+    static constexpr const char* TargetCardField = "m_TargetCard";
+    static constexpr const char* CountWildTagsField = "m_CountWildTags";
+    static constexpr const char* IncludePlayedCardField = "m_IncludePlayedCard";
+    static constexpr const char* RequiredTagCountForEffectField = "m_RequiredTagCountForEffect";
+
     MultiplierParameter() = default;
+    MultiplierParameter(EMultiplierSourceType sourceType, int quantityPerMultiplier, ECardTarget multiplierTarget, int maxMultiplier)
+        : m_SourceType(sourceType),
+          m_MultiplierTarget(multiplierTarget),
+          m_QuantityPerMultiplier(quantityPerMultiplier),
+          m_MaxMultiplier(maxMultiplier) {}
+    MultiplierParameter(EMultiplierSourceType sourceType, int quantityPerMultiplier, EResourceType targetResource,
+                        ECardTarget multiplierTarget, int maxMultiplier)
+        : m_SourceType(sourceType),
+          m_MultiplierTarget(multiplierTarget),
+          m_TargetResource(targetResource),
+          m_QuantityPerMultiplier(quantityPerMultiplier),
+          m_MaxMultiplier(maxMultiplier) {}
+    // Source Tag (the tag-gain action's multipliers).
+    MultiplierParameter(int quantityPerMultiplier, int requiredTagCountForEffect, ETagType targetTag, bool includePlayedCard,
+                        ECardTarget multiplierTarget, bool countWild, int maxMultiplier)
+        : m_SourceType(EMultiplierSourceType::Tag),
+          m_TargetTag(targetTag),
+          m_MultiplierTarget(multiplierTarget),
+          m_IncludePlayedCard(includePlayedCard),
+          m_CountWildTags(countWild),
+          m_RequiredTagCountForEffect(requiredTagCountForEffect),
+          m_QuantityPerMultiplier(quantityPerMultiplier),
+          m_MaxMultiplier(maxMultiplier) {}
+    // Source ResourceOnCard, counted on the acting player's cards.
+    MultiplierParameter(int quantityPerMultiplier, EResourceType targetResource, ECardResourceTarget targetCard, int maxMultiplier)
+        : m_SourceType(EMultiplierSourceType::ResourceOnCard),
+          m_TargetResource(targetResource),
+          m_TargetCard(targetCard),
+          m_QuantityPerMultiplier(quantityPerMultiplier),
+          m_MaxMultiplier(maxMultiplier) {}
     // Source PlayerResource (the resource conversion's multiplier).
     MultiplierParameter(int quantityPerMultiplier, ECardTarget multiplierTarget, EResourceType targetResource,
                         int maxMultiplier)

@@ -3,6 +3,7 @@
 
 #include "actions/ConvertAnyResourcePlayerAction.h"
 #include "actions/GameActionEventPlayer.h"
+#include "actions/IResourceChoicePages.h"
 #include "tests/actions/ActionTestUtil.h"
 
 namespace {
@@ -109,6 +110,41 @@ TEST_F(ConvertAnyResource, ChosenAmountOfProductionOrCardResources)
     // A conversion into a card resource is never playable.
     Resource(game, EResourceType::Heat).SetQuantity(5);
     EXPECT_FALSE(Make(EResourceType::Heat, false, EResourceType::Floater, 1)->CanPlayAction(true));
+}
+
+// The amount page: asked with what the player holds; its answer is converted.
+struct AmountPage : IResourceChoicePages {
+    std::vector<int> Totals;
+    int Pops = 0;
+    std::function<void(int)> Answer;
+    void ShowResourcePayment(EResourceType, EResourceType, int, const GameActionEventPtr&, int, const char*,
+                             std::function<void(int, int)>) override {}
+    void ShowOpponentCardResource(const std::vector<int>&, EResourceType, int, int, ETagType, int, bool,
+                                  std::function<void(int, int)>) override {}
+    void ShowPlayerCardResource(int, int, int, EResourceType, int, int, ETagType, std::function<void(int)>) override {}
+    void ShowChooseResourceToConvert(int, int, int total, EResourceType, bool, std::function<void(int)> onChosen) override
+    {
+        Totals.push_back(total);
+        Answer = std::move(onChosen);
+    }
+    void PopChooseResourceToConvert() override { ++Pops; }
+};
+
+TEST_F(ConvertAnyResource, TheHumanChoosesTheAmountOnThePage)
+{
+    AmountPage page;
+    IResourceChoicePages::Set(&page);
+    context.HumanIsAI = false;
+    Resource(game, EResourceType::Heat).SetQuantity(5);
+    auto* conversion = Make(EResourceType::Heat, false, EResourceType::MegaCredit, 2);
+    ASSERT_TRUE(conversion->CanPlayAction(true));
+    Play(context, game, conversion->GetActionEvent());
+    ASSERT_EQ(page.Totals, std::vector<int>{5});
+    page.Answer(2);
+    IResourceChoicePages::Set(nullptr);
+    EXPECT_EQ(page.Pops, 1);
+    EXPECT_EQ(Resource(game, EResourceType::Heat).Quantity(), 3);
+    EXPECT_EQ(Resource(game, EResourceType::MegaCredit).Quantity(), 4);
 }
 
 }  // namespace

@@ -146,10 +146,10 @@ TEST_F(ModifyResource, CardResources)
     Play(greedy);
     EXPECT_EQ(board.CountResourceOnCard(5, EResourceType::Animal), 0);
 
-    // Any of the player's cards: the AI picks one holding the resource and the event names it.
+    // Any of the player's cards: the only card holding the resource is taken and the event names it.
     board.AddResourceToCard(5, EResourceType::Animal, 2);
     auto* any = Make(EResourceType::Animal, -1, false, 1, [](auto& d) { d.Parameters.CardResourceTarget = ECardResourceTarget::AnyOfYourCard; });
-    EXPECT_TRUE(any->RequireInputToCompleteAction(*any->GetActionEvent()));
+    EXPECT_FALSE(any->RequireInputToCompleteAction(*any->GetActionEvent()));
     Play(any);
     EXPECT_EQ(board.CountResourceOnCard(5, EResourceType::Animal), 1);
     EXPECT_EQ(any->GetActionEvent()->Cards, (std::vector<std::int32_t>{5}));
