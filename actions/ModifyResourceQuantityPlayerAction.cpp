@@ -209,6 +209,8 @@ ResourceMap BaseModifyResourceQuantityPlayerAction::GetResourcesCost()
     ResourceMap cost;
     const int quantity = Quantity();
     if (Target() != ECardTarget::Self || quantity >= 0 || LoseAsMuchAsPossible()) return cost;
+    // A loss that may fall on another player's card is not the owner's to pay; playability checks those cards.
+    if (ResourcesHelperMethods::IsCardResource(ResourceType()) && !IsCardResourceOnOwnCards()) return cost;
     ResourceMap alternatives;
     const int worth = GetReductionFromAlternativeResource(OwnerPlayerID(), &alternatives);
     cost = alternatives;

@@ -57,6 +57,11 @@ void PlayerActionFactory::SetConversionCreator(EResourceType resource, Conversio
 {
     Registry().Conversions[resource] = std::move(creator);
 }
+bool PlayerActionFactory::HasConversionCreator(EResourceType resource)
+{
+    auto it = Registry().Conversions.find(resource);
+    return it != Registry().Conversions.end() && it->second;
+}
 void PlayerActionFactory::SetBuiltInCreator(EBuiltInAction action, Creator creator) { Registry().BuiltIns[action] = std::move(creator); }
 void PlayerActionFactory::SetRatingRule(BankRule rule) { Registry().RatingRule = std::move(rule); }
 void PlayerActionFactory::SetHestrelsRegistration(HestrelsRegistration registration) { Registry().Hestrels = std::move(registration); }

@@ -32,6 +32,7 @@ public:
 
     static void SetMilestoneCreator(MilestoneCreator creator);
     static void SetConversionCreator(EResourceType resource, ConversionCreator creator);
+    static bool HasConversionCreator(EResourceType resource);
     // For the built-ins of other layers (the end of turn and the Ondrel discard are made here).
     static void SetBuiltInCreator(EBuiltInAction action, Creator creator);
     static void SetRatingRule(BankRule rule);

@@ -50,11 +50,14 @@ void SpendConvertedResourcesPlayerAction::HandleConversion(const GameActionEvent
 
 void SpendConvertedResourcesPlayerAction::RegisterFactories()
 {
-    PlayerActionFactory::SetConversionCreator(EResourceType::Heat, [](const PlayerActionCreationArgs& args, int) -> PlayerAction* {
-        auto* action = Orvo::PoolManager::Acquire<HeatConversionPlayerAction>();
-        action->Init(args);
-        return action;
-    });
+    // A creator set before (a tool's or a test's own) stands.
+    if (!PlayerActionFactory::HasConversionCreator(EResourceType::Heat))
+        PlayerActionFactory::SetConversionCreator(EResourceType::Heat, [](const PlayerActionCreationArgs& args, int) -> PlayerAction* {
+            auto* action = Orvo::PoolManager::Acquire<HeatConversionPlayerAction>();
+            action->Init(args);
+            return action;
+        });
+    if (PlayerActionFactory::HasConversionCreator(EResourceType::Plant)) return;
     PlayerActionFactory::SetConversionCreator(EResourceType::Plant, [](const PlayerActionCreationArgs& args, int tileId) -> PlayerAction* {
         auto* action = Orvo::PoolManager::Acquire<PlantConversionPlayerAction>();
         if (tileId >= 0) {

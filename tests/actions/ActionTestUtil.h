@@ -11,6 +11,7 @@
 #include "actions/VictoryPointBank.h"
 #include "actions/PlayerPassiveEffectBank.h"
 #include "foundation/PoolManager.h"
+#include "model/AIPlayerDynamicValues.h"
 #include "model/QV_GameData.h"
 #include "model/QV_GameDataLiveState.h"
 #include "model/QV_PlayerBoardData.h"
@@ -161,6 +162,16 @@ inline TestResourceAction* MakeResourceAction(IActionContext& context, int playe
     action->Amount = amount;
     action->Production = production;
     return action;
+}
+
+// AI weights that value a unit of each standard resource, stock or production, at its money rate.
+inline void WeighResourcesByMoneyRate(AIPlayerDynamicValues& weights)
+{
+    for (EResourceType type : ResourcesHelperMethods::ProductionResources()) {
+        const float rate = type == EResourceType::Steel ? 2.f : type == EResourceType::Titanium ? 3.f : 1.f;
+        weights.ResourcesValues[type] = rate;
+        weights.ResourcesProdValues[type] = rate;
+    }
 }
 
 // A text of the players' resources, production and rating: equal digests mean equal model states here.

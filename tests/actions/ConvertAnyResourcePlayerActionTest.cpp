@@ -138,7 +138,8 @@ TEST_F(ConvertAnyResource, TheHumanChoosesTheAmountOnThePage)
     Resource(game, EResourceType::Heat).SetQuantity(5);
     auto* conversion = Make(EResourceType::Heat, false, EResourceType::MegaCredit, 2);
     ASSERT_TRUE(conversion->CanPlayAction(true));
-    Play(context, game, conversion->GetActionEvent());
+    GameActionEventPlayer player(&context, &game);
+    player.PlayAll(conversion->GetActionEvent(), [] {});
     ASSERT_EQ(page.Totals, std::vector<int>{5});
     page.Answer(2);
     IResourceChoicePages::Set(nullptr);

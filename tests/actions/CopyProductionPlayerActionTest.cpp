@@ -43,6 +43,9 @@ struct CopyGame {
         game = std::make_unique<QV_GameData>(dataSet, settings);
         context = std::make_unique<TestGameContext>(game.get(), &dataSet, true);
         Board().SetCorporationType(ECorporationType::Ferazil);
+        // Production worth to the AI, distinct per resource.
+        float worth = 1.f;
+        for (EResourceType type : ResourcesHelperMethods::ProductionResources()) Board().PlayerDynamicValues->ResourcesProdValues[type] = worth++;
     }
     ~CopyGame()
     {

@@ -70,6 +70,7 @@ struct Hestrels : ::testing::Test {
         for (EHestrelType type : inPlay) definitions.push_back(data->HestrelsTiles->GetCardByType(type));
         made->HestrelsTiles = std::make_unique<QV_HestrelsTilesGameData>(definitions, data.get());
         for (int player : settings.Players) {
+            WeighResourcesByMoneyRate(*made->GetPlayerBoardData(player)->PlayerDynamicValues);
             PlayerActionBank& bank = Bank(*made, player);
             bank.CloseBuiltInActions();
             auto* bonus = Orvo::PoolManager::Acquire<HandleHestrelBonusPlayerAction>();

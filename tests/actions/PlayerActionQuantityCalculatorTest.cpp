@@ -10,7 +10,14 @@ namespace {
 
 struct QuantityCalculator : ::testing::Test {
     ScopedActionBanks banks;
-    std::shared_ptr<QV_GameDataSet> data = MakeLiveDataSet();
+    std::shared_ptr<QV_GameDataSet> data = [] {
+        auto set = MakeLiveDataSet();
+        for (int id : {1, 8}) {
+            set->GetCardById(id)->CanHoldResource = true;
+            set->GetCardById(id)->HeldResource = EResourceType::Animal;
+        }
+        return set;
+    }();
     TestSettings settings;
     std::unique_ptr<QV_GameData> game;
     std::unique_ptr<TestGameContext> context;

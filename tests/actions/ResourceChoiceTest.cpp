@@ -49,10 +49,15 @@ struct FakePages : IResourceChoicePages {
     void UnhighlightAllTiles() override { ++Unhighlights; }
 };
 
-// Cards 1, 5 and 8 hold animals (card 8 bears the Microbe tag); the rest hold nothing.
+// Cards 1, 5 and 8 hold animals (card 8 bears the Microbe tag); the rest hold nothing. The VivovIdida corporation
+// holds floaters.
 std::shared_ptr<QV_GameDataSet> AnimalCards()
 {
     auto data = MakeLiveDataSet();
+    auto vivovIdida = std::make_shared<QV_CorporationData>(ECorporationType::VivovIdidaInc);
+    vivovIdida->CanHoldResource = true;
+    vivovIdida->HeldResource = EResourceType::Floater;
+    data->CorporationDataSet->Cards.push_back(vivovIdida);
     for (int id : {1, 5, 8}) {
         data->GetCardById(id)->CanHoldResource = true;
         data->GetCardById(id)->HeldResource = EResourceType::Animal;
@@ -77,6 +82,7 @@ struct World {
     }
     ~World()
     {
+        player.reset();
         for (auto& [id, board] : game->PlayerBoardData) static_cast<PlayerActionBank&>(*board->PlayerActionBank).ReleaseAllActions();
     }
     QV_PlayerBoardData& Board(int player) { return *game->GetPlayerBoardData(player); }
@@ -90,10 +96,12 @@ struct World {
             .AddAction(action, PlayerActionBank::EPlayerActionCategory::AvailableActions);
         return action;
     }
+    // The player outlives a play that waits for a page.
+    std::unique_ptr<GameActionEventPlayer> player;
     void Play(const GameActionEventPtr& event)
     {
-        GameActionEventPlayer player(context.get(), game.get());
-        player.PlayAll(event, [] {});
+        player = std::make_unique<GameActionEventPlayer>(context.get(), game.get());
+        player->PlayAll(event, [] {});
     }
     // Resources, productions, ratings and every card's resources.
     std::string Digest() const
@@ -316,8 +324,11 @@ TEST_F(ResourceChoice, TheAIsChoiceReplaysOnAFreshGame)
     World fresh(*data);
     fresh.context->Reloading = true;
     setUp(fresh);
+    // The loss falls on another player's card: playable though the owner holds less than it.
     auto* again = fresh.Make(EResourceType::Animal, -2, RT::AnyCard);
     again->AddChildAction(MakeResourceAction(*fresh.context, 1, EResourceType::MegaCredit, 1));
+    EXPECT_TRUE(again->CanPlayAction(true));
+    EXPECT_EQ(again->GetResourcesCost(), ResourceMap{});
     fresh.Play(recorded);
     EXPECT_EQ(fresh.Digest(), w.Digest());
 }

@@ -71,6 +71,7 @@ TEST_F(Conversions, PlantsAreSpentLessTheDiscountAndTheGreeneryIsPlaced)
     EXPECT_EQ(plants->GetResourcesCost(), (ResourceMap{{{EResourceType::Plant, false}, -7}}));
 
     EXPECT_FLOAT_EQ(plants->EvaluateOwnAIValue(), w.Board(2).PlayerDynamicValues->PlantConvertionBaseValue);
+    plants->GetAIValue();  // the AI's slot for the greenery
 
     GameActionEventPtr event = plants->GetActionEvent();
     EXPECT_EQ(event->ActionType, static_cast<int>(EActionType::Conversion));

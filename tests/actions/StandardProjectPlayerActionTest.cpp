@@ -204,6 +204,7 @@ TEST_F(StandardProjects, EvaluationRaisesNoEventsAndChangesNothing)
     world->Resource(2, EResourceType::MegaCredit).SetQuantity(30);
     world->Board(2).PassiveValues->IncrementStandardProjectDiscount(EStandardProject::PowerPlant, 5);
     auto* plant = Project(EStandardProject::PowerPlant, 2);
+    WeighResourcesByMoneyRate(*world->Board(2).PlayerDynamicValues);
     int raised = 0;
     auto purchase = StandardProjectPlayerAction::OnStandardProjectPurchased().Subscribe([&](EStandardProject, int) { ++raised; });
     auto resource = QV_PlayerBoardData::OnResourceChanged().Subscribe([&](QV_PlayerBoardData*, QV_PlayerResourceData*) { ++raised; });
