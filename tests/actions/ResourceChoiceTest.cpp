@@ -149,6 +149,11 @@ TEST_F(ResourceChoice, TheSingleChoiceShortcutFillsTheEvent)
     recorded.TargetPlayerLocalID = 1;
     EXPECT_FALSE(two->RequireInputToCompleteAction(recorded));
     EXPECT_EQ(*recorded.Cards, std::vector<std::int32_t>{5});
+    // One of the owner's cards without a player: the owner is named, so the change is not dropped.
+    two->GetActionEvent()->Cards = std::vector<std::int32_t>{5};
+    two->GetActionEvent()->TargetPlayerLocalID = 0;
+    EXPECT_FALSE(two->RequireInputToCompleteAction(*two->GetActionEvent()));
+    EXPECT_EQ(two->GetActionEvent()->TargetPlayerLocalID, 1);
 
     // No opponent card at all: nobody is targeted and no input is needed.
     auto* opponents = w.Make(EResourceType::Microbe, -1, RT::AnyOpponentCard);
