@@ -1,6 +1,8 @@
 #include "actions/CardPlayerAction.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 #include "actions/ActionContext.h"
 #include "actions/ActionCostEvaluator.h"
@@ -407,7 +409,34 @@ float CardPlayerAction::EvaluateAICostSpecific()
     cost -= ApplyAIResourceSpendByTag(cost, ETagType::Building, EResourceType::Steel);
     cost -= ApplyAIResourceSpendByTag(cost, ETagType::Plant, EResourceType::Microbe);
     cost -= ApplyAIResourceSpendByTag(cost, ETagType::Drovia, EResourceType::Floater);
-    return EvaluateAIZiduzuHeatConversion(static_cast<float>(cost));
+    return CoverAIPaymentShortfall(EvaluateAIZiduzuHeatConversion(static_cast<float>(cost)));
+}
+
+float CardPlayerAction::CoverAIPaymentShortfall(float rest)
+{
+    QV_PlayerBoardData* board = PlayerBoardData();
+    const QV_GameDataSet* dataSet = m_Service ? m_Service->GetGameDataSet() : nullptr;
+    if (!board || !dataSet) return rest;
+    const int money = StockOf(*board, EResourceType::MegaCredit);
+    static const std::pair<ETagType, EResourceType> kPayments[] = {{ETagType::Space, EResourceType::Titanium},
+                                                                   {ETagType::Building, EResourceType::Steel},
+                                                                   {ETagType::Plant, EResourceType::Microbe},
+                                                                   {ETagType::Drovia, EResourceType::Floater}};
+    GameActionEventPtr event = GetActionEvent();
+    for (const auto& [tag, resource] : kPayments) {
+        const int shortfall = static_cast<int>(std::ceil(rest)) - money;
+        if (shortfall <= 0) break;
+        if (!HasTag(tag)) continue;
+        const int rate = board->GetPlayerResourceToMegaCreditRate(resource, *dataSet);
+        if (rate <= 0) continue;
+        const int spent = Spent(*event, resource);
+        const int extra = std::min(GetMaximumAllowedAmount(resource) - spent, (shortfall + rate - 1) / rate);
+        if (extra <= 0) continue;
+        if (!event->ResourcesToSpend) event->ResourcesToSpend.emplace();
+        ResourcesHelperMethods::AddOrUpdate(*event->ResourcesToSpend, resource, false, spent + extra);
+        rest -= static_cast<float>(extra * rate);
+    }
+    return rest;
 }
 
 float CardPlayerAction::EvaluateAIPoints()

@@ -48,6 +48,9 @@ public:
     bool IsPlayerAbleToPurchaseCard();
     int GetMaxPotentialMCFromResource(int cost, ETagType tag, EResourceType resource);
     int ApplyAIResourceSpendByTag(int cost, ETagType tag, EResourceType resource);
+    // The tag resources spend no more than the price, so a remainder below one unit's worth is left to the money;
+    // when the money cannot pay that remainder, one more unit of a resource the card may use covers it.
+    float CoverAIPaymentShortfall(float rest);
     float CalculateAIVictoryPointValue();
 
     float EvaluateAIPoints() override;

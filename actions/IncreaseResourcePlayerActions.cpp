@@ -229,13 +229,23 @@ void OnIncreaseResourcePlayerAction::Reset()
 {
     BaseModifyResourceQuantityPlayerAction::Reset();
     m_Quantity = 0;
+    m_RisenResource = EResourceType::None;
 }
 
 void OnIncreaseResourcePlayerAction::SetResourceQuantityAndType(int value, EResourceType type)
 {
+    m_RisenResource = type;
     SetResourceType(type, false);
     m_Quantity = value;
     GetActionEvent()->ResourceInfo->Quantity = value;
+}
+
+GameActionEventPtr OnIncreaseResourcePlayerAction::CreateActionEventSpecific()
+{
+    GameActionEventPtr event = BaseModifyResourceQuantityPlayerAction::CreateActionEventSpecific();
+    if (m_RisenResource != EResourceType::None)
+        event->ResourceInfo = ResourceInformation(static_cast<int>(m_RisenResource), false, m_Quantity);
+    return event;
 }
 
 void RegisterIncreaseResourceFactories()

@@ -92,8 +92,14 @@ public:
     void SetResourceQuantityAndType(int value, EResourceType type);
     std::string ClassName() const override { return "OnIncreaseResourcePlayerAction"; }
 
+protected:
+    // The resource that rose lives in the event only; a rebuilt event (after a reset of the cached values) takes it
+    // again, so a reaction played after a request is the one that was triggered.
+    GameActionEventPtr CreateActionEventSpecific() override;
+
 private:
     int m_Quantity = 0;
+    EResourceType m_RisenResource = EResourceType::None;
 };
 
 // The card-component factories of the classes above.

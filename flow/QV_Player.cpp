@@ -2,6 +2,7 @@
 
 #include "actions/GameActionEventPlayer.h"
 #include "actions/EndTurnPlayerAction.h"
+#include "actions/LastPlantConversionPlayerAction.h"
 #include "actions/PlayerAction.h"
 #include "actions/PlayerActionBank.h"
 #include "flow/QV_AIAgent.h"
@@ -10,6 +11,7 @@
 #include "flow/QV_HumanAgent.h"
 #include "foundation/Format.h"
 #include "foundation/Log.h"
+#include "foundation/PoolManager.h"
 #include "model/EventProvider.h"
 #include "model/GameEvents.h"
 #include "model/IServiceProvider.h"
@@ -197,11 +199,25 @@ void QV_Player::SelectSolarPhaseGlobalParameter(bool useHelperAI, std::function<
     if (auto* agent = dynamic_cast<ISolwendAgent*>(PlayingAgent)) agent->SelectSolarPhaseGlobalParameter(std::move(callback));
 }
 
-GameActionEventPtr QV_Player::CreateLastPlantConversionAction(const std::vector<int>& /*tileIds*/)
+GameActionEventPtr QV_Player::CreateLastPlantConversionAction(const std::vector<int>& tileIds)
 {
-    Orvo::Log::Error(Orvo::Format("Player {0}: the final plant conversion has no action to play.", LocalID()),
-                     Orvo::GameLogTags::PlayerAction);
-    return nullptr;
+    QV_PlayerBoardData* board = m_Game && m_Game->GameData ? m_Game->GameData->GetPlayerBoardData(LocalID()) : nullptr;
+    auto* bank = board ? dynamic_cast<PlayerActionBank*>(board->PlayerActionBank.get()) : nullptr;
+    if (!bank) {
+        Orvo::Log::Error(Orvo::Format("Player {0}: no action bank for the final plant conversion.", LocalID()),
+                         Orvo::GameLogTags::PlayerAction);
+        return nullptr;
+    }
+    auto* action = Orvo::PoolManager::Acquire<LastPlantConversionPlayerAction>();
+    action->Init(PlayerActionCreationArgs{LocalID(), 0, m_Game}, tileIds);
+    bank->AddAction(action, PlayerActionBank::EPlayerActionCategory::AvailableActions);
+    GameActionEventPtr event = action->GetActionEvent();
+    if (!event) return nullptr;
+    TilePlacementInfo placement;
+    placement.TileType = static_cast<std::int32_t>(EGridTileType::Greenery);
+    placement.TileLocationName = 0;
+    event->TilePlacement = placement;
+    return event;
 }
 
 // Answers -----------------------------------------------------------------------------------------------------

@@ -86,6 +86,7 @@ TEST_F(CardPlay, AffordabilityCountsEachResourceOnlyForItsTag)
         {"a free card needs nothing", Freebie, EResourceType::None, 0, false, true},
     };
     for (const Case& c : cases) {
+        world.reset();
         world = std::make_unique<CardGame>(*data);
         world->Give(1, EResourceType::MegaCredit, 4);
         if (c.Card == Freebie) world->Give(1, EResourceType::MegaCredit, 0);
@@ -181,6 +182,35 @@ TEST_F(CardPlay, TheAISpendsTitaniumBeforeSteelAndRecordsItsPayment)
     EXPECT_EQ(world->Stock(2, EResourceType::MegaCredit), 10);
     EXPECT_EQ(world->Stock(2, EResourceType::Steel), 1);
     EXPECT_EQ(world->Stock(2, EResourceType::Titanium), 0);
+}
+
+// The AI pays no more titanium than the price, leaving a remainder below one unit to the money; without the money
+// for that remainder it spends one more unit, so an affordable card is always paid.
+TEST_F(CardPlay, TheAIsPaymentCoversAnAffordableCard)
+{
+    struct Case {
+        int Money;
+        int Titanium;
+        int SpentTitanium;
+        int MoneyLeft;
+    };
+    for (const Case& c : {Case{2, 5, 4, 0}, Case{0, 5, 5, 0}, Case{1, 5, 5, 1}}) {
+        SCOPED_TRACE(::testing::Message() << c.Money << " money, " << c.Titanium << " titanium");
+        world.reset();
+        world = std::make_unique<CardGame>(*data);
+        world->Give(2, EResourceType::MegaCredit, c.Money);
+        world->Give(2, EResourceType::Titanium, c.Titanium);
+        CardPlayerAction* play = world->Hand(2, Spaceyard);  // 14
+        ASSERT_TRUE(play->CanPlayAction(true));
+        play->GetAICost();
+        GameActionEventPtr event = play->GetActionEvent();
+        EXPECT_EQ(GameActionEventExtension::GetResourceToSpend(*event, static_cast<int>(EResourceType::Titanium), false),
+                  c.SpentTitanium);
+        world->Play(event);
+        EXPECT_TRUE(world->Played(2, Spaceyard));
+        EXPECT_EQ(world->Stock(2, EResourceType::MegaCredit), c.MoneyLeft);
+        EXPECT_EQ(world->Stock(2, EResourceType::Titanium), c.Titanium - c.SpentTitanium);
+    }
 }
 
 TEST_F(CardPlay, AnEventCardRaisesTheEventCardSignalBeforeTheCardPlayed)

@@ -124,6 +124,8 @@ TEST_F(IncreaseResource, RegainTakesItsResourceAndAmountFromTheTrigger)
     EXPECT_EQ(action->Quantity(), 0);
     action->SetResourceQuantityAndType(3, EResourceType::Plant);
     EXPECT_EQ(action->ResourceType(), EResourceType::None);
+    // A request resets every cached value before the reaction is played: the trigger survives the rebuilt event.
+    Bank().ResetAllActionCachedValues();
     GameActionEventPlayer player(&context, &game);
     player.PlayAll(action->GetActionEvent(), [] {});
     EXPECT_EQ(Resource(EResourceType::Plant).Quantity(), 3);
