@@ -5,6 +5,7 @@
 #include "actions/ActionContext.h"
 #include "actions/ActionModelContext.h"
 #include "actions/ICardActionViews.h"
+#include "actions/IScoreActionView.h"
 #include "model/AIPlayerDynamicValues.h"
 #include "model/QV_CardData.h"
 #include "model/QV_CardEffect.h"
@@ -177,12 +178,26 @@ void DrawCardWithPropertiesPlayerAction::HandleGameActionEvent(const GameActionE
         }
         ++i;
     }
-    if (QV_PlayerBoardData* board = data->GetPlayerBoardData(event->PlayerLocalID)) board->AddCardsToHand(kept, context);
+    QV_PlayerBoardData* board = data->GetPlayerBoardData(event->PlayerLocalID);
+    if (board) board->AddCardsToHand(kept, context);
     event->Quantity = static_cast<std::int32_t>(kept.size());
-    ICardActionViews* views = ICardActionViews::Get();
-    if (ShouldSkipAnimation() || !views || kept.empty()) {
+    if (ShouldSkipAnimation()) {
         callback();
         return;
     }
-    views->ShowCards(event->PlayerLocalID, kept, "Board/drawn", std::move(callback));
+    // The kept cards are shown, then they arrive in the hand on the tray.
+    const int player = event->PlayerLocalID;
+    const int count = event->Quantity;
+    const int handSize = board ? static_cast<int>(board->HandCards.size()) : 0;
+    auto arrive = [player, count, handSize, callback = std::move(callback)]() mutable {
+        HudActionSequence sequence(true);
+        sequence.AppendHandCardsChange(player, count, handSize);
+        sequence.Play(std::move(callback));
+    };
+    ICardActionViews* views = ICardActionViews::Get();
+    if (!views || kept.empty()) {
+        arrive();
+        return;
+    }
+    views->ShowCards(player, kept, "Board/drawn", std::move(arrive));
 }

@@ -4,6 +4,7 @@
 
 #include "actions/AwardPlayerAction.h"
 #include "actions/DrawCardPlayerAction.h"
+#include "actions/DrawCardWithPropertiesPlayerAction.h"
 #include "actions/IScoreActionView.h"
 #include "actions/MilestonePlayerAction.h"
 #include "actions/SellCardsPlayerAction.h"
@@ -11,6 +12,7 @@
 #include "actions/ActionModelContext.h"
 #include "model/QV_GameDataSet.h"
 #include "model/QV_PassiveValues.h"
+#include "tests/actions/CardActionsTestUtil.h"
 #include "tests/actions/TilePlacementTestUtil.h"
 
 namespace {
@@ -133,6 +135,23 @@ TEST_F(HudSequences, EachKindOfActionShowsItsChangesAndEndsWithItsSequence)
     Play(draw->GetActionEvent());
     EXPECT_EQ(hud.Calls.back(), "sequence | hand 1 2 of 3 | hand 2 2 of 2");
     hud.Finish();
+
+    // A search that keeps the plant card: the card page first, then the card arrives in the hand.
+    ScopedViews views;
+    world->game->ActionCardsDeck = {1, 7};
+    auto search = std::make_shared<DrawCardWithPropretiesAction>();
+    search->Value = 1;
+    search->m_TagToSearch = ETagType::Plant;
+    auto* found = dynamic_cast<DrawCardWithPropertiesPlayerAction*>(search->CreatePlayerAction({1, 0, world->context.get()}));
+    ASSERT_NE(found, nullptr);
+    world->Add(found, 1);
+    hud.Calls.clear();
+    std::shared_ptr<bool> searched = Play(found->GetActionEvent());
+    EXPECT_EQ(views.Views.Calls, std::vector<std::string>{"show 1 Board/drawn 7"});
+    EXPECT_EQ(hud.Calls, std::vector<std::string>{"sequence | hand 1 1 of 4"});
+    EXPECT_FALSE(*searched);
+    hud.Finish();
+    EXPECT_TRUE(*searched);
 
     // A greenery next to two oceans: the money step inside the placement's own sequence.
     world->Place(1, EGridTileType::Ocean, -1);
