@@ -4,6 +4,7 @@
 #include "flow/EventBookkeepingStates.h"
 #include "flow/HandleEventStates.h"
 #include "flow/OnlineCommit.h"
+#include "flow/PlayerAsksStates.h"
 #include "flow/RequestStates.h"
 #include "flow/SetupStates.h"
 #include "flow/StartingCardHandling.h"
@@ -29,6 +30,19 @@ void RegisterFlowStatesContent(ContentRegistry& registry)
 {
     if (registry.FindClass("RequestGameActionEventState")) return;
 
+    // Set-up take-backs.
+    State<HandlePlayerAsksState>(registry, "QV_StateMachine")
+        .Describe("Runs the requested seat's opening choices in steps (corporation, solo Hestrel tiles, Ondrel cards, "
+                  "starting cards) and steps back to erase an earlier choice.");
+    Nested<CheckPlayerAsksStep>(registry, "USerializableCondition")
+        .Describe("The take-back machine's current step is `m_PlayerAsksStateToCheck`.")
+        .Field("m_PlayerAsksStateToCheck", &CheckPlayerAsksStep::m_PlayerAsksStateToCheck);
+    Nested<HasPlayerRevertedCorporation>(registry, "USerializableCondition")
+        .Describe("The requested seat has no corporation.");
+    Nested<HasPlayerRevertedOndrelCards>(registry, "USerializableCondition")
+        .Describe("The requested seat's Ondrel hand is empty.");
+    Nested<HasPlayerRevertedHestrelsTiles>(registry, "USerializableCondition")
+        .Describe("The game's Hestrel tiles are empty (not with no tile data).");
     // Input-done conditions.
     Nested<DraftCardEventInputDoneCondition>(registry, "USerializableCondition")
         .Describe("The provided draft pick holds as many cards of this round as the draft request asks.");

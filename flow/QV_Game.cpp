@@ -27,6 +27,7 @@
 #include "model/QV_GameDataLiveState.h"
 #include "model/QV_GameBoardData.h"
 #include "model/QV_GameDataSet.h"
+#include "flow/PlayerAsksStates.h"
 #include "model/QV_GridSlotTileData.h"
 #include "model/QV_HestrelsTilesGameData.h"
 #include "model/QV_PassiveValues.h"
@@ -667,6 +668,14 @@ IFlowPresenter* QV_Game::GetPresenter()
 }
 
 // IFlowStateContext ------------------------------------------------------------------------------------------
+
+bool QV_Game::TryGoToNextTakeBackStep()
+{
+    HandlePlayerAsksState* state = nullptr;
+    if (!HandlePlayerAsksState::TryGetPlayerAsksState(this, state)) return false;
+    state->GoToNextState();
+    return true;
+}
 
 IFlowSeat* QV_Game::GetSeat(int playerLocalId) { return GameInfo ? GameInfo->GetPlayerWithLocalId(playerLocalId) : nullptr; }
 

@@ -228,6 +228,7 @@ public:
 
     // IFlowStateContext.
     IFlowSeat* GetSeat(int playerLocalId) override;
+    bool TryGoToNextTakeBackStep() override;
     void ChangePlayerToNextPlayer(int playerLocalId) override;
     void ChangeGenerationOrder() override;
     bool IsDevicePassedToHuman(int playerLocalId) const override;

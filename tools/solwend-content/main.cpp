@@ -6,6 +6,7 @@
 
 #include "flow/EPhase.h"
 #include "flow/FlowContent.h"
+#include "flow/PlayerAsksStates.h"
 #include "model/ContentDatabase.h"
 #include "model/EventProvider.h"
 #include "model/QV_CardTypes.h"
@@ -98,6 +99,7 @@ int Describe() {
     PrintEnum<ERequirement>();
     PrintEnum<ESortingMethod>();
     PrintEnum<EPhase>();
+    PrintEnum<EPlayerAsksState>();
     PrintEnum<EventProvider::EStatus>();
     return 0;
 }
