@@ -2,13 +2,17 @@
 
 #include "actions/GameActionEventPlayer.h"
 #include "actions/EndTurnPlayerAction.h"
+#include "actions/IncreaseGlobalParameterPlayerAction.h"
 #include "actions/LastPlantConversionPlayerAction.h"
+#include "actions/PlaceTilePlayerActions.h"
+#include "actions/PlayerActionFactory.h"
 #include "actions/PlayerAction.h"
 #include "actions/PlayerActionBank.h"
 #include "flow/QV_AIAgent.h"
 #include "flow/QV_Game.h"
 #include "flow/QV_GameInfo.h"
 #include "flow/QV_HumanAgent.h"
+#include "foundation/EnumInfo.h"
 #include "foundation/Format.h"
 #include "foundation/Log.h"
 #include "foundation/PoolManager.h"
@@ -282,6 +286,86 @@ void QV_Player::OnGameActionEventInput(PlayerAction* action)
 {
     if (!action || !m_EventProvider) return;
     m_EventProvider->CurrentEvent = action->GetActionEvent();
+}
+
+// The human's choices ----------------------------------------------------------------------------------------
+
+std::string ActionSelection::ToString() const
+{
+    std::string text;
+    for (int value : Ints) text += (text.empty() ? "" : ", ") + std::to_string(value);
+    if (CardId != 0) text += (text.empty() ? "card " : ", card ") + std::to_string(CardId);
+    if (CardAction) text += (text.empty() ? "" : ", ") + CardAction->PlayerActionName();
+    for (const auto& [type, amount] : ResourcesToConvert) {
+        text += Orvo::Format(", {0} x{1}", Orvo::EnumInfo<EResourceType>::GetName(type), amount);
+    }
+    return text;
+}
+
+void QV_Player::HandleSelectActionSelection(EActionType type, const ActionSelection& selection)
+{
+    Orvo::Log::Info("HandleSelectActionSelection(" + std::string(::ToString(type)) + ", " + selection.ToString() + ")",
+                    Orvo::GameLogTags::PlayerAction);
+    if (!m_EventProvider || dynamic_cast<GameActionEvent*>(m_EventProvider->CurrentEvent.get()) == nullptr) return;
+    QV_HumanAgent* human = nullptr;
+    if (!TryGetAgentAsHuman(human)) {
+        Orvo::Log::Error("In HandleSelectActionSelection agent isn't an QV_HumanAgent", Orvo::GameLogTags::PlayerAction);
+        return;
+    }
+    auto at = [&selection](std::size_t index) { return index < selection.Ints.size() ? selection.Ints[index] : 0; };
+    switch (type) {
+    case EActionType::StandardProject:
+        human->HandleSelectStandardProjectSelection(static_cast<EStandardProject>(at(0)), at(1), EHestrelType::Any);
+        break;
+    case EActionType::Milestone:
+        human->HandleSelectAchievementSelection(EAchievementCategory::Milestone, at(0), at(1));
+        break;
+    case EActionType::Award:
+        human->HandleSelectAchievementSelection(EAchievementCategory::Award, at(0), at(1));
+        break;
+    case EActionType::Conversion:
+        human->HandleSelectConversionSelection(static_cast<EResourceType>(at(0)));
+        break;
+    case EActionType::PlayCard:
+        human->HandlePlayCard(selection.CardId, selection.ResourcesToConvert);
+        break;
+    case EActionType::BlueCard:
+        human->HandlePlayBlueCardAction(selection.CardAction, selection.ResourcesToConvert, 0, true);
+        break;
+    default:
+        Orvo::Log::Warning("Unsupported Action Type on switch case Handle", Orvo::GameLogTags::PlayerAction);
+        break;
+    }
+}
+
+void QV_Player::ConvertPlantOnTile(int tileId, std::function<void()> done)
+{
+    QV_PlayerBoardData* board = m_Game && m_Game->GameData ? m_Game->GameData->GetPlayerBoardData(LocalID()) : nullptr;
+    auto* bank = board ? dynamic_cast<PlayerActionBank*>(board->PlayerActionBank.get()) : nullptr;
+    GameActionEventPlayer* player = m_Game ? m_Game->GetGameActionEventPlayer() : nullptr;
+    PlayerAction* action = bank && player ? PlayerActionFactory::CreateConversionPlayerAction(
+                                                PlayerActionCreationArgs{LocalID(), 0, m_Game}, EResourceType::Plant, tileId)
+                                          : nullptr;
+    if (!action) {
+        Orvo::Log::Error(Orvo::Format("Player {0}: no plant conversion to play on tile {1}.", LocalID(), tileId),
+                         Orvo::GameLogTags::PlayerAction);
+        if (done) done();
+        return;
+    }
+    // The final conversion raises no oxygen.
+    if (auto* greenery = action->GetChildAction<PlaceGreeneryTilePlayerAction>()) {
+        if (auto* oxygen = greenery->GetChildAction<IncreaseGlobalParameterPlayerAction>()) {
+            greenery->RemoveChildAction(oxygen);
+            Orvo::PoolManager::Release(oxygen);
+        }
+    }
+    bank->AddAction(action, PlayerActionBank::EPlayerActionCategory::AvailableActions);
+    GameActionEventPtr event = action->GetActionEvent();
+    if (event) event->TilePlacement = TilePlacementInfo(tileId, static_cast<std::int32_t>(EGridTileType::Greenery));
+    player->PlayAll(event, [bank, action, done = std::move(done)] {
+        if (done) done();
+        bank->RemoveAction(action);
+    });
 }
 
 // End of turn -------------------------------------------------------------------------------------------------

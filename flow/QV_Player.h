@@ -22,6 +22,8 @@ class QV_AIAgent;
 class QV_Game;
 class QV_HumanAgent;
 class QV_Player;
+struct ActionSelection;
+enum class EActionType : std::int32_t;
 
 struct EndTurnArgs {
     QV_Player* Player = nullptr;
@@ -108,6 +110,11 @@ public:
     void SelectSolarPhaseGlobalParameter(bool useHelperAI, std::function<void(int)> callback) override;
     // The final conversion's action comes with the plant-conversion actions; until then none (logged).
     GameActionEventPtr CreateLastPlantConversionAction(const std::vector<int>& tileIds) override;
+
+    // A human's choice from the HUD or a card view during a game-action request.
+    void HandleSelectActionSelection(EActionType type, const ActionSelection& selection);
+    // One final greenery conversion on the tile, played at once; done runs when the play completes.
+    void ConvertPlantOnTile(int tileId, std::function<void()> done);
 
     // Answers with an action.
     void OnActionSelected(PlayerAction* action);

@@ -1,0 +1,501 @@
+// A human seat driven headless through scripted pages, on the real content and game flow: set-up choices, turn
+// actions with their confirmations, phase choices, and the recorded game replaying to the same model.
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "actions/PlayerActionBank.h"
+#include "actions/StandardProjectPlayerAction.h"
+#include "engine/core/GameObject.h"
+#include "flow/FlowContent.h"
+#include "flow/GameFlow.h"
+#include "flow/GameManager.h"
+#include "flow/OnlineRecords.h"
+#include "flow/QV_Game.h"
+#include "flow/QV_GameInfo.h"
+#include "flow/QV_HumanAgent.h"
+#include "flow/QV_Player.h"
+#include "flow/QV_StateMachine.h"
+#include "model/ContentDatabase.h"
+#include "model/CorvaneNetSerializer.h"
+#include "model/EventProvider.h"
+#include "model/GameActionEvent.h"
+#include "model/GameEvents.h"
+#include "model/GameState.h"
+#include "model/QV_GameData.h"
+#include "model/QV_GameDataSet.h"
+#include "model/QV_GlobalParameterGameData.h"
+#include "model/QV_PlayerBoardData.h"
+#include "model/QV_PlayerResourceDataBank.h"
+#include "app/OnlineGameParameters.h"
+#include "tests/flow/RunningGameFixture.h"
+#include "tests/flow/ScriptedHumanPages.h"
+
+using namespace Fennick::CorvaneModule;
+
+namespace {
+
+std::filesystem::path AssetsRoot()
+{
+    const char* root = std::getenv("SOLWEND_TEST_ROOT");
+    return std::filesystem::path(root ? root : ".") / "assets";
+}
+
+struct Content {
+    std::shared_ptr<ContentDatabase> Database;
+    std::shared_ptr<QV_GameDataSet> DataSet;
+    std::shared_ptr<QV_StateMachine> Root;
+};
+
+const Content& LoadContent()
+{
+    static Content content = [] {
+        Content loaded;
+        RegisterModelContent();
+        RegisterFlowContent();
+        loaded.DataSet = QV_GameDataSet::LoadFromDirectory(AssetsRoot(), &loaded.Database, "GameDataSet.json");
+        if (loaded.Database) loaded.Root = loaded.Database->Find<QV_StateMachine>("flow/GameFlow.json");
+        return loaded;
+    }();
+    return content;
+}
+
+class OfflineConnection : public IServerConnectionHandler {
+public:
+    explicit OfflineConnection(::QV_GameInfo* info) : m_Info(info) {}
+    ::QV_GameInfo* GameInfo() override { return m_Info; }
+    std::int32_t MyLocalId() const override { return -1; }
+    const std::optional<quillory::Player>& ConnectedPlayer() const override { return m_None; }
+    void SetConnectedPlayer(const quillory::Player&) override {}
+    std::optional<GameConfiguration> CurrentGameConfiguration() const override { return std::nullopt; }
+    bool IsAuthenticated() const override { return false; }
+    const std::vector<StatusReport>& StartedGamesList() const override { return m_Reports; }
+    void GetStartedGameList() override {}
+    void ForfeitGame(std::int64_t) override {}
+    void LeaveGame(bool) override {}
+    void ResetOutgoingPacketState() override {}
+    std::optional<GameConfigurationData> DecodeGameConfigurationData(const std::string&) const override
+    {
+        return std::nullopt;
+    }
+
+private:
+    ::QV_GameInfo* m_Info;
+    std::optional<quillory::Player> m_None;
+    std::vector<StatusReport> m_Reports;
+};
+
+// A game on the real content with the given seats (true: human), run frame by frame.
+struct LiveGame {
+    explicit LiveGame(std::vector<bool> humans, const std::string* storedLog = nullptr, bool ondrel = false)
+        : Info(std::make_unique<QV_GameInfo>(LoadContent().DataSet.get())), Connection(Info.get())
+    {
+        Info->SetGameVariant(EGameVariant::BaseGame);
+        Fennick::SaveModule::OnlineGameParameters parameters;
+        parameters.BoardType = EBoardType::Oskarel;
+        parameters.UseOndrelPhase = ondrel ? 1 : 0;
+        if (ondrel) parameters.SetActionCardsInUse(ECardDeckId::Ondrel, 1);
+        Info->SetExtensionParameters(parameters);
+        Info->ForceGameSeed(7);
+        for (std::size_t i = 0; i < humans.size(); ++i) {
+            const int position = static_cast<int>(i) + 1;
+            if (humans[i]) {
+                Info->CreatePlayer(std::nullopt, position, EAgentType::Human, EPresence::inGame, "H" + std::to_string(position));
+            } else {
+                Info->CreateAIPlayer(std::nullopt, position, EAILevel::Medium, EPresence::inGame, "A" + std::to_string(position));
+            }
+        }
+        Info->SetNextPlayers(Info->GetPlayersLocalIDs());
+        if (storedLog) {
+            std::string error;
+            auto base = CorvaneNetSerializer::DeserializeGameStateBase(*storedLog, &error);
+            EXPECT_TRUE(base) << error;
+            if (!Info->GameState) Info->GameState = Info->CreateGameState();
+            Info->GameState->SetBase(base);
+        }
+        IServerConnectionHandler::SetInstance(&Connection);
+        Holder = engine::GameObject::Create("GameManager");
+        Manager = Holder->AddComponent<GameManager>();
+        Manager->DataSet = LoadContent().DataSet;
+        Manager->StateMachine = LoadContent().Root;
+        Manager->LoadGamescene(nullptr);
+    }
+    ~LiveGame()
+    {
+        if (QV_Game* game = Manager->Game()) {
+            game->QuitGame(false, -1, nullptr);
+            for (int frame = 0; frame < 1000 && Manager->Game(); ++frame) Manager->Update();
+            if (Manager->Game()) {
+                if (game->GameFlow) game->GameFlow->Stop();
+                Manager->EndCurrentGame(-1, nullptr);
+            }
+        }
+        engine::Object::DestroyImmediate(Holder);
+        IServerConnectionHandler::SetInstance(nullptr);
+    }
+
+    QV_Game* Game() const { return Manager->Game(); }
+    QV_Player* Seat(int id) const { return Info->GetPlayerWithLocalId(id); }
+    QV_HumanAgent* Human(int id) const
+    {
+        QV_HumanAgent* agent = nullptr;
+        Seat(id)->TryGetAgentAsHuman(agent);
+        return agent;
+    }
+    QV_PlayerBoardData* Board(int id) const { return Game()->GameData->GetPlayerBoardData(id); }
+    EPhase Phase() const { return Game() && Game()->GameFlow ? Game()->GameFlow->CurrentPhase() : EPhase::None; }
+    int Events() const
+    {
+        const auto base = Info->GameState ? Info->GameState->Base() : nullptr;
+        return base && base->Events ? static_cast<int>(base->Events->size()) : 0;
+    }
+    std::string Digest() const { return Game()->GameData->ToString(LoadContent().DataSet.get()); }
+    std::string Log() const
+    {
+        std::string log, error;
+        EXPECT_TRUE(CorvaneNetSerializer::Serialize(log, *Info->GameState->Base(), &error)) << error;
+        return log;
+    }
+
+    // Frames until the condition holds; between frames the pages' script answers what is open.
+    bool RunUntil(const std::function<bool()>& done, int maxFrames = 200000)
+    {
+        for (int frame = 0; frame < maxFrames; ++frame) {
+            if (!Game()) return false;
+            if (done()) return true;
+            if (Autopilot) Autopilot();
+            Manager->Update();
+        }
+        return false;
+    }
+    // The human at a seat: the first corporation offered, no project cards, the first Ondrel and draft cards.
+    void AnswerSetUpPages()
+    {
+        if (Pages.CorporationAnswer) Pages.ChooseCorporation(Pages.OfferedCorporations.front());
+        if (Pages.CardPage) {
+            const CardSelectionPageParameters& page = *Pages.CardPage;
+            const auto count = page.State == ECardSelectionState::BuyCards ? 0u : static_cast<std::size_t>(page.Agent->NumCardsToSelect);
+            Pages.ConfirmCards(std::vector<int>(page.AvailableCards.begin(),
+                                                page.AvailableCards.begin() + std::min(count, page.AvailableCards.size())));
+        }
+        if (Pages.GlobalParameterAnswer) {
+            auto answer = std::move(Pages.GlobalParameterAnswer);
+            Pages.GlobalParameterAnswer = nullptr;
+            answer(0);
+        }
+    }
+
+    ScriptedHumanPages Pages;
+    std::unique_ptr<QV_GameInfo> Info;
+    OfflineConnection Connection;
+    engine::GameObject* Holder = nullptr;
+    GameManager* Manager = nullptr;
+    std::function<void()> Autopilot = [this] { AnswerSetUpPages(); };
+};
+
+bool HumanToAct(const LiveGame& game, int seat)
+{
+    QV_HumanAgent* human = game.Human(seat);
+    return human && human->HasPendingActionRequest() && game.Phase() == EPhase::Action &&
+           game.Game()->GetCurrentPlayerLocalId() == seat;
+}
+
+StandardProjectPlayerAction* Project(LiveGame& game, int seat, EStandardProject type)
+{
+    auto* bank = dynamic_cast<PlayerActionBank*>(game.Board(seat)->PlayerActionBank.get());
+    for (auto* action : bank->GetAllSpecificPlayerAction<StandardProjectPlayerAction>())
+        if (action->StandardProjectType() == type) return action;
+    return nullptr;
+}
+
+void Choose(LiveGame& game, int seat, EStandardProject project)
+{
+    ActionSelection selection;
+    selection.Ints = {static_cast<int>(project), 0};
+    game.Seat(seat)->HandleSelectActionSelection(EActionType::StandardProject, selection);
+}
+
+}  // namespace
+
+// The human chooses a corporation through the pop-up, buys a card on the selection page and, in its turn, buys a
+// power plant after confirming it and ends the turn; the log of that game replays to the same model.
+TEST(HumanAgent, AHumanSetsUpTakesATurnAndTheGameReplaysToTheSameModel)
+{
+    ASSERT_TRUE(LoadContent().Root) << "no game-flow graph under " << AssetsRoot();
+    std::string log, digest;
+    int eventsBeforeReplay = 0;
+    {
+        LiveGame game({true, false});
+        ECorporationType chosen = ECorporationType::None;
+        int bought = 0;
+        game.Autopilot = [&] {
+            if (game.Pages.CorporationAnswer) {
+                chosen = game.Pages.OfferedCorporations.back();
+                game.Pages.ChooseCorporation(chosen);
+            }
+            if (game.Pages.CardPage && game.Pages.CardPage->State == ECardSelectionState::BuyCards) {
+                bought = game.Pages.CardPage->AvailableCards.front();
+                EXPECT_EQ(game.Pages.CardPage->Agent, game.Human(1));
+                game.Pages.ConfirmCards({bought});
+            }
+            game.AnswerSetUpPages();
+        };
+        ASSERT_TRUE(game.RunUntil([&] { return HumanToAct(game, 1); }));
+        EXPECT_EQ(game.Board(1)->Corporation, chosen);
+        EXPECT_EQ(game.Human(1)->SelectedCorporationID, QV_CorporationDataSet::GetCardID(chosen));
+        EXPECT_NE(std::find(game.Board(1)->HandCards.begin(), game.Board(1)->HandCards.end(), bought),
+                  game.Board(1)->HandCards.end());
+
+        // A declined confirmation leaves the request open; a confirmed one plays the project at once.
+        QV_PlayerProductionResourceData* energy = game.Board(1)->ResourceBank->GetResourceByType(EResourceType::Energy);
+        ASSERT_TRUE(energy);
+        const int energyProduction = energy->ProductionQuantity;
+        game.Pages.PopupAnswer = ScriptedHumanPages::EAnswer::No;
+        Choose(game, 1, EStandardProject::PowerPlant);
+        ASSERT_EQ(game.Pages.Popups.size(), 1u);
+        EXPECT_TRUE(game.Human(1)->HasPendingActionRequest());
+        EXPECT_EQ(energy->ProductionQuantity, energyProduction);
+        game.Pages.PopupAnswer = ScriptedHumanPages::EAnswer::Yes;
+        Choose(game, 1, EStandardProject::PowerPlant);
+        EXPECT_FALSE(game.Human(1)->HasPendingActionRequest());
+        EXPECT_EQ(energy->ProductionQuantity, energyProduction + 1) << "a human's choice is played before it is provided";
+        auto provided = std::dynamic_pointer_cast<GameActionEvent>(game.Game()->GetEventProvider()->CurrentEvent);
+        ASSERT_TRUE(provided);
+        EXPECT_EQ(provided->ActionType, static_cast<int>(EActionType::StandardProject));
+
+        // The next step of the turn: the human ends it.
+        const int events = game.Events();
+        ASSERT_TRUE(game.RunUntil([&] { return HumanToAct(game, 1) && game.Events() > events; }));
+        QV_Player::RaiseEndTurn(nullptr, EndTurnArgs{game.Seat(1)});
+        // The AI plays; the generation goes on until the human acts again.
+        ASSERT_TRUE(game.RunUntil([&] { return HumanToAct(game, 1) && game.Game()->GameData->GenerationLevel >= 2; }));
+        EXPECT_EQ(energy->ProductionQuantity, energyProduction + 1);
+        log = game.Log();
+        digest = game.Digest();
+        eventsBeforeReplay = game.Events();
+    }
+    LiveGame replay({true, false}, &log);
+    ASSERT_TRUE(replay.RunUntil([&] {
+        return replay.Game()->InitializationComplete() && replay.Game()->GameFlow && !replay.Game()->GameFlow->IsReloadingGame();
+    }));
+    EXPECT_EQ(replay.Events(), eventsBeforeReplay);
+    EXPECT_EQ(replay.Digest(), digest);
+    EXPECT_TRUE(replay.Pages.Pushed.empty()) << "a replay asks the human nothing";
+}
+
+namespace {
+void SetAtMax(LiveGame& game, EGlobalParameter parameter)
+{
+    QV_GlobalParameterGameData* data = game.Game()->GameData->GetGlobalParameterData(parameter);
+    data->Value = data->MaxValue;
+}
+}  // namespace
+
+// The overcharge warning is never skipped; the optional confirmation is, with the user's setting.
+TEST(HumanAgent, ConfirmationsOfStandardProjectsFollowTheSettingAndTheParametersAtTheirMaximum)
+{
+    LiveGame game({true, false});
+    ASSERT_TRUE(game.RunUntil([&] { return HumanToAct(game, 1); }));
+    game.Board(1)->ResourceBank->MegaCredits()->SetQuantityValue(100, false);
+    game.Pages.PopupAnswer = ScriptedHumanPages::EAnswer::No;
+
+    Choose(game, 1, EStandardProject::Greenery);
+    SetAtMax(game, EGlobalParameter::OxygenLevel);
+    Choose(game, 1, EStandardProject::Greenery);
+    ASSERT_EQ(game.Pages.Popups, (std::vector<std::string>{"GameMessage/StandardProjectGreenery",
+                                                           "GameMessage/StandardProjectGreenery"}))
+        << "a greenery at maximum oxygen gets no warning";
+    EXPECT_EQ(game.Pages.Icons.back(), EPopupIcon::GreeneryTile);
+
+    game.Pages.DisableConfirmDialogs = true;
+    SetAtMax(game, EGlobalParameter::TemperatureLevel);
+    Choose(game, 1, EStandardProject::Asteroid);
+    EXPECT_EQ(game.Pages.Popups.back(), "Popup/OverchargeWarning");
+    EXPECT_TRUE(game.Human(1)->HasPendingActionRequest());
+
+    QV_GlobalParameterGameData* temperature = game.Game()->GameData->GetGlobalParameterData(EGlobalParameter::TemperatureLevel);
+    temperature->Value = temperature->MinValue;
+    const std::size_t shown = game.Pages.Popups.size();
+    Choose(game, 1, EStandardProject::Asteroid);
+    EXPECT_EQ(game.Pages.Popups.size(), shown) << "confirmations disabled: played at once";
+    EXPECT_FALSE(game.Human(1)->HasPendingActionRequest());
+    EXPECT_GT(temperature->Value, temperature->MinValue);
+
+    // No request pending: a further choice does nothing.
+    const auto provided = game.Game()->GetEventProvider()->CurrentEvent;
+    Choose(game, 1, EStandardProject::PowerPlant);
+    EXPECT_EQ(game.Game()->GetEventProvider()->CurrentEvent, provided);
+}
+
+// Selling patents waits for the sell page, which answers with the stored project.
+TEST(HumanAgent, SellingPatentsOpensTheSellPageThatAnswers)
+{
+    LiveGame game({true, false});
+    ASSERT_TRUE(game.RunUntil([&] { return HumanToAct(game, 1); }));
+    Choose(game, 1, EStandardProject::SellPatents);
+    ASSERT_TRUE(game.Pages.SellPage);
+    EXPECT_EQ(game.Pages.SellPage->CardId, -1);
+    EXPECT_EQ(game.Pages.SellPage->MinAmountToSelect, 1);
+    EXPECT_TRUE(game.Pages.SellPage->CanCancelSell);
+    EXPECT_TRUE(game.Human(1)->HasPendingActionRequest());
+    game.Human(1)->InvokeSelectActionCallbackForSellPatentAction();
+    EXPECT_FALSE(game.Human(1)->HasPendingActionRequest());
+    EXPECT_EQ(game.Game()->GetEventProvider()->CurrentEvent, Project(game, 1, EStandardProject::SellPatents)->GetActionEvent());
+}
+
+// The cost shown on the card page: Razurirove buys at 5, Beginner's starting cards are free, others pay the
+// data set's cost; an empty offer shows the notice and answers with nothing.
+TEST(HumanAgent, CardPurchaseCostsAndTheEmptyOffer)
+{
+    LiveGame game({true, false});
+    game.Autopilot = [&] {
+        if (game.Pages.CorporationAnswer) game.Pages.ChooseCorporation(ECorporationType::Beginner);
+    };
+    ASSERT_TRUE(game.RunUntil([&] { return game.Pages.CardPage.has_value(); }));
+    EXPECT_EQ(game.Phase(), EPhase::PlayerSetup);
+    EXPECT_EQ(game.Pages.CardPage->State, ECardSelectionState::BuyCards);
+    EXPECT_EQ(game.Pages.CardPage->CardPurchaseCost, 0);
+    game.Autopilot = [&] { game.AnswerSetUpPages(); };
+    ASSERT_TRUE(game.RunUntil([&] { return HumanToAct(game, 1); }));
+
+    QV_HumanAgent* human = game.Human(1);
+    std::vector<int> answer{-1};
+    auto keep = [&](const std::vector<int>& cards) { answer = cards; };
+    human->SelectCardsToKeep({1, 2}, keep);
+    EXPECT_EQ(game.Pages.CardPage->CardPurchaseCost, LoadContent().DataSet->CardPurchaseCost) << "Beginner after the set-up";
+    game.Pages.ConfirmCards({2});
+    EXPECT_EQ(answer, std::vector<int>{2});
+    EXPECT_TRUE(human->SelectedCardIDs.empty());
+
+    human->SelectedCorporationID = QV_CorporationDataSet::GetCardID(ECorporationType::Razurirove);
+    human->SelectCardsToKeep({1, 2}, keep);
+    EXPECT_EQ(game.Pages.CardPage->CardPurchaseCost, 5);
+    game.Pages.ConfirmCards({});
+
+    answer = {-1};
+    human->SelectCardsToKeep({}, keep);
+    EXPECT_EQ(game.Pages.Popups.back(), "GameMessage/NoCardsResearch");
+    EXPECT_TRUE(answer.empty());
+}
+
+// The corporation pop-up is never stacked; Ondrel keeps need two cards and are remembered; a draft turn with one
+// card left answers without a page; the solar choice needs no page once the planet is done.
+TEST(HumanAgent, SetUpAndPhaseChoicesOpenTheirPagesOnlyWhenNeeded)
+{
+    LiveGame game({true, false});
+    game.Autopilot = nullptr;
+    ASSERT_TRUE(game.RunUntil([&] { return static_cast<bool>(game.Pages.CorporationAnswer); }));
+    QV_HumanAgent* human = game.Human(1);
+    std::vector<ECorporationType> offered{ECorporationType::Ferazil, ECorporationType::Ziduzu};
+    ECorporationType corporation = ECorporationType::None;
+    human->SelectCorporation(offered, [&](ECorporationType chosen) { corporation = chosen; });
+    EXPECT_EQ(std::count(game.Pages.Pushed.begin(), game.Pages.Pushed.end(), EHumanAgentPage::CorporationSelectionPopup), 1);
+    game.Pages.ChooseCorporation(ECorporationType::Ziduzu);
+    EXPECT_EQ(corporation, ECorporationType::Ziduzu);
+
+    game.Pages.OndrelTutorialDone = false;
+    std::vector<int> ondrel;
+    human->SelectOndrelCardsToKeep({11, 12, 13}, [&](const std::vector<int>& cards) { ondrel = cards; });
+    EXPECT_EQ(game.Pages.CardPage->State, ECardSelectionState::OndrelCards);
+    EXPECT_EQ(human->NumCardsToSelect, 2);
+    EXPECT_EQ(game.Pages.OndrelTutorialOffers, 1);
+    game.Pages.ConfirmCards({11, 13});
+    EXPECT_EQ(ondrel, (std::vector<int>{11, 13}));
+    EXPECT_EQ(human->SelectedOndrelIds, (std::vector<int>{11, 13})) << "kept for a take-back";
+
+    DraftCardEvent draft(1, 1);
+    draft.AvailableCards.emplace();
+    draft.SelectedCards.emplace();
+    draft.AvailableCards->Add(21);
+    const std::size_t pushed = game.Pages.Pushed.size();
+    human->SelectDraftCard(draft, 1);
+    EXPECT_EQ(game.Pages.Pushed.size(), pushed);
+    EXPECT_TRUE(draft.SelectedCards->Contains(21));
+    draft.AvailableCards->Add(22);
+    draft.AvailableCards->Add(23);
+    human->SelectDraftCard(draft, 1);
+    ASSERT_EQ(game.Pages.CardPage->State, ECardSelectionState::DraftSelection);
+    EXPECT_EQ(game.Pages.CardPage->SelectedDraftCards, std::vector<int>{21});
+    game.Pages.ConfirmCards({23});
+    EXPECT_TRUE(draft.SelectedCards->Contains(23));
+
+    int parameter = -1;
+    human->SelectSolarPhaseGlobalParameter([&](int chosen) { parameter = chosen; });
+    ASSERT_TRUE(game.Pages.GlobalParameterAnswer);
+    game.Pages.GlobalParameterAnswer(static_cast<int>(EGlobalParameter::OceanLevel));
+    EXPECT_EQ(parameter, static_cast<int>(EGlobalParameter::OceanLevel));
+    EXPECT_FALSE(game.Pages.IsPageOpen(EHumanAgentPage::GlobalParameterSelection));
+    for (EGlobalParameter p : {EGlobalParameter::TemperatureLevel, EGlobalParameter::OxygenLevel, EGlobalParameter::OceanLevel,
+                               EGlobalParameter::DroviaScale}) {
+        SetAtMax(game, p);
+    }
+    game.Pages.GlobalParameterAnswer = nullptr;
+    human->SelectSolarPhaseGlobalParameter([&](int chosen) { parameter = chosen; });
+    EXPECT_EQ(parameter, static_cast<int>(EGlobalParameter::TemperatureLevel));
+    EXPECT_FALSE(game.Pages.GlobalParameterAnswer);
+}
+
+// Nothing to convert at the end: the turn ends once, without a callout, and the answer is empty.
+TEST(HumanAgent, TheFinalConversionWithNothingToConvertEndsTheTurnAtOnce)
+{
+    LiveGame game({true, false});
+    ASSERT_TRUE(game.RunUntil([&] { return HumanToAct(game, 1); }));
+    EndTurnCounter ends(game.Seat(1));
+    game.Board(1)->ResourceBank->Plant()->SetQuantityValue(0, false);
+    std::vector<int> tiles{-1};
+    game.Human(1)->SelectPlantConversion([&](const std::vector<int>& chosen) { tiles = chosen; });
+    EXPECT_EQ(ends.Count, 1);
+    EXPECT_TRUE(game.Pages.Callout.empty());
+    EXPECT_FALSE(game.Pages.TouchListener);
+    game.Human(1)->HandleLastPlantConversion();
+    EXPECT_TRUE(tiles.empty());
+}
+
+// Unplayable Ondrel cards: the text is plural for exactly two; the replay pop-up is skipped for more than one.
+TEST(HumanAgent, UnplayableOndrelCardsOfferTheDiscard)
+{
+    LiveGame game({true, false}, nullptr, true);
+    ASSERT_TRUE(game.RunUntil([&] { return game.Human(1)->HasPendingActionRequest() && game.Phase() == EPhase::Ondrel; }));
+    EXPECT_EQ(game.Pages.ViewedOndrelCards, game.Board(1)->HandOndrelCards);
+    EXPECT_EQ(game.Human(1)->NumCardsToSelect, 1);
+    QV_HumanAgent* human = game.Human(1);
+    ASSERT_TRUE(game.Board(1)->GetDiscardOndrelAction());
+    struct Case {
+        std::vector<int> Hand;
+        const char* Text;
+        bool Skip;
+    };
+    for (const Case& c : {Case{{9001}, "Popup/RequirementsNotMet_noOndrelCardPlayable", false},
+                          Case{{9001, 9002}, "Popup/RequirementsNotMet_noOndrelCardsPlayable", true},
+                          Case{{9001, 9002, 9003}, "Popup/RequirementsNotMet_noOndrelCardPlayable", true}}) {
+        game.Board(1)->HandOndrelCards = c.Hand;
+        PlayerAction* answer = nullptr;
+        human->SelectOndrelAction([&](PlayerAction* chosen) { answer = chosen; });
+        EXPECT_EQ(game.Pages.ViewedOndrelCards, c.Hand);
+        EXPECT_EQ(game.Pages.Popups.back(), c.Text);
+        EXPECT_EQ(game.Seat(1)->ShouldSkipNextReplayPopup(), c.Skip);
+        EXPECT_EQ(answer, game.Board(1)->GetDiscardOndrelAction());
+    }
+    game.Board(1)->HandOndrelCards.clear();
+}
+
+// Two humans on one device: each seat's requests go to its own human agent, never to the helper AI.
+TEST(HumanAgent, PassAndPlaySeatsAreEachDecidedByTheirOwnHuman)
+{
+    LiveGame game({true, true});
+    ASSERT_TRUE(game.RunUntil([&] {
+        return (HumanToAct(game, 1) || HumanToAct(game, 2));
+    }));
+    const int first = HumanToAct(game, 1) ? 1 : 2;
+    const int second = 3 - first;
+    EXPECT_EQ(game.Seat(first)->PlayingAgent, game.Human(first));
+    EXPECT_NE(game.Board(second)->Corporation, ECorporationType::None) << "both set-ups went through the pages";
+    QV_Player::RaiseEndTurn(nullptr, EndTurnArgs{game.Seat(first)});
+    ASSERT_TRUE(game.RunUntil([&] { return HumanToAct(game, second); }));
+    EXPECT_EQ(game.Seat(second)->PlayingAgent, game.Human(second));
+    EXPECT_FALSE(game.Human(first)->HasPendingActionRequest());
+}
