@@ -413,6 +413,12 @@ void QV_Player::EndTurnReplayPopup()
     m_SkipNextReplayPopup = false;
 }
 
+void QV_Player::ClearSelectedCards()
+{
+    QV_HumanAgent* human = nullptr;
+    if (TryGetAgentAsHuman(human)) human->ClearSelectedCards();
+}
+
 // Lifecycle ---------------------------------------------------------------------------------------------------
 
 void QV_Player::Begin(IServiceProvider* serviceProvider)

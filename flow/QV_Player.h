@@ -121,6 +121,8 @@ public:
     void OnGameActionEventInput(PlayerAction* action);
 
     void EndTurnReplayPopup() override;
+    // A human agent forgets its card selection.
+    void ClearSelectedCards() override;
 
     // Lifecycle.
     void Begin(IServiceProvider* serviceProvider);

@@ -156,27 +156,63 @@ def player_color_setup():
     return p.done()
 
 
+def player_asks(path):
+    """The take-back steps of one seat's opening choice: each step's request, then its part handled at once (which
+    moves the steps on); a step taken back returns to its request once its choice is erased. The cards bought end
+    the choice."""
+    m = Phase(path, "HandlePlayerAsksState")
+    entry = m.state("Entry", "SimpleState")
+    corp = m.state("Corporation", "RequestStartingCorporationEventState")
+    corp_handle = m.state("HandleCorporation", "HandleStartingCorporationEventState")
+    hestrels = m.state("Hestrels", "RequestSelectHestrelsTilesEventState", m_AmountHestrelsTilesToSelect=3)
+    hestrels_handle = m.state("HandleHestrels", "HandleSelectHestrelsTilesEventState")
+    ondrel = m.state("OndrelCards", "RequestSelectOndrelCardsEventState")
+    ondrel_handle = m.state("HandleOndrelCards", "HandleSelectOndrelCardsEventState")
+    research = m.state("Research", "RequestSelectResearchCardsEventState")
+
+    def step(name):
+        return C("CheckPlayerAsksStep", m_PlayerAsksStateToCheck=name)
+
+    m.go(T(entry, corp, step("Corporations")),
+         T(corp, corp_handle, C("StartingCorporationEventInputDoneCondition")),
+         T(hestrels, hestrels_handle, C("SelectHestrelsTilesEventInputDoneCondition")),
+         T(ondrel, ondrel_handle, C("SelectOndrelCardsEventInputDoneCondition")),
+         T([corp_handle], hestrels, step("HestrelsTiles")),
+         T([corp_handle, hestrels_handle], ondrel, step("OndrelCards")),
+         T([corp_handle, hestrels_handle, ondrel_handle], research, step("ResearchCards")),
+         T([hestrels, ondrel, research], corp, step("Corporations"), C("HasPlayerRevertedCorporation")),
+         T([ondrel, research], hestrels, step("HestrelsTiles"), C("HasPlayerRevertedHestrelsTiles")),
+         T([research], ondrel, step("OndrelCards"), C("HasPlayerRevertedOndrelCards")))
+    return m.done()
+
+
 def player_setup():
     p = Phase("PlayerSetup", "QV_Phase", m_PhaseID="PlayerSetup")
     corporations = p.state("DealCorporations", "InitAvailableCorporationsState")
     ondrel = p.state("DealOndrelCards", "InitAvailableOndrelCardsState")
     cards = p.state("DealCards", "InitAvailableCardsState", m_isDrawingForNewGen=False)
     nxt = p.state("Next", "SimpleState")
-    # The opening choice of one seat, its parts asked one after another.
+    # The opening choice of one seat, its parts asked one after another. This device's human makes it through
+    # the take-back steps, each part applied as it is chosen and open to a change until the cards are bought.
     starting = Phase(p.path + "/StartingCardRequest", "CurrentPlayerRequestState")
     start = Phase(starting.path + "/StartingCard", "RequestStartingCardEventState")
+    choose = start.state("Choose", "SimpleState")
     corp = start.state("Corporation", "RequestStartingCorporationEventState")
     ondrel_cards = start.state("OndrelCards", "RequestSelectOndrelCardsEventState")
     research = start.state("Research", "RequestSelectResearchCardsEventState")
     hestrels = start.state("Hestrels", "RequestSelectHestrelsTilesEventState", m_AmountHestrelsTilesToSelect=3)
+    takeback = start.add(player_asks(start.path + "/PlayerAsks"))
+    human = Not(C("IsCurrentPlayerOpponent"))
     solo_hestrels = And(Extension("Hestrels"), Variant("SoloMode"))
-    start.go(IfElse(corp, ondrel_cards, research, C("StartingCorporationEventInputDoneCondition"), Extension("Ondrel")),
+    start.go(IfElse(choose, takeback, corp, human),
+             T(corp, ondrel_cards, C("StartingCorporationEventInputDoneCondition"), Extension("Ondrel")),
+             T(corp, research, C("StartingCorporationEventInputDoneCondition"), Not(Extension("Ondrel"))),
              T(ondrel_cards, research, C("SelectOndrelCardsEventInputDoneCondition")),
              T(research, hestrels, C("SelectResearchCardsEventInputDoneCondition"), solo_hestrels))
     starting.add(start.done())
     request = p.add(starting.done())
-    parts_done = Or(And(C("SelectResearchCardsEventInputDoneCondition"), Not(solo_hestrels)),
-                    C("SelectHestrelsTilesEventInputDoneCondition"))
+    parts_done = Or(And(C("SelectResearchCardsEventInputDoneCondition"), Or(Not(solo_hestrels), human)),
+                    And(C("SelectHestrelsTilesEventInputDoneCondition"), Not(human)))
     handle = p.state("HandleStartingCard", "HandleStartingCardEventState")
     after = p.state("AfterStartingCard", "SimpleState")
     decision(p, "StartingCard", nxt, request, parts_done, [handle], after)
