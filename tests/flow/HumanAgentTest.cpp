@@ -84,6 +84,13 @@ public:
     {
         return std::nullopt;
     }
+    StatusReport* FindStartedGame(std::int64_t) override { return nullptr; }
+    std::optional<std::int32_t> TurnIndex() const override { return std::nullopt; }
+    std::vector<std::uint8_t> SerializeEventLog(const GameStateBase&) override { return {}; }
+    void CommitAction(const CommitActionRequest&, std::function<void(const CommitOutcome&)> completion) override
+    {
+        completion({CommitOutcome::EKind::Failed, 0});
+    }
 
 private:
     ::QV_GameInfo* m_Info;
