@@ -299,9 +299,13 @@ TEST(HumanAgent, AHumanSetsUpTakesATurnAndTheGameReplaysToTheSameModel)
         // The next step of the turn: the human ends it.
         const int events = game.Events();
         ASSERT_TRUE(game.RunUntil([&] { return HumanToAct(game, 1) && game.Events() > events; }));
-        QV_Player::RaiseEndTurn(nullptr, EndTurnArgs{game.Seat(1)});
-        // The AI plays; the generation goes on until the human acts again.
-        ASSERT_TRUE(game.RunUntil([&] { return HumanToAct(game, 1) && game.Game()->GameData->GenerationLevel >= 2; }));
+        // The human ends every later turn until the next generation asks it again.
+        auto nextGeneration = [&] { return game.Game()->GameData->GenerationLevel >= 2; };
+        for (int turn = 0; turn < 20 && !(nextGeneration() && HumanToAct(game, 1)); ++turn) {
+            QV_Player::RaiseEndTurn(nullptr, EndTurnArgs{game.Seat(1)});
+            ASSERT_TRUE(game.RunUntil([&] { return HumanToAct(game, 1); }));
+        }
+        ASSERT_TRUE(nextGeneration());
         EXPECT_EQ(energy->ProductionQuantity, energyProduction + 1);
         log = game.Log();
         digest = game.Digest();
