@@ -14,6 +14,7 @@
 #include "actions/PlaceTilePlayerActions.h"
 #include "actions/PlayerAction.h"
 #include "actions/PlayerActionBank.h"
+#include "actions/SpendConvertedResourcesPlayerAction.h"
 #include "actions/StandardProjectPlayerAction.h"
 #include "flow/GameFlow.h"
 #include "flow/IFlowGame.h"
@@ -461,12 +462,12 @@ void QV_HumanAgent::HandleSelectConversionSelection(EResourceType resource)
     auto* bank = board ? dynamic_cast<PlayerActionBank*>(board->PlayerActionBank.get()) : nullptr;
     QV_Game* game = CurrentGame();
     if (!pages || !bank || !game) return;
-    // The built-in conversion of that resource: its event names the converted resource.
     PlayerAction* action = nullptr;
     for (PlayerAction* candidate : bank->AvailableActions) {
-        GameActionEventPtr event = candidate ? candidate->GetActionEvent() : nullptr;
-        if (event && event->ActionType == static_cast<std::int32_t>(EActionType::Conversion) &&
-            event->ConversionType == static_cast<std::int32_t>(resource)) {
+        const bool match = resource == EResourceType::Plant ? dynamic_cast<PlantConversionPlayerAction*>(candidate) != nullptr
+                           : resource == EResourceType::Heat ? dynamic_cast<HeatConversionPlayerAction*>(candidate) != nullptr
+                                                             : false;
+        if (match) {
             action = candidate;
             break;
         }

@@ -22,6 +22,7 @@
 #include "flow/QV_HumanAgent.h"
 #include "flow/QV_Player.h"
 #include "flow/QV_StateMachine.h"
+#include "foundation/Format.h"
 #include "model/ContentDatabase.h"
 #include "model/CorvaneNetSerializer.h"
 #include "model/EventProvider.h"
@@ -103,7 +104,11 @@ struct LiveGame {
     explicit LiveGame(std::vector<bool> humans, const std::string* storedLog = nullptr, bool ondrel = false)
         : Info(std::make_unique<QV_GameInfo>(LoadContent().DataSet.get())), Connection(Info.get())
     {
-        Info->SetGameVariant(EGameVariant::BaseGame);
+        if (humans.size() == 1) {
+            Info->SetGameAsSoloModeGame();
+        } else {
+            Info->SetGameVariant(EGameVariant::BaseGame);
+        }
         Fennick::SaveModule::OnlineGameParameters parameters;
         parameters.BoardType = EBoardType::Oskarel;
         parameters.UseOndrelPhase = ondrel ? 1 : 0;
@@ -585,4 +590,59 @@ TEST(HumanAgent, AHumanStepsBackFromTheCardsToTheCorporationAndChoosesAgain)
     ASSERT_TRUE(replay.RunUntil([&] { return ReloadDone(replay) && HumanToAct(replay, 1); }));
     EXPECT_EQ(replay.Board(1)->Corporation, finalChoice);
     EXPECT_EQ(FirstDifference(replay.Digest(), digest), "");
+}
+
+// A corporation's forced first action is offered through its pop-up and answers when confirmed; a solo Vudiv seat
+// is told once that it cannot play it and then chooses as usual.
+TEST(HumanAgent, ForcedCorporationActionsGoThroughTheirPopUp)
+{
+    {
+        LiveGame game({true, false});
+        ASSERT_TRUE(game.RunUntil([&] { return HumanToAct(game, 1); }));
+        game.Board(1)->ResourceBank->MegaCredits()->SetQuantityValue(100, false);
+        PlayerAction* forced = Project(game, 1, EStandardProject::PowerPlant);
+        game.Board(1)->ForcedCorporationActions = {forced};
+        PlayerAction* answer = nullptr;
+        game.Human(1)->SelectAction([&](PlayerAction* chosen) { answer = chosen; });
+        EXPECT_EQ(answer, forced);
+        EXPECT_TRUE(game.Board(1)->ForcedCorporationActions.empty());
+        ASSERT_FALSE(game.Pages.Popups.empty());
+        EXPECT_EQ(game.Pages.Popups.back().rfind("GameMessage/ForcedActionConfirm", 0), 0u) << game.Pages.Popups.back();
+    }
+    LiveGame solo({true});
+    ASSERT_TRUE(solo.RunUntil([&] { return HumanToAct(solo, 1); }));
+    solo.Board(1)->Corporation = ECorporationType::Vudiv;
+    solo.Board(1)->ForcedCorporationActions = {Project(solo, 1, EStandardProject::PowerPlant)};
+    PlayerAction* answer = nullptr;
+    const std::size_t shown = solo.Pages.Popups.size();
+    solo.Human(1)->SelectAction([&](PlayerAction* chosen) { answer = chosen; });
+    ASSERT_EQ(solo.Pages.Popups.size(), shown + 1);
+    EXPECT_EQ(solo.Pages.Popups.back(), "GameMessage/ForcedActionImpossible");
+    EXPECT_TRUE(solo.Board(1)->ForcedCorporationActions.empty());
+    EXPECT_EQ(answer, nullptr);
+    EXPECT_TRUE(solo.Human(1)->HasPendingActionRequest()) << "the seat chooses as usual";
+    solo.Human(1)->SelectAction([&](PlayerAction* chosen) { answer = chosen; });
+    EXPECT_EQ(solo.Pages.Popups.size(), shown + 1) << "told once";
+}
+
+// A conversion chosen on the HUD: the plant text carries the seat's cost and the greenery icon; heat at the
+// maximum temperature gets the overcharge warning.
+TEST(HumanAgent, ConversionsAskWithTheirCostOrTheOverchargeWarning)
+{
+    LiveGame game({true, false});
+    ASSERT_TRUE(game.RunUntil([&] { return HumanToAct(game, 1); }));
+    game.Pages.PopupAnswer = ScriptedHumanPages::EAnswer::No;
+    ActionSelection plants;
+    plants.Ints = {static_cast<int>(EResourceType::Plant)};
+    game.Seat(1)->HandleSelectActionSelection(EActionType::Conversion, plants);
+    ASSERT_EQ(game.Pages.Popups.size(), 1u);
+    EXPECT_EQ(game.Pages.Popups.back(),
+              Orvo::Format("GameMessage/ConversionPlant", game.Game()->GetPlayerConversionCost(1, EResourceType::Plant)));
+    EXPECT_EQ(game.Pages.Icons.back(), EPopupIcon::GreeneryTile);
+    SetAtMax(game, EGlobalParameter::TemperatureLevel);
+    ActionSelection heat;
+    heat.Ints = {static_cast<int>(EResourceType::Heat)};
+    game.Seat(1)->HandleSelectActionSelection(EActionType::Conversion, heat);
+    EXPECT_EQ(game.Pages.Popups.back(), "Popup/OverchargeWarning");
+    EXPECT_TRUE(game.Human(1)->HasPendingActionRequest());
 }
