@@ -1,8 +1,11 @@
 #include "actions/PlayerActionQuantityCalculator.h"
 
+#include "actions/VictoryPointBank.h"
+
 #include <algorithm>
 
 #include "actions/ActionContext.h"
+#include "actions/VictoryPointBank.h"
 #include "foundation/Format.h"
 #include "foundation/Log.h"
 #include "model/EnumUtility.h"
@@ -196,19 +199,11 @@ int PlayerActionQuantityCalculator::CalculateQuantityByHestrelsOnBoard(IActionCo
         return 0;
     }
     QV_GameData* data = service.GetGameData();
-    if (!data || !data->HestrelsTiles) {
+    if (!data) {
         Log::Error("Invalid hestrels Tile in CalculateQuantityByHestrelsOnBoard");
         return 0;
     }
-    const int all = data->HestrelsTiles->CountHestrelsInPlay();
-    switch (target) {
-    case ECardTarget::Self:
-    case ECardTarget::Everyone: return all;
-    case ECardTarget::Opponents: return all - data->HestrelsTiles->CountOwnedHestrelsByPlayerID(playerId);
-    default:
-        Log::Error(Format("Unhandled ECardTarget value: {0} in {1}", static_cast<int>(target), "CalculateQuantityByHestrelsOnBoard"));
-        return 0;
-    }
+    return VictoryPointCalculator::CalculateQuantityByHestrelsOnBoard(*data, target, playerId);
 }
 
 int PlayerActionQuantityCalculator::CalculateQuantityByTilesOnBoard(IActionContext& service, ECardTarget target,

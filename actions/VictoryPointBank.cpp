@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "actions/ActionContext.h"
+#include "foundation/Format.h"
 #include "foundation/Log.h"
 #include "model/QV_CardAction.h"
 #include "model/QV_CardData.h"
@@ -69,7 +70,10 @@ int VictoryPointCalculator::CalculateQuantityByHestrelsOnBoard(const QV_GameData
     case ECardTarget::Self:
     case ECardTarget::Everyone: return all;
     case ECardTarget::Opponents: return all - data.HestrelsTiles->CountOwnedHestrelsByPlayerID(playerId);
-    default: return 0;
+    default:
+        Log::Error(Orvo::Format("Unhandled ECardTarget value: {0} in {1}", static_cast<int>(target),
+                          "CalculateQuantityByHestrelsOnBoard"));
+        return 0;
     }
 }
 
