@@ -5,6 +5,7 @@
 #include "actions/IncreaseResourcePlayerActions.h"
 #include "model/QV_CardEffect.h"
 #include "tests/actions/ActionTestUtil.h"
+#include "tests/foundation/LogLines.h"
 
 namespace {
 
@@ -114,6 +115,22 @@ TEST_F(IncreaseResource, AIPicksTheBestResourceAndTheChoiceIsRecorded)
     EXPECT_EQ(total, 2);
     // The evaluation's draws are forgotten: the shared generator is where it was.
     EXPECT_EQ(context.Random.SynchronizedRandom.Next(), before.SynchronizedRandom.Next());
+}
+
+// The AI values gains of every kind without asking a money rate of resources that have none.
+TEST_F(IncreaseResource, ValuingAnyGainAsksNoMoneyRateOfResourcesWithoutOne)
+{
+    LogLines log;
+    for (EResourceType type : {EResourceType::MegaCredit, EResourceType::Energy, EResourceType::Plant, EResourceType::Heat,
+                               EResourceType::Animal}) {
+        for (bool production : {false, true}) {
+            auto* action = Orvo::PoolManager::Acquire<ModifyResourceQuantityPlayerAction>();
+            action->Init({1, 0, &context}, ResourceActionParameters(type, 2, production));
+            Bank().AddAction(action, PlayerActionBank::EPlayerActionCategory::AvailableActions);
+            action->GetAIPoints();
+        }
+    }
+    EXPECT_EQ(log.Count("not allowed for conversion"), 0);
 }
 
 TEST_F(IncreaseResource, RegainTakesItsResourceAndAmountFromTheTrigger)
