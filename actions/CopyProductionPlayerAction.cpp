@@ -4,6 +4,7 @@
 
 #include "actions/ActionContext.h"
 #include "actions/BonusPlayerAction.h"
+#include "actions/IncreaseResourcePlayerActions.h"
 #include "actions/PlayerActionBank.h"
 #include "actions/StealResourcePlayerAction.h"
 #include "foundation/Format.h"
@@ -131,12 +132,38 @@ CardActionList CopyProductionPlayerAction::GetProductionActions(const CardAction
             result.push_back(definition);
         } else if (auto* steal = dynamic_cast<StealResourceAction*>(definition.get())) {
             if (steal->IsResourceProduction) result.push_back(definition);
+        } else if (auto* tile = dynamic_cast<AddTileAction*>(definition.get()); tile && tile->TileType == EGridTileType::MiningArea) {
+            // The production a mining area gave depends on the slot it took: read it from the played card's tile.
+            if (PlayerAction* played = FindCardPlayerAction(cardId)) {
+                std::vector<IncreaseResourceByTileBonusPlayerAction*> increases;
+                played->GetAllChildActions<IncreaseResourceByTileBonusPlayerAction>(increases);
+                CardActionList fromTile = GetProdCardActionFromPlayerAction(increases);
+                result.insert(result.end(), fromTile.begin(), fromTile.end());
+            }
         } else if (auto* gain = dynamic_cast<GainOnTagAction*>(definition.get())) {
             CardActionList nested = GetProductionActions(gain->GainedActions, cardId);
             result.insert(result.end(), nested.begin(), nested.end());
         }
     }
     return result;
+}
+
+CardActionList CopyProductionPlayerAction::GetProdCardActionFromPlayerAction(
+    const std::vector<IncreaseResourceByTileBonusPlayerAction*>& increases)
+{
+    CardActionList definitions;
+    for (IncreaseResourceByTileBonusPlayerAction* increase : increases) {
+        if (!increase || !increase->IsProduction()) continue;
+        const int quantity = increase->Quantity();
+        if (quantity < 1) continue;
+        auto definition = std::make_shared<ModifyResourceQuantityAction>();
+        definition->Parameters = increase->Parameters();
+        definition->Parameters.Value = quantity;
+        definition->Value = quantity;
+        definition->Target = definition->Parameters.Target;
+        definitions.push_back(std::move(definition));
+    }
+    return definitions;
 }
 
 bool CopyProductionPlayerAction::CanCopyProduction(PlayerAction& playedCardAction)

@@ -11,6 +11,7 @@
 #include "model/QV_CardAction.h"
 
 class BaseModifyResourceQuantityPlayerAction;
+class IncreaseResourceByTileBonusPlayerAction;
 class ModifyResourceQuantityPlayerAction;
 class StealResourcePlayerAction;
 class QV_CardData;
@@ -54,6 +55,8 @@ public:
     std::vector<CopyProductionCardData> CreateCopyProductionCardDataSet();
     CardActionList GetProductionActions(const QV_CardData& card);
     CardActionList GetProductionActions(const CardActionList& actions, int cardId);
+    // One production definition per tile-bonus increase that gave at least 1.
+    static CardActionList GetProdCardActionFromPlayerAction(const std::vector<IncreaseResourceByTileBonusPlayerAction*>& increases);
     void OnCardSelected(int cardId);
     void UpdateChildActions(const GameActionEvent& event);
 

@@ -38,6 +38,13 @@ public:
     virtual void ShowNewTradeFleet(int player, int fleetIndex, std::function<void()> finished) = 0;
     virtual void PopZoomedHestrels() = 0;
     virtual void PopHestrelsBoard() = 0;
+    // Build mode: the player picks the tile for a new marker (the back transition is blocked). False when the
+    // page cannot be shown.
+    virtual bool ShowBuildSelection(int /*player*/, bool /*bypassSingleHestrelLimit*/, Selection /*onSelected*/) { return false; }
+    // Animates the player's new marker on the tile; finished runs once the animation and its pause are over.
+    virtual void BuildHestrelOnTile(EHestrelType /*tile*/, int /*player*/, std::function<void()> finished) { finished(); }
+    // Display mode on the player's board.
+    virtual void ShowDisplayOnly(int /*player*/, bool /*preventBack*/) {}
 };
 
 class HestrelsUtils {

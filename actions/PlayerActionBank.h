@@ -87,6 +87,8 @@ public:
     PlayerAction* GetTradeIncomeAction(EHestrelType tile, int level) const;
     const std::vector<PlayerAction*>* GetBonuses(EHestrelType tile) const;
     const std::vector<PlayerAction*>* GetBuildActions(EHestrelType tile) const;
+    // The build reward of the marker at that position of the tile (0 to 2).
+    PlayerAction* GetBuildRewardAction(EHestrelType tile, int index) const;
     // Card plays and card actions.
     static CardPlayerAction* FindCardPlayerAction(int cardID, const std::vector<PlayerAction*>& actions);
     static CardPlayerAction* FindCardPlayerAction(int cardID, const std::set<PlayerAction*>& actions);

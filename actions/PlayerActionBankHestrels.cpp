@@ -55,3 +55,10 @@ const std::vector<PlayerAction*>* PlayerActionBank::GetBuildActions(EHestrelType
     const HestrelPlayerActions* actions = GetHestrelActions(tile, "BuildActions");
     return actions ? &actions->BuildActions : nullptr;
 }
+
+PlayerAction* PlayerActionBank::GetBuildRewardAction(EHestrelType tile, int index) const
+{
+    const HestrelPlayerActions* actions = GetHestrelActions(tile, "GetBuildRewardAction");
+    if (!actions || index < 0 || index >= static_cast<int>(actions->BuildActions.size())) return nullptr;
+    return actions->BuildActions[static_cast<std::size_t>(index)];
+}

@@ -1,6 +1,12 @@
 #include "actions/PlayerActionFactories.h"
 
 #include "actions/FundAwardPlayerAction.h"
+#include "actions/BuildHestrelPlayerAction.h"
+#include "actions/HestrelsUtils.h"
+#include "actions/PlayerActionFactory.h"
+#include "actions/SelfReplicatingRobotPlayerActions.h"
+#include "actions/SpendToGainPlayerAction.h"
+#include "actions/VezezidevoruzPlayerAction.h"
 #include "actions/HandleHestrelBonusPlayerAction.h"
 #include "actions/HestrelTilePlayerActions.h"
 #include "actions/TradeWithHestrelPlayerAction.h"
@@ -29,6 +35,32 @@
 #include "actions/PassiveEffectFactories.h"
 #include "actions/SpendConvertedResourcesPlayerAction.h"
 #include "actions/StealResourcePlayerAction.h"
+
+namespace {
+
+// The built-ins every player has in a game with Hestrel tiles, and the tiles' actions filed in each bank.
+void RegisterHestrelBuiltIns()
+{
+    PlayerActionFactory::SetBuiltInCreator(PlayerActionFactory::EBuiltInAction::TradeWithHestrel,
+                                           [](const PlayerActionCreationArgs& args) -> PlayerAction* {
+                                               auto* trade = Orvo::PoolManager::Acquire<TradeWithHestrelPlayerAction>();
+                                               trade->Init(args);
+                                               return trade;
+                                           });
+    PlayerActionFactory::SetBuiltInCreator(PlayerActionFactory::EBuiltInAction::HandleHestrelBonus,
+                                           [](const PlayerActionCreationArgs& args) -> PlayerAction* {
+                                               auto* bonus = Orvo::PoolManager::Acquire<HandleHestrelBonusPlayerAction>();
+                                               bonus->Init(args);
+                                               return bonus;
+                                           });
+    PlayerActionFactory::SetHestrelsRegistration([](const std::vector<int>& types, IActionContext& service, int playerId) {
+        std::vector<EHestrelType> tiles;
+        for (int type : types) tiles.push_back(static_cast<EHestrelType>(type));
+        HestrelsUtils::RegisterHestrelsAndActions(tiles, service, playerId);
+    });
+}
+
+}  // namespace
 
 void RegisterPlayerActionFactories()
 {
@@ -64,6 +96,11 @@ void RegisterPlayerActionFactories()
     ActionChoicePlayerAction::RegisterFactories();
     AddTemporaryDiscountPlayerAction::RegisterFactories();
     CopyProductionPlayerAction::RegisterFactories();
+    SpendToGainPlayerAction::RegisterFactories();
+    VezezidevoruzPlayerAction::RegisterFactories();
+    ChooseSRRCardPlayerAction::RegisterFactories();
+    BuildHestrelPlayerAction::RegisterFactories();
+    RegisterHestrelBuiltIns();
 }
 
 void EnsurePlayerActionFactoriesRegistered()

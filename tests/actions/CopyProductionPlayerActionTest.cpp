@@ -3,6 +3,8 @@
 
 #include "actions/CopyProductionPlayerAction.h"
 #include "actions/GameActionEventPlayer.h"
+#include "actions/IncreaseResourcePlayerActions.h"
+#include "actions/PlaceTilePlayerAction.h"
 #include "actions/ModifyResourceQuantityPlayerAction.h"
 #include "actions/StealResourcePlayerAction.h"
 #include "model/QV_CardDataSet.h"
@@ -63,6 +65,12 @@ struct CopyGame {
         Bank(1).AddAction(played, PlayerActionBank::EPlayerActionCategory::AvailableActions);
         Bank(1).RemoveAction(played);
     }
+    PlayerAction* PlayedAction(int cardId)
+    {
+        for (PlayerAction* action : Bank(1).RemovedActions)
+            if (action->CardID() == cardId) return action;
+        return nullptr;
+    }
     CopyProductionPlayerAction* Copy(ETagType tag)
     {
         auto definition = std::make_shared<CopyProductionAction>();
@@ -88,6 +96,7 @@ struct CopyProduction : ::testing::Test {
         ModifyResourceQuantityPlayerAction::RegisterFactories();
         StealResourcePlayerAction::RegisterFactories();
         CopyProductionPlayerAction::RegisterFactories();
+        PlaceTilePlayerAction::RegisterFactories();
         // Card 2 (building): energy production -1, steel production +2. Card 6 (wild): titanium production +1.
         // Card 1 (science): plant production +1. The corporation (building): heat production +3.
         data->GetCardById(2)->Actions = {Production(EResourceType::Energy, -1), Production(EResourceType::Steel, 2)};
@@ -223,6 +232,59 @@ TEST_F(CopyProduction, TheAIChoosesTheMostValuableCopyableCandidate)
     EXPECT_GT(value, 0.0f);
     EXPECT_GT(best, 0.0f);
     EXPECT_FLOAT_EQ(chosenSum, best);
+}
+
+TEST_F(CopyProduction, AMiningAreaCardCopiesTheProductionOfTheSlotItsTileTook)
+{
+    // Card 7 (plant) places a mining area; slot 12 shows two steel bonuses, slot 13 a titanium one.
+    auto mining = std::make_shared<AddTileAction>();
+    mining->TileType = EGridTileType::MiningArea;
+    mining->TilePlacementRules = ETilePlacementRules::MiningAreaRules;
+    data->GetCardById(7)->Actions = {mining};
+    auto copyOnSlot = [&](CopyGame& world, int slot) {
+        world.Played(7);
+        std::vector<IncreaseResourceByTileBonusPlayerAction*> increases;
+        world.PlayedAction(7)->GetAllChildActions<IncreaseResourceByTileBonusPlayerAction>(increases);
+        EXPECT_EQ(increases.size(), 2u);
+        if (slot >= 0)
+            for (IncreaseResourceByTileBonusPlayerAction* increase : increases) increase->SetTileID(slot);
+        return world.Copy(ETagType::Plant);
+    };
+    {
+        // Without a placed tile the card gave no production and is no candidate.
+        CopyGame world(*data);
+        world.Board().SetCorporationType(ECorporationType::Ziduzu);
+        EXPECT_TRUE(copyOnSlot(world, -1)->CreateCopyProductionCardDataSet().empty());
+    }
+    for (const auto& [slot, resource] : {std::pair{12, EResourceType::Steel}, std::pair{13, EResourceType::Titanium}}) {
+        SCOPED_TRACE(slot);
+        CopyGame world(*data);
+        world.Board().SetCorporationType(ECorporationType::Ziduzu);
+        CopyProductionPlayerAction* copy = copyOnSlot(world, slot);
+        auto set = copy->CreateCopyProductionCardDataSet();
+        ASSERT_EQ(Ids(set), std::vector<std::int32_t>{7});
+        ASSERT_EQ(set[0].CardActions.size(), 1u);
+        auto* definition = dynamic_cast<ModifyResourceQuantityAction*>(set[0].CardActions[0].get());
+        ASSERT_NE(definition, nullptr);
+        EXPECT_EQ(definition->Parameters.ResourceType, resource);
+        EXPECT_TRUE(definition->Parameters.IsProduction);
+        EXPECT_EQ(definition->Parameters.Value, 1) << "one step, however many bonuses the slot shows";
+        EXPECT_TRUE(set[0].IsCopyable);
+
+        copy->OnCardSelected(7);
+        GameActionEventPtr event = copy->GetActionEvent();
+        world.Play(event);
+        EXPECT_EQ(world.Resource(resource).ProductionQuantity, 1);
+        const EResourceType other = resource == EResourceType::Steel ? EResourceType::Titanium : EResourceType::Steel;
+        EXPECT_EQ(world.Resource(other).ProductionQuantity, 0);
+
+        CopyGame fresh(*data);
+        fresh.context->Reloading = true;
+        fresh.Board().SetCorporationType(ECorporationType::Ziduzu);
+        copyOnSlot(fresh, slot);
+        fresh.Play(std::static_pointer_cast<GameActionEvent>(event->CreateCopy()));
+        EXPECT_EQ(ModelDigest(*fresh.game), ModelDigest(*world.game));
+    }
 }
 
 }  // namespace
