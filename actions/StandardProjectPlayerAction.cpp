@@ -281,7 +281,8 @@ std::string StandardProjectPlayerAction::GetPlayerLogString(const GameActionEven
         const GameActionEventPtr& first = event.SubActionEvents->front();
         const QV_GameDataSet* dataSet = m_Service ? m_Service->GetGameDataSet() : nullptr;
         if (first && first->ChosenCards && !first->ChosenCards->empty() && dataSet && dataSet->HestrelsTiles) {
-            if (const QV_HestrelsTileData* tile = dataSet->HestrelsTiles->GetCardById(first->ChosenCards->front()))
+            // The build event records the tile's type, not its card id.
+            if (const QV_HestrelsTileData* tile = dataSet->HestrelsTiles->GetCardByType(static_cast<EHestrelType>(first->ChosenCards->front())))
                 text += " ( " + tile->GetLocalizedName(false) + " ) ";
         }
     }

@@ -6,10 +6,13 @@
 #include "actions/GameActionEventPlayer.h"
 #include "actions/HestrelsUtils.h"
 #include "actions/PlayerActionFactories.h"
+#include "actions/PlayerActionFactory.h"
+#include "actions/StandardProjectPlayerAction.h"
 #include "model/QV_CardAction.h"
 #include "model/QV_CardDataSet.h"
 #include "model/QV_HestrelsTilesGameData.h"
 #include "tests/actions/ActionTestUtil.h"
+#include "tests/foundation/LogLines.h"
 
 namespace {
 
@@ -215,6 +218,23 @@ TEST_F(BuildHestrel, AHumanChoosesOnTheBoardPageAndTheMarkerAppearsAfterItsAnima
     EXPECT_EQ(world->Tile(Quelith).PlayerIDsHestrels(), std::vector<int>{1});
     EXPECT_EQ(world->Stock(1, EResourceType::Plant), 1);
     EXPECT_TRUE(finished);
+}
+
+TEST_F(BuildHestrel, TheStandardProjectBuildsThroughItAndItsLogNamesTheChosenTile)
+{
+    auto world = MakeWorld();
+    PlayerAction* project =
+        PlayerActionFactory::CreateStandardProjectPlayerAction({1, 0, world->context.get()}, EStandardProject::PlaceHestrel);
+    ASSERT_NE(project, nullptr);
+    world->Bank(1).AddAction(project, PlayerActionBank::EPlayerActionCategory::AvailableActions);
+    auto* build = project->GetChildAction<BuildHestrelPlayerAction>();
+    ASSERT_NE(build, nullptr);
+    EXPECT_FALSE(build->BypassSingleHestrelLimitation());
+    build->SetChosenHestrelToGameEvent(Quelith);
+    LogLines log;
+    const std::string text = project->GetPlayerLogString(*project->GetActionEvent());
+    EXPECT_NE(text.find(data->HestrelsTiles->GetCardByType(Quelith)->GetLocalizedName(false)), std::string::npos) << text;
+    EXPECT_EQ(log.Count("requested hestrel id"), 0);
 }
 
 }  // namespace
