@@ -113,7 +113,10 @@ struct BuildHestrel : ::testing::Test {
         std::vector<const QV_HestrelsTileData*> definitions;
         for (EHestrelType type : {Velmorin, Draskel, Quelith}) definitions.push_back(data->HestrelsTiles->GetCardByType(type));
         world->game->HestrelsTiles = std::make_unique<QV_HestrelsTilesGameData>(definitions, data.get());
-        for (int player : settings.Players) world->Bank(player).CloseBuiltInActions();
+        for (int player : settings.Players) {
+            world->Bank(player).CloseBuiltInActions();
+            world->game->GetPlayerBoardData(player)->PlayerDynamicValues->ResourcesValues[EResourceType::Plant] = 1.f;
+        }
         HestrelsUtils::RegisterHestrelsAndActions({Velmorin, Draskel, Quelith}, *world->context);
         return world;
     }

@@ -71,6 +71,7 @@ TEST_F(SelfReplicatingRobot, HandCardsWithBuildingOrSpaceTagsAndNotOnTheRobotAre
 TEST_F(SelfReplicatingRobot, TheAIPutsItsBestCardOnTheRobotWithoutChangingTheBoardAndTheEventReplays)
 {
     world->Give(1, EResourceType::MegaCredit, 12);
+    world->Board(1).PlayerDynamicValues->ResourcesProdValues[EResourceType::Plant] = 5.f;
     for (int card : {Spaceyard, Foundry, Greenhouse}) world->Hand(1, card);
     ChooseSRRCardPlayerAction* choose = Choose(*world);
     const auto before = world->Board(1).m_ResourcesOnCards;
@@ -81,7 +82,7 @@ TEST_F(SelfReplicatingRobot, TheAIPutsItsBestCardOnTheRobotWithoutChangingTheBoa
     GameActionEventPtr event = choose->GetActionEvent();
     EXPECT_EQ(event->ActionType, static_cast<int>(EActionType::SelfReplicatingRobotSelectCard));
     ASSERT_TRUE(event->ChosenCards.has_value());
-    // The production card gains more from a cheaper play than the card without effect.
+    // The production card (its production weighed high) gains more from a cheaper play than the card without effect.
     EXPECT_EQ(*event->ChosenCards, std::vector<std::int32_t>{Foundry});
     EXPECT_FALSE(choose->RequireInputToCompleteAction(*event));
     const auto recorded = std::static_pointer_cast<GameActionEvent>(event->CreateCopy());
@@ -93,6 +94,7 @@ TEST_F(SelfReplicatingRobot, TheAIPutsItsBestCardOnTheRobotWithoutChangingTheBoa
     CardGame fresh(*data);
     fresh.context->Reloading = true;
     fresh.Give(1, EResourceType::MegaCredit, 12);
+    fresh.Board(1).PlayerDynamicValues->ResourcesProdValues[EResourceType::Plant] = 5.f;
     for (int card : {Spaceyard, Foundry, Greenhouse}) fresh.Hand(1, card);
     Choose(fresh);
     fresh.Play(recorded);
