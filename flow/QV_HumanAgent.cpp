@@ -49,6 +49,17 @@ constexpr float kAnswerDelaySeconds = 0.5f;
 
 std::string Localized(const std::string& key) { return QV_Localization::GetLocalizedText(key); }
 
+// The first action of the kind in the seat's bank that matches; none without a bank.
+template <typename TAction, typename TMatch>
+TAction* FindBankAction(QV_PlayerBoardData* board, TMatch matches)
+{
+    auto* bank = board ? dynamic_cast<PlayerActionBank*>(board->PlayerActionBank.get()) : nullptr;
+    if (!bank) return nullptr;
+    for (TAction* candidate : bank->GetAllSpecificPlayerAction<TAction>())
+        if (matches(*candidate)) return candidate;
+    return nullptr;
+}
+
 std::string Upper(std::string text)
 {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
@@ -341,15 +352,9 @@ void QV_HumanAgent::HandleSelectStandardProjectSelection(EStandardProject projec
 {
     IHumanAgentPresenter* pages = IHumanAgentPresenter::Instance();
     QV_PlayerBoardData* board = Board();
-    auto* bank = board ? dynamic_cast<PlayerActionBank*>(board->PlayerActionBank.get()) : nullptr;
-    if (!pages || !bank) return;
-    StandardProjectPlayerAction* action = nullptr;
-    for (StandardProjectPlayerAction* candidate : bank->GetAllSpecificPlayerAction<StandardProjectPlayerAction>()) {
-        if (candidate->StandardProjectType() == project) {
-            action = candidate;
-            break;
-        }
-    }
+    if (!pages || !board || !board->PlayerActionBank) return;
+    StandardProjectPlayerAction* action = FindBankAction<StandardProjectPlayerAction>(
+        board, [project](const StandardProjectPlayerAction& a) { return a.StandardProjectType() == project; });
     if (!action) {
         Orvo::Log::Error(Orvo::Format("No standard project {0} for player {1}", Orvo::EnumInfo<EStandardProject>::GetName(project),
                                       LocalId()),
@@ -411,42 +416,34 @@ void QV_HumanAgent::HandleSelectAchievementSelection(EAchievementCategory catego
 
 void QV_HumanAgent::HandleSelectMilestoneSelection(int type, int heatToSpend)
 {
-    IHumanAgentPresenter* pages = IHumanAgentPresenter::Instance();
-    QV_PlayerBoardData* board = Board();
-    auto* bank = board ? dynamic_cast<PlayerActionBank*>(board->PlayerActionBank.get()) : nullptr;
     QV_Game* game = CurrentGame();
-    if (!pages || !bank || !game) return;
-    PlayerAction* action = nullptr;
-    for (MilestonePlayerAction* candidate : bank->GetAllSpecificPlayerAction<MilestonePlayerAction>()) {
-        if (static_cast<int>(candidate->MilestoneType()) == type) action = candidate;
-    }
-    if (!action) return;
-    const std::string text = Orvo::Format(Localized("GameMessage/BuyMilestone"),
-                                          AchievementUtility::GetMilestoneLocalizedName(static_cast<EMilestoneType>(type),
-                                                                                        game->GetModelContext()));
-    ShowOptional(*pages, text, EPopupIcon::None, [this, action, heatToSpend] {
-        if (IHumanAgentPresenter* current = IHumanAgentPresenter::Instance()) current->PopPage(EHumanAgentPage::ActionPopup);
-        DisableHud();
-        RecordResourceToSpend(action, EResourceType::Heat, heatToSpend);
-        InvokeSelectActionCallback(action);
-    }, nullptr);
+    PlayerAction* action = FindBankAction<MilestonePlayerAction>(
+        Board(), [type](const MilestonePlayerAction& a) { return static_cast<int>(a.MilestoneType()) == type; });
+    if (!game || !action) return;
+    ConfirmAchievementPurchase(action,
+                               Orvo::Format(Localized("GameMessage/BuyMilestone"),
+                                            AchievementUtility::GetMilestoneLocalizedName(
+                                                static_cast<EMilestoneType>(type), game->GetModelContext())),
+                               heatToSpend);
 }
 
 void QV_HumanAgent::HandleSelectAwardSelection(int type, int heatToSpend)
 {
-    IHumanAgentPresenter* pages = IHumanAgentPresenter::Instance();
-    QV_PlayerBoardData* board = Board();
-    auto* bank = board ? dynamic_cast<PlayerActionBank*>(board->PlayerActionBank.get()) : nullptr;
     QV_Game* game = CurrentGame();
-    if (!pages || !bank || !game) return;
-    PlayerAction* action = nullptr;
-    for (AwardPlayerAction* candidate : bank->GetAllSpecificPlayerAction<AwardPlayerAction>()) {
-        if (static_cast<int>(candidate->AwardType()) == type) action = candidate;
-    }
-    if (!action) return;
-    const std::string text = Orvo::Format(Localized("GameMessage/BuyAward"),
-                                          AchievementUtility::GetAwardLocalizedName(static_cast<EAwardType>(type),
-                                                                                    game->GetModelContext()));
+    PlayerAction* action = FindBankAction<AwardPlayerAction>(
+        Board(), [type](const AwardPlayerAction& a) { return static_cast<int>(a.AwardType()) == type; });
+    if (!game || !action) return;
+    ConfirmAchievementPurchase(action,
+                               Orvo::Format(Localized("GameMessage/BuyAward"),
+                                            AchievementUtility::GetAwardLocalizedName(static_cast<EAwardType>(type),
+                                                                                      game->GetModelContext())),
+                               heatToSpend);
+}
+
+void QV_HumanAgent::ConfirmAchievementPurchase(PlayerAction* action, const std::string& text, int heatToSpend)
+{
+    IHumanAgentPresenter* pages = IHumanAgentPresenter::Instance();
+    if (!pages) return;
     ShowOptional(*pages, text, EPopupIcon::None, [this, action, heatToSpend] {
         if (IHumanAgentPresenter* current = IHumanAgentPresenter::Instance()) current->PopPage(EHumanAgentPage::ActionPopup);
         DisableHud();

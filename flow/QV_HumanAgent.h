@@ -202,6 +202,8 @@ private:
     // The answer 0.5 seconds after the HUD's functions are disabled.
     void AnswerLater(PlayerAction* action);
     // An optional confirmation: Yes at once when the user or the tutorial skips confirmations.
+    // The purchase confirmation of a milestone or award; the action is chosen on yes.
+    void ConfirmAchievementPurchase(PlayerAction* action, const std::string& text, int heatToSpend);
     void ShowOptional(IHumanAgentPresenter& pages, const std::string& text, EPopupIcon icon, std::function<void()> yes,
                       std::function<void()> no);
     // Overcharge warning or optional confirmation (or Yes at once without confirmation).

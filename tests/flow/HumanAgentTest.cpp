@@ -32,6 +32,7 @@
 #include "model/QV_GameData.h"
 #include "model/QV_GameDataSet.h"
 #include "model/QV_GlobalParameterGameData.h"
+#include "tests/flow/FakeServerHandler.h"
 #include "model/QV_PlayerBoardData.h"
 #include "model/QV_PlayerResourceDataBank.h"
 #include "app/OnlineGameParameters.h"
@@ -67,43 +68,12 @@ const Content& LoadContent()
     return content;
 }
 
-class OfflineConnection : public IServerConnectionHandler {
-public:
-    explicit OfflineConnection(::QV_GameInfo* info) : m_Info(info) {}
-    ::QV_GameInfo* GameInfo() override { return m_Info; }
-    std::int32_t MyLocalId() const override { return -1; }
-    const std::optional<quillory::Player>& ConnectedPlayer() const override { return m_None; }
-    void SetConnectedPlayer(const quillory::Player&) override {}
-    std::optional<GameConfiguration> CurrentGameConfiguration() const override { return std::nullopt; }
-    bool IsAuthenticated() const override { return false; }
-    const std::vector<StatusReport>& StartedGamesList() const override { return m_Reports; }
-    void GetStartedGameList() override {}
-    void ForfeitGame(std::int64_t) override {}
-    void LeaveGame(bool) override {}
-    void ResetOutgoingPacketState() override {}
-    std::optional<GameConfigurationData> DecodeGameConfigurationData(const std::string&) const override
-    {
-        return std::nullopt;
-    }
-    StatusReport* FindStartedGame(std::int64_t) override { return nullptr; }
-    std::optional<std::int32_t> TurnIndex() const override { return std::nullopt; }
-    std::vector<std::uint8_t> SerializeEventLog(const GameStateBase&) override { return {}; }
-    void CommitAction(const CommitActionRequest&, std::function<void(const CommitOutcome&)> completion) override
-    {
-        completion({CommitOutcome::EKind::Failed, 0});
-    }
-
-private:
-    ::QV_GameInfo* m_Info;
-    std::optional<quillory::Player> m_None;
-    std::vector<StatusReport> m_Reports;
-};
-
 // A game on the real content with the given seats (true: human), run frame by frame.
 struct LiveGame {
     explicit LiveGame(std::vector<bool> humans, const std::string* storedLog = nullptr, bool ondrel = false)
         : Info(std::make_unique<QV_GameInfo>(LoadContent().DataSet.get())), Connection(Info.get())
     {
+        Connection.SignedIn = false;
         if (humans.size() == 1) {
             Info->SetGameAsSoloModeGame();
         } else {
@@ -205,7 +175,7 @@ struct LiveGame {
 
     ScriptedHumanPages Pages;
     std::unique_ptr<QV_GameInfo> Info;
-    OfflineConnection Connection;
+    FakeServerHandler Connection;  // offline: nobody signed in
     engine::GameObject* Holder = nullptr;
     GameManager* Manager = nullptr;
     std::function<void()> Autopilot = [this] { AnswerSetUpPages(); };
