@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "actions/GameActionEventPlayer.h"
+#include "actions/HestrelsUtils.h"
 #include "actions/PlayerAction.h"
 #include "actions/PassiveEffectFactories.h"
 #include "actions/PlayerActionBank.h"
@@ -668,6 +669,13 @@ IFlowPresenter* QV_Game::GetPresenter()
 }
 
 // IFlowStateContext ------------------------------------------------------------------------------------------
+
+void QV_Game::RegisterHestrelsAndActions(const std::vector<int>& hestrelTypes)
+{
+    std::vector<EHestrelType> tiles;
+    for (int type : hestrelTypes) tiles.push_back(static_cast<EHestrelType>(type));
+    HestrelsUtils::RegisterHestrelsAndActions(tiles, *this);
+}
 
 bool QV_Game::TryGoToNextTakeBackStep()
 {

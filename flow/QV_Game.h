@@ -229,6 +229,8 @@ public:
     // IFlowStateContext.
     IFlowSeat* GetSeat(int playerLocalId) override;
     bool TryGoToNextTakeBackStep() override;
+    // Files the chosen tiles' trade, build and bonus actions in every seat's bank.
+    void RegisterHestrelsAndActions(const std::vector<int>& hestrelTypes) override;
     void ChangePlayerToNextPlayer(int playerLocalId) override;
     void ChangeGenerationOrder() override;
     bool IsDevicePassedToHuman(int playerLocalId) const override;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/LocalGameSave.h"
+#include "actions/PlayerActionBank.h"
 #include "flow/GameFlow.h"
 #include "flow/GameManager.h"
 #include "flow/QV_StateMachine.h"
@@ -9,6 +10,7 @@
 #include "foundation/EnumInfo.h"
 #include "model/EventProvider.h"
 #include "model/OnlineSynchronizationService.h"
+#include "model/QV_CardDataSet.h"
 #include "model/QV_HestrelsTilesGameData.h"
 #include "tests/app/SaveTestSupport.h"
 #include "tests/flow/RunningGameFixture.h"
@@ -67,6 +69,18 @@ TEST(RunningGame, HestrelTilesInPlayBySeatCountAndTheSoloChoice)
     solo.Start();
     EXPECT_TRUE(InPlay(solo.Game).empty());
     EXPECT_EQ(solo.Game.AvailableHestrelsTiles().size(), 4u);
+
+    // The solo player's chosen tiles get their actions in the bank.
+    auto* bank = dynamic_cast<PlayerActionBank*>(solo.Board(1)->PlayerActionBank.get());
+    ASSERT_NE(bank, nullptr);
+    std::vector<EHestrelType> offered;
+    for (const QV_HestrelsTileData* tile : solo.Game.AvailableHestrelsTiles()) offered.push_back(tile->m_HestrelType);
+    const std::vector<int> chosen = {static_cast<int>(offered[0]), static_cast<int>(offered[2])};
+    for (int type : chosen) EXPECT_FALSE(bank->HasHestrelActions(static_cast<EHestrelType>(type)));
+    IFlowStateContext& context = solo.Game;
+    context.RegisterHestrelsAndActions(chosen);
+    for (int type : chosen) EXPECT_TRUE(bank->HasHestrelActions(static_cast<EHestrelType>(type)));
+    EXPECT_FALSE(bank->HasHestrelActions(offered[1]));
 }
 
 TEST(RunningGame, TheSolarPhaseCompletesWhenEveryExpansionStepHas)
