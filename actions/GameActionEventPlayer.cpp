@@ -5,6 +5,7 @@
 #include "actions/ActionContext.h"
 #include "actions/PlayerAction.h"
 #include "actions/TriggeredPassivesRecorder.h"
+#include "model/QV_GameData.h"
 #include "foundation/Format.h"
 #include "foundation/Log.h"
 
@@ -156,7 +157,11 @@ void GameActionEventPlayer::Play(const GameActionEventPtr& event, PlayerAction* 
         event->ActionHasBeenHandled || (event->PassiveEffectsTriggered && !event->PassiveEffectsTriggered->empty());
     action->PlayAction(event, [this, event, action, wasAlreadyHandled, line] {
         Log::Info(line);
-        if (action->ConsumeRefusedEvent()) DropQueuedSubEvents(*event);
+        if (action->ConsumeRefusedEvent()) {
+            DropQueuedSubEvents(*event);
+            QV_GameData* data = m_Game ? m_Game->GetGameData() : nullptr;
+            action->m_RefusedInGeneration = data ? data->GenerationLevel : 0;
+        }
         if (m_Passives && m_Game && m_Game->HasRunningGame())
             m_Passives->HandleAllPlayersTriggeredPassives(*event, wasAlreadyHandled);
         EnqueueTriggeredPassives(*event);

@@ -107,6 +107,7 @@ void PlayerAction::Reset()
     SetActionID(0);
     ActionPriority = 0;
     m_RefusedEvent = false;
+    m_RefusedInGeneration = -1;
     ClearCaches();
 }
 

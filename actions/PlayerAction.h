@@ -180,6 +180,9 @@ public:
         m_RefusedEvent = false;
         return refused;
     }
+    // The generation in which a play of this action was last refused, -1 when never: the AI does not choose it
+    // again in that generation, so a play it misjudges cannot be chosen for ever.
+    int RefusedInGeneration() const { return m_RefusedInGeneration; }
     bool ShouldSkipAnimation() const;
     void OnPlayerActionAddedToActionBank();
     void OnPlayerActionRemovedFromActionBank();
@@ -237,6 +240,9 @@ protected:
     int m_CardID = 0;
     IActionContext* m_Service = nullptr;
     bool m_RefusedEvent = false;
+    int m_RefusedInGeneration = -1;
+
+    friend class GameActionEventPlayer;
 };
 
 // Adds every entry of the source to the target, summing amounts of a key already there.

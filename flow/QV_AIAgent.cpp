@@ -100,8 +100,12 @@ std::vector<PlayerAction*> QV_AIAgent::GetActionsAllowedToPlay() const
     QV_PlayerBoardData* board = Board();
     auto* bank = board ? dynamic_cast<PlayerActionBank*>(board->PlayerActionBank.get()) : nullptr;
     if (!bank) return allowed;
+    QV_Game* game = CurrentGame();
+    QV_GameData* data = game ? game->GetGameData() : nullptr;
+    const int generation = data ? data->GenerationLevel : 0;
     for (PlayerAction* action : bank->AvailableActions) {
-        if (action && action->CanPlayAction(true)) allowed.push_back(action);
+        if (!action || action->RefusedInGeneration() == generation) continue;
+        if (action->CanPlayAction(true)) allowed.push_back(action);
     }
     return allowed;
 }

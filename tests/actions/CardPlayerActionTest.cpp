@@ -119,10 +119,13 @@ TEST_F(CardPlay, PaymentIsAllOrNothingAndARefusedCardStaysInHandWithoutItsEffect
     // The record claims 5 steel, the player has 2: nothing is paid and the card's production is not given.
     world->Give(1, EResourceType::MegaCredit, 20);
     world->Give(1, EResourceType::Steel, 2);
+    world->game->GenerationLevel = 3;
     CardPlayerAction* play = world->Hand(1, Foundry);
+    EXPECT_EQ(play->RefusedInGeneration(), -1);
     GameActionEventPtr event = play->GetActionEvent();
     event->ResourcesToSpend = Payment({{EResourceType::Steel, 5}});
     world->Play(event);
+    EXPECT_EQ(play->RefusedInGeneration(), 3) << "the AI does not choose it again this generation";
     EXPECT_EQ(world->Stock(1, EResourceType::MegaCredit), 20);
     EXPECT_EQ(world->Stock(1, EResourceType::Steel), 2);
     EXPECT_EQ(world->Resource(1, EResourceType::Plant).ProductionQuantity, 0);
