@@ -13,6 +13,7 @@
 #include "actions/AwardPlayerAction.h"
 #include "actions/PlaceTilePlayerActions.h"
 #include "actions/PlayerAction.h"
+#include "actions/BuildHestrelPlayerAction.h"
 #include "actions/PlayerActionBank.h"
 #include "actions/SpendConvertedResourcesPlayerAction.h"
 #include "actions/StandardProjectPlayerAction.h"
@@ -373,8 +374,12 @@ void QV_HumanAgent::HandleSelectStandardProjectSelection(EStandardProject projec
         DisableHud();
         RecordResourceToSpend(action, EResourceType::Heat, heatToSpend);
         if (project == EStandardProject::PlaceHestrel && hestrel != EHestrelType::Any) {
-            PlayerAction* child = action->ChildActions().empty() ? nullptr : action->ChildActions().front();
-            if (!child || !s_SetChosenHestrelToGameEvent || !s_SetChosenHestrelToGameEvent(child, hestrel)) {
+            auto* build = action->ChildActions().empty()
+                              ? nullptr
+                              : dynamic_cast<BuildHestrelPlayerAction*>(action->ChildActions().front());
+            if (build) {
+                build->SetChosenHestrelToGameEvent(hestrel);
+            } else {
                 Orvo::Log::Error("Standard Project type is PlaceHestrel but first child action isn't a BuildHestrelPlayerAction!",
                                  Orvo::GameLogTags::PlayerAction);
             }

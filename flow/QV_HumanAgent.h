@@ -131,10 +131,6 @@ public:
 
 class QV_HumanAgent : public Fennick::CorvaneModule::HumanAgent, public ISolwendAgent {
 public:
-    // Hands a chosen hestrel type to the first child of a hestrel standard project; false when that child is not
-    // the build action (set by the layer of the hestrel actions).
-    static inline std::function<bool(PlayerAction* child, EHestrelType type)> s_SetChosenHestrelToGameEvent;
-
     explicit QV_HumanAgent(Fennick::CorvaneModule::Player* owner);
     ~QV_HumanAgent() override;
 
