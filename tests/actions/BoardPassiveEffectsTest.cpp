@@ -11,25 +11,7 @@
 
 namespace {
 
-struct BoardPassives : ::testing::Test {
-    ScopedActionBanks banks;
-    std::shared_ptr<QV_GameDataSet> data = MakeLiveDataSet();
-    TestSettings settings;
-    QV_GameData game{*data, settings};
-    PassiveTestContext context{&game, data.get(), true};
-    std::vector<std::shared_ptr<QV_CardEffect>> definitions;
-
-    void SetUp() override { RegisterPlayerActionFactories(); }
-    void TearDown() override { ReleaseBanks(game); }
-
-    template <typename T>
-    PlayerPassiveEffect* Give(int player, std::function<void(T&)> set, int card = 0)
-    {
-        auto definition = std::make_shared<T>();
-        set(*definition);
-        definitions.push_back(definition);
-        return GiveEffect(context, game, *definition, player, card);
-    }
+struct BoardPassives : PassiveEffectWorld {
     // Places a tile as the placement action does: the slot changes, then the event with the slot as it was.
     void Place(int tileId, EGridTileType type, int owner, QV_GameData* on = nullptr)
     {

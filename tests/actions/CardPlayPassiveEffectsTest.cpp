@@ -13,26 +13,9 @@
 
 namespace {
 
-struct CardPassives : ::testing::Test {
-    ScopedActionBanks banks;
-    std::shared_ptr<QV_GameDataSet> data = MakeLiveDataSet();
-    TestSettings settings;
-    QV_GameData game{*data, settings};
-    PassiveTestContext context{&game, data.get(), true};
-    std::vector<std::shared_ptr<QV_CardEffect>> definitions;
+struct CardPassives : PassiveEffectWorld {
     std::vector<std::shared_ptr<QV_ProjectCardData>> cards;
 
-    void SetUp() override { RegisterPlayerActionFactories(); }
-    void TearDown() override { ReleaseBanks(game); }
-
-    template <typename T>
-    PlayerPassiveEffect* Give(int player, std::function<void(T&)> set, int card = 0)
-    {
-        auto definition = std::make_shared<T>();
-        set(*definition);
-        definitions.push_back(definition);
-        return GiveEffect(context, game, *definition, player, card);
-    }
     const QV_ProjectCardData& Card(std::vector<ETagType> tags, int cost = 10, ECardColor color = ECardColor::Instant)
     {
         cards.push_back(MakeCard(900 + static_cast<int>(cards.size()), color, std::move(tags), cost));

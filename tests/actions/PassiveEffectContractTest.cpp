@@ -51,19 +51,7 @@ protected:
     }
 };
 
-struct PassiveContract : ::testing::Test {
-    ScopedActionBanks banks;
-    std::shared_ptr<QV_GameDataSet> data = MakeLiveDataSet();
-    TestSettings settings;
-    QV_GameData game{*data, settings};
-    PassiveTestContext context{&game, data.get(), true};
-
-    void SetUp() override
-    {
-        RegisterPlayerActionFactories();
-    }
-    void TearDown() override { ReleaseBanks(game); }
-
+struct PassiveContract : PassiveEffectWorld {
     TestPassiveEffect* Give(int player, int priority)
     {
         auto* effect = Orvo::PoolManager::Acquire<TestPassiveEffect>();

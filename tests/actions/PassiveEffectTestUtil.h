@@ -1,11 +1,15 @@
 // A running game whose boards carry passive-effect banks, and helpers to give players effects.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "actions/PassiveEffectFactories.h"
+#include "actions/PlayerActionFactories.h"
 #include "actions/PlayerPassiveEffect.h"
 #include "actions/PlayerPassiveEffectBank.h"
 #include "model/QV_CardAction.h"
@@ -67,3 +71,30 @@ inline void ReleaseBanks(QV_GameData& game)
         if (auto* actions = dynamic_cast<PlayerActionBank*>(entry.second->PlayerActionBank.get())) actions->ReleaseAllActions();
     }
 }
+
+// A two-player live game with real banks and the registered factories; definitions live as long as the test.
+struct PassiveEffectWorld : ::testing::Test {
+    ScopedActionBanks banks;
+    std::shared_ptr<QV_GameDataSet> data = MakeLiveDataSet();
+    TestSettings settings;
+    QV_GameData game{*data, settings};
+    PassiveTestContext context{&game, data.get(), true};
+    std::vector<std::shared_ptr<QV_CardEffect>> definitions;
+
+    void SetUp() override { RegisterPlayerActionFactories(); }
+    void TearDown() override { ReleaseBanks(game); }
+
+    template <typename T>
+    T& Define(std::function<void(T&)> set)
+    {
+        auto definition = std::make_shared<T>();
+        set(*definition);
+        definitions.push_back(definition);
+        return *definition;
+    }
+    template <typename T>
+    PlayerPassiveEffect* Give(int player, std::function<void(T&)> set, int card = 0)
+    {
+        return GiveEffect(context, game, Define<T>(set), player, card);
+    }
+};

@@ -16,34 +16,18 @@
 
 namespace {
 
-struct PassiveValues : ::testing::Test {
-    ScopedActionBanks banks;
-    std::shared_ptr<QV_GameDataSet> data = MakeLiveDataSet();
-    TestSettings settings;
-    QV_GameData game{*data, settings};
-    PassiveTestContext context{&game, data.get(), true};
-    std::vector<std::shared_ptr<QV_CardEffect>> definitions;
-
+struct PassiveValues : PassiveEffectWorld {
     void SetUp() override
     {
-        RegisterPlayerActionFactories();
+        PassiveEffectWorld::SetUp();
         data->ConversionDataSet.PlantConversionQuantity = 8;
         data->ConversionDataSet.HeatConversionQuantity = 8;
     }
-    void TearDown() override { ReleaseBanks(game); }
-
-    template <typename T>
-    T& Define(std::function<void(T&)> set)
-    {
-        auto definition = std::make_shared<T>();
-        set(*definition);
-        definitions.push_back(definition);
-        return *definition;
-    }
+    // Player 1's effect.
     template <typename T>
     PlayerPassiveEffect* Give(std::function<void(T&)> set, int card = 0)
     {
-        return GiveEffect(context, game, Define<T>(set), 1, card);
+        return PassiveEffectWorld::Give<T>(1, set, card);
     }
     QV_PassiveValues& Values() { return *game.GetPlayerBoardData(1)->PassiveValues; }
 };
