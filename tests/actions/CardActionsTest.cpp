@@ -25,15 +25,7 @@ using namespace cardplay;
 
 namespace {
 
-struct CardActions : ::testing::Test {
-    ScopedActionBanks banks;
-    std::shared_ptr<QV_GameDataSet> data = [] {
-        auto set = MakeLiveDataSet();
-        AddCardPlayFixtures(*set);
-        return set;
-    }();
-    std::unique_ptr<CardGame> world = std::make_unique<CardGame>(*data);
-    void TearDown() override { world.reset(); }
+struct CardActions : CardPlayWorld {
 
     TestResourceAction* Alternative(int player, EResourceType type, int amount)
     {

@@ -1,6 +1,8 @@
 // Fixture cards for card play, card actions and choices, and a two-player game holding them.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <vector>
 
@@ -175,5 +177,17 @@ inline std::vector<ResourceInformation> Payment(std::initializer_list<std::pair<
     for (const auto& [type, amount] : amounts) payment.emplace_back(static_cast<int>(type), false, amount);
     return payment;
 }
+
+// The fixture cards' two-player game with real banks; the game goes before the banks' factory does.
+struct CardPlayWorld : ::testing::Test {
+    ScopedActionBanks banks;
+    std::shared_ptr<QV_GameDataSet> data = [] {
+        auto set = MakeLiveDataSet();
+        AddCardPlayFixtures(*set);
+        return set;
+    }();
+    std::unique_ptr<CardGame> world = std::make_unique<CardGame>(*data);
+    void TearDown() override { world.reset(); }
+};
 
 }  // namespace cardplay

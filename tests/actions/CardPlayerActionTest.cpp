@@ -13,16 +13,7 @@ using namespace cardplay;
 
 namespace {
 
-struct CardPlay : ::testing::Test {
-    ScopedActionBanks banks;
-    std::shared_ptr<QV_GameDataSet> data = [] {
-        auto set = MakeLiveDataSet();
-        AddCardPlayFixtures(*set);
-        return set;
-    }();
-    std::unique_ptr<CardGame> world = std::make_unique<CardGame>(*data);
-    void TearDown() override { world.reset(); }
-};
+struct CardPlay : CardPlayWorld {};
 
 TEST_F(CardPlay, ACardInHandIsPaidEntersPlayAndReplaysToTheSameState)
 {

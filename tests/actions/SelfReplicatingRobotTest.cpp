@@ -25,18 +25,11 @@ struct RobotPage : ISelfReplicatingRobotPage {
     }
 };
 
-struct SelfReplicatingRobot : ::testing::Test {
-    ScopedActionBanks banks;
-    std::shared_ptr<QV_GameDataSet> data = [] {
-        auto set = MakeLiveDataSet();
-        AddCardPlayFixtures(*set);
-        return set;
-    }();
-    std::unique_ptr<CardGame> world = std::make_unique<CardGame>(*data);
+struct SelfReplicatingRobot : CardPlayWorld {
     void TearDown() override
     {
         ISelfReplicatingRobotPage::Set(nullptr);
-        world.reset();
+        CardPlayWorld::TearDown();
     }
 
     template <typename T, typename Definition>
