@@ -3,18 +3,20 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <string_view>
 
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/render/Display.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/Startup.h"
 #include "engine/ui/WidgetGallery.h"
+#include "foundation/ArgumentParser.h"
 #include "foundation/FoundationTypes.h"
 #include "foundation/Log.h"
 #include "foundation/ThreadManager.h"
+#include "main/ProgramChecks.h"
 
 namespace {
 
@@ -22,21 +24,6 @@ volatile std::sig_atomic_t g_QuitSignal = 0;
 bool g_Gallery = false;
 
 extern "C" void OnQuitSignal(int signal) { g_QuitSignal = signal; }
-
-void PrintHelp() {
-    std::printf(
-        "Usage: solwend [options]\n"
-        "\n"
-        "  --help                  show this text and exit\n"
-        "  --version               show the version and exit\n"
-        "  -quit-after-frames N    quit after N frames (for tests and tools)\n"
-        "  --widget-gallery        show the page of every widget kind (in the window, when there is a display)\n"
-        "  --screenshot FILE.png   render the widget gallery offscreen to FILE.png, then after a scripted\n"
-        "                          click, drag, scroll and typing to FILE-after.png, and exit\n"
-        "\n"
-        "The data folder is $SOLWEND_DATA_DIR, else $XDG_DATA_HOME/solwend, else ~/.local/share/solwend.\n"
-        "SIGINT or SIGTERM quits cleanly.\n");
-}
 
 // The first scene: the application-level managers, which survive later scene loads.
 void BuildBootScene(engine::Scene) {
@@ -50,36 +37,20 @@ void BuildBootScene(engine::Scene) {
 
 int main(int argc, char** argv) {
     long quitAfterFrames = -1;
-    for (int i = 1; i < argc; ++i) {
-        std::string_view arg = argv[i];
-        if (arg == "--help" || arg == "-h") {
-            PrintHelp();
-            return 0;
-        }
-        if (arg == "--version") {
-            std::printf("solwend %s\n", engine::Application::GetVersion().c_str());
-            return 0;
-        }
-        if (arg == "-quit-after-frames") {
-            char* end = nullptr;
-            long frames = i + 1 < argc ? std::strtol(argv[i + 1], &end, 10) : -1;
-            if (i + 1 >= argc || end == argv[i + 1] || *end != '\0' || frames < 0) {
-                std::fprintf(stderr, "solwend: -quit-after-frames needs a number of frames\n");
-                return 2;
-            }
-            quitAfterFrames = frames;
-            ++i;
-        }
-        if (arg == "--widget-gallery") g_Gallery = true;
-        if (arg == "--screenshot") {
-            if (i + 1 >= argc) {
-                std::fprintf(stderr, "solwend: --screenshot needs a file name\n");
-                return 2;
-            }
-            return engine::RunScreenshot(argv[i + 1]);
-        }
-        // Other switches belong to later stages of the start-up, which read the command line themselves.
-    }
+    std::string screenshot;
+    Orvo::ArgumentParser args("solwend", "[options]");
+    args.Version(engine::Application::GetVersion())
+        .Option("--quit-after-frames|-quit-after-frames", {"N"}, "quit after N frames (for tests and tools)",
+                [&](const auto& values) { return program::FrameCount(values[0], quitAfterFrames); })
+        .Flag("--widget-gallery", g_Gallery, "show the page of every widget kind")
+        .Option("--screenshot", {"FILE.png"}, "render the widget gallery offscreen to FILE.png, then after a scripted "
+                "click, drag, scroll and typing to FILE-after.png, and exit",
+                [&](const auto& values) { return program::ScreenshotPathProblem(screenshot = values[0]); });
+    program::DeclareDeveloperSwitches(args);
+    args.Notes(program::DataFolderNote());
+    if (auto exitCode = args.Parse(argc, argv)) return *exitCode;
+    if (!screenshot.empty()) return program::RunScreenshot(screenshot);
+    if (!program::CheckDataFolder()) return 1;
 
     Orvo::ThreadManager::Initialize();
     engine::Engine::Initialize();
@@ -94,7 +65,7 @@ int main(int argc, char** argv) {
         ++frames;
     });
 
-    engine::StartPresentation("Solwend");
+    program::ReportPresentation(engine::StartPresentation("Solwend"), quitAfterFrames >= 0);
     engine::SceneManager::RegisterScene("Boot", BuildBootScene);
     engine::SceneManager::LoadScene("Boot");
     int exitCode = engine::Engine::Run();

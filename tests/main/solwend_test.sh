@@ -57,7 +57,65 @@ case "$mode" in
     "$bin" --version | grep -Eq '^solwend [0-9]+\.[0-9]+\.[0-9]+$' || fail "--version"
     "$bin" --help | grep -q -- '--version' || fail "--help"
     [ ! -e "$dir/Player.log" ] || fail "--help and --version start nothing"
-    if "$bin" -quit-after-frames 2>/dev/null; then fail "a switch without its value is refused"; fi
+    "$bin" --help | grep -q -- '-TestAIvsAI' || fail "--help lists the developer switches"
+    ;;
+  bad-args)
+    # Each refused command line: its exit status and a word the message must hold (the argument at fault).
+    # The last fields are the arguments; "@" stands for the temporary folder.
+    touch "$dir/plain-file"
+    mkdir "$dir/locked" && chmod 500 "$dir/locked"
+    locked=""
+    [ "$(id -u)" = 0 ] || locked="2|locked' is not writable|--screenshot @/locked/shot.png"
+    while IFS='|' read -r want word args; do
+      [ -n "$want" ] || continue
+      read -r -a argv <<<"${args//@/$dir}"
+      rc=0
+      timeout 20 "$bin" "${argv[@]}" >/dev/null 2>"$dir.err" || rc=$?
+      [ "$rc" = "$want" ] || fail "solwend ${argv[*]}: exit $rc, not $want"
+      grep -qF -- "$word" "$dir.err" || fail "solwend ${argv[*]}: message does not name $word: $(cat "$dir.err")"
+    done <<TABLE
+2|--bogus-flag|--bogus-flag
+2|--quit-after-frames|--quit-after-frames
+2|'3x'|--quit-after-frames 3x
+2|-5|--quit-after-frames -5
+2|99999999999|-quit-after-frames 99999999999
+2|shot.jpg|--screenshot @/shot.jpg
+2|no-such-folder' does not exist|--screenshot @/no-such-folder/shot.png
+2|--screenshot|--screenshot
+2|plain-file' is not a folder|--screenshot @/plain-file/shot.png
+2|'stray'|stray
+$locked
+TABLE
+    rm -f "$dir.err"
+    chmod 700 "$dir/locked"
+    [ ! -e "$dir/Player.log" ] || fail "a refused command line starts nothing"
+    ;;
+  data-folder)
+    # A data folder that is a file, or that cannot be written: a clear error and exit status 1.
+    touch "$dir/plain-file"
+    rc=0
+    SOLWEND_DATA_DIR="$dir/plain-file" "$bin" --quit-after-frames 1 >/dev/null 2>"$dir/err.txt" || rc=$?
+    [ "$rc" = 1 ] || fail "a data folder that is a file: exit $rc"
+    grep -q "plain-file is not a folder; set SOLWEND_DATA_DIR" "$dir/err.txt" || fail "message: $(cat "$dir/err.txt")"
+    rc=0
+    SOLWEND_DATA_DIR="$dir/plain-file/sub" "$bin" --quit-after-frames 1 >/dev/null 2>"$dir/err.txt" || rc=$?
+    [ "$rc" = 1 ] || fail "a data folder under a file: exit $rc"
+    grep -q "plain-file/sub cannot be created; set SOLWEND_DATA_DIR" "$dir/err.txt" || fail "message: $(cat "$dir/err.txt")"
+    if [ "$(id -u)" != 0 ]; then
+      mkdir "$dir/locked" && chmod 500 "$dir/locked"
+      rc=0
+      SOLWEND_DATA_DIR="$dir/locked" "$bin" --quit-after-frames 1 >/dev/null 2>"$dir/err.txt" || rc=$?
+      chmod 700 "$dir/locked"
+      [ "$rc" = 1 ] || fail "an unwritable data folder: exit $rc"
+      grep -q "locked is not writable" "$dir/err.txt" || fail "message: $(cat "$dir/err.txt")"
+    fi
+    "$bin" --quit-after-frames 1 >/dev/null 2>"$dir/err.txt" || fail "a writable data folder: exit $?"
+    grep -qF "writing the log to $dir/Player.log" "$dir/err.txt" || fail "no status line for the log"
+    ;;
+  screenshot)
+    "$bin" --screenshot "$dir/shot.png" >/dev/null 2>"$dir/err.txt" || fail "screenshot exit $?"
+    grep -qF "wrote $dir/shot.png and $dir/shot-after.png" "$dir/err.txt" || fail "no status line: $(cat "$dir/err.txt")"
+    [ "$(head -c 4 "$dir/shot.png" | tail -c 3)" = PNG ] || fail "shot.png is not a PNG"
     ;;
   *) fail "unknown mode $mode" ;;
 esac

@@ -1,0 +1,116 @@
+#include "main/ProgramChecks.h"
+
+#include <unistd.h>
+
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <limits>
+#include <string_view>
+
+#include "engine/core/Application.h"
+#include "engine/render/Display.h"
+#include "engine/render/Screenshot.h"
+
+namespace program {
+
+namespace {
+bool EnvSet(const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value;
+}
+}  // namespace
+
+void DeclareDeveloperSwitches(Orvo::ArgumentParser& args) {
+    // Not carried out yet: accepted so that scripts written for them keep starting the program.
+    args.Passthrough("-TestAIvsAI", "", "play AI-only games, write a results report per game, then quit (not built: ignored)")
+        .Passthrough("-Players", "N", "seats of each AI-only game, 2 to 5")
+        .Passthrough("-LoopGame", "N", "AI-only games after the first")
+        .Passthrough("-AILevel", "N", "level of every AI seat: 0 easy, 1 medium, 2 hard")
+        .Passthrough("-Map", "N", "board of the AI-only games: 0 Oskarel, 1 Tolvane, 2 Vantis")
+        .Passthrough("-MaxGen", "N", "last generation of the AI-only games")
+        .Passthrough("-checksaves", "DIR", "reload every saved game of DIR, then quit (not built: ignored)");
+}
+
+std::string DataFolderNote() {
+    return "The data folder (Player.log, saves, settings) is $SOLWEND_DATA_DIR, else $XDG_DATA_HOME/solwend, else\n"
+           "~/.local/share/solwend, else ./solwend-data when $HOME is unset; it must be a writable folder.\n"
+           "Without a display ($DISPLAY or $WAYLAND_DISPLAY) the program runs offscreen, with no window.\n"
+           "SIGINT (Ctrl+C) or SIGTERM quits cleanly. Exit status: 0 done, 1 failed, 2 bad arguments.\n";
+}
+
+std::string FrameCount(const std::string& text, long& frames) {
+    long long number = 0;
+    std::string problem =
+        Orvo::ArgumentParser::ParseInteger(text, 0, std::numeric_limits<int>::max(), number);
+    if (problem.empty()) frames = static_cast<long>(number);
+    return problem;
+}
+
+std::string ScreenshotPathProblem(const std::string& path) {
+    namespace fs = std::filesystem;
+    const fs::path file(path);
+    std::string extension = file.extension().string();
+    for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (extension != ".png") return "'" + path + "' must end in .png (the images are PNG)";
+    const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec)) {
+        return "'" + folder.string() + (fs::exists(folder, ec) ? "' is not a folder" : "' does not exist");
+    }
+    if (::access(folder.c_str(), W_OK) != 0) return "the folder '" + folder.string() + "' is not writable";
+    if (fs::is_directory(file, ec)) return "'" + path + "' is a folder";
+    return {};
+}
+
+int RunScreenshot(const std::string& path) {
+    const std::string after = engine::AfterPath(path);
+    if (engine::RunScreenshot(path) != 0) {
+        std::fprintf(stderr, "solwend: could not write %s and %s\n", path.c_str(), after.c_str());
+        return 1;
+    }
+    std::fprintf(stderr, "solwend: wrote %s and %s\n", path.c_str(), after.c_str());
+    return 0;
+}
+
+// Why the data folder cannot be used, or an empty text when it can. Writability is what counts, whoever owns
+// the folder, so a file is tried.
+std::string DataFolderProblem() {
+    namespace fs = std::filesystem;
+    const fs::path path = engine::Application::GetPersistentDataPath();  // made when missing
+    std::error_code ec;
+    if (!fs::is_directory(path, ec)) {
+        return fs::exists(path, ec) ? path.string() + " is not a folder" : path.string() + " cannot be created";
+    }
+    const fs::path probe = path / ".solwend-write-check";
+    std::FILE* file = std::fopen(probe.c_str(), "wb");
+    if (!file) return path.string() + " is not writable";
+    std::fclose(file);
+    fs::remove(probe, ec);
+    return {};
+}
+
+bool CheckDataFolder() {
+    const std::string problem = DataFolderProblem();
+    if (problem.empty()) return true;
+    std::fprintf(stderr,
+                 "solwend: the data folder %s; set SOLWEND_DATA_DIR to a folder you can write (see solwend --help)\n",
+                 problem.c_str());
+    return false;
+}
+
+void ReportPresentation(bool windowStarted, bool quitsByItself) {
+    std::fprintf(stderr, "solwend: writing the log to %s/Player.log\n",
+                 engine::Application::GetPersistentDataPath().c_str());
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    const bool offscreenDriver = driver && (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy");
+    const bool noDisplay = !EnvSet("DISPLAY") && !EnvSet("WAYLAND_DISPLAY");
+    if (windowStarted && !offscreenDriver && !engine::Display::IsOffscreen()) return;
+    if (quitsByItself) return;
+    std::fprintf(stderr, "solwend: %s, so there is no window to see; press Ctrl+C to quit\n",
+                 noDisplay ? "no display ($DISPLAY and $WAYLAND_DISPLAY are unset): running offscreen"
+                           : "running offscreen");
+}
+
+}  // namespace program
