@@ -1,0 +1,67 @@
+// The backdrop of the menus: the planet, the HUD background panels, a window frame that follows the top page,
+// the opening that pushes the main menu and the exit into a game; and the dimming overlay whose press closes
+// the top page.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "ui/common/PageBase.h"
+
+namespace UI {
+
+// Whether a scripted test scenario runs: the opening completes at once and the exit into a game is immediate.
+struct TestParameters {
+    static inline bool HaveScenario = false;
+};
+
+class HUDBackgroundPage : public engine::MonoBehaviour {
+public:
+    void EnableHUD() { GetGameObject()->SetActive(true); }
+    void DisableHUD() { GetGameObject()->SetActive(false); }
+};
+
+class BackgroundPage : public PageBase {
+public:
+    static BackgroundPage* Build(engine::Transform* parent);
+
+    // Called when the opening ends: pushes the main menu once, unless a menu is already stacked.
+    void OnIntroComplete();
+    void PlayMenuReveal();
+    // The exit animation, then the continuation once.
+    void StartTransitionToGamescene(std::function<void()> continuation);
+    void DoResizeAsync(float width, float height);
+    void Resize(float width, float height);
+    void EnableHUD();
+    void DisableHUD();
+    bool OnBackButtonClick() override { return false; }
+
+    std::vector<HUDBackgroundPage*> HUDsBackground;
+    engine::RectTransform* Planet = nullptr;
+    bool IsIntroCompleted = false;
+    float m_IntroSeconds = 0.6f;
+    float m_ExitSeconds = 0.4f;
+    // Registers the page with the network-quality display of the game-server link, and clears it.
+    static inline std::function<void(BackgroundPage*)> RegisterWithServerConnection;
+
+protected:
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    engine::Task Intro();
+    engine::Task ResizeAsync(float width, float height);
+    engine::Task Exit(std::function<void()> continuation);
+
+    engine::Coroutine _resizeBackgroundCoroutine;
+    bool m_Registered = false;
+};
+
+class BlackOverlayPage : public PageBase {
+public:
+    static BlackOverlayPage* Build(engine::Transform* parent);
+    // Closes the top page unless it prevents back transitions.
+    void PopLastPage();
+};
+
+}  // namespace UI

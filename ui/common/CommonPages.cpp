@@ -1,0 +1,23 @@
+#include "ui/common/CommonPages.h"
+
+#include "ui/common/BackgroundPage.h"
+#include "ui/common/GenericPopup.h"
+#include "ui/common/PageRegistry.h"
+
+namespace UI {
+
+void RegisterCommonPages()
+{
+    PageRegistry::Register(EPage::BackgroundPage, [](engine::Transform* parent) { return BackgroundPage::Build(parent); });
+    PageRegistry::Register(EPage::BlackOverlay, [](engine::Transform* parent) { return BlackOverlayPage::Build(parent); });
+    PageRegistry::Entry popup;
+    popup.Page = EPage::GenericPopup;
+    popup.Builder = [](engine::Transform* parent) { return GenericPopup::Build(parent); };
+    popup.ShowSample = [] {
+        GenericPopupInfo info;
+        GenericPopup::Show(EGenericPopupPreset::YesNo, "Menus/Popup_SampleTitle", "Menus/Popup_SampleMessage", info);
+    };
+    PageRegistry::Register(popup);
+}
+
+}  // namespace UI

@@ -1,0 +1,37 @@
+// Views of the game scene that the interface libraries register with the presenter bridge: the board that
+// binds to the board data, the game log, the solar phase's ocean pick and the map tutorial offer.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "flow/QV_Game.h"
+
+namespace UI {
+
+class IGameBoardView {
+public:
+    virtual ~IGameBoardView() = default;
+    // Binds the board view to the game's board data; done runs once every tile is bound.
+    virtual void InitializeBoard(QV_Game& game, std::function<void()> done) = 0;
+};
+
+class IGameLogView {
+public:
+    virtual ~IGameLogView() = default;
+    virtual std::unique_ptr<IGameLogger> CreateGameLogger(QV_Game& game) = 0;
+};
+
+class IOceanSlotView {
+public:
+    virtual ~IOceanSlotView() = default;
+    virtual void AskOceanSlot(int playerLocalId, std::function<void(int)> done) = 0;
+};
+
+class IMapTutorialView {
+public:
+    virtual ~IMapTutorialView() = default;
+    virtual void AskForMapTutorial(EBoardType board) = 0;
+};
+
+}  // namespace UI

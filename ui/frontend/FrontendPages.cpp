@@ -1,0 +1,16 @@
+#include "ui/frontend/FrontendPages.h"
+
+#include "ui/common/PageRegistry.h"
+#include "ui/frontend/MainMenuPage.h"
+#include "ui/frontend/SplashPage.h"
+
+namespace UI {
+
+void RegisterFrontendPages()
+{
+    PageRegistry::Register(EPage::SplashPage, [](engine::Transform* parent) { return SplashPage::Build(parent); });
+    PageRegistry::Register(EPage::MainMenuPage, [](engine::Transform* parent) { return MainMenuPage::Build(parent); });
+    PageRegistry::Register(EPage::LoadingPage, [](engine::Transform* parent) { return LoadingPage::Build(parent); });
+}
+
+}  // namespace UI

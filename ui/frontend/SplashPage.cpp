@@ -1,0 +1,63 @@
+#include "ui/frontend/SplashPage.h"
+
+#include <algorithm>
+
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "ui/common/PageView.h"
+#include "ui/common/UIManager.h"
+
+namespace UI {
+
+SplashPage* SplashPage::Build(engine::Transform* parent)
+{
+    using namespace engine;
+    auto* page = PageView::CreatePage<SplashPage>(parent, "SplashPage");
+    PageView::Backdrop(page->GetTransform(), "Sky");
+    RectTransform* titleBox = UiFactory::CreateRect("TitleBox", page->GetTransform());
+    titleBox->Stretch();
+    page->m_TitleGroup = titleBox->GetGameObject()->AddComponent<CanvasGroup>();
+    Image* disc = UiFactory::CreatePanel(titleBox, "Planet", Color::FromBytes(168, 86, 54), 0.f);
+    disc->shape = Image::Shape::Circle;
+    disc->GetRectTransform()->SetAnchoredPosition({0.f, 90.f});
+    disc->GetRectTransform()->SetSizeDelta({120.f, 120.f});
+    Text* title = PageView::Label(titleBox, "Menus/GameTitle", 64, TextAnchor::MiddleCenter);
+    title->fontStyle = Text::FontStyle::Bold;
+    title->GetRectTransform()->SetSizeDelta({900.f, 90.f});
+    title->GetRectTransform()->SetAnchoredPosition({0.f, -30.f});
+    Text* tagline = PageView::Label(titleBox, "Menus/GameTagline", PageView::TitleSize, TextAnchor::MiddleCenter);
+    tagline->color = UiFactory::GetTheme().muted;
+    tagline->GetRectTransform()->SetSizeDelta({900.f, 40.f});
+    tagline->GetRectTransform()->SetAnchoredPosition({0.f, -90.f});
+    return page;
+}
+
+void SplashPage::InitializePage()
+{
+    PageBase::InitializePage();
+    m_Shown = engine::Time::GetUnscaledTime();
+    m_Completed = false;
+    if (m_TitleGroup) m_TitleGroup->alpha = 0.f;
+}
+
+void SplashPage::Update()
+{
+    PageBase::Update();
+    if (GetPageState() != PageState::VISIBLE) return;
+    const double elapsed = engine::Time::GetUnscaledTime() - m_Shown;
+    if (m_TitleGroup) m_TitleGroup->alpha = std::clamp(static_cast<float>(elapsed / 0.5), 0.f, 1.f);
+    const bool skipped = engine::Input::GetMouseButtonDown(0) || engine::Input::AnyKeyDown();
+    if (skipped || elapsed >= m_IntroSeconds) CompleteIntro();
+}
+
+void SplashPage::CompleteIntro()
+{
+    if (m_Completed) return;
+    m_Completed = true;
+    UIManager* manager = UIManager::Instance();
+    if (!manager) return;
+    manager->Pop(EPage::SplashPage);
+    manager->Push(EPage::BackgroundPage, false, nullptr);
+}
+
+}  // namespace UI
