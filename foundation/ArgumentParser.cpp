@@ -171,7 +171,7 @@ std::string ArgumentParser::Help() const
     constexpr std::size_t width = 100;
     auto line = [&](std::string left, const std::string& help) {
         left = "  " + left;
-        if (left.size() < column) left.resize(column, ' ');
+        if (left.size() + 2 <= column) left.resize(column, ' ');
         else left += "\n" + std::string(column, ' ');
         text << left;
         std::size_t used = column;

@@ -2,7 +2,10 @@
 // each problem with its file and JSON path. Exits 1 on any problem, 2 on bad usage.
 // solwend-content describe: prints the classes, records and enumerations that content files may use.
 #include <cstdio>
+#include <filesystem>
 #include <string>
+
+#include "foundation/ArgumentParser.h"
 
 #include "flow/EPhase.h"
 #include "flow/FlowContent.h"
@@ -107,9 +110,28 @@ int Describe() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 2 && std::string(argv[1]) == "describe") return Describe();
-    if (argc != 3 || std::string(argv[1]) != "check") {
-        std::fprintf(stderr, "usage: solwend-content check <content-folder>\n       solwend-content describe\n");
+    std::string command;
+    std::string folder;
+    Orvo::ArgumentParser args("solwend-content", "check CONTENT_FOLDER  |  solwend-content describe");
+    args.Positional("COMMAND", command, true,
+                    "check: load every content asset of CONTENT_FOLDER, resolve every reference and report each "
+                    "problem with its file and JSON path (exit status 1 on any problem); describe: print the "
+                    "classes, records and enumerations that content files may use")
+        .Positional("CONTENT_FOLDER", folder, false, "the folder that check reads");
+    if (auto exitCode = args.Parse(argc, argv)) return *exitCode;
+    if (Orvo::ArgumentParser::SameName(command, "describe")) {
+        if (folder.empty()) return Describe();
+        std::fprintf(stderr, "solwend-content: describe takes no folder, not '%s'\n", folder.c_str());
+        return 2;
+    }
+    if (!Orvo::ArgumentParser::SameName(command, "check")) {
+        std::fprintf(stderr, "solwend-content: '%s' is not one of check, describe (solwend-content --help)\n",
+                     command.c_str());
+        return 2;
+    }
+    std::error_code error;
+    if (!std::filesystem::is_directory(folder, error)) {
+        std::fprintf(stderr, "solwend-content: check needs a CONTENT_FOLDER; '%s' is not a folder\n", folder.c_str());
         return 2;
     }
     RegisterFlowContent();

@@ -5,20 +5,13 @@
 #include <iterator>
 #include <string>
 
+#include "foundation/ArgumentParser.h"
+
 #include "model/CorvaneNetSerializer.h"
 #include "model/GameEvents.h"
 #include "model/GameState.h"
 
 namespace {
-
-int Usage()
-{
-    std::cerr << "usage: solwend-log [--summary] <event-log file> [<summary file>]\n"
-                 "  prints every event of the log, one per line;\n"
-                 "  --summary prints the state summary (from the summary file when given, else the\n"
-                 "  one the log's events give: the seats' starting corporations and the generation 0)\n";
-    return 2;
-}
 
 bool ReadFile(const std::string& path, std::string& bytes)
 {
@@ -83,24 +76,19 @@ int main(int argc, char** argv)
     bool summary = false;
     std::string logPath;
     std::string summaryPath;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--summary") {
-            summary = true;
-        } else if (arg == "-h" || arg == "--help") {
-            return Usage();
-        } else if (logPath.empty()) {
-            logPath = arg;
-        } else if (summaryPath.empty()) {
-            summaryPath = arg;
-        } else {
-            return Usage();
-        }
+    Orvo::ArgumentParser args("solwend-log", "[--summary] EVENT_LOG [SUMMARY_FILE]");
+    args.Flag("--summary", summary,
+              "print the state summary instead of the events: the summary file's when given, else the one the "
+              "log's events give (the seats' starting corporations and the generation 0)")
+        .Positional("EVENT_LOG", logPath, true, "saved event log; its events are printed one per line")
+        .Positional("SUMMARY_FILE", summaryPath, false, "state summary file, read with --summary");
+    if (auto exitCode = args.Parse(argc, argv)) {
+        return *exitCode;
     }
-    if (logPath.empty()) {
-        return Usage();
+    if (!summaryPath.empty() && !summary) {
+        std::cerr << "solwend-log: SUMMARY_FILE " << summaryPath << " is read only with --summary\n";
+        return 2;
     }
-
     std::string bytes;
     if (!ReadFile(logPath, bytes)) {
         std::cerr << "solwend-log: cannot read " << logPath << "\n";

@@ -8,19 +8,23 @@
 #include <string>
 #include <vector>
 
+#include "foundation/ArgumentParser.h"
+
 #include "online/server/BufferPacket.h"
 #include "online/server/ScalableServerLog.h"
 
 using namespace CorvaneNet::Network::ScalableServer;
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::cerr << "usage: solwend-packets <capture file>\n";
-        return 2;
-    }
-    std::ifstream in(argv[1], std::ios::binary);
+    std::string capture;
+    Orvo::ArgumentParser args("solwend-packets", "CAPTURE_FILE");
+    args.Positional("CAPTURE_FILE", capture, true,
+                    "frames as they travel between the client and the game server; each is printed as the traffic "
+                    "log's entry for a received request");
+    if (auto exitCode = args.Parse(argc, argv)) return *exitCode;
+    std::ifstream in(capture, std::ios::binary);
     if (!in) {
-        std::cerr << "solwend-packets: cannot open " << argv[1] << "\n";
+        std::cerr << "solwend-packets: cannot open " << capture << "\n";
         return 2;
     }
     const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

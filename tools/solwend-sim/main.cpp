@@ -4,48 +4,58 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <limits>
 #include <map>
-#include <sstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "engine/core/Debug.h"
-#include "foundation/EnumInfo.h"
+#include "foundation/ArgumentParser.h"
 #include "foundation/Log.h"
 #include "tools/solwend-sim/SimRunner.h"
 
 namespace {
 
-int Usage()
+using Orvo::ArgumentParser;
+
+const std::vector<std::pair<std::string, EBoardType>> kMaps{
+    {"Oskarel", EBoardType::Oskarel}, {"Tolvane", EBoardType::Tolvane}, {"Vantis", EBoardType::Vantis}};
+const std::vector<std::pair<std::string, EAILevel>> kLevels{
+    {"Easy", EAILevel::Easy}, {"Medium", EAILevel::Medium}, {"Hard", EAILevel::Hard}};
+const std::vector<std::pair<std::string, EGameVariant>> kVariants{{"BaseGame", EGameVariant::BaseGame},
+                                                                 {"CorporateEra", EGameVariant::CorporateEra},
+                                                                 {"SoloMode", EGameVariant::SoloMode},
+                                                                 {"Tutorial", EGameVariant::Tutorial}};
+const std::vector<std::pair<std::string, int>> kLogLevels{
+    {"Off", 5}, {"Error", 3}, {"Warning", 2}, {"Info", 1}, {"Debug", 0}};
+enum class Extra { Ondrel, Drovia, Hestrel, Draft, None };
+const std::vector<std::pair<std::string, Extra>> kExtras{
+    {"Ondrel", Extra::Ondrel}, {"Drovia", Extra::Drovia}, {"Hestrel", Extra::Hestrel}, {"Draft", Extra::Draft},
+    {"None", Extra::None}};
+
+// A folder the tool may read: it must exist.
+std::string FolderToRead(const std::string& text, std::filesystem::path& target)
 {
-    std::cerr << "usage: solwend-sim [-Players N] [-Map Oskarel|Tolvane|Vantis] [-AILevel L[,L...]] [-Seed S]\n"
-                 "                   [-Games K] [-Variant BaseGame|CorporateEra|SoloMode|Tutorial]\n"
-                 "                   [-Expansions Ondrel,Drovia,Hestrel,Draft] [-Assets DIR] [-LogDir DIR]\n"
-                 "                   [-Graph ASSET] [-NoReplay] [-RotateLevels] [-Verbose]\n"
-                 "       solwend-sim -Aggregate PATH[,PATH...]\n"
-                 "  plays K AI-only games with seeds S, S+1, ...; prints one line per game and the statistics;\n"
-                 "  exits 1 when a game stalls, logs a FATAL line or replays to another state.\n"
-                 "  -RotateLevels shifts the per-seat levels by the seed; -LogDir also gets game-S.json per game.\n"
-                 "  -Aggregate prints the statistics of the game-*.json records in the folders or files given.\n";
-    return 2;
+    std::error_code error;
+    if (!std::filesystem::is_directory(text, error)) return "'" + text + "' is not a folder";
+    target = text;
+    return {};
 }
 
-std::vector<std::string> Split(const std::string& text)
+// A folder the tool writes into: a folder that exists and is writable, or one that can be made (made at start).
+std::string FolderToWrite(const std::string& text, std::filesystem::path& target)
 {
-    std::vector<std::string> parts;
-    std::stringstream stream(text);
-    for (std::string part; std::getline(stream, part, ',');)
-        if (!part.empty()) parts.push_back(part);
-    return parts;
-}
-
-template <typename E>
-bool ParseEnum(const std::string& text, E& value)
-{
-    auto parsed = Orvo::EnumInfo<E>::Parse(text);
-    if (!parsed) return false;
-    value = *parsed;
-    return true;
+    namespace fs = std::filesystem;
+    std::error_code error;
+    if (text.empty()) return "needs a folder";
+    fs::path existing = fs::absolute(text, error);
+    while (!existing.empty() && !fs::exists(existing, error) && existing.has_parent_path() && existing != existing.parent_path())
+        existing = existing.parent_path();
+    if (!fs::is_directory(existing, error)) return "'" + existing.string() + "' is not a folder";
+    if (::access(existing.c_str(), W_OK) != 0) return "'" + existing.string() + "' is not writable";
+    target = text;
+    return {};
 }
 
 // Reads every record of the files, and of the game-*.json files under the folders, into the statistics.
@@ -96,75 +106,76 @@ int main(int argc, char** argv)
     SimOptions options;
     options.Assets = SOLWEND_DEFAULT_ASSETS;
     bool verbose = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        auto next = [&](std::string& value) {
-            if (i + 1 >= argc) return false;
-            value = argv[++i];
-            return true;
-        };
-        std::string value;
-        if (arg == "-NoReplay") {
-            options.Replay = false;
-        } else if (arg == "-RotateLevels") {
-            options.RotateLevels = true;
-        } else if (arg == "-Verbose") {
-            verbose = true;
-        } else if (arg == "-h" || arg == "--help") {
-            Usage();
-            return 0;
-        } else if (!next(value)) {
-            return Usage();
-        } else if (arg == "-Players") {
-            options.Players = std::atoi(value.c_str());
-            if (options.Players < 1 || options.Players > 5) return Usage();
-        } else if (arg == "-Map") {
-            if (!ParseEnum(value, options.Map)) return Usage();
-        } else if (arg == "-AILevel") {
-            options.Levels.clear();
-            for (const std::string& level : Split(value)) {
-                EAILevel parsed{};
-                if (!ParseEnum(level, parsed) || parsed == EAILevel::None) return Usage();
-                options.Levels.push_back(parsed);
-            }
-            if (options.Levels.empty()) return Usage();
-        } else if (arg == "-Seed") {
-            options.Seed = std::atoi(value.c_str());
-        } else if (arg == "-Games") {
-            options.Games = std::atoi(value.c_str());
-        } else if (arg == "-Variant") {
-            if (!ParseEnum(value, options.Variant)) return Usage();
-        } else if (arg == "-Expansions") {
-            for (const std::string& name : Split(value)) {
-                if (name == "Ondrel") options.Ondrel = true;
-                else if (name == "Drovia") options.Drovia = true;
-                else if (name == "Hestrel") options.Hestrel = true;
-                else if (name == "Draft") options.Draft = true;
-                else if (name != "None") return Usage();
-            }
-        } else if (arg == "-Aggregate") {
-            return Aggregate(Split(value));
-        } else if (arg == "-Assets") {
-            options.Assets = value;
-        } else if (arg == "-LogDir") {
-            options.LogDir = value;
-        } else if (arg == "-Graph") {
-            options.GraphPath = value;
-        } else if (arg == "-StallFrames") {
-            options.StallFrames = std::atoi(value.c_str());
-        } else {
-            return Usage();
-        }
+    // The least severe log level printed; above FATAL prints nothing.
+    int logLevel = 5;
+    bool noReplay = false;
+    std::string aggregate;
+    std::vector<Extra> extras;
+    ArgumentParser args("solwend-sim", "[options]  |  solwend-sim --aggregate PATH[,PATH...]");
+    args.Int("--players|-Players", options.Players, 1, 5, "N", "seats (a solo game has 1)")
+        .Choice("--map|-Map", options.Map, kMaps, "board")
+        .ChoiceList("--ai-level|-AILevel", options.Levels, kLevels,
+                    "one level for every seat, or one per seat in seat order; default Medium")
+        .Flag("--rotate-levels|-RotateLevels", options.RotateLevels,
+              "shift the per-seat levels by the seed, so every level sits in every seat as often")
+        .Int("--seed|-Seed", options.Seed, 0, std::numeric_limits<int>::max(), "S", "seed of the first game")
+        .Int("--games|-Games", options.Games, 1, 1'000'000, "K", "games, with seeds S, S+1, ...")
+        .Choice("--variant|-Variant", options.Variant, kVariants, "game variant")
+        .ChoiceList("--expansions|-Expansions", extras, kExtras, "expansions and the draft; default None")
+        .Option("--assets|-Assets", {"DIR"}, "content folder (default " + options.Assets.string() + ")",
+                [&](const auto& values) { return FolderToRead(values[0], options.Assets); })
+        .Option("--log-dir|-LogDir", {"DIR"},
+                "write each game's event log, its replay summary and its record game-S.json into DIR",
+                [&](const auto& values) { return FolderToWrite(values[0], options.LogDir); })
+        .Text("--graph|-Graph", options.GraphPath, "ASSET", "root state machine, relative to the content folder "
+              "(default " + options.GraphPath + ")")
+        .Int("--stall-frames|-StallFrames", options.StallFrames, 1, 100'000'000, "N",
+             "frames without a new event after which a game counts as stalled")
+        .Flag("--no-replay|-NoReplay", noReplay, "skip replaying each game's event log")
+        .Choice("--log-level|-LogLevel", logLevel, kLogLevels,
+                "print the games' log lines of this level and above to the standard error; one game writes "
+                "about 40 KB from Warning, 12 MB from Info, 16 MB from Debug")
+        .Flag("--verbose|-Verbose", verbose, "the same as --log-level Info")
+        .Text("--aggregate|-Aggregate", aggregate, "PATH[,PATH...]",
+              "print the statistics of the game-*.json records in the folders or files given, and exit")
+        .Notes("Prints one line per game and the statistics. Exit status: 0 when every game passed; 1 when a game\n"
+               "stalls, logs a FATAL line or replays to another state; 2 for bad arguments.\n"
+               "Example: solwend-sim --players 3 --map tolvane --ai-level easy,medium,hard --games 5 --seed 7\n");
+    if (auto exitCode = args.Parse(argc, argv)) return *exitCode;
+    if (!aggregate.empty()) return Aggregate(ArgumentParser::SplitList(aggregate));
+    if (options.Seed > std::numeric_limits<int>::max() - (options.Games - 1)) {
+        std::cerr << "solwend-sim: --seed " << options.Seed << " with --games " << options.Games << " goes past seed "
+                  << std::numeric_limits<int>::max() << "\n";
+        return 2;
+    }
+    options.Replay = !noReplay;
+    for (Extra extra : extras) {
+        options.Ondrel |= extra == Extra::Ondrel;
+        options.Drovia |= extra == Extra::Drovia;
+        options.Hestrel |= extra == Extra::Hestrel;
+        options.Draft |= extra == Extra::Draft;
     }
     if (options.Variant == EGameVariant::SoloMode) options.Players = 1;
-    if (verbose) {
-        engine::Debug::LogMessageReceived().Subscribe(
-            [](const std::string& text, const std::string&, engine::LogType) { std::cerr << text << "\n"; });
-    } else {
-        Orvo::Log::SetDisabled(Orvo::Log::Verbosity::DEBUG, true);
-        Orvo::Log::SetDisabled(Orvo::Log::Verbosity::INFO, true);
+    if (!options.LogDir.empty()) {
+        std::error_code error;
+        std::filesystem::create_directories(options.LogDir, error);
+        if (error) {
+            std::cerr << "solwend-sim: cannot make the folder " << options.LogDir.string() << ": " << error.message()
+                      << "\n";
+            return 1;
+        }
     }
-
+    if (verbose) logLevel = std::min(logLevel, 1);
+    for (int level = 0; level < 5; ++level)
+        Orvo::Log::SetDisabled(static_cast<Orvo::Log::Verbosity>(level), level < logLevel);
+    if (logLevel < 5) {
+        // Lines written to the engine's log directly carry only its own kinds.
+        engine::Debug::LogMessageReceived().Subscribe([logLevel](const std::string& text, const std::string&,
+                                                                 engine::LogType type) {
+            const int level = type == engine::LogType::Log ? 1 : type == engine::LogType::Warning ? 2 : 3;
+            if (level >= logLevel) std::cerr << text << "\n";
+        });
+    }
     SimRunner runner(options);
     std::string error;
     if (!runner.Load(error)) {
@@ -183,7 +194,6 @@ int main(int argc, char** argv)
         const SimGameRecord record = SimRecordOf(result);
         stats.Add(record);
         if (!options.LogDir.empty()) {
-            std::filesystem::create_directories(options.LogDir);
             std::ofstream(options.LogDir / ("game-" + std::to_string(result.Seed) + ".json")) << SimRecordJson(record)
                                                                                                 << "\n";
         }
