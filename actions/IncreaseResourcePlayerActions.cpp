@@ -13,12 +13,17 @@
 
 using Orvo::Log;
 
-void ResourceChoicePlayerAction::Reset() { PlayerAction::Reset(); }
+void ResourceChoicePlayerAction::Reset()
+{
+    PlayerAction::Reset();
+    m_ChoiceDefinitions.clear();
+}
 
 void ResourceChoicePlayerAction::InitChoices(const PlayerActionCreationArgs& args, const CardActionList& choices)
 {
     PlayerAction::Init(args);
-    for (const auto& choice : choices) {
+    m_ChoiceDefinitions = choices;
+    for (const auto& choice : m_ChoiceDefinitions) {
         PlayerAction* child = choice ? choice->CreatePlayerAction(args) : nullptr;
         if (!child) continue;
         child->IsMandatory = false;

@@ -30,6 +30,10 @@ protected:
     virtual int ChildIndexOfChoice(int index) const { return index; }
     // The logged name of the class, for the child-type error.
     virtual const char* ChoiceName() const = 0;
+
+private:
+    // The children point at these definitions: held until the action is released.
+    CardActionList m_ChoiceDefinitions;
 };
 
 class IncreaseAnyResourcePlayerAction : public ResourceChoicePlayerAction {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <ctime>
+#include <limits>
 
 #include <openssl/evp.h>
 
@@ -40,6 +41,56 @@ bool Base64Decode(std::string_view text, std::string& bytes)
     if (text.size() >= 2 && text[text.size() - 2] == '=' && text.back() != '=') return false;
     out.resize(static_cast<std::size_t>(n) - pad);
     bytes = std::move(out);
+    return true;
+}
+
+namespace {
+
+constexpr const char* kDigestMember = "ContentDigest";
+
+std::string CompactText(const Json& object) { return object.dump(-1, ' ', false, Json::error_handler_t::replace); }
+
+std::string Sha256Hex(std::string_view text)
+{
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    EVP_Digest(text.data(), text.size(), digest, &length, EVP_sha256(), nullptr);
+    static const char* hex = "0123456789abcdef";
+    std::string out;
+    for (unsigned int i = 0; i < length; ++i) {
+        out += hex[digest[i] >> 4];
+        out += hex[digest[i] & 15];
+    }
+    return out;
+}
+
+}  // namespace
+
+// The digest covers the compact text of the object without the digest member; that text is the same when
+// the written text is read back and written again, so no byte of the file can change unnoticed.
+std::string SealedJsonText(Json object)
+{
+    if (!object.is_object()) return CompactText(object);
+    object.erase(kDigestMember);
+    object[kDigestMember] = Sha256Hex(CompactText(object));
+    return CompactText(object);
+}
+
+bool CheckJsonSeal(Json& object, std::string& error)
+{
+    if (!object.is_object()) return true;
+    auto it = object.find(kDigestMember);
+    if (it == object.end()) return true;
+    if (!it->is_string()) {
+        error = "its content digest is not a text";
+        return false;
+    }
+    const std::string stored = it->get<std::string>();
+    object.erase(it);
+    if (stored != Sha256Hex(CompactText(object))) {
+        error = "its content does not match its digest";
+        return false;
+    }
     return true;
 }
 
@@ -129,7 +180,13 @@ bool ParseIsoDate(std::string_view text, Clock::time_point& time)
     } else {
         return false;
     }
-    auto since = std::chrono::seconds(static_cast<long long>(utc) - offset) + std::chrono::nanoseconds(fractionNs);
+    // The clock counts nanoseconds in 64 bits (about 1678 to 2262): anything outside is refused, not wrapped.
+    using std::chrono::duration_cast;
+    const long long first = duration_cast<std::chrono::seconds>(Clock::duration::min()).count() + 1;
+    const long long last = duration_cast<std::chrono::seconds>(Clock::duration::max()).count() - 1;
+    const long long seconds = static_cast<long long>(utc) - offset;
+    if (seconds < first || seconds > last) return false;
+    auto since = std::chrono::seconds(seconds) + std::chrono::nanoseconds(fractionNs);
     time = Clock::time_point(std::chrono::duration_cast<Clock::duration>(since));
     return true;
 }
@@ -206,7 +263,7 @@ bool JsonIn::Read(const Json& j, float& v)
 {
     if (!j.is_number()) return false;
     double d = j.get<double>();
-    if (!std::isfinite(d)) return false;
+    if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) return false;
     v = static_cast<float>(d);
     return true;
 }

@@ -24,6 +24,12 @@ std::string Base64Encode(std::string_view bytes);
 // False on anything but canonical base64.
 bool Base64Decode(std::string_view text, std::string& bytes);
 
+// The text of a save object with a digest of its content stored in it (member "ContentDigest").
+std::string SealedJsonText(Json object);
+// Checks and removes the stored digest of a save object read back. A record written before digests were
+// stored has none and passes; a digest that does not match its content fails with the reason in error.
+bool CheckJsonSeal(Json& object, std::string& error);
+
 // "2026-12-27T16:48:03.1234567+01:00" in local time; seven fractional digits at most, trailing zeros dropped.
 std::string FormatIsoDate(Clock::time_point time);
 // Accepts the form above, with or without fraction and offset ("Z" is UTC, no offset is local time).

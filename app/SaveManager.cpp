@@ -13,6 +13,7 @@
 #include "app/LocalGameSave.h"
 #include "app/UserGameData.h"
 #include "engine/core/Application.h"
+#include "engine/core/DocumentLimits.h"
 
 namespace fs = std::filesystem;
 
@@ -122,7 +123,7 @@ std::string BaseSave::Serialize() const
 {
     Json out = Json::object();
     WriteJson(out);
-    return out.dump(-1, ' ', false, Json::error_handler_t::replace);
+    return SealedJsonText(std::move(out));
 }
 
 bool IsSafeSaveName(std::string_view name)
@@ -236,11 +237,8 @@ std::vector<std::string> SaveManager::ListVisibleFiles(const fs::path& folder)
 
 bool SaveManager::LoadFromJson(std::string_view text, BaseSave& record, std::string& error)
 {
-    Json json = Json::parse(text, nullptr, false);
-    if (json.is_discarded()) {
-        error = "malformed JSON";
-        return false;
-    }
+    Json json = engine::ParseJson(text, &error);
+    if (json.is_discarded() || !CheckJsonSeal(json, error)) return false;
     JsonIn in(json, record.SaveTypeName());
     record.ReadJson(in);
     if (!in.Ok()) {
@@ -303,7 +301,7 @@ bool SaveManager::Save(const std::string& name, const Json& object)
         return false;
     }
     Orvo::Log::Info("Saving " + name + " file");
-    if (!WriteAtomically(SavesRoot() / name / name, object.dump(-1, ' ', false, Json::error_handler_t::replace)))
+    if (!WriteAtomically(SavesRoot() / name / name, SealedJsonText(object)))
         return false;
     Orvo::Log::Info("File " + name + " saved");
     return true;
@@ -417,7 +415,7 @@ bool SaveManager::LoadAchievements(std::vector<AchievementProgression>& progress
         KeepUnreadable(path, "it does not decipher");
         return false;
     }
-    Json json = Json::parse(text, nullptr, false);
+    Json json = engine::ParseJson(text);
     if (json.is_discarded() || !json.is_array()) {
         KeepUnreadable(path, "its text is not a list of progress records");
         return false;

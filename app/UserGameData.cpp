@@ -1,4 +1,5 @@
 #include "app/UserGameData.h"
+#include "engine/core/DocumentLimits.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -137,12 +138,13 @@ Json UserGameData::ToJson() const
 
 std::optional<UserGameData> UserGameData::FromJsonText(std::string_view text, std::string* error)
 {
-    Json json = Json::parse(text, nullptr, false);
+    std::string parseError;
+    Json json = engine::ParseJson(text, &parseError);
     auto fail = [&](const std::string& why) -> std::optional<UserGameData> {
         if (error) *error = why;
         return std::nullopt;
     };
-    if (json.is_discarded()) return fail("malformed JSON");
+    if (json.is_discarded() || !CheckJsonSeal(json, parseError)) return fail(parseError);
     JsonIn in(json, "UserGameData");
     UserGameData data;
     in.Get("ColorOrderPreference", data.ColorOrderPreference);

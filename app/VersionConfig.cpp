@@ -1,6 +1,5 @@
 #include "app/VersionConfig.h"
 
-#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -10,6 +9,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
+#include "engine/core/DocumentLimits.h"
 #include "engine/core/YieldInstruction.h"
 #include "foundation/Format.h"
 
@@ -191,9 +191,10 @@ engine::Task OnlineVersionChecker::FetchTask(std::function<void(bool, int)> aCal
 
 void OnlineVersionChecker::DecriptJson(const std::string& text)
 {
-    auto json = nlohmann::json::parse(text, nullptr, false);
+    std::string error;
+    auto json = engine::ParseJson(text, &error);
     if (json.is_discarded() || !json.is_object()) {
-        Orvo::Log::Warning("OnlineVersionChecker: the version file is not a JSON object");
+        Orvo::Log::Warning("OnlineVersionChecker: the version file is not a JSON object" + (error.empty() ? std::string() : ": " + error));
         return;
     }
     const char* kind = RuntimeConfig::ToString(Runtime.CurrentConfiguration().configurationType);
@@ -201,15 +202,10 @@ void OnlineVersionChecker::DecriptJson(const std::string& text)
     if (it == json.end()) return;
     std::int32_t value = 0;
     bool whole = false;
-    if (it->is_number_integer()) {
-        auto v = it->get<std::int64_t>();
-        whole = v >= std::numeric_limits<std::int32_t>::min() && v <= std::numeric_limits<std::int32_t>::max();
-        value = static_cast<std::int32_t>(v);
-    } else if (it->is_number_float()) {
-        double d = it->get<double>();
-        whole = std::isfinite(d) && d == std::floor(d) && d >= std::numeric_limits<std::int32_t>::min() &&
-                d <= std::numeric_limits<std::int32_t>::max();
-        value = static_cast<std::int32_t>(d);
+    if (it->is_number()) {
+        const std::optional<std::int32_t> number = engine::JsonToInt32(*it);
+        whole = number.has_value();
+        value = number.value_or(0);
     } else if (it->is_string()) {
         whole = ParseWhole(it->get<std::string>(), value);
     }

@@ -27,8 +27,9 @@ function(solwend_test name)
   target_link_libraries(test_${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(test_${name} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
   solwend_warnings(test_${name})
+  # Each layer's tests carry its name as a label, so a run can pick layers (ctest -L).
   gtest_discover_tests(test_${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "SOLWEND_TEST_ROOT=${CMAKE_SOURCE_DIR}")
+    PROPERTIES ENVIRONMENT "SOLWEND_TEST_ROOT=${CMAKE_SOURCE_DIR}" LABELS ${name})
 endfunction()
 
 # solwend_layer(<name> [PUBLIC_DEPS ...] [PRIVATE_DEPS ...])

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/core/Assets.h"
+#include "engine/core/DocumentLimits.h"
 #include "engine/core/TypeRegistry.h"
 #include "foundation/Log.h"
 
@@ -59,17 +60,10 @@ void ContentDatabase::Report(const ContentDiagnostic& diagnostic) {
 }
 
 bool ContentDatabase::AddAsset(const std::string& relativePath, const std::string& text) {
-    nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
+    std::string error;
+    nlohmann::json json = engine::ParseJson(text, &error);
     if (json.is_discarded()) {
-        // Parse again with positions to say where the text breaks; the file is skipped either way.
-        std::string message = "invalid JSON";
-        try {
-            nlohmann::json strict = nlohmann::json::parse(text);
-            (void)strict;
-        } catch (const nlohmann::json::parse_error& e) {
-            message = std::string("invalid JSON: ") + e.what();
-        }
-        Report({relativePath, "", message});
+        Report({relativePath, "", "invalid JSON: " + error});
         return false;
     }
     return AddAssetJson(relativePath, json);

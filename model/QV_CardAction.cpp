@@ -102,7 +102,8 @@ void IncreaseLowestProductionAction::InitializeChoiceActions() {
 }
 
 PlayerAction* IncreaseLowestProductionAction::CreatePlayerAction(const PlayerActionCreationArgs& args) {
-    InitializeChoiceActions();
+    // Player actions made earlier point at these choices: build them once, never under a live action.
+    if (ChoiceActions.empty()) InitializeChoiceActions();
     return QV_CardAction::CreatePlayerAction(args);
 }
 
@@ -113,7 +114,11 @@ void IncreaseAnyResourceAction::InitializeChoiceActions() {
 }
 
 PlayerAction* IncreaseAnyResourceAction::CreatePlayerAction(const PlayerActionCreationArgs& args) {
-    InitializeChoiceActions();
+    // Rebuilt only when Value or IsProduction changed; the player actions keep the old choices alive.
+    const auto* first = ChoiceActions.empty() ? nullptr
+                                              : dynamic_cast<const ModifyResourceQuantityAction*>(ChoiceActions.front().get());
+    if (!first || first->Parameters.Value != Value || first->Parameters.IsProduction != IsProduction)
+        InitializeChoiceActions();
     return QV_CardAction::CreatePlayerAction(args);
 }
 

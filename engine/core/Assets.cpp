@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Debug.h"
+#include "engine/core/DocumentLimits.h"
 #include "engine/core/TypeRegistry.h"
 
 #ifndef SOLWEND_ASSETS_DEFAULT
@@ -78,8 +79,9 @@ std::shared_ptr<Asset> Assets::LoadAs(std::string_view path, const detail::Asset
     }
     std::string text;
     if (!ReadText(std::filesystem::path(GetRoot()) / path, text)) return Fail(path, "was not found");
-    nlohmann::json data = nlohmann::json::parse(text, nullptr, false);
-    if (data.is_discarded()) return Fail(path, "is not valid JSON");
+    std::string parseError;
+    nlohmann::json data = ParseJson(text, &parseError);
+    if (data.is_discarded()) return Fail(path, "is not valid JSON: " + parseError);
 
     std::shared_ptr<Asset> asset;
     if (data.is_object() && data.contains("$type")) {
@@ -117,7 +119,7 @@ bool Assets::LoadCatalog(std::string_view path) {
         Fail(path, "was not found");
         return false;
     }
-    nlohmann::json data = nlohmann::json::parse(text, nullptr, false);
+    nlohmann::json data = ParseJson(text);
     if (data.is_discarded() || !data.is_object()) {
         Fail(path, "is not a JSON object of keys");
         return false;

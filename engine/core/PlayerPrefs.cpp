@@ -1,16 +1,24 @@
 #include "engine/core/PlayerPrefs.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <variant>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
+#include "engine/core/DocumentLimits.h"
+#include "engine/core/DocumentLimits.h"
 
 namespace engine {
 namespace {
@@ -38,7 +46,7 @@ void Load() {
     if (!in) return;
     std::stringstream text;
     text << in.rdbuf();
-    auto data = nlohmann::json::parse(text.str(), nullptr, false);
+    auto data = ParseJson(text.str());
     if (data.is_discarded() || !data.is_object()) {
         Debug::LogError("PlayerPrefs: " + PlayerPrefs::GetFilePath() + " is not valid; starting empty");
         return;
@@ -51,6 +59,28 @@ void Load() {
         else if (type == "float" && v.is_number()) s.Values[key] = v.get<float>();
         else if (type == "string" && v.is_string()) s.Values[key] = v.get<std::string>();
     }
+}
+
+bool WriteSynced(const std::string& path, const std::string& text) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (fd < 0) return false;
+    bool ok = ::fchmod(fd, S_IRUSR | S_IWUSR) == 0;
+    for (std::size_t done = 0; ok && done < text.size();) {
+        ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        ok = n > 0;
+        if (ok) done += static_cast<std::size_t>(n);
+    }
+    ok = ok && ::fsync(fd) == 0;
+    return ::close(fd) == 0 && ok;
+}
+
+// Makes a rename inside the folder durable.
+void SyncFolder(const std::string& folder) {
+    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
 }
 
 template <typename T>
@@ -121,22 +151,19 @@ bool PlayerPrefs::Save() {
     }
     const std::string path = GetFilePath();
     const std::string temp = path + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out << data.dump(1, '\t');
-        out.flush();
-        if (!out) {
-            Debug::LogError("PlayerPrefs: can't write " + temp);
-            return false;
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(temp, path, ec);
-    if (ec) {
-        Debug::LogError("PlayerPrefs: can't replace " + path + ": " + ec.message());
-        std::filesystem::remove(temp, ec);
+    // The file holds enciphered tokens: only the owner reads it, and it reaches the disk before it replaces
+    // the old one.
+    if (!WriteSynced(temp, data.dump(1, '\t'))) {
+        Debug::LogError("PlayerPrefs: can't write " + temp);
+        ::unlink(temp.c_str());
         return false;
     }
+    if (::rename(temp.c_str(), path.c_str()) != 0) {
+        Debug::LogError("PlayerPrefs: can't replace " + path + ": " + std::strerror(errno));
+        ::unlink(temp.c_str());
+        return false;
+    }
+    SyncFolder(std::filesystem::path(path).parent_path().string());
     s.Dirty = false;
     return true;
 }

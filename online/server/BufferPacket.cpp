@@ -1,5 +1,7 @@
 #include "online/server/BufferPacket.h"
 
+#include <algorithm>
+
 #include "foundation/Format.h"
 #include "online/server/ScalableServerHelper.h"
 
@@ -97,13 +99,15 @@ std::size_t BufferPacket::BufferedCount() const {
 
 std::string BufferPacket::Hex(const std::uint8_t* bytes, std::size_t count) {
     static const char* digits = "0123456789ABCDEF";
+    const std::size_t shown = std::min(count, kMaxDumpBytes);
     std::string out;
-    out.reserve(count * 3);
-    for (std::size_t i = 0; i < count; ++i) {
+    out.reserve(shown * 3 + 32);
+    for (std::size_t i = 0; i < shown; ++i) {
         out += digits[bytes[i] >> 4];
         out += digits[bytes[i] & 15];
         out += ' ';
     }
+    if (shown < count) out += "... (" + std::to_string(count - shown) + " more bytes)";
     return out;
 }
 

@@ -35,7 +35,9 @@ public:
     std::size_t BufferedCount() const;
     std::int32_t MaxPacketBytes() const { return m_MaxPacketBytes; }
 
-    // Diagnostic dumps of the buffered bytes and of the packet last cut out.
+    // Diagnostic dumps of the buffered bytes and of the packet last cut out: the size, then at most
+    // kMaxDumpBytes of the bytes in hex.
+    static constexpr std::size_t kMaxDumpBytes = 1024;
     std::string LogAllBytes() const;
     std::string LogPacket() const;
 

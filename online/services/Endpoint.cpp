@@ -78,7 +78,19 @@ void BaseEndpoint::Run(std::function<void(WebErrorPtr)> onDone) {
                                                : _OAuthGate->GetPublicAccessToken(onToken);
 }
 
+bool BaseEndpoint::IsApiUrl(const std::string& url) const {
+    const std::string origin = WebRequest::Origin(url);
+    return origin.rfind("https://", 0) == 0 && origin == WebRequest::Origin(_NetworkParameters->RestAPIBaseUrl());
+}
+
 void BaseEndpoint::Send(const std::string& url, std::function<void(WebErrorPtr)> onDone) {
+    // The bearer token goes to the configured API host over https, and nowhere else: a page link that leads
+    // elsewhere is refused rather than followed.
+    if (!IsApiUrl(url)) {
+        Log::Error(Json({{"url", url}, {"error", "not the API host over https; not sent"}}), GameLogTags::RestAPI);
+        if (onDone) onDone(std::make_shared<WebError>(kInvalidArgumentError, -1));
+        return;
+    }
     WebRequest request;
     request.Url = url;
     request.Method = _HttpMethod;

@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/DocumentLimits.h"
 #include "online/services/OAuthGate.h"
 #include "online/services/WebError.h"
 #include "online/services/WebRequest.h"
@@ -74,6 +75,8 @@ protected:
         if (!m_ArgumentError) m_ArgumentError = std::move(message);
     }
     std::string FullUrl() const;
+    // An https URL on the configured API host and port.
+    bool IsApiUrl(const std::string& url) const;
 
     bool _MustUsePrivateScope;
     bool _usePutAsPatch = false;
@@ -165,11 +168,11 @@ protected:
     }
 
     std::shared_ptr<Page> BuildPage(const std::string& body) {
-        nlohmann::json doc = nlohmann::json::parse(body, nullptr, false);
+        nlohmann::json doc = engine::ParseJson(body);
         if (!doc.is_object() || !doc.contains("data") || !doc["data"].is_object()) return nullptr;
         const nlohmann::json& data = doc["data"];
         auto page = std::make_shared<Page>();
-        if (data.contains("total") && data["total"].is_number_integer()) page->TotalElement = data["total"].get<int>();
+        if (data.contains("total")) page->TotalElement = engine::JsonToInt32(data["total"]).value_or(page->TotalElement);
         if (data.contains(ElementsKey()) && data[ElementsKey()].is_array())
             for (const auto& e : data[ElementsKey()])
                 if (auto v = ConvertElement(e)) page->Elements.push_back(std::move(*v));

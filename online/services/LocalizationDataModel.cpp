@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "engine/core/DocumentLimits.h"
 #include "foundation/Format.h"
 #include "foundation/Log.h"
 
@@ -66,7 +67,27 @@ pugi::xml_node FirstElementNamed(const pugi::xml_node& root, const char* name) {
     });
 }
 
+// Walks without recursion, so any nesting is measured safely before the recursive readers run.
+bool WithinDepthLimit(const pugi::xml_node& root) {
+    int depth = 1;
+    for (pugi::xml_node n = root.first_child(); n;) {
+        if (n.first_child()) {
+            n = n.first_child();
+            if (++depth > engine::MaxDocumentDepth) return false;
+            continue;
+        }
+        while (!n.next_sibling()) {
+            n = n.parent();
+            --depth;
+            if (!n || n == root) return true;
+        }
+        n = n.next_sibling();
+    }
+    return true;
+}
+
 Language LanguageOfDocument(const pugi::xml_document& doc) {
+    if (!WithinDepthLimit(doc)) return Language::unknown;
     pugi::xml_node file = FirstElementNamed(doc, "file");
     if (!file) return Language::unknown;
     pugi::xml_attribute lang = file.attribute("target-language");
@@ -133,6 +154,10 @@ std::unique_ptr<LocalizationDataModel> LocalizationDataModel::FromLoaded(std::un
     if (!result) {
         Log::Warning(Orvo::Format("Unable to read the XLIFF document {0}: {1} at offset {2}", model->m_Uri,
                                   result.description(), static_cast<std::int64_t>(result.offset)));
+        return nullptr;
+    }
+    if (!WithinDepthLimit(model->_xmlDocument)) {
+        Log::Warning("Unable to read the XLIFF document " + model->m_Uri + ": " + engine::DocumentTooDeepError());
         return nullptr;
     }
     model->TargetLanguage = LanguageOfDocument(model->_xmlDocument);

@@ -38,6 +38,7 @@ void WebChecker::WebRequest(std::function<void()> onSuccess, std::function<void(
     Network::WebRequest request;
     request.Url = targetUrl;
     request.TimeoutSeconds = 5;
+    request.AllowPlainHttp = true;  // the probe sends nothing of the account
     request.Send([onSuccess, onError](const Network::WebRequestResult& result) {
         if (result.ConnectionError || result.ProtocolError) {
             if (onError) onError();

@@ -1,5 +1,6 @@
 #include "online/services/WebError.h"
 
+#include "engine/core/DocumentLimits.h"
 #include "foundation/Format.h"
 
 namespace CorvaneNet::Network {
@@ -28,13 +29,13 @@ std::string TextOf(const nlohmann::json& obj, const char* key) {
 }
 int IntOf(const nlohmann::json& obj, const char* key, int fallback) {
     auto it = obj.find(key);
-    if (it != obj.end() && it->is_number_integer()) return it->get<int>();
-    return fallback;
+    if (it == obj.end()) return fallback;
+    return engine::JsonToInt32(*it).value_or(fallback);
 }
 }  // namespace
 
 std::shared_ptr<OAuthError> OAuthError::FromJson(const std::string& text) {
-    nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+    nlohmann::json doc = engine::ParseJson(text);
     if (!doc.is_object()) return nullptr;
     auto e = std::make_shared<OAuthError>();
     e->error = TextOf(doc, "error");
@@ -49,7 +50,7 @@ void OAuthError::ReflectFields(Utils::ReflectionVisitor& visitor) const {
 }
 
 std::shared_ptr<ApiResponseError> ApiResponseError::FromJson(const std::string& text) {
-    nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+    nlohmann::json doc = engine::ParseJson(text);
     if (!doc.is_object()) return nullptr;
     // The envelope's "error" is a flag; the error's own members sit in "data".
     const nlohmann::json* source = &doc;

@@ -29,6 +29,8 @@ public:
     std::optional<std::string> Body;
     double TimeoutSeconds = 0;  // 0: the transport's own
     std::shared_ptr<CertificateVerifier> Verifier;
+    // Only https unless set: plain http is for requests that carry nothing (the reachability probe).
+    bool AllowPlainHttp = false;
 
     using Completion = std::function<void(const WebRequestResult&)>;
     // Returns at once; the completion runs at a later drain of the main-thread queue (dropped when none exists).
@@ -39,6 +41,10 @@ public:
 
     // Waits up to the given seconds for requests still running (used at shutdown).
     static void WaitForPending(double seconds);
+
+    // "scheme://host:port" of a URL, lower case and with the scheme's default port filled in; empty when the
+    // URL cannot be read.
+    static std::string Origin(const std::string& url);
 
     // Percent-encodes every byte except unreserved characters (RFC 3986).
     static std::string Escape(const std::string& text);

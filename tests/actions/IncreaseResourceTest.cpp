@@ -117,6 +117,28 @@ TEST_F(IncreaseResource, AIPicksTheBestResourceAndTheChoiceIsRecorded)
     EXPECT_EQ(context.Random.SynchronizedRandom.Next(), before.SynchronizedRandom.Next());
 }
 
+// Every game of the expansion with the trade levels makes these actions again and again: an action made
+// earlier still plays its own choices after later ones were made, even from a changed definition.
+TEST_F(IncreaseResource, EarlierActionsKeepTheirChoicesWhenLaterOnesAreMade)
+{
+    auto gained = [&] {
+        int total = 0;
+        for (EResourceType type : ResourcesHelperMethods::ProductionResources()) total += Resource(type).Quantity();
+        return total;
+    };
+    anyDefinition.Value = 2;
+    auto* first = File<IncreaseAnyResourcePlayerAction>(anyDefinition, context, Bank());
+    auto* second = File<IncreaseAnyResourcePlayerAction>(anyDefinition, context, Bank());
+    anyDefinition.Value = 3;
+    auto* third = File<IncreaseAnyResourcePlayerAction>(anyDefinition, context, Bank());
+    GameActionEventPlayer player(&context, &game);
+    for (auto [action, expected] : {std::pair{first, 2}, std::pair{second, 4}, std::pair{third, 7}}) {
+        // Playing the event without a choice lets the AI evaluate the children, which read their definitions.
+        player.PlayAll(action->GetActionEvent(), [] {});
+        EXPECT_EQ(gained(), expected);
+    }
+}
+
 // The AI values gains of every kind without asking a money rate of resources that have none.
 TEST_F(IncreaseResource, ValuingAnyGainAsksNoMoneyRateOfResourcesWithoutOne)
 {

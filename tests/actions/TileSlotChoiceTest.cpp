@@ -259,7 +259,7 @@ TEST_F(SlotChoice, MarkerPreviewsShowOnlyThePassiveEffectsLines)
     std::vector<std::pair<int, PlayerAction*>> asked;
     TilePlacementServices::SetPassiveGrants([&](const QV_PlayerBoardData& board, PlayerAction* action, bool) {
         asked.push_back({board.PlayerLocalID, action});
-        return board.PlayerLocalID == 2 ? ResourceMap{{QV_ResourceData(EResourceType::MegaCredit, false), 3}} : ResourceMap{};
+        return board.PlayerLocalID == 2 ? ResourceMap{{QV_ResourceData{EResourceType::MegaCredit, false}, 3}} : ResourceMap{};
     });
     w.Place(1, T::Ocean, -1);
     w.Slot(4).Infos->Bonuses = {EBonusType::Steel};

@@ -175,3 +175,23 @@ TEST(ContentFormat, RootReportsCardIdsHeldByTwoSets) {
     EXPECT_EQ(problems[0].JsonPath, "$.Cards");
     EXPECT_EQ(problems[0].Message, "card id 5 of cards/ondrel.json is also held by cards/a.json");
 }
+
+TEST(ContentFormat, AssetsNestedPastTheLimitAreRefusedByName) {
+    RegisterModelContent();
+    auto nested = [](int levels) {
+        return R"({"$type":"QV_ProjectCardData","Actions":)" + std::string(levels, '[') + std::string(levels, ']') + "}";
+    };
+    ContentDatabase db;
+    db.SetLogErrors(false);
+    EXPECT_FALSE(db.AddAsset("deep.json", nested(10000)));
+    ASSERT_EQ(db.Diagnostics().size(), 1u);
+    EXPECT_EQ(db.Diagnostics()[0].ToString(),
+              "deep.json: $: invalid JSON: the document is nested deeper than 256 levels");
+    EXPECT_EQ(db.AssetCount(), 0u);
+
+    // Just inside the limit the text parses; the reader then names what is wrong with it.
+    ContentDatabase shallow;
+    shallow.SetLogErrors(false);
+    shallow.AddAsset("shallow.json", nested(250));
+    for (const auto& line : Messages(shallow)) EXPECT_EQ(line.find("nested deeper"), std::string::npos) << line;
+}

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/DocumentLimits.h"
 #include "foundation/EnumInfo.h"
 
 namespace {
@@ -112,7 +113,7 @@ std::string SimRecordJson(const SimGameRecord& game)
 
 bool SimRecordFromJson(const std::string& line, SimGameRecord& game, std::string& error)
 {
-    const nlohmann::json record = nlohmann::json::parse(line, nullptr, false);
+    const nlohmann::json record = engine::ParseJson(line);
     if (record.is_discarded() || !record.is_object()) {
         error = "not a JSON object";
         return false;

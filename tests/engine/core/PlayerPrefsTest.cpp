@@ -78,9 +78,15 @@ TEST_F(DataFolderTest, TypedValuesSurviveSaveAndReload) {
     PlayerPrefs::DeleteKey("gone");
     EXPECT_EQ(PlayerPrefs::GetFloat("volume", -1.f), -1.f);  // wrong type gives the default
     EXPECT_EQ(PlayerPrefs::GetString("speed", "none"), "none");
+    // A file left readable by others is replaced by one only its owner reads: it holds enciphered tokens.
+    { std::ofstream(PlayerPrefs::GetFilePath()) << "{}"; }
+    fs::permissions(PlayerPrefs::GetFilePath(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                                    fs::perms::others_read);
     ASSERT_TRUE(PlayerPrefs::Save());
     EXPECT_TRUE(fs::exists(PlayerPrefs::GetFilePath()));
     EXPECT_FALSE(fs::exists(PlayerPrefs::GetFilePath() + ".tmp"));
+    EXPECT_EQ(fs::status(PlayerPrefs::GetFilePath()).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
 
     PlayerPrefs::Unload();
     EXPECT_EQ(PlayerPrefs::GetInt("volume"), 3);

@@ -124,6 +124,20 @@ TEST(BufferPacketTest, BadFramesAreProtocolErrorsAfterTheGoodOnes) {
     }
 }
 
+TEST(BufferPacketTest, DumpsAreBoundedAndGiveTheTotalSize) {
+    BufferPacket buffer;
+    const std::vector<std::uint8_t> bytes(1 << 20, 0xAB);  // a megabyte waiting after a length word
+    const std::uint8_t length[4] = {0x00, 0x20, 0x00, 0x00};
+    buffer.Append(length, 4);
+    buffer.Append(bytes.data(), bytes.size());
+    const std::string dump = buffer.LogAllBytes();
+    EXPECT_LT(dump.size(), 8u * 1024u);
+    EXPECT_NE(dump.find("\"size\":" + std::to_string(bytes.size() + 4)), std::string::npos);
+    EXPECT_NE(dump.find("00 20 00 00 AB AB"), std::string::npos);
+    EXPECT_NE(dump.find("(" + std::to_string(bytes.size() + 4 - BufferPacket::kMaxDumpBytes) + " more bytes)"),
+              std::string::npos);
+}
+
 TEST(ScalableServerHelperTest, PayloadSizeIsBigEndianAndZeroIsUnknown) {
     const std::uint8_t bytes[] = {0x00, 0x01, 0x02, 0x03, 0x99};
     EXPECT_EQ(std::optional<std::int32_t>(0x010203), ScalableServerHelper::ReadPayloadSize(bytes, 5));

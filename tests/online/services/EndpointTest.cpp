@@ -261,6 +261,54 @@ TEST_F(EndpointTest, PagedReplyWithLinks) {
     EXPECT_EQ(TokenRequests("password"), 1u);
 }
 
+TEST_F(EndpointTest, PageLinksLeavingTheApiHostAreNotFollowed) {
+    const std::string base = peer.BaseUrl();
+    const std::string port = base.substr(base.rfind(':') + 1);
+    const std::vector<std::string> foreign = {
+        "http://127.0.0.1:" + port + "/main/v2/friends?page=2",          // plain http to the API host
+        "https://127.0.0.2:" + port + "/main/v2/friends?page=2",         // another host
+        "https://127.0.0.1:" + std::to_string(std::stoi(port) + 1) + "/main/v2/friends?page=2",  // another port
+        "not a url",
+    };
+    for (const auto& link : foreign) {
+        peer.Route("GET", "/main/v2/friends", [link](const SolwendTest::HttpRequest&) {
+            nlohmann::json body = {{"data", {{"total", 1}, {"_links", {{"next", link}}}, {"friends", {"ann"}}}}};
+            return SolwendTest::HttpReply{200, body.dump()};
+        });
+        auto call = std::make_shared<FriendsEndpoint>(gate.get());
+        std::shared_ptr<const PaginatedResult<std::string>> page;
+        call->Execute([&](auto p, WebErrorPtr) { page = p; });
+        ASSERT_TRUE(Pump([&] { return page != nullptr; })) << link;
+        ASSERT_TRUE(page->Next);
+        const std::size_t before = peer.Requests().size();
+        WebErrorPtr error;
+        page->Next([&](auto, WebErrorPtr e) { error = e; });
+        ASSERT_NE(error, nullptr) << link;
+        EXPECT_EQ(error->error, BaseEndpoint::kInvalidArgumentError);
+        PumpFor(0.1);
+        EXPECT_EQ(peer.Requests().size(), before) << link;
+    }
+}
+
+TEST_F(EndpointTest, DeeplyNestedErrorReplyIsAPlainFailure) {
+    // 10,000 levels in the error member: the reply is refused as JSON, not walked.
+    std::string deep = R"({"error":true,"status":500,"data":{"error":)" + std::string(10000, '[') +
+                       std::string(10000, ']') + "}}";
+    peer.Route("GET", "/main/v1/profile/x", SolwendTest::HttpReply{500, deep});
+    auto call = std::make_shared<ProfileGetEndpoint>(gate.get(), "x", std::nullopt, false);
+    bool done = false;
+    WebErrorPtr error;
+    call->Execute([&](std::shared_ptr<const Profile>, WebErrorPtr e) {
+        done = true;
+        error = e;
+    });
+    ASSERT_TRUE(Pump([&] { return done; }));
+    ASSERT_NE(error, nullptr);
+    EXPECT_EQ(error->error, BaseEndpoint::kRequestFailureError);
+    EXPECT_EQ(error->status, 500);
+    EXPECT_EQ(ApiResponseError::FromJson(deep), nullptr);
+}
+
 TEST_F(EndpointTest, PinnedKeyMismatchIsRefused) {
     auto wrong = MakeParameters();
     wrong->RestAPIPinPublicKeys = {"0123456789A" + peer.PublicKeyHex().substr(0, 100)};

@@ -108,6 +108,26 @@ TEST_F(LocalizationTest, UnreadableOrUnknownLanguageDocumentsGiveNoModel) {
     EXPECT_EQ(LanguageHelper::ToXsdLanguage(Language::pt_PT), "pt-PT");
 }
 
+TEST_F(LocalizationTest, DocumentsNestedPastTheLimitAreRefused) {
+    auto nested = [](int levels) {
+        std::string open, close;
+        for (int i = 0; i < levels; ++i) {
+            open += "<g>";
+            close += "</g>";
+        }
+        return Xliff("fr-FR", "<trans-unit id=\"1\"><source>Deep</source><target xml:lang=\"fr-FR\">" + open + "x" +
+                                  close + "</target></trans-unit>");
+    };
+    const std::string deep = nested(100000);
+    EXPECT_EQ(LocalizationDataModel::CreateModelFromString(deep), nullptr);
+    EXPECT_EQ(Count("nested deeper than 256 levels"), 1);
+    EXPECT_EQ(XliffUtility::GetXliffTargetLangFromXml(deep), Language::unknown);
+
+    auto shallow = LocalizationDataModel::CreateModelFromString(nested(200));
+    ASSERT_NE(shallow, nullptr);
+    EXPECT_EQ(shallow->KeyToTranslation().at("Deep"), "x");
+}
+
 TEST_F(LocalizationTest, SavedLanguageIsUsedWithItsDocuments) {
     KeyValueStore::SetString("CurrentLanguage", "fr_FR");
     LocalizationManager manager({{Language::fr_FR, Language::en_US}});
