@@ -93,6 +93,18 @@ std::shared_ptr<ModifyResourceQuantityAction> MakeChoice(EResourceType type, int
     choice->Parameters.Value = value;
     return choice;
 }
+// Whether the list already holds one change of the value per production resource, in that order.
+bool ChoicesAre(const CardActionList& choices, int value, bool isProduction) {
+    if (choices.size() != std::size(ProductionResourceTypes)) return false;
+    for (std::size_t i = 0; i < choices.size(); ++i) {
+        const auto* change = dynamic_cast<const ModifyResourceQuantityAction*>(choices[i].get());
+        if (!change || change->Parameters.ResourceType != ProductionResourceTypes[i] ||
+            change->Parameters.Value != value || change->Parameters.IsProduction != isProduction ||
+            change->Target != ECardTarget::Self)
+            return false;
+    }
+    return true;
+}
 }  // namespace
 
 void IncreaseLowestProductionAction::InitializeChoiceActions() {
@@ -102,8 +114,8 @@ void IncreaseLowestProductionAction::InitializeChoiceActions() {
 }
 
 PlayerAction* IncreaseLowestProductionAction::CreatePlayerAction(const PlayerActionCreationArgs& args) {
-    // Player actions made earlier point at these choices: build them once, never under a live action.
-    if (ChoiceActions.empty()) InitializeChoiceActions();
+    // Rebuilt only when they are not the six choices already; the player actions keep old choices alive.
+    if (!ChoicesAre(ChoiceActions, 1, true)) InitializeChoiceActions();
     return QV_CardAction::CreatePlayerAction(args);
 }
 
@@ -115,10 +127,7 @@ void IncreaseAnyResourceAction::InitializeChoiceActions() {
 
 PlayerAction* IncreaseAnyResourceAction::CreatePlayerAction(const PlayerActionCreationArgs& args) {
     // Rebuilt only when Value or IsProduction changed; the player actions keep the old choices alive.
-    const auto* first = ChoiceActions.empty() ? nullptr
-                                              : dynamic_cast<const ModifyResourceQuantityAction*>(ChoiceActions.front().get());
-    if (!first || first->Parameters.Value != Value || first->Parameters.IsProduction != IsProduction)
-        InitializeChoiceActions();
+    if (!ChoicesAre(ChoiceActions, Value, IsProduction)) InitializeChoiceActions();
     return QV_CardAction::CreatePlayerAction(args);
 }
 

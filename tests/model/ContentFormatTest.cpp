@@ -145,9 +145,10 @@ TEST(ContentFormat, RuleLevelChecksAfterLoading) {
 
     // Deep nesting is refused with a message, not followed without bound.
     std::string deep;
-    for (int i = 0; i < 200; ++i) deep += R"({"$type":"ActionsListAction","Actions":[)";
+    // 100 objects deep: within the JSON nesting limit, past the content reader's own.
+    for (int i = 0; i < 100; ++i) deep += R"({"$type":"ActionsListAction","Actions":[)";
     deep += R"({"$type":"GainTradeFleetAction"})";
-    for (int i = 0; i < 200; ++i) deep += "]}";
+    for (int i = 0; i < 100; ++i) deep += "]}";
     ContentDatabase nested;
     nested.SetLogErrors(false);
     EXPECT_FALSE(nested.AddAsset("deep.json", std::string(R"({"$type":"QV_ProjectCardData","CardId":9,"Color":"Action",
