@@ -184,6 +184,7 @@ int main(int argc, char** argv)
     }
     int passed = 0;
     int failed = 0;
+    bool unwritten = false;
     std::map<int, int> wins;
     SimStats stats;
     double seconds = 0;
@@ -194,8 +195,13 @@ int main(int argc, char** argv)
         const SimGameRecord record = SimRecordOf(result);
         stats.Add(record);
         if (!options.LogDir.empty()) {
-            std::ofstream(options.LogDir / ("game-" + std::to_string(result.Seed) + ".json")) << SimRecordJson(record)
-                                                                                                << "\n";
+            const auto path = options.LogDir / ("game-" + std::to_string(result.Seed) + ".json");
+            std::ofstream file(path);
+            file << SimRecordJson(record) << "\n";
+            if (!file.flush()) {
+                std::cerr << "solwend-sim: cannot write " << path.string() << "\n";
+                unwritten = true;
+            }
         }
         if (result.Failure.empty()) {
             ++passed;
@@ -213,5 +219,7 @@ int main(int argc, char** argv)
     }
     stats.Print(std::cout);
     std::cout << passed << " passed, " << failed << " failed" << std::endl;
-    return failed == 0 ? 0 : 1;
+    if (!options.LogDir.empty() && !unwritten)
+        std::cerr << "solwend-sim: event logs and game records written to " << options.LogDir.string() << "\n";
+    return failed == 0 && !unwritten ? 0 : 1;
 }
