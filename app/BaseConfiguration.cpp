@@ -45,6 +45,10 @@ void ApplicationSettings::WriteJson(Json& out) const
     out["DoAutomaticallySwitchToCurrentPlayer"] = DoAutomaticallySwitchToCurrentPlayer;
     out["DoEnablePlanetShift"] = DoEnablePlanetShift;
     out["DoShowOpponentEndTurn"] = DoShowOpponentEndTurn;
+    out["WindowWidth"] = WindowWidth;
+    out["WindowHeight"] = WindowHeight;
+    out["FullScreen"] = FullScreen;
+    out["FrameRateCap"] = FrameRateCap;
     if (AnimationSpeedFactor) {
         out["AnimationSpeedFactor"] = {
             {"name", AnimationSpeedFactor->Name},
@@ -76,6 +80,10 @@ void ApplicationSettings::ReadJson(JsonIn& in)
     in.Get("DoAutomaticallySwitchToCurrentPlayer", DoAutomaticallySwitchToCurrentPlayer);
     in.Get("DoEnablePlanetShift", DoEnablePlanetShift);
     in.Get("DoShowOpponentEndTurn", DoShowOpponentEndTurn);
+    in.Get("WindowWidth", WindowWidth);
+    in.Get("WindowHeight", WindowHeight);
+    in.Get("FullScreen", FullScreen);
+    in.Get("FrameRateCap", FrameRateCap);
     if (const Json* speed = in.Find("AnimationSpeedFactor"); in.Ok() && speed) {
         if (speed->is_null()) {
             AnimationSpeedFactor.reset();

@@ -36,6 +36,11 @@ public:
     bool DoAutomaticallySwitchToCurrentPlayer = true;
     bool DoEnablePlanetShift = true;
     bool DoShowOpponentEndTurn = false;
+    // The desktop window: its size, full screen, and the frame-rate cap (0: none).
+    int WindowWidth = 1280;
+    int WindowHeight = 720;
+    bool FullScreen = false;
+    int FrameRateCap = 60;
     // Bound to an entry of the speed list after loading; a stored one only carries its name and value.
     std::shared_ptr<Variables::AnimationSpeedVariable> AnimationSpeedFactor;
 

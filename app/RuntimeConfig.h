@@ -40,8 +40,13 @@ public:
         DebugToolsParameters debugToolsParameters;
     };
 
-    // The build's kind, fixed when the program is built.
+    // The build's kind, fixed when the program is built: Development for builds with assertions (Debug),
+    // Production for release builds.
+#ifdef NDEBUG
     static constexpr ConfigurationType configurationType = ConfigurationType::Production;
+#else
+    static constexpr ConfigurationType configurationType = ConfigurationType::Development;
+#endif
 
     std::vector<Configuration> configurations;
 

@@ -144,6 +144,19 @@ void Display::SetFullscreen(bool on) {
 
 void Display::ToggleFullscreen() { SetFullscreen(!Screen::FullScreen()); }
 
+void Display::SetWindowSize(int width, int height) {
+    DisplayState& d = D();
+    width = width < 1024 ? 1024 : width;
+    height = height < 600 ? 600 : height;
+    if (IsOffscreen()) {
+        ResizeOffscreen(width, height);
+        return;
+    }
+    if (!d.window) return;
+    SDL_SetWindowSize(d.window, width, height);
+    RefreshSize();
+}
+
 void Display::RefreshSize() {
     DisplayState& d = D();
     if (!d.sdlRenderer) return;

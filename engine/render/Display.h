@@ -29,6 +29,8 @@ public:
     static Renderer* GetRenderer();
     static void SetFullscreen(bool on);
     static void ToggleFullscreen();
+    // Resizes the window (clamped to at least 1024x600), or the offscreen target.
+    static void SetWindowSize(int width, int height);
     // Follows the window's drawable size (after a resize or a move to another screen).
     static void RefreshSize();
     // The offscreen surface takes a new size.

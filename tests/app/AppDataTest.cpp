@@ -54,8 +54,8 @@ TEST(VersionConfig, ParsesPiecesAndBuildsItsTexts)
     RuntimeConfig runtime;
     EXPECT_EQ(v.GetVersionStrWithConfiguration(runtime), "1.4.8");
     runtime.configurations = {Cfg(RuntimeConfig::ConfigurationType::Beta, "beta"),
-                              Cfg(RuntimeConfig::ConfigurationType::Production, "rc"),
-                              Cfg(RuntimeConfig::ConfigurationType::Production, "second")};
+                              Cfg(RuntimeConfig::configurationType, "rc"),
+                              Cfg(RuntimeConfig::configurationType, "second")};
     EXPECT_EQ(v.GetVersionStrWithConfiguration(runtime), "1.4.8.45-rc");
     EXPECT_EQ(v.GetVersionStrWithNetwork(RuntimeConfig::ScalableServerEnvironment::Beta), "1.4.8.45-Beta*");
     RuntimeConfig noProduction;
@@ -101,7 +101,7 @@ struct VersionCheckTest : enginetest::EngineTest {
         checker = go->AddComponent<OnlineVersionChecker>();
         checker->_BucketURL = file.string() + "/";
         checker->OnlineApplicationVersion = 12;
-        checker->Runtime.configurations = {Cfg(RuntimeConfig::ConfigurationType::Production)};
+        checker->Runtime.configurations = {Cfg(RuntimeConfig::configurationType)};
     }
     void TearDown() override
     {
@@ -109,7 +109,14 @@ struct VersionCheckTest : enginetest::EngineTest {
         std::filesystem::remove_all(file);
         enginetest::EngineTest::TearDown();
     }
-    void WriteVersionFile(const std::string& json) { std::ofstream(file / "OnlineVersion.json") << json; }
+    // The files below are written for a release build; the key becomes the running build's kind.
+    void WriteVersionFile(std::string json)
+    {
+        const std::string kind = RuntimeConfig::ToString(RuntimeConfig::configurationType);
+        for (std::size_t at = json.find("Production"); at != std::string::npos; at = json.find("Production", at + kind.size()))
+            json.replace(at, 10, kind);
+        std::ofstream(file / "OnlineVersion.json") << json;
+    }
     void Deliver()
     {
         auto replies = std::move(pending);

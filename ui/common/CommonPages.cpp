@@ -9,7 +9,7 @@ namespace UI {
 void RegisterCommonPages()
 {
     PageRegistry::Register(EPage::BackgroundPage, [](engine::Transform* parent) { return BackgroundPage::Build(parent); });
-    PageRegistry::Register(EPage::BlackOverlay, [](engine::Transform* parent) { return BlackOverlayPage::Build(parent); });
+    PageRegistry::Register(EPage::BlackOverlay, [](engine::Transform* parent) { return BlackOverlayPage::Build(parent); }, true, true);
     PageRegistry::Entry popup;
     popup.Page = EPage::GenericPopup;
     popup.Builder = [](engine::Transform* parent) { return GenericPopup::Build(parent); };
@@ -17,6 +17,7 @@ void RegisterCommonPages()
         GenericPopupInfo info;
         GenericPopup::Show(EGenericPopupPreset::YesNo, "Menus/Popup_SampleTitle", "Menus/Popup_SampleMessage", info);
     };
+    popup.InGame = true;
     PageRegistry::Register(popup);
 }
 

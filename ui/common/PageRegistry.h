@@ -22,11 +22,17 @@ public:
         std::function<void()> ShowSample;
         // The page shows a running game, so its picture needs one.
         bool NeedsGame = false;
+        // The scenes that load the page: the main menu, the game scene, or both.
+        bool InMenu = true;
+        bool InGame = false;
     };
 
     // A second registration of a page replaces the first.
     static void Register(Entry entry);
-    static void Register(EPage page, Orvo::UIPageResource builder) { Register(Entry{page, std::move(builder), {}, false}); }
+    static void Register(EPage page, Orvo::UIPageResource builder, bool inMenu = true, bool inGame = false)
+    {
+        Register(Entry{page, std::move(builder), {}, false, inMenu, inGame});
+    }
     static const Entry* Find(EPage page);
     // In the order of the page enumeration.
     static std::vector<Entry> Entries();

@@ -2,6 +2,7 @@
 
 #include "ui/common/PageRegistry.h"
 #include "ui/frontend/MainMenuPage.h"
+#include "ui/frontend/OptionPage.h"
 #include "ui/frontend/SplashPage.h"
 
 namespace UI {
@@ -10,7 +11,8 @@ void RegisterFrontendPages()
 {
     PageRegistry::Register(EPage::SplashPage, [](engine::Transform* parent) { return SplashPage::Build(parent); });
     PageRegistry::Register(EPage::MainMenuPage, [](engine::Transform* parent) { return MainMenuPage::Build(parent); });
-    PageRegistry::Register(EPage::LoadingPage, [](engine::Transform* parent) { return LoadingPage::Build(parent); });
+    PageRegistry::Register(EPage::OptionPage, [](engine::Transform* parent) { return OptionPage::Build(parent); });
+    PageRegistry::Register(EPage::LoadingPage, [](engine::Transform* parent) { return LoadingPage::Build(parent); }, true, true);
 }
 
 }  // namespace UI

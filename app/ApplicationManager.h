@@ -1,0 +1,92 @@
+// The application-lifetime owner of the user's configuration ("Configuration"): it sets the frame rate, makes
+// the game and save singletons, loads or creates the configuration when start-up ends, applies the language,
+// volumes and display, turns the settings panels' changes into stored settings and writes the configuration
+// on every change, on quit and when the application loses focus.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/BaseConfiguration.h"
+#include "app/SettingsChangedArgs.h"
+#include "foundation/Singleton.h"
+
+class ApplicationManager : public Orvo::Singleton<ApplicationManager> {
+public:
+    using BaseConfiguration = Fennick::SaveModule::BaseConfiguration;
+    using ApplicationSettings = Fennick::SaveModule::ApplicationSettings;
+    static constexpr const char* CONFIGURATION_FILE_NAME = "Configuration";
+
+    // Which setting a panel shows; the settings panels name theirs.
+    enum class ESetting : int {
+        None = 0,
+        SoundVolume,
+        MusicVolume,
+        DisableConfirm,
+        DisableWarning,
+        DisableClosing,
+        AutomaticallyEndTurn,
+        AutomaticallySwitchToCurrentPlayer,
+        ShowOpponentEndTurn,
+        EnablePlanetShift,
+    };
+
+    BaseConfiguration* Configuration() const { return m_Configuration.get(); }
+    void SetConfiguration(std::unique_ptr<BaseConfiguration> configuration) { m_Configuration = std::move(configuration); }
+    const Fennick::Variables::AnimationSpeedVariableList& AnimationSpeedList() const { return m_AnimationSpeedList; }
+
+    // Templates of the singletons the manager makes (designer data of its template).
+    std::function<void()> GameManagerPrefab;
+    std::function<void()> SaveGamesManagerPrefab;
+    std::function<void()> SaveGamesSoloManagerPrefab;
+    // Pushes the splash page (the page manager sits above this layer).
+    std::function<void()> PushSplashPage;
+    // Applies the window size, full-screen flag and frame-rate cap of the settings to the display.
+    std::function<void(const ApplicationSettings&)> ApplyDisplay;
+    // The audio front door (above this layer): a category's volume, and a sound by id.
+    std::function<void(const std::string& category, float volume)> SetCategoryVolume;
+    std::function<void(const std::string& soundId)> PlaySound;
+    int targetFrameRate = 60;
+    int targetFrameRateMobile = 30;
+    Fennick::Variables::AnimationSpeedVariableList m_AnimationSpeedList = DefaultAnimationSpeeds();
+
+    static Fennick::Variables::AnimationSpeedVariableList DefaultAnimationSpeeds();
+
+    void Initialize();
+    virtual void OnAppInitializationDone();
+    void LoadConfiguration();
+    void SaveGameConfiguration();
+    void SaveAchievements();
+    void AddGameToIgnore(std::int64_t aGameId);
+    void CleanGameToIgnore(const std::vector<std::int64_t>& aGameId);
+
+    static float FeedbackDurationScaler(float aInput);
+    static float FeedbackAnimatorScaler(float aInput);
+    float GetFloatSettingValueByEvent(ESetting setting) const;
+    bool GetBoolSettingValueByEvent(ESetting setting) const;
+
+    // The settings handlers; a missing record is logged and changes nothing.
+    void OnSoundVolumeChange(const Fennick::SaveModule::SliderSettingsChangedArgs* args);
+    void OnSoundVolumeChangeWhenRelease(const Fennick::SaveModule::SliderSettingsChangedArgs* args);
+    void OnMusicVolumeChange(const Fennick::SaveModule::SliderSettingsChangedArgs* args);
+    void OnMusicVolumeChangeWhenRelease(const Fennick::SaveModule::SliderSettingsChangedArgs* args);
+    void OnToggleChange(ESetting setting, const Fennick::SaveModule::ToggleSettingsChangedArgs* args);
+    void OnAnimationSpeedChange(const Fennick::SaveModule::AnimationSpeedSettingsChangedArgs* args);
+    // The graphics settings: stored, written and applied at once.
+    void OnDisplayChange(int width, int height, bool fullScreen, int frameRateCap);
+    // The language the user picked: applied, stored and written.
+    void OnLanguageChange(const std::string& language);
+
+protected:
+    void OnApplicationQuit() override;
+    void OnApplicationFocus(bool focused) override;
+
+private:
+    void LoadAchievements();
+    void ApplyVolumes();
+
+    std::unique_ptr<BaseConfiguration> m_Configuration;
+};

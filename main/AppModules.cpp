@@ -1,0 +1,52 @@
+#include "main/AppModules.h"
+
+#include "app/SaveManager.h"
+#include "engine/core/Application.h"
+#include "engine/core/YieldInstruction.h"
+
+namespace Fennick::App {
+
+engine::Task BaseModule::GlobalInit(engine::GameObject* aParent)
+{
+    m_HasBeenInitialized = true;
+    _ParentObject = engine::GameObject::Create(TypeName, aParent ? aParent->GetTransform() : nullptr);
+    co_await Initialize();
+}
+
+engine::Task BaseModule::Initialize()
+{
+    if (SingletonInstance) SingletonInstance(_ParentObject->GetTransform());
+    co_await engine::WaitForFrame();
+}
+
+BaseModule* AppConfig::GetModule(const std::string& typeName) const
+{
+    for (const auto& module : Modules)
+        if (module && module->TypeName == typeName) return module.get();
+    return nullptr;
+}
+
+engine::Task SaveModule::Initialize()
+{
+    co_await BaseModule::Initialize();
+    if (auto* saves = Fennick::SaveModule::SaveManager::Instance()) saves->Initialize();
+}
+
+engine::Task LocalizationModule::Initialize()
+{
+    co_await engine::WaitForFrame();
+    LocalizationInterface::Init(Settings);
+}
+
+engine::Task VersionModule::Initialize()
+{
+    if (!Version) Version = std::make_shared<Fennick::VersionModule::VersionConfig>();
+    Version->SetFromString(engine::Application::GetVersion());
+    if (SingletonInstance) {
+        SingletonInstance(_ParentObject->GetTransform());
+        Fennick::VersionModule::VersionManager::SetApplicationVersionNumber(Version.get());
+    }
+    co_await engine::WaitForFrame();
+}
+
+}  // namespace Fennick::App

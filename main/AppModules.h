@@ -1,0 +1,106 @@
+// The application's modules: designer records started one after another by the launcher, each with a holder
+// object under "Modules", an optional template it instantiates and a hook once every module has started.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "app/LocalizationInterface.h"
+#include "app/VersionConfig.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Task.h"
+
+namespace Fennick {
+
+// The modules live in the launcher's namespace: a class named after its own namespace (SaveModule in
+// Fennick::SaveModule) would hide that namespace from the records declared in it.
+namespace App {
+
+class BaseModule {
+public:
+    virtual ~BaseModule() = default;
+
+    // Builds the module's template under the given parent; none: nothing is instantiated.
+    std::function<void(engine::Transform* parent)> SingletonInstance;
+    std::string TypeName;
+    bool UseInDebugOnly = false;
+
+    bool HasBeenInitialized() const { return m_HasBeenInitialized; }
+    engine::GameObject* ParentObject() const { return _ParentObject; }
+
+    // Starts the module under the parent: its holder object, then its own set-up.
+    engine::Task GlobalInit(engine::GameObject* aParent);
+    virtual void OnInitiationCompleted() {}
+    virtual std::string GetModuleDescription() const = 0;
+
+protected:
+    // The default set-up: the template under the holder, then one frame.
+    virtual engine::Task Initialize();
+
+    engine::GameObject* _ParentObject = nullptr;
+
+private:
+    bool m_HasBeenInitialized = false;
+};
+
+struct AppConfig {
+    std::vector<std::shared_ptr<BaseModule>> Modules;
+    BaseModule* GetModule(const std::string& typeName) const;
+};
+
+class SaveModule : public BaseModule {
+public:
+    SaveModule() { TypeName = "SaveModule"; }
+    std::string GetModuleDescription() const override
+    {
+        return "Handles everything regarding serialization on device and PC. Allows creation of custom serializable classes. ";
+    }
+
+protected:
+    engine::Task Initialize() override;
+};
+
+class LocalizationModule : public BaseModule {
+public:
+    LocalizationModule() { TypeName = "LocalizationModule"; }
+    std::shared_ptr<LocalizationSettings> Settings = std::make_shared<LocalizationSettings>();
+    std::string GetModuleDescription() const override
+    {
+        return "Module used to instantiate and set certain parameters for localization. ";
+    }
+
+protected:
+    engine::Task Initialize() override;
+};
+
+class AudioModule : public BaseModule {
+public:
+    AudioModule() { TypeName = "AudioModule"; }
+    std::string GetModuleDescription() const override { return "Contains the prefab and the needed parts to play sounds"; }
+};
+
+class CardsModule : public BaseModule {
+public:
+    CardsModule() { TypeName = "CardsModule"; }
+    std::string GetModuleDescription() const override { return "Handles all Cards on device and PC."; }
+};
+
+class VersionModule : public BaseModule {
+public:
+    VersionModule() { TypeName = "VersionModule"; }
+    std::shared_ptr<Fennick::VersionModule::VersionConfig> Version;
+    std::string GetModuleDescription() const override
+    {
+        return "Versioning Module to allow to show current version of project on screen. Allows for easy changes to the version number. ";
+    }
+
+protected:
+    engine::Task Initialize() override;
+};
+
+}  // namespace App
+}  // namespace Fennick

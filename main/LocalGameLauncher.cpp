@@ -1,0 +1,137 @@
+#include "main/LocalGameLauncher.h"
+
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "app/LocalGameSave.h"
+#include "flow/GameManager.h"
+#include "flow/QV_Game.h"
+#include "flow/OnlineRecords.h"
+#include "flow/QV_GameInfo.h"
+#include "foundation/EnumInfo.h"
+#include "foundation/Log.h"
+#include "model/CorvaneNetSerializer.h"
+#include "model/GameState.h"
+#include "model/GameStateBase.h"
+#include "model/QV_GameDataSet.h"
+
+namespace AppStartup {
+namespace {
+using namespace Fennick::CorvaneModule;
+using Fennick::SaveModule::LocalGameSave;
+
+// The offline table: the game's settings reach the flow as the online client would hand them.
+class OfflineConnection : public IServerConnectionHandler {
+public:
+    ::QV_GameInfo* GameInfo() override { return Info.get(); }
+    std::int32_t MyLocalId() const override { return -1; }
+    const std::optional<quillory::Player>& ConnectedPlayer() const override { return m_None; }
+    void SetConnectedPlayer(const quillory::Player&) override {}
+    std::optional<GameConfiguration> CurrentGameConfiguration() const override { return std::nullopt; }
+    bool IsAuthenticated() const override { return false; }
+    const std::vector<StatusReport>& StartedGamesList() const override { return m_Reports; }
+    void GetStartedGameList() override {}
+    void ForfeitGame(std::int64_t) override {}
+    void LeaveGame(bool) override {}
+    void ResetOutgoingPacketState() override {}
+    std::optional<GameConfigurationData> DecodeGameConfigurationData(const std::string&) const override { return std::nullopt; }
+    StatusReport* FindStartedGame(std::int64_t) override { return nullptr; }
+    std::optional<std::int32_t> TurnIndex() const override { return std::nullopt; }
+    std::vector<std::uint8_t> SerializeEventLog(const GameStateBase&) override { return {}; }
+    void CommitAction(const CommitActionRequest&, std::function<void(const CommitOutcome&)> completion) override
+    {
+        completion({CommitOutcome::EKind::Failed, 0});
+    }
+
+    std::unique_ptr<::QV_GameInfo> Info;
+
+private:
+    std::optional<quillory::Player> m_None;
+    std::vector<StatusReport> m_Reports;
+};
+
+OfflineConnection& Offline()
+{
+    static OfflineConnection s_Connection;
+    return s_Connection;
+}
+}  // namespace
+
+std::shared_ptr<LocalGameSave> LatestLocalGame()
+{
+    auto* saves = Fennick::SaveModule::SaveGameManager::Instance();
+    if (!saves) return nullptr;
+    std::shared_ptr<LocalGameSave> latest;
+    for (const auto& save : saves->GetLocalGames())
+        if (save && (!latest || save->DatePlayed > latest->DatePlayed)) latest = save;
+    return latest;
+}
+
+bool ResumeLocalGame(std::shared_ptr<LocalGameSave> save)
+{
+    GameManager* games = GameManager::Instance();
+    if (!save || !games || !games->DataSet || !games->StateMachine) {
+        Orvo::Log::Error("Resume: no saved game or no rule data", Orvo::GameLogTags::CoreApplication);
+        return false;
+    }
+    Orvo::Log::Info("Resume: loading the local game " + save->SaveFileName, Orvo::GameLogTags::CoreApplication);
+    Offline().Info = std::make_unique<::QV_GameInfo>(games->DataSet.get(), save);
+    // A save made before the first move holds no turn order yet: the seats play in seat order.
+    const auto& base = Offline().Info->GameState ? Offline().Info->GameState->Base() : nullptr;
+    if (!base || !base->NextPlayers || base->NextPlayers->empty()) Offline().Info->SetNextPlayers(Offline().Info->GetPlayersLocalIDs());
+    IServerConnectionHandler::SetInstance(&Offline());
+    games->SetCurrentGame(nullptr);
+    games->LoadGamescene(nullptr);
+    return true;
+}
+
+bool ResumeLatestLocalGame() { return ResumeLocalGame(LatestLocalGame()); }
+
+bool ImportSimulatorLog(const std::filesystem::path& log, int keepEvents, std::string& error)
+{
+    auto* saves = Fennick::SaveModule::SaveGameManager::Instance();
+    if (!saves) {
+        error = "no save manager";
+        return false;
+    }
+    std::ifstream logIn(log, std::ios::binary);
+    std::stringstream bytes;
+    bytes << logIn.rdbuf();
+    auto base = CorvaneNetSerializer::DeserializeGameStateBase(bytes.str(), &error);
+    if (!logIn || !base || !base->Events) {
+        if (error.empty()) error = "cannot read " + log.string();
+        return false;
+    }
+    std::filesystem::path recordPath = log;
+    recordPath.replace_extension(".json");
+    std::ifstream recordIn(recordPath);
+    const nlohmann::json record = nlohmann::json::parse(recordIn, nullptr, false);
+    if (record.is_discarded() || !record.contains("seed") || !record.contains("seats") || !record["seats"].is_array()) {
+        error = "no simulator record at " + recordPath.string();
+        return false;
+    }
+    if (keepEvents > 0 && static_cast<std::size_t>(keepEvents) < base->Events->size()) base->Events->resize(std::size_t(keepEvents));
+
+    Fennick::SaveModule::LocalGameSettings settings;
+    settings.GameSeed = record["seed"].get<int>();
+    for (const auto& seat : record["seats"]) {
+        Fennick::SaveModule::LocalGameSavePlayerInfo info;
+        info.PlayerLocalID = seat.value("seat", 0);
+        info.SetAgentType(Fennick::SaveModule::EAgentType::AI);
+        info.SetAILevel(Orvo::EnumInfo<EAILevel>::Parse(seat.value("level", std::string("Medium"))).value_or(EAILevel::Medium));
+        settings.Seats.push_back(info);
+    }
+    if (settings.Seats.size() == 1) settings.Variant = EGameVariant::SoloMode;
+    auto save = saves->CreateLocalGame(settings);
+    save->GameStateBase = base;
+    for (const auto& seat : settings.Seats) save->StartingPlayerOrder.push_back(seat.PlayerLocalID);
+    if (!save->Save()) {
+        error = "the save could not be written";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace AppStartup

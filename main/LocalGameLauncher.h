@@ -1,0 +1,24 @@
+// Starts offline games in the real program: the offline table that hands the game's settings to the flow as
+// the online client would, and the resume of a saved local game (or of an event log the simulator wrote).
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace Fennick::SaveModule {
+class LocalGameSave;
+}
+
+namespace AppStartup {
+
+// The most recently played local save, or none.
+std::shared_ptr<Fennick::SaveModule::LocalGameSave> LatestLocalGame();
+// Loads the game scene with the save's game; false (logged) when there is no rule data or no save.
+bool ResumeLocalGame(std::shared_ptr<Fennick::SaveModule::LocalGameSave> save);
+bool ResumeLatestLocalGame();
+// Makes a local save of AI seats from a simulator's event log ("game-S.log", with "game-S.json" beside it for
+// the seed and the seats' levels), keeping the first events only when given; false with the reason.
+bool ImportSimulatorLog(const std::filesystem::path& log, int keepEvents, std::string& error);
+
+}  // namespace AppStartup

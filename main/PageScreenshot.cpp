@@ -1,0 +1,64 @@
+#include "main/PageScreenshot.h"
+
+#include <cstdio>
+
+#include "app/ApplicationManager.h"
+#include "app/LocalizationInterface.h"
+#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
+#include "engine/render/Display.h"
+#include "engine/ui/Tween.h"
+#include "engine/ui/UiSystem.h"
+#include "foundation/UpdateManager.h"
+#include "main/Startup.h"
+#include "ui/common/PageRegistry.h"
+#include "ui/common/UIManager.h"
+
+namespace AppStartup {
+
+void ListPages()
+{
+    RegisterAll();
+    for (const std::string& name : UI::PageRegistry::Names()) std::printf("%s\n", name.c_str());
+}
+
+int ScreenshotPage(const std::string& pageName, const std::string& path, int width, int height)
+{
+    RegisterAll();
+    auto page = Orvo::EnumInfo<EPage>::Parse(pageName);
+    const UI::PageRegistry::Entry* entry = page ? UI::PageRegistry::Find(*page) : nullptr;
+    if (!entry) {
+        std::fprintf(stderr, "solwend: no page named %s (see --list-pages)\n", pageName.c_str());
+        return 2;
+    }
+    engine::HeadlessDriver driver;
+    engine::Input::Reset();
+    if (!engine::Display::OpenOffscreen(width, height)) return 1;
+    engine::InputSystem::Install();
+    engine::UiSystem::Install();
+    engine::Display::Install();
+    LocalizationInterface::Init(std::make_shared<LocalizationSettings>());
+    engine::GameObject::Create("Managers")->AddComponent<Orvo::UpdateManager>();
+    engine::GameObject* root = BuildApplicationManager();
+    auto* app = root->GetComponent<ApplicationManager>();
+    // A configuration in memory only: a picture never writes the user's files.
+    app->SetConfiguration(std::make_unique<Fennick::SaveModule::BaseConfiguration>());
+    app->Configuration()->Settings.RebindScriptableVariables(app->AnimationSpeedList());
+    UI::UIManager* pages = UI::UIManager::Instance();
+    for (EPage needed : {EPage::BackgroundPage, *page}) {
+        bool done = false;
+        pages->StartCoroutine(pages->Load(needed, [&] { done = true; }));
+        for (int i = 0; i < 10 && !done; ++i) driver.Step();
+    }
+    if (!pages->IsLoaded(*page)) return 1;
+    if (entry->ShowSample) entry->ShowSample();
+    else pages->Push(*page, false, nullptr);
+    driver.Step(45);
+    const bool saved = engine::Display::SavePng(path);
+    engine::TweenManager::KillAll();
+    engine::Display::Close();
+    return saved ? 0 : 1;
+}
+
+}  // namespace AppStartup

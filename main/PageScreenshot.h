@@ -1,0 +1,13 @@
+// Pictures of single pages for review without a display: any registered page or pop-up rendered offscreen.
+#pragma once
+
+#include <string>
+
+namespace AppStartup {
+
+// Prints the name of every registered page, one per line.
+void ListPages();
+// Renders the named page to a PNG of the given size; 0 on success, 2 for an unknown page, 1 on a failure.
+int ScreenshotPage(const std::string& pageName, const std::string& path, int width, int height);
+
+}  // namespace AppStartup

@@ -1,0 +1,49 @@
+// The game's scenes by kind (main menu, game scene): each kind's engine scene and the pages that belong to it,
+// loaded and unloaded with the scene through the page manager.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/SceneManager.h"
+#include "foundation/Singleton.h"
+#include "ui/common/EPage.h"
+
+namespace ScenesManagment {
+
+enum class EScene : int { None = 0, MainMenu = 1, Gamescene = 2 };
+
+struct SceneElement {
+    EScene SceneType = EScene::None;
+    std::string SceneName;
+    bool LoadedPagesAreExcluding = false;
+    std::vector<EPage> LoadedPages;
+};
+
+struct SceneMap {
+    std::vector<SceneElement> SceneList;
+    const SceneElement* GetScene(EScene aSceneType) const;
+    std::string GetSceneName(EScene aSceneType) const;
+    std::vector<EPage> GetPages(EScene aSceneType) const;
+};
+
+class SceneManager : public Orvo::Singleton<SceneManager> {
+public:
+    SceneMap Map;
+    std::vector<EScene> LoadedScenes;
+
+    bool IsSceneLoaded(EScene sceneToCheck) const;
+    void LoadScene(EScene aSceneToLoad, engine::LoadSceneMode aSceneLoadMode, std::function<void()> aCallback);
+    void UnloadScene(EScene aSceneToUnload, std::function<void()> aCallback);
+
+private:
+    engine::Task LoadSceneCoroutine(EScene scene, std::function<void()> callback);
+    engine::Task UnloadSceneCoroutine(EScene scene, std::function<void()> callback);
+    std::map<EScene, engine::Coroutine> LoadingCoroutines;
+};
+
+const char* SceneName(EScene scene);
+
+}  // namespace ScenesManagment

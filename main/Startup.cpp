@@ -1,0 +1,224 @@
+#include "main/Startup.h"
+
+#include <memory>
+
+#include "app/ApplicationManager.h"
+#include "app/LocalGameSave.h"
+#include "app/LocalSoloGameSave.h"
+#include "app/SaveManager.h"
+#include "engine/audio/AudioController.h"
+#include "engine/core/Assets.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/render/Display.h"
+#include "engine/ui/UiFactory.h"
+#include "flow/FlowContent.h"
+#include "flow/GameManager.h"
+#include "flow/QV_StateMachine.h"
+#include "foundation/Log.h"
+#include "foundation/UpdateManager.h"
+#include "main/AppLauncher.h"
+#include "main/GameSceneLoader.h"
+#include "main/LocalGameLauncher.h"
+#include "main/ScenesManager.h"
+#include "model/ContentDatabase.h"
+#include "model/QV_GameDataSet.h"
+#include "ui/board/BoardPages.h"
+#include "ui/cards/CardPages.h"
+#include "ui/common/CommonPages.h"
+#include "ui/common/GenericPopup.h"
+#include "ui/common/PageRegistry.h"
+#include "ui/common/PresenterBridge.h"
+#include "ui/common/UIManager.h"
+#include "ui/frontend/FrontendPages.h"
+#include "ui/frontend/MainMenuPage.h"
+#include "ui/hub/HubPages.h"
+#include "ui/hud/HudPages.h"
+
+namespace AppStartup {
+namespace {
+
+// Keeps the loaded content (the flow graph refers into it) as long as the application lives.
+class ContentHolder : public engine::MonoBehaviour {
+public:
+    std::shared_ptr<ContentDatabase> Database;
+};
+
+// Loads the rule data and the game-flow graph into the game manager.
+class CardsTemplate {
+public:
+    static void Build(engine::Transform* parent)
+    {
+        GameManager* games = GameManager::Instance();
+        if (!games) return;
+        RegisterModelContent();
+        RegisterFlowContent();
+        std::shared_ptr<ContentDatabase> database;
+        auto dataSet = QV_GameDataSet::LoadFromDirectory(engine::Assets::GetRoot(), &database, "GameDataSet.json");
+        if (!dataSet) {
+            Orvo::Log::Error("Cards: no game data set under " + engine::Assets::GetRoot());
+            return;
+        }
+        games->DataSet = dataSet;
+        games->StateMachine = database->Find<QV_StateMachine>("flow/GameFlow.json");
+        engine::GameObject::Create("Content", parent)->AddComponent<ContentHolder>()->Database = database;
+    }
+};
+
+GameSceneLoader& Loader()
+{
+    static GameSceneLoader s_Loader;
+    return s_Loader;
+}
+
+ScenesManagment::SceneMap MapFromRegistry()
+{
+    ScenesManagment::SceneMap map;
+    ScenesManagment::SceneElement menu{ScenesManagment::EScene::MainMenu, "MainMenu", false, {}};
+    ScenesManagment::SceneElement game{ScenesManagment::EScene::Gamescene, "Gamescene", false, {}};
+    for (const auto& entry : UI::PageRegistry::Entries()) {
+        // The splash page is loaded by the launcher before the main menu.
+        if (entry.Page == EPage::SplashPage) continue;
+        if (entry.InMenu) menu.LoadedPages.push_back(entry.Page);
+        if (entry.InGame) game.LoadedPages.push_back(entry.Page);
+    }
+    map.SceneList = {menu, game};
+    return map;
+}
+
+void ApplyDisplay(const Fennick::SaveModule::ApplicationSettings& settings)
+{
+    engine::Application::SetTargetFrameRate(settings.FrameRateCap > 0 ? settings.FrameRateCap : -1);
+    if (!engine::Display::IsOpen()) return;
+    if (settings.FullScreen != engine::Screen::FullScreen()) engine::Display::SetFullscreen(settings.FullScreen);
+    if (!settings.FullScreen && !engine::Display::IsOffscreen())
+        engine::Display::SetWindowSize(settings.WindowWidth, settings.WindowHeight);
+}
+
+// Waits for the main menu, then imports the log and resumes it, once.
+class ResumeAtStart : public engine::MonoBehaviour {
+public:
+    std::string Log;
+    int KeepEvents = 0;
+
+protected:
+    void Update() override
+    {
+        UI::UIManager* pages = UI::UIManager::Instance();
+        if (!pages || !pages->IsPageInStack(EPage::MainMenuPage)) return;
+        std::string error;
+        if (ImportSimulatorLog(Log, KeepEvents, error)) ResumeLatestLocalGame();
+        else Orvo::Log::Error("Resume: " + error, Orvo::GameLogTags::CoreApplication);
+        engine::Object::Destroy(this);
+    }
+};
+
+std::string s_ResumeLog;
+int s_ResumeKeepEvents = 0;
+
+}  // namespace
+
+void ResumeSimulatorLogAtStart(const std::string& log, int keepEvents)
+{
+    s_ResumeLog = log;
+    s_ResumeKeepEvents = keepEvents;
+}
+
+void RegisterAll()
+{
+    UI::PageRegistry::Clear();
+    UI::RegisterCommonPages();
+    UI::RegisterFrontendPages();
+    UI::RegisterHudPages();
+    UI::RegisterCardPages();
+    UI::RegisterBoardPages();
+    UI::RegisterHubPages();
+    engine::SceneManager::RegisterScene("MainMenu", [](engine::Scene) {});
+    engine::SceneManager::RegisterScene("Gamescene", [](engine::Scene) {});
+    IGameSceneLoader::SetInstance(&Loader());
+}
+
+engine::GameObject* BuildApplicationManager()
+{
+    engine::GameObject* root = engine::GameObject::Create("ApplicationManager");
+    auto* manager = root->AddComponent<ApplicationManager>();
+    manager->targetFrameRateMobile = 60;
+    manager->GameManagerPrefab = [] {
+        auto* games = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
+        games->StartNewGame = [](GameManager*) { Orvo::Log::Info("Game started", Orvo::GameLogTags::CoreApplication); };
+    };
+    manager->SaveGamesManagerPrefab = [] {
+        engine::GameObject::Create("SaveGamesManager")->AddComponent<Fennick::SaveModule::SaveGameManager>();
+    };
+    manager->SaveGamesSoloManagerPrefab = [] {
+        engine::GameObject::Create("SaveGamesSoloManager")->AddComponent<Fennick::SaveModule::SaveGamesSoloManager>();
+    };
+    manager->PushSplashPage = [] {
+        if (UI::UIManager* pages = UI::UIManager::Instance()) pages->Push(EPage::SplashPage, false, nullptr);
+    };
+    manager->ApplyDisplay = ApplyDisplay;
+    manager->SetCategoryVolume = [](const std::string& category, float volume) {
+        engine::AudioController::SetCategoryVolume(category, volume);
+    };
+    manager->PlaySound = [](const std::string& id) { engine::AudioController::Play(id); };
+
+    engine::Canvas* canvas = engine::UiFactory::CreateCanvas("UI");
+    if (auto* scaler = canvas->GetGameObject()->GetComponent<engine::CanvasScaler>()) scaler->matchWidthOrHeight = 1.f;
+    canvas->GetTransform()->SetParent(root->GetTransform(), false);
+    auto* pages = canvas->GetGameObject()->AddComponent<UI::UIManager>();
+    pages->UseRegisteredPages();
+    engine::UiFactory::CreateEventSystem()->GetTransform()->SetParent(root->GetTransform(), false);
+
+    engine::GameObject* scenesObject = engine::GameObject::Create("ScenesManager", root->GetTransform());
+    scenesObject->AddComponent<ScenesManagment::SceneManager>()->Map = MapFromRegistry();
+
+    UI::QV_GenericPopup::DoDisableConfirmDialogs = [] {
+        auto* app = ApplicationManager::Instance();
+        return app && app->Configuration() && app->Configuration()->Settings.DoDisableConfirmDialogs;
+    };
+    UI::QV_GenericPopup::DoDisableWarningDialogs = [] {
+        auto* app = ApplicationManager::Instance();
+        return app && app->Configuration() && app->Configuration()->Settings.DoDisableWarningDialogs;
+    };
+    UI::MainMenuPage::ResumeLatestGame = [] { return ResumeLatestLocalGame(); };
+    UI::MainMenuPage::HasGameToResume = [] { return LatestLocalGame() != nullptr; };
+    if (!s_ResumeLog.empty()) {
+        auto* resume = engine::GameObject::Create("ResumeAtStart", root->GetTransform())->AddComponent<ResumeAtStart>();
+        resume->Log = s_ResumeLog;
+        resume->KeepEvents = s_ResumeKeepEvents;
+    }
+    UI::PresenterBridge::SkipAnimationSetting = [](bool isOpponent) {
+        auto* app = ApplicationManager::Instance();
+        return app && app->Configuration() && app->Configuration()->Settings.ShouldSkipAnimation(isOpponent);
+    };
+    return root;
+}
+
+void BuildBootScene(engine::Scene)
+{
+    engine::GameObject* managers = engine::GameObject::Create("Application");
+    managers->AddComponent<Orvo::UpdateManager>();
+    managers->AddComponent("Orvo.Log");
+    engine::Object::DontDestroyOnLoad(managers);
+
+    engine::GameObject* launcherObject = engine::GameObject::Create("AppLauncher");
+    auto* launcher = launcherObject->AddComponent<Fennick::App::AppLauncher>();
+    launcher->ApplicationManagerPrefab = BuildApplicationManager;
+    launcher->InitialPage = engine::GameObject::Create("InitialPage");
+
+    auto save = std::make_shared<Fennick::App::SaveModule>();
+    save->SingletonInstance = [](engine::Transform* parent) {
+        engine::GameObject::Create("SaveManager", parent)->AddComponent<Fennick::SaveModule::SaveManager>();
+    };
+    auto localization = std::make_shared<Fennick::App::LocalizationModule>();
+    auto audio = std::make_shared<Fennick::App::AudioModule>();
+    auto cards = std::make_shared<Fennick::App::CardsModule>();
+    cards->SingletonInstance = CardsTemplate::Build;
+    auto version = std::make_shared<Fennick::App::VersionModule>();
+    version->SingletonInstance = [](engine::Transform* parent) {
+        engine::GameObject::Create("VersionManager", parent)->AddComponent<Fennick::VersionModule::VersionManager>();
+    };
+    launcher->Config.Modules = {save, localization, audio, cards, version};
+}
+
+}  // namespace AppStartup

@@ -1,0 +1,25 @@
+// The program's start: the interface libraries' registrations, the boot scene with the launcher and its module
+// list, the application-manager template (page manager, scene manager, game and save singletons), the scene
+// map taken from the page registry and the scene loader of the game.
+#pragma once
+
+#include <string>
+
+#include "engine/core/Scene.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace AppStartup {
+
+// Registers every page of the interface libraries and the engine scenes of the game; safe to call again.
+void RegisterAll();
+// Fills the boot scene: the update manager, the log and the launcher.
+void BuildBootScene(engine::Scene scene);
+// The application-manager object with everything that lives as long as the application.
+engine::GameObject* BuildApplicationManager();
+// Once the main menu is shown, imports the simulator's event log as a local save and resumes it.
+void ResumeSimulatorLogAtStart(const std::string& log, int keepEvents);
+
+}  // namespace AppStartup

@@ -1,0 +1,256 @@
+// The start-up sequence in-process: splash, then the main menu, with the log lines in order; settings kept
+// across runs; an unreadable configuration kept aside; local saves of one day named apart.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "app/ApplicationManager.h"
+#include "app/LocalGameSave.h"
+#include "app/LocalizationInterface.h"
+#include "app/SaveManager.h"
+#include "engine/audio/AudioController.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
+#include "engine/ui/Tween.h"
+#include "engine/ui/UiSystem.h"
+#include "foundation/FoundationTypes.h"
+#include "foundation/ThreadManager.h"
+#include "flow/GameManager.h"
+#include "flow/QV_Game.h"
+#include "flow/QV_GameInfo.h"
+#include "main/LocalGameLauncher.h"
+#include "main/Startup.h"
+#include "model/GameState.h"
+#include "model/GameStateBase.h"
+#include "ui/common/GenericPopup.h"
+#include "ui/common/PresenterBridge.h"
+#include "ui/common/UIManager.h"
+#include "ui/frontend/OptionPage.h"
+
+namespace {
+namespace fs = std::filesystem;
+
+class StartupTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dataDir = fs::temp_directory_path() / ("solwend-startup-" + std::to_string(::getpid()) + "-" +
+                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dataDir);
+        fs::create_directories(dataDir);
+        ::setenv("SOLWEND_DATA_DIR", dataDir.c_str(), 1);
+        Fennick::SaveModule::SaveManager::ForgetHeldFiles();
+        token = engine::Debug::LogMessageReceived().Subscribe(
+            [this](const std::string& text, const std::string&, engine::LogType) { lines.push_back(text); });
+    }
+    void TearDown() override
+    {
+        Stop();
+        engine::Debug::LogMessageReceived().Unsubscribe(token);
+        Fennick::SaveModule::SaveManager::SetFileOps(nullptr);
+        Fennick::SaveModule::SaveManager::ForgetHeldFiles();
+        ::unsetenv("SOLWEND_DATA_DIR");
+        fs::remove_all(dataDir);
+    }
+    // Starts the program's boot scene and steps until the main menu is on the page stack.
+    bool StartToMainMenu()
+    {
+        engine::Input::Reset();
+        Orvo::ThreadManager::Initialize();
+        driver = std::make_unique<engine::HeadlessDriver>();
+        engine::InputSystem::Install();
+        engine::UiSystem::Install();
+        engine::AudioController::Initialize(std::make_unique<engine::NullAudioDevice>());
+        Orvo::RegisterFoundationTypes();
+        UI::GenericPopup::ClearQueue();
+        AppStartup::RegisterAll();
+        engine::SceneManager::RegisterScene("Boot", AppStartup::BuildBootScene);
+        engine::SceneManager::LoadScene("Boot");
+        for (int frame = 0; frame < 900; ++frame) {
+            driver->Step();
+            UI::UIManager* pages = UI::UIManager::Instance();
+            if (pages && pages->IsPageInStack(EPage::MainMenuPage)) return true;
+        }
+        return false;
+    }
+    void Stop()
+    {
+        if (!driver) return;
+        UI::PresenterBridge::Uninstall();
+        engine::TweenManager::KillAll();
+        driver.reset();
+        engine::AudioController::Shutdown();
+        engine::Input::Reset();
+    }
+    std::size_t IndexOf(const std::string& part) const
+    {
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            if (lines[i].find(part) != std::string::npos) return i;
+        return lines.size();
+    }
+    fs::path ConfigurationFile() const { return dataDir / "Saves" / "BaseConfiguration" / "Configuration"; }
+    static std::string Read(const fs::path& p)
+    {
+        std::ifstream in(p, std::ios::binary);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        return ss.str();
+    }
+
+    fs::path dataDir;
+    std::unique_ptr<engine::HeadlessDriver> driver;
+    std::vector<std::string> lines;
+    engine::EventToken token{};
+};
+
+TEST_F(StartupTest, SplashThenMainMenuWithTheStartUpLinesInOrder)
+{
+    ASSERT_TRUE(StartToMainMenu());
+    const std::vector<std::string> order{"Game version",
+                                         "Loading SplashPage",
+                                         "Loading </color> MainMenu",
+                                         "MainMenu <color=#00ff00> Loaded </color> completely",
+                                         "Creating Configuration file...",
+                                         "Showing SplashPage",
+                                         "Finished AppLauncher",
+                                         "Hiding SplashPage",
+                                         "Showing BackgroundPage",
+                                         "Showing MainMenuPage"};
+    std::size_t last = 0;
+    for (const auto& part : order) {
+        const std::size_t at = IndexOf(part);
+        ASSERT_LT(at, lines.size()) << part;
+        EXPECT_GE(at, last) << part;
+        last = at;
+    }
+    // The first start adopts the current language and stores it.
+    const auto stored = nlohmann::json::parse(Read(ConfigurationFile()), nullptr, false);
+    ASSERT_TRUE(stored.is_object());
+    EXPECT_EQ(stored["Settings"]["Language"], "English");
+    EXPECT_TRUE(UI::UIManager::Instance()->IsPageVisible(EPage::MainMenuPage));
+    EXPECT_EQ(engine::SceneManager::GetSceneByName("Boot").IsValid(), false);
+}
+
+TEST_F(StartupTest, OptionChangesAreStoredAppliedAndKeptOnTheNextStart)
+{
+    ASSERT_TRUE(StartToMainMenu());
+    UI::UIManager* pages = UI::UIManager::Instance();
+    pages->Push(EPage::OptionPage, false, nullptr);
+    auto* options = pages->GetPage<UI::OptionPage>(EPage::OptionPage);
+    ASSERT_NE(options, nullptr);
+    options->m_MusicVolume->m_Slider->SetValue(0.25f);
+    EXPECT_FLOAT_EQ(engine::AudioController::GetCategoryVolume("Music"), 0.25f);  // applied while dragging
+    options->m_MusicVolume->OnPointerUp();
+    options->m_AnimationSpeed->OnNextClick();
+    options->m_FrameRate->OnNextClick();  // 60 -> 120
+    Stop();
+
+    lines.clear();
+    ASSERT_TRUE(StartToMainMenu());
+    EXPECT_EQ(IndexOf("Creating Configuration file..."), lines.size());
+    const auto& settings = ApplicationManager::Instance()->Configuration()->Settings;
+    EXPECT_FLOAT_EQ(settings.MusicVolumePercentage, 0.25f);
+    EXPECT_FLOAT_EQ(engine::AudioController::GetCategoryVolume("Music"), 0.25f);
+    ASSERT_TRUE(settings.AnimationSpeedFactor);
+    EXPECT_EQ(settings.AnimationSpeedFactor->Name, "Fast");
+    EXPECT_EQ(settings.FrameRateCap, 120);
+    EXPECT_EQ(engine::Application::GetTargetFrameRate(), 120);
+    EXPECT_EQ(settings.Language, "English");
+}
+
+TEST_F(StartupTest, AnUnreadableConfigurationIsKeptAsideBeforeAFreshOneIsWritten)
+{
+    fs::create_directories(ConfigurationFile().parent_path());
+    std::ofstream(ConfigurationFile()) << "{ not json";
+    ASSERT_TRUE(StartToMainMenu());
+    EXPECT_LT(IndexOf("Configuration deserialization threw an error, Configuration will be reset."), lines.size());
+    bool keptAside = false;
+    for (const auto& entry : fs::recursive_directory_iterator(dataDir / "Saves" / "Unreadable"))
+        keptAside = keptAside || (entry.is_regular_file() && Read(entry.path()) == "{ not json");
+    EXPECT_TRUE(keptAside);
+    EXPECT_NE(Read(ConfigurationFile()).find("\"Settings\""), std::string::npos);
+}
+
+// Moving files fails: the unreadable file cannot be kept aside, so it must not be written over.
+class NoRenames : public Fennick::SaveModule::SaveFileOps {
+public:
+    bool Rename(const fs::path&, const fs::path&, std::string& error) override
+    {
+        error = "no renames on this device";
+        return false;
+    }
+};
+
+TEST_F(StartupTest, AfterAnInputOutputErrorTheOldConfigurationIsNotOverwritten)
+{
+    fs::create_directories(ConfigurationFile().parent_path());
+    std::ofstream(ConfigurationFile()) << "{ not json";
+    Fennick::SaveModule::SaveManager::SetFileOps(std::make_shared<NoRenames>());
+    ASSERT_TRUE(StartToMainMenu());
+    EXPECT_EQ(Read(ConfigurationFile()), "{ not json");
+    ASSERT_NE(ApplicationManager::Instance()->Configuration(), nullptr);
+}
+
+TEST_F(StartupTest, TwoLocalSavesOfOneDayGetTwoNames)
+{
+    ASSERT_TRUE(StartToMainMenu());
+    auto* saves = Fennick::SaveModule::SaveGameManager::Instance();
+    ASSERT_NE(saves, nullptr);
+    ASSERT_EQ(saves->Configuration, ApplicationManager::Instance()->Configuration());
+    Fennick::SaveModule::LocalGameSettings first, second;
+    auto a = saves->CreateLocalGame(first);
+    auto b = saves->CreateLocalGame(second);
+    EXPECT_NE(a->SaveFileName, b->SaveFileName);
+    EXPECT_EQ(a->SaveFileName.rfind("Local_0000_", 0), 0u);
+    EXPECT_EQ(b->SaveFileName.rfind("Local_0001_", 0), 0u);
+    // The counter is part of the stored configuration, so a later run goes on from it.
+    EXPECT_EQ(ApplicationManager::Instance()->Configuration()->LocalGamesCount, 2);
+}
+
+TEST_F(StartupTest, ASavedLocalGameLoadsIntoTheGameSceneAndPlaysOnByTheSeatsAI)
+{
+    ASSERT_TRUE(StartToMainMenu());
+    Fennick::SaveModule::LocalGameSettings settings;
+    settings.GameSeed = 11;
+    for (int seat : {1, 2}) {
+        Fennick::SaveModule::LocalGameSavePlayerInfo info;
+        info.PlayerLocalID = seat;
+        info.SetAgentType(Fennick::SaveModule::EAgentType::AI);
+        info.SetAILevel(EAILevel::Easy);
+        settings.Seats.push_back(info);
+    }
+    auto save = Fennick::SaveModule::SaveGameManager::Instance()->CreateLocalGame(settings);
+    ASSERT_TRUE(AppStartup::ResumeLocalGame(save));
+    auto events = [] {
+        QV_Game* game = GameManager::Instance() ? GameManager::Instance()->Game() : nullptr;
+        if (!game || !game->GameInfo || !game->GameInfo->GameState || !game->GameInfo->GameState->Base()) return 0;
+        const auto& base = game->GameInfo->GameState->Base();
+        return base->Events ? static_cast<int>(base->Events->size()) : 0;
+    };
+    for (int frame = 0; frame < 1500 && events() < 12; ++frame) driver->Step();
+    EXPECT_LT(IndexOf("Board Initialized"), lines.size());
+    EXPECT_GE(events(), 12);
+    EXPECT_TRUE(UI::PresenterBridge::IsInstalled());
+    for (const std::string& view : UI::PresenterBridge::InterfaceNames()) {
+        int named = 0;
+        for (const auto& line : lines) named += line.find("no view registered for " + view + ";") != std::string::npos;
+        EXPECT_LE(named, 1) << view;
+    }
+    for (const char* missing : {"IHumanAgentPresenter", "IFlowStatesPresenter", "IGameBoardView"}) {
+        EXPECT_LT(IndexOf(std::string("no view registered for ") + missing + ";"), lines.size()) << missing;
+    }
+    for (const auto& line : lines) EXPECT_EQ(line.find("[FATAL"), std::string::npos) << line;
+}
+
+}  // namespace

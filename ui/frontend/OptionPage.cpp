@@ -1,0 +1,139 @@
+#include "ui/frontend/OptionPage.h"
+
+#include <algorithm>
+
+#include "app/LocalizationInterface.h"
+#include "ui/common/PageView.h"
+#include "ui/common/UIManager.h"
+
+namespace UI {
+
+const std::vector<std::pair<int, int>>& OptionPage::WindowSizes()
+{
+    static const std::vector<std::pair<int, int>> sizes{{1024, 600}, {1280, 720}, {1600, 900}, {1920, 1080}, {2560, 1440}, {3840, 2160}};
+    return sizes;
+}
+
+const std::vector<int>& OptionPage::FrameRateCaps()
+{
+    static const std::vector<int> caps{30, 60, 120, 0};
+    return caps;
+}
+
+OptionPage* OptionPage::Build(engine::Transform* parent)
+{
+    using namespace engine;
+    using ESetting = ApplicationManager::ESetting;
+    auto* page = PageView::CreatePage<OptionPage>(parent, "OptionPage");
+    page->m_NeedBackground = true;
+    Image* window = PageView::CenteredPanel(page->GetTransform(), "Window", 800.f, 640.f);
+    Transform* w = window->GetTransform();
+    page->m_WindowTransform = window->GetRectTransform();
+    page->m_WindowLayoutElement = window->GetGameObject()->AddComponent<LayoutElement>();
+    page->m_WindowLayoutElement->preferredWidth = 800.f;
+    Text* title = PageView::Label(w, "Menus/Options_Title", PageView::PageTitleSize, TextAnchor::MiddleLeft);
+    title->fontStyle = Text::FontStyle::Bold;
+    UiFactory::Place(PageView::RectOf(title), 40.f, 20.f, 500.f, 44.f);
+
+    float y = 80.f;
+    auto section = [&](const char* key) {
+        Text* t = PageView::Label(w, key, PageView::TitleSize, TextAnchor::MiddleLeft);
+        t->color = UiFactory::GetTheme().accent;
+        UiFactory::Place(PageView::RectOf(t), 40.f, y, 500.f, 30.f);
+        y += 34.f;
+    };
+    section("Menus/Options_Sound");
+    page->m_SoundVolume = SettingsRows::Slider(w, y, "Menus/Options_SoundVolume", ESetting::SoundVolume);
+    y += 42.f;
+    page->m_MusicVolume = SettingsRows::Slider(w, y, "Menus/Options_MusicVolume", ESetting::MusicVolume);
+    y += 50.f;
+    section("Menus/Options_Game");
+    page->m_Language = SettingsRows::Choice(w, y, "Menus/Options_Language", "LanguageRow");
+    y += 42.f;
+    page->m_AnimationSpeed = SettingsRows::Choice(w, y, "Menus/Options_AnimationSpeed", "AnimationSpeedRow");
+    y += 42.f;
+    SettingsRows::Toggle(w, y, "Menus/Options_ConfirmDialogs", ESetting::DisableConfirm, true);
+    y += 42.f;
+    SettingsRows::Toggle(w, y, "Menus/Options_AutoEndTurn", ESetting::AutomaticallyEndTurn);
+    y += 50.f;
+    section("Menus/Options_Display");
+    page->m_WindowSize = SettingsRows::Choice(w, y, "Menus/Options_WindowSize", "WindowSizeRow");
+    y += 42.f;
+    page->m_DisplayMode = SettingsRows::Choice(w, y, "Menus/Options_DisplayMode", "DisplayModeRow");
+    y += 42.f;
+    page->m_FrameRate = SettingsRows::Choice(w, y, "Menus/Options_FrameRate", "FrameRateRow");
+
+    Button* back = PageView::LocButton(w, "BackButton", "Menus/Options_Back");
+    UiFactory::Place(PageView::RectOf(back), 800.f - 200.f, 640.f - 64.f, 160.f, 44.f);
+    page->BackButton = back;
+
+    page->m_Language->OnChoice = [page](int index) {
+        if (ApplicationManager* app = ApplicationManager::Instance()) app->OnLanguageChange(LocalizationInterface::Languages()[std::size_t(index)]);
+        (void)page;
+    };
+    page->m_AnimationSpeed->OnChoice = [](int index) {
+        ApplicationManager* app = ApplicationManager::Instance();
+        if (!app || !app->Configuration()) return;
+        Fennick::SaveModule::AnimationSpeedSettingsChangedArgs args{app->Configuration()->Settings.AnimationSpeedFactor,
+                                                                    app->AnimationSpeedList()[std::size_t(index)]};
+        app->OnAnimationSpeedChange(&args);
+    };
+    for (ChoiceSettingPanel* display : {page->m_WindowSize, page->m_DisplayMode, page->m_FrameRate})
+        display->OnChoice = [page](int) { page->ApplyDisplayChoice(); };
+    return page;
+}
+
+void OptionPage::InitializePage()
+{
+    PageBase::InitializePage();
+    ApplicationManager* app = ApplicationManager::Instance();
+    if (!app || !app->Configuration()) return;
+    const auto& settings = app->Configuration()->Settings;
+
+    m_Language->Choices.clear();
+    for (const std::string& language : LocalizationInterface::Languages())
+        m_Language->Choices.push_back(LocalizationInterface::GetLocalizedText("Menus/Language_" + language));
+    const auto languages = LocalizationInterface::Languages();
+    auto found = std::find(languages.begin(), languages.end(), LocalizationInterface::Language());
+    m_Language->SetIndexWithoutNotify(found == languages.end() ? 0 : static_cast<int>(found - languages.begin()));
+
+    m_AnimationSpeed->Choices.clear();
+    int speedIndex = app->AnimationSpeedList().Count() - 1;
+    for (int i = 0; i < app->AnimationSpeedList().Count(); ++i) {
+        const auto& speed = app->AnimationSpeedList()[std::size_t(i)];
+        m_AnimationSpeed->Choices.push_back(LocalizationInterface::GetLocalizedText("Menus/AnimationSpeed_" + speed->Name));
+        if (speed == settings.AnimationSpeedFactor) speedIndex = i;
+    }
+    m_AnimationSpeed->SetIndexWithoutNotify(speedIndex);
+
+    m_WindowSize->Choices.clear();
+    int sizeIndex = 1;
+    for (std::size_t i = 0; i < WindowSizes().size(); ++i) {
+        const auto [width, height] = WindowSizes()[i];
+        m_WindowSize->Choices.push_back(std::to_string(width) + "x" + std::to_string(height));
+        if (width == settings.WindowWidth && height == settings.WindowHeight) sizeIndex = static_cast<int>(i);
+    }
+    m_WindowSize->SetIndexWithoutNotify(sizeIndex);
+    m_DisplayMode->Choices = {LocalizationInterface::GetLocalizedText("Menus/Options_Windowed"),
+                              LocalizationInterface::GetLocalizedText("Menus/Options_FullScreen")};
+    m_DisplayMode->SetIndexWithoutNotify(settings.FullScreen ? 1 : 0);
+    m_FrameRate->Choices.clear();
+    int capIndex = 1;
+    for (std::size_t i = 0; i < FrameRateCaps().size(); ++i) {
+        const int cap = FrameRateCaps()[i];
+        m_FrameRate->Choices.push_back(cap == 0 ? LocalizationInterface::GetLocalizedText("Menus/Options_NoFrameCap")
+                                                : std::to_string(cap) + " fps");
+        if (cap == settings.FrameRateCap) capIndex = static_cast<int>(i);
+    }
+    m_FrameRate->SetIndexWithoutNotify(capIndex);
+}
+
+void OptionPage::ApplyDisplayChoice()
+{
+    ApplicationManager* app = ApplicationManager::Instance();
+    if (!app) return;
+    const auto [width, height] = WindowSizes()[std::size_t(m_WindowSize->m_CurrentIndex)];
+    app->OnDisplayChange(width, height, m_DisplayMode->m_CurrentIndex == 1, FrameRateCaps()[std::size_t(m_FrameRate->m_CurrentIndex)]);
+}
+
+}  // namespace UI
