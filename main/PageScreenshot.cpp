@@ -46,9 +46,14 @@ int ScreenshotPage(const std::string& pageName, const std::string& path, int wid
     app->SetConfiguration(std::make_unique<Fennick::SaveModule::BaseConfiguration>());
     app->Configuration()->Settings.RebindScriptableVariables(app->AnimationSpeedList());
     UI::UIManager* pages = UI::UIManager::Instance();
-    for (EPage needed : {EPage::BackgroundPage, *page}) {
+    // The pages of the scene the page belongs to, so that it sees what it would see in the program.
+    std::vector<EPage> needed{EPage::BackgroundPage, *page};
+    for (const auto& other : UI::PageRegistry::Entries())
+        if (other.Page != EPage::SplashPage && ((entry->InMenu && other.InMenu) || (!entry->InMenu && other.InGame)))
+            needed.push_back(other.Page);
+    for (EPage load : needed) {
         bool done = false;
-        pages->StartCoroutine(pages->Load(needed, [&] { done = true; }));
+        pages->StartCoroutine(pages->Load(load, [&] { done = true; }));
         for (int i = 0; i < 10 && !done; ++i) driver.Step();
     }
     if (!pages->IsLoaded(*page)) return 1;

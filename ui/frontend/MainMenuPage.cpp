@@ -22,7 +22,7 @@ MainMenuPage* MainMenuPage::Build(engine::Transform* parent)
     UiFactory::Place(title->GetRectTransform(), 0.f, 0.f, 360.f, 64.f);
     Text* subtitle = PageView::Label(column, "Menus/MainMenu_Subtitle", PageView::BodySize, TextAnchor::MiddleLeft);
     subtitle->color = UiFactory::GetTheme().muted;
-    UiFactory::Place(subtitle->GetRectTransform(), 2.f, 62.f, 360.f, 24.f);
+    UiFactory::Place(subtitle->GetRectTransform(), 2.f, 62.f, 520.f, 24.f);
 
     struct Item {
         const char* Name;
