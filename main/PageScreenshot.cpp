@@ -12,6 +12,7 @@
 #include "engine/ui/UiSystem.h"
 #include "foundation/UpdateManager.h"
 #include "main/Startup.h"
+#include "ui/common/BackgroundPage.h"
 #include "ui/common/PageRegistry.h"
 #include "ui/common/UIManager.h"
 
@@ -57,6 +58,9 @@ int ScreenshotPage(const std::string& pageName, const std::string& path, int wid
         for (int i = 0; i < 10 && !done; ++i) driver.Step();
     }
     if (!pages->IsLoaded(*page)) return 1;
+    // The picture shows the page itself: the background's opening would bring the main menu over it.
+    if (auto* background = dynamic_cast<UI::BackgroundPage*>(pages->GetPage(EPage::BackgroundPage)))
+        background->IsIntroCompleted = true;
     if (entry->ShowSample) entry->ShowSample();
     else pages->Push(*page, false, nullptr);
     driver.Step(45);

@@ -3,6 +3,7 @@
 #include "ui/common/BackgroundPage.h"
 #include "ui/common/GenericPopup.h"
 #include "ui/common/PageRegistry.h"
+#include "ui/common/UICredits.h"
 
 namespace UI {
 
@@ -10,6 +11,7 @@ void RegisterCommonPages()
 {
     PageRegistry::Register(EPage::BackgroundPage, [](engine::Transform* parent) { return BackgroundPage::Build(parent); });
     PageRegistry::Register(EPage::BlackOverlay, [](engine::Transform* parent) { return BlackOverlayPage::Build(parent); }, true, true);
+    PageRegistry::Register(EPage::CreditPage, [](engine::Transform* parent) { return Orvo::UICredits::Build(parent); });
     PageRegistry::Entry popup;
     popup.Page = EPage::GenericPopup;
     popup.Builder = [](engine::Transform* parent) { return GenericPopup::Build(parent); };
