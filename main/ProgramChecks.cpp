@@ -91,6 +91,12 @@ std::string DataFolderProblem() {
     return {};
 }
 
+int ReportPicture(int status, const std::string& path) {
+    if (status == 0) std::fprintf(stderr, "solwend: wrote %s\n", path.c_str());
+    if (status == 1) std::fprintf(stderr, "solwend: could not write %s\n", path.c_str());
+    return status;
+}
+
 bool CheckDataFolder() {
     const std::string problem = DataFolderProblem();
     if (problem.empty()) return true;

@@ -18,6 +18,8 @@ std::string ScreenshotPathProblem(const std::string& path);
 
 // Renders the gallery screenshots and says where they went; the exit status.
 int RunScreenshot(const std::string& path);
+// Says whether a picture's file was written (status 0) or not (1); other statuses have said why already.
+int ReportPicture(int status, const std::string& path);
 // False, with the reason and the remedy on the standard error, when the data folder cannot be used.
 bool CheckDataFolder();
 // Status lines once the presentation has started: where the log goes and, without a window, how to quit.

@@ -91,7 +91,7 @@ int main(int argc, char** argv) {
     }
     if (!pageName.empty()) {
         Orvo::RegisterFoundationTypes();
-        return AppStartup::ScreenshotPage(pageName, pagePath, width, height);
+        return program::ReportPicture(AppStartup::ScreenshotPage(pageName, pagePath, width, height), pagePath);
     }
     if (!program::CheckDataFolder()) return 1;
 

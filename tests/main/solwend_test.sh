@@ -84,6 +84,9 @@ case "$mode" in
 2|--screenshot|--screenshot
 2|plain-file' is not a folder|--screenshot @/plain-file/shot.png
 2|'stray'|stray
+2|no page named NoSuchPage|--screenshot-page NoSuchPage @/page.png
+2|--screenshot-page needs a value|--screenshot-page BackgroundPage
+2|--size: needs WIDTHxHEIGHT|--size 10x10 --screenshot-page BackgroundPage @/page.png
 $locked
 TABLE
     rm -f "$dir.err"
@@ -116,6 +119,9 @@ TABLE
     "$bin" --screenshot "$dir/shot.png" >/dev/null 2>"$dir/err.txt" || fail "screenshot exit $?"
     grep -qF "wrote $dir/shot.png and $dir/shot-after.png" "$dir/err.txt" || fail "no status line: $(cat "$dir/err.txt")"
     [ "$(head -c 4 "$dir/shot.png" | tail -c 3)" = PNG ] || fail "shot.png is not a PNG"
+    page="$("$bin" --list-pages | head -1)"
+    "$bin" --screenshot-page "$page" "$dir/page.png" >/dev/null 2>"$dir/err.txt" || fail "page screenshot exit $?"
+    grep -qF "wrote $dir/page.png" "$dir/err.txt" || fail "no status line for the page: $(cat "$dir/err.txt")"
     ;;
   *) fail "unknown mode $mode" ;;
 esac
