@@ -1,5 +1,7 @@
 #include "GameServerPeer.h"
+#include "support/PeerGameServer.h"
 #include "support/SelfSignedCredentials.h"
+#include <map>
 
 #include <condition_variable>
 #include <future>
@@ -48,6 +50,9 @@ struct GameServerPeer::Impl {
             : TlsStream(std::move(socket), tls), Pause(io) {}
     };
     std::shared_ptr<Session> Current;
+    // Open links by connection index; the game server, when serving, keeps all of them.
+    std::map<int, std::shared_ptr<Session>> Open;
+    std::unique_ptr<PeerGameServer> Server;
 
     mutable std::mutex Lock;
     mutable std::condition_variable Changed;
@@ -76,8 +81,9 @@ struct GameServerPeer::Impl {
             }
             session->TlsStream.async_handshake(asio::ssl::stream_base::server, [this, session](const std::error_code& e) {
                 if (e) return;
-                if (Current && Current != session) Close(Current);
+                if (!Server && Current && Current != session) Close(Current);
                 Current = session;
+                Open[session->Index] = session;
                 Read(session);
                 Changed.notify_all();
             });
@@ -92,6 +98,8 @@ struct GameServerPeer::Impl {
         session->TlsStream.lowest_layer().shutdown(asio::ip::tcp::socket::shutdown_both, ignored);
         session->TlsStream.lowest_layer().close(ignored);
         if (Current == session) Current.reset();
+        Open.erase(session->Index);
+        if (Server) Server->OnDisconnect(session->Index);
         Changed.notify_all();
     }
 
@@ -147,6 +155,13 @@ struct GameServerPeer::Impl {
             }
         }
         const int number = packet.payload().request_number();
+        if (Server && number != 777) {
+            for (auto& out : Server->OnPacket(session->Index, packet)) {
+                auto target = Open.find(out.Connection);
+                if (target != Open.end()) Write(target->second, Frame(out.packet));
+            }
+            return;
+        }
         if (number == 777 && pings) {
             Packet reply;
             reply.set_id(packet.id());
@@ -329,6 +344,28 @@ void GameServerPeer::SendMerged(const std::vector<Packet>& packets) {
 void GameServerPeer::SendRaw(const std::string& bytes) {
     m_Impl->Run([impl = m_Impl.get(), bytes] {
         if (impl->Current) impl->Write(impl->Current, bytes);
+    });
+}
+
+void GameServerPeer::ServeGames() {
+    m_Impl->Run([impl = m_Impl.get()] {
+        if (!impl->Server) impl->Server = std::make_unique<PeerGameServer>();
+    });
+}
+
+void GameServerPeer::WithServer(const std::function<void(PeerGameServer&)>& action) {
+    m_Impl->Run([impl = m_Impl.get(), &action] {
+        if (impl->Server) action(*impl->Server);
+    });
+}
+
+void GameServerPeer::DropLinkOf(const std::string& login) {
+    m_Impl->Run([impl = m_Impl.get(), login] {
+        if (!impl->Server) return;
+        auto connection = impl->Server->ConnectionOf(impl->Server->WwwIdOf(login));
+        if (!connection) return;
+        auto it = impl->Open.find(*connection);
+        if (it != impl->Open.end()) impl->Close(it->second);
     });
 }
 

@@ -1,7 +1,8 @@
 // A loopback game server for the client's tests: TLS with a certificate made at start-up, the 4-byte big-endian
 // framing of packets, login answers (confirmation or refusal), ping answers and scripted replies. On command it
 // drops the link, falls silent, delays its answers, splits frames into small writes or merges several frames into
-// one write; it records every packet it receives and can write every frame it sends to a capture file.
+// one write; it records every packet it receives and can write every frame it sends to a capture file. Serving
+// games, it is the game server of several clients at once.
 #pragma once
 
 #include <chrono>
@@ -16,6 +17,8 @@
 #include "request.pb.h"
 
 namespace SolwendTest {
+
+class PeerGameServer;
 
 class GameServerPeer {
 public:
@@ -59,6 +62,13 @@ public:
     void SendRaw(const std::string& bytes);
     // Closes the current link at once, without a TLS close.
     void DropLink();
+
+    // From now on the peer is a game server (PeerGameServer) for every link, and keeps them all open.
+    void ServeGames();
+    // Runs the action on the peer's thread with the game server (nothing when not serving).
+    void WithServer(const std::function<void(PeerGameServer&)>& action);
+    // Closes the link of the signed-in account at once.
+    void DropLinkOf(const std::string& login);
 
     int ConnectionCount() const;
     bool HasLink() const;

@@ -1,0 +1,130 @@
+#include "flow/GameCreation.h"
+
+#include <algorithm>
+
+#include "app/OnlineGameParameters.h"
+#include "flow/QV_GameInfo.h"
+#include "flow/RemoteSeatAgent.h"
+#include "foundation/Log.h"
+#include "model/GameState.h"
+
+using namespace Fennick::CorvaneModule;
+
+namespace GameTables {
+
+namespace {
+
+EAILevel LevelOf(const GameSetup& setup, int seat)
+{
+    if (setup.Levels.empty()) return EAILevel::Medium;
+    const std::size_t index = std::min<std::size_t>(static_cast<std::size_t>(seat - 1), setup.Levels.size() - 1);
+    return setup.Levels[index];
+}
+
+void EnsureLog(QV_GameInfo& table)
+{
+    if (!table.GameState) table.GameState = table.CreateGameState();
+}
+
+}  // namespace
+
+void ApplySetup(QV_GameInfo& table, const GameSetup& setup)
+{
+    if (setup.Variant == EGameVariant::SoloMode || setup.Players == 1) {
+        table.SetGameAsSoloModeGame();
+    } else {
+        table.SetGameVariant(setup.Variant);
+    }
+    Fennick::SaveModule::OnlineGameParameters parameters;
+    parameters.BoardType = setup.Map;
+    parameters.UseOndrelPhase = setup.Ondrel ? 1 : 0;
+    parameters.UseDrovia = setup.Drovia ? 1 : 0;
+    parameters.UseDroviaSolarPhase = setup.Drovia ? 1 : 0;
+    parameters.UseHestrels = setup.Hestrel ? 1 : 0;
+    parameters.IsDraftUsed = setup.Draft ? 1 : 0;
+    if (setup.Drovia) parameters.SetActionCardsInUse(ECardDeckId::Drovia, 1);
+    if (setup.Ondrel) parameters.SetActionCardsInUse(ECardDeckId::Ondrel, 1);
+    if (setup.Hestrel) parameters.SetActionCardsInUse(ECardDeckId::Hestrels, 1);
+    table.SetExtensionParameters(parameters);
+    table.ForceGameSeed(setup.Seed);
+    table.GameName = setup.Name;
+}
+
+void SeatPlayers(QV_GameInfo& table, const GameSetup& setup)
+{
+    for (int seat = 1; seat <= setup.Players; ++seat) {
+        if (seat == setup.HumanSeat) {
+            table.CreatePlayer(std::nullopt, seat, EAgentType::Human, EPresence::inGame, "Player " + std::to_string(seat));
+        } else {
+            table.CreateAIPlayer(std::nullopt, seat, LevelOf(setup, seat), EPresence::inGame, "AI " + std::to_string(seat));
+        }
+    }
+    EnsureLog(table);
+    table.SetNextPlayers(table.GetPlayersLocalIDs());
+}
+
+bool SeatOnlineTable(QV_GameInfo& table, const GameConfigurationData& record, const std::vector<quillory::Player>& players,
+                     int mySeat, EAILevel level, bool autoplay)
+{
+    if (!QV_GameInfo::GetGameInfoData(record)) return false;
+    EnsureLog(table);
+    for (std::size_t i = 0; i < players.size(); ++i) {
+        const int seat = static_cast<int>(i + 1);
+        const quillory::Player& player = players[i];
+        const std::string name = player.name.value_or("");
+        if (seat != mySeat) {
+            // Seats decided elsewhere wait for their moves, which the server's event log brings.
+            Player* remote = table.CreatePlayer(player, seat, EAgentType::Human, EPresence::present, name);
+            if (remote) remote->SetAgent(std::make_unique<RemoteSeatAgent>(remote));
+        } else if (autoplay) {
+            table.CreateAIPlayer(player, seat, level, EPresence::inGame, name);
+        } else {
+            table.CreatePlayer(player, seat, EAgentType::Human, EPresence::inGame, name);
+        }
+    }
+    table.SetGameInfoByData(record);
+    // The flow plays the seats in their order on every client alike; the game-server client carries the moves.
+    table.IsOnline = false;
+    return true;
+}
+
+}  // namespace GameTables
+
+void LocalGameCreation::CreateGame(const GameSetup& setup, GameCreationDone done)
+{
+    GameCreationResult result;
+    if (!m_DataSet) {
+        result.Error = "no game data";
+    } else if (setup.Players < 1 || setup.Players > 5) {
+        result.Error = "a game has 1 to 5 players";
+    } else {
+        Orvo::Log::Info("Create offline game", Orvo::LogTags::Multiplayer);
+        m_Table = std::make_unique<QV_GameInfo>(m_DataSet);
+        GameTables::ApplySetup(*m_Table, setup);
+        GameTables::SeatPlayers(*m_Table, setup);
+        GameConfigurationData configuration;
+        configuration.FirstPlayer = 1;
+        configuration.PlayerOrder = m_Table->GetPlayersLocalIDs();
+        if (auto bytes = m_Table->GetGameInfoByteData()) configuration.GameInfoData = *bytes;
+        result.Ok = true;
+        result.Configuration = std::move(configuration);
+    }
+    if (done) done(result);
+}
+
+void LocalGameCreation::JoinGame(std::int64_t, const std::string&, GameCreationDone done)
+{
+    GameCreationResult result;
+    result.Error = "local games cannot be joined";
+    if (done) done(result);
+}
+
+void LocalGameCreation::LeaveGame(GameCreationDone done)
+{
+    m_Table.reset();
+    GameCreationResult result;
+    result.Ok = true;
+    if (done) done(result);
+}
+
+void LocalGameCreation::ForfeitGame(std::int64_t, GameCreationDone done) { LeaveGame(std::move(done)); }

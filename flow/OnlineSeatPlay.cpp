@@ -1,0 +1,170 @@
+#include "flow/OnlineSeatPlay.h"
+
+#include <algorithm>
+
+#include "flow/GameFlow.h"
+#include "flow/QV_Game.h"
+#include "flow/QV_GameInfo.h"
+#include "flow/RequestInputState.h"
+#include "flow/SimpleStateMachine.h"
+#include "flow/ScoreManager.h"
+#include "foundation/Format.h"
+#include "foundation/Log.h"
+#include "model/EventProvider.h"
+#include "model/GameState.h"
+#include "model/RequestedPlayerService.h"
+
+using namespace Fennick::CorvaneModule;
+
+namespace {
+const Orvo::LogTag& kTag = Orvo::LogTags::Multiplayer;
+
+bool Awaits(const EventProvider& provider)
+{
+    return provider.CurrentEvent &&
+           (static_cast<int>(provider.CurrentStatus) & static_cast<int>(EventProvider::EStatus::ToInput)) != 0;
+}
+}  // namespace
+
+OnlineSeatPlay::OnlineSeatPlay(QV_Game& game, IServerConnectionHandler& link, std::int64_t gameId, int mySeat)
+    : m_Game(game), m_Link(link), m_GameId(gameId), m_MySeat(mySeat)
+{
+    m_ServerEvents = LocalEvents();
+}
+
+int OnlineSeatPlay::LocalEvents() const
+{
+    const GameState* state = m_Game.GameInfo ? m_Game.GameInfo->GameState.get() : nullptr;
+    return state ? state->EventsCount() : 0;
+}
+
+void OnlineSeatPlay::NoteServerLog(int events) { m_ServerEvents = std::max(m_ServerEvents, events); }
+
+std::vector<std::int32_t> OnlineSeatPlay::OrderFrom(int seat) const
+{
+    std::vector<std::int32_t> order;
+    for (int id : m_Game.GameInfo->GetPlayersLocalIDs()) order.push_back(id);
+    auto it = std::find(order.begin(), order.end(), seat);
+    if (it != order.end()) std::rotate(order.begin(), it, order.end());
+    return order;
+}
+
+void OnlineSeatPlay::Commit(int nextSeat)
+{
+    if (m_CommitInFlight) return;
+    StatusReport* report = m_Link.FindStartedGame(m_GameId);
+    // The server hands the turn on; until it is this seat's, a commit would be refused.
+    if (!report || report->activePlayer != m_MySeat) return;
+    GameState* state = m_Game.GameInfo->GameState.get();
+    CommitActionRequest request;
+    request.GameId = m_GameId;
+    request.LocalPlayerId = m_MySeat;
+    request.NextPlayerIds = OrderFrom(nextSeat);
+    request.TurnIndex = m_Link.TurnIndex();
+    request.NextState = m_Link.SerializeEventLog(*state->Base());
+    const std::string summary = state->StateSummary.SerializeAsString();
+    request.Summary.assign(summary.begin(), summary.end());
+    const int sent = state->EventsCount();
+    m_CommitInFlight = true;
+    Orvo::Log::Info(Orvo::Format("Seat {0} commits {1} events, turn to seat {2}", m_MySeat, sent, nextSeat), kTag);
+    m_Link.CommitAction(request, [this, sent](const CommitOutcome& outcome) {
+        m_CommitInFlight = false;
+        if (outcome.Kind == CommitOutcome::EKind::Committed) {
+            ++m_Commits;
+            NoteServerLog(sent);
+            return;
+        }
+        // Refused or overtaken: a fresh report tells whose turn it is and what the server holds; try again then.
+        Orvo::Log::Warning(Orvo::Format("Commit of seat {0} not taken (code {1})", m_MySeat, outcome.ErrorCode), kTag);
+        m_Link.GetStartedGameList();
+    });
+}
+
+void OnlineSeatPlay::TakePending()
+{
+    // The outermost request of the phase: the seat's whole decision, whatever part of it is being asked.
+    SimpleStateMachine* owner = m_Game.GetRootStateMachine();
+    PlayerRequestState* request = nullptr;
+    while (owner && !request) {
+        IState* current = owner->GetCurrentState();
+        request = dynamic_cast<PlayerRequestState*>(current);
+        if (!request) owner = dynamic_cast<SimpleStateMachine*>(current);
+    }
+    if (!owner || !request) return;
+    // The phase takes the event as it takes any pending one: through the pending state next to the request, or
+    // through the step that chooses between pending and asking.
+    std::string name = request->GetName();
+    const std::string suffix = "Request";
+    if (name.size() > suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0)
+        name = name.substr(0, name.size() - suffix.size()) + "Pending";
+    USerializableState* pending = nullptr;
+    USerializableState* next = nullptr;
+    for (const auto& state : owner->States) {
+        if (!state) continue;
+        if (state->GetName() == name) pending = state.get();
+        if (state->GetName() == "Next") next = state.get();
+    }
+    USerializableState* target = pending ? pending : next;
+    if (!target) {
+        m_Failure = "no pending state next to " + request->GetName();
+        Orvo::Log::Error(m_Failure, kTag);
+        m_Over = true;
+        return;
+    }
+    // The asked decision is withdrawn, so leaving the request registers nothing.
+    if (EventProvider* provider = m_Game.GetEventProvider()) provider->Reset();
+    owner->SetCurrentState(target);
+}
+
+bool OnlineSeatPlay::ReachedEnd()
+{
+    const EPhase phase = m_Game.GameFlow ? m_Game.GameFlow->CurrentPhase() : EPhase::None;
+    if (phase == EPhase::EndGame) m_SawEndGame = true;
+    return m_SawEndGame && phase != EPhase::EndGame && m_Game.ScoreManager != nullptr;
+}
+
+void OnlineSeatPlay::Update()
+{
+    m_Waiting = false;
+    if (m_Over || !m_Game.GameInfo || !m_Game.GameInfo->GameState) return;
+    if (ReachedEnd()) {
+        if (LocalEvents() > m_ServerEvents) {
+            std::vector<int> others = m_Game.GameInfo->GetPlayersLocalIDs();
+            others.erase(std::remove(others.begin(), others.end(), m_MySeat), others.end());
+            Commit(others.empty() ? m_MySeat : others.front());
+            m_Waiting = true;
+            return;
+        }
+        m_Over = true;
+        Winners winners;
+        for (const auto& score : m_Game.ScoreManager->GetPlayerScores())
+            winners.emplace_back(score.PlayerLocalId(), score.FinalScore);
+        std::stable_sort(winners.begin(), winners.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+        if (OnGameOver) OnGameOver(winners);
+        return;
+    }
+    EventProvider* provider = m_Game.GetEventProvider();
+    if (!provider || !Awaits(*provider)) return;
+    // The seat the request asks, which decides (a hand-over's event names the next seat instead).
+    const RequestedPlayerService* requested = m_Game.GetRequestedPlayerToPlay();
+    const int seat = requested && requested->PlayerID > 0 ? requested->PlayerID : provider->CurrentEvent->GetPlayerLocalID();
+    if (seat == m_MySeat) return;
+    m_Waiting = true;
+    if (LocalEvents() > m_ServerEvents) {
+        Commit(seat);
+        return;
+    }
+    GameState* state = m_Game.GameInfo->GameState.get();
+    std::shared_ptr<IEvent> next = state->GetNextEvent();
+    if (!next) return;
+    m_Waiting = false;
+    // The decision is the seat's own or one it made for another (a hand-over names the next seat).
+    if (next->GetPlayerLocalID() != seat && next->GetProxyPlayerLocalID() != seat) {
+        m_Failure = Orvo::Format("the server's event {0} ({1}) is seat {2}'s, the flow asks seat {3}",
+                                 state->CurrentEventIndex, next->TypeName(), next->GetPlayerLocalID(), seat);
+        Orvo::Log::Error(m_Failure, kTag);
+        m_Over = true;
+        return;
+    }
+    TakePending();
+}

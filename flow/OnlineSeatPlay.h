@@ -1,0 +1,57 @@
+// Plays one seat of an online table. Every client runs the same flow in seat order; the local seat's decisions
+// come from its agent, every other seat's decisions from the event log the server pushes: when the flow asks such
+// a seat and the server's log holds its decision, the phase takes it as a pending event in place of an answer. Whenever the flow asks another seat while local moves are not yet on the
+// server, the whole log goes to the server as one commit that hands the turn to that seat.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "flow/OnlineRecords.h"
+
+class QV_Game;
+
+class OnlineSeatPlay {
+public:
+    // Final (seat, score) pairs in ranking order.
+    using Winners = std::vector<std::pair<int, int>>;
+
+    OnlineSeatPlay(QV_Game& game, Fennick::CorvaneModule::IServerConnectionHandler& link, std::int64_t gameId, int mySeat);
+
+    // One step, each frame after the game's own update.
+    void Update();
+    // The server holds a log of this many events (a received log or an accepted commit).
+    void NoteServerLog(int events);
+
+    bool IsOver() const { return m_Over; }
+    // Whether the last step found nothing to do but wait for the server (another seat's move, an answer).
+    bool IsWaiting() const { return m_Waiting; }
+    // Why the play stopped short; empty while it runs or after a normal end.
+    const std::string& Failure() const { return m_Failure; }
+    int ServerEvents() const { return m_ServerEvents; }
+    int Commits() const { return m_Commits; }
+    // Called once when the game has ended and every local move is on the server.
+    std::function<void(const Winners&)> OnGameOver;
+
+private:
+    int LocalEvents() const;
+    void Commit(int nextSeat);
+    std::vector<std::int32_t> OrderFrom(int seat) const;
+    bool ReachedEnd();
+    void TakePending();
+
+    QV_Game& m_Game;
+    Fennick::CorvaneModule::IServerConnectionHandler& m_Link;
+    std::int64_t m_GameId;
+    int m_MySeat;
+    int m_ServerEvents = 0;
+    int m_Commits = 0;
+    bool m_CommitInFlight = false;
+    bool m_Waiting = false;
+    bool m_SawEndGame = false;
+    bool m_Over = false;
+    std::string m_Failure;
+};

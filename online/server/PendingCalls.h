@@ -1,0 +1,53 @@
+// The workflows' calls that wait for an answer: each is keyed by the packet id it went out with, settles once with
+// its answer, the server's error for that packet, the drop of the packet from the send queue, or a time-out
+// when no answer ever comes. Main thread only.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+
+#include "online/server/ServerConnection.h"
+
+namespace CorvaneNet::Network::ScalableServer {
+
+// The error a call ends with when its answer never comes (no server code has this value).
+constexpr ErrorCode kRequestTimedOut = static_cast<ErrorCode>(-1);
+const char* ErrorName(ErrorCode code);
+
+class PendingCalls {
+public:
+    // The answer handler tells whether the message is this call's answer; it runs for every message with the id.
+    using Answer = std::function<bool(const Message&)>;
+    using Failure = std::function<void(ErrorCode)>;
+    static constexpr std::chrono::seconds kDefaultTimeout{30};
+
+    explicit PendingCalls(ServerConnection& connection);
+    ~PendingCalls();
+    PendingCalls(const PendingCalls&) = delete;
+    PendingCalls& operator=(const PendingCalls&) = delete;
+
+    // Registers a call for a packet id; a negative id (nothing was queued) fails at once with WRONG_STATE.
+    void Expect(std::int64_t packetId, Answer answer, Failure failure,
+                std::chrono::steady_clock::duration timeout = kDefaultTimeout);
+    // Ends the calls whose time is up; the owner calls it every frame.
+    void Update(std::chrono::steady_clock::time_point now = std::chrono::steady_clock::now());
+    std::size_t Count() const { return m_Calls.size(); }
+
+private:
+    struct Call {
+        Answer OnAnswer;
+        Failure OnFailure;
+        std::chrono::steady_clock::time_point Deadline;
+    };
+    void Received(const Message& message, std::int64_t packetId);
+    void Fail(std::int64_t packetId, ErrorCode code);
+
+    ServerConnection& m_Connection;
+    std::map<std::int64_t, Call> m_Calls;
+    engine::EventToken m_ReceivedToken = 0, m_DroppedToken = 0;
+};
+
+}  // namespace CorvaneNet::Network::ScalableServer

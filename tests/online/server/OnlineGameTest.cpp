@@ -1,0 +1,249 @@
+// The game-server client's online-game pieces: the merge of a pushed event log, the game's configuration record,
+// calls that never get an answer, and the peer's game server refusing what a server must refuse.
+#include <gtest/gtest.h>
+
+#include "async.pb.h"
+#include "flow/QV_GameInfo.h"
+#include "model/CorvaneNetSerializer.h"
+#include "model/GameActionEvent.h"
+#include "model/GameState.h"
+#include "online/protocol/Envelope.h"
+#include "online/server/GameWorkflow.h"
+#include "online/server/PendingCalls.h"
+#include "online/server/ServerConnectionHandler.h"
+#include "online/server/ServerTestSupport.h"
+#include "support/PeerGameServer.h"
+
+namespace {
+
+using namespace SolwendTest;
+using Fennick::CorvaneModule::GameConfigurationData;
+namespace async = com::quillory::async;
+
+std::shared_ptr<IEvent> Move(int seat, std::int64_t time) {
+    auto event = std::make_shared<GameActionEvent>(seat, seat, 1);
+    event->Time = time;
+    return event;
+}
+
+using Log = std::vector<std::shared_ptr<IEvent>>;
+
+std::string Bytes(const Log& events) {
+    GameStateBase base;
+    base.Events = events;
+    std::string bytes;
+    CorvaneNetSerializer::Serialize(bytes, base);
+    return bytes;
+}
+
+// "seat:time" of each event of the table's log.
+std::vector<std::string> Ids(const QV_GameInfo& table) {
+    std::vector<std::string> ids;
+    for (const auto& event : *table.GameState->Base()->Events)
+        ids.push_back(std::to_string(event->GetPlayerLocalID()) + ":" + std::to_string(event->GetTime()));
+    return ids;
+}
+
+struct Bridge {
+    GameServerPeer Peer;
+    Client Link{Peer};
+    std::unique_ptr<GameWorkflow> Games;
+    std::unique_ptr<ServerConnectionHandler> Handler;
+    QV_GameInfo Table{nullptr};
+
+    Bridge() {
+        Link.Start();
+        Games = std::make_unique<GameWorkflow>(Link.Connection(), Link.Authentication());
+        Handler = std::make_unique<ServerConnectionHandler>(Link.Connection(), Link.Authentication(), *Games);
+        Table.GameState = Table.CreateGameState();
+        Handler->SetCurrentGame(&Table, 77);
+        Handler->SetMySeat(1);
+    }
+    void Local(const Log& events, int cursor) {
+        Table.GameState->Base()->Events = events;
+        Table.GameState->CurrentEventIndex = cursor;
+    }
+};
+
+TEST(OnlineGame, APushedLogKeepsEachEventOnceByIdentityInTheReceivedOrder) {
+    struct Case {
+        const char* Name;
+        Log Local;
+        int Cursor;
+        Log Pushed;
+        std::vector<std::string> Expected;
+        bool SentBack;
+    };
+    const auto a = Move(1, 10), b = Move(2, 20), c = Move(1, 30), d = Move(2, 40);
+    const std::vector<Case> cases = {
+        {"the same log changes nothing", {a, b}, 2, {a, b}, {"1:10", "2:20"}, false},
+        {"a longer log appends its new events in order", {a}, 1, {a, b, c}, {"1:10", "2:20", "1:30"}, false},
+        {"a local seat-1 move comes before a pushed seat-2 move", {a, c}, 1, {a, d}, {"1:10", "1:30", "2:40"}, false},
+        {"a pushed seat-1 move comes before a local seat-2 move", {a, d}, 1, {a, c}, {"1:10", "1:30", "2:40"}, false},
+        {"a local move the sender holds later is kept once, in its place", {a, c}, 1, {a, b, c},
+         {"1:10", "2:20", "1:30"}, false},
+        {"a shorter log is not merged and the local log goes back", {a, b, c}, 3, {a, b}, {"1:10", "2:20", "1:30"},
+         true},
+        {"a handled event that differs is reported and the log goes back", {a, b, c}, 3, {a, d, c, b},
+         {"1:10", "2:20", "1:30", "2:20"}, true},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.Name);
+        Bridge bridge;
+        bridge.Local(test.Local, test.Cursor);
+        const bool sentBack = bridge.Handler->OnGameStateUpdated(77, 2, Bytes(test.Pushed));
+        EXPECT_EQ(Ids(bridge.Table), test.Expected);
+        EXPECT_EQ(sentBack, test.SentBack);
+        EXPECT_EQ(bridge.Table.GameState->CurrentEventIndex, test.Cursor) << "the cursor is not the merge's";
+    }
+}
+
+TEST(OnlineGame, APushForAnotherGameOrUnreadableBytesLeavesTheLogAlone) {
+    Bridge bridge;
+    bridge.Local({Move(1, 10)}, 1);
+    EXPECT_FALSE(bridge.Handler->OnGameStateUpdated(78, 2, Bytes({Move(1, 10), Move(2, 20)})));
+    EXPECT_FALSE(bridge.Handler->OnGameStateUpdated(77, 2, "not an event log"));
+    EXPECT_EQ(Ids(bridge.Table), std::vector<std::string>{"1:10"});
+}
+
+TEST(OnlineGame, TheConfigurationRecordIsReadStrictly) {
+    Bridge bridge;
+    QV_GameInfo settings(nullptr);
+    GameConfigurationData record;
+    record.FirstPlayer = 2;
+    record.PlayerOrder = {2, 1};
+    record.GameInfoData = settings.GetGameInfoByteData().value_or("");
+    record.hasBotSwawp = true;
+    record.OnlineGameVersion = "1.4";
+    const std::string bytes = ServerConnectionHandler::EncodeGameConfigurationData(record);
+    const auto read = bridge.Handler->DecodeGameConfigurationData(bytes);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->PlayerOrder, (std::vector<std::int32_t>{2, 1}));
+    EXPECT_EQ(read->FirstPlayer, 2);
+    EXPECT_TRUE(read->hasBotSwawp);
+    EXPECT_EQ(read->OnlineGameVersion, "1.4");
+
+    GameConfigurationData wrongInside = record;
+    wrongInside.GameInfoData = bytes;  // a configuration record where the settings record belongs
+    for (const std::string& unreadable : {std::string(), std::string("junk"), bytes.substr(0, bytes.size() / 2),
+                                          bytes + "x", record.GameInfoData,
+                                          ServerConnectionHandler::EncodeGameConfigurationData(wrongInside)}) {
+        EXPECT_FALSE(bridge.Handler->DecodeGameConfigurationData(unreadable));
+    }
+}
+
+TEST(OnlineGame, ACallWithoutAnAnswerEndsWithATimeOutAndOneWithoutSignInAtOnce) {
+    Bridge bridge;
+    PendingCalls calls(bridge.Link.Connection());
+    std::vector<ErrorCode> failures;
+    calls.Expect(5, [](const Message&) { return true; }, [&](ErrorCode code) { failures.push_back(code); },
+                 std::chrono::seconds(30));
+    calls.Update(std::chrono::steady_clock::now() + std::chrono::seconds(10));
+    EXPECT_TRUE(failures.empty());
+    calls.Update(std::chrono::steady_clock::now() + std::chrono::seconds(31));
+    calls.Update(std::chrono::steady_clock::now() + std::chrono::seconds(62));
+    EXPECT_EQ(failures, std::vector<ErrorCode>{kRequestTimedOut});
+    EXPECT_EQ(calls.Count(), 0u);
+
+    std::optional<GameWorkflow::Error> forfeit;
+    bridge.Games->GameForfeit(77, [&](GameWorkflow::Error error) { forfeit = error; });
+    ASSERT_TRUE(forfeit.has_value());
+    EXPECT_EQ(*forfeit, ErrorCode::WRONG_STATE);
+}
+
+// The peer's game server, spoken to directly.
+struct Server {
+    PeerGameServer Game;
+    std::int64_t Id = 0;
+    std::int64_t Next = 1;
+
+    template <class T>
+    std::vector<PeerGameServer::Outgoing> Send(int connection, T request) {
+        return Game.OnPacket(connection, online::protocol::MakePacket(std::move(request), Next++));
+    }
+    void SignIn(int connection, const std::string& login) {
+        async::AsyncAuthRequest auth;
+        auth.set_name(login);
+        Send(connection, auth);
+        Send(connection, async::EnterLobbyRequest());
+    }
+    static int AnswerNumber(const std::vector<PeerGameServer::Outgoing>& out, int connection) {
+        for (const auto& o : out)
+            if (o.Connection == connection && o.packet.id() != 0) return o.packet.payload().request_number();
+        return 0;
+    }
+    void Create(const std::string& password) {
+        async::LobbyCreateGameRequest create;
+        create.mutable_configuration()->set_max_players(2);
+        create.mutable_configuration()->set_first_player(1);
+        create.set_password(password);
+        for (const auto& o : Send(1, create))
+            if (o.packet.payload().request_number() == 608) Id = o.packet.payload().lobby_game_created_request().game().game_id();
+    }
+    std::vector<PeerGameServer::Outgoing> Join(int connection, const std::string& password) {
+        async::LobbyJoinGameRequest join;
+        join.set_game_id(Id);
+        join.set_password(password);
+        return Send(connection, join);
+    }
+    std::vector<PeerGameServer::Outgoing> Commit(int connection, int seat, int turnIndex) {
+        async::CommitActionRequest commit;
+        commit.set_game_id(Id);
+        commit.set_player_id(seat);
+        commit.set_turn_index(turnIndex);
+        commit.set_next_state("log");
+        commit.add_next_player_ids(seat == 1 ? 2 : 1);
+        return Send(connection, commit);
+    }
+};
+
+TEST(PeerGameServerTest, TurnsGoToTheActiveSeatWithTheCurrentIndexAndArePushedToTheOthers) {
+    Server server;
+    server.SignIn(1, "ada");
+    server.SignIn(2, "bob");
+    server.Create("");
+    server.Join(2, "");
+    async::LobbyStartGameRequest start;
+    start.set_game_id(server.Id);
+    server.Send(1, start);
+
+    auto answer = [](const std::vector<PeerGameServer::Outgoing>& out, int connection) {
+        for (const auto& o : out)
+            if (o.Connection == connection && o.packet.id() != 0) return o.packet.payload();
+        return com::quillory::mm::Message();
+    };
+    EXPECT_EQ(answer(server.Commit(2, 2, 0), 2).error_request().code(), async::NOT_YOUR_TURN);
+    EXPECT_EQ(answer(server.Commit(1, 1, 4), 1).error_request().code(), async::INDEX_CONFLICT);
+    const auto committed = server.Commit(1, 1, 0);
+    EXPECT_EQ(Server::AnswerNumber(committed, 1), 523);
+    bool pushed = false;
+    for (const auto& o : committed)
+        pushed |= o.Connection == 2 && o.packet.payload().request_number() == 568 &&
+                  o.packet.payload().game_state_updated_request().state() == "log";
+    EXPECT_TRUE(pushed);
+    EXPECT_EQ(answer(server.Commit(1, 1, 1), 1).error_request().code(), async::NOT_YOUR_TURN);
+    EXPECT_EQ(Server::AnswerNumber(server.Commit(2, 2, 1), 2), 523);
+}
+
+TEST(PeerGameServerTest, APrivateGameTakesOnlyItsOwnSecretAndOutcomesOnlyForTheSendersSeat) {
+    Server server;
+    server.SignIn(1, "ada");
+    server.SignIn(2, "bob");
+    server.Create("k3J9-secret");
+    EXPECT_EQ(server.Join(2, "")[0].packet.payload().lobby_join_denied_request().cause(),
+              async::LobbyJoinDeniedRequest::PASSWORD_MISMATCH);
+    EXPECT_EQ(Server::AnswerNumber(server.Join(2, "k3J9-secret"), 2), 611);
+
+    async::LobbyStartGameRequest start;
+    start.set_game_id(server.Id);
+    server.Send(1, start);
+    async::GameOutcomeConfirmationRequest confirm;
+    confirm.set_game_id(server.Id);
+    confirm.set_player_id(2);  // bob's seat, confirmed by ada
+    server.Send(1, confirm);
+    confirm.set_player_id(1);
+    server.Send(1, confirm);
+    EXPECT_EQ(server.Game.Games().at(server.Id).Confirmed, (std::set<std::int32_t>{1}));
+}
+
+}  // namespace

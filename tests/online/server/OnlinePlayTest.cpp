@@ -1,0 +1,182 @@
+// Whole online games between client processes through the game-server peer program: every move committed and
+// pushed over TLS, both clients ending with one state; a client killed mid-game comes back from the server's log.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <fcntl.h>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// A program started with its output going to a file; killed when it is still running at the end.
+class Process {
+public:
+    Process(std::vector<std::string> args, const fs::path& output, const fs::path& dataDir) : m_Output(output) {
+        std::vector<char*> argv;
+        for (auto& arg : args) argv.push_back(arg.data());
+        argv.push_back(nullptr);
+        std::vector<std::string> env{"SOLWEND_DATA_DIR=" + dataDir.string()};
+        for (char** e = environ; *e; ++e)
+            if (std::string(*e).rfind("SOLWEND_DATA_DIR=", 0) != 0) env.emplace_back(*e);
+        std::vector<char*> envp;
+        for (auto& entry : env) envp.push_back(entry.data());
+        envp.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+        posix_spawn(&m_Pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+        posix_spawn_file_actions_destroy(&actions);
+    }
+    ~Process() {
+        if (m_Pid > 0 && !m_Done) {
+            kill(m_Pid, SIGKILL);
+            Wait(10s);
+        }
+    }
+    Process(const Process&) = delete;
+    Process& operator=(const Process&) = delete;
+
+    // True once the program has ended within the time.
+    bool Wait(std::chrono::milliseconds timeout) {
+        const auto end = std::chrono::steady_clock::now() + timeout;
+        while (!m_Done) {
+            int status = 0;
+            if (waitpid(m_Pid, &status, WNOHANG) == m_Pid) {
+                m_Done = true;
+                m_Status = status;
+                break;
+            }
+            if (std::chrono::steady_clock::now() > end) return false;
+            std::this_thread::sleep_for(20ms);
+        }
+        return true;
+    }
+    bool WaitForOutput(const std::string& part, std::chrono::milliseconds timeout) {
+        const auto end = std::chrono::steady_clock::now() + timeout;
+        while (ReadFile(m_Output).find(part) == std::string::npos) {
+            if (std::chrono::steady_clock::now() > end || Wait(0ms)) return ReadFile(m_Output).find(part) != std::string::npos;
+            std::this_thread::sleep_for(20ms);
+        }
+        return true;
+    }
+    void Kill(int signal) { kill(m_Pid, signal); }
+    int ExitCode() const { return m_Done && WIFEXITED(m_Status) ? WEXITSTATUS(m_Status) : -1; }
+    std::string Output() const { return ReadFile(m_Output); }
+    // The value after "digest " in the output, empty when there is none.
+    std::string Digest() const {
+        const std::string text = Output();
+        const auto at = text.find("digest ");
+        return at == std::string::npos ? std::string() : text.substr(at + 7, 16);
+    }
+
+private:
+    pid_t m_Pid = -1;
+    fs::path m_Output;
+    bool m_Done = false;
+    int m_Status = 0;
+};
+
+class OnlinePlayTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_Dir = fs::temp_directory_path() /
+                ("solwend-online-" + std::to_string(::getpid()) + "-" +
+                 std::to_string(std::hash<std::string>{}(::testing::UnitTest::GetInstance()->current_test_info()->name())));
+        fs::remove_all(m_Dir);
+        fs::create_directories(m_Dir);
+        m_Peer = std::make_unique<Process>(std::vector<std::string>{SOLWEND_PEER_TOOL, "-Info", (m_Dir / "peer.txt").string()},
+                                           m_Dir / "peer.out", m_Dir / "peer");
+        const auto end = std::chrono::steady_clock::now() + 30s;
+        while (!fs::exists(m_Dir / "peer.txt") && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(20ms);
+        std::istringstream info(ReadFile(m_Dir / "peer.txt"));
+        std::string word;
+        info >> word >> m_Port >> word >> m_Key;
+        ASSERT_FALSE(m_Key.empty()) << "the peer did not start";
+    }
+    void TearDown() override {
+        m_Peer.reset();
+        fs::remove_all(m_Dir);
+    }
+    std::unique_ptr<Process> Client(const std::string& login, std::vector<std::string> extra, const std::string& run) {
+        std::vector<std::string> args{SOLWEND_CLIENT_TOOL, "--online", "--login", login, "--autoplay", "-Port",
+                                      m_Port, "-Key", m_Key, "-StallSeconds", "40", "-Progress"};
+        args.insert(args.end(), extra.begin(), extra.end());
+        return std::make_unique<Process>(args, m_Dir / (login + "-" + run + ".out"), m_Dir / login);
+    }
+
+    fs::path m_Dir;
+    std::unique_ptr<Process> m_Peer;
+    std::string m_Port;
+    std::string m_Key;
+};
+
+constexpr auto kGame = std::chrono::seconds(55);
+
+struct GameMode {
+    const char* Name;
+    std::vector<std::string> Extra;
+};
+
+class OnlineGameModeTest : public OnlinePlayTest, public ::testing::WithParamInterface<GameMode> {};
+
+TEST_P(OnlineGameModeTest, TwoClientsPlayAWholeGameAndEndInOneState) {
+    const GameMode& mode = GetParam();
+    std::vector<std::string> creator = mode.Extra;
+    creator.insert(creator.end(), {"-Create", "2"});
+    auto ada = Client("ada", creator, mode.Name);
+    auto bob = Client("bob", mode.Extra, mode.Name);
+    ASSERT_TRUE(ada->Wait(kGame)) << ada->Output();
+    ASSERT_TRUE(bob->Wait(kGame)) << bob->Output();
+    EXPECT_EQ(ada->ExitCode(), 0) << ada->Output();
+    EXPECT_EQ(bob->ExitCode(), 0) << bob->Output();
+    ASSERT_EQ(ada->Digest().size(), 16u) << ada->Output();
+    EXPECT_EQ(ada->Digest(), bob->Digest());
+    // Both seats moved: each client committed turns of its own.
+    EXPECT_NE(ada->Output().find("commit 10\n"), std::string::npos);
+    EXPECT_NE(bob->Output().find("commit 10\n"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, OnlineGameModeTest,
+                         ::testing::Values(GameMode{"RealTime", {"-Seed", "3"}},
+                                           GameMode{"Asynchronous", {"-Async", "-Seed", "7"}}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(OnlinePlayTest, AClientKilledMidGameSignsInAgainAndEndsWithTheOthersState) {
+    auto ada = Client("ada", {"-Create", "2", "-Seed", "5"}, "first");
+    auto bob = Client("bob", {"-Seed", "5"}, "first");
+    ASSERT_TRUE(bob->WaitForOutput("commit 8\n", kGame)) << bob->Output();
+    bob->Kill(SIGKILL);
+    ASSERT_TRUE(bob->Wait(10s));
+    auto again = Client("bob", {"-Seed", "5"}, "again");
+    ASSERT_TRUE(ada->Wait(kGame)) << ada->Output();
+    ASSERT_TRUE(again->Wait(kGame)) << again->Output();
+    EXPECT_EQ(again->ExitCode(), 0) << again->Output();
+    EXPECT_NE(again->Output().find("resumed"), std::string::npos) << again->Output();
+    ASSERT_EQ(ada->Digest().size(), 16u) << ada->Output();
+    EXPECT_EQ(ada->Digest(), again->Digest());
+}
+
+}  // namespace

@@ -1,0 +1,482 @@
+#include "support/PeerGameServer.h"
+
+#include <algorithm>
+
+#include <zlib.h>
+
+#include "async.pb.h"
+#include "game.pb.h"
+#include "online/protocol/Envelope.h"
+
+namespace SolwendTest {
+
+namespace async = com::quillory::async;
+using online::protocol::MakePacket;
+
+namespace {
+
+// A zlib stream, as the client's packed-list reader expects.
+std::string Pack(const std::string& bytes) {
+    uLongf size = compressBound(static_cast<uLong>(bytes.size()));
+    std::string out(size, '\0');
+    compress2(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(bytes.data()),
+              static_cast<uLong>(bytes.size()), Z_DEFAULT_COMPRESSION);
+    out.resize(size);
+    return out;
+}
+
+}  // namespace
+
+void PeerGameServer::RefuseNextCommits(int count, async::ErrorCode code) {
+    m_RefusedCommits = count;
+    m_RefusalCode = code;
+}
+
+std::optional<int> PeerGameServer::ConnectionOf(std::int32_t wwwId) const {
+    for (const auto& [connection, session] : m_Sessions)
+        if (session.WwwId == wwwId) return connection;
+    return std::nullopt;
+}
+
+std::int32_t PeerGameServer::WwwIdOf(const std::string& login) const {
+    auto it = m_Accounts.find(login);
+    return it == m_Accounts.end() ? 0 : it->second;
+}
+
+com::quillory::Player PeerGameServer::AccountPlayer(std::int32_t wwwId) const {
+    com::quillory::Player player;
+    auto it = m_Names.find(wwwId);
+    player.set_name(it == m_Names.end() ? std::string() : it->second);
+    player.set_w_w_w_id(wwwId);
+    player.set_karma(40);
+    return player;
+}
+
+com::quillory::Player PeerGameServer::PlayerOf(const Game& game, std::size_t seatIndex) const {
+    com::quillory::Player player = AccountPlayer(game.Seats[seatIndex].WwwId);
+    player.set_id(static_cast<std::int32_t>(seatIndex + 1));
+    return player;
+}
+
+async::GameDetails PeerGameServer::DetailsOf(const Game& game) const {
+    async::GameDetails details;
+    details.set_game_id(game.Id);
+    for (std::size_t i = 0; i < game.Seats.size(); ++i) *details.add_players() = PlayerOf(game, i);
+    *details.mutable_configuration() = game.Configuration;
+    return details;
+}
+
+async::StatusReport PeerGameServer::ReportOf(const Game& game) const {
+    async::StatusReport report;
+    report.set_game_id(game.Id);
+    report.set_status(game.Status);
+    report.set_data(game.Log);
+    report.set_summary_data(game.Summary);
+    report.set_turn_id(game.Active);
+    report.set_active_player(game.Active);
+    report.set_turn_index(game.TurnIndex);
+    for (std::int32_t id : game.NextPlayers) report.add_next_player_ids(id);
+    for (std::size_t i = 0; i < game.Seats.size(); ++i) *report.add_players() = PlayerOf(game, i);
+    for (std::int32_t id : game.Forfeiters) report.add_forfeiters(id);
+    *report.mutable_configuration() = game.Configuration;
+    for (std::size_t i = 0; i < game.Seats.size(); ++i) {
+        auto* clock = report.add_clock();
+        clock->set_player_id(static_cast<std::int32_t>(i + 1));
+        clock->mutable_clock()->set_remaining(std::int64_t(game.Configuration.timeout()) * 1000);
+    }
+    return report;
+}
+
+std::int32_t PeerGameServer::SeatOf(const Game& game, std::int32_t wwwId) const {
+    for (std::size_t i = 0; i < game.Seats.size(); ++i)
+        if (game.Seats[i].WwwId == wwwId) return static_cast<std::int32_t>(i + 1);
+    return 0;
+}
+
+PeerGameServer::Packet PeerGameServer::ErrorAnswer(std::int64_t id, std::int64_t gameId, async::ErrorCode code,
+                                                   const std::string& text, std::int32_t turnIndex,
+                                                   std::int32_t playerId) const {
+    async::ErrorRequest error;
+    error.set_game_id(gameId);
+    error.set_code(code);
+    error.set_msg(text);
+    error.set_turn_index(turnIndex);
+    error.set_player_id(playerId);
+    return MakePacket(std::move(error), id);
+}
+
+void PeerGameServer::ToSeats(const Game& game, const Packet& packet, std::vector<Outgoing>& out,
+                             std::int32_t exceptWwwId) const {
+    for (const Seat& seat : game.Seats) {
+        if (seat.WwwId == exceptWwwId) continue;
+        if (auto connection = ConnectionOf(seat.WwwId)) out.push_back({*connection, packet});
+    }
+}
+
+void PeerGameServer::ToLobby(const Packet& packet, std::vector<Outgoing>& out) const {
+    for (const auto& [connection, session] : m_Sessions)
+        if (session.InLobby) out.push_back({connection, packet});
+}
+
+PeerGameServer::Packet PeerGameServer::GameListPush() const {
+    async::GameList list;
+    for (const auto& [id, game] : m_Games)
+        if (game.Status == async::NOT_STARTED) *list.add_games() = DetailsOf(game);
+    async::LobbyGameListRequest push;
+    push.set_game_list(Pack(list.SerializeAsString()));
+    return MakePacket(std::move(push));
+}
+
+PeerGameServer::Packet PeerGameServer::ActionRequired(const Game& game) const {
+    async::ActionRequiredRequest required;
+    required.set_game_id(game.Id);
+    required.set_state(game.Log);
+    for (std::size_t i = 0; i < game.Seats.size(); ++i) *required.add_players() = PlayerOf(game, i);
+    for (std::int32_t id : game.NextPlayers) required.add_next_player_ids(id);
+    required.set_turn_index(game.TurnIndex);
+    return MakePacket(std::move(required));
+}
+
+std::vector<PeerGameServer::Outgoing> PeerGameServer::OnDisconnect(int connection) {
+    m_Sessions.erase(connection);
+    return {};
+}
+
+std::vector<PeerGameServer::Outgoing> PeerGameServer::OnPacket(int connection, const Packet& packet) {
+    const int number = packet.payload().request_number();
+    if (number == 777) {
+        Packet reply = packet;
+        return {{connection, reply}};
+    }
+    if (number == 400) return Authenticate(connection, packet);
+    auto it = m_Sessions.find(connection);
+    if (it == m_Sessions.end()) {
+        return {{connection, ErrorAnswer(packet.id(), 0, async::WRONG_STATE, "not signed in")}};
+    }
+    const Session session = it->second;
+    return Handle(connection, session, packet);
+}
+
+std::vector<PeerGameServer::Outgoing> PeerGameServer::Authenticate(int connection, const Packet& packet) {
+    const std::string login = packet.payload().async_auth_request().name();
+    if (login.empty()) {
+        async::AsyncConnectionErrorRequest refusal;
+        refusal.set_code(async::AsyncConnectionErrorRequest::ConnectionError(1));
+        return {{connection, MakePacket(std::move(refusal), packet.id())}};
+    }
+    auto account = m_Accounts.find(login);
+    if (account == m_Accounts.end()) {
+        account = m_Accounts.emplace(login, m_NextWwwId++).first;
+        m_Names[account->second] = login;
+    }
+    // One session per account: a newer sign-in replaces the older one.
+    for (auto s = m_Sessions.begin(); s != m_Sessions.end();) {
+        if (s->second.WwwId == account->second && s->first != connection) s = m_Sessions.erase(s);
+        else ++s;
+    }
+    Session& session = m_Sessions[connection];
+    session.WwwId = account->second;
+    session.Id = ++m_NextSession;
+    async::AsyncConnectedRequest connected;
+    connected.mutable_session()->set_id(session.Id);
+    *connected.mutable_player() = AccountPlayer(session.WwwId);
+    return {{connection, MakePacket(std::move(connected), packet.id())}};
+}
+
+std::vector<PeerGameServer::Outgoing> PeerGameServer::Handle(int connection, const Session& session,
+                                                             const Packet& packet) {
+    const auto& message = packet.payload();
+    std::vector<Outgoing> out;
+    switch (message.request_number()) {
+        case 401: m_Sessions.erase(connection); break;
+        case 600: {
+            m_Sessions[connection].InLobby = true;
+            out.push_back({connection, MakePacket(async::LobbyEnteredRequest(), packet.id())});
+            out.push_back({connection, GameListPush()});
+            break;
+        }
+        case 602:
+            m_Sessions[connection].InLobby = false;
+            out.push_back({connection, MakePacket(async::LobbyExitedRequest(), packet.id())});
+            break;
+        case 607: return CreateLobbyGame(connection, session, packet);
+        case 610: return JoinLobbyGame(connection, session, packet);
+        case 613: return LeaveLobbyGame(connection, session, packet);
+        case 615: return StartLobbyGame(connection, session, packet);
+        case 501: return Commit(connection, session, packet);
+        case 513: return Forfeit(connection, session, packet);
+        case 507: return GameOver(connection, session, packet);
+        case 524: return Chat(connection, session, packet);
+        case 511: {
+            const auto& ask = message.whats_new_pussycat_request();
+            async::GameStatusReportRequest reports;
+            for (const auto& [id, game] : m_Games) {
+                if (game.Status == async::NOT_STARTED || !SeatOf(game, session.WwwId)) continue;
+                if (ask.game_id() != 0 && ask.game_id() != id) continue;
+                *reports.add_reports() = ReportOf(game);
+            }
+            out.push_back({connection, MakePacket(std::move(reports), packet.id())});
+            break;
+        }
+        case 502: {
+            const auto& multicast = message.multicast_data_request();
+            auto game = m_Games.find(multicast.game_id());
+            if (game == m_Games.end() || !SeatOf(game->second, session.WwwId)) {
+                out.push_back({connection, ErrorAnswer(packet.id(), multicast.game_id(), async::UNKNOWN_GAME, "no game")});
+                break;
+            }
+            async::ClientDataRequest data;
+            data.set_game_id(multicast.game_id());
+            data.set_data(multicast.data());
+            *data.mutable_sender() = PlayerOf(game->second, std::size_t(SeatOf(game->second, session.WwwId) - 1));
+            const Packet push = MakePacket(std::move(data));
+            for (std::int32_t seat : multicast.recipient_ids()) {
+                if (seat < 1 || seat > std::int32_t(game->second.Seats.size())) continue;
+                if (auto c = ConnectionOf(game->second.Seats[std::size_t(seat - 1)].WwwId)) out.push_back({*c, push});
+            }
+            break;
+        }
+        case 546: {
+            auto game = m_Games.find(message.get_clocks_request().game_id());
+            async::ClocksStatusRequest clocks;
+            clocks.set_game_id(message.get_clocks_request().game_id());
+            if (game != m_Games.end()) {
+                for (const auto& clock : ReportOf(game->second).clock()) *clocks.add_clock() = clock;
+            }
+            out.push_back({connection, MakePacket(std::move(clocks), packet.id())});
+            break;
+        }
+        case 535: {
+            const std::int64_t gameId = message.get_chat_history_request().game_id();
+            async::ClientChatHistoryRequest history;
+            history.set_game_id(gameId);
+            const auto* lines = &m_LobbyChat;
+            auto game = m_Games.find(gameId);
+            if (gameId != 0) {
+                if (game == m_Games.end() || !SeatOf(game->second, session.WwwId)) break;
+                lines = &game->second.Chat;
+            }
+            for (const auto& line : *lines) {
+                auto* entry = history.add_entry();
+                entry->set_from(line.sender().name());
+                entry->set_text(line.text());
+                entry->set_player_id(line.sender().w_w_w_id());
+                entry->set_code(line.code());
+            }
+            out.push_back({connection, MakePacket(std::move(history), packet.id())});
+            break;
+        }
+        case 522: {
+            const auto& confirmation = message.game_outcome_confirmation_request();
+            auto game = m_Games.find(confirmation.game_id());
+            // Only the signed-in user's own seat can be confirmed.
+            if (game == m_Games.end() || SeatOf(game->second, session.WwwId) != confirmation.player_id()) break;
+            game->second.Confirmed.insert(confirmation.player_id());
+            if (game->second.Confirmed.size() >= game->second.Seats.size()) game->second.Status = async::OVER;
+            break;
+        }
+        case 534: case 527: case 528: case 532: case 533: case 531: case 538: case 539: break;
+        default:
+            out.push_back({connection, ErrorAnswer(packet.id(), 0, async::BAD_REQUEST, "not served by this peer")});
+            break;
+    }
+    return out;
+}
+
+std::vector<PeerGameServer::Outgoing> PeerGameServer::CreateLobbyGame(int connection, const Session& session,
+                                                                      const Packet& packet) {
+    const auto& create = packet.payload().lobby_create_game_request();
+    Game game;
+    game.Id = m_NextGameId++;
+    game.Configuration = create.configuration();
+    game.Password = create.password();
+    game.Configuration.set_private_(!game.Password.empty());
+    game.Creator = session.WwwId;
+    game.Seats.push_back({session.WwwId, m_Names[session.WwwId]});
+    auto& stored = m_Games[game.Id] = std::move(game);
+    async::LobbyGameCreatedRequest created;
+    *created.mutable_game() = DetailsOf(stored);
+    std::vector<Outgoing> out{{connection, MakePacket(std::move(created), packet.id())}};
+    ToLobby(GameListPush(), out);
+    return out;
+}
+
+std::vector<PeerGameServer::Outgoing> PeerGameServer::JoinLobbyGame(int connection, const Session& session,
+                                                                    const Packet& packet) {
+    const auto& join = packet.payload().lobby_join_game_request();
+    auto deny = [&](async::LobbyJoinDeniedRequest::JoinError cause) {
+        async::LobbyJoinDeniedRequest denied;
+        denied.set_game_id(join.game_id());
+        denied.set_cause(cause);
+        return std::vector<Outgoing>{{connection, MakePacket(std::move(denied), packet.id())}};
+    };
+    auto it = m_Games.find(join.game_id());
+    if (it == m_Games.end() || it->second.Status != async::NOT_STARTED) return deny(async::LobbyJoinDeniedRequest::UNKNOWN_GAME);
+    Game& game = it->second;
+    if (SeatOf(game, session.WwwId)) return deny(async::LobbyJoinDeniedRequest::PLAYER_DUPLICATE);
+    if (std::int32_t(game.Seats.size()) >= game.Configuration.max_players()) return deny(async::LobbyJoinDeniedRequest::GAME_FULL);
+    if (game.Password != join.password()) return deny(async::LobbyJoinDeniedRequest::PASSWORD_MISMATCH);
+    game.Seats.push_back({session.WwwId, m_Names[session.WwwId]});
+    async::LobbyNewPlayerRequest joined;
+    *joined.mutable_game() = DetailsOf(game);
+    joined.set_joining_player(session.WwwId);
+    std::vector<Outgoing> out{{connection, MakePacket(joined, packet.id())}};
+    ToSeats(game, MakePacket(joined), out, session.WwwId);
+    ToLobby(GameListPush(), out);
+    return out;
+}
+
+std::vector<PeerGameServer::Outgoing> PeerGameServer::LeaveLobbyGame(int connection, const Session& session,
+                                                                     const Packet& packet) {
+    const std::int64_t id = packet.payload().lobby_leave_game_request().game_id();
+    auto it = m_Games.find(id);
+    const std::int32_t seat = it == m_Games.end() ? 0 : SeatOf(it->second, session.WwwId);
+    if (!seat || it->second.Status != async::NOT_STARTED) {
+        return {{connection, ErrorAnswer(packet.id(), id, async::UNKNOWN_GAME, "not in that lobby game")}};
+    }
+    Game& game = it->second;
+    async::LobbyPlayerLeftGameRequest left;
+    *left.mutable_leaving_player() = PlayerOf(game, std::size_t(seat - 1));
+    game.Seats.erase(game.Seats.begin() + (seat - 1));
+    *left.mutable_game() = DetailsOf(game);
+    std::vector<Outgoing> out{{connection, MakePacket(left, packet.id())}};
+    ToSeats(game, MakePacket(left), out);
+    if (game.Seats.empty()) m_Games.erase(it);
+    ToLobby(GameListPush(), out);
+    return out;
+}
+
+std::vector<PeerGameServer::Outgoing> PeerGameServer::StartLobbyGame(int connection, const Session& session,
+                                                                     const Packet& packet) {
+    const std::int64_t id = packet.payload().lobby_start_game_request().game_id();
+    auto deny = [&](async::LobbyStartGameDeniedRequest::StartError cause) {
+        async::LobbyStartGameDeniedRequest denied;
+        denied.set_game_id(id);
+        denied.set_cause(cause);
+        return std::vector<Outgoing>{{connection, MakePacket(std::move(denied), packet.id())}};
+    };
+    auto it = m_Games.find(id);
+    if (it == m_Games.end() || it->second.Status != async::NOT_STARTED) return deny(async::LobbyStartGameDeniedRequest::UNKNOWN_GAME);
+    Game& game = it->second;
+    if (game.Creator != session.WwwId) return deny(async::LobbyStartGameDeniedRequest::ACCESS_DENIED);
+    if (std::int32_t(game.Seats.size()) < std::max(2, game.Configuration.min_players()))
+        return deny(async::LobbyStartGameDeniedRequest::NOT_ENOUGH_PLAYER);
+    game.Status = async::IN_PROGRESS;
+    game.Active = std::max(1, game.Configuration.first_player());
+    for (std::size_t i = 0; i < game.Seats.size(); ++i)
+        game.NextPlayers.push_back(static_cast<std::int32_t>((std::size_t(game.Active - 1) + i) % game.Seats.size() + 1));
+    std::vector<Outgoing> out;
+    for (std::size_t i = 0; i < game.Seats.size(); ++i) {
+        auto c = ConnectionOf(game.Seats[i].WwwId);
+        if (!c) continue;
+        async::GameCreatedRequest created;
+        created.set_local_player_id(static_cast<std::int32_t>(i + 1));
+        created.set_invited_by(0);
+        *created.mutable_details() = DetailsOf(game);
+        out.push_back({*c, MakePacket(std::move(created), *c == connection ? packet.id() : 0)});
+    }
+    if (auto c = ConnectionOf(game.Seats[std::size_t(game.Active - 1)].WwwId)) out.push_back({*c, ActionRequired(game)});
+    ToLobby(GameListPush(), out);
+    return out;
+}
+
+std::vector<PeerGameServer::Outgoing> PeerGameServer::Commit(int connection, const Session& session,
+                                                             const Packet& packet) {
+    const auto& commit = packet.payload().commit_action_request();
+    auto it = m_Games.find(commit.game_id());
+    if (it == m_Games.end()) return {{connection, ErrorAnswer(packet.id(), commit.game_id(), async::UNKNOWN_GAME, "no game")}};
+    Game& game = it->second;
+    const std::int32_t seat = SeatOf(game, session.WwwId);
+    if (!seat) return {{connection, ErrorAnswer(packet.id(), game.Id, async::UNKNOWN_PLAYER, "no seat")}};
+    if (game.Status != async::IN_PROGRESS) return {{connection, ErrorAnswer(packet.id(), game.Id, async::WRONG_STATE, "not running")}};
+    if (m_RefusedCommits > 0) {
+        --m_RefusedCommits;
+        return {{connection, ErrorAnswer(packet.id(), game.Id, m_RefusalCode, "refused", game.TurnIndex, seat)}};
+    }
+    if (seat != game.Active) {
+        return {{connection, ErrorAnswer(packet.id(), game.Id, async::NOT_YOUR_TURN, "not your turn", game.TurnIndex, seat)}};
+    }
+    if (commit.turn_index() != game.TurnIndex) {
+        return {{connection, ErrorAnswer(packet.id(), game.Id, async::INDEX_CONFLICT, "turn index", game.TurnIndex, seat)}};
+    }
+    game.Log = commit.next_state();
+    game.Summary = commit.next_summary_data();
+    ++game.TurnIndex;
+    ++game.Commits;
+    game.NextPlayers.assign(commit.next_player_ids().begin(), commit.next_player_ids().end());
+    if (!game.NextPlayers.empty()) game.Active = game.NextPlayers.front();
+    std::vector<Outgoing> out;
+    async::ActionCommitedRequest committed;
+    committed.set_game_id(game.Id);
+    committed.set_turn_index(game.TurnIndex);
+    out.push_back({connection, MakePacket(std::move(committed), packet.id())});
+    async::GameStateUpdatedRequest updated;
+    updated.set_game_id(game.Id);
+    updated.set_player_id(seat);
+    updated.set_turn_index(game.TurnIndex);
+    updated.set_state(game.Log);
+    ToSeats(game, MakePacket(std::move(updated)), out, session.WwwId);
+    if (game.Active != seat && game.Active >= 1 && game.Active <= std::int32_t(game.Seats.size())) {
+        if (auto c = ConnectionOf(game.Seats[std::size_t(game.Active - 1)].WwwId)) out.push_back({*c, ActionRequired(game)});
+    }
+    return out;
+}
+
+std::vector<PeerGameServer::Outgoing> PeerGameServer::Forfeit(int connection, const Session& session,
+                                                              const Packet& packet) {
+    const std::int64_t id = packet.payload().game_forfeit_request().game_id();
+    auto it = m_Games.find(id);
+    const std::int32_t seat = it == m_Games.end() ? 0 : SeatOf(it->second, session.WwwId);
+    if (!seat) return {{connection, ErrorAnswer(packet.id(), id, async::UNKNOWN_GAME, "no game")}};
+    Game& game = it->second;
+    game.Forfeiters.insert(seat);
+    async::GameForfeitedRequest forfeited;
+    forfeited.set_game_id(id);
+    forfeited.set_player_id(seat);
+    std::vector<Outgoing> out{{connection, MakePacket(forfeited, packet.id())}};
+    ToSeats(game, MakePacket(forfeited), out, session.WwwId);
+    return out;
+}
+
+std::vector<PeerGameServer::Outgoing> PeerGameServer::GameOver(int connection, const Session& session,
+                                                               const Packet& packet) {
+    const auto& over = packet.payload().game_over_request();
+    auto it = m_Games.find(over.game_id());
+    if (it == m_Games.end() || !SeatOf(it->second, session.WwwId)) {
+        return {{connection, ErrorAnswer(packet.id(), over.game_id(), async::UNKNOWN_GAME, "no game")}};
+    }
+    Game& game = it->second;
+    std::vector<Outgoing> out;
+    if (game.Status == async::IN_PROGRESS) game.Status = async::OUTCOME;
+    async::GameOutcomeRequest outcome;
+    outcome.set_game_id(game.Id);
+    out.push_back({connection, MakePacket(outcome, packet.id())});
+    ToSeats(game, MakePacket(outcome), out, session.WwwId);
+    return out;
+}
+
+std::vector<PeerGameServer::Outgoing> PeerGameServer::Chat(int connection, const Session& session,
+                                                           const Packet& packet) {
+    const auto& chat = packet.payload().multicast_chat_request();
+    async::ClientChatRequest line;
+    line.set_game_id(chat.game_id());
+    line.set_text(chat.text());
+    line.set_code(chat.code());
+    *line.mutable_sender() = AccountPlayer(session.WwwId);
+    std::vector<Outgoing> out;
+    const Packet push = MakePacket(line);
+    if (chat.game_id() == 0) {
+        m_LobbyChat.push_back(line);
+        ToLobby(push, out);
+        return out;
+    }
+    auto it = m_Games.find(chat.game_id());
+    if (it == m_Games.end() || !SeatOf(it->second, session.WwwId)) {
+        return {{connection, ErrorAnswer(packet.id(), chat.game_id(), async::UNKNOWN_GAME, "no game")}};
+    }
+    it->second.Chat.push_back(line);
+    ToSeats(it->second, push, out);
+    return out;
+}
+
+}  // namespace SolwendTest

@@ -1,0 +1,40 @@
+// A whole online session without a window: signs in on the game server, creates or joins a lobby game (or takes up
+// a game it already plays), plays its seat by its AI through the game-server client and reports the final state.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "model/QV_RulesTypes.h"
+
+struct OnlineAutoplayOptions {
+    std::string Login;
+    std::string Host = "127.0.0.1";
+    int Port = 0;
+    std::vector<std::string> PinnedKeys;
+    // Players of the game this client creates; 0 joins the first open game of the lobby instead.
+    int Create = 0;
+    bool RealTime = true;
+    int Seed = 1;
+    EAILevel Level = EAILevel::Easy;
+    std::filesystem::path Assets;
+    // Seconds without any progress before the client gives up.
+    double StallSeconds = 120;
+    bool Verbose = false;
+    // Prints "commit N" on the standard output after each accepted commit.
+    bool Progress = false;
+};
+
+struct OnlineAutoplayResult {
+    bool Finished = false;
+    std::string Failure;
+    std::string Digest;
+    std::int64_t GameId = -1;
+    int Seat = -1;
+    int Events = 0;
+    int Commits = 0;
+    bool Resumed = false;
+};
+
+OnlineAutoplayResult RunOnlineAutoplay(const OnlineAutoplayOptions& options);
