@@ -91,7 +91,7 @@ struct GameServerPeer::Impl {
         });
     }
 
-    void Close(const std::shared_ptr<Session>& session) {
+    void Close(std::shared_ptr<Session> session) {  // by value: the caller may pass Current, which this resets
         if (!session->Open) return;
         session->Open = false;
         std::error_code ignored;

@@ -122,7 +122,7 @@ protected:
     }
     std::unique_ptr<Process> Client(const std::string& login, std::vector<std::string> extra, const std::string& run) {
         std::vector<std::string> args{SOLWEND_CLIENT_TOOL, "--online", "--login", login, "--autoplay", "-Port",
-                                      m_Port, "-Key", m_Key, "-StallSeconds", "40", "-Progress"};
+                                      m_Port, "-Key", m_Key, "-StallSeconds", "180", "-Progress"};
         args.insert(args.end(), extra.begin(), extra.end());
         return std::make_unique<Process>(args, m_Dir / (login + "-" + run + ".out"), m_Dir / login);
     }
@@ -133,7 +133,8 @@ protected:
     std::string m_Key;
 };
 
-constexpr auto kGame = std::chrono::seconds(55);
+// Upper bounds only: a game takes about ten seconds in Debug, far longer on a loaded machine.
+constexpr auto kGame = std::chrono::seconds(240);
 
 struct GameMode {
     const char* Name;
