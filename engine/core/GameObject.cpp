@@ -20,6 +20,7 @@ void Component::DestroyObject() { detail::Lifecycle::DestroyComponent(*this); }
 void Behaviour::SetEnabled(bool enabled) {
     if (m_Enabled == enabled) return;
     m_Enabled = enabled;
+    Transform::NoteStructureChange(GetGameObject());
     EnabledChanged();
 }
 
@@ -116,6 +117,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> component, const detail
     raw->m_GameObject = this;
     raw->m_Ops = ops;
     m_Components.push_back(std::move(component));
+    Transform::NoteStructureChange(this);
     if (auto* b = dynamic_cast<MonoBehaviour*>(raw)) detail::Lifecycle::Sync(*b);
     return raw;
 }
@@ -128,6 +130,7 @@ void GameObject::ReplaceTransform(std::unique_ptr<Transform> transform, const de
     old->MarkDestroyed();
     detail::Lifecycle::Bury(std::move(old));
     m_Components.front() = std::move(transform);
+    Transform::NoteStructureChange(this);
 }
 
 Component* GameObject::AddComponent(std::string_view typeName) {

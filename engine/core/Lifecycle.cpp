@@ -105,6 +105,9 @@ void Lifecycle::HierarchyChanged(GameObject& object) {
                                         : object.m_SceneHandle != 0 && FindScene(object.m_SceneHandle) != nullptr;
     std::vector<WeakRef<GameObject>> changed;
     CollectActivation(object, parentActive, changed);
+    Transform::NoteStructureChange(&object);
+    Transform::NoteStructureChange(object.m_Parent);
+    for (auto& ref : changed) Transform::NoteStructureChange(ref.Get());
     for (auto& ref : changed) {
         GameObject* o = ref.Get();
         if (!o) continue;
@@ -162,6 +165,7 @@ void Lifecycle::DestroyGameObject(GameObject& object) {
         owned->m_Parent = nullptr;
         owned->m_SceneHandle = 0;
         Bury(std::move(owned));
+        Transform::NoteStructureChange(parent);
         SendChildrenChanged(parent);
     }
 }
@@ -184,6 +188,7 @@ void Lifecycle::DestroyComponent(Component& component) {
         Bury(std::move(*it));
         comps.erase(it);
     }
+    Transform::NoteStructureChange(go);
 }
 
 void Lifecycle::Bury(std::unique_ptr<Object> object) { g_Graveyard.push_back(std::move(object)); }
@@ -267,6 +272,7 @@ void Lifecycle::SendParentChanged(GameObject& object) {
 
 void Lifecycle::SendChildrenChanged(GameObject* object) {
     if (!object || !object->IsAlive()) return;
+    Transform::NoteStructureChange(object);
     for (auto& b : BehavioursOf(*object))
         if (b && b->m_Active)
             Invoke(*b.Get(), "OnTransformChildrenChanged", [&] { b->OnTransformChildrenChanged(); });

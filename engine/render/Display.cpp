@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <memory>
+#include <optional>
 
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
@@ -26,6 +27,10 @@ struct DisplayState {
     Color background = Color::FromBytes(24, 28, 38);
     std::function<void(DrawList&)> world, overlay;
     DrawList last;
+    DrawList previous;            // the frame before, for damage rectangles
+    std::uint64_t previousContent = 0;
+    bool havePrevious = false;
+    long repaintedPixels = 0;
     bool subscribed = false;
 };
 
@@ -97,6 +102,7 @@ bool Display::OpenOffscreen(int width, int height) {
         return false;
     }
     d.renderer = std::make_unique<Renderer>(d.sdlRenderer);
+    d.havePrevious = false;
     Screen::SetSize(width, height);
     Screen::SetDpi(96.f);
     TtfFontMetrics::InstallIfAvailable();
@@ -172,17 +178,57 @@ void Display::RefreshSize() {
     }
 }
 
+// The area where two frames' commands differ; nullopt when the whole frame must be drawn again.
+std::optional<Rect> Damage(Renderer& r, const DrawList& before, const DrawList& after) {
+    const auto& a = before.Commands();
+    const auto& b = after.Commands();
+    if (a.size() != b.size()) return std::nullopt;
+    Rect damage;
+    bool any = false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i] == b[i]) continue;
+        if (a[i].kind == DrawCommand::Kind::PushClip || b[i].kind == DrawCommand::Kind::PushClip) return std::nullopt;
+        for (const DrawCommand* c : {&a[i], &b[i]}) {
+            Rect bounds = r.Bounds(*c);
+            damage = any ? damage.Union(bounds) : bounds;
+            any = true;
+        }
+    }
+    return any ? damage.Intersect({0.f, 0.f, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())})
+               : Rect{};
+}
+
 void Display::RenderFrame() {
     DisplayState& d = D();
     if (!d.renderer) return;
+    std::swap(d.previous, d.last);
     d.last.Clear();
     if (d.world) d.world(d.last);
     UiSystem::BuildDrawList(d.last);
     if (d.overlay) d.overlay(d.last);
-    d.renderer->Clear(d.background);
-    d.renderer->Execute(d.last);
+    // Offscreen the surface keeps the last frame, so only what changed is drawn again; a window's back
+    // buffer holds nothing to trust after a present.
+    std::optional<Rect> damage;
+    if (d.surface && d.havePrevious && d.previousContent == d.renderer->ContentRevision())
+        damage = Damage(*d.renderer, d.previous, d.last);
+    if (!damage) {
+        d.renderer->Clear(d.background);
+        d.renderer->Execute(d.last);
+        d.repaintedPixels = static_cast<long>(Screen::Width()) * Screen::Height();
+    } else if (damage->width > 0.f && damage->height > 0.f) {
+        d.renderer->Repaint(d.last, *damage, d.background);
+        d.repaintedPixels = static_cast<long>(damage->width * damage->height);
+    } else {
+        d.repaintedPixels = 0;
+    }
+    d.havePrevious = true;
+    d.previousContent = d.renderer->ContentRevision();
     SDL_RenderPresent(d.sdlRenderer);
 }
+
+long Display::LastRepaintedPixels() { return D().repaintedPixels; }
+
+void Display::Invalidate() { D().havePrevious = false; }
 
 bool Display::SavePng(const std::string& path) {
     DisplayState& d = D();

@@ -51,6 +51,10 @@ public:
 
     // Commands drawn in the last frame; for tests and benchmarks.
     static const DrawList& LastDrawList();
+    // Pixels drawn again in the last frame (offscreen frames repaint only what changed).
+    static long LastRepaintedPixels();
+    // The next frame is drawn whole (after drawing into the target from elsewhere).
+    static void Invalidate();
 };
 
 }  // namespace engine

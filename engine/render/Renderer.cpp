@@ -213,6 +213,7 @@ bool Renderer::LoadSprite(const std::string& id, const std::string& path) {
     if (auto it = m_Sprites.find(id); it != m_Sprites.end()) SDL_DestroyTexture(it->second);
     m_Sprites[id] = t;
     m_SpriteSizes[id] = size;
+    ++m_ContentRevision;
     return true;
 }
 
@@ -315,30 +316,92 @@ void Renderer::DrawSprite(const DrawCommand& c) {
         }
 }
 
-void Renderer::DrawTextRun(const DrawCommand& c) {
+const Renderer::TextEntry* Renderer::TextTexture(const DrawCommand& c) {
     TTF_Font* font = Font(c.fontSize, c.bold, c.italic);
-    if (!font) return;
+    if (!font) return nullptr;
     TextKey key{c.text, c.fontSize, c.bold, c.italic};
     auto it = m_TextCache.find(key);
     if (it == m_TextCache.end()) {
         SDL_Surface* s = TTF_RenderUTF8_Blended(font, c.text.c_str(), SDL_Color{255, 255, 255, 255});
-        if (!s) return;
+        if (!s) return nullptr;
         TextEntry e;
         e.texture = SDL_CreateTextureFromSurface(m_Renderer, s);
         e.w = s->w;
         e.h = s->h;
         SDL_FreeSurface(s);
-        if (!e.texture) return;
+        if (!e.texture) return nullptr;
         SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
         it = m_TextCache.emplace(key, e).first;
     }
     it->second.lastUsed = m_Frame;
-    SDL_Texture* t = it->second.texture;
+    return &it->second;
+}
+
+Rect Renderer::Bounds(const DrawCommand& c) {
+    switch (c.kind) {
+    case DrawCommand::Kind::Text: {
+        const TextEntry* e = TextTexture(c);
+        float lineHeight = c.fontSize * 1.2f;
+        float w = e ? static_cast<float>(e->w) : c.fontSize * 0.7f * static_cast<float>(c.text.size());
+        float h = e ? std::max(lineHeight, static_cast<float>(e->h)) : lineHeight;
+        return {c.rect.x - 2.f, c.rect.y - h * 0.5f, w + 4.f, h * 2.f};
+    }
+    case DrawCommand::Kind::Line:
+    case DrawCommand::Kind::Polygon: {
+        if (c.points.empty()) return {};
+        float x0 = c.points[0].x, y0 = c.points[0].y, x1 = x0, y1 = y0;
+        for (Vector2 p : c.points) {
+            x0 = std::min(x0, p.x);
+            y0 = std::min(y0, p.y);
+            x1 = std::max(x1, p.x);
+            y1 = std::max(y1, p.y);
+        }
+        float t = c.thickness + 2.f;
+        return {x0 - t, y0 - t, x1 - x0 + 2.f * t, y1 - y0 + 2.f * t};
+    }
+    default: {
+        float t = (c.outline ? c.thickness : 0.f) + 2.f;
+        return {c.rect.x - t, c.rect.y - t, c.rect.width + 2.f * t, c.rect.height + 2.f * t};
+    }
+    }
+}
+
+void Renderer::Repaint(const DrawList& list, const Rect& damage, Color background) {
+    ++m_Frame;
+    Rect d{std::floor(damage.x), std::floor(damage.y), std::ceil(damage.xMax()) - std::floor(damage.x),
+           std::ceil(damage.yMax()) - std::floor(damage.y)};
+    m_Clips.assign(1, d);
+    ApplyClip();
+    FillRectOn(m_Renderer, d, ToSdl(background));
+    for (const DrawCommand& c : list.Commands()) {
+        switch (c.kind) {
+        case DrawCommand::Kind::PushClip:
+            m_Clips.push_back(m_Clips.back().Intersect(c.rect));
+            ApplyClip();
+            continue;
+        case DrawCommand::Kind::PopClip:
+            if (m_Clips.size() > 1) m_Clips.pop_back();
+            ApplyClip();
+            continue;
+        default: break;
+        }
+        if (!Bounds(c).Overlaps(m_Clips.back())) continue;
+        DrawOne(c);
+    }
+    m_Clips.clear();
+    ApplyClip();
+}
+
+void Renderer::DrawTextRun(const DrawCommand& c) {
+    const TextEntry* e = TextTexture(c);
+    if (!e) return;
+    TTF_Font* font = Font(c.fontSize, c.bold, c.italic);
+    SDL_Texture* t = e->texture;
     SDL_SetTextureColorMod(t, c.color.R8(), c.color.G8(), c.color.B8());
     SDL_SetTextureAlphaMod(t, c.color.A8());
     float lineHeight = c.fontSize * 1.2f;
-    float y = c.rect.y + (lineHeight - it->second.h) * 0.5f;
-    SDL_FRect dst{std::round(c.rect.x), std::round(y), static_cast<float>(it->second.w), static_cast<float>(it->second.h)};
+    float y = c.rect.y + (lineHeight - e->h) * 0.5f;
+    SDL_FRect dst{std::round(c.rect.x), std::round(y), static_cast<float>(e->w), static_cast<float>(e->h)};
     SDL_RenderCopyF(m_Renderer, t, nullptr, &dst);
     if (c.underline) {
         float uy = dst.y + TTF_FontAscent(font) + 2.f;
@@ -348,7 +411,11 @@ void Renderer::DrawTextRun(const DrawCommand& c) {
 
 void Renderer::Execute(const DrawList& list) {
     ++m_Frame;
-    for (const DrawCommand& c : list.Commands()) {
+    for (const DrawCommand& c : list.Commands()) DrawOne(c);
+    TrimTextCache();
+}
+
+void Renderer::DrawOne(const DrawCommand& c) {
         switch (c.kind) {
         case DrawCommand::Kind::Rect:
             if (c.outline) StrokeRoundedRect(c.rect, 0.f, c.thickness, c.color);
@@ -371,7 +438,9 @@ void Renderer::Execute(const DrawList& list) {
             ApplyClip();
             break;
         }
-    }
+}
+
+void Renderer::TrimTextCache() {
     // Drop texts not drawn for a while once the cache grows.
     if (m_TextCache.size() > 2048) {
         for (auto it = m_TextCache.begin(); it != m_TextCache.end();) {

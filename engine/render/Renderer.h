@@ -2,6 +2,7 @@
 // files or icons drawn here, text through SDL2_ttf with the DejaVu fonts, clipping.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -27,6 +28,13 @@ public:
 
     void Clear(Color background);
     void Execute(const DrawList& list);
+    // Repaints only the damaged rectangle: clears it to the background and draws the commands that reach
+    // into it, clipped to it.
+    void Repaint(const DrawList& list, const Rect& damage, Color background);
+    // The pixels a command may touch (text measured with its font), for damage rectangles.
+    Rect Bounds(const DrawCommand& command);
+    // Changes whenever the same command could draw differently (a sprite loaded or replaced).
+    std::uint64_t ContentRevision() const { return m_ContentRevision; }
 
     // Loads a PNG under an id; false (logged) when the file cannot be read.
     bool LoadSprite(const std::string& id, const std::string& path);
@@ -57,6 +65,8 @@ private:
         long lastUsed = 0;
     };
     void MakeIcons();
+    void DrawOne(const DrawCommand& c);
+    void TrimTextCache();
     void DrawTextRun(const DrawCommand& c);
     void DrawSprite(const DrawCommand& c);
     void FillRoundedRect(const Rect& r, float radius, Color c);
@@ -73,6 +83,8 @@ private:
     std::vector<Rect> m_Clips;
     long m_Frame = 0;
     bool m_FontsMissing = false;
+    std::uint64_t m_ContentRevision = 1;
+    const TextEntry* TextTexture(const DrawCommand& c);
 };
 
 }  // namespace engine

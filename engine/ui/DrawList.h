@@ -24,6 +24,7 @@ struct DrawCommand {
     std::string text;        // UTF-8, one styled run
     int fontSize = 14;       // pixels
     bool bold = false, italic = false, underline = false;
+    bool operator==(const DrawCommand&) const = default;
 };
 
 class DrawList {

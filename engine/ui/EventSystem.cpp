@@ -63,7 +63,7 @@ void EventSystem::RaycastAll(Vector2 p, std::vector<RaycastResult>& results) {
         const UiDrawItem& it = items[i];
         if (!it.raycastable || !it.blocksRaycasts || !it.graphic->raycastTarget) continue;
         if (it.clipped && !it.clip.Contains(p)) continue;
-        if (!it.graphic->IsRaycastLocationValid(p)) continue;
+        if (!it.screenRect.Contains(p) || !it.graphic->IsRaycastLocationValid(p)) continue;
         results.push_back({it.graphic->GetGameObject(), it.graphic, it.canvas ? it.canvas->sortingOrder : 0, i, p});
     }
 }

@@ -196,6 +196,7 @@ bool Image::Deserialize(const nlohmann::json& f) {
 void Text::SetText(std::string text) {
     if (text == m_Text) return;
     m_Text = std::move(text);
+    if (RectTransform* r = GetRectTransform()) r->MarkLayoutDirty();
     m_TextChanged.Raise();
 }
 
@@ -210,7 +211,8 @@ std::vector<TextRun> Text::Runs() const {
 const TextLayoutResult& Text::LayoutFor(float width) const {
     bool wrap = horizontalOverflow == HorizontalWrapMode::Wrap;
     if (width != m_CachedWidth || m_Text != m_CachedText || fontSize != m_CachedSize || fontStyle != m_CachedStyle ||
-        !(color == m_CachedColor) || wrap != m_CachedWrap || lineSpacing != m_CachedSpacing) {
+        !(color == m_CachedColor) || wrap != m_CachedWrap || lineSpacing != m_CachedSpacing ||
+        m_CachedMetrics != ActiveFontMetricsRevision()) {
         m_Cached = LayOutText(Runs(), TextSettings{width, wrap, lineSpacing});
         m_CachedWidth = width;
         m_CachedText = m_Text;
@@ -219,6 +221,7 @@ const TextLayoutResult& Text::LayoutFor(float width) const {
         m_CachedColor = color;
         m_CachedWrap = wrap;
         m_CachedSpacing = lineSpacing;
+        m_CachedMetrics = ActiveFontMetricsRevision();
     }
     return m_Cached;
 }
@@ -229,7 +232,12 @@ const TextLayoutResult& Text::GetLayout() const {
 }
 
 float Text::GetPreferredWidth() const {
-    return LayOutText(Runs(), TextSettings{0.f, false, lineSpacing}).width;
+    PreferredKey key{m_Text, fontSize, fontStyle, lineSpacing, supportRichText, ActiveFontMetricsRevision()};
+    if (!(key == m_PreferredKey) || m_PreferredWidth < 0.f) {
+        m_PreferredWidth = LayOutText(Runs(), TextSettings{0.f, false, lineSpacing}).width;
+        m_PreferredKey = std::move(key);
+    }
+    return m_PreferredWidth;
 }
 float Text::GetPreferredHeight() const { return GetLayout().height; }
 

@@ -179,6 +179,18 @@ private:
     mutable Color m_CachedColor;
     mutable bool m_CachedWrap = true;
     mutable float m_CachedSpacing = 1.f;
+    mutable unsigned m_CachedMetrics = 0;
+    struct PreferredKey {
+        std::string text;
+        int size = 0;
+        FontStyle style = FontStyle::Normal;
+        float spacing = 1.f;
+        bool rich = true;
+        unsigned metrics = 0;
+        bool operator==(const PreferredKey&) const = default;
+    };
+    mutable PreferredKey m_PreferredKey;
+    mutable float m_PreferredWidth = -1.f;
 };
 
 // Clips the drawing and the raycasts of its children to its rectangle. With a graphic on the object,

@@ -11,23 +11,14 @@
 namespace engine {
 namespace {
 
-bool Enabled(const void* component, const Component* c) {
-    (void)component;
-    auto* b = dynamic_cast<const Behaviour*>(c);
-    return !b || b->GetEnabled();
-}
-
 template <typename F>
 float GetLayoutProperty(const RectTransform& rect, F getter, float defaultValue) {
     float value = defaultValue;
     int maxPriority = INT_MIN;
-    GameObject* o = rect.GetGameObject();
-    for (std::size_t i = 0; i < o->GetComponentCount(); ++i) {
-        Component* c = o->GetComponentAt(i);
-        if (!c || !c->IsAlive()) continue;
-        auto* e = dynamic_cast<ILayoutElement*>(c);
-        if (!e || !Enabled(e, c)) continue;
-        if (auto* le = dynamic_cast<LayoutElement*>(c); le && le->ignoreLayout) continue;
+    for (const LayoutPart& part : rect.GetLayoutParts()) {
+        ILayoutElement* e = part.element;
+        if (!e || !part.Enabled()) continue;
+        if (part.layoutElement && part.layoutElement->ignoreLayout) continue;
         int priority = e->GetLayoutPriority();
         if (priority < maxPriority) continue;
         float prop = getter(*e);
@@ -42,44 +33,105 @@ float GetLayoutProperty(const RectTransform& rect, F getter, float defaultValue)
     return value;
 }
 
-bool IgnoresLayout(const GameObject& o) {
-    std::vector<LayoutElement*> elements;
-    o.GetComponents(elements);
-    for (LayoutElement* e : elements)
-        if (e->GetEnabled() && e->ignoreLayout) return true;
-    return false;
-}
+RectTransform* RectOf(GameObject& o) { return dynamic_cast<RectTransform*>(o.GetTransform()); }
 
 template <typename F>
-void ForEachComponent(GameObject& o, F&& f) {
+void ForEachPart(GameObject& o, F&& f) {
+    if (RectTransform* r = RectOf(o)) {
+        for (const LayoutPart& part : r->GetLayoutParts())
+            if (part.Enabled()) f(part);
+        return;
+    }
     for (std::size_t i = 0; i < o.GetComponentCount(); ++i) {
         Component* c = o.GetComponentAt(i);
-        if (c && c->IsAlive() && Enabled(nullptr, c)) f(c);
+        if (!c || !c->IsAlive()) continue;
+        auto* b = dynamic_cast<Behaviour*>(c);
+        if (b && !b->GetEnabled()) continue;
+        auto* controller = dynamic_cast<ILayoutController*>(c);
+        f(LayoutPart{c, b, dynamic_cast<ILayoutElement*>(c), controller, dynamic_cast<ILayoutSelfController*>(c) != nullptr,
+                     dynamic_cast<LayoutElement*>(c)});
     }
+}
+
+int g_Running = 0;
+std::uint64_t g_ControllerRuns = 0;
+
+struct Running {
+    Running() { ++g_Running; }
+    ~Running() { --g_Running; }
+};
+
+void RunInputs(GameObject& o, int axis) {
+    ForEachPart(o, [&](const LayoutPart& p) {
+        if (!p.element) return;
+        if (axis == 0) p.element->CalculateLayoutInputHorizontal();
+        else p.element->CalculateLayoutInputVertical();
+    });
+}
+
+void RunControllers(GameObject& o, int axis) {
+    ++g_ControllerRuns;
+    for (bool self : {true, false})
+        ForEachPart(o, [&](const LayoutPart& p) {
+            if (p.controller && p.selfController == self)
+                axis == 0 ? p.controller->SetLayoutHorizontal() : p.controller->SetLayoutVertical();
+        });
+}
+float AxisSize(const RectTransform& r, int axis) {
+    Rect rc = r.GetRect();
+    return axis == 0 ? rc.width : rc.height;
 }
 
 void CalcInputs(GameObject& o, int axis) {
     if (!o.IsActiveInHierarchy()) return;
     for (std::size_t i = 0; i < o.GetChildCount(); ++i) CalcInputs(*o.GetChild(i), axis);
-    ForEachComponent(o, [&](Component* c) {
-        if (auto* e = dynamic_cast<ILayoutElement*>(c)) {
-            if (axis == 0) e->CalculateLayoutInputHorizontal();
-            else e->CalculateLayoutInputVertical();
-        }
-    });
+    RunInputs(o, axis);
 }
 
-void SetLayouts(GameObject& o, int axis) {
-    if (!o.IsActiveInHierarchy()) return;
-    ForEachComponent(o, [&](Component* c) {
-        if (auto* s = dynamic_cast<ILayoutSelfController*>(c)) axis == 0 ? s->SetLayoutHorizontal() : s->SetLayoutVertical();
-    });
-    ForEachComponent(o, [&](Component* c) {
-        auto* l = dynamic_cast<ILayoutController*>(c);
-        if (l && !dynamic_cast<ILayoutSelfController*>(c)) axis == 0 ? l->SetLayoutHorizontal() : l->SetLayoutVertical();
-    });
-    for (std::size_t i = 0; i < o.GetChildCount(); ++i) SetLayouts(*o.GetChild(i), axis);
-}
+}  // namespace
+
+// The incremental pass walks only marked paths: inputs bottom-up where something below changed, then
+// controllers top-down where the object is marked, something below it is, or its size moved.
+class LayoutPass {
+public:
+    static void SetLayouts(GameObject& o, int axis) {
+        if (!o.IsActiveInHierarchy()) return;
+        RunControllers(o, axis);
+        if (RectTransform* r = RectOf(o)) {
+            (axis == 0 ? r->m_LaidOutSize.x : r->m_LaidOutSize.y) = AxisSize(*r, axis);
+            if (axis == 1) r->m_LayoutDirty = r->m_LayoutChildDirty = false;
+        }
+        for (std::size_t i = 0; i < o.GetChildCount(); ++i) SetLayouts(*o.GetChild(i), axis);
+    }
+
+    static void Inputs(GameObject& o, RectTransform& r, int axis) {
+        if (!o.IsActiveInHierarchy() || !(r.m_LayoutDirty || r.m_LayoutChildDirty)) return;
+        for (std::size_t i = 0; i < o.GetChildCount(); ++i) {
+            GameObject& child = *o.GetChild(i);
+            if (RectTransform* cr = RectOf(child)) Inputs(child, *cr, axis);
+        }
+        RunInputs(o, axis);
+    }
+
+    static void Controllers(GameObject& o, RectTransform& r, int axis) {
+        if (!o.IsActiveInHierarchy()) return;
+        float& laidOut = axis == 0 ? r.m_LaidOutSize.x : r.m_LaidOutSize.y;
+        bool resized = AxisSize(r, axis) != laidOut;
+        if (!resized && !r.m_LayoutDirty && !r.m_LayoutChildDirty) return;
+        RunControllers(o, axis);
+        float now = AxisSize(r, axis);
+        // A new width changes heights that wrap: the vertical inputs of this object and above are stale.
+        if (axis == 0 && now != laidOut) r.MarkLayoutDirty();
+        laidOut = now;
+        for (std::size_t i = 0; i < o.GetChildCount(); ++i) {
+            GameObject& child = *o.GetChild(i);
+            if (RectTransform* cr = RectOf(child)) Controllers(child, *cr, axis);
+        }
+        if (axis == 1) r.m_LayoutDirty = r.m_LayoutChildDirty = false;
+    }
+};
+
+namespace {
 
 float Axis(Vector2 v, int axis) { return axis == 0 ? v.x : v.y; }
 
@@ -100,6 +152,32 @@ bool ReadBool(const nlohmann::json& f, const char* key, bool& out) {
 
 }  // namespace
 
+bool LayoutPart::Enabled() const { return !behaviour || behaviour->GetEnabled(); }
+
+const std::vector<LayoutPart>& RectTransform::GetLayoutParts() const {
+    std::uint64_t revision = Transform::GetStructureRevision();
+    if (m_LayoutPartsRevision == revision) return m_LayoutParts;
+    m_LayoutParts.clear();
+    if (GameObject* o = GetGameObject())
+        for (std::size_t i = 0; i < o->GetComponentCount(); ++i) {
+            Component* c = o->GetComponentAt(i);
+            if (!c || !c->IsAlive()) continue;
+            auto* element = dynamic_cast<ILayoutElement*>(c);
+            auto* controller = dynamic_cast<ILayoutController*>(c);
+            if (!element && !controller) continue;
+            m_LayoutParts.push_back({c, dynamic_cast<Behaviour*>(c), element, controller,
+                                     dynamic_cast<ILayoutSelfController*>(c) != nullptr, dynamic_cast<LayoutElement*>(c)});
+        }
+    m_LayoutPartsRevision = revision;
+    return m_LayoutParts;
+}
+
+bool RectTransform::IgnoresLayout() const {
+    for (const LayoutPart& p : GetLayoutParts())
+        if (p.layoutElement && p.Enabled() && p.layoutElement->ignoreLayout) return true;
+    return false;
+}
+
 float LayoutUtility::GetMinSize(const RectTransform& rect, int axis) {
     return axis == 0 ? GetLayoutProperty(rect, [](ILayoutElement& e) { return e.GetMinWidth(); }, 0.f)
                      : GetLayoutProperty(rect, [](ILayoutElement& e) { return e.GetMinHeight(); }, 0.f);
@@ -115,12 +193,25 @@ float LayoutUtility::GetFlexibleSize(const RectTransform& rect, int axis) {
 }
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& rect) {
+    Running running;
     GameObject& o = *rect.GetGameObject();
     CalcInputs(o, 0);
-    SetLayouts(o, 0);
+    LayoutPass::SetLayouts(o, 0);
     CalcInputs(o, 1);
-    SetLayouts(o, 1);
+    LayoutPass::SetLayouts(o, 1);
 }
+
+void LayoutRebuilder::RebuildDirty(RectTransform& root) {
+    Running running;
+    GameObject& o = *root.GetGameObject();
+    LayoutPass::Inputs(o, root, 0);
+    LayoutPass::Controllers(o, root, 0);
+    LayoutPass::Inputs(o, root, 1);
+    LayoutPass::Controllers(o, root, 1);
+}
+
+bool LayoutRebuilder::IsRunning() { return g_Running > 0; }
+std::uint64_t LayoutRebuilder::ControllerRuns() { return g_ControllerRuns; }
 
 bool LayoutElement::Deserialize(const nlohmann::json& f) {
     return ReadBool(f, "ignoreLayout", ignoreLayout) && ReadFloat(f, "minWidth", minWidth) &&
@@ -134,7 +225,7 @@ bool LayoutElement::Deserialize(const nlohmann::json& f) {
 RectTransform* LayoutGroup::GetRectTransform() const { return dynamic_cast<RectTransform*>(GetTransform()); }
 
 void LayoutGroup::SetDirty() {
-    if (RectTransform* r = GetRectTransform()) LayoutRebuilder::ForceRebuildLayoutImmediate(*r);
+    if (RectTransform* r = GetRectTransform()) r->MarkLayoutDirty();
 }
 
 void LayoutGroup::CalculateLayoutInputHorizontal() {
@@ -144,7 +235,7 @@ void LayoutGroup::CalculateLayoutInputHorizontal() {
         GameObject* child = o->GetChild(i);
         if (!child->IsActiveInHierarchy() || !child->IsAlive()) continue;
         auto* rt = dynamic_cast<RectTransform*>(child->GetTransform());
-        if (!rt || IgnoresLayout(*child)) continue;
+        if (!rt || rt->IgnoresLayout()) continue;
         m_RectChildren.push_back(rt);
     }
 }

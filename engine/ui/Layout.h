@@ -3,6 +3,7 @@
 // horizontal axis first (inputs bottom-up, then placement top-down), then the vertical one.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/MonoBehaviour.h"
@@ -80,7 +81,7 @@ public:
     // Active direct children with a rectangle that no layout element tells to ignore layout.
     const std::vector<RectTransform*>& GetRectChildren() const { return m_RectChildren; }
     RectTransform* GetRectTransform() const;
-    // Runs a layout of this group's subtree now.
+    // Marks the group for the next layout pass (after a change to its fields).
     void SetDirty();
 
 protected:
@@ -178,8 +179,15 @@ class LayoutRebuilder {
 public:
     // Runs the whole layout pass on the subtree of rect now.
     static void ForceRebuildLayoutImmediate(RectTransform& rect);
-    // The pass runs every frame; marking only asks for it to happen, which it will.
-    static void MarkLayoutForRebuild(RectTransform&) {}
+    // Marks rect for the next pass: its inputs, its ancestors' inputs and the controllers on that path
+    // are run again; siblings and subtrees whose size did not change keep their layout.
+    static void MarkLayoutForRebuild(RectTransform& rect) { rect.MarkLayoutDirty(); }
+    // The frame's pass over one root: only what was marked, or whose size changed, is laid out again.
+    static void RebuildDirty(RectTransform& root);
+    // True while a pass runs (rectangles it moves do not mark themselves).
+    static bool IsRunning();
+    // Objects whose controllers ran in the passes so far; for tests and benchmarks.
+    static std::uint64_t ControllerRuns();
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Layout.h"
 
 namespace engine {
 namespace {
@@ -27,13 +28,32 @@ Vector2 RectTransform::GetOffsetMax() const {
 }
 void RectTransform::SetOffsetMin(Vector2 v) {
     Vector2 max = GetOffsetMax();
-    m_SizeDelta = max - v;
-    m_AnchoredPosition = {v.x + m_SizeDelta.x * m_Pivot.x, v.y + m_SizeDelta.y * m_Pivot.y};
+    Vector2 size = max - v;
+    SetSizeDelta(size);
+    SetAnchoredPosition({v.x + size.x * m_Pivot.x, v.y + size.y * m_Pivot.y});
 }
 void RectTransform::SetOffsetMax(Vector2 v) {
     Vector2 min = GetOffsetMin();
-    m_SizeDelta = v - min;
-    m_AnchoredPosition = {min.x + m_SizeDelta.x * m_Pivot.x, min.y + m_SizeDelta.y * m_Pivot.y};
+    Vector2 size = v - min;
+    SetSizeDelta(size);
+    SetAnchoredPosition({min.x + size.x * m_Pivot.x, min.y + size.y * m_Pivot.y});
+}
+
+void RectTransform::MarkLayoutDirty() {
+    m_LayoutDirty = true;
+    // Always to the top: an inactive object between may hold a stale mark of its own.
+    for (RectTransform* p = GetParentRectTransform(); p; p = p->GetParentRectTransform()) p->m_LayoutChildDirty = true;
+}
+
+void RectTransform::PlacementChanged() {
+    if (LayoutRebuilder::IsRunning()) return;  // the pass itself checks the sizes it sets
+    if (RectTransform* parent = GetParentRectTransform()) parent->MarkLayoutDirty();
+    else MarkLayoutDirty();
+}
+
+void RectTransform::OnStructureChanged() {
+    MarkLayoutDirty();
+    if (RectTransform* parent = GetParentRectTransform()) parent->MarkLayoutDirty();
 }
 
 RectTransform* RectTransform::GetParentRectTransform() const {
@@ -69,30 +89,35 @@ Rect RectTransform::GetRect() const {
 
 void RectTransform::SetSizeWithCurrentAnchors(RectAxis axis, float size) {
     Rect parent = GetParentRect();
-    if (axis == RectAxis::Horizontal) m_SizeDelta.x = size - parent.width * (m_AnchorMax.x - m_AnchorMin.x);
-    else m_SizeDelta.y = size - parent.height * (m_AnchorMax.y - m_AnchorMin.y);
+    Vector2 sd = m_SizeDelta;
+    if (axis == RectAxis::Horizontal) sd.x = size - parent.width * (m_AnchorMax.x - m_AnchorMin.x);
+    else sd.y = size - parent.height * (m_AnchorMax.y - m_AnchorMin.y);
+    SetSizeDelta(sd);
 }
 
 void RectTransform::SetInsetAndSizeFromParentEdge(RectEdge edge, float inset, float size) {
     bool vertical = edge == RectEdge::Top || edge == RectEdge::Bottom;
     bool end = edge == RectEdge::Top || edge == RectEdge::Right;
     float anchor = end ? 1.f : 0.f;
+    Vector2 amin = m_AnchorMin, amax = m_AnchorMax, sd = m_SizeDelta, ap = m_AnchoredPosition;
     if (vertical) {
-        m_AnchorMin.y = m_AnchorMax.y = anchor;
-        m_SizeDelta.y = size;
-        m_AnchoredPosition.y = end ? -inset - size * (1.f - m_Pivot.y) : inset + size * m_Pivot.y;
+        amin.y = amax.y = anchor;
+        sd.y = size;
+        ap.y = end ? -inset - size * (1.f - m_Pivot.y) : inset + size * m_Pivot.y;
     } else {
-        m_AnchorMin.x = m_AnchorMax.x = anchor;
-        m_SizeDelta.x = size;
-        m_AnchoredPosition.x = end ? -inset - size * (1.f - m_Pivot.x) : inset + size * m_Pivot.x;
+        amin.x = amax.x = anchor;
+        sd.x = size;
+        ap.x = end ? -inset - size * (1.f - m_Pivot.x) : inset + size * m_Pivot.x;
     }
+    SetAnchors(amin, amax);
+    SetSizeDelta(sd);
+    SetAnchoredPosition(ap);
 }
 
 void RectTransform::Stretch() {
-    m_AnchorMin = {0.f, 0.f};
-    m_AnchorMax = {1.f, 1.f};
-    m_SizeDelta = {0.f, 0.f};
-    m_AnchoredPosition = {0.f, 0.f};
+    SetAnchors({0.f, 0.f}, {1.f, 1.f});
+    SetSizeDelta({0.f, 0.f});
+    SetAnchoredPosition({0.f, 0.f});
 }
 
 RectPlacement RectTransform::GetPlacement() const {
@@ -149,6 +174,7 @@ Canvas* RectTransform::GetCanvas() const { return GetGameObject() ? GetComponent
 
 bool RectTransform::Deserialize(const nlohmann::json& fields) {
     if (!Transform::Deserialize(fields)) return false;
+    MarkLayoutDirty();
     return ReadVec2(fields, "anchorMin", m_AnchorMin) && ReadVec2(fields, "anchorMax", m_AnchorMax) &&
            ReadVec2(fields, "pivot", m_Pivot) && ReadVec2(fields, "anchoredPosition", m_AnchoredPosition) &&
            ReadVec2(fields, "sizeDelta", m_SizeDelta);
@@ -161,6 +187,7 @@ RectTransform& RectTransform::operator=(const RectTransform& o) {
     m_Pivot = o.m_Pivot;
     m_AnchoredPosition = o.m_AnchoredPosition;
     m_SizeDelta = o.m_SizeDelta;
+    MarkLayoutDirty();
     return *this;
 }
 

@@ -3,12 +3,28 @@
 // the anchors. Canvas units, y up; the canvas turns them into pixels.
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Transform.h"
 #include "engine/ui/UiTypes.h"
 
 namespace engine {
 
 class Canvas;
+class ILayoutElement;
+class ILayoutController;
+class LayoutElement;
+
+// A component of an object that takes part in the layout, with the views of it the layout pass uses.
+struct LayoutPart {
+    Component* component = nullptr;
+    Behaviour* behaviour = nullptr;        // null for a plain component: always enabled
+    ILayoutElement* element = nullptr;
+    ILayoutController* controller = nullptr;
+    bool selfController = false;
+    LayoutElement* layoutElement = nullptr;
+    bool Enabled() const;
+};
 
 enum class RectAxis { Horizontal = 0, Vertical = 1 };
 enum class RectEdge { Left = 0, Right = 1, Top = 2, Bottom = 3 };
@@ -23,16 +39,16 @@ struct RectPlacement {
 class RectTransform : public Transform {
 public:
     Vector2 GetAnchorMin() const { return m_AnchorMin; }
-    void SetAnchorMin(Vector2 v) { m_AnchorMin = v; }
+    void SetAnchorMin(Vector2 v) { Assign(m_AnchorMin, v); }
     Vector2 GetAnchorMax() const { return m_AnchorMax; }
-    void SetAnchorMax(Vector2 v) { m_AnchorMax = v; }
-    void SetAnchors(Vector2 min, Vector2 max) { m_AnchorMin = min; m_AnchorMax = max; }
+    void SetAnchorMax(Vector2 v) { Assign(m_AnchorMax, v); }
+    void SetAnchors(Vector2 min, Vector2 max) { Assign(m_AnchorMin, min); Assign(m_AnchorMax, max); }
     Vector2 GetPivot() const { return m_Pivot; }
-    void SetPivot(Vector2 v) { m_Pivot = v; }
+    void SetPivot(Vector2 v) { Assign(m_Pivot, v); }
     Vector2 GetAnchoredPosition() const { return m_AnchoredPosition; }
-    void SetAnchoredPosition(Vector2 v) { m_AnchoredPosition = v; }
+    void SetAnchoredPosition(Vector2 v) { Assign(m_AnchoredPosition, v); }
     Vector2 GetSizeDelta() const { return m_SizeDelta; }
-    void SetSizeDelta(Vector2 v) { m_SizeDelta = v; }
+    void SetSizeDelta(Vector2 v) { Assign(m_SizeDelta, v); }
     // Edge offsets from the anchors: offsetMin is the lower left corner's, offsetMax the upper right's.
     Vector2 GetOffsetMin() const;
     void SetOffsetMin(Vector2 v);
@@ -69,6 +85,16 @@ public:
 
     RectTransform& operator=(const RectTransform& other);
 
+    // Asks the next layout pass to recompute this object's layout inputs and rerun its controllers (and
+    // those of its ancestors, whose inputs depend on it). Changes to the placement mark the parent.
+    void MarkLayoutDirty();
+    bool IsLayoutDirty() const { return m_LayoutDirty; }
+    void OnStructureChanged() override;
+    // The object's layout components, kept until the hierarchy's structure next changes.
+    const std::vector<LayoutPart>& GetLayoutParts() const;
+    // Whether an enabled layout element on the object asks to be left out of its parent's layout.
+    bool IgnoresLayout() const;
+
     // Pixels per canvas unit and the screen height of the canvas, for turning canvas units into pixels.
     static Rect CanvasToScreen(const Rect& world, float scaleFactor, float screenHeight);
 
@@ -77,7 +103,22 @@ public:
 
 private:
     friend class Canvas;
+    friend class LayoutPass;
+    void Assign(Vector2& field, Vector2 value) {
+        if (field.x == value.x && field.y == value.y) return;
+        field = value;
+        PlacementChanged();
+    }
+    void PlacementChanged();
+
     Canvas* m_Canvas = nullptr;  // the canvas on this object, kept by the canvas
+    // Layout bookkeeping: this object's inputs or controllers are stale; something below it is; the size
+    // each axis had when the layout pass last placed it.
+    bool m_LayoutDirty = true;
+    bool m_LayoutChildDirty = false;
+    Vector2 m_LaidOutSize{-1.f, -1.f};
+    mutable std::vector<LayoutPart> m_LayoutParts;
+    mutable std::uint64_t m_LayoutPartsRevision = 0;
 
     Vector2 m_AnchorMin{0.5f, 0.5f};
     Vector2 m_AnchorMax{0.5f, 0.5f};

@@ -38,12 +38,16 @@ std::string Unquote(std::string_view s) {
     return std::string(s);
 }
 
+unsigned g_MetricsRevision = 1;
+
 }  // namespace
 
 FontMetrics& ActiveFontMetrics() { return *Metrics(); }
 void SetFontMetrics(std::shared_ptr<FontMetrics> metrics) {
     Metrics() = metrics ? std::move(metrics) : std::make_shared<StandInMetrics>();
+    ++g_MetricsRevision;
 }
+unsigned ActiveFontMetricsRevision() { return g_MetricsRevision; }
 
 std::size_t NextCodePoint(std::string_view s, std::size_t i) {
     if (i >= s.size()) return s.size();

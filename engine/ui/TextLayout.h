@@ -42,6 +42,8 @@ public:
 // 1.2 × size.
 FontMetrics& ActiveFontMetrics();
 void SetFontMetrics(std::shared_ptr<FontMetrics> metrics);
+// Counts installs of metrics, so cached layouts know when their measures are stale.
+unsigned ActiveFontMetricsRevision();
 
 struct PlacedRun {
     TextRun run;

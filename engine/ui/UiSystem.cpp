@@ -1,6 +1,7 @@
 #include "engine/ui/UiSystem.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -9,10 +10,185 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphics.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Tween.h"
 
 namespace engine {
 namespace {
+
+// ---- Signatures of the public fields that feed the layout, so a change made by assignment is seen.
+
+struct Hash {
+    std::uint64_t h = 1469598103934665603ull;
+    template <typename T>
+    Hash& Add(const T& v) {
+        static_assert(sizeof(T) % 4 == 0 || sizeof(T) < 4);
+        if constexpr (sizeof(T) < 4) {
+            h = (h ^ static_cast<std::uint64_t>(v)) * 1099511628211ull;
+        } else {
+            std::uint32_t words[sizeof(T) / 4];
+            std::memcpy(words, &v, sizeof(T));
+            for (std::uint32_t w : words) h = (h ^ w) * 1099511628211ull;
+        }
+        return *this;
+    }
+};
+
+using SignatureFn = std::uint64_t (*)(const Component&);
+
+std::uint64_t TextSignature(const Component& c) {
+    auto& t = static_cast<const Text&>(c);
+    return Hash{}.Add(t.fontSize).Add(t.fontStyle).Add(t.horizontalOverflow).Add(t.supportRichText).Add(t.lineSpacing).h;
+}
+std::uint64_t ImageSignature(const Component& c) {
+    auto& i = static_cast<const Image&>(c);
+    const Sprite* s = i.GetActiveSprite().get();
+    Hash h;
+    h.Add(s).Add(i.type);
+    if (s) h.Add(s->size).Add(s->border);
+    return h.h;
+}
+std::uint64_t ElementSignature(const Component& c) {
+    auto& e = static_cast<const LayoutElement&>(c);
+    return Hash{}.Add(e.ignoreLayout).Add(e.minWidth).Add(e.minHeight).Add(e.preferredWidth).Add(e.preferredHeight)
+        .Add(e.flexibleWidth).Add(e.flexibleHeight).Add(e.layoutPriority).h;
+}
+std::uint64_t GroupSignature(const Component& c) {
+    auto& g = static_cast<const LayoutGroup&>(c);
+    Hash h;
+    h.Add(g.padding).Add(g.childAlignment);
+    if (auto* hv = dynamic_cast<const HorizontalOrVerticalLayoutGroup*>(&g))
+        h.Add(hv->spacing).Add(hv->childForceExpandWidth).Add(hv->childForceExpandHeight).Add(hv->childControlWidth)
+            .Add(hv->childControlHeight).Add(hv->childScaleWidth).Add(hv->childScaleHeight).Add(hv->reverseArrangement);
+    if (auto* grid = dynamic_cast<const GridLayoutGroup*>(&g))
+        h.Add(grid->startCorner).Add(grid->startAxis).Add(grid->cellSize).Add(grid->spacing).Add(grid->constraint)
+            .Add(grid->constraintCount);
+    return h.h;
+}
+std::uint64_t FitterSignature(const Component& c) {
+    auto& f = static_cast<const ContentSizeFitter&>(c);
+    return Hash{}.Add(f.horizontalFit).Add(f.verticalFit).h;
+}
+
+SignatureFn SignatureOf(Component* c) {
+    if (dynamic_cast<Text*>(c)) return TextSignature;
+    if (dynamic_cast<Image*>(c)) return ImageSignature;
+    if (dynamic_cast<LayoutElement*>(c)) return ElementSignature;
+    if (dynamic_cast<LayoutGroup*>(c)) return GroupSignature;
+    if (dynamic_cast<ContentSizeFitter*>(c)) return FitterSignature;
+    return nullptr;
+}
+
+// ---- The hierarchy flattened once per structural change: what each active object holds for drawing.
+
+struct Node {
+    GameObject* object = nullptr;
+    RectTransform* rect = nullptr;
+    int end = 0;                 // one past the last node of the subtree
+    Canvas* canvas = nullptr;    // an enabled canvas on the object
+    bool hiddenCanvas = false;   // a disabled nested canvas: draws nothing
+    bool rootCanvas = false;
+    bool raycaster = false;
+    bool cullChildren = false;   // content of a scroll view: children outside the viewport are skipped
+    Mask* mask = nullptr;
+    bool rectMask = false;
+    int groupsBegin = 0, groupsEnd = 0;
+    int graphicsBegin = 0, graphicsEnd = 0;
+};
+
+struct LayoutField {
+    Component* component;
+    RectTransform* rect;
+    SignatureFn signature;
+    std::uint64_t last;
+};
+
+struct Snapshot {
+    std::uint64_t revision = 0;
+    std::vector<Node> nodes;
+    std::vector<CanvasGroup*> groups;
+    std::vector<Graphic*> graphics;
+    std::vector<int> canvases;  // nodes holding an enabled canvas
+    std::vector<CanvasScaler*> scalers;
+    std::vector<LayoutField> layoutFields;
+    std::vector<RectTransform*> scrollContents;
+    // The graphics of the last drawing walk, reused by raycasts while nothing moved on.
+    std::vector<UiDrawItem> items;
+    std::uint64_t itemsRevision = 0;
+    std::uint64_t itemsLayoutPass = 0;
+    bool itemsValid = false;
+    std::uint64_t layoutPasses = 0;
+    unsigned metricsRevision = 0;
+};
+
+Snapshot& S() {
+    static Snapshot s;
+    return s;
+}
+
+void Flatten(Snapshot& s, GameObject& o, bool underCanvas) {
+    if (!o.IsActiveInHierarchy() || !o.IsAlive()) return;
+    int index = static_cast<int>(s.nodes.size());
+    s.nodes.push_back({});
+    Node n;
+    n.object = &o;
+    n.rect = dynamic_cast<RectTransform*>(o.GetTransform());
+    n.groupsBegin = static_cast<int>(s.groups.size());
+    n.graphicsBegin = static_cast<int>(s.graphics.size());
+    Canvas* disabledCanvas = nullptr;
+    for (std::size_t i = 0; i < o.GetComponentCount(); ++i) {
+        Component* c = o.GetComponentAt(i);
+        if (!c || !c->IsAlive()) continue;
+        auto* b = dynamic_cast<Behaviour*>(c);
+        bool enabled = !b || b->GetEnabled();
+        if (auto* canvas = dynamic_cast<Canvas*>(c)) {
+            if (enabled) n.canvas = canvas;
+            else disabledCanvas = canvas;
+        }
+        if (!enabled) continue;
+        if (auto* g = dynamic_cast<CanvasGroup*>(c)) s.groups.push_back(g);
+        if (auto* g = dynamic_cast<Graphic*>(c)) s.graphics.push_back(g);
+        if (auto* m = dynamic_cast<Mask*>(c); m && !n.mask) n.mask = m;
+        if (dynamic_cast<RectMask2D*>(c)) n.rectMask = true;
+        if (dynamic_cast<GraphicRaycaster*>(c)) n.raycaster = true;
+        if (auto* sc = dynamic_cast<CanvasScaler*>(c)) s.scalers.push_back(sc);
+        if (auto* sr = dynamic_cast<ScrollRect*>(c))
+            if (RectTransform* content = sr->content.Get()) s.scrollContents.push_back(content);
+        if (n.rect)
+            if (SignatureFn f = SignatureOf(c)) s.layoutFields.push_back({c, n.rect, f, f(*c)});
+    }
+    if (disabledCanvas && !n.canvas && underCanvas) n.hiddenCanvas = true;
+    n.rootCanvas = n.canvas && !underCanvas;
+    n.groupsEnd = static_cast<int>(s.groups.size());
+    n.graphicsEnd = static_cast<int>(s.graphics.size());
+    if (n.canvas) s.canvases.push_back(index);
+    s.nodes[index] = n;
+    for (std::size_t i = 0; i < o.GetChildCount(); ++i) Flatten(s, *o.GetChild(i), underCanvas || n.canvas || disabledCanvas);
+    s.nodes[index].end = static_cast<int>(s.nodes.size());
+}
+
+Snapshot& Current() {
+    Snapshot& s = S();
+    if (s.revision == Transform::GetStructureRevision()) return s;
+    s.nodes.clear();
+    s.groups.clear();
+    s.graphics.clear();
+    s.canvases.clear();
+    s.scalers.clear();
+    s.layoutFields.clear();
+    s.scrollContents.clear();
+    s.items.clear();
+    s.itemsValid = false;
+    for (GameObject* root : detail::AllRoots()) Flatten(s, *root, false);
+    // Scroll contents cull their children against the viewport.
+    std::sort(s.scrollContents.begin(), s.scrollContents.end());
+    for (Node& n : s.nodes)
+        n.cullChildren = n.rect && std::binary_search(s.scrollContents.begin(), s.scrollContents.end(), n.rect);
+    s.revision = Transform::GetStructureRevision();
+    return s;
+}
+
+// ---- The drawing walk
 
 struct WalkState {
     float alpha = 1.f;
@@ -22,25 +198,22 @@ struct WalkState {
     Canvas* canvas = nullptr;
     bool raycastable = false;
     float scale = 1.f;
-    bool placed = false;  // parent placement known
+    bool placed = false;      // parent placement known
     RectPlacement placement;  // the parent's
     Rect rect;                // the parent's rectangle in its own space
 };
 
 struct Walker {
+    Snapshot* snap = nullptr;
     std::vector<UiDrawItem>* out = nullptr;
     DrawList* list = nullptr;
+    float screenHeight = 0.f;
 
-    void Walk(GameObject& o, WalkState s, bool isRoot) {
-        if (!o.IsActiveInHierarchy()) return;
-        if (!isRoot) {
-            // A disabled nested canvas draws nothing; one that sorts itself is drawn in its own pass.
-            if (Canvas* c = o.GetComponent<Canvas>(); c && (!c->GetEnabled() || c->overrideSorting)) return;
-        }
-        std::vector<CanvasGroup*> groups;
-        o.GetComponents(groups);
-        for (CanvasGroup* g : groups) {
-            if (!g->GetEnabled()) continue;
+    void Walk(int index, WalkState s, bool isRoot, bool cull) {
+        const Node& n = snap->nodes[index];
+        if (!isRoot && (n.hiddenCanvas || (n.canvas && n.canvas->overrideSorting))) return;
+        for (int i = n.groupsBegin; i < n.groupsEnd; ++i) {
+            CanvasGroup* g = snap->groups[i];
             if (g->ignoreParentGroups) {
                 s.alpha = g->alpha;
                 s.blocks = g->blocksRaycasts;
@@ -49,9 +222,8 @@ struct Walker {
                 s.blocks = s.blocks && g->blocksRaycasts;
             }
         }
-        auto* rt = dynamic_cast<RectTransform*>(o.GetTransform());
         Rect screen;
-        if (rt) {
+        if (RectTransform* rt = n.rect) {
             // Placements are worked out top-down here instead of walking up from every object.
             RectPlacement p;
             Rect local;
@@ -66,71 +238,62 @@ struct Walker {
             }
             Vector2 a = p.Apply({local.x, local.y}), b = p.Apply({local.xMax(), local.yMax()});
             Rect world{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
-            screen = RectTransform::CanvasToScreen(world, s.scale, static_cast<float>(Screen::Height()));
+            screen = RectTransform::CanvasToScreen(world, s.scale, screenHeight);
+            if (cull && s.clipped && !s.clip.Overlaps(screen)) return;
             s.placed = true;
             s.placement = p;
             s.rect = local;
         } else {
             s.placed = false;
         }
-        bool masked = false;
-        bool showGraphic = true;
-        if (Mask* m = o.GetComponent<Mask>(); m && m->GetEnabled()) {
-            masked = true;
-            showGraphic = m->showMaskGraphic;
-        } else if (RectMask2D* m2 = o.GetComponent<RectMask2D>(); m2 && m2->GetEnabled()) {
-            masked = true;
-        }
-        std::vector<Graphic*> graphics;
-        o.GetComponents(graphics);
-        for (Graphic* g : graphics) {
-            if (!g->GetEnabled()) continue;
+        bool masked = n.mask || n.rectMask;
+        bool showGraphic = !n.mask || n.mask->showMaskGraphic;
+        for (int i = n.graphicsBegin; i < n.graphicsEnd; ++i) {
+            Graphic* g = snap->graphics[i];
             UiDrawItem item{g, s.canvas, screen, s.clip, s.clipped, showGraphic, s.blocks, s.raycastable, s.alpha, s.scale};
             if (out) out->push_back(item);
-            if (list && showGraphic && s.alpha > 0.f && (!s.clipped || s.clip.Overlaps(screen))) {
+            if (list && showGraphic && s.alpha > 0.f && (!s.clipped || s.clip.Overlaps(screen)))
                 g->Populate(DrawContext{list, screen, s.scale, s.alpha});
-            }
         }
         if (masked) {
             s.clip = s.clipped ? s.clip.Intersect(screen) : screen;
             s.clipped = true;
             if (list) list->PushClip(s.clip);
         }
-        for (std::size_t i = 0; i < o.GetChildCount(); ++i) Walk(*o.GetChild(i), s, false);
+        for (int c = index + 1; c < n.end; c = snap->nodes[c].end) Walk(c, s, false, n.cullChildren);
         if (masked && list) list->PopClip();
     }
-};
 
-std::vector<Canvas*> SortingCanvases() {
-    std::vector<Canvas*> all;
-    FindObjectsOfType(all);
-    std::vector<Canvas*> roots;
-    for (Canvas* c : all)
-        if (c->IsActiveAndEnabled() && c->IsSortingRoot()) roots.push_back(c);
-    std::stable_sort(roots.begin(), roots.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-    return roots;
-}
-
-void Run(Walker& w) {
-    for (Canvas* c : SortingCanvases()) {
-        WalkState s;
-        GameObject& o = *c->GetGameObject();
-        s.canvas = c;
-        s.scale = c->GetRootCanvas()->GetScaleFactor();
-        s.raycastable = o.GetComponent<GraphicRaycaster>() != nullptr && o.GetComponent<GraphicRaycaster>()->GetEnabled();
-        // Groups and masks above a nested sorting canvas still apply to it.
-        for (GameObject* p = o.GetParent(); p; p = p->GetParent()) {
-            std::vector<CanvasGroup*> groups;
-            p->GetComponents(groups);
-            for (CanvasGroup* g : groups)
-                if (g->GetEnabled()) {
-                    s.alpha *= g->alpha;
-                    s.blocks = s.blocks && g->blocksRaycasts;
-                }
+    void Run() {
+        std::vector<int> roots;
+        for (int i : snap->canvases) {
+            const Node& n = snap->nodes[i];
+            if (n.rootCanvas || n.canvas->overrideSorting) roots.push_back(i);
         }
-        w.Walk(o, s, true);
+        std::stable_sort(roots.begin(), roots.end(), [&](int a, int b) {
+            return snap->nodes[a].canvas->sortingOrder < snap->nodes[b].canvas->sortingOrder;
+        });
+        screenHeight = static_cast<float>(Screen::Height());
+        for (int i : roots) {
+            const Node& n = snap->nodes[i];
+            WalkState s;
+            s.canvas = n.canvas;
+            s.scale = n.canvas->GetRootCanvas()->GetScaleFactor();
+            s.raycastable = n.raycaster;
+            // Groups above a nested sorting canvas still apply to it.
+            for (GameObject* p = n.object->GetParent(); p; p = p->GetParent()) {
+                std::vector<CanvasGroup*> groups;
+                p->GetComponents(groups);
+                for (CanvasGroup* g : groups)
+                    if (g->GetEnabled()) {
+                        s.alpha *= g->alpha;
+                        s.blocks = s.blocks && g->blocksRaycasts;
+                    }
+            }
+            Walk(i, s, true, false);
+        }
     }
-}
+};
 
 }  // namespace
 
@@ -140,27 +303,50 @@ void UiSystem::Install() {
 }
 
 void UiSystem::UpdateCanvases() {
-    std::vector<CanvasScaler*> scalers;
-    FindObjectsOfType(scalers);
-    for (CanvasScaler* s : scalers)
-        if (s->GetEnabled()) s->Apply();
-    std::vector<Canvas*> canvases;
-    FindObjectsOfType(canvases);
-    for (Canvas* c : canvases)
-        if (c->IsRootCanvas() && c->IsActiveAndEnabled())
-            if (auto* rt = dynamic_cast<RectTransform*>(c->GetTransform())) LayoutRebuilder::ForceRebuildLayoutImmediate(*rt);
+    Snapshot& s = Current();
+    for (CanvasScaler* sc : s.scalers) sc->Apply();
+    for (LayoutField& f : s.layoutFields) {
+        std::uint64_t now = f.signature(*f.component);
+        if (now != f.last) {
+            f.last = now;
+            f.rect->MarkLayoutDirty();
+        }
+    }
+    // New font measures change every text: everything is laid out again.
+    bool all = s.metricsRevision != ActiveFontMetricsRevision();
+    s.metricsRevision = ActiveFontMetricsRevision();
+    for (int i : s.canvases) {
+        const Node& n = s.nodes[i];
+        if (!n.rootCanvas || !n.rect) continue;
+        if (all) LayoutRebuilder::ForceRebuildLayoutImmediate(*n.rect);
+        else LayoutRebuilder::RebuildDirty(*n.rect);
+    }
+    ++s.layoutPasses;
 }
 
 void UiSystem::CollectGraphics(std::vector<UiDrawItem>& out) {
+    Snapshot& s = Current();
+    if (s.itemsValid && s.itemsLayoutPass == s.layoutPasses && s.itemsRevision == s.revision) {
+        out.insert(out.end(), s.items.begin(), s.items.end());
+        return;
+    }
     Walker w;
+    w.snap = &s;
     w.out = &out;
-    Run(w);
+    w.Run();
 }
 
 void UiSystem::BuildDrawList(DrawList& list) {
+    Snapshot& s = Current();
+    s.items.clear();
     Walker w;
+    w.snap = &s;
+    w.out = &s.items;
     w.list = &list;
-    Run(w);
+    w.Run();
+    s.itemsValid = true;
+    s.itemsRevision = s.revision;
+    s.itemsLayoutPass = s.layoutPasses;
 }
 
 }  // namespace engine

@@ -63,6 +63,11 @@ struct Rect {
         float x1 = std::min(xMax(), o.xMax()), y1 = std::min(yMax(), o.yMax());
         return {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
     }
+    // The smallest rectangle holding both.
+    Rect Union(const Rect& o) const {
+        float x0 = std::min(x, o.x), y0 = std::min(y, o.y);
+        return {x0, y0, std::max(xMax(), o.xMax()) - x0, std::max(yMax(), o.yMax()) - y0};
+    }
     constexpr bool operator==(const Rect&) const = default;
 };
 
