@@ -48,6 +48,15 @@ std::string FrameCount(const std::string& text, long& frames) {
     return problem;
 }
 
+std::string ScriptFileProblem(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (!fs::exists(path, ec)) return "'" + path + "' does not exist";
+    if (!fs::is_regular_file(path, ec)) return "'" + path + "' is not a file";
+    if (::access(path.c_str(), R_OK) != 0) return "'" + path + "' is not readable";
+    return {};
+}
+
 std::string ScreenshotPathProblem(const std::string& path) {
     namespace fs = std::filesystem;
     const fs::path file(path);

@@ -15,6 +15,7 @@ std::string DataFolderNote();
 // Handlers' checks: an empty text when the value is accepted.
 std::string FrameCount(const std::string& text, long& frames);
 std::string ScreenshotPathProblem(const std::string& path);
+std::string ScriptFileProblem(const std::string& path);
 
 // Renders the gallery screenshots and says where they went; the exit status.
 int RunScreenshot(const std::string& path);

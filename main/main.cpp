@@ -8,9 +8,11 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 #include "engine/render/Display.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/Startup.h"
+#include "engine/render/UiScript.h"
 #include "engine/ui/WidgetGallery.h"
 #include "foundation/ArgumentParser.h"
 #include "foundation/FoundationTypes.h"
@@ -24,6 +26,13 @@ namespace {
 
 volatile std::sig_atomic_t g_QuitSignal = 0;
 bool g_Gallery = false;
+double g_ScriptClock = 0.0;
+
+// Scripts run on a fixed step of a sixtieth of a second, as fast as the machine goes.
+void ScriptFrame() {
+    g_ScriptClock += 1.0 / 60.0;
+    engine::Engine::RunFrame();
+}
 
 extern "C" void OnQuitSignal(int signal) { g_QuitSignal = signal; }
 
@@ -52,7 +61,7 @@ std::string ParseSize(const std::string& text, int& width, int& height) {
 
 int main(int argc, char** argv) {
     long quitAfterFrames = -1;
-    std::string screenshot;
+    std::string screenshot, script;
     std::string pageName, pagePath;
     bool listPages = false;
     int width = 1280, height = 720;
@@ -64,6 +73,11 @@ int main(int argc, char** argv) {
         .Option("--screenshot", {"FILE.png"}, "render the widget gallery offscreen to FILE.png, then after a scripted "
                 "click, drag, scroll and typing to FILE-after.png, and exit",
                 [&](const auto& values) { return program::ScreenshotPathProblem(screenshot = values[0]); })
+        .Option("--script", {"FILE"}, "drive the interface offscreen with the commands in FILE, one a line, and exit "
+                "with 0 when all of them succeeded: click TARGET, drag TARGET DX DY, scroll TARGET N, type TEXT, "
+                "key NAME, wait FRAMES, wait-for TARGET, expect TARGET, screenshot FILE, dump-tree FILE; TARGET is "
+                "a name path (Canvas/Panel/Button) or a label in double quotes",
+                [&](const auto& values) { return program::ScriptFileProblem(script = values[0]); })
         .Flag("--list-pages", listPages, "print the name of every page and pop-up, and exit")
         .Option("--screenshot-page", {"NAME", "FILE.png"}, "render one page or pop-up offscreen to FILE.png, and exit",
                 [&](const auto& values) {
@@ -96,6 +110,7 @@ int main(int argc, char** argv) {
     if (!program::CheckDataFolder()) return 1;
 
     Orvo::ThreadManager::Initialize();
+    if (!script.empty()) engine::Time::SetClockSource([] { return g_ScriptClock; });
     engine::Engine::Initialize();
     Orvo::RegisterFoundationTypes();
     Orvo::Log::AndroidLogFilePath();  // rotates the previous run's file and starts the new one
@@ -108,11 +123,22 @@ int main(int argc, char** argv) {
         ++frames;
     });
 
-    program::ReportPresentation(engine::StartPresentation("Solwend"), quitAfterFrames >= 0);
+    if (script.empty()) {
+        program::ReportPresentation(engine::StartPresentation("Solwend"), quitAfterFrames >= 0);
+    } else if (!engine::StartOffscreenPresentation(1280, 720)) {
+        return 1;
+    }
     AppStartup::RegisterAll();
     engine::SceneManager::RegisterScene("Boot", BuildBootScene);
     engine::SceneManager::LoadScene("Boot");
-    int exitCode = engine::Engine::Run();
+    int exitCode = 0;
+    if (script.empty()) {
+        exitCode = engine::Engine::Run();
+    } else {
+        exitCode = engine::RunScriptFile(script, ScriptFrame);
+        engine::Application::Quit(exitCode);
+        ScriptFrame();
+    }
     engine::Engine::Shutdown();
     engine::StopPresentation();
     return exitCode;

@@ -25,6 +25,14 @@ bool StartPresentation(const std::string& title) {
     return true;
 }
 
+bool StartOffscreenPresentation(int width, int height) {
+    if (!Display::OpenOffscreen(width, height)) return false;
+    InputSystem::Install();
+    UiSystem::Install();
+    Display::Install();
+    return true;
+}
+
 void StopPresentation() { Display::Close(); }
 
 }  // namespace engine

@@ -30,6 +30,32 @@ check_format() {
 }
 
 case "$mode" in
+  script)
+    cat >"$dir/gallery.txt" <<'SCRIPT'
+# clicks, types and screenshots the widget gallery
+screenshot before.png
+click "Press me"
+wait-for "Clicks: 1"
+click InputField
+type Ada of the Reach
+drag Slider/Handle Slide Area/Handle 60 0
+scroll List Panel/Scroll View -3
+screenshot after.png
+dump-tree tree.txt
+SCRIPT
+    (cd "$dir" && "$bin" --widget-gallery --script gallery.txt >/dev/null 2>"$dir/err.txt") || fail "a good script exited with $?: $(cat "$dir/err.txt")"
+    for f in before.png after.png; do
+      [ "$(head -c 8 "$dir/$f" | od -An -tx1 | tr -d ' \n')" = "89504e470d0a1a0a" ] || fail "$f is not a PNG"
+    done
+    cmp -s "$dir/before.png" "$dir/after.png" && fail "the script's input changed nothing on the screen"
+    grep -q 'text="Ada of the Reach"' "$dir/tree.txt" || fail "the typed name is not in the tree"
+    printf 'click "Press me"\nclick "No such button"\nscreenshot never.png\n' >"$dir/bad.txt"
+    rc=0
+    (cd "$dir" && "$bin" --widget-gallery --script bad.txt >/dev/null 2>"$dir/err.txt") || rc=$?
+    [ "$rc" -ne 0 ] || fail "a script naming a missing widget exited 0"
+    grep -q 'line 2: click: no widget "No such button"' "$dir/err.txt" || fail "unclear message: $(cat "$dir/err.txt")"
+    [ ! -e "$dir/never.png" ] || fail "the script went on after the failure"
+    ;;
   run-twice)
     "$bin" -quit-after-frames 2 >/dev/null || fail "first run exited with $?"
     check_format "$dir/Player.log"

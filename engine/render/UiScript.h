@@ -1,0 +1,42 @@
+// Runs interface commands from a small text file through a UiDriver, one command a line:
+//   click TARGET | drag TARGET DX DY | scroll TARGET N | type TEXT | key NAME | wait FRAMES
+//   wait-for TARGET | expect TARGET | screenshot FILE | dump-tree FILE
+// TARGET is a name path (Canvas/Panel/Button; names may hold spaces) or a label in double quotes; TEXT
+// is the rest of the line, quotes stripped. Blank lines and lines starting with # are skipped. The first
+// failing command stops the script.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class UiDriver;
+
+class UiScript {
+public:
+    struct Command {
+        int line = 0;
+        std::string name;
+        std::vector<std::string> args;  // a quoted label keeps its quotes
+    };
+
+    // Parses the text; false with a message naming the line when a command or its arguments are wrong.
+    bool Parse(const std::string& text);
+    bool Load(const std::string& path);
+    // Runs every command; false at the first failure, with the message in Error().
+    bool Run(UiDriver& driver);
+    const std::string& Error() const { return m_Error; }
+    const std::vector<Command>& Commands() const { return m_Commands; }
+
+private:
+    bool RunOne(UiDriver& driver, const Command& c);
+    std::vector<Command> m_Commands;
+    std::string m_Error;
+};
+
+// The program's --script: runs the file on the frames stepFrame runs and returns the exit status
+// (0 when every command succeeded, 1 otherwise, with the failing line reported on stderr).
+int RunScriptFile(const std::string& path, void (*stepFrame)());
+
+}  // namespace engine
