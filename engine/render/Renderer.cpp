@@ -5,10 +5,12 @@
 #include <SDL_ttf.h>
 
 #include <cmath>
+#include <cstring>
 #include <cstdlib>
 #include <vector>
 
 #include "engine/core/Debug.h"
+#include "engine/ui/SvgLibrary.h"
 #include "foundation/Format.h"
 
 namespace engine {
@@ -199,22 +201,137 @@ void Renderer::MakeIcons() {
     }
 }
 
+// Takes the surface (freed here) as the texture of id.
+bool Renderer::Store(const std::string& id, SDL_Surface* s) {
+    if (!s) return false;
+    SDL_Texture* t = SDL_CreateTextureFromSurface(m_Renderer, s);
+    Vector2 size{static_cast<float>(s->w), static_cast<float>(s->h)};
+    SDL_FreeSurface(s);
+    if (!t) return false;
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    UnloadSprite(id);
+    m_Sprites[id] = t;
+    m_SpriteSizes[id] = size;
+    ++m_ContentRevision;
+    return true;
+}
+
 bool Renderer::LoadSprite(const std::string& id, const std::string& path) {
     SDL_Surface* s = IMG_Load(path.c_str());
     if (!s) {
         Debug::LogWarning(Orvo::Format("Render: cannot read sprite {0} from {1}: {2}", id, path, IMG_GetError()));
         return false;
     }
-    SDL_Texture* t = SDL_CreateTextureFromSurface(m_Renderer, s);
-    Vector2 size{static_cast<float>(s->w), static_cast<float>(s->h)};
-    SDL_FreeSurface(s);
-    if (!t) return false;
+    return Store(id, s);
+}
+
+bool Renderer::LoadSpriteFromMemory(const std::string& id, const void* data, std::size_t size) {
+    SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
+    SDL_Surface* s = rw ? IMG_Load_RW(rw, 1) : nullptr;
+    if (!s) {
+        Debug::LogWarning(Orvo::Format("Render: cannot decode sprite {0}: {1}", id, IMG_GetError()));
+        return false;
+    }
+    return Store(id, s);
+}
+
+bool Renderer::LoadSvg(const std::string& id, const std::string& svg, int width, int height) {
+    SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+    SDL_Surface* s = rw ? IMG_LoadSizedSVG_RW(rw, std::max(1, width), std::max(1, height)) : nullptr;
+    if (rw) SDL_RWclose(rw);
+    if (!s) {
+        Debug::LogWarning(Orvo::Format("Render: cannot rasterise SVG {0}: {1}", id, IMG_GetError()));
+        return false;
+    }
+    return Store(id, s);
+}
+
+bool Renderer::SetSpritePixels(const std::string& id, int width, int height, const std::uint8_t* rgba) {
+    if (width <= 0 || height <= 0 || !rgba) return false;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!s) return false;
+    for (int y = 0; y < height; ++y)
+        std::memcpy(static_cast<std::uint8_t*>(s->pixels) + y * s->pitch, rgba + static_cast<std::size_t>(y) * width * 4,
+                    static_cast<std::size_t>(width) * 4);
+    return Store(id, s);
+}
+
+void Renderer::UnloadSprite(const std::string& id) {
+    if (auto it = m_Sprites.find(id); it != m_Sprites.end()) {
+        SDL_DestroyTexture(it->second);
+        m_Sprites.erase(it);
+        m_SpriteSizes.erase(id);
+        m_Targets.erase(id);
+        ++m_ContentRevision;
+    }
+}
+
+bool Renderer::CreateRenderTarget(const std::string& id, int width, int height) {
+    SDL_Texture* t = SDL_CreateTexture(m_Renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, std::max(1, width),
+                                       std::max(1, height));
+    if (!t) {
+        Debug::LogWarning(Orvo::Format("Render: no render target {0}: {1}", id, SDL_GetError()));
+        return false;
+    }
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    if (auto it = m_Sprites.find(id); it != m_Sprites.end()) SDL_DestroyTexture(it->second);
+    UnloadSprite(id);
     m_Sprites[id] = t;
-    m_SpriteSizes[id] = size;
+    m_SpriteSizes[id] = {static_cast<float>(std::max(1, width)), static_cast<float>(std::max(1, height))};
+    m_Targets[id] = true;
+    SDL_Texture* previous = SDL_GetRenderTarget(m_Renderer);
+    SDL_SetRenderTarget(m_Renderer, t);
+    SDL_SetRenderDrawColor(m_Renderer, 0, 0, 0, 0);
+    SDL_RenderClear(m_Renderer);
+    SDL_SetRenderTarget(m_Renderer, previous);
     ++m_ContentRevision;
     return true;
+}
+
+bool Renderer::RenderInto(const std::string& id, const DrawList& list, Color clear) {
+    if (!m_Targets.count(id)) return false;
+    SDL_Texture* previous = SDL_GetRenderTarget(m_Renderer);
+    std::vector<Rect> clips;
+    clips.swap(m_Clips);
+    SDL_SetRenderTarget(m_Renderer, m_Sprites[id]);
+    SDL_RenderSetClipRect(m_Renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(m_Renderer, clear.R8(), clear.G8(), clear.B8(), clear.A8());
+    SDL_RenderClear(m_Renderer);
+    SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
+    for (const DrawCommand& c : list.Commands()) DrawOne(c);
+    m_Clips.clear();
+    SDL_SetRenderTarget(m_Renderer, previous);
+    m_Clips.swap(clips);
+    ApplyClip();
+    ++m_ContentRevision;
+    return true;
+}
+
+// "svg:NAME" draws the named picture rasterised at the size it is drawn, cached per size.
+SDL_Texture* Renderer::SvgSprite(const std::string& id, const Rect& dst, Vector2& size) {
+    if (m_SvgRevision != SvgLibrary::Revision()) {
+        for (auto it = m_Sprites.begin(); it != m_Sprites.end();) {
+            if (it->first.rfind("svg:", 0) == 0) {
+                SDL_DestroyTexture(it->second);
+                m_SpriteSizes.erase(it->first);
+                it = m_Sprites.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        m_SvgRevision = SvgLibrary::Revision();
+    }
+    int w = std::max(1, static_cast<int>(std::lround(dst.width))), h = std::max(1, static_cast<int>(std::lround(dst.height)));
+    std::string key = id + "@" + std::to_string(w) + "x" + std::to_string(h);
+    if (auto it = m_Sprites.find(key); it != m_Sprites.end()) {
+        size = m_SpriteSizes[key];
+        return it->second;
+    }
+    const std::string* svg = SvgLibrary::Find(id.substr(4));
+    if (!svg || !LoadSvg(key, *svg, w, h)) return nullptr;
+    ++m_RasterisedIcons;
+    size = m_SpriteSizes[key];
+    return m_Sprites[key];
 }
 
 bool Renderer::HasSprite(const std::string& id) const { return m_Sprites.count(id) != 0; }
@@ -283,14 +400,19 @@ void Renderer::FillPolygon(const std::vector<Vector2>& pts, Color c) {
 void Renderer::StrokePolyline(const std::vector<Vector2>& pts, float thickness, Color c) { Polyline(m_Renderer, pts, thickness, c); }
 
 void Renderer::DrawSprite(const DrawCommand& c) {
-    auto it = m_Sprites.find(c.sprite);
-    if (it == m_Sprites.end()) {
+    SDL_Texture* t = nullptr;
+    Vector2 size;
+    if (c.sprite.rfind("svg:", 0) == 0) {
+        t = SvgSprite(c.sprite, c.rect, size);
+    } else if (auto it = m_Sprites.find(c.sprite); it != m_Sprites.end()) {
+        t = it->second;
+        size = m_SpriteSizes[c.sprite];
+    }
+    if (!t) {
         // Unknown sprites show as a soft placeholder so a missing picture is visible, not fatal.
         FillRoundedRect(c.rect, std::min(c.rect.width, c.rect.height) * 0.15f, Color{0.8f, 0.3f, 0.8f, 0.5f * c.color.a});
         return;
     }
-    SDL_Texture* t = it->second;
-    Vector2 size = m_SpriteSizes[c.sprite];
     SDL_SetTextureColorMod(t, c.color.R8(), c.color.G8(), c.color.B8());
     SDL_SetTextureAlphaMod(t, c.color.A8());
     SDL_Rect src{static_cast<int>(c.uv.x * size.x), static_cast<int>(c.uv.y * size.y),

@@ -36,8 +36,21 @@ public:
     // Changes whenever the same command could draw differently (a sprite loaded or replaced).
     std::uint64_t ContentRevision() const { return m_ContentRevision; }
 
-    // Loads a PNG under an id; false (logged) when the file cannot be read.
+    // Loads a picture file (PNG, JPEG, SVG at its own size) under an id; false (logged) when it cannot be read.
     bool LoadSprite(const std::string& id, const std::string& path);
+    // The same from the encoded bytes in memory.
+    bool LoadSpriteFromMemory(const std::string& id, const void* data, std::size_t size);
+    // Rasterises SVG text at a pixel size under an id.
+    bool LoadSvg(const std::string& id, const std::string& svg, int width, int height);
+    // Makes or replaces a sprite from raw RGBA pixels (width * 4 bytes a row).
+    bool SetSpritePixels(const std::string& id, int width, int height, const std::uint8_t* rgba);
+    void UnloadSprite(const std::string& id);
+    // A texture the program draws into, made (or remade at a new size) under a sprite id.
+    bool CreateRenderTarget(const std::string& id, int width, int height);
+    // Draws commands into a render target, cleared first; false when id is no render target.
+    bool RenderInto(const std::string& id, const DrawList& list, Color clear = Color::Clear());
+    // SVG icons rasterised so far (one per picture and pixel size).
+    int RasterisedIconCount() const { return m_RasterisedIcons; }
     bool HasSprite(const std::string& id) const;
     // Size in pixels of a loaded sprite; zero when unknown.
     Vector2 SpriteSize(const std::string& id) const;
@@ -65,6 +78,8 @@ private:
         long lastUsed = 0;
     };
     void MakeIcons();
+    bool Store(const std::string& id, SDL_Surface* surface);
+    SDL_Texture* SvgSprite(const std::string& id, const Rect& dst, Vector2& size);
     void DrawOne(const DrawCommand& c);
     void TrimTextCache();
     void DrawTextRun(const DrawCommand& c);
@@ -84,6 +99,9 @@ private:
     long m_Frame = 0;
     bool m_FontsMissing = false;
     std::uint64_t m_ContentRevision = 1;
+    std::map<std::string, bool> m_Targets;
+    int m_RasterisedIcons = 0;
+    unsigned m_SvgRevision = 0;
     const TextEntry* TextTexture(const DrawCommand& c);
 };
 

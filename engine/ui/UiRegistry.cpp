@@ -14,11 +14,13 @@
 #include "engine/ui/LetteringEffect.h"
 #include "engine/ui/RadialLayout.h"
 #include "engine/ui/RandomImage.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransformPositionToggler.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/TextCycle.h"
 #include "engine/ui/UiActionComponents.h"
+#include "engine/ui/VirtualList.h"
 
 namespace engine {
 
@@ -30,6 +32,8 @@ void RegisterUiTypes() {
     TypeRegistry::RegisterComponent<GraphicRaycaster>("UI.GraphicRaycaster");
     TypeRegistry::RegisterComponent<EventSystem>("UI.EventSystem");
     TypeRegistry::RegisterComponent<Image>("UI.Image");
+    TypeRegistry::RegisterComponent<RawImage>("UI.RawImage");
+    TypeRegistry::RegisterComponent<VirtualList>("UI.VirtualList");
     TypeRegistry::RegisterComponent<Text>("UI.Text");
     TypeRegistry::RegisterComponent<Mask>("UI.Mask");
     TypeRegistry::RegisterComponent<RectMask2D>("UI.RectMask2D");
