@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Debug.h"
+#include "engine/render/FontLibrary.h"
 #include "engine/ui/SvgLibrary.h"
 #include "foundation/Format.h"
 
@@ -161,10 +162,6 @@ const IconSpec kIcons[] = {
 
 }  // namespace
 
-std::string Renderer::FontDirectory() {
-    if (const char* d = std::getenv("SOLWEND_FONT_DIR"); d && *d) return d;
-    return "/usr/share/fonts/truetype/dejavu";
-}
 
 Renderer::Renderer(SDL_Renderer* renderer) : m_Renderer(renderer) {
     if (!TTF_WasInit() && TTF_Init() != 0) Debug::LogError(Orvo::Format("Render: fonts unavailable: {0}", TTF_GetError()));
@@ -175,8 +172,6 @@ Renderer::Renderer(SDL_Renderer* renderer) : m_Renderer(renderer) {
 Renderer::~Renderer() {
     for (auto& [id, t] : m_Sprites) SDL_DestroyTexture(t);
     for (auto& [k, e] : m_TextCache) SDL_DestroyTexture(e.texture);
-    for (auto& [k, f] : m_Fonts)
-        if (f) TTF_CloseFont(f);
 }
 
 void Renderer::MakeIcons() {
@@ -340,23 +335,15 @@ Vector2 Renderer::SpriteSize(const std::string& id) const {
     return it == m_SpriteSizes.end() ? Vector2{} : it->second;
 }
 
-TTF_Font* Renderer::Font(int size, bool bold, bool italic) {
+TTF_Font* Renderer::Font(int size, bool bold, bool italic, FontRole role) {
     if (m_FontsMissing) return nullptr;
-    size = std::clamp(size, 4, 400);
-    auto key = std::make_tuple(size, bold, italic);
-    if (auto it = m_Fonts.find(key); it != m_Fonts.end()) return it->second;
-    const char* file = bold && italic ? "DejaVuSans-BoldOblique.ttf" : bold ? "DejaVuSans-Bold.ttf"
-                       : italic       ? "DejaVuSans-Oblique.ttf"     : "DejaVuSans.ttf";
-    std::string path = FontDirectory() + "/" + file;
-    TTF_Font* f = TTF_OpenFont(path.c_str(), size);
-    if (!f) {
-        Debug::LogError(Orvo::Format("Render: cannot open font {0}: {1}", path, TTF_GetError()));
-        m_FontsMissing = true;
-        return nullptr;
-    }
-    TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
-    m_Fonts[key] = f;
+    TTF_Font* f = FontLibrary::Open(role, size, bold, italic);
+    if (!f) m_FontsMissing = true;
     return f;
+}
+
+bool Renderer::HasGlyph(char32_t codePoint, FontRole role) {
+    return FontLibrary::HasGlyph(role, codePoint) || FontLibrary::HasGlyph(FontRole::Symbols, codePoint);
 }
 
 void Renderer::Clear(Color bg) {
@@ -438,13 +425,39 @@ void Renderer::DrawSprite(const DrawCommand& c) {
         }
 }
 
+// Renders text in white, each piece by a face that has its glyphs, side by side on one surface.
+SDL_Surface* RenderPieces(const std::string& text, int size, bool bold, bool italic, FontRole role) {
+    std::vector<SDL_Surface*> parts;
+    int w = 0, h = 0;
+    for (const FontLibrary::Piece& p : FontLibrary::Split(text, role)) {
+        TTF_Font* f = FontLibrary::Open(p.face, size, bold, italic);
+        SDL_Surface* s = f ? TTF_RenderUTF8_Blended(f, p.text.c_str(), SDL_Color{255, 255, 255, 255}) : nullptr;
+        if (!s) continue;
+        parts.push_back(s);
+        w += s->w;
+        h = std::max(h, s->h);
+    }
+    if (parts.size() == 1) return parts.front();
+    SDL_Surface* out = parts.empty() ? nullptr : SDL_CreateRGBSurfaceWithFormat(0, std::max(1, w), std::max(1, h), 32, SDL_PIXELFORMAT_ARGB8888);
+    int x = 0;
+    for (SDL_Surface* s : parts) {
+        if (out) {
+            SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
+            SDL_Rect dst{x, (h - s->h) / 2, s->w, s->h};
+            SDL_BlitSurface(s, nullptr, out, &dst);
+        }
+        x += s->w;
+        SDL_FreeSurface(s);
+    }
+    return out;
+}
+
 const Renderer::TextEntry* Renderer::TextTexture(const DrawCommand& c) {
-    TTF_Font* font = Font(c.fontSize, c.bold, c.italic);
-    if (!font) return nullptr;
-    TextKey key{c.text, c.fontSize, c.bold, c.italic};
+    if (!Font(c.fontSize, c.bold, c.italic, c.font)) return nullptr;
+    TextKey key{c.text, c.fontSize, c.bold, c.italic, c.font};
     auto it = m_TextCache.find(key);
     if (it == m_TextCache.end()) {
-        SDL_Surface* s = TTF_RenderUTF8_Blended(font, c.text.c_str(), SDL_Color{255, 255, 255, 255});
+        SDL_Surface* s = RenderPieces(c.text, std::clamp(c.fontSize, 4, 400), c.bold, c.italic, c.font);
         if (!s) return nullptr;
         TextEntry e;
         e.texture = SDL_CreateTextureFromSurface(m_Renderer, s);
@@ -517,7 +530,7 @@ void Renderer::Repaint(const DrawList& list, const Rect& damage, Color backgroun
 void Renderer::DrawTextRun(const DrawCommand& c) {
     const TextEntry* e = TextTexture(c);
     if (!e) return;
-    TTF_Font* font = Font(c.fontSize, c.bold, c.italic);
+    TTF_Font* font = Font(c.fontSize, c.bold, c.italic, c.font);
     SDL_Texture* t = e->texture;
     SDL_SetTextureColorMod(t, c.color.R8(), c.color.G8(), c.color.B8());
     SDL_SetTextureAlphaMod(t, c.color.A8());

@@ -55,21 +55,22 @@ public:
     // Size in pixels of a loaded sprite; zero when unknown.
     Vector2 SpriteSize(const std::string& id) const;
 
-    // The font for a size and style, or nullptr when the fonts are missing.
-    TTF_Font* Font(int size, bool bold, bool italic);
+    // The font of a role for a size and style, or nullptr when the fonts are missing.
+    TTF_Font* Font(int size, bool bold, bool italic, FontRole role = FontRole::UI);
+    // Whether the role's face, or the symbol face behind it, can draw the code point.
+    static bool HasGlyph(char32_t codePoint, FontRole role = FontRole::UI);
     // Texts rendered this frame are cached; older entries are dropped past a limit.
     std::size_t CachedTextCount() const { return m_TextCache.size(); }
 
-    // The folder holding DejaVuSans*.ttf: $SOLWEND_FONT_DIR, else the Debian location.
-    static std::string FontDirectory();
 
 private:
     struct TextKey {
         std::string text;
         int size;
         bool bold, italic;
+        FontRole font;
         bool operator<(const TextKey& o) const {
-            return std::tie(size, bold, italic, text) < std::tie(o.size, o.bold, o.italic, o.text);
+            return std::tie(size, bold, italic, font, text) < std::tie(o.size, o.bold, o.italic, o.font, o.text);
         }
     };
     struct TextEntry {
@@ -93,7 +94,6 @@ private:
     SDL_Renderer* m_Renderer;
     std::map<std::string, SDL_Texture*> m_Sprites;
     std::map<std::string, Vector2> m_SpriteSizes;
-    std::map<std::tuple<int, bool, bool>, TTF_Font*> m_Fonts;
     std::map<TextKey, TextEntry> m_TextCache;
     std::vector<Rect> m_Clips;
     long m_Frame = 0;

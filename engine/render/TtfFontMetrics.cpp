@@ -6,45 +6,36 @@
 #include <memory>
 
 #include "engine/core/Debug.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/FontLibrary.h"
 #include "foundation/Format.h"
 
 namespace engine {
 
 TtfFontMetrics::TtfFontMetrics() {
     if (!TTF_WasInit() && TTF_Init() != 0) m_Ok = false;
-    if (m_Ok) m_Ok = Font(16, false, false) != nullptr;
+    if (m_Ok) m_Ok = FontLibrary::Open(FontRole::UI, 16, false, false) != nullptr;
 }
 
-TtfFontMetrics::~TtfFontMetrics() {
-    if (!TTF_WasInit()) return;
-    for (auto& [k, f] : m_Fonts)
-        if (f) TTF_CloseFont(f);
-}
+TtfFontMetrics::~TtfFontMetrics() = default;
 
-TTF_Font* TtfFontMetrics::Font(int size, bool bold, bool italic) {
-    size = std::clamp(size, 4, 400);
-    auto key = std::make_tuple(size, bold, italic);
-    if (auto it = m_Fonts.find(key); it != m_Fonts.end()) return it->second;
-    const char* file = bold && italic ? "DejaVuSans-BoldOblique.ttf" : bold ? "DejaVuSans-Bold.ttf"
-                       : italic       ? "DejaVuSans-Oblique.ttf"     : "DejaVuSans.ttf";
-    std::string path = Renderer::FontDirectory() + "/" + file;
-    TTF_Font* f = TTF_OpenFont(path.c_str(), size);
-    if (!f) Debug::LogWarning(Orvo::Format("Render: cannot open font {0}", path));
-    m_Fonts[key] = f;
-    return f;
-}
-
-float TtfFontMetrics::Advance(std::string_view s, float size, bool bold, bool italic) {
-    int px = std::max(1, static_cast<int>(std::lround(size)));
-    auto key = std::make_tuple(px, bold, italic, std::string(s));
+float TtfFontMetrics::Advance(std::string_view s, float size, bool bold, bool italic, FontRole font) {
+    int px = std::clamp(static_cast<int>(std::lround(size)), 4, 400);
+    auto key = std::make_tuple(px, bold, italic, font, std::string(s));
     if (auto it = m_Widths.find(key); it != m_Widths.end()) return it->second * size / px;
-    TTF_Font* f = Font(px, bold, italic);
-    int w = 0, h = 0;
-    if (!f || TTF_SizeUTF8(f, std::get<3>(key).c_str(), &w, &h) != 0) w = static_cast<int>(CodePointCount(s) * px * 0.55f);
+    int total = 0;
+    for (const FontLibrary::Piece& p : FontLibrary::Split(s, font)) {
+        TTF_Font* f = FontLibrary::Open(p.face, px, bold, italic);
+        int w = 0, h = 0;
+        if (!f || TTF_SizeUTF8(f, p.text.c_str(), &w, &h) != 0) w = static_cast<int>(CodePointCount(p.text) * px * 0.55f);
+        total += w;
+    }
     if (m_Widths.size() > 20000) m_Widths.clear();
-    m_Widths.emplace(std::move(key), static_cast<float>(w));
-    return static_cast<float>(w) * size / px;
+    m_Widths.emplace(std::move(key), static_cast<float>(total));
+    return static_cast<float>(total) * size / px;
+}
+
+bool TtfFontMetrics::HasGlyph(char32_t codePoint, FontRole font) {
+    return FontLibrary::HasGlyph(font, codePoint) || FontLibrary::HasGlyph(FontRole::Symbols, codePoint);
 }
 
 void TtfFontMetrics::InstallIfAvailable() {

@@ -1,4 +1,4 @@
-// Text measures from the DejaVu fonts, so that layout wraps where the renderer draws.
+// Text measures from the faces the renderer draws with, so that layout wraps where the text is drawn.
 #pragma once
 
 #include <map>
@@ -7,7 +7,6 @@
 
 #include "engine/ui/TextLayout.h"
 
-typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
 
@@ -17,15 +16,14 @@ public:
     ~TtfFontMetrics() override;
     // False when the fonts could not be opened; the stand-in metrics stay in use then.
     bool Ok() const { return m_Ok; }
-    float Advance(std::string_view utf8, float size, bool bold, bool italic) override;
+    float Advance(std::string_view utf8, float size, bool bold, bool italic, FontRole font) override;
     float LineHeight(float size) override { return size * 1.2f; }
+    bool HasGlyph(char32_t codePoint, FontRole font) override;
     // Installs metrics backed by the fonts when they can be opened.
     static void InstallIfAvailable();
 
 private:
-    TTF_Font* Font(int size, bool bold, bool italic);
-    std::map<std::tuple<int, bool, bool>, TTF_Font*> m_Fonts;
-    std::map<std::tuple<int, bool, bool, std::string>, float> m_Widths;
+    std::map<std::tuple<int, bool, bool, FontRole, std::string>, float> m_Widths;
     bool m_Ok = true;
 };
 

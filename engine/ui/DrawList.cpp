@@ -75,7 +75,7 @@ void DrawList::Sprite(const std::string& id, Rect r, Color tint, Rect border, Re
 }
 
 void DrawList::Text(const std::string& text, Vector2 topLeft, int fontSize, Color c, bool bold, bool italic,
-                    bool underline) {
+                    bool underline, FontRole font) {
     if (c.a <= 0.f || text.empty()) return;
     DrawCommand d;
     d.kind = DrawCommand::Kind::Text;
@@ -86,6 +86,7 @@ void DrawList::Text(const std::string& text, Vector2 topLeft, int fontSize, Colo
     d.bold = bold;
     d.italic = italic;
     d.underline = underline;
+    d.font = font;
     m_Commands.push_back(std::move(d));
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/TextLayout.h"
 #include "engine/ui/UiTypes.h"
 
 namespace engine {
@@ -24,6 +25,7 @@ struct DrawCommand {
     std::string text;        // UTF-8, one styled run
     int fontSize = 14;       // pixels
     bool bold = false, italic = false, underline = false;
+    FontRole font = FontRole::UI;
     bool operator==(const DrawCommand&) const = default;
 };
 
@@ -42,7 +44,7 @@ public:
     void OutlinePolygon(std::vector<Vector2> points, float thickness, Color c);
     void Sprite(const std::string& id, Rect r, Color tint, Rect border = {}, Rect uv = {0.f, 0.f, 1.f, 1.f});
     void Text(const std::string& text, Vector2 topLeft, int fontSize, Color c, bool bold = false, bool italic = false,
-              bool underline = false);
+              bool underline = false, FontRole font = FontRole::UI);
     void PushClip(Rect r);
     void PopClip();
 

@@ -200,17 +200,20 @@ void Text::SetText(std::string text) {
     m_TextChanged.Raise();
 }
 
-std::vector<TextRun> Text::Runs() const {
+std::vector<TextRun> Text::Runs(int size) const {
     bool bold = fontStyle == FontStyle::Bold || fontStyle == FontStyle::BoldAndItalic;
     bool italic = fontStyle == FontStyle::Italic || fontStyle == FontStyle::BoldAndItalic;
-    if (supportRichText) return ParseRichText(m_Text, color, static_cast<float>(fontSize), bold, italic);
-    if (m_Text.empty()) return {};
-    return {TextRun{m_Text, {}, {}, color, static_cast<float>(fontSize), bold, italic, false}};
+    std::vector<TextRun> runs;
+    if (supportRichText) runs = ParseRichText(m_Text, color, static_cast<float>(size), bold, italic);
+    else if (!m_Text.empty()) runs.push_back(TextRun{m_Text, {}, {}, color, static_cast<float>(size), bold, italic, false});
+    for (TextRun& r : runs) r.font = font;
+    return runs;
 }
 
 const TextLayoutResult& Text::LayoutFor(float width) const {
     bool wrap = horizontalOverflow == HorizontalWrapMode::Wrap;
     if (width != m_CachedWidth || m_Text != m_CachedText || fontSize != m_CachedSize || fontStyle != m_CachedStyle ||
+        font != m_CachedFont ||
         !(color == m_CachedColor) || wrap != m_CachedWrap || lineSpacing != m_CachedSpacing ||
         m_CachedMetrics != ActiveFontMetricsRevision()) {
         m_Cached = LayOutText(Runs(), TextSettings{width, wrap, lineSpacing});
@@ -222,17 +225,62 @@ const TextLayoutResult& Text::LayoutFor(float width) const {
         m_CachedWrap = wrap;
         m_CachedSpacing = lineSpacing;
         m_CachedMetrics = ActiveFontMetricsRevision();
+        m_CachedFont = font;
     }
     return m_Cached;
 }
 
 const TextLayoutResult& Text::GetLayout() const {
     RectTransform* r = GetRectTransform();
-    return LayoutFor(r ? r->GetRect().width : 0.f);
+    if (!r) return LayoutFor(0.f);
+    Rect rect = r->GetRect();
+    if (bestFit || ellipsis) return FitLayout(rect.width, rect.height);
+    return LayoutFor(rect.width);
+}
+
+const TextLayoutResult& Text::FitLayout(float width, float height) const {
+    bool wrap = horizontalOverflow == HorizontalWrapMode::Wrap;
+    FitKey key{{m_Text, fontSize, fontStyle, lineSpacing, supportRichText, ActiveFontMetricsRevision(), font},
+               width, height, bestFitMinSize, wrap, bestFit, ellipsis};
+    if (key == m_FitKey) return m_Fit;
+    TextSettings settings{width, wrap, lineSpacing};
+    auto fits = [&](const TextLayoutResult& l) { return l.height <= height + 0.01f && l.width <= width + 0.01f; };
+    int size = fontSize;
+    m_Fit = LayOutText(Runs(size), settings);
+    if (bestFit && !fits(m_Fit)) {
+        // The largest size that fits, between the floor and the size asked for.
+        int lo = std::min(std::max(1, bestFitMinSize), fontSize), hi = fontSize - 1;
+        TextLayoutResult best = LayOutText(Runs(lo), settings);
+        size = lo;
+        if (fits(best)) {
+            while (lo < hi) {
+                int mid = (lo + hi + 1) / 2;
+                TextLayoutResult l = LayOutText(Runs(mid), settings);
+                if (fits(l)) {
+                    lo = mid;
+                    best = std::move(l);
+                } else {
+                    hi = mid - 1;
+                }
+            }
+            size = lo;
+        }
+        m_Fit = std::move(best);
+    }
+    if (ellipsis && !fits(m_Fit)) Ellipsize(m_Fit, width, height);
+    m_FittedSize = size;
+    m_FitKey = std::move(key);
+    return m_Fit;
+}
+
+int Text::GetFittedSize() const {
+    if (!bestFit) return fontSize;
+    GetLayout();
+    return m_FittedSize;
 }
 
 float Text::GetPreferredWidth() const {
-    PreferredKey key{m_Text, fontSize, fontStyle, lineSpacing, supportRichText, ActiveFontMetricsRevision()};
+    PreferredKey key{m_Text, fontSize, fontStyle, lineSpacing, supportRichText, ActiveFontMetricsRevision(), font};
     if (!(key == m_PreferredKey) || m_PreferredWidth < 0.f) {
         m_PreferredWidth = LayOutText(Runs(), TextSettings{0.f, false, lineSpacing}).width;
         m_PreferredKey = std::move(key);
@@ -275,7 +323,7 @@ void Text::Populate(const DrawContext& ctx) {
             int px = std::max(1, static_cast<int>(std::lround(p.run.size * s)));
             bool underline = p.run.underline || !p.run.link.empty();
             if (m_CharacterAlphas.empty()) {
-                ctx.list->Text(p.run.text, {left + p.x * s, y}, px, c, p.run.bold, p.run.italic, underline);
+                ctx.list->Text(p.run.text, {left + p.x * s, y}, px, c, p.run.bold, p.run.italic, underline, p.run.font);
                 continue;
             }
             std::string_view run = p.run.text;
@@ -284,9 +332,9 @@ void Text::Populate(const DrawContext& ctx) {
                 Color cc = c;
                 if (character < m_CharacterAlphas.size()) cc.a *= m_CharacterAlphas[character] / 255.f;
                 if (cc.a > 0.f) {
-                    float x = m.Advance(run.substr(0, at), p.run.size, p.run.bold, p.run.italic);
+                    float x = m.Advance(run.substr(0, at), p.run.size, p.run.bold, p.run.italic, p.run.font);
                     ctx.list->Text(std::string(run.substr(at, next - at)), {left + (p.x + x) * s, y}, px, cc, p.run.bold,
-                                   p.run.italic, underline);
+                                   p.run.italic, underline, p.run.font);
                 }
                 at = next;
             }
@@ -354,6 +402,7 @@ Text& Text::operator=(const Text& o) {
     verticalOverflow = o.verticalOverflow;
     supportRichText = o.supportRichText;
     lineSpacing = o.lineSpacing;
+    font = o.font;
     m_Text = o.m_Text;
     m_CharacterAlphas = o.m_CharacterAlphas;
     m_CachedWidth = -1.f;

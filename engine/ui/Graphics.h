@@ -124,8 +124,16 @@ public:
     VerticalWrapMode verticalOverflow = VerticalWrapMode::Overflow;
     bool supportRichText = true;
     float lineSpacing = 1.f;
+    FontRole font = FontRole::UI;
+    // Best fit: text that does not fit its rectangle at fontSize shrinks, down to bestFitMinSize.
+    bool bestFit = false;
+    int bestFitMinSize = 10;
+    // Text that still does not fit ends with an ellipsis on its last line that fits.
+    bool ellipsis = false;
 
     Text() { raycastTarget = false; }
+    // The size best fit settled on (fontSize without best fit).
+    int GetFittedSize() const;
 
     const std::string& GetText() const { return m_Text; }
     void SetText(std::string text);
@@ -166,7 +174,9 @@ public:
     Text& operator=(const Text& other);
 
 private:
-    std::vector<TextRun> Runs() const;
+    std::vector<TextRun> Runs(int size) const;
+    std::vector<TextRun> Runs() const { return Runs(fontSize); }
+    const TextLayoutResult& FitLayout(float width, float height) const;
 
     std::string m_Text;
     std::vector<std::uint8_t> m_CharacterAlphas;
@@ -180,6 +190,7 @@ private:
     mutable bool m_CachedWrap = true;
     mutable float m_CachedSpacing = 1.f;
     mutable unsigned m_CachedMetrics = 0;
+    mutable FontRole m_CachedFont = FontRole::UI;
     struct PreferredKey {
         std::string text;
         int size = 0;
@@ -187,9 +198,20 @@ private:
         float spacing = 1.f;
         bool rich = true;
         unsigned metrics = 0;
+        FontRole font = FontRole::UI;
         bool operator==(const PreferredKey&) const = default;
     };
     mutable PreferredKey m_PreferredKey;
+    struct FitKey {
+        PreferredKey text;
+        float width = -1.f, height = -1.f;
+        int minSize = 0;
+        bool wrap = true, best = false, ellipsis = false;
+        bool operator==(const FitKey&) const = default;
+    };
+    mutable FitKey m_FitKey;
+    mutable TextLayoutResult m_Fit;
+    mutable int m_FittedSize = 0;
     mutable float m_PreferredWidth = -1.f;
 };
 

@@ -259,7 +259,7 @@ float InputField::CaretOffset(std::size_t pos) const {
     std::string_view prefix = std::string_view(shown).substr(0, std::min(displayPos, shown.size()));
     std::size_t lineStart = prefix.rfind('\n');
     if (lineStart != std::string_view::npos) prefix = prefix.substr(lineStart + 1);
-    return ActiveFontMetrics().Advance(prefix, static_cast<float>(t->fontSize), bold, italic);
+    return ActiveFontMetrics().Advance(prefix, static_cast<float>(t->fontSize), bold, italic, t->font);
 }
 
 std::size_t InputField::PositionFromScreen(Vector2 screenPoint) const {

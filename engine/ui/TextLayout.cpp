@@ -8,9 +8,10 @@ namespace {
 
 class StandInMetrics final : public FontMetrics {
 public:
-    float Advance(std::string_view s, float size, bool bold, bool) override {
+    float Advance(std::string_view s, float size, bool bold, bool, FontRole) override {
         return static_cast<float>(CodePointCount(s)) * size * (bold ? 0.6f : 0.55f);
     }
+    bool HasGlyph(char32_t, FontRole) override { return true; }
     float LineHeight(float size) override { return size * 1.2f; }
 };
 
@@ -177,7 +178,7 @@ namespace {
 
 float RunAdvance(FontMetrics& m, const TextRun& r, std::string_view s) {
     if (!r.sprite.empty()) return r.size * 1.1f;
-    return m.Advance(s, r.size, r.bold, r.italic);
+    return m.Advance(s, r.size, r.bold, r.italic, r.font);
 }
 
 struct Piece {  // a word, a space or a line break, in one style
@@ -253,7 +254,7 @@ TextLayoutResult LayOutText(const std::vector<TextRun>& runs, const TextSettings
             PlacedRun& last = line.runs.back();
             TextRun& lr = last.run;
             if (r.sprite.empty() && lr.sprite.empty() && lr.color == r.color && lr.size == r.size && lr.bold == r.bold &&
-                lr.italic == r.italic && lr.underline == r.underline && lr.link == r.link) {
+                lr.italic == r.italic && lr.underline == r.underline && lr.link == r.link && lr.font == r.font) {
                 lr.text += r.text;
                 last.width = RunAdvance(m, lr, lr.text);
                 line.width = last.x + last.width;
@@ -318,6 +319,46 @@ TextLayoutResult LayOutText(const std::vector<TextRun>& runs, const TextSettings
     }
     endLine();
     return result;
+}
+
+void Ellipsize(TextLayoutResult& layout, float maxWidth, float maxHeight) {
+    FontMetrics& m = ActiveFontMetrics();
+    std::size_t keep = 0;
+    while (keep < layout.lines.size() && (keep == 0 || layout.lines[keep].y + layout.lines[keep].height <= maxHeight + 0.01f))
+        ++keep;
+    bool cut = keep < layout.lines.size();
+    if (keep == 0) return;
+    layout.lines.resize(keep);
+    TextLine& line = layout.lines.back();
+    if (!cut && line.width <= maxWidth + 0.01f) return;
+    static const std::string kEllipsis = "\u2026";
+    // Drop characters from the end until the line and the ellipsis fit.
+    while (!line.runs.empty()) {
+        PlacedRun& last = line.runs.back();
+        float dots = RunAdvance(m, last.run, kEllipsis);
+        if (last.x + last.width + dots <= maxWidth + 0.01f) break;
+        if (!last.run.sprite.empty() || last.run.text.empty()) {
+            line.runs.pop_back();
+            continue;
+        }
+        last.run.text.resize(PreviousCodePoint(last.run.text, last.run.text.size()));
+        while (!last.run.text.empty() && last.run.text.back() == ' ') last.run.text.pop_back();
+        last.width = RunAdvance(m, last.run, last.run.text);
+        if (last.run.text.empty()) line.runs.pop_back();
+    }
+    if (line.runs.empty() || !line.runs.back().run.sprite.empty()) {
+        TextRun dots = layout.lines.front().runs.empty() ? TextRun{} : layout.lines.front().runs.front().run;
+        dots.sprite.clear();
+        dots.text.clear();
+        line.runs.push_back({dots, line.runs.empty() ? 0.f : line.runs.back().x + line.runs.back().width, 0.f});
+    }
+    PlacedRun& last = line.runs.back();
+    last.run.text += kEllipsis;
+    last.width = RunAdvance(m, last.run, last.run.text);
+    line.width = last.x + last.width;
+    layout.height = line.y + line.height;
+    layout.width = 0.f;
+    for (const TextLine& l : layout.lines) layout.width = std::max(layout.width, l.width);
 }
 
 }  // namespace engine

@@ -15,6 +15,10 @@ namespace engine {
 enum class TextAnchor { UpperLeft = 0, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight,
                         LowerLeft, LowerCenter, LowerRight };
 
+// Which face draws a text: the interface face, the symbol face (also the fallback for glyphs the others
+// lack) or the monospaced face of consoles and logs.
+enum class FontRole { UI = 0, Symbols = 1, Mono = 2 };
+
 struct TextRun {
     std::string text;     // for a sprite run, empty
     std::string sprite;   // sprite id of an inline icon
@@ -22,6 +26,7 @@ struct TextRun {
     Color color;
     float size = 14.f;
     bool bold = false, italic = false, underline = false;
+    FontRole font = FontRole::UI;
     bool operator==(const TextRun&) const = default;
 };
 
@@ -35,8 +40,10 @@ std::string StripRichText(std::string_view text);
 class FontMetrics {
 public:
     virtual ~FontMetrics() = default;
-    virtual float Advance(std::string_view utf8, float size, bool bold, bool italic) = 0;
+    virtual float Advance(std::string_view utf8, float size, bool bold, bool italic, FontRole font = FontRole::UI) = 0;
     virtual float LineHeight(float size) = 0;
+    // Whether the face of a role (with its fallback) can draw the code point.
+    virtual bool HasGlyph(char32_t codePoint, FontRole font = FontRole::UI) = 0;
 };
 // The installed metrics; the stand-in gives every character 0.55 × size (0.6 when bold) and lines of
 // 1.2 × size.
@@ -71,6 +78,9 @@ struct TextSettings {
 };
 
 TextLayoutResult LayOutText(const std::vector<TextRun>& runs, const TextSettings& settings);
+// Keeps the lines that fit in maxHeight (at least one) and, when lines were dropped or the last one is
+// wider than maxWidth, shortens the last line to end with an ellipsis within maxWidth.
+void Ellipsize(TextLayoutResult& layout, float maxWidth, float maxHeight);
 
 // UTF-8 helpers for editing: the byte offset after/before the code point at offset.
 std::size_t NextCodePoint(std::string_view s, std::size_t offset);

@@ -38,7 +38,8 @@ using SignatureFn = std::uint64_t (*)(const Component&);
 
 std::uint64_t TextSignature(const Component& c) {
     auto& t = static_cast<const Text&>(c);
-    return Hash{}.Add(t.fontSize).Add(t.fontStyle).Add(t.horizontalOverflow).Add(t.supportRichText).Add(t.lineSpacing).h;
+    return Hash{}.Add(t.fontSize).Add(t.fontStyle).Add(t.horizontalOverflow).Add(t.supportRichText).Add(t.lineSpacing)
+        .Add(t.font).Add(t.bestFit).Add(t.bestFitMinSize).h;
 }
 std::uint64_t ImageSignature(const Component& c) {
     auto& i = static_cast<const Image&>(c);
