@@ -115,6 +115,12 @@ void BoardCamera::Project(const DrawList& world, DrawList& out) const {
             break;
         case DrawCommand::Kind::PushClip: out.PushClip(box(c.rect)); break;
         case DrawCommand::Kind::PopClip: out.PopClip(); break;
+        case DrawCommand::Kind::Mesh: {
+            std::vector<Vector2> pts;
+            for (Vector2 p : c.points) pts.push_back(WorldToScreen(p));
+            out.Mesh(std::move(pts), c.colors, c.indices, c.sprite, c.uvs);
+            break;
+        }
         }
     }
 }

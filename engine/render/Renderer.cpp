@@ -406,7 +406,7 @@ void Renderer::DrawSprite(const DrawCommand& c) {
                  std::max(1, static_cast<int>(c.uv.width * size.x)), std::max(1, static_cast<int>(c.uv.height * size.y))};
     if (c.border.x <= 0.f && c.border.y <= 0.f && c.border.width <= 0.f && c.border.height <= 0.f) {
         SDL_FRect dst{c.rect.x, c.rect.y, c.rect.width, c.rect.height};
-        SDL_RenderCopyF(m_Renderer, t, &src, &dst);
+        Copy(t, &src, dst, c);
         return;
     }
     // Nine slices: the corners keep their size, the edges stretch along, the centre both ways.
@@ -421,7 +421,7 @@ void Renderer::DrawSprite(const DrawCommand& c) {
                        static_cast<int>(sy[j + 1] - sy[j])};
             SDL_FRect d{dx[i], dy[j], dx[i + 1] - dx[i], dy[j + 1] - dy[j]};
             if (s.w <= 0 || s.h <= 0 || d.w <= 0.f || d.h <= 0.f) continue;
-            SDL_RenderCopyF(m_Renderer, t, &s, &d);
+            Copy(t, &s, d, c);
         }
 }
 
@@ -473,6 +473,23 @@ const Renderer::TextEntry* Renderer::TextTexture(const DrawCommand& c) {
 }
 
 Rect Renderer::Bounds(const DrawCommand& c) {
+    Rect b = UnturnedBounds(c);
+    if (c.rotation == 0.f || c.kind == DrawCommand::Kind::Line || c.kind == DrawCommand::Kind::Polygon ||
+        c.kind == DrawCommand::Kind::Mesh)
+        return b;
+    Vector2 corners[4] = {{b.x, b.y}, {b.xMax(), b.y}, {b.xMax(), b.yMax()}, {b.x, b.yMax()}};
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (Vector2 p : corners) {
+        p = DrawList::RotatePoint(p, c.pivot, c.rotation);
+        x0 = std::min(x0, p.x);
+        y0 = std::min(y0, p.y);
+        x1 = std::max(x1, p.x);
+        y1 = std::max(y1, p.y);
+    }
+    return {x0 - 1.f, y0 - 1.f, x1 - x0 + 2.f, y1 - y0 + 2.f};
+}
+
+Rect Renderer::UnturnedBounds(const DrawCommand& c) {
     switch (c.kind) {
     case DrawCommand::Kind::Text: {
         const TextEntry* e = TextTexture(c);
@@ -482,7 +499,8 @@ Rect Renderer::Bounds(const DrawCommand& c) {
         return {c.rect.x - 2.f, c.rect.y - h * 0.5f, w + 4.f, h * 2.f};
     }
     case DrawCommand::Kind::Line:
-    case DrawCommand::Kind::Polygon: {
+    case DrawCommand::Kind::Polygon:
+    case DrawCommand::Kind::Mesh: {
         if (c.points.empty()) return {};
         float x0 = c.points[0].x, y0 = c.points[0].y, x1 = x0, y1 = y0;
         for (Vector2 p : c.points) {
@@ -537,10 +555,15 @@ void Renderer::DrawTextRun(const DrawCommand& c) {
     float lineHeight = c.fontSize * 1.2f;
     float y = c.rect.y + (lineHeight - e->h) * 0.5f;
     SDL_FRect dst{std::round(c.rect.x), std::round(y), static_cast<float>(e->w), static_cast<float>(e->h)};
-    SDL_RenderCopyF(m_Renderer, t, nullptr, &dst);
+    Copy(t, nullptr, dst, c);
     if (c.underline) {
         float uy = dst.y + TTF_FontAscent(font) + 2.f;
-        Polyline(m_Renderer, {{dst.x, uy}, {dst.x + dst.w, uy}}, std::max(1.f, c.fontSize / 14.f), c.color);
+        Vector2 a{dst.x, uy}, b{dst.x + dst.w, uy};
+        if (c.rotation != 0.f) {
+            a = DrawList::RotatePoint(a, c.pivot, c.rotation);
+            b = DrawList::RotatePoint(b, c.pivot, c.rotation);
+        }
+        Polyline(m_Renderer, {a, b}, std::max(1.f, c.fontSize / 14.f), c.color);
     }
 }
 
@@ -551,28 +574,81 @@ void Renderer::Execute(const DrawList& list) {
 }
 
 void Renderer::DrawOne(const DrawCommand& c) {
-        switch (c.kind) {
-        case DrawCommand::Kind::Rect:
-            if (c.outline) StrokeRoundedRect(c.rect, 0.f, c.thickness, c.color);
-            else FillRoundedRect(c.rect, 0.f, c.color);
-            break;
-        case DrawCommand::Kind::RoundedRect:
-            if (c.outline) StrokeRoundedRect(c.rect, c.radius, c.thickness, c.color);
-            else FillRoundedRect(c.rect, c.radius, c.color);
-            break;
-        case DrawCommand::Kind::Line: StrokePolyline(c.points, c.thickness, c.color); break;
-        case DrawCommand::Kind::Polygon: FillPolygon(c.points, c.color); break;
-        case DrawCommand::Kind::Sprite: DrawSprite(c); break;
-        case DrawCommand::Kind::Text: DrawTextRun(c); break;
-        case DrawCommand::Kind::PushClip:
-            m_Clips.push_back(m_Clips.empty() ? c.rect : m_Clips.back().Intersect(c.rect));
-            ApplyClip();
-            break;
-        case DrawCommand::Kind::PopClip:
-            if (!m_Clips.empty()) m_Clips.pop_back();
-            ApplyClip();
-            break;
+    switch (c.kind) {
+    case DrawCommand::Kind::Rect:
+    case DrawCommand::Kind::RoundedRect: {
+        float radius = c.kind == DrawCommand::Kind::RoundedRect ? c.radius : 0.f;
+        if (c.rotation != 0.f) {
+            DrawRotatedRect(c, radius);
+        } else if (c.outline) {
+            StrokeRoundedRect(c.rect, radius, c.thickness, c.color);
+        } else {
+            FillRoundedRect(c.rect, radius, c.color);
         }
+        break;
+    }
+    case DrawCommand::Kind::Line: StrokePolyline(c.points, c.thickness, c.color); break;
+    case DrawCommand::Kind::Polygon: FillPolygon(c.points, c.color); break;
+    case DrawCommand::Kind::Sprite: DrawSprite(c); break;
+    case DrawCommand::Kind::Text: DrawTextRun(c); break;
+    case DrawCommand::Kind::Mesh: DrawMesh(c); break;
+    case DrawCommand::Kind::PushClip:
+        m_Clips.push_back(m_Clips.empty() ? c.rect : m_Clips.back().Intersect(c.rect));
+        ApplyClip();
+        break;
+    case DrawCommand::Kind::PopClip:
+        if (!m_Clips.empty()) m_Clips.pop_back();
+        ApplyClip();
+        break;
+    }
+}
+
+void Renderer::DrawRotatedRect(const DrawCommand& c, float radius) {
+    std::vector<Vector2> ring;
+    if (c.outline) {
+        float t = c.thickness * 0.5f;
+        ring = DrawList::RoundedRectRing({c.rect.x + t, c.rect.y + t, c.rect.width - 2.f * t, c.rect.height - 2.f * t},
+                                         std::max(0.f, radius - t));
+    } else {
+        ring = DrawList::RoundedRectRing(c.rect, radius);
+    }
+    for (Vector2& p : ring) p = DrawList::RotatePoint(p, c.pivot, c.rotation);
+    if (c.outline) {
+        ring.push_back(ring.front());
+        StrokePolyline(ring, c.thickness, c.color);
+        return;
+    }
+    // The outline is convex: a fan from its first corner.
+    SDL_Color col = ToSdl(c.color);
+    std::vector<SDL_Vertex> verts;
+    for (std::size_t i = 1; i + 1 < ring.size(); ++i)
+        for (Vector2 p : {ring[0], ring[i], ring[i + 1]}) verts.push_back(V(p, col));
+    SDL_RenderGeometry(m_Renderer, nullptr, verts.data(), static_cast<int>(verts.size()), nullptr, 0);
+}
+
+void Renderer::DrawMesh(const DrawCommand& c) {
+    SDL_Texture* t = nullptr;
+    if (!c.sprite.empty())
+        if (auto it = m_Sprites.find(c.sprite); it != m_Sprites.end()) t = it->second;
+    std::vector<SDL_Vertex> verts(c.points.size());
+    for (std::size_t i = 0; i < c.points.size(); ++i)
+        verts[i] = SDL_Vertex{{c.points[i].x, c.points[i].y}, ToSdl(c.colors[i]),
+                              t && i < c.uvs.size() ? SDL_FPoint{c.uvs[i].x, c.uvs[i].y} : SDL_FPoint{0.f, 0.f}};
+    if (t) {
+        SDL_SetTextureColorMod(t, 255, 255, 255);
+        SDL_SetTextureAlphaMod(t, 255);
+    }
+    SDL_RenderGeometry(m_Renderer, t, verts.data(), static_cast<int>(verts.size()), c.indices.empty() ? nullptr : c.indices.data(),
+                       static_cast<int>(c.indices.size()));
+}
+
+void Renderer::Copy(SDL_Texture* t, const SDL_Rect* src, const SDL_FRect& dst, const DrawCommand& c) {
+    if (c.rotation == 0.f) {
+        SDL_RenderCopyF(m_Renderer, t, src, &dst);
+        return;
+    }
+    SDL_FPoint centre{c.pivot.x - dst.x, c.pivot.y - dst.y};
+    SDL_RenderCopyExF(m_Renderer, t, src, &dst, -c.rotation, &centre, SDL_FLIP_NONE);
 }
 
 void Renderer::TrimTextCache() {

@@ -11,6 +11,8 @@
 #include "engine/ui/DrawList.h"
 
 struct SDL_Renderer;
+struct SDL_Rect;
+struct SDL_FRect;
 struct SDL_Texture;
 struct SDL_Surface;
 typedef struct _TTF_Font TTF_Font;
@@ -82,6 +84,11 @@ private:
     bool Store(const std::string& id, SDL_Surface* surface);
     SDL_Texture* SvgSprite(const std::string& id, const Rect& dst, Vector2& size);
     void DrawOne(const DrawCommand& c);
+    void DrawRotatedRect(const DrawCommand& c, float radius);
+    void DrawMesh(const DrawCommand& c);
+    // Copies a texture, turned as the command says.
+    void Copy(SDL_Texture* t, const SDL_Rect* src, const SDL_FRect& dst, const DrawCommand& c);
+    Rect UnturnedBounds(const DrawCommand& c);
     void TrimTextCache();
     void DrawTextRun(const DrawCommand& c);
     void DrawSprite(const DrawCommand& c);

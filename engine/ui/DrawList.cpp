@@ -1,5 +1,6 @@
 #include "engine/ui/DrawList.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -111,6 +112,90 @@ std::vector<Vector2> DrawList::Hexagon(Vector2 c, float radius, bool pointyTop) 
         pts.push_back({c.x + radius * std::cos(a), c.y + radius * std::sin(a)});
     }
     return pts;
+}
+
+void DrawList::Mesh(std::vector<Vector2> points, std::vector<Color> colors, std::vector<int> indices, const std::string& sprite,
+                    std::vector<Vector2> uvs) {
+    if (points.size() < 3 || colors.size() != points.size()) return;
+    if (!sprite.empty() && uvs.size() != points.size()) return;
+    DrawCommand d;
+    d.kind = DrawCommand::Kind::Mesh;
+    d.points = std::move(points);
+    d.colors = std::move(colors);
+    d.indices = std::move(indices);
+    d.sprite = sprite;
+    d.uvs = std::move(uvs);
+    m_Commands.push_back(std::move(d));
+}
+
+void DrawList::GradientRect(Rect r, Color from, Color to, bool vertical) {
+    if (from.a <= 0.f && to.a <= 0.f) return;
+    Color tl = from, tr = vertical ? from : to, br = to, bl = vertical ? to : from;
+    Mesh({{r.x, r.y}, {r.xMax(), r.y}, {r.xMax(), r.yMax()}, {r.x, r.yMax()}}, {tl, tr, br, bl}, {0, 1, 2, 0, 2, 3});
+}
+
+void DrawList::RadialGradient(const std::vector<Vector2>& ring, Vector2 centre, Color centreColour, Color edgeColour) {
+    if (ring.size() < 3) return;
+    std::vector<Vector2> points{centre};
+    points.insert(points.end(), ring.begin(), ring.end());
+    std::vector<Color> colors(points.size(), edgeColour);
+    colors[0] = centreColour;
+    std::vector<int> indices;
+    int n = static_cast<int>(ring.size());
+    for (int i = 0; i < n; ++i) indices.insert(indices.end(), {0, 1 + i, 1 + (i + 1) % n});
+    Mesh(std::move(points), std::move(colors), std::move(indices));
+}
+
+Vector2 DrawList::RotatePoint(Vector2 p, Vector2 pivot, float degrees) {
+    float a = degrees * 3.14159265358979f / 180.f;
+    float c = std::cos(a), s = std::sin(a);
+    float dx = p.x - pivot.x, dy = p.y - pivot.y;
+    return {pivot.x + dx * c + dy * s, pivot.y - dx * s + dy * c};
+}
+
+void DrawList::Rotate(std::size_t from, float degrees, Vector2 pivot) {
+    if (degrees == 0.f) return;
+    for (std::size_t i = from; i < m_Commands.size(); ++i) {
+        DrawCommand& d = m_Commands[i];
+        switch (d.kind) {
+        case DrawCommand::Kind::Line:
+        case DrawCommand::Kind::Polygon:
+        case DrawCommand::Kind::Mesh:
+            for (Vector2& p : d.points) p = RotatePoint(p, pivot, degrees);
+            break;
+        case DrawCommand::Kind::PushClip:
+        case DrawCommand::Kind::PopClip: break;
+        default: {
+            // A command already turned about its own pivot: that pivot moves with this turn, and the angles add.
+            Vector2 own = d.rotation != 0.f ? d.pivot : pivot;
+            Vector2 moved = RotatePoint(own, pivot, degrees);
+            d.rect.x += moved.x - own.x;
+            d.rect.y += moved.y - own.y;
+            d.pivot = moved;
+            d.rotation += degrees;
+            break;
+        }
+        }
+    }
+}
+
+std::vector<Vector2> DrawList::RoundedRectRing(const Rect& rc, float radius) {
+    constexpr float kPi = 3.14159265358979f;
+    radius = std::max(0.f, std::min(radius, std::min(rc.width, rc.height) * 0.5f));
+    if (radius <= 0.5f) return {{rc.xMax(), rc.y}, {rc.xMax(), rc.yMax()}, {rc.x, rc.yMax()}, {rc.x, rc.y}};
+    std::vector<Vector2> ring;
+    int seg = std::clamp(static_cast<int>(radius / 1.5f), 3, 12);
+    struct Corner { float cx, cy, start; };
+    Corner corners[4] = {{rc.xMax() - radius, rc.y + radius, -kPi / 2.f},
+                         {rc.xMax() - radius, rc.yMax() - radius, 0.f},
+                         {rc.x + radius, rc.yMax() - radius, kPi / 2.f},
+                         {rc.x + radius, rc.y + radius, kPi}};
+    for (const Corner& k : corners)
+        for (int i = 0; i <= seg; ++i) {
+            float a = k.start + (kPi / 2.f) * i / seg;
+            ring.push_back({k.cx + radius * std::cos(a), k.cy + radius * std::sin(a)});
+        }
+    return ring;
 }
 
 }  // namespace engine

@@ -11,7 +11,7 @@
 namespace engine {
 
 struct DrawCommand {
-    enum class Kind { Rect, RoundedRect, Line, Polygon, Sprite, Text, PushClip, PopClip };
+    enum class Kind { Rect, RoundedRect, Line, Polygon, Sprite, Text, PushClip, PopClip, Mesh };
     Kind kind = Kind::Rect;
     Rect rect;
     Color color;
@@ -26,6 +26,15 @@ struct DrawCommand {
     int fontSize = 14;       // pixels
     bool bold = false, italic = false, underline = false;
     FontRole font = FontRole::UI;
+    // Rectangles, sprites and text turned about pivot, in degrees counter-clockwise as seen (lines, polygons
+    // and meshes have their points turned instead).
+    float rotation = 0.f;
+    Vector2 pivot;
+    // Meshes: a colour (and a texture coordinate, with a sprite) per point; triangles by index, or every
+    // three points when there are no indices.
+    std::vector<Color> colors;
+    std::vector<Vector2> uvs;
+    std::vector<int> indices;
     bool operator==(const DrawCommand&) const = default;
 };
 
@@ -47,6 +56,19 @@ public:
               bool underline = false, FontRole font = FontRole::UI);
     void PushClip(Rect r);
     void PopClip();
+    // Triangles with a colour per point, optionally textured by a sprite.
+    void Mesh(std::vector<Vector2> points, std::vector<Color> colors, std::vector<int> indices = {},
+              const std::string& sprite = {}, std::vector<Vector2> uvs = {});
+    // A rectangle shading from one colour to another, top to bottom (or left to right).
+    void GradientRect(Rect r, Color from, Color to, bool vertical = true);
+    // A shape given by its outline, shading from centreColour at centre to edgeColour along the outline.
+    void RadialGradient(const std::vector<Vector2>& ring, Vector2 centre, Color centreColour, Color edgeColour);
+    // Turns the commands from index on about pivot (degrees counter-clockwise as seen); turns compose.
+    void Rotate(std::size_t from, float degrees, Vector2 pivot);
+    // The outline of a rectangle with rounded corners, clockwise from the top right corner.
+    static std::vector<Vector2> RoundedRectRing(const Rect& r, float radius);
+    // A point turned about pivot, degrees counter-clockwise as seen on a y-down screen.
+    static Vector2 RotatePoint(Vector2 p, Vector2 pivot, float degrees);
 
     // Hexagon with flat top when pointyTop is false, centred at centre with the given outer radius.
     static std::vector<Vector2> Hexagon(Vector2 centre, float radius, bool pointyTop = true);

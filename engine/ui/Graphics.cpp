@@ -126,6 +126,35 @@ void Image::Populate(const DrawContext& ctx) {
         if (type == Type::Sliced)
             border = {s->border.x * ctx.scale, s->border.y * ctx.scale, s->border.width * ctx.scale, s->border.height * ctx.scale};
         ctx.list->Sprite(s->id, r, c, border, uv);
+    } else if (gradient != Gradient::None) {
+        Color g = gradientColor * m_Tint;
+        g.a *= ctx.alpha;
+        std::vector<Vector2> ring;
+        switch (shape) {
+        case Shape::Rectangle: ring = DrawList::RoundedRectRing(r, 0.f); break;
+        case Shape::RoundedRectangle: ring = DrawList::RoundedRectRing(r, cornerRadius * ctx.scale); break;
+        case Shape::Circle: ring = Ellipse(r, 48); break;
+        case Shape::Hexagon: ring = DrawList::Hexagon(r.center(), std::min(r.width, r.height) * 0.5f); break;
+        }
+        if (gradient == Gradient::Radial) {
+            ctx.list->RadialGradient(ring, r.center(), c, g);
+        } else {
+            // Each outline point takes the colour of where it lies along the gradient.
+            auto at = [&](Vector2 p) {
+                float t = gradient == Gradient::Vertical ? (p.y - r.y) / std::max(1e-3f, r.height) : (p.x - r.x) / std::max(1e-3f, r.width);
+                return Color::Lerp(c, g, std::clamp(t, 0.f, 1.f));
+            };
+            std::vector<Vector2> points{r.center()};
+            std::vector<Color> colors{at(r.center())};
+            std::vector<int> indices;
+            int n = static_cast<int>(ring.size());
+            for (int i = 0; i < n; ++i) {
+                points.push_back(ring[i]);
+                colors.push_back(at(ring[i]));
+                indices.insert(indices.end(), {0, 1 + i, 1 + (i + 1) % n});
+            }
+            ctx.list->Mesh(std::move(points), std::move(colors), std::move(indices));
+        }
     } else {
         switch (shape) {
         case Shape::Rectangle: ctx.list->FillRect(r, c); break;

@@ -84,6 +84,10 @@ public:
     float cornerRadius = 6.f;  // canvas units
     Color outlineColor = Color::Clear();
     float outlineWidth = 0.f;
+    // Shapes without a sprite shade from color to gradientColor: down, across, or out from the centre.
+    enum class Gradient { None = 0, Vertical = 1, Horizontal = 2, Radial = 3 };
+    Gradient gradient = Gradient::None;
+    Color gradientColor = Color::Black();
     // Pointer hits need at least this alpha (of the colour here: there is no pixel read back).
     float alphaHitTestMinimumThreshold = 0.f;
 

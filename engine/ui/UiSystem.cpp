@@ -224,6 +224,9 @@ struct Walker {
             }
         }
         Rect screen;
+        float turn = 0.f;
+        Vector2 pivotOnScreen;
+        std::size_t firstCommand = list ? list->Size() : 0;
         if (RectTransform* rt = n.rect) {
             // Placements are worked out top-down here instead of walking up from every object.
             RectPlacement p;
@@ -241,6 +244,8 @@ struct Walker {
             Rect world{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
             screen = RectTransform::CanvasToScreen(world, s.scale, screenHeight);
             if (cull && s.clipped && !s.clip.Overlaps(screen)) return;
+            turn = rt->GetLocalRotation();
+            pivotOnScreen = {p.offset.x * s.scale, screenHeight - p.offset.y * s.scale};
             s.placed = true;
             s.placement = p;
             s.rect = local;
@@ -263,6 +268,8 @@ struct Walker {
         }
         for (int c = index + 1; c < n.end; c = snap->nodes[c].end) Walk(c, s, false, n.cullChildren);
         if (masked && list) list->PopClip();
+        // A turned object turns what it and its children drew about its pivot.
+        if (turn != 0.f && list) list->Rotate(firstCommand, turn, pivotOnScreen);
     }
 
     void Run() {
