@@ -164,6 +164,7 @@ void RegisterOurSounds() {
     AudioController::RegisterSound("ui_toggle", AudioController::SFX, Wav(Tone(600.f, 900.f, 0.08f, 0.4f)));
     AudioController::RegisterSound("ui_confirm", AudioController::SFX, Wav(Melody({660.f, 880.f}, 0.09f, 0.35f)));
     AudioController::RegisterSound("ui_error", AudioController::SFX, Wav(Tone(220.f, 160.f, 0.2f, 0.45f)));
+    AudioController::RegisterSound("ui_whoosh", AudioController::SFX, Wav(Noise(400.f, 3200.f, 0.35f, 0.35f, 7)));
     AudioController::RegisterSound("music_menu", AudioController::Music,
                                    Wav(Melody({220.f, 277.f, 330.f, 415.f, 330.f, 277.f, 247.f, 0.f,
                                                196.f, 247.f, 294.f, 370.f, 294.f, 247.f, 220.f, 0.f}, 0.35f, 0.18f)));
@@ -306,6 +307,30 @@ std::vector<float> Tone(float fromHz, float toHz, float seconds, float gain, int
         // A little of the octave above makes it less thin.
         s[i] = gain * attack * decay * static_cast<float>(0.8 * std::sin(phase) + 0.2 * std::sin(2.0 * phase));
     }
+    return s;
+}
+
+std::vector<float> Noise(float fromCutoffHz, float toCutoffHz, float seconds, float gain, unsigned seed, int rate) {
+    int n = std::max(1, static_cast<int>(seconds * rate));
+    std::vector<float> s(n);
+    std::uint32_t x = seed ? seed : 0x9E3779B9u;  // xorshift32: the same on every machine
+    float low = 0.f, peak = 0.f;
+    for (int i = 0; i < n; ++i) {
+        x ^= x << 13;
+        x ^= x >> 17;
+        x ^= x << 5;
+        float white = static_cast<float>(x) / 2147483648.f - 1.f;
+        float t = static_cast<float>(i) / n;
+        float cutoff = fromCutoffHz + (toCutoffHz - fromCutoffHz) * t;
+        float k = 1.f - std::exp(-2.f * 3.14159265f * std::max(1.f, cutoff) / rate);
+        low += k * (white - low);
+        // Swells over the first third, fades over the rest.
+        float envelope = t < 0.33f ? t / 0.33f : std::exp(-3.f * (t - 0.33f) / 0.67f);
+        s[i] = low * envelope;
+        peak = std::max(peak, std::abs(s[i]));
+    }
+    if (peak > 0.f)
+        for (float& v : s) v *= gain / peak;
     return s;
 }
 

@@ -104,6 +104,10 @@ namespace SoundSynth {
 std::vector<std::uint8_t> Wav(const std::vector<float>& samples, int sampleRate = 44100);
 // A tone sliding from one frequency to another, with a short attack and an exponential decay.
 std::vector<float> Tone(float fromHz, float toHz, float seconds, float gain = 0.5f, int sampleRate = 44100);
+// Noise through a low-pass filter whose cutoff slides from one frequency to another, rising then fading:
+// whooshes, rustles and wind. The same seed gives the same samples.
+std::vector<float> Noise(float fromCutoffHz, float toCutoffHz, float seconds, float gain = 0.4f, unsigned seed = 1,
+                         int sampleRate = 44100);
 // Notes one after another (frequencies in Hz, 0 a rest), for a short looping tune.
 std::vector<float> Melody(const std::vector<float>& notes, float noteSeconds, float gain = 0.25f, int sampleRate = 44100);
 }  // namespace SoundSynth

@@ -72,3 +72,36 @@ TEST_F(Audio, MixerPlaysOnSdlsDummyOutput) {
 }
 
 }  // namespace
+
+namespace {
+
+int ZeroCrossings(const std::vector<float>& s) {
+    int n = 0;
+    for (std::size_t i = 1; i < s.size(); ++i) n += (s[i - 1] < 0.f) != (s[i] < 0.f);
+    return n;
+}
+
+TEST(SoundSynthNoise, FilteredNoiseIsRepeatableShapedAndBounded) {
+    using engine::SoundSynth::Noise;
+    std::vector<float> dull = Noise(300.f, 300.f, 0.5f, 0.4f, 3, 22050);
+    std::vector<float> bright = Noise(6000.f, 6000.f, 0.5f, 0.4f, 3, 22050);
+    ASSERT_EQ(dull.size(), 11025u);
+    EXPECT_EQ(dull, Noise(300.f, 300.f, 0.5f, 0.4f, 3, 22050));
+    EXPECT_NE(dull, Noise(300.f, 300.f, 0.5f, 0.4f, 4, 22050));
+    float peak = 0.f;
+    for (float v : bright) peak = std::max(peak, std::abs(v));
+    EXPECT_FLOAT_EQ(peak, 0.4f);
+    // A lower cutoff keeps the slow part of the noise: far fewer sign changes.
+    EXPECT_LT(ZeroCrossings(dull) * 3, ZeroCrossings(bright));
+    // It swells and fades: quiet at both ends, loud in the first half.
+    auto level = [&](std::size_t from, std::size_t to) {
+        float sum = 0.f;
+        for (std::size_t i = from; i < to; ++i) sum += std::abs(bright[i]);
+        return sum / static_cast<float>(to - from);
+    };
+    EXPECT_LT(level(0, 200), level(3000, 4000) * 0.3f);
+    EXPECT_LT(level(10800, 11025), level(3000, 4000) * 0.3f);
+    EXPECT_GT(engine::SoundSynth::Wav(bright, 22050).size(), bright.size() * 2);
+}
+
+}  // namespace

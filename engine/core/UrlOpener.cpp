@@ -1,0 +1,53 @@
+#include "engine/core/UrlOpener.h"
+
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cstdlib>
+
+#include "engine/core/Debug.h"
+
+namespace engine {
+
+bool UrlOpener::IsAllowed(const std::string& url) {
+    static const std::string scheme = "https://";
+    if (url.size() <= scheme.size() || url.size() > 2048) return false;
+    for (std::size_t i = 0; i < scheme.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(url[i])) != scheme[i]) return false;
+    for (unsigned char c : url)
+        if (c <= 0x20 || c == 0x7F) return false;
+    std::size_t hostEnd = url.find_first_of("/?#", scheme.size());
+    std::string host = url.substr(scheme.size(), hostEnd == std::string::npos ? std::string::npos : hostEnd - scheme.size());
+    if (std::size_t at = host.rfind('@'); at != std::string::npos) host = host.substr(at + 1);
+    return !host.empty() && host.front() != ':' && host.front() != '.';
+}
+
+bool UrlOpener::Open(const std::string& url) {
+    if (!IsAllowed(url)) {
+        Debug::LogWarning("UrlOpener: refused to open an address that is not a plain https address");
+        return false;
+    }
+    const char* custom = std::getenv("SOLWEND_URL_OPENER");
+    std::string program = custom && *custom ? custom : "xdg-open";
+    // Two forks: the opener is adopted by init, so nothing is left to reap and the game never waits.
+    pid_t child = fork();
+    if (child < 0) {
+        Debug::LogError("UrlOpener: cannot start " + program);
+        return false;
+    }
+    if (child == 0) {
+        if (fork() == 0) {
+            char* argv[] = {const_cast<char*>(program.c_str()), const_cast<char*>(url.c_str()), nullptr};
+            execvp(argv[0], argv);
+            _exit(127);
+        }
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+}  // namespace engine
