@@ -21,6 +21,10 @@ struct State {
     Vector2 scroll;
     bool mousePresent = false;
     std::string text;
+    std::string composition;
+    int compositionCursor = 0;
+    Vector2 compositionAt, compositionSize;
+    bool compositionRect = false;
     std::vector<Touch> touches;
     std::array<bool, kButtons> padHeld{};
     std::array<bool, kButtons> padDown{};
@@ -57,7 +61,15 @@ void Apply(State& s, const InputEvent& e) {
         s.up[i] = true;
         break;
     }
-    case InputEvent::Kind::Text: s.text += e.text; break;
+    case InputEvent::Kind::Text:
+        s.text += e.text;
+        s.composition.clear();
+        s.compositionCursor = 0;
+        break;
+    case InputEvent::Kind::Composition:
+        s.composition = e.text;
+        s.compositionCursor = e.button;
+        break;
     case InputEvent::Kind::MouseMove:
         s.mouse = e.position;
         s.mousePresent = true;
@@ -148,6 +160,20 @@ Vector2 Input::MousePosition() { return S().mouse; }
 Vector2 Input::MouseScrollDelta() { return S().scroll; }
 bool Input::MousePresent() { return S().mousePresent; }
 const std::string& Input::InputString() { return S().text; }
+const std::string& Input::CompositionString() { return S().composition; }
+int Input::CompositionCursor() { return S().compositionCursor; }
+
+void Input::SetCompositionRect(Vector2 topLeft, Vector2 size) {
+    S().compositionAt = topLeft;
+    S().compositionSize = size;
+    S().compositionRect = true;
+}
+
+bool Input::GetCompositionRect(Vector2& topLeft, Vector2& size) {
+    topLeft = S().compositionAt;
+    size = S().compositionSize;
+    return S().compositionRect;
+}
 
 int Input::TouchCount() { return static_cast<int>(S().touches.size()); }
 Touch Input::GetTouch(int index) {
@@ -195,6 +221,14 @@ void Input::Update() {
         events.swap(s.queue);
     }
     for (const InputEvent& e : events) Apply(s, e);
+}
+
+void Input::SimulateComposition(std::string text, int cursor) {
+    InputEvent e;
+    e.kind = InputEvent::Kind::Composition;
+    e.text = std::move(text);
+    e.button = cursor;
+    QueueEvent(std::move(e));
 }
 
 void Input::Reset() {

@@ -45,14 +45,15 @@ struct Touch {
 // A raw event as the platform (or a test) reports it.
 struct InputEvent {
     enum class Kind { KeyDown, KeyUp, Text, MouseMove, MouseDown, MouseUp, Scroll, TouchDown, TouchMove, TouchUp,
-                      ControllerDown, ControllerUp, ControllerAxisMotion, ControllerAdded, ControllerRemoved };
+                      ControllerDown, ControllerUp, ControllerAxisMotion, ControllerAdded, ControllerRemoved,
+                      Composition };
     Kind kind = Kind::MouseMove;
     KeyCode key = KeyCode::None;
     int button = 0;  // mouse button 0 left, 1 right, 2 middle; controller button; touch finger id
     Vector2 position;
     Vector2 delta;   // scroll amount
     float value = 0.f;  // axis value in [-1, 1]
-    std::string text;
+    std::string text;  // typed text; for Composition the text being composed (button: its cursor)
 };
 
 class Input {
@@ -76,6 +77,13 @@ public:
 
     // Text typed this frame (UTF-8).
     static const std::string& InputString();
+    // Text an input method is composing and not yet committed (empty when none), with the cursor in it as
+    // a code point index. Committed text arrives through InputString and ends the composition.
+    static const std::string& CompositionString();
+    static int CompositionCursor();
+    // Where the focused text field sits on the screen, so the input method's candidates appear beside it.
+    static void SetCompositionRect(Vector2 topLeft, Vector2 size);
+    static bool GetCompositionRect(Vector2& topLeft, Vector2& size);
 
     static int TouchCount();
     static Touch GetTouch(int index);
@@ -102,6 +110,7 @@ public:
     static void SimulateScroll(Vector2 delta);
     static void SimulateKey(KeyCode key, bool down);
     static void SimulateText(std::string text);
+    static void SimulateComposition(std::string text, int cursor);
 };
 
 }  // namespace engine

@@ -96,6 +96,14 @@ void InputSystem::Install() {
 
 void InputSystem::PollPlatform() {
     if (SDL_WasInit(SDL_INIT_EVENTS) == 0) return;
+    // The input method's candidate list goes beside the focused field.
+    static Vector2 shownAt{-1.f, -1.f};
+    Vector2 at, size;
+    if (Input::GetCompositionRect(at, size) && SDL_WasInit(SDL_INIT_VIDEO) != 0 && !(at == shownAt)) {
+        SDL_Rect r{static_cast<int>(at.x), static_cast<int>(at.y), static_cast<int>(size.x), static_cast<int>(size.y)};
+        SDL_SetTextInputRect(&r);
+        shownAt = at;
+    }
     SDL_Event ev;
     while (SDL_PollEvent(&ev)) {
         switch (ev.type) {
@@ -128,6 +136,23 @@ void InputSystem::PollPlatform() {
             InputEvent e;
             e.kind = ev.type == SDL_KEYDOWN ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp;
             e.key = k;
+            Input::QueueEvent(std::move(e));
+            break;
+        }
+        case SDL_TEXTEDITING: {
+            InputEvent e;
+            e.kind = InputEvent::Kind::Composition;
+            e.text = ev.edit.text;
+            e.button = ev.edit.start;
+            Input::QueueEvent(std::move(e));
+            break;
+        }
+        case SDL_TEXTEDITING_EXT: {
+            InputEvent e;
+            e.kind = InputEvent::Kind::Composition;
+            e.text = ev.editExt.text ? ev.editExt.text : "";
+            e.button = ev.editExt.start;
+            SDL_free(ev.editExt.text);
             Input::QueueEvent(std::move(e));
             break;
         }

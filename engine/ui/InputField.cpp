@@ -51,12 +51,34 @@ std::string InputField::DisplayText() const {
     return std::string(CodePointCount(m_Text), '*');
 }
 
+std::string InputField::Composing() const {
+    if (!m_Focused || Input::CompositionString().empty()) return {};
+    const std::string& c = Input::CompositionString();
+    return contentType == ContentType::Password ? std::string(CodePointCount(c), '*') : c;
+}
+
+std::string InputField::ShownText() const {
+    std::string shown = DisplayText();
+    std::string composing = Composing();
+    if (composing.empty()) return shown;
+    std::size_t at = contentType == ContentType::Password ? CodePointCount(std::string_view(m_Text).substr(0, m_Caret))
+                                                          : std::min(m_Caret, shown.size());
+    return shown.insert(at, composing);
+}
+
 void InputField::UpdateLabel() {
     if (Text* t = textComponent.Get()) {
         t->supportRichText = false;
-        t->SetText(DisplayText());
+        t->SetText(ShownText());
+        // The input method shows its candidates under the field being typed in.
+        if (m_Focused)
+            if (RectTransform* r = t->GetRectTransform()) {
+                Rect sr = r->GetScreenRect();
+                Input::SetCompositionRect({sr.x + CaretOffset(m_Caret) * (sr.width / std::max(1.f, r->GetRect().width)), sr.y},
+                                          {1.f, sr.height});
+            }
     }
-    if (Graphic* p = placeholder.Get()) p->SetEnabled(m_Text.empty());
+    if (Graphic* p = placeholder.Get()) p->SetEnabled(m_Text.empty() && Composing().empty());
 }
 
 void InputField::SetCaretPosition(std::size_t p) {
@@ -237,6 +259,11 @@ void InputField::OnDeselect(BaseEventData& data) {
 
 void InputField::OnUpdateSelected(BaseEventData& data) {
     if (!m_Focused) return;
+    // Keys belong to the input method while it composes.
+    if (!Input::CompositionString().empty()) {
+        data.Use();
+        return;
+    }
     static const KeyCode keys[] = {KeyCode::Backspace, KeyCode::Delete, KeyCode::LeftArrow, KeyCode::RightArrow,
                                    KeyCode::Home, KeyCode::End, KeyCode::A, KeyCode::C, KeyCode::X, KeyCode::V,
                                    KeyCode::Return, KeyCode::KeypadEnter, KeyCode::Escape};
@@ -256,7 +283,15 @@ float InputField::CaretOffset(std::size_t pos) const {
     if (contentType == ContentType::Password) displayPos = CodePointCount(std::string_view(m_Text).substr(0, pos));
     bool bold = t->fontStyle == Text::FontStyle::Bold || t->fontStyle == Text::FontStyle::BoldAndItalic;
     bool italic = t->fontStyle == Text::FontStyle::Italic || t->fontStyle == Text::FontStyle::BoldAndItalic;
+    std::string composed;
     std::string_view prefix = std::string_view(shown).substr(0, std::min(displayPos, shown.size()));
+    // While composing, the caret stands inside the composed text, at the input method's cursor.
+    if (std::string composing = Composing(); !composing.empty() && pos == m_Caret) {
+        std::size_t cut = 0;
+        for (int i = 0; i < Input::CompositionCursor() && cut < composing.size(); ++i) cut = NextCodePoint(composing, cut);
+        composed = std::string(prefix) + composing.substr(0, cut);
+        prefix = composed;
+    }
     std::size_t lineStart = prefix.rfind('\n');
     if (lineStart != std::string_view::npos) prefix = prefix.substr(lineStart + 1);
     return ActiveFontMetrics().Advance(prefix, static_cast<float>(t->fontSize), bold, italic, t->font);

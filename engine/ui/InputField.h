@@ -76,6 +76,8 @@ public:
 
     // The text as the text component shows it (masked for passwords).
     std::string DisplayText() const;
+    // The label's text: the shown text with what an input method is composing at the caret.
+    std::string ShownText() const;
     // Caret x offsets: where a byte offset of the text sits, from the text's left edge, in canvas units.
     float CaretOffset(std::size_t bytePosition) const;
     std::size_t PositionFromScreen(Vector2 screenPoint) const;
@@ -89,6 +91,7 @@ private:
     void DeleteSelection();
     bool HasSelection() const { return m_Anchor != m_Caret; }
     void UpdateLabel();
+    std::string Composing() const;
     std::string Filter(const std::string& typed) const;
 
     std::string m_Text;
