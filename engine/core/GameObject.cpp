@@ -6,6 +6,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Lifecycle.h"
+#include "engine/core/StructureWatch.h"
 #include "engine/core/TypeRegistry.h"
 
 namespace engine {
@@ -20,7 +21,7 @@ void Component::DestroyObject() { detail::Lifecycle::DestroyComponent(*this); }
 void Behaviour::SetEnabled(bool enabled) {
     if (m_Enabled == enabled) return;
     m_Enabled = enabled;
-    Transform::NoteStructureChange(GetGameObject());
+    StructureWatch::Note(GetGameObject());
     EnabledChanged();
 }
 
@@ -117,7 +118,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> component, const detail
     raw->m_GameObject = this;
     raw->m_Ops = ops;
     m_Components.push_back(std::move(component));
-    Transform::NoteStructureChange(this);
+    StructureWatch::Note(this);
     if (auto* b = dynamic_cast<MonoBehaviour*>(raw)) detail::Lifecycle::Sync(*b);
     return raw;
 }
@@ -130,7 +131,7 @@ void GameObject::ReplaceTransform(std::unique_ptr<Transform> transform, const de
     old->MarkDestroyed();
     detail::Lifecycle::Bury(std::move(old));
     m_Components.front() = std::move(transform);
-    Transform::NoteStructureChange(this);
+    StructureWatch::Note(this);
 }
 
 Component* GameObject::AddComponent(std::string_view typeName) {

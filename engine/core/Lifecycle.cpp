@@ -7,6 +7,7 @@
 #include <typeinfo>
 
 #include "engine/core/Debug.h"
+#include "engine/core/StructureWatch.h"
 
 namespace engine::detail {
 namespace {
@@ -105,9 +106,9 @@ void Lifecycle::HierarchyChanged(GameObject& object) {
                                         : object.m_SceneHandle != 0 && FindScene(object.m_SceneHandle) != nullptr;
     std::vector<WeakRef<GameObject>> changed;
     CollectActivation(object, parentActive, changed);
-    Transform::NoteStructureChange(&object);
-    Transform::NoteStructureChange(object.m_Parent);
-    for (auto& ref : changed) Transform::NoteStructureChange(ref.Get());
+    StructureWatch::Note(&object);
+    StructureWatch::Note(object.m_Parent);
+    for (auto& ref : changed) StructureWatch::Note(ref.Get());
     for (auto& ref : changed) {
         GameObject* o = ref.Get();
         if (!o) continue;
@@ -165,7 +166,7 @@ void Lifecycle::DestroyGameObject(GameObject& object) {
         owned->m_Parent = nullptr;
         owned->m_SceneHandle = 0;
         Bury(std::move(owned));
-        Transform::NoteStructureChange(parent);
+        StructureWatch::Note(parent);
         SendChildrenChanged(parent);
     }
 }
@@ -188,7 +189,7 @@ void Lifecycle::DestroyComponent(Component& component) {
         Bury(std::move(*it));
         comps.erase(it);
     }
-    Transform::NoteStructureChange(go);
+    StructureWatch::Note(go);
 }
 
 void Lifecycle::Bury(std::unique_ptr<Object> object) { g_Graveyard.push_back(std::move(object)); }
@@ -272,7 +273,7 @@ void Lifecycle::SendParentChanged(GameObject& object) {
 
 void Lifecycle::SendChildrenChanged(GameObject* object) {
     if (!object || !object->IsAlive()) return;
-    Transform::NoteStructureChange(object);
+    StructureWatch::Note(object);
     for (auto& b : BehavioursOf(*object))
         if (b && b->m_Active)
             Invoke(*b.Get(), "OnTransformChildrenChanged", [&] { b->OnTransformChildrenChanged(); });

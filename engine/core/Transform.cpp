@@ -151,18 +151,6 @@ std::vector<std::unique_ptr<GameObject>>* Transform::OwnerList(GameObject& o) {
     return scene ? &scene->Roots : nullptr;
 }
 
-namespace {
-std::uint64_t g_StructureRevision = 1;
-}
-
-std::uint64_t Transform::GetStructureRevision() { return g_StructureRevision; }
-
-void Transform::NoteStructureChange(GameObject* object) {
-    ++g_StructureRevision;
-    if (object && object->IsAlive())
-        if (Transform* t = object->GetTransform(); t && t->IsAlive()) t->OnStructureChanged();
-}
-
 int Transform::GetSiblingIndex() const {
     GameObject* o = GetGameObject();
     auto* list = OwnerList(*o);

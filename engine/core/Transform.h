@@ -1,7 +1,6 @@
 // A game object's place in the hierarchy: parent, ordered children, local position, rotation and scale.
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -52,14 +51,6 @@ public:
 
     // Copies the local placement only; the hierarchy is not copied.
     Transform& operator=(const Transform& other);
-
-    // The engine calls this on an object whose children, activity or components changed.
-    virtual void OnStructureChanged() {}
-    // Counts every structural change (objects made, moved, activated or destroyed, components added,
-    // removed, enabled or disabled), so caches built over the hierarchy know when they are stale.
-    static std::uint64_t GetStructureRevision();
-    // Bumps the revision and tells the object's transform.
-    static void NoteStructureChange(GameObject* object);
 
 protected:
     void DestroyObject() override;

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/StructureWatch.h"
 
 namespace engine {
 namespace {
@@ -155,7 +156,7 @@ bool ReadBool(const nlohmann::json& f, const char* key, bool& out) {
 bool LayoutPart::Enabled() const { return !behaviour || behaviour->GetEnabled(); }
 
 const std::vector<LayoutPart>& RectTransform::GetLayoutParts() const {
-    std::uint64_t revision = Transform::GetStructureRevision();
+    std::uint64_t revision = StructureWatch::Revision();
     if (m_LayoutPartsRevision == revision) return m_LayoutParts;
     m_LayoutParts.clear();
     if (GameObject* o = GetGameObject())

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/StructureWatch.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Layout.h"
 
@@ -49,6 +50,17 @@ void RectTransform::PlacementChanged() {
     if (LayoutRebuilder::IsRunning()) return;  // the pass itself checks the sizes it sets
     if (RectTransform* parent = GetParentRectTransform()) parent->MarkLayoutDirty();
     else MarkLayoutDirty();
+}
+
+RectTransform::RectTransform() {
+    // Installed by the first rectangle made, before anything can change under it.
+    static const bool listening = [] {
+        StructureWatch::SetListener([](GameObject& o) {
+            if (auto* r = dynamic_cast<RectTransform*>(o.GetTransform()); r && r->IsAlive()) r->OnStructureChanged();
+        });
+        return true;
+    }();
+    (void)listening;
 }
 
 void RectTransform::OnStructureChanged() {

@@ -89,7 +89,10 @@ public:
     // those of its ancestors, whose inputs depend on it). Changes to the placement mark the parent.
     void MarkLayoutDirty();
     bool IsLayoutDirty() const { return m_LayoutDirty; }
-    void OnStructureChanged() override;
+    // The engine's structure watch calls this when the object's children, activity or components changed.
+    void OnStructureChanged();
+
+    RectTransform();
     // The object's layout components, kept until the hierarchy's structure next changes.
     const std::vector<LayoutPart>& GetLayoutParts() const;
     // Whether an enabled layout element on the object asks to be left out of its parent's layout.

@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/StructureWatch.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -170,7 +171,7 @@ void Flatten(Snapshot& s, GameObject& o, bool underCanvas) {
 
 Snapshot& Current() {
     Snapshot& s = S();
-    if (s.revision == Transform::GetStructureRevision()) return s;
+    if (s.revision == StructureWatch::Revision()) return s;
     s.nodes.clear();
     s.groups.clear();
     s.graphics.clear();
@@ -185,7 +186,7 @@ Snapshot& Current() {
     std::sort(s.scrollContents.begin(), s.scrollContents.end());
     for (Node& n : s.nodes)
         n.cullChildren = n.rect && std::binary_search(s.scrollContents.begin(), s.scrollContents.end(), n.rect);
-    s.revision = Transform::GetStructureRevision();
+    s.revision = StructureWatch::Revision();
     return s;
 }
 
