@@ -103,7 +103,10 @@ std::shared_ptr<Asset> Assets::LoadAs(std::string_view path, const detail::Asset
     } catch (const nlohmann::json::exception& e) {
         detail = std::string(": ") + e.what();
     }
-    if (!ok) return Fail(path, "does not fit " + TypeName(std::type_index(typeid(*asset))) + detail);
+    if (!ok) {
+        const Asset& made = *asset;
+        return Fail(path, "does not fit " + TypeName(std::type_index(typeid(made))) + detail);
+    }
 
     asset->m_Path = std::string(path);
     asset->SetName(std::filesystem::path(path).stem().string());

@@ -1,6 +1,8 @@
 // Card actions, choices, temporary discounts, the card price and the built-in actions of a bank.
 #include <gtest/gtest.h>
 
+#include <deque>
+
 #include "actions/ActionChoicePlayerAction.h"
 #include "actions/ActionCostEvaluator.h"
 #include "actions/AddTemporaryDiscountPlayerAction.h"
@@ -124,9 +126,10 @@ TEST_F(CardActions, AnOpponentsCardActionIsShownBeforeItEnds)
 
 TEST_F(CardActions, ACorporationActionRecordsNoCard)
 {
+    // The children point at the definitions: the list lives as long as the action.
+    const CardActionList gains{Gain(EResourceType::Heat, 2, false, true), Gain(EResourceType::Plant, 1)};
     auto* blue = Orvo::PoolManager::Acquire<BlueCardPlayerAction>();
-    blue->Init({1, -static_cast<int>(ECorporationType::Ferazil), world->context.get()},
-               CardActionList{Gain(EResourceType::Heat, 2, false, true), Gain(EResourceType::Plant, 1)});
+    blue->Init({1, -static_cast<int>(ECorporationType::Ferazil), world->context.get()}, gains);
     world->Bank(1).AddAction(blue, PlayerActionBank::EPlayerActionCategory::AvailableActions);
     EXPECT_EQ(blue->CardData(), nullptr);
     EXPECT_EQ(blue->ChildActions().size(), 1u);
@@ -175,10 +178,11 @@ TEST_F(CardActions, AHumanWithOnePlayableAlternativeIsNotAskedWhenTheChoiceResol
 {
     RecordingPages pages;
     world->context->HumanIsAI = false;
+    std::deque<CardActionList> definitions;  // outlive the actions made from them
     auto make = [&](bool autoResolve, int loss) {
         auto* choice = Orvo::PoolManager::Acquire<ActionChoicePlayerAction>();
-        choice->Init({1, 0, world->context.get()}, CardActionList{Gain(EResourceType::Plant, 2), Gain(EResourceType::MegaCredit, loss)},
-                     true, autoResolve);
+        definitions.push_back({Gain(EResourceType::Plant, 2), Gain(EResourceType::MegaCredit, loss)});
+        choice->Init({1, 0, world->context.get()}, definitions.back(), true, autoResolve);
         world->Bank(1).AddAction(choice, PlayerActionBank::EPlayerActionCategory::AvailableActions);
         return choice;
     };

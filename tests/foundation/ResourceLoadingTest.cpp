@@ -9,6 +9,7 @@
 #include "engine/core/EngineFixture.h"
 #include "engine/core/Template.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/core/WeakRef.h"
 #include "foundation/ResourceManager.h"
 
 using namespace Orvo;
@@ -272,7 +273,9 @@ TEST_F(ResourceLoadingTest, AcquireByReferenceAndCleanBetweenScenes) {
     // An instance out without a parent is reported and destroyed by the clean.
     row->GetTransform()->SetParent(nullptr);
     manager->ReleaseInstance(card, ReleaseOption::DESTROY);  // a destroy this frame
-    engine::GameObject* oldRoot = manager->Root();
+    // Weak handles: the destroyed objects are freed, so only a handle can say they are gone.
+    engine::WeakRef<engine::GameObject> oldRoot(manager->Root());
+    engine::WeakRef<engine::GameObject> rowHandle(row);
     int cleanedAt = -1;
     int frame = 0;
     auto watch = [&]() -> engine::Task {
@@ -280,34 +283,34 @@ TEST_F(ResourceLoadingTest, AcquireByReferenceAndCleanBetweenScenes) {
         cleanedAt = frame;
     };
     runner->StartCoroutine(watch());
-    EXPECT_TRUE(oldRoot->IsAlive());
+    EXPECT_TRUE(oldRoot);
     for (frame = 1; frame <= 4 && cleanedAt < 0; ++frame) Step();
-    EXPECT_FALSE(oldRoot->IsAlive());
-    EXPECT_FALSE(row->IsAlive());
+    EXPECT_FALSE(oldRoot);
+    EXPECT_FALSE(rowHandle);
     EXPECT_EQ(log.Count("ResourceManager: instance 'Row(Clone)' was not released"), 1);
     EXPECT_EQ(manager->ManagedAssetCount(), 0);
     EXPECT_EQ(manager->ActiveOperations().Count(), 0);
     ASSERT_NE(manager->Root(), nullptr);
-    EXPECT_NE(manager->Root(), oldRoot);
+    EXPECT_NE(manager->Root(), oldRoot.Raw());
     EXPECT_FALSE(manager->Containers()->GetActiveSelf());
     EXPECT_GE(cleanedAt, 2);
 
     // With nothing pending it cleans in its first step.
-    engine::GameObject* rootBefore = manager->Root();
+    engine::WeakRef<engine::GameObject> rootBefore(manager->Root());
     runner->StartCoroutine(manager->CleanRoutine());
-    EXPECT_FALSE(rootBefore->IsAlive());
+    EXPECT_FALSE(rootBefore);
 }
 
 TEST_F(ResourceLoadingTest, CleanWaitsTwoManagerUpdatesAfterADestroy) {
     engine::GameObject* card = manager->AcquireInstance(AssetReference(kCardGuid));
     manager->ReleaseInstance(card, ReleaseOption::DESTROY);
-    engine::GameObject* root = manager->Root();
+    engine::WeakRef<engine::GameObject> root(manager->Root());
     runner->StartCoroutine(manager->CleanRoutine());
-    EXPECT_TRUE(root->IsAlive());
+    EXPECT_TRUE(root);
     Step();
-    EXPECT_TRUE(root->IsAlive());
+    EXPECT_TRUE(root);
     Step();
-    EXPECT_FALSE(root->IsAlive());
+    EXPECT_FALSE(root);
 }
 
 TEST_F(ResourceLoadingTest, LoadNamesItsRoutineAfterTheType) {
