@@ -115,6 +115,8 @@ TEST_F(SaveIntegrityTest, DatesOutsideTheClockRangeAreRefused)
         WriteText(path, SealedJsonText(json));
         log.lines.clear();
         EXPECT_EQ(LoadedLog().has_value(), c.loads) << c.date;
-        if (!c.loads) EXPECT_EQ(log.Count("member DateCreated is not a date"), 1) << c.date;
+        if (!c.loads) {
+            EXPECT_EQ(log.Count("member DateCreated is not a date"), 1) << c.date;
+        }
     }
 }
