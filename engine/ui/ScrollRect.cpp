@@ -146,8 +146,26 @@ void ScrollRect::OnInitializePotentialDrag(PointerEventData& data) {
     m_Velocity = {};
 }
 
+namespace {
+// The nearest object above that takes drags, for a drag this view does not use.
+template <typename H>
+GameObject* HandlerAbove(GameObject* o) {
+    return o->GetParent() ? ExecuteEvents::GetEventHandler<H>(o->GetParent()) : nullptr;
+}
+}  // namespace
+
 void ScrollRect::OnBeginDrag(PointerEventData& data) {
     if (data.button != PointerEventData::InputButton::Left || !IsActiveAndEnabled() || !content) return;
+    Vector2 moved = data.position - data.pressPosition;
+    bool alongX = std::abs(moved.x) > std::abs(moved.y);
+    if ((alongX && !horizontal) || (!alongX && !vertical)) {
+        if (GameObject* above = HandlerAbove<IBeginDragHandler>(GetGameObject())) {
+            m_DragPassedTo = above;
+            ExecuteEvents::Execute<IInitializePotentialDragHandler>(above, data, &IInitializePotentialDragHandler::OnInitializePotentialDrag);
+            ExecuteEvents::Execute<IBeginDragHandler>(above, data, &IBeginDragHandler::OnBeginDrag);
+            return;
+        }
+    }
     RectTransform* v = View();
     m_PointerStartLocal = v->ScreenToLocal(data.position);
     m_ContentStartPosition = content->GetAnchoredPosition();
@@ -155,6 +173,10 @@ void ScrollRect::OnBeginDrag(PointerEventData& data) {
 }
 
 void ScrollRect::OnDrag(PointerEventData& data) {
+    if (GameObject* above = m_DragPassedTo.Get()) {
+        ExecuteEvents::Execute<IDragHandler>(above, data, &IDragHandler::OnDrag);
+        return;
+    }
     if (!m_Dragging || data.button != PointerEventData::InputButton::Left || !IsActiveAndEnabled() || !content) return;
     Vector2 local = View()->ScreenToLocal(data.position);
     Vector2 pos = m_ContentStartPosition + (local - m_PointerStartLocal);
@@ -171,11 +193,21 @@ void ScrollRect::OnDrag(PointerEventData& data) {
 
 void ScrollRect::OnEndDrag(PointerEventData& data) {
     if (data.button != PointerEventData::InputButton::Left) return;
+    if (GameObject* above = m_DragPassedTo.Get()) ExecuteEvents::Execute<IEndDragHandler>(above, data, &IEndDragHandler::OnEndDrag);
+    m_DragPassedTo.Reset();
     m_Dragging = false;
 }
 
 void ScrollRect::OnScroll(PointerEventData& data) {
     if (!IsActiveAndEnabled() || !content) return;
+    // A wheel turned along the other axis of a one-axis view (a sideways wheel over a list inside a pager)
+    // belongs to the view above.
+    bool sideways = std::abs(data.scrollDelta.x) > std::abs(data.scrollDelta.y);
+    if (sideways && !horizontal && vertical)
+        if (GameObject* above = HandlerAbove<IScrollHandler>(GetGameObject())) {
+            ExecuteEvents::Execute<IScrollHandler>(above, data, &IScrollHandler::OnScroll);
+            return;
+        }
     Vector2 delta = data.scrollDelta;
     delta.y = -delta.y;
     if (vertical && !horizontal) {
@@ -245,6 +277,7 @@ void ScrollRect::OnCloned(const Component&, const CloneMap& map) {
 }
 
 void ScrollRect::OnDisable() {
+    m_DragPassedTo.Reset();
     m_Dragging = false;
     m_Velocity = {};
 }

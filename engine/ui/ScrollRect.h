@@ -1,5 +1,6 @@
 // A scroll view: drags and wheel scrolls move the content inside the viewport, with clamped or elastic
-// edges, inertia after a drag, and scroll bars kept in step both ways.
+// edges, inertia after a drag, and scroll bars kept in step both ways. Nested views pass on the drags and
+// wheel scrolls along an axis they do not scroll.
 #pragma once
 
 #include "engine/core/Event.h"
@@ -80,6 +81,8 @@ private:
     Vector2 m_PrevPosition;
     bool m_HasPrev = false;
     bool m_UpdatingBars = false;
+    // A drag along an axis this view does not scroll goes to the nearest scroll view (or drag handler) above.
+    WeakRef<GameObject> m_DragPassedTo;
 };
 
 }  // namespace engine

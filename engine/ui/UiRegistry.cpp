@@ -17,6 +17,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransformPositionToggler.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/ScrollSnap.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/TextCycle.h"
 #include "engine/ui/UiActionComponents.h"
@@ -43,6 +44,7 @@ void RegisterUiTypes() {
     TypeRegistry::RegisterComponent<Slider>("UI.Slider");
     TypeRegistry::RegisterComponent<Scrollbar>("UI.Scrollbar");
     TypeRegistry::RegisterComponent<ScrollRect>("UI.ScrollRect");
+    TypeRegistry::RegisterComponent<ScrollSnap>("UI.ScrollSnap");
     TypeRegistry::RegisterComponent<InputField>("UI.InputField");
     TypeRegistry::RegisterComponent<InputCaret>("UI.InputCaret");
     TypeRegistry::RegisterComponent<Dropdown>("UI.Dropdown");
