@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -136,6 +137,38 @@ Color& Display::BackgroundColor() { return D().background; }
 void Display::SetWorldPass(std::function<void(DrawList&)> pass) { D().world = std::move(pass); }
 void Display::SetOverlayPass(std::function<void(DrawList&)> pass) { D().overlay = std::move(pass); }
 const DrawList& Display::LastDrawList() { return D().last; }
+
+std::vector<DisplayMode> Display::GetDisplayModes() {
+    DisplayState& d = D();
+    std::vector<DisplayMode> modes;
+    if (!d.window) {
+        if (d.surface) modes.push_back({d.surface->w, d.surface->h, 0});
+        return modes;
+    }
+    int index = std::max(0, SDL_GetWindowDisplayIndex(d.window));
+    for (int i = 0, n = SDL_GetNumDisplayModes(index); i < n; ++i) {
+        SDL_DisplayMode m{};
+        if (SDL_GetDisplayMode(index, i, &m) != 0) continue;
+        DisplayMode mode{m.w, m.h, m.refresh_rate};
+        if (std::find(modes.begin(), modes.end(), mode) == modes.end()) modes.push_back(mode);
+    }
+    return modes;
+}
+
+bool Display::SetFullscreenMode(const DisplayMode& mode) {
+    DisplayState& d = D();
+    if (!d.window) return false;
+    SDL_DisplayMode want{0, mode.width, mode.height, mode.refreshRate, nullptr}, got{};
+    int index = std::max(0, SDL_GetWindowDisplayIndex(d.window));
+    if (!SDL_GetClosestDisplayMode(index, &want, &got) || SDL_SetWindowDisplayMode(d.window, &got) != 0 ||
+        SDL_SetWindowFullscreen(d.window, SDL_WINDOW_FULLSCREEN) != 0) {
+        Debug::LogWarning(Orvo::Format("Render: cannot use the mode {0}x{1}: {2}", mode.width, mode.height, SDL_GetError()));
+        return false;
+    }
+    Screen::SetFullScreenFlag(true);
+    RefreshSize();
+    return true;
+}
 
 void Display::SetFullscreen(bool on) {
     DisplayState& d = D();

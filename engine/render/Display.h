@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/ui/DrawList.h"
 #include "engine/ui/UiTypes.h"
@@ -16,8 +17,18 @@ namespace engine {
 
 class Renderer;
 
+struct DisplayMode {
+    int width = 0, height = 0;
+    int refreshRate = 0;  // Hz, 0 when unknown
+    bool operator==(const DisplayMode&) const = default;
+};
+
 class Display {
 public:
+    // The modes the window's screen offers, largest first (the offscreen target's size when offscreen).
+    static std::vector<DisplayMode> GetDisplayModes();
+    // Fullscreen in one of those modes (exclusive); false (logged) when the mode cannot be set.
+    static bool SetFullscreenMode(const DisplayMode& mode);
     // Opens a window with SDL's video driver; false (logged) when there is no display.
     static bool OpenWindow(const std::string& title, int width, int height, bool fullscreen = false);
     // Draws into a software surface; works without any display.

@@ -110,3 +110,15 @@ TEST_F(Pictures, SpritesFromBytesRawPixelsAndARenderTarget) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DisplayModes, OffscreenListsItsOwnSize) {
+    engine::HeadlessDriver engine;
+    ASSERT_TRUE(engine::Display::OpenOffscreen(800, 600));
+    EXPECT_EQ(engine::Display::GetDisplayModes(), (std::vector<engine::DisplayMode>{{800, 600, 0}}));
+    EXPECT_FALSE(engine::Display::SetFullscreenMode({800, 600, 0}));
+    engine::Display::Close();
+}
+
+}  // namespace

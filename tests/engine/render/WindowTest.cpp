@@ -78,6 +78,15 @@ TEST(Window, AnswersMouseAndKeyboardAndClosesCleanly) {
     driver.Step();
     EXPECT_EQ(g->input->GetText(), "Ke");
 
+    // The screen's modes are listed; fullscreen toggles on and off.
+    std::vector<engine::DisplayMode> modes = engine::Display::GetDisplayModes();
+    ASSERT_FALSE(modes.empty());
+    EXPECT_GE(modes.front().width * modes.front().height, modes.back().width * modes.back().height);
+    engine::Display::ToggleFullscreen();
+    EXPECT_TRUE(engine::Screen::FullScreen());
+    engine::Display::ToggleFullscreen();
+    EXPECT_FALSE(engine::Screen::FullScreen());
+
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     Push(quit);
