@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
     SolwendTest::GameServerPeer peer;
     peer.ServeGames();
     if (delayMs > 0) peer.SetReplyDelay(std::chrono::milliseconds(delayMs));
-    if (splitBytes > 0) peer.SplitFrames(static_cast<std::size_t>(splitBytes));
+    if (splitBytes > 0) peer.SplitFrames(static_cast<std::size_t>(splitBytes), std::chrono::milliseconds(0));
     const std::string info = "port " + std::to_string(peer.Port()) + "\nkey " + peer.PublicKeyHex() + "\n";
     if (!infoFile.empty()) {
         // Written whole, then renamed, so a reader never sees half of it.

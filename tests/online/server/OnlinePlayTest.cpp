@@ -107,8 +107,9 @@ protected:
                  std::to_string(std::hash<std::string>{}(::testing::UnitTest::GetInstance()->current_test_info()->name())));
         fs::remove_all(m_Dir);
         fs::create_directories(m_Dir);
-        m_Peer = std::make_unique<Process>(std::vector<std::string>{SOLWEND_PEER_TOOL, "-Info", (m_Dir / "peer.txt").string()},
-                                           m_Dir / "peer.out", m_Dir / "peer");
+        std::vector<std::string> peer{SOLWEND_PEER_TOOL, "-Info", (m_Dir / "peer.txt").string()};
+        for (const std::string& arg : PeerArgs()) peer.push_back(arg);
+        m_Peer = std::make_unique<Process>(peer, m_Dir / "peer.out", m_Dir / "peer");
         const auto end = std::chrono::steady_clock::now() + 30s;
         while (!fs::exists(m_Dir / "peer.txt") && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(20ms);
         std::istringstream info(ReadFile(m_Dir / "peer.txt"));
@@ -120,6 +121,8 @@ protected:
         m_Peer.reset();
         fs::remove_all(m_Dir);
     }
+    // Link faults the peer puts into everything it writes.
+    virtual std::vector<std::string> PeerArgs() const { return {}; }
     std::unique_ptr<Process> Client(const std::string& login, std::vector<std::string> extra, const std::string& run) {
         std::vector<std::string> args{SOLWEND_CLIENT_TOOL, "--online", "--login", login, "--autoplay", "-Port",
                                       m_Port, "-Key", m_Key, "-StallSeconds", "180", "-Progress"};
@@ -139,9 +142,13 @@ constexpr auto kGame = std::chrono::seconds(240);
 struct GameMode {
     const char* Name;
     std::vector<std::string> Extra;
+    std::vector<std::string> Peer;
 };
 
-class OnlineGameModeTest : public OnlinePlayTest, public ::testing::WithParamInterface<GameMode> {};
+class OnlineGameModeTest : public OnlinePlayTest, public ::testing::WithParamInterface<GameMode> {
+protected:
+    std::vector<std::string> PeerArgs() const override { return GetParam().Peer; }
+};
 
 TEST_P(OnlineGameModeTest, TwoClientsPlayAWholeGameAndEndInOneState) {
     const GameMode& mode = GetParam();
@@ -161,8 +168,12 @@ TEST_P(OnlineGameModeTest, TwoClientsPlayAWholeGameAndEndInOneState) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, OnlineGameModeTest,
-                         ::testing::Values(GameMode{"RealTime", {"-Seed", "3"}},
-                                           GameMode{"Asynchronous", {"-Async", "-Seed", "7"}}),
+                         ::testing::Values(GameMode{"RealTime", {"-Seed", "3"}, {}},
+                                           GameMode{"Asynchronous", {"-Async", "-Seed", "7"}, {}},
+                                           // Every frame cut into small writes and every answer and push late:
+                                           // no move is lost or played twice.
+                                           GameMode{"SplitAndDelayedFrames", {"-Seed", "4"},
+                                                    {"-SplitBytes", "301", "-DelayMs", "3"}}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(OnlinePlayTest, AClientKilledMidGameSignsInAgainAndEndsWithTheOthersState) {
