@@ -57,7 +57,15 @@ bool Related(GameObject* a, GameObject* b) {
     return false;
 }
 
-std::string Quote(std::string_view target) { return IsLabel(target) ? std::string(target) : "'" + std::string(target) + "'"; }
+std::string Quote(std::string_view target) {
+    if (IsLabel(target)) return std::string(target);
+    std::string quoted;
+    quoted.reserve(target.size() + 2);
+    quoted.push_back('\'');
+    quoted.append(target);
+    quoted.push_back('\'');
+    return quoted;
+}
 
 void DumpObject(std::ostringstream& out, GameObject& o, int depth) {
     out << std::string(static_cast<std::size_t>(depth) * 2, ' ') << o.GetName();
