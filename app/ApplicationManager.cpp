@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "app/LocalGameSave.h"
+#include "saves/LocalGameSave.h"
 #include "app/LocalizationInterface.h"
-#include "app/UserGameData.h"
+#include "saves/UserGameData.h"
 #include "app/VersionConfig.h"
 #include "engine/core/Application.h"
 #include "foundation/Format.h"

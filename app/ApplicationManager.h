@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/BaseConfiguration.h"
+#include "saves/BaseConfiguration.h"
 #include "app/SettingsChangedArgs.h"
 #include "foundation/Singleton.h"
 

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "app/UserGameData.h"
+#include "saves/UserGameData.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Task.h"
 

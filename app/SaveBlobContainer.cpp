@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "app/SaveManager.h"
+#include "saves/SaveManager.h"
 #include "foundation/Log.h"
 
 namespace fs = std::filesystem;

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "app/DesignerVariables.h"
+#include "saves/DesignerVariables.h"
 
 namespace Fennick::SaveModule {
 

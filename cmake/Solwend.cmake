@@ -7,11 +7,37 @@ function(solwend_warnings target)
   endif()
 endfunction()
 
+include(${CMAKE_CURRENT_LIST_DIR}/SolwendLayers.cmake)
+solwend_read_layer_table()
+
+# Fails the configuration when a library links a layer that is not below its own.
+function(solwend_check_links layer)
+  foreach(dep IN LISTS ARGN)
+    if(NOT dep MATCHES "^solwend_(.+)$")
+      continue()
+    endif()
+    set(dep_name ${CMAKE_MATCH_1})
+    foreach(candidate IN LISTS SOLWEND_LAYERS)
+      string(REPLACE "/" "_" candidate_name "${candidate}")
+      if(candidate_name STREQUAL dep_name AND NOT candidate IN_LIST SOLWEND_BELOW_${layer})
+        message(FATAL_ERROR "${layer} links ${dep}, but ${candidate} is not below ${layer} (cmake/SolwendLayers.cmake)")
+      endif()
+    endforeach()
+  endforeach()
+endfunction()
+
 # solwend_library(<name> SOURCES ... [PUBLIC_DEPS ...] [PRIVATE_DEPS ...])
-# Builds the static library solwend_<name>; its folder's parent is the include root,
-# so code includes "foundation/Log.h", "engine/core/GameObject.h" and so on.
+# Builds the static library solwend_<name> of the calling folder, which must be a layer of
+# cmake/SolwendLayers.cmake and may link only the layers below it. Its folder's parent is the include root,
+# so code includes "foundation/Log.h", "engine/core/GameObject.h" and so on; CTest's layers.IncludesPointDown
+# refuses any upward include.
 function(solwend_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;PUBLIC_DEPS;PRIVATE_DEPS" ${ARGN})
+  file(RELATIVE_PATH layer ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  if(NOT layer IN_LIST SOLWEND_LAYERS)
+    message(FATAL_ERROR "${layer} is not a layer: add it to cmake/SolwendLayers.cmake")
+  endif()
+  solwend_check_links(${layer} ${ARG_PUBLIC_DEPS} ${ARG_PRIVATE_DEPS})
   add_library(solwend_${name} STATIC ${ARG_SOURCES})
   target_compile_features(solwend_${name} PUBLIC cxx_std_20)
   target_include_directories(solwend_${name} PUBLIC ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR}/generated)

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/OnlineGameParameters.h"
+#include "saves/OnlineGameParameters.h"
 #include "flow/QV_GameInfo.h"
 #include "flow/RemoteSeatAgent.h"
 #include "foundation/Log.h"

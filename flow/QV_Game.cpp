@@ -11,7 +11,7 @@
 #include "actions/PlayerActionFactories.h"
 #include "actions/TriggeredPassivesRecorder.h"
 #include "actions/VictoryPointBank.h"
-#include "app/LocalGameSave.h"
+#include "saves/LocalGameSave.h"
 #include "flow/GameFlow.h"
 #include "flow/GameManager.h"
 #include "flow/QV_GameInfo.h"
@@ -150,38 +150,7 @@ void QV_Game::Begin()
 
 Fennick::SaveModule::LocalGameSettings QV_Game::SaveSettings() const
 {
-    Fennick::SaveModule::LocalGameSettings settings;
-    if (!GameInfo) return settings;
-    const QV_GameInfo& info = *GameInfo;
-    settings.State = info.GameState;
-    for (QV_Player* player : info.QVPlayers()) {
-        Fennick::SaveModule::LocalGameSavePlayerInfo seat;
-        seat.PlayerLocalID = player->LocalID();
-        seat.m_AgentType = static_cast<int>(player->IsAI() ? EAgentType::AI : EAgentType::Human);
-        seat.m_AILevel = static_cast<int>(player->IsAI() ? player->AILevel() : EAILevel::None);
-        settings.Seats.push_back(seat);
-    }
-    settings.Variant = info.GameVariantInfo ? info.GameVariantInfo->VariantType : EGameVariant::BaseGame;
-    settings.GameSeed = info.GameSeed;
-    settings.UseOndrelPhase = info.UseOndrelPhase;
-    settings.UseDrovia = info.UseDrovia;
-    settings.UseDroviaSolarPhase = info.UseDroviaSolarPhase;
-    settings.UseTR63 = info.UseTR63;
-    settings.UseExtendedStart = info.UseExtendedStart;
-    settings.UseBrennic = info.UseBrennic;
-    settings.UseTrevanPromoPack = info.UseTrevanPromoPack;
-    settings.UseHestrels = info.UseHestrels;
-    settings.BoardType = info.BoardType;
-    settings.ExtensionActionCards = info.ExtensionActionCards;
-    settings.ExtensionCorporationCards = info.ExtensionCorporationCards;
-    settings.CorporationCardsDrawType = info.CorporationCardsDrawType;
-    settings.SelectedCorporationHighlightDraw = info.SelectedCorporationHighlightDraw;
-    settings.IsDraftUsed = info.IsDraftUsed;
-    settings.UseBeginnerCorporation = info.UseBeginnerCorporation;
-    settings.GameID = info.GameID;
-    settings.GameName = info.GameName;
-    settings.GameVersionCreated = info.GameVersionCreated;
-    return settings;
+    return GameInfo ? GameInfo->ToLocalGameSettings() : Fennick::SaveModule::LocalGameSettings{};
 }
 
 void QV_Game::InitializeGameStep1()

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <sstream>
 
-#include "app/LocalGameSave.h"
-#include "app/OnlineGameParameters.h"
+#include "saves/LocalGameSave.h"
+#include "saves/OnlineGameParameters.h"
 #include "flow/QV_AIAgent.h"
 #include "flow/GameManager.h"
 #include "flow/QV_Game.h"
@@ -85,16 +85,8 @@ QV_GameInfo::QV_GameInfo(const QV_GameDataSet* dataSet, std::shared_ptr<Fennick:
         SetCurrentPlayerLocalId(save->StartingPlayerOrder.front());
     }
     GameSeed = save->GameSeed;
-    UseOndrelPhase = save->UseOndrelPhase;
-    UseDrovia = save->UseDrovia;
-    UseDroviaSolarPhase = save->UseDroviaSolarPhase;
-    IsDraftUsed = save->IsDraftUsed;
-    UseTR63 = save->UseTR63;
-    UseHestrels = save->UseHestrels;
+    CopyOptionsFrom(*save);
     BoardType = save->BoardType;
-    UseBrennic = save->UseBrennic;
-    UseTrevanPromoPack = save->UseTrevanPromoPack;
-    UseExtendedStart = save->UseExtendedStart;
     ExtensionActionCards = save->ExtensionActionCards;
     ExtensionCorporationCards = save->ExtensionCorporationCards;
     CorporationCardsDrawType = save->CorporationCardsDrawType;
@@ -374,13 +366,37 @@ void QV_GameInfo::ChangeGenerationOrder()
     std::rotate(GenerationPlayerOrder.begin(), GenerationPlayerOrder.begin() + 1, GenerationPlayerOrder.end());
 }
 
+Fennick::SaveModule::LocalGameSettings QV_GameInfo::ToLocalGameSettings() const
+{
+    Fennick::SaveModule::LocalGameSettings settings;
+    const QV_GameInfo& info = *this;
+    settings.State = info.GameState;
+    for (QV_Player* player : info.QVPlayers()) {
+        Fennick::SaveModule::LocalGameSavePlayerInfo seat;
+        seat.PlayerLocalID = player->LocalID();
+        seat.m_AgentType = static_cast<int>(player->IsAI() ? EAgentType::AI : EAgentType::Human);
+        seat.m_AILevel = static_cast<int>(player->IsAI() ? player->AILevel() : EAILevel::None);
+        settings.Seats.push_back(seat);
+    }
+    settings.Variant = info.GameVariantInfo ? info.GameVariantInfo->VariantType : EGameVariant::BaseGame;
+    settings.GameSeed = info.GameSeed;
+    settings.CopyOptionsFrom(info);
+    settings.BoardType = info.BoardType;
+    settings.ExtensionActionCards = info.ExtensionActionCards;
+    settings.ExtensionCorporationCards = info.ExtensionCorporationCards;
+    settings.CorporationCardsDrawType = info.CorporationCardsDrawType;
+    settings.SelectedCorporationHighlightDraw = info.SelectedCorporationHighlightDraw;
+    settings.UseBeginnerCorporation = info.UseBeginnerCorporation;
+    settings.GameID = info.GameID;
+    settings.GameName = info.GameName;
+    settings.GameVersionCreated = info.GameVersionCreated;
+    return settings;
+}
+
 void QV_GameInfo::SetExtensionParameters(const OnlineGameParameters& p)
 {
-    UseOndrelPhase = p.UseOndrelPhase == 1;
-    UseDroviaSolarPhase = p.UseDroviaSolarPhase == 1;
-    UseDrovia = p.UseDrovia == 1;
-    UseTR63 = p.UseTR63 == 1;
-    UseHestrels = p.UseHestrels == 1;
+    // Every flag as given; then the ones the online form decides otherwise.
+    CopyOptionsFrom(p);
     UseExtendedStart = IsSoloModeGame() && p.UseExtendedStart == 1;
     UseBrennic = p.UseCorporationCards(ECorporationDeckId::Brennic) == 1 || p.UseActionCards(ECardDeckId::Brennic) == 1;
     UseTrevanPromoPack = p.UseCorporationCards(ECorporationDeckId::TrevanPromoPack) == 1 ||
@@ -409,20 +425,12 @@ std::unique_ptr<OnlineGameParameters> QV_GameInfo::GetExtensionParameters(Online
     }
     IServerConnectionHandler* handler = IServerConnectionHandler::Instance();
     auto data = handler ? handler->DecodeGameConfigurationData(m_GameConfiguration->data) : std::nullopt;
-    target->UseOndrelPhase = UseOndrelPhase ? 1 : 0;
-    target->UseDrovia = UseDrovia ? 1 : 0;
-    target->UseDroviaSolarPhase = UseDroviaSolarPhase ? 1 : 0;
-    target->UseTR63 = UseTR63 ? 1 : 0;
-    target->UseExtendedStart = UseExtendedStart ? 1 : 0;
-    target->UseBrennic = UseBrennic ? 1 : 0;
-    target->UseTrevanPromoPack = UseTrevanPromoPack ? 1 : 0;
-    target->UseHestrels = UseHestrels ? 1 : 0;
+    target->CopyOptionsFrom(Options());
     target->BoardType = BoardType;
     target->SetActionCardsInUse(ExtensionActionCards);
     target->SetCorporationCardsInUse(ExtensionCorporationCards);
     target->UseCorporationHighlightDraw = CorporationCardsDrawType;
     target->SelectedCorporationHighlightDraw = SelectedCorporationHighlightDraw;
-    target->IsDraftUsed = IsDraftUsed ? 1 : 0;
     target->GameVariant = GameVariantInfo ? GameVariantInfo->VariantType : EGameVariant::BaseGame;
     target->MinimumKarma = m_GameConfiguration->minKarma;
     target->IsRankedGame = m_GameConfiguration->rated ? 1 : 0;

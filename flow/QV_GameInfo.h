@@ -14,6 +14,7 @@
 #include "flow/QV_Player.h"
 #include "model/IGameModelContext.h"
 #include "model/QV_RulesTypes.h"
+#include "saves/GameOptions.h"
 
 class QV_GameDataSet;
 class QV_CustomSetupData;
@@ -22,6 +23,7 @@ struct GameVariantDataInfo;
 namespace Fennick::SaveModule {
 class LocalGameSave;
 class OnlineGameParameters;
+struct LocalGameSettings;
 }  // namespace Fennick::SaveModule
 
 enum class ELaunchMethod : std::int32_t {
@@ -53,7 +55,7 @@ private:
     const QV_GameInfo& m_Info;
 };
 
-class QV_GameInfo : public Fennick::CorvaneModule::GameInfo {
+class QV_GameInfo : public Fennick::CorvaneModule::GameInfo, public Fennick::SaveModule::GameOptions {
 public:
     // The settings record that travels to the other players of an online game.
     struct QV_GameInfoData {
@@ -99,15 +101,6 @@ public:
     std::shared_ptr<Fennick::SaveModule::LocalGameSave> LocalGameSave;
     int GameSeed = 0;
     ELaunchMethod LaunchMethod = ELaunchMethod::create;
-    bool UseOndrelPhase = false;
-    bool UseDrovia = false;
-    bool UseDroviaSolarPhase = false;
-    bool IsDraftUsed = false;
-    bool UseTR63 = false;
-    bool UseExtendedStart = false;
-    bool UseBrennic = false;
-    bool UseTrevanPromoPack = false;
-    bool UseHestrels = false;
     EBoardType BoardType = EBoardType::Oskarel;
     std::vector<ECardDeckId> ExtensionActionCards;
     std::vector<ECorporationDeckId> ExtensionCorporationCards;
@@ -164,6 +157,8 @@ public:
     void SetGenerationOrder(const std::vector<int>& order) { GenerationPlayerOrder = order; }
     void ChangePlayerToNextPlayer(int nextId);
     void ChangeGenerationOrder();
+    // What the local save of this game keeps of its settings (the seats and the log are the running game's).
+    Fennick::SaveModule::LocalGameSettings ToLocalGameSettings() const;
     void SetExtensionParameters(const Fennick::SaveModule::OnlineGameParameters& parameters);
     std::unique_ptr<Fennick::SaveModule::OnlineGameParameters> GetExtensionParameters(
         Fennick::SaveModule::OnlineGameParameters* given) const;

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/LocalSoloGameSave.h"
+#include "saves/LocalSoloGameSave.h"
 #include "model/QV_RulesTypes.h"
 
 class IGameModelContext;

@@ -1,31 +1,12 @@
-// The process-wide pseudo-random generator (xorshift128): an integer draw in [min, max) and a reseed.
+// The framework's process-wide random is the engine's (engine/core/Random.h), under the framework's names.
 // Never used for shared game state: that draws from the game's SeededRandom.
 #pragma once
 
-#include <cstdint>
+#include "engine/core/Random.h"
 
 namespace Orvo {
 
-class RandomGenerator {
-public:
-    RandomGenerator();  // seeded from the clock and the process
-    explicit RandomGenerator(std::int32_t seed) { InitState(seed); }
-    void InitState(std::int32_t seed);
-    std::uint32_t NextUInt();
-    // An integer in [min, max); min when max <= min.
-    std::int32_t Range(std::int32_t min, std::int32_t max);
-
-private:
-    std::uint32_t m_s[4];
-};
-
-class GlobalRandom {
-public:
-    static std::int32_t Range(std::int32_t min, std::int32_t max) { return Generator().Range(min, max); }
-    static void InitState(std::int32_t seed) { Generator().InitState(seed); }
-    // An unpredictable 32-bit seed.
-    static std::int32_t UnpredictableSeed();
-    static RandomGenerator& Generator();
-};
+using RandomGenerator = engine::RandomGenerator;
+using GlobalRandom = engine::Random;
 
 }  // namespace Orvo

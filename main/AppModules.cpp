@@ -1,6 +1,6 @@
 #include "main/AppModules.h"
 
-#include "app/SaveManager.h"
+#include "saves/SaveManager.h"
 #include "engine/core/Application.h"
 #include "engine/core/YieldInstruction.h"
 

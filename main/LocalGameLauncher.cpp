@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/LocalGameSave.h"
+#include "saves/LocalGameSave.h"
 #include "flow/GameManager.h"
 #include "flow/QV_Game.h"
 #include "flow/OnlineRecords.h"

@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "app/ApplicationManager.h"
-#include "app/LocalGameSave.h"
-#include "app/LocalSoloGameSave.h"
-#include "app/SaveManager.h"
+#include "saves/LocalGameSave.h"
+#include "saves/LocalSoloGameSave.h"
+#include "saves/SaveManager.h"
 #include "engine/audio/AudioController.h"
 #include "engine/core/Assets.h"
 #include "engine/core/GameObject.h"

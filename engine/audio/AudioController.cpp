@@ -10,7 +10,7 @@
 #include <map>
 
 #include "engine/core/Debug.h"
-#include "foundation/Format.h"
+#include "engine/core/Concat.h"
 
 namespace engine {
 
@@ -64,12 +64,12 @@ MixerAudioDevice::~MixerAudioDevice() {
 bool MixerAudioDevice::Open() {
     m_Impl = std::make_unique<Impl>();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Debug::LogWarning(Orvo::Format("Audio: no audio output: {0}", SDL_GetError()));
+        Debug::LogWarning(Concat("Audio: no audio output: ", SDL_GetError()));
         return false;
     }
     m_Impl->ownsAudio = true;
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        Debug::LogWarning(Orvo::Format("Audio: cannot open the mixer: {0}", Mix_GetError()));
+        Debug::LogWarning(Concat("Audio: cannot open the mixer: ", Mix_GetError()));
         return false;
     }
     Mix_AllocateChannels(24);
@@ -112,7 +112,7 @@ bool MixerAudioDevice::PlayMusic(const std::string& id, float volume, bool loop,
         if (it == m_Impl->musicBytes.end()) return false;
         m = Mix_LoadMUS_RW(SDL_RWFromConstMem(it->second.data(), static_cast<int>(it->second.size())), 1);
         if (!m) {
-            Debug::LogWarning(Orvo::Format("Audio: cannot stream {0}: {1}", id, Mix_GetError()));
+            Debug::LogWarning(Concat("Audio: cannot stream ", id, ": ", Mix_GetError()));
             m_Impl->music.erase(id);
             return false;
         }
@@ -198,7 +198,7 @@ bool AudioController::RegisterSound(const std::string& id, const std::string& ca
     State& s = S();
     if (!s.device) return false;
     if (!s.device->LoadSound(id, wav)) {
-        Debug::LogWarning(Orvo::Format("Audio: sound {0} could not be decoded", id));
+        Debug::LogWarning(Concat("Audio: sound ", id, " could not be decoded"));
         return false;
     }
     s.sounds[id] = {category};
@@ -208,7 +208,7 @@ bool AudioController::RegisterSound(const std::string& id, const std::string& ca
 bool AudioController::RegisterSoundFile(const std::string& id, const std::string& category, const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        Debug::LogWarning(Orvo::Format("Audio: cannot read {0}", path));
+        Debug::LogWarning(Concat("Audio: cannot read ", path));
         return false;
     }
     std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -221,7 +221,7 @@ int AudioController::Play(const std::string& id, float scale, int loops) {
     State& s = S();
     auto it = s.sounds.find(id);
     if (!s.device || it == s.sounds.end()) {
-        Debug::LogWarning(Orvo::Format("Audio: no sound with id {0}", id));
+        Debug::LogWarning(Concat("Audio: no sound with id ", id));
         return -1;
     }
     return s.device->PlaySound(id, Effective(it->second.category) * std::clamp(scale, 0.f, 1.f), loops);
@@ -234,7 +234,7 @@ void AudioController::Stop(int channel) {
 bool AudioController::PlayMusic(const std::string& id, bool loop, float fade) {
     State& s = S();
     if (!s.device || !s.sounds.count(id)) {
-        Debug::LogWarning(Orvo::Format("Audio: no music with id {0}", id));
+        Debug::LogWarning(Concat("Audio: no music with id ", id));
         return false;
     }
     if (s.music == id && s.device->IsMusicPlaying()) return true;

@@ -15,7 +15,7 @@
 #include "engine/render/TtfFontMetrics.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/UiSystem.h"
-#include "foundation/Format.h"
+#include "engine/core/Concat.h"
 
 namespace engine {
 namespace {
@@ -53,21 +53,21 @@ void Subscribe() {
 bool Display::OpenWindow(const std::string& title, int width, int height, bool fullscreen) {
     Close();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
-        Debug::LogError(Orvo::Format("Render: no video: {0}", SDL_GetError()));
+        Debug::LogError(Concat("Render: no video: ", SDL_GetError()));
         return false;
     }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     DisplayState& d = D();
     d.window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (!d.window) {
-        Debug::LogError(Orvo::Format("Render: cannot open a window: {0}", SDL_GetError()));
+        Debug::LogError(Concat("Render: cannot open a window: ", SDL_GetError()));
         return false;
     }
     SDL_SetWindowMinimumSize(d.window, 640, 360);
     d.sdlRenderer = SDL_CreateRenderer(d.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!d.sdlRenderer) d.sdlRenderer = SDL_CreateRenderer(d.window, -1, SDL_RENDERER_SOFTWARE);
     if (!d.sdlRenderer) {
-        Debug::LogError(Orvo::Format("Render: no renderer: {0}", SDL_GetError()));
+        Debug::LogError(Concat("Render: no renderer: ", SDL_GetError()));
         Close();
         return false;
     }
@@ -93,12 +93,12 @@ bool Display::OpenOffscreen(int width, int height) {
     DisplayState& d = D();
     d.surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!d.surface) {
-        Debug::LogError(Orvo::Format("Render: cannot make an offscreen surface: {0}", SDL_GetError()));
+        Debug::LogError(Concat("Render: cannot make an offscreen surface: ", SDL_GetError()));
         return false;
     }
     d.sdlRenderer = SDL_CreateSoftwareRenderer(d.surface);
     if (!d.sdlRenderer) {
-        Debug::LogError(Orvo::Format("Render: no software renderer: {0}", SDL_GetError()));
+        Debug::LogError(Concat("Render: no software renderer: ", SDL_GetError()));
         Close();
         return false;
     }
@@ -162,7 +162,7 @@ bool Display::SetFullscreenMode(const DisplayMode& mode) {
     int index = std::max(0, SDL_GetWindowDisplayIndex(d.window));
     if (!SDL_GetClosestDisplayMode(index, &want, &got) || SDL_SetWindowDisplayMode(d.window, &got) != 0 ||
         SDL_SetWindowFullscreen(d.window, SDL_WINDOW_FULLSCREEN) != 0) {
-        Debug::LogWarning(Orvo::Format("Render: cannot use the mode {0}x{1}: {2}", mode.width, mode.height, SDL_GetError()));
+        Debug::LogWarning(Concat("Render: cannot use the mode ", mode.width, "x", mode.height, ": ", SDL_GetError()));
         return false;
     }
     Screen::SetFullScreenFlag(true);
@@ -174,7 +174,7 @@ void Display::SetFullscreen(bool on) {
     DisplayState& d = D();
     if (!d.window) return;
     if (SDL_SetWindowFullscreen(d.window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
-        Debug::LogWarning(Orvo::Format("Render: fullscreen switch failed: {0}", SDL_GetError()));
+        Debug::LogWarning(Concat("Render: fullscreen switch failed: ", SDL_GetError()));
         return;
     }
     Screen::SetFullScreenFlag(on);
@@ -275,7 +275,7 @@ bool Display::SavePng(const std::string& path) {
         int w = Screen::Width(), h = Screen::Height();
         copy = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
         if (!copy || SDL_RenderReadPixels(d.sdlRenderer, nullptr, SDL_PIXELFORMAT_RGBA32, copy->pixels, copy->pitch) != 0) {
-            Debug::LogError(Orvo::Format("Render: cannot read the window back: {0}", SDL_GetError()));
+            Debug::LogError(Concat("Render: cannot read the window back: ", SDL_GetError()));
             if (copy) SDL_FreeSurface(copy);
             return false;
         }
@@ -284,7 +284,7 @@ bool Display::SavePng(const std::string& path) {
     int rc = IMG_SavePNG(target, path.c_str());
     if (copy) SDL_FreeSurface(copy);
     if (rc != 0) {
-        Debug::LogError(Orvo::Format("Render: cannot write {0}: {1}", path, IMG_GetError()));
+        Debug::LogError(Concat("Render: cannot write ", path, ": ", IMG_GetError()));
         return false;
     }
     return true;

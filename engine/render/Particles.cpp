@@ -2,14 +2,14 @@
 
 #include <cmath>
 
-#include "foundation/GlobalRandom.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 
 namespace engine {
 namespace {
 // A float in [lo, hi) from the process-wide generator.
 float Draw(float lo, float hi) {
-    return lo + (hi - lo) * static_cast<float>(Orvo::GlobalRandom::Generator().NextUInt() / 4294967296.0);
+    return lo + (hi - lo) * static_cast<float>(engine::Random::Generator().NextUInt() / 4294967296.0);
 }
 }  // namespace
 

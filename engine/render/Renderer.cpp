@@ -12,7 +12,7 @@
 #include "engine/core/Debug.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/ui/SvgLibrary.h"
-#include "foundation/Format.h"
+#include "engine/core/Concat.h"
 
 namespace engine {
 namespace {
@@ -164,7 +164,7 @@ const IconSpec kIcons[] = {
 
 
 Renderer::Renderer(SDL_Renderer* renderer) : m_Renderer(renderer) {
-    if (!TTF_WasInit() && TTF_Init() != 0) Debug::LogError(Orvo::Format("Render: fonts unavailable: {0}", TTF_GetError()));
+    if (!TTF_WasInit() && TTF_Init() != 0) Debug::LogError(Concat("Render: fonts unavailable: ", TTF_GetError()));
     SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
     MakeIcons();
 }
@@ -214,7 +214,7 @@ bool Renderer::Store(const std::string& id, SDL_Surface* s) {
 bool Renderer::LoadSprite(const std::string& id, const std::string& path) {
     SDL_Surface* s = IMG_Load(path.c_str());
     if (!s) {
-        Debug::LogWarning(Orvo::Format("Render: cannot read sprite {0} from {1}: {2}", id, path, IMG_GetError()));
+        Debug::LogWarning(Concat("Render: cannot read sprite ", id, " from ", path, ": ", IMG_GetError()));
         return false;
     }
     return Store(id, s);
@@ -224,7 +224,7 @@ bool Renderer::LoadSpriteFromMemory(const std::string& id, const void* data, std
     SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
     SDL_Surface* s = rw ? IMG_Load_RW(rw, 1) : nullptr;
     if (!s) {
-        Debug::LogWarning(Orvo::Format("Render: cannot decode sprite {0}: {1}", id, IMG_GetError()));
+        Debug::LogWarning(Concat("Render: cannot decode sprite ", id, ": ", IMG_GetError()));
         return false;
     }
     return Store(id, s);
@@ -235,7 +235,7 @@ bool Renderer::LoadSvg(const std::string& id, const std::string& svg, int width,
     SDL_Surface* s = rw ? IMG_LoadSizedSVG_RW(rw, std::max(1, width), std::max(1, height)) : nullptr;
     if (rw) SDL_RWclose(rw);
     if (!s) {
-        Debug::LogWarning(Orvo::Format("Render: cannot rasterise SVG {0}: {1}", id, IMG_GetError()));
+        Debug::LogWarning(Concat("Render: cannot rasterise SVG ", id, ": ", IMG_GetError()));
         return false;
     }
     return Store(id, s);
@@ -265,7 +265,7 @@ bool Renderer::CreateRenderTarget(const std::string& id, int width, int height) 
     SDL_Texture* t = SDL_CreateTexture(m_Renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, std::max(1, width),
                                        std::max(1, height));
     if (!t) {
-        Debug::LogWarning(Orvo::Format("Render: no render target {0}: {1}", id, SDL_GetError()));
+        Debug::LogWarning(Concat("Render: no render target ", id, ": ", SDL_GetError()));
         return false;
     }
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);

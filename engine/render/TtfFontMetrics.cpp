@@ -7,7 +7,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/render/FontLibrary.h"
-#include "foundation/Format.h"
+#include "engine/core/Concat.h"
 
 namespace engine {
 

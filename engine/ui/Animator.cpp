@@ -10,7 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphics.h"
 #include "engine/ui/RectTransform.h"
-#include "foundation/Format.h"
+#include "engine/core/Concat.h"
 
 namespace engine {
 
@@ -121,7 +121,7 @@ void Animator::SetController(std::shared_ptr<AnimatorController> controller) {
 Animator::Param* Animator::FindParam(const std::string& name) {
     auto it = m_Params.find(name);
     if (it == m_Params.end()) {
-        Debug::LogWarning(Orvo::Format("Animator: parameter '{0}' does not exist", name));
+        Debug::LogWarning(Concat("Animator: parameter '", name, "' does not exist"));
         return nullptr;
     }
     return &it->second;
@@ -146,7 +146,7 @@ bool Animator::HasState(const std::string& n) const { return m_Controller && m_C
 void Animator::Play(const std::string& stateName, float normalizedTime) {
     const AnimatorStateDef* s = m_Controller ? m_Controller->FindState(stateName) : nullptr;
     if (!s) {
-        Debug::LogWarning(Orvo::Format("Animator: state '{0}' could not be found", stateName));
+        Debug::LogWarning(Concat("Animator: state '", stateName, "' could not be found"));
         return;
     }
     Enter(stateName, normalizedTime * s->length);
@@ -184,7 +184,7 @@ void Animator::Dispatch(const AnimationEvent& e) {
             }
     }
     if (!handled)
-        Debug::LogWarning(Orvo::Format("Animator: event '{0}' on {1} has no receiver", e.functionName, GetGameObject()->GetName()));
+        Debug::LogWarning(Concat("Animator: event '", e.functionName, "' on ", GetGameObject()->GetName(), " has no receiver"));
 }
 
 void Animator::Enter(const std::string& stateName, float time) {

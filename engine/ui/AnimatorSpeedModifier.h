@@ -5,7 +5,7 @@
 
 #include "engine/core/MonoBehaviour.h"
 #include "engine/ui/Animator.h"
-#include "foundation/ScaledFloat.h"
+#include "engine/core/ScaledFloat.h"
 
 namespace engine {
 
@@ -32,7 +32,7 @@ protected:
 private:
     Task ApplyNextFrame();
 
-    Orvo::ScaledFloat m_SpeedFactor{[](float v) { return FeedbackAnimatorScaler ? FeedbackAnimatorScaler(v) : v; }};
+    engine::ScaledFloat m_SpeedFactor{[](float v) { return FeedbackAnimatorScaler ? FeedbackAnimatorScaler(v) : v; }};
 };
 
 }  // namespace engine

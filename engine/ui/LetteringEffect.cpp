@@ -6,7 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/SettingsFields.h"
 #include "engine/core/Time.h"
-#include "foundation/GlobalRandom.h"
+#include "engine/core/Random.h"
 
 namespace engine {
 
@@ -30,7 +30,7 @@ void LetteringEffect::Start() {
     constexpr std::int32_t kSteps = 1 << 24;
     for (std::size_t i = 0; i < m_Characters.size(); ++i) {
         if (!IsVisible(m_Characters[i])) continue;
-        float delay = static_cast<float>(Orvo::GlobalRandom::Range(0, kSteps)) / static_cast<float>(kSteps) * textAnimTime;
+        float delay = static_cast<float>(engine::Random::Range(0, kSteps)) / static_cast<float>(kSteps) * textAnimTime;
         m_CoroutineList.push_back(StartCoroutine(AnimateCharacter(i, delay)));
     }
 }

@@ -1,7 +1,7 @@
 #include "engine/ui/RandomImage.h"
 
 #include "engine/core/GameObject.h"
-#include "foundation/GlobalRandom.h"
+#include "engine/core/Random.h"
 
 namespace engine {
 
@@ -16,7 +16,7 @@ void RandomImage::OnEnable() {
 
 void RandomImage::Randomize() {
     if (!_image || _sprites.empty()) return;
-    int k = Orvo::GlobalRandom::Range(0, static_cast<int>(_sprites.size()));
+    int k = engine::Random::Range(0, static_cast<int>(_sprites.size()));
     _image->SetOverrideSprite(_sprites[k]);
 }
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/core/GameObject.h"
-#include "foundation/Format.h"
+#include "engine/core/Concat.h"
 
 namespace engine {
 
@@ -43,7 +43,7 @@ WidgetGallery* BuildWidgetGallery(int extraRows) {
     Place(g.status->GetRectTransform(), 196.f, 52.f, 170.f, 40.f);
     g.button->OnClick().Subscribe([&g] {
         ++g.clicks;
-        g.status->SetText(Orvo::Format("Clicks: <b><color=#7CFC9A>{0}</color></b>", g.clicks));
+        g.status->SetText(Concat("Clicks: <b><color=#7CFC9A>", g.clicks, "</color></b>"));
     });
     Button* disabled = CreateButton(lt, "Disabled");
     Place(dynamic_cast<RectTransform*>(disabled->GetTransform()), 20.f, 100.f, 160.f, 40.f);
@@ -67,7 +67,7 @@ WidgetGallery* BuildWidgetGallery(int extraRows) {
     Place(dynamic_cast<RectTransform*>(g.slider->GetTransform()), 100.f, 226.f, 200.f, 24.f);
     g.sliderValue = CreateText(lt, "40", 16, th.text, TextAnchor::MiddleRight);
     Place(g.sliderValue->GetRectTransform(), 306.f, 226.f, 54.f, 24.f);
-    g.slider->onValueChanged.Subscribe([&g](float v) { g.sliderValue->SetText(Orvo::Format("{0}", static_cast<int>(v))); });
+    g.slider->onValueChanged.Subscribe([&g](float v) { g.sliderValue->SetText(Concat(static_cast<int>(v))); });
 
     Text* sb = CreateText(lt, "Scroll bar", 16);
     Place(sb->GetRectTransform(), 20.f, 264.f, 90.f, 20.f);
@@ -114,7 +114,7 @@ WidgetGallery* BuildWidgetGallery(int extraRows) {
     Place(dynamic_cast<RectTransform*>(g.scrollView->GetTransform()), 20.f, 52.f, 360.f, 552.f);
     int rows = 24 + extraRows;
     for (int i = 0; i < rows; ++i) {
-        Image* row = CreatePanel(content, Orvo::Format("Row {0}", i + 1), i % 2 ? th.panel : Color::FromBytes(48, 55, 72), 4.f);
+        Image* row = CreatePanel(content, Concat("Row ", i + 1), i % 2 ? th.panel : Color::FromBytes(48, 55, 72), 4.f);
         auto* le = row->GetGameObject()->AddComponent<LayoutElement>();
         le->preferredHeight = 44.f;
         auto* hl = row->GetGameObject()->AddComponent<HorizontalLayoutGroup>();
@@ -127,7 +127,7 @@ WidgetGallery* BuildWidgetGallery(int extraRows) {
         auto* ie = icon->GetGameObject()->AddComponent<LayoutElement>();
         ie->preferredWidth = 30.f;
         ie->preferredHeight = 30.f;
-        Text* t = CreateText(row->GetTransform(), Orvo::Format("<b>Row {0}</b>  <color=#9AA4B8>score</color> {1}", i + 1, (i * 7919) % 97), 16);
+        Text* t = CreateText(row->GetTransform(), Concat("<b>Row ", i + 1, "</b>  <color=#9AA4B8>score</color> ", (i * 7919) % 97), 16);
         t->alignment = TextAnchor::MiddleLeft;
         t->horizontalOverflow = Text::HorizontalWrapMode::Overflow;
         auto* te = t->GetGameObject()->AddComponent<LayoutElement>();
@@ -165,7 +165,7 @@ WidgetGallery* BuildWidgetGallery(int extraRows) {
     gl->childAlignment = TextAnchor::UpperCenter;
     const char* sprites[] = {"icon/hex", "icon/star", "icon/circle", "icon/check", "icon/cross", "icon/arrow-up"};
     for (int i = 0; i < 12; ++i) {
-        Image* cell = CreatePanel(grid, Orvo::Format("Cell {0}", i), Color::FromBytes(58, 66, 86), 8.f);
+        Image* cell = CreatePanel(grid, Concat("Cell ", i), Color::FromBytes(58, 66, 86), 8.f);
         Image* icon = CreatePanel(cell->GetTransform(), "Icon", Color::FromBytes(120 + (i * 29) % 130, 200 - (i * 17) % 100, 120 + (i * 41) % 130), 0.f);
         if (i % 3 == 0) icon->shape = Image::Shape::Hexagon;
         else if (i % 3 == 1) icon->sprite = Sprite::Make(sprites[i % 6], {64.f, 64.f});

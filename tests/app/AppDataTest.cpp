@@ -5,11 +5,11 @@
 #include <sstream>
 
 #include "app/BaseSetting.h"
-#include "app/DesignerVariables.h"
+#include "saves/DesignerVariables.h"
 #include "app/GameEvents.h"
-#include "app/OnlineGameParameters.h"
+#include "saves/OnlineGameParameters.h"
 #include "app/TaskWaits.h"
-#include "app/UserGameData.h"
+#include "saves/UserGameData.h"
 #include "app/VersionConfig.h"
 #include "engine/core/EngineFixture.h"
 #include "foundation/LogLines.h"

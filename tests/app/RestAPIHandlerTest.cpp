@@ -1,4 +1,4 @@
-#include "SaveTestSupport.h"
+#include "saves/SaveTestSupport.h"
 #include "app/RestAPIHandler.h"
 
 using namespace Fennick::SaveModule;

@@ -1,8 +1,8 @@
 // A save's stored digest: a changed byte is found and the file set aside, older saves without it still load,
 // and dates the clock cannot hold are refused.
-#include "SaveTestSupport.h"
-#include "app/BaseConfiguration.h"
-#include "app/SaveJson.h"
+#include "saves/SaveTestSupport.h"
+#include "saves/BaseConfiguration.h"
+#include "saves/SaveJson.h"
 #include "model/CorvaneNetSerializer.h"
 #include "model/GameActionEvent.h"
 

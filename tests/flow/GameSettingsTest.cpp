@@ -1,7 +1,7 @@
 // The game's settings and the settings record that travels to online peers.
 #include <gtest/gtest.h>
 
-#include "app/OnlineGameParameters.h"
+#include "saves/OnlineGameParameters.h"
 #include "flow/QV_GameInfo.h"
 #include "model/ByteConverter.h"
 #include "model/GameEvents.h"

@@ -35,7 +35,7 @@
 #include "tests/flow/FakeServerHandler.h"
 #include "model/QV_PlayerBoardData.h"
 #include "model/QV_PlayerResourceDataBank.h"
-#include "app/OnlineGameParameters.h"
+#include "saves/OnlineGameParameters.h"
 #include "tests/flow/RunningGameFixture.h"
 #include "tests/flow/ScriptedHumanPages.h"
 

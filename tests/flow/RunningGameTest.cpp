@@ -1,7 +1,7 @@
 // The running game: its services and live data, the hestrel set-up, the solar steps, saves and quitting.
 #include <gtest/gtest.h>
 
-#include "app/LocalGameSave.h"
+#include "saves/LocalGameSave.h"
 #include "actions/PlayerActionBank.h"
 #include "flow/GameFlow.h"
 #include "flow/GameManager.h"
@@ -12,7 +12,7 @@
 #include "model/OnlineSynchronizationService.h"
 #include "model/QV_CardDataSet.h"
 #include "model/QV_HestrelsTilesGameData.h"
-#include "tests/app/SaveTestSupport.h"
+#include "saves/SaveTestSupport.h"
 #include "tests/flow/RunningGameFixture.h"
 
 using namespace Fennick::CorvaneModule;

@@ -2,11 +2,11 @@
 #include <cstdint>
 #include <string>
 
-#include "app/BaseConfiguration.h"
-#include "app/LocalGameSave.h"
-#include "app/LocalSoloGameSave.h"
-#include "app/SaveManager.h"
-#include "app/UserGameData.h"
+#include "saves/BaseConfiguration.h"
+#include "saves/LocalGameSave.h"
+#include "saves/LocalSoloGameSave.h"
+#include "saves/SaveManager.h"
+#include "saves/UserGameData.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 using namespace Fennick::SaveModule;

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "app/LocalGameSave.h"
+#include "saves/LocalGameSave.h"
 #include "app/SaveBlobContainer.h"
-#include "app/SaveJson.h"
+#include "saves/SaveJson.h"
 #include "engine/core/PlayerPrefs.h"
 #include "model/CorvaneNetSerializer.h"
 #include "model/GameActionEvent.h"

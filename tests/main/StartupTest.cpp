@@ -13,9 +13,9 @@
 #include <sstream>
 
 #include "app/ApplicationManager.h"
-#include "app/LocalGameSave.h"
+#include "saves/LocalGameSave.h"
 #include "app/LocalizationInterface.h"
-#include "app/SaveManager.h"
+#include "saves/SaveManager.h"
 #include "engine/audio/AudioController.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"

@@ -25,7 +25,7 @@
 #include "model/QV_GameData.h"
 #include "model/QV_GameDataSet.h"
 #include "model/QV_PlayerBoardData.h"
-#include "app/OnlineGameParameters.h"
+#include "saves/OnlineGameParameters.h"
 
 using namespace Fennick::CorvaneModule;
 

@@ -3,7 +3,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "foundation/GlobalRandom.h"
+#include "engine/core/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Particles.h"
 #include "engine/ui/UiSystem.h"
@@ -59,7 +59,7 @@ TEST(BoardCameraTest, MapsBothWaysPansAndZoomsAboutAPoint) {
 
 TEST(ParticleSystemTest, EmitsAtItsRateFadesAndEnds) {
     HeadlessDriver driver;
-    Orvo::GlobalRandom::InitState(3);
+    engine::Random::InitState(3);
     GameObject* o = GameObject::Create("Sparks");
     o->AddComponent<RectTransform>();
     ParticleSystem* p = o->AddComponent<ParticleSystem>();

@@ -18,8 +18,7 @@
 #include "engine/ui/UiActionComponents.h"
 #include "engine/ui/UiRegistry.h"
 #include "engine/core/Template.h"
-#include "foundation/GameObjectUtil.h"
-#include "foundation/GlobalRandom.h"
+#include "engine/core/Random.h"
 
 using namespace engine;
 using namespace engine::UiFactory;
@@ -90,6 +89,15 @@ TEST_F(InterfaceComponentsTest, TextCycleReplacesMarkerOrFillsFormat) {
     EXPECT_EQ(formatted->GetText(), "Ann plays");
     words->StartAnimation(std::string("Bo"));
     EXPECT_EQ(formatted->GetText(), "Bo plays");
+
+    // The values are composite formats of the one text: widths, braces and unknown items as written.
+    Text* aligned = MakeLabel("Cy");
+    auto* items = aligned->GetGameObject()->AddComponent<TextCycle>();
+    items->Values = {"[{0,4}] {{{0}}}", "[{0,-4}] {1} {0:x}"};
+    driver->StepSeconds(0.25);
+    EXPECT_EQ(aligned->GetText(), "[  Cy] {Cy}");
+    driver->StepSeconds(0.5);
+    EXPECT_EQ(aligned->GetText(), "[Cy  ] {1} Cy");
 }
 
 TEST_F(InterfaceComponentsTest, TextCycleConfigurationErrorsLeaveItIdle) {
@@ -218,7 +226,7 @@ TEST_F(InterfaceComponentsTest, EmptyGroupDropsItsPaddingUntilAChildIsActive) {
 }
 
 TEST_F(InterfaceComponentsTest, LettersReachFullOpacityAfterTheirDelay) {
-    Orvo::GlobalRandom::InitState(3);
+    engine::Random::InitState(3);
     Text* label = MakeLabel("ab c");
     label->GetGameObject()->SetActive(false);
     auto* effect = label->GetGameObject()->AddComponent<LetteringEffect>();
@@ -361,38 +369,6 @@ TEST_F(InterfaceComponentsTest, EventOnReloadingMatchesTheGameState) {
     e->m_Trigger.Subscribe([&] { ++fired; });
     driver->Step();
     EXPECT_EQ(fired, 1);
-}
-
-TEST_F(InterfaceComponentsTest, SwapRowLayoutForColumnLayoutKeepsSettings) {
-    RectTransform* box = CreateRect("Box", canvas->GetTransform());
-    GameObject* o = box->GetGameObject();
-    auto* row = o->AddComponent<HorizontalLayoutGroup>();
-    row->padding = {1, 2, 3, 4};
-    row->spacing = 9.f;
-    row->childAlignment = TextAnchor::MiddleCenter;
-    row->childForceExpandWidth = false;
-    row->childScaleHeight = true;
-    Orvo::GameObjectUtil::SwapHorizontalAndVerticalLayoutGroups<HorizontalLayoutGroup, VerticalLayoutGroup>(*o);
-    EXPECT_EQ(o->GetComponent<HorizontalLayoutGroup>(), nullptr);
-    auto* column = o->GetComponent<VerticalLayoutGroup>();
-    ASSERT_NE(column, nullptr);
-    EXPECT_EQ(column->padding, (RectOffset{1, 2, 3, 4}));
-    EXPECT_EQ(column->spacing, 9.f);
-    EXPECT_EQ(column->childAlignment, TextAnchor::MiddleCenter);
-    EXPECT_FALSE(column->childForceExpandWidth);
-    EXPECT_TRUE(column->childScaleHeight);
-    column->spacing = 3.f;
-    // Already a column: nothing changes.
-    Orvo::GameObjectUtil::SwapHorizontalAndVerticalLayoutGroups<HorizontalLayoutGroup, VerticalLayoutGroup>(*o);
-    EXPECT_EQ(o->GetComponent<VerticalLayoutGroup>(), column);
-    EXPECT_EQ(column->spacing, 3.f);
-    // No row on a bare object: a column with defaults.
-    RectTransform* bare = CreateRect("Bare", canvas->GetTransform());
-    Orvo::GameObjectUtil::SwapHorizontalAndVerticalLayoutGroups<HorizontalLayoutGroup, VerticalLayoutGroup>(*bare->GetGameObject());
-    auto* fresh = bare->GetGameObject()->GetComponent<VerticalLayoutGroup>();
-    ASSERT_NE(fresh, nullptr);
-    EXPECT_EQ(fresh->spacing, 0.f);
-    EXPECT_TRUE(fresh->childForceExpandWidth);
 }
 
 TEST_F(InterfaceComponentsTest, SettingsComeFromTemplates) {

@@ -5,7 +5,7 @@
 
 #include "UiFixture.h"
 #include "engine/core/GameObject.h"
-#include "foundation/GlobalRandom.h"
+#include "engine/core/Random.h"
 #include "engine/ui/RandomImage.h"
 
 using namespace engine;
@@ -15,7 +15,7 @@ namespace {
 class RandomImageTest : public uitest::UiTest {};
 
 TEST_F(RandomImageTest, EverySpriteCanComeUpTheLastOneIncluded) {
-    Orvo::GlobalRandom::InitState(7);
+    engine::Random::InitState(7);
     GameObject* o = GameObject::Create("Portrait");
     o->AddComponent<RectTransform>();
     Image* image = o->AddComponent<Image>();

@@ -1,0 +1,70 @@
+# The include check: fails on every #include "..." that reaches a layer not below the including file's layer.
+#   cmake -DROOT=<source root> -P cmake/CheckLayers.cmake
+# Rules: a file of layer L may include L and the layers below L (cmake/SolwendLayers.cmake). tests/L and
+# bench/L files follow L's rule and may also include the test fixtures of tests/support (benchmarks also the
+# tools' runner; the tools may use the fixtures too); tests/support may include online/protocol and below.
+# Include paths are read from the source root or the tests folder ("flow/X.h" and "tests/flow/X.h" are both
+# flow). Folders named build or fixtures are not read.
+cmake_minimum_required(VERSION 3.25)
+if(NOT ROOT)
+  message(FATAL_ERROR "usage: cmake -DROOT=<source root> -P CheckLayers.cmake")
+endif()
+include(${CMAKE_CURRENT_LIST_DIR}/SolwendLayers.cmake)
+solwend_read_layer_table()
+set(SOLWEND_BELOW_tests/support online/protocol ${SOLWEND_BELOW_online/protocol})
+
+# The layer an included path names, or "" for paths outside the layers (system and generated headers).
+function(solwend_target_layer path out)
+  string(REGEX REPLACE "^tests/" "" path "${path}")
+  if(path MATCHES "^support/")
+    set(${out} tests/support PARENT_SCOPE)
+  else()
+    solwend_layer_of("${path}" layer)
+    set(${out} "${layer}" PARENT_SCOPE)
+  endif()
+endfunction()
+
+file(GLOB_RECURSE files RELATIVE ${ROOT} ${ROOT}/*.h ${ROOT}/*.hpp ${ROOT}/*.cpp ${ROOT}/*.inl)
+list(FILTER files EXCLUDE REGEX "(^|/)(build|fixtures|\\.git)(/|$)")
+list(SORT files)
+
+set(count 0)
+foreach(file IN LISTS files)
+  set(extra)
+  if(file MATCHES "^tests/support/")
+    set(layer tests/support)
+  elseif(file MATCHES "^(tests|bench)/(.*)$")
+    set(kind ${CMAKE_MATCH_1})
+    solwend_layer_of("${CMAKE_MATCH_2}" layer)
+    set(extra tests/support)
+    if(kind STREQUAL "bench")
+      list(APPEND extra tools)
+    endif()
+  else()
+    solwend_layer_of("${file}" layer)
+    if(layer STREQUAL "tools")
+      set(extra tests/support)
+    endif()
+  endif()
+  if(layer STREQUAL "")
+    continue()
+  endif()
+  set(allowed ${layer} ${SOLWEND_BELOW_${layer}} ${extra})
+
+  file(STRINGS ${ROOT}/${file} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+  foreach(line IN LISTS lines)
+    string(REGEX MATCH "\"([^\"]+)\"" _ "${line}")
+    set(included "${CMAKE_MATCH_1}")
+    solwend_target_layer("${included}" target)
+    if(NOT target STREQUAL "" AND NOT target IN_LIST allowed)
+      message("${file}: includes ${included} (${target} is not below ${layer})")
+      math(EXPR count "${count} + 1")
+    endif()
+  endforeach()
+endforeach()
+
+if(count GREATER 0)
+  message(FATAL_ERROR "${count} upward includes")
+endif()
+list(LENGTH files n)
+message("Layers kept: ${n} files read")

@@ -1,0 +1,291 @@
+#include "saves/LocalGameSave.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "model/CorvaneNetSerializer.h"
+#include "saves/BaseConfiguration.h"
+
+namespace Fennick::SaveModule {
+
+void LocalGameSavePlayerInfo::WriteJson(Json& out) const
+{
+    out["PlayerLocalID"] = PlayerLocalID;
+    out["m_AgentType"] = m_AgentType;
+    out["m_AILevel"] = m_AILevel;
+    out["AgentType"] = m_AgentType;
+    out["AILevel"] = m_AILevel;
+}
+
+void LocalGameSavePlayerInfo::ReadJson(JsonIn& in)
+{
+    in.Get("PlayerLocalID", PlayerLocalID);
+    in.Get("m_AgentType", m_AgentType);
+    in.Get("m_AILevel", m_AILevel);
+    in.Get("AgentType", m_AgentType);
+    in.Get("AILevel", m_AILevel);
+}
+
+LocalGameSave::LocalGameSave() : DateCreated(Clock::now()), DatePlayed(DateCreated) {}
+
+LocalGameSave::LocalGameSave(const LocalGameSettings& g) : LocalGameSave()
+{
+    m_LiveState = g.State;
+    if (g.State) {
+        GameStateBase = g.State->Base();
+        StateSummary = std::make_shared<SolwendProto::StateSummary>(g.State->StateSummary);
+    }
+    Players = g.Seats;
+    if (GameStateBase && GameStateBase->NextPlayers) StartingPlayerOrder = *GameStateBase->NextPlayers;
+    m_GameVariant = static_cast<int>(g.Variant);
+    GameSeed = g.GameSeed;
+    CopyOptionsFrom(g);
+    BoardType = g.BoardType;
+    ExtensionActionCards = g.ExtensionActionCards;
+    ExtensionCorporationCards = g.ExtensionCorporationCards;
+    CorporationCardsDrawType = g.CorporationCardsDrawType;
+    SelectedCorporationHighlightDraw = g.SelectedCorporationHighlightDraw;
+    UseBeginnerCorporation = g.UseBeginnerCorporation;
+    GameID = g.GameID;
+    GameName = g.GameName;
+    GameVersionCreated = g.GameVersionCreated;
+}
+
+bool LocalGameSave::Save()
+{
+    if (IsTutorial) return false;
+    DatePlayed = Clock::now();
+    if (m_LiveState) {
+        GameStateBase = m_LiveState->Base();
+        StateSummary = std::make_shared<SolwendProto::StateSummary>(m_LiveState->StateSummary);
+    }
+    std::string log, summary, error;
+    if (GameStateBase && !CorvaneNetSerializer::Serialize(log, *GameStateBase, &error)) {
+        Orvo::Log::Error("LocalGameSave: the event log of " + SaveFileName + " can't be encoded: " + error,
+                         Orvo::LogTags::Save);
+        return false;
+    }
+    if (StateSummary && !StateSummary->SerializeToString(&summary)) {
+        Orvo::Log::Error("LocalGameSave: the summary of " + SaveFileName + " can't be encoded", Orvo::LogTags::Save);
+        return false;
+    }
+    m_GameStateBinary = std::move(log);
+    m_StateSummaryBinary = std::move(summary);
+    return SaveManager::Save(*this);
+}
+
+bool LocalGameSave::UsesExtension(EGameExtension extension) const
+{
+    switch (extension) {
+    case EGameExtension::Ondrel: return UseOndrelPhase || UseTR63;
+    case EGameExtension::Tolvane: return BoardType != EBoardType::Oskarel;
+    case EGameExtension::Drovia: return UseDrovia;
+    case EGameExtension::Brennic: return UseBrennic;
+    case EGameExtension::TrevanPromoPack: return UseTrevanPromoPack;
+    case EGameExtension::Hestrels: return UseHestrels;
+    default: return false;
+    }
+}
+
+OnlineGameParameters LocalGameSave::GetExtensionParameters(const OnlineGameParameters* given) const
+{
+    OnlineGameParameters p = given ? *given : OnlineGameParameters{};
+    p.CopyOptionsFrom(Options());
+    p.BoardType = BoardType;
+    p.SetActionCardsInUse(ExtensionActionCards);
+    p.SetCorporationCardsInUse(ExtensionCorporationCards);
+    p.UseCorporationHighlightDraw = CorporationCardsDrawType;
+    p.SelectedCorporationHighlightDraw = SelectedCorporationHighlightDraw;
+    p.GameVariant = GameVariant();
+    return p;
+}
+
+std::shared_ptr<GameState> LocalGameSave::RebuildGameState() const
+{
+    if (!GameStateBase || !GameStateBase->Events) return nullptr;
+    auto state = std::make_shared<GameState>();
+    state->SetBase(GameStateBase);
+    if (StateSummary) state->StateSummary = *StateSummary;
+    state->ForceSetCurrentEventIndex(0);
+    if (!StartingPlayerOrder.empty()) state->SetStartingPlayerOrder(StartingPlayerOrder);
+    return state;
+}
+
+void LocalGameSave::WriteJson(Json& out) const
+{
+    out["GameID"] = GameID;
+    out["DateCreated"] = FormatIsoDate(DateCreated);
+    out["DatePlayed"] = FormatIsoDate(DatePlayed);
+    out["GameState"] = nullptr;
+    out["GameStateBinary"] = m_GameStateBinary.empty() ? Json(nullptr) : Json(Base64Encode(m_GameStateBinary));
+    out["StateSummaryBinary"] = m_StateSummaryBinary.empty() ? Json(nullptr) : Json(Base64Encode(m_StateSummaryBinary));
+    out["GameSeed"] = GameSeed;
+    out["GameName"] = GameName;
+    out["GameVersionCreated"] = GameVersionCreated;
+    out["IsTutorial"] = IsTutorial;
+    out["StartingPlayerOrder"] = StartingPlayerOrder;
+    WriteOptionsJson(out);
+    out["BoardType"] = EnumJson(BoardType);
+    out["ExtensionActionCards"] = EnumListJson(ExtensionActionCards);
+    out["ExtensionCorporationCards"] = EnumListJson(ExtensionCorporationCards);
+    out["CorporationCardsDrawType"] = CorporationCardsDrawType;
+    out["SelectedCorporationHighlightDraw"] = DeckMapJson(SelectedCorporationHighlightDraw);
+    out["UseBeginnerCorporation"] = UseBeginnerCorporation;
+    Json players = Json::array();
+    for (const auto& p : Players) {
+        Json item = Json::object();
+        p.WriteJson(item);
+        players.push_back(std::move(item));
+    }
+    out["Players"] = std::move(players);
+    out["m_GameVariant"] = m_GameVariant;
+    out["UseHestrelsSolarPhase"] = UseHestrelsSolarPhase();
+    out["GameVariant"] = m_GameVariant;
+    BaseSave::WriteJson(out);
+}
+
+void LocalGameSave::ReadEntryJson(JsonIn& in)
+{
+    in.Get("GameID", GameID);
+    in.GetDate("DateCreated", DateCreated);
+    in.GetDate("DatePlayed", DatePlayed);
+    in.GetBytes("GameStateBinary", m_GameStateBinary);
+    in.GetBytes("StateSummaryBinary", m_StateSummaryBinary);
+    in.Get("GameSeed", GameSeed);
+    in.Get("GameName", GameName);
+    in.Get("GameVersionCreated", GameVersionCreated);
+    in.Get("IsTutorial", IsTutorial);
+    in.Get("StartingPlayerOrder", StartingPlayerOrder);
+    ReadOptionsJson(in);
+    in.Get("BoardType", BoardType);
+    in.Get("ExtensionActionCards", ExtensionActionCards);
+    in.Get("ExtensionCorporationCards", ExtensionCorporationCards);
+    in.Get("CorporationCardsDrawType", CorporationCardsDrawType);
+    if (const Json* j = in.Find("SelectedCorporationHighlightDraw");
+        in.Ok() && j && !ReadDeckMap(*j, SelectedCorporationHighlightDraw))
+        in.Fail("member SelectedCorporationHighlightDraw is not a deck map");
+    in.Get("UseBeginnerCorporation", UseBeginnerCorporation);
+    if (const Json* list = in.Find("Players"); in.Ok() && list && !list->is_null()) {
+        if (!list->is_array()) {
+            in.Fail("member Players has the wrong kind");
+        } else {
+            Players.clear();
+            for (const auto& item : *list) {
+                JsonIn playerIn(item, "Players");
+                LocalGameSavePlayerInfo info;
+                info.ReadJson(playerIn);
+                if (!playerIn.Ok()) {
+                    in.Fail(playerIn.Error());
+                    break;
+                }
+                Players.push_back(info);
+            }
+        }
+    }
+    in.Get("m_GameVariant", m_GameVariant);
+    in.Get("GameVariant", m_GameVariant);
+    BaseSave::ReadJson(in);
+}
+
+void LocalGameSave::ReadJson(JsonIn& in)
+{
+    ReadEntryJson(in);
+    // The older JSON form of the log is not read back: only whether one was stored.
+    if (const Json* older = in.Find("GameState"); in.Ok() && older && !older->is_null()) m_HasOlderGameState = true;
+}
+
+bool LocalGameSave::DeserializePostProcess(std::string& error)
+{
+    if (!m_GameStateBinary.empty()) {
+        std::string why;
+        auto log = CorvaneNetSerializer::DeserializeGameStateBase(m_GameStateBinary, &why);
+        if (!log) {
+            error = "the event log does not decode: " + why;
+            return false;
+        }
+        GameStateBase = std::move(log);
+    } else if (m_HasOlderGameState && m_OlderGameState) {
+        GameStateBase = m_OlderGameState;
+    } else {
+        GameStateBase.reset();
+    }
+    m_GameStateBinary.clear();
+    m_HasOlderGameState = false;
+    m_OlderGameState.reset();
+    auto summary = std::make_shared<SolwendProto::StateSummary>();
+    if (!m_StateSummaryBinary.empty()) {
+        if (!summary->MergeFromString(m_StateSummaryBinary)) {
+            error = "the state summary does not decode";
+            return false;
+        }
+    } else {
+        *summary = SolwendProtoExtensions::GenerateDefaultStateSummary();
+    }
+    StateSummary = std::move(summary);
+    return true;
+}
+
+void SaveGameManager::InitializeLocalSaveGames()
+{
+    for (auto& [name, record] : SaveManager::LoadAll<LocalGameSave>())
+        _localSaveGames.push_back(std::shared_ptr<LocalGameSave>(std::move(record)));
+}
+
+std::string SaveGameManager::GetCurrentLocalSaveName(const LocalGameSave& save) const
+{
+    int counter = Configuration ? Configuration->LocalGamesCount : 0;
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "%04d", counter);
+    return std::string("Local_") + digits + "_" + FormatLocalDay(save.DateCreated);
+}
+
+bool SaveGameManager::NameTaken(const std::string& name) const
+{
+    for (const auto& s : _localSaveGames)
+        if (s && s->SaveFileName == name) return true;
+    std::error_code ec;
+    auto path = SaveManager::TypeFolder(LocalGameSave::TYPE_NAME) / name;
+    return std::filesystem::exists(path, ec) || SaveManager::IsHeldUnreadable(path);
+}
+
+std::string SaveGameManager::GetLocalSaveName(const LocalGameSave& save)
+{
+    std::string name = GetCurrentLocalSaveName(save);
+    while (NameTaken(name)) {
+        if (Configuration) ++Configuration->LocalGamesCount;
+        else return name;
+        name = GetCurrentLocalSaveName(save);
+    }
+    if (Configuration) ++Configuration->LocalGamesCount;
+    return name;
+}
+
+std::shared_ptr<LocalGameSave> SaveGameManager::CreateLocalGame(LocalGameSettings& settings)
+{
+    auto save = std::make_shared<LocalGameSave>(settings);
+    _localSaveGames.push_back(save);
+    save->SaveFileName = GetLocalSaveName(*save);
+    save->Save();
+    if (Configuration) SaveManager::Save(*Configuration);
+    settings.LocalGameSave = save;
+    return save;
+}
+
+bool SaveGameManager::RemoveLocalGame(const std::shared_ptr<LocalGameSave>& save)
+{
+    if (!save || save->SaveFileName.empty()) return false;
+    _localSaveGames.erase(std::remove(_localSaveGames.begin(), _localSaveGames.end(), save), _localSaveGames.end());
+    Orvo::Log::Info("Remove Local Save " + save->SaveFileName, Orvo::LogTags::Save);
+    SaveManager::Delete<LocalGameSave>(save->SaveFileName);
+    return true;
+}
+
+bool SaveGameManager::SaveCurrentGame()
+{
+    LocalGameSettings* game = CurrentGame ? CurrentGame() : nullptr;
+    if (!game || !game->LocalGameSave || game->LocalGameSave->IsTutorial) return false;
+    game->LocalGameSave->Save();
+    return true;
+}
+
+}  // namespace Fennick::SaveModule

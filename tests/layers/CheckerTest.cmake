@@ -1,0 +1,40 @@
+# The include check on a small tree of deliberate cases: it must fail, name each upward include
+# once, and let every allowed include pass.
+#   cmake -DCHECKER=<CheckLayers.cmake> -DTREE=<fixture tree> -P CheckerTest.cmake
+execute_process(COMMAND ${CMAKE_COMMAND} -DROOT=${TREE} -P ${CHECKER}
+  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+set(report "${out}${err}")
+set(failures)
+if(rc EQUAL 0)
+  list(APPEND failures "the check passed a tree with upward includes")
+endif()
+
+set(expected
+  "flow/Upward.h: includes app/Frame.h (app is not below flow)"
+  "engine/ui/Widget.cpp: includes foundation/Log.h (foundation is not below engine/ui)"
+  "ui/hud/Tray.cpp: includes ui/cards/CardView.h (ui/cards is not below ui/hud)"
+  "tests/flow/FlowTest.cpp: includes tests/app/AppFixture.h (app is not below flow)"
+  "4 upward includes")
+foreach(line IN LISTS expected)
+  string(FIND "${report}" "${line}" at)
+  if(at EQUAL -1)
+    list(APPEND failures "missing: ${line}")
+  endif()
+endforeach()
+
+# Allowed: a lower layer, the file's own layer, ui/common from a ui/* library, the test fixtures, the
+# tools' runner from a benchmark, a commented-out include, generated and system headers.
+set(allowed "flow/Allowed.cpp" "ui/common/Icon.h" "support/HttpsPeer.h" "tests/model/Util.h"
+  "bench/flow/GameBench.cpp" "online/server/Link.cpp")
+foreach(item IN LISTS allowed)
+  string(FIND "${report}" "${item}" at)
+  if(NOT at EQUAL -1)
+    list(APPEND failures "flagged although allowed: ${item}")
+  endif()
+endforeach()
+
+if(failures)
+  list(JOIN failures "\n" text)
+  message(FATAL_ERROR "${text}\n--- checker output:\n${report}")
+endif()
+message("The check names the 4 deliberate faults and nothing else")
