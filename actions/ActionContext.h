@@ -21,50 +21,50 @@ public:
     // Whether a game is running (its flow, seats and generators exist).
     virtual bool HasRunningGame() const = 0;
     // The running game's generators; none without a running game.
-    virtual RandomGeneratorService* GetRandomService() { return nullptr; }
+    virtual RandomGeneratorService* GetRandomService() = 0;
     // The game flow is replaying a loaded game.
-    virtual bool IsReloadingGame() const { return false; }
+    virtual bool IsReloadingGame() const = 0;
     // The local player allowed to act on this device.
-    virtual int GetUserAllowedToPlayLocalID() const { return 0; }
+    virtual int GetUserAllowedToPlayLocalID() const = 0;
     // Whether the seat is played by an AI agent (or has no agent on this device).
-    virtual bool IsPlayerAI(int /*playerLocalId*/) const { return true; }
+    virtual bool IsPlayerAI(int playerLocalId) const = 0;
     // The user's settings ask to skip the animations of that seat.
-    virtual bool SettingsSkipAnimation(int /*playerLocalId*/) const { return true; }
+    virtual bool SettingsSkipAnimation(int playerLocalId) const = 0;
     // A game of one player against the neutral opponent.
-    virtual bool IsSoloGame() const { return false; }
+    virtual bool IsSoloGame() const = 0;
     // The game flow is in the action phase or the Ondrel phase.
-    virtual bool IsInActionOrOndrelPhase() const { return false; }
+    virtual bool IsInActionOrOndrelPhase() const = 0;
     // The seat whose turn it is, and the actions it has left in this turn.
-    virtual int GetCurrentPlayerLocalId() const { return GetUserAllowedToPlayLocalID(); }
-    virtual int GetCurrentPlayerActionsLeft() const { return 1; }
-    virtual bool IsTutorialActive() const { return false; }
+    virtual int GetCurrentPlayerLocalId() const = 0;
+    virtual int GetCurrentPlayerActionsLeft() const = 0;
+    virtual bool IsTutorialActive() const = 0;
     // An event named no action while a saved game was loading: the game is left with the loading-error pop-up.
-    virtual void QuitGameOnLoadingError() {}
+    virtual void QuitGameOnLoadingError() = 0;
     // The seats in this generation's playing order; the live state's seat order when no flow runs.
     virtual std::vector<int> GetGenerationPlayerOrder();
     // The game flow is in the Ondrel phase.
-    virtual bool IsInOndrelPhase() const { return false; }
+    virtual bool IsInOndrelPhase() const = 0;
     // The game flow replays recorded events (a replay or a reload).
-    virtual bool IsReplay() const { return IsReloadingGame(); }
+    virtual bool IsReplay() const = 0;
     // The actions the seat has left in its turn; the full count per turn when no turn runs.
     virtual int GetNbActionLeft(int playerLocalId) const;
     // The seat whose turn it is; -1 when none.
-    virtual int GetCurrentPlayerLocalID() const { return -1; }
+    virtual int GetCurrentPlayerLocalID() const = 0;
     // The game is in its solar phase.
-    virtual bool IsSolarPhase() const { return false; }
+    virtual bool IsSolarPhase() const = 0;
     // The level of the seat's AI decision maker on this device; None when it has none (a remote seat).
-    virtual EAILevel GetSeatAIAgentLevel(int /*playerLocalId*/) const { return EAILevel::None; }
+    virtual EAILevel GetSeatAIAgentLevel(int playerLocalId) const = 0;
     // The running game's settings; none without a running game.
-    virtual const IQV_GameSettings* GetGameSettings() const { return nullptr; }
+    virtual const IQV_GameSettings* GetGameSettings() const = 0;
     // An AI evaluation that simulates card draws is running (the game flow's flag); nested ones do not simulate.
-    virtual bool IsEvaluating() const { return false; }
-    virtual void SetEvaluating(bool /*evaluating*/) {}
+    virtual bool IsEvaluating() const = 0;
+    virtual void SetEvaluating(bool evaluating) = 0;
     // The game flow is in the final plant conversion phase.
-    virtual bool IsInFinalPlantConversionPhase() const { return false; }
+    virtual bool IsInFinalPlantConversionPhase() const = 0;
 };
 
 // A context for actions that run outside a running game (tools, tests): data only, no generators,
-// animations always skipped.
+// animations always skipped. Test contexts derive from it and answer what their case needs.
 class ServicePlayerActionUT : public IActionContext {
 public:
     ServicePlayerActionUT() = default;
@@ -76,6 +76,28 @@ public:
     void SetGameData(QV_GameData* data) override;
     void SetGameDataSet(const QV_GameDataSet* dataSet) override;
     bool HasRunningGame() const override { return false; }
+
+    // Outside a running game: no generators, no flow, no turn, no seat on this device, animations skipped.
+    RandomGeneratorService* GetRandomService() override { return nullptr; }
+    bool IsReloadingGame() const override { return false; }
+    int GetUserAllowedToPlayLocalID() const override { return 0; }
+    bool IsPlayerAI(int) const override { return true; }
+    bool SettingsSkipAnimation(int) const override { return true; }
+    bool IsSoloGame() const override { return false; }
+    bool IsInActionOrOndrelPhase() const override { return false; }
+    int GetCurrentPlayerLocalId() const override { return GetUserAllowedToPlayLocalID(); }
+    int GetCurrentPlayerActionsLeft() const override { return 1; }
+    bool IsTutorialActive() const override { return false; }
+    void QuitGameOnLoadingError() override {}
+    bool IsInOndrelPhase() const override { return false; }
+    bool IsReplay() const override { return IsReloadingGame(); }
+    int GetCurrentPlayerLocalID() const override { return -1; }
+    bool IsSolarPhase() const override { return false; }
+    EAILevel GetSeatAIAgentLevel(int) const override { return EAILevel::None; }
+    const IQV_GameSettings* GetGameSettings() const override { return nullptr; }
+    bool IsEvaluating() const override { return false; }
+    void SetEvaluating(bool) override {}
+    bool IsInFinalPlantConversionPhase() const override { return false; }
 
 private:
     QV_GameData* m_GameData = nullptr;

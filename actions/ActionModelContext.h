@@ -19,6 +19,9 @@ public:
     }
     IGameModelPresenter* GetPresenter() override { return nullptr; }
     bool IsInActionOrOndrelPhase() const override { return m_Service && m_Service->IsInActionOrOndrelPhase(); }
+    // Deals after the set-up: no custom set-up applies.
+    const QV_CustomSetupData* GetCustomSetup() const override { return nullptr; }
+    int* GetCorporationDrawnCounter() override { return nullptr; }
     IActionContext* Service() const { return m_Service; }
 
 private:

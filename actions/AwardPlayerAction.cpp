@@ -32,6 +32,8 @@ public:
     QVD::SeededRandom* GetSynchronizedRandom() override { return nullptr; }
     IGameModelPresenter* GetPresenter() override { return nullptr; }
     bool IsInActionOrOndrelPhase() const override { return true; }
+    const QV_CustomSetupData* GetCustomSetup() const override { return nullptr; }
+    int* GetCorporationDrawnCounter() override { return nullptr; }
 
 private:
     const QV_GameDataSet* m_DataSet;

@@ -308,7 +308,7 @@ bool PlaceTilePlayerAction::ShouldZoomTo(int playerId) const
 {
     ITilePlacementGame* game = TilePlacementServices::Game();
     if (m_HasAutoZoomed || !game || !game->DoEnablePlanetShift()) return false;
-    if (game->IsReplay()) return true;
+    if (m_Service && m_Service->IsReplay()) return true;
     return (m_Service && m_Service->IsPlayerAI(playerId)) || game->IsMyOnlinePlayer(playerId);
 }
 
@@ -435,13 +435,12 @@ void PlaceTilePlayerAction::GiveTilePlacementBonus(GameActionEvent& event, QV_Gr
     }
     ActionModelContext model(m_Service, data);
     const bool running = m_Service && m_Service->HasRunningGame();
-    ITilePlacementGame* game = TilePlacementServices::Game();
-    const bool replay = (game && game->IsReplay()) || (m_Service && m_Service->IsReloadingGame());
+    const bool replay = m_Service && (m_Service->IsReplay() || m_Service->IsReloadingGame());
 
     for (const auto& [bonus, count] : slot.GetPlacementBonusesCounts()) {
         switch (bonus) {
         case EBonusType::Card: {
-            if (running && game && game->IsFinalPlantConversionPhase()) break;
+            if (running && m_Service->IsInFinalPlantConversionPhase()) break;
             if (data->CountRemaningActionCard() == 0) {
                 ITileBoardView* view = TilePlacementServices::View();
                 if (view && running && !(m_Service && m_Service->IsReloadingGame())) view->ShowMessage("GameMessage/NoCardsDraw");

@@ -45,6 +45,7 @@ void PlayerPassiveEffect::Reset()
     m_IsInitialized = false;
     CardID = 0;
     TriggerCount = 0;
+    FiredCount = 0;
     // Handlers still held by copies of model objects stay dead; the next use subscribes new ones.
     m_Alive = std::make_shared<bool>(true);
 }

@@ -35,6 +35,8 @@ public:
     int CardID = 0;
     int TriggerCount = 0;
     int PlayerID = 0;
+    // How many times its reactions were played in this game (statistics; no rule reads it).
+    int FiredCount = 0;
 
     virtual std::string ClassName() const = 0;
     // The effect's own AI worth, added to that of its created actions.

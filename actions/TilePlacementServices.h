@@ -1,6 +1,6 @@
 // What the tile placements need of the layers above them: the board view with its camera and pages, the touch
-// input, the tutorial and the game flow, and the passive effects' grants. Nothing installed means a headless game:
-// no view, no tutorial, everything answered at once.
+// input, the tutorial, and the passive effects' grants. Nothing installed means a headless game: no view, no
+// tutorial, everything answered at once.
 #pragma once
 
 #include <functional>
@@ -68,7 +68,7 @@ struct TileTouchData {
     int BoardTileID = -1;
 };
 
-// The game around the placements: tutorial state, flow state and settings.
+// The tutorial and the view settings around the placements; the flow state comes from the action's context.
 class ITilePlacementGame {
 public:
     virtual ~ITilePlacementGame() = default;
@@ -78,9 +78,6 @@ public:
     virtual std::vector<int> NonAllowedAITilePlacement() const { return {}; }
     // The slots a tutorial game keeps the AI away from.
     virtual std::vector<int> UnavailableTiles() const { return {}; }
-    virtual bool IsFinalPlantConversionPhase() const { return false; }
-    // The flow replays a log (every placement is zoomed to, bonus oceans come from the log).
-    virtual bool IsReplay() const { return false; }
     virtual bool DoEnablePlanetShift() const { return false; }
     // An online game whose own seat is this one.
     virtual bool IsMyOnlinePlayer(int /*playerId*/) const { return false; }

@@ -81,6 +81,7 @@ void TriggeredPassivesRecorder::HandleTriggeredPassives(GameActionEvent& event, 
         event.ActionType != static_cast<int>(EActionType::IncreaseGlobalParameter))
         return;
     std::vector<PlayerAction*> actions = effect.GetActivatedPlayerActionsForMultipleTriggers();
+    if (!actions.empty()) ++effect.FiredCount;
     SortByPriority(actions);
     for (PlayerAction* action : actions) {
         if (!action) continue;

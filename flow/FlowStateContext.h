@@ -1,7 +1,7 @@
 // What the request, handling, bookkeeping, set-up and commit states need of the running game beyond what the
 // machines and phases need: the seats as the requests ask them, the table's hand-overs, the views that show a
-// move, and the rules pieces other layers carry out. The running game implements it; tests use small fakes.
-// Every presentation operation answers at once by default, as it does while a game reloads or with no view.
+// move, and the rules the running game carries out. The running game implements it; tests use small fakes.
+// Only presentation operations have bodies: they answer at once, as they do while a game reloads or with no view.
 #pragma once
 
 #include <algorithm>
@@ -127,19 +127,20 @@ public:
     virtual void ChangePlayerToNextPlayer(int playerLocalId) = 0;
     // The generation order turns to the next generation's.
     virtual void ChangeGenerationOrder() = 0;
-    virtual bool IsDevicePassedToHuman(int playerLocalId) const { (void)playerLocalId; return false; }
-    virtual bool IsPlayerReplaced(int playerLocalId) const { (void)playerLocalId; return false; }
-    virtual bool IsPlayerResumingSynchronousGame(int playerLocalId) const { (void)playerLocalId; return false; }
-    virtual std::int64_t GetGameID() const { return 0; }
+    virtual bool IsDevicePassedToHuman(int playerLocalId) const = 0;
+    virtual bool IsPlayerReplaced(int playerLocalId) const = 0;
+    virtual bool IsPlayerResumingSynchronousGame(int playerLocalId) const = 0;
+    // 0 for a game the server has not numbered.
+    virtual std::int64_t GetGameID() const = 0;
     // The seat colours, one per seat in seat order (this user's human seat gets the preferred colour).
     virtual std::vector<int> GetPlayerColorOrder(int playerCount) const;
 
     // Settings beyond the machines' needs.
     virtual const GameVariantDataInfo* GetVariantData() const = 0;
-    virtual bool UseExtendedStart() const { return false; }
-    virtual bool UseBeginnerCorporation() const { return false; }
+    virtual bool UseExtendedStart() const = 0;
+    virtual bool UseBeginnerCorporation() const = 0;
     // The developer set-up keeps the Hestrel tiles already in the game instead of asking.
-    virtual bool SkipHestrelsSelection() const { return false; }
+    virtual bool SkipHestrelsSelection() const = 0;
 
     // The driver.
     virtual void SetPaused(bool paused) = 0;
@@ -147,49 +148,50 @@ public:
     virtual EPhase GetCurrentPhase();
 
     // The running game.
-    virtual void ResetAllPlayerActionCachedValues() {}
+    virtual void ResetAllPlayerActionCachedValues() = 0;
     virtual void SetGiveRedereEffectPhaseHandledComplete(bool complete) = 0;
     // The game data taken back from a stash replaces the live one.
     virtual void ForceSetGameData(std::unique_ptr<QV_GameData> data) = 0;
     // Writes the running game's local save; false when it has none or is a tutorial.
-    virtual bool SaveCurrentGame() { return false; }
+    virtual bool SaveCurrentGame() = 0;
     // The local save's event log becomes the game state's (when the game has a local save).
-    virtual void UpdateLocalSaveGameState() {}
+    virtual void UpdateLocalSaveGameState() = 0;
     // Leaves the game for the background page, without forfeit.
-    virtual void QuitGameToMenu() {}
+    virtual void QuitGameToMenu() = 0;
     // The game-server client's connection handler; the installed one by default, none offline.
     virtual Fennick::CorvaneModule::IServerConnectionHandler* GetServerConnectionHandler();
+    // None when no view is installed.
     virtual IFlowStatesPresenter* GetStatesPresenter() { return nullptr; }
 
-    // Rules pieces carried out by other layers, reached through the running game.
+    // Rules carried out by the running game and its collaborators.
     // The solar phase's ocean on the slot: board view and board data, no payout.
     virtual void PlaceSolarPhaseOcean(int playerLocalId, int tileId) = 0;
     // A human picks the solar phase's ocean slot; the callback gets the slot id.
     virtual void AskOceanSlot(int playerLocalId, std::function<void(int)> done) = 0;
     // Each player's triggered effects that react to a solar-phase raise play their actions at once.
-    virtual void PlaySolarPhaseTriggeredEffects(EGlobalParameter parameter) { (void)parameter; }
-    // A human picks the Redere reward: 0 the microbes on the corporation, 1 the credits.
+    virtual void PlaySolarPhaseTriggeredEffects(EGlobalParameter parameter) = 0;
+    // A human picks the Redere reward on its page: 0 the microbes on the corporation, 1 the credits. Without a
+    // view the credits are taken.
     virtual void AskRedereReward(int playerLocalId, int microbes, std::function<void(int)> done)
     {
         (void)playerLocalId;
         (void)microbes;
         done(1);
     }
-    // The Redere public effect.
-    virtual bool HasRederePublicEffect(int playerLocalId) const { (void)playerLocalId; return false; }
-    virtual void GiveRederePublicEffect(int playerLocalId) { (void)playerLocalId; }
+    // The public Redere effect enters the seat's passive-effect bank (HasRederePublicEffect tells whether it is).
+    virtual void GiveRederePublicEffect(int playerLocalId) = 0;
     // The chosen corporation's passive effects enter the player's bank.
-    virtual void InstallCorporationPassiveEffects(int playerLocalId) { (void)playerLocalId; }
+    virtual void InstallCorporationPassiveEffects(int playerLocalId) = 0;
     // The chosen corporation's blue actions, victory-point rule and forced action.
-    virtual void InstallCorporationActions(int playerLocalId) { (void)playerLocalId; }
+    virtual void InstallCorporationActions(int playerLocalId) = 0;
     // The reactions of the effects triggered so far play; done runs when they have.
-    virtual void PlayTriggeredPassives(std::function<void()> done) { done(); }
+    virtual void PlayTriggeredPassives(std::function<void()> done) = 0;
     // Registers the live Hestrel tiles and their actions for the players.
-    virtual void RegisterHestrelsAndActions(const std::vector<int>& hestrelTypes) { (void)hestrelTypes; }
-    // The custom set-up's tags and resources of one player.
-    virtual void SetupCustomPlayer(int playerLocalId) { (void)playerLocalId; }
+    virtual void RegisterHestrelsAndActions(const std::vector<int>& hestrelTypes) = 0;
+    // The custom set-up's tags and resources of one player, again after its banks were reset.
+    virtual void SetupCustomPlayer(int playerLocalId) = 0;
     // When the set-up take-back state is current it moves to its next step; false when it is not.
-    virtual bool TryGoToNextTakeBackStep() { return false; }
+    virtual bool TryGoToNextTakeBackStep() = 0;
 
     // The running game behind a provider; none outside a game or when it does not serve these states.
     static IFlowStateContext* Of(IServiceProvider* provider);

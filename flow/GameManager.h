@@ -29,8 +29,9 @@ public:
 
 class GameManager : public Orvo::Singleton<GameManager> {
 public:
-    // Raised by the game's Begin with the manager (the designer event); none when the asset is missing.
-    std::function<void(GameManager*)> StartNewGame;
+    // Raised by the game's Begin with the manager (the designer event). The event is there from the start with no
+    // response; the scene adds one, and only a scene that clears it leaves it missing.
+    std::function<void(GameManager*)> StartNewGame = [](GameManager*) {};
     std::shared_ptr<const QV_GameDataSet> DataSet;
     // The root of the game flow's state graph, loaded with the data set.
     std::shared_ptr<QV_StateMachine> StateMachine;

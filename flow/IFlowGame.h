@@ -1,5 +1,5 @@
 // The running game as the game-flow machines, phases and conditions see it. The running game implements it;
-// tests implement it with small fixtures. Every presentation hook answers at once when no view is installed.
+// tests implement it with small fixtures. Only presentation hooks have bodies: they answer at once without a view.
 #pragma once
 
 #include <cstdint>
@@ -109,11 +109,11 @@ public:
     virtual int GetMyPlayerLocalId() const = 0;
     virtual bool AmIAllowedToPlay() const = 0;
     // This user's seat as the game server knows it; -1 offline.
-    virtual int GetServerMyLocalId() const { return -1; }
+    virtual int GetServerMyLocalId() const = 0;
     virtual bool IsPlayerOpponent(int playerLocalId) const = 0;
-    virtual bool IsPlayerWaitingToReplay(int /*playerLocalId*/) const { return false; }
+    virtual bool IsPlayerWaitingToReplay(int playerLocalId) const = 0;
     // The seat's actions left in its turn.
-    virtual void SetNbActionsLeft(int /*playerLocalId*/, int /*value*/) {}
+    virtual void SetNbActionsLeft(int playerLocalId, int value) = 0;
     virtual EGameVariant GetVariantType() const = 0;
     virtual bool IsExtensionUsed(EGameExtension extension) const = 0;
     virtual bool UseOndrelPhase() const = 0;
@@ -137,18 +137,20 @@ public:
     virtual GameActionEventPlayer* GetEventPlayer() = 0;
     // Whether the animations of a seat's moves are skipped (for an opponent's or one's own).
     virtual bool ShouldSkipAnimation(bool forOpponent) const = 0;
+    // The user's display preference: the tray follows the current player (none without a view).
     virtual bool DoAutomaticallySwitchToCurrentPlayer() const { return false; }
 
     // The seat's action bank gets its built-in actions anew (after it was emptied).
-    virtual void InitializeActionBank(int /*playerLocalId*/) {}
+    virtual void InitializeActionBank(int playerLocalId) = 0;
 
     // Whether the seat's passive-effect bank holds the public Redere effect.
-    virtual bool HasRederePublicEffect(int /*playerLocalId*/) const { return false; }
+    virtual bool HasRederePublicEffect(int playerLocalId) const = 0;
 
     // ---- the running game's flags ----
     virtual bool InitializationComplete() const = 0;
     virtual std::map<EGameExtension, bool>& SolarPhasesComplete() = 0;
-    virtual void CompleteSolarPhaseStep(EGameExtension extension, bool done) { SolarPhasesComplete()[extension] = done; }
+    // Sets the extension's solar-phase step; once every step is done the solar phase is complete.
+    virtual void CompleteSolarPhaseStep(EGameExtension extension, bool done) = 0;
     virtual bool GiveRedereEffectPhaseHandledComplete() const = 0;
 
     // ---- presentation; none when no view is installed ----

@@ -170,16 +170,7 @@ void InitializationPhase::InitializeCustomSetup() {
     }
 
     const auto& boards = m_GameData->PlayerBoardData;
-    for (const auto& [player, board] : boards) {
-        const QV_CustomPlayer* custom = CustomPlayerOf(setup, player);
-        if (!custom) continue;
-        Orvo::Log::Info(Orvo::Format("Set Player {0} custom player resources", player), Orvo::GameLogTags::CustomSetup);
-        for (const auto& [type, amount] : custom->GetResourceDictionary())
-            if (auto* record = board->ResourceBank->GetResourceByType(type)) record->IncrementQuantityValue(amount, true);
-        for (const auto& [type, amount] : custom->GetProductionResourceDictionary())
-            if (auto* record = board->ResourceBank->GetResourceByType(type))
-                record->IncrementProductionQuantityValue(amount, true);
-    }
+    for (const auto& [player, board] : boards) SetupCustomPlayerResources(setup, *board);
     for (const auto& [player, board] : boards) {
         const QV_CustomPlayer* custom = CustomPlayerOf(setup, player);
         if (!custom || !context) continue;
@@ -211,13 +202,26 @@ void InitializationPhase::InitializeCustomSetup() {
         if (auto* points = dynamic_cast<VictoryPointBank*>(board->VictoryPointBank.get()))
             points->SetVictoryPoints(custom->VictoryPoints, m_GameData, m_Game->GetGameDataSet());
     }
-    for (const auto& [player, board] : boards) {
-        const QV_CustomPlayer* custom = CustomPlayerOf(setup, player);
-        if (!custom) continue;
-        Orvo::Log::Info(Orvo::Format("Set Player {0} custom player tags", player), Orvo::GameLogTags::CustomSetup);
-        for (const auto& tag : custom->TagQuantities) board->TagBank->IncreaseTagQuantity(tag.TagType, tag.Quantity);
-    }
+    for (const auto& [player, board] : boards) SetupCustomPlayerTags(setup, *board);
     PlayNextCardAction();
+}
+
+void InitializationPhase::SetupCustomPlayerResources(const QV_CustomSetupData& setup, QV_PlayerBoardData& board) {
+    const QV_CustomPlayer* custom = CustomPlayerOf(setup, board.PlayerLocalID);
+    if (!custom || !board.ResourceBank) return;
+    Orvo::Log::Info(Orvo::Format("Set Player {0} custom player resources", board.PlayerLocalID),
+                    Orvo::GameLogTags::CustomSetup);
+    for (const auto& [type, amount] : custom->GetResourceDictionary())
+        if (auto* record = board.ResourceBank->GetResourceByType(type)) record->IncrementQuantityValue(amount, true);
+    for (const auto& [type, amount] : custom->GetProductionResourceDictionary())
+        if (auto* record = board.ResourceBank->GetResourceByType(type)) record->IncrementProductionQuantityValue(amount, true);
+}
+
+void InitializationPhase::SetupCustomPlayerTags(const QV_CustomSetupData& setup, QV_PlayerBoardData& board) {
+    const QV_CustomPlayer* custom = CustomPlayerOf(setup, board.PlayerLocalID);
+    if (!custom || !board.TagBank) return;
+    Orvo::Log::Info(Orvo::Format("Set Player {0} custom player tags", board.PlayerLocalID), Orvo::GameLogTags::CustomSetup);
+    for (const auto& tag : custom->TagQuantities) board.TagBank->IncreaseTagQuantity(tag.TagType, tag.Quantity);
 }
 
 void InitializationPhase::PlayNextCardAction() {

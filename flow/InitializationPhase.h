@@ -12,6 +12,7 @@ class PlayerAction;
 class QV_CustomSetupData;
 class QV_GameData;
 class QV_GridSlotTileData;
+class QV_PlayerBoardData;
 
 class InitializationPhase : public USerializableState {
     SOLWEND_CONTENT_CLASS(InitializationPhase)
@@ -24,6 +25,11 @@ public:
 
     // A neutral tile (owner -1) on the slot: only cities and greeneries; no event, bonus or rating.
     void PlaceTile(EGridTileType type, QV_GridSlotTileData* slot);
+
+    // The custom set-up's stock and production amounts of the seat added to its board (forced).
+    static void SetupCustomPlayerResources(const QV_CustomSetupData& setup, QV_PlayerBoardData& board);
+    // The custom set-up's tag quantities of the seat added to its tag bank.
+    static void SetupCustomPlayerTags(const QV_CustomSetupData& setup, QV_PlayerBoardData& board);
 
 private:
     void PlaceSoloNeutralTiles();

@@ -14,10 +14,12 @@
 #include "saves/LocalGameSave.h"
 #include "flow/GameFlow.h"
 #include "flow/GameManager.h"
+#include "flow/InitializationPhase.h"
 #include "flow/QV_GameInfo.h"
 #include "flow/QV_Player.h"
 #include "flow/QV_StateMachine.h"
 #include "flow/ScoreManager.h"
+#include "flow/SolarPhaseTriggeredEffects.h"
 #include "foundation/ListExtension.h"
 #include "foundation/Log.h"
 #include "engine/core/Time.h"
@@ -72,6 +74,7 @@ const QV_CustomSetupData* QV_GameModelContext::GetCustomSetup() const
 {
     return m_Game.GameInfo ? m_Game.GameInfo->CustomSetupData() : nullptr;
 }
+int* QV_GameModelContext::GetCorporationDrawnCounter() { return GetCustomSetup() ? &m_CorporationDrawnCounter : nullptr; }
 
 // The game ---------------------------------------------------------------------------------------------------
 
@@ -140,11 +143,13 @@ void QV_Game::Begin()
         }
     }
     if (GameInfo) Orvo::Log::Info("Created new Game : \n" + GameInfo->ToString(), Orvo::GameLogTags::CoreApplication);
-    GameManager* manager = GameManager::Instance();
-    if (manager && manager->StartNewGame) {
-        manager->StartNewGame(manager);
-    } else {
-        Orvo::Log::Error("StartNewGame is null", Orvo::GameLogTags::CoreApplication);
+    // A game begun without a manager (tests, tools) has no designer event to raise.
+    if (GameManager* manager = GameManager::Instance()) {
+        if (manager->StartNewGame) {
+            manager->StartNewGame(manager);
+        } else {
+            Orvo::Log::Error("StartNewGame is null", Orvo::GameLogTags::CoreApplication);
+        }
     }
 }
 
@@ -758,6 +763,37 @@ void QV_Game::AskOceanSlot(int playerLocalId, std::function<void(int)> done)
     const auto slots = GameData && GameData->BoardData ? GameData->BoardData->GetAvailableOceanSlots(false)
                                                        : QV_GameBoardData::Slots{};
     if (done) done(slots.empty() ? -1 : slots.front()->TileID());
+}
+
+void QV_Game::PlaySolarPhaseTriggeredEffects(EGlobalParameter parameter)
+{
+    if (GameData) SolarPhaseTriggeredEffects::Play(*GameData, parameter);
+}
+
+bool QV_Game::HasRederePublicEffect(int playerLocalId) const { return m_CorporationSetup.HasRederePublicEffect(playerLocalId); }
+
+void QV_Game::GiveRederePublicEffect(int playerLocalId) { m_CorporationSetup.GiveRederePublicEffect(playerLocalId); }
+
+void QV_Game::InstallCorporationPassiveEffects(int playerLocalId) { m_CorporationSetup.InstallPassiveEffects(playerLocalId); }
+
+void QV_Game::InstallCorporationActions(int playerLocalId) { m_CorporationSetup.InstallActions(playerLocalId); }
+
+void QV_Game::PlayTriggeredPassives(std::function<void()> done)
+{
+    if (!m_GameActionEventPlayer) {
+        if (done) done();
+        return;
+    }
+    m_GameActionEventPlayer->HandleTriggeredPassives(std::make_shared<GameActionEvent>(-1, -1, -1), std::move(done));
+}
+
+void QV_Game::SetupCustomPlayer(int playerLocalId)
+{
+    const QV_CustomSetupData* setup = GetCustomSetupData();
+    QV_PlayerBoardData* board = GameData ? GameData->GetPlayerBoardData(playerLocalId) : nullptr;
+    if (!setup || !board) return;
+    InitializationPhase::SetupCustomPlayerTags(*setup, *board);
+    InitializationPhase::SetupCustomPlayerResources(*setup, *board);
 }
 
 void QV_Game::SetNbActionsLeft(int playerLocalId, int value)

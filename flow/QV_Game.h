@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "actions/ActionContext.h"
+#include "flow/CorporationSetup.h"
 #include "flow/FlowStateContext.h"
 #include "engine/core/Event.h"
 #include "model/Game.h"
@@ -87,9 +88,12 @@ public:
     IGameModelPresenter* GetPresenter() override;
     bool IsInActionOrOndrelPhase() const override;
     const QV_CustomSetupData* GetCustomSetup() const override;
+    // Counts the opening corporations dealt from the custom set-up; none in ordinary play.
+    int* GetCorporationDrawnCounter() override;
 
 private:
     QV_Game& m_Game;
+    int m_CorporationDrawnCounter = 0;
 };
 
 class QV_Game : public Game, public IActionContext, public IFlowStateContext {
@@ -253,6 +257,14 @@ public:
     void PlaceSolarPhaseOcean(int playerLocalId, int tileId) override;
     // Without a view the first free ocean slot is taken.
     void AskOceanSlot(int playerLocalId, std::function<void(int)> done) override;
+    void PlaySolarPhaseTriggeredEffects(EGlobalParameter parameter) override;
+    bool HasRederePublicEffect(int playerLocalId) const override;
+    void GiveRederePublicEffect(int playerLocalId) override;
+    void InstallCorporationPassiveEffects(int playerLocalId) override;
+    void InstallCorporationActions(int playerLocalId) override;
+    // The event player plays the reactions triggered so far, for an event of no seat.
+    void PlayTriggeredPassives(std::function<void()> done) override;
+    void SetupCustomPlayer(int playerLocalId) override;
 
     // IServiceProvider's current game is the game itself.
     using Game::GetCurrentGame;
@@ -275,6 +287,7 @@ private:
     Fennick::SaveModule::LocalGameSettings SaveSettings() const;
 
     QV_GameModelContext m_ModelContext{*this};
+    CorporationSetup m_CorporationSetup{*this};
     bool m_InitializationComplete = false;
     bool m_GiveRedereEffectPhaseHandledComplete = false;
     std::map<EGameExtension, bool> m_SolarPhasesComplete;

@@ -10,6 +10,7 @@ void EventHistory::RegisterRequestedEvent(std::shared_ptr<IEvent> event, int gen
 
 void EventHistory::RegisterHandledEvent(std::shared_ptr<IEvent> event, int generation)
 {
+    const std::shared_ptr<IEvent> handled = event;
     bool found = false;
     if (event) {
         for (auto it = m_EventHistory.rbegin(); it != m_EventHistory.rend(); ++it) {
@@ -25,6 +26,7 @@ void EventHistory::RegisterHandledEvent(std::shared_ptr<IEvent> event, int gener
         m_EventHistory.push_back(EventHistoryStatus{std::move(event), EStatus::Handled});
     }
     HistoryLastIndexPerGenerations[generation] = static_cast<int>(m_EventHistory.size());
+    if (handled && !OnEventHandled.Empty()) OnEventHandled.Raise(*handled);
 }
 
 bool EventHistory::Range(int generation, int& start, int& end) const

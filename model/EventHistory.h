@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "model/IEvent.h"
 
 class EventHistory {
@@ -27,6 +28,9 @@ public:
                    static_cast<std::int32_t>(status);
         }
     };
+
+    // Raised after each event is registered as handled, with that event: the per-event digests listen here.
+    engine::Event<const IEvent&> OnEventHandled;
 
     std::vector<EventHistoryStatus> m_EventHistory;
     // Generation to the history's length right after the last event registered in it.

@@ -67,9 +67,9 @@ public:
     // True while the game flow is in the action phase or the Ondrel phase.
     virtual bool IsInActionOrOndrelPhase() const = 0;
     // The prepared set-up of a custom game; none in ordinary play.
-    virtual const QV_CustomSetupData* GetCustomSetup() const { return nullptr; }
-    // The process-wide counter of opening corporations dealt from the custom set-up; none in ordinary play.
-    virtual int* GetCorporationDrawnCounter() { return nullptr; }
+    virtual const QV_CustomSetupData* GetCustomSetup() const = 0;
+    // The game's counter of opening corporations dealt from the custom set-up; none where no set-up is dealt.
+    virtual int* GetCorporationDrawnCounter() = 0;
     // Runs the routine once the given number of frames has passed (the game manager's frame routines); where no
     // frames pass (headless runs) it runs at once.
     virtual void RunAfterFrames(int /*frames*/, std::function<void()> routine) { routine(); }

@@ -5,6 +5,7 @@
 
 #include "foundation/Format.h"
 #include "foundation/Log.h"
+#include "model/CardValueRules.h"
 #include "model/QV_CardDataSet.h"
 #include "model/QV_Localization.h"
 
@@ -258,3 +259,5 @@ CardColorRGBA CardUtils::GetCardColor(ECardColor color) {
     }
 }
 
+
+void QV_CardData::Validate(std::vector<ContentDiagnostic>& problems) const { CheckCardValueRules(*this, problems); }

@@ -32,6 +32,8 @@ public:
     CardActionList Actions;
 
     virtual std::string ToString() const;
+    // The value rules its actions refuse at run time (a positive steal, no tag required, ...).
+    void Validate(std::vector<ContentDiagnostic>& problems) const override;
     virtual std::string GetCardNumber() const = 0;
     virtual std::string GetLocalizedName(bool withNumber) const;
     virtual std::string GetLocalizedDescription() const;

@@ -42,7 +42,7 @@ struct ScopedActionBanks {
 };
 
 // A running game: its generators, its data and a seat layout (player 1 human on this device, 2 an AI).
-class TestGameContext : public IActionContext {
+class TestGameContext : public ServicePlayerActionUT {
 public:
     TestGameContext(QV_GameData* data, const QV_GameDataSet* dataSet, bool running)
         : Data(data), DataSet(dataSet), Running(running), Live(std::make_unique<QV_GameDataLiveState>(*data, nullptr))

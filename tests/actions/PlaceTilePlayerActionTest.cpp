@@ -121,14 +121,10 @@ TEST_F(Placement, MaxedParametersGiveNoTemperatureRatingOrOcean)
 
 TEST_F(Placement, NoCardInTheFinalPlantConversionAndTheBonusOceanIsMadeAgainOnReplay)
 {
-    struct FinalConversion : ITilePlacementGame {
-        bool IsFinalPlantConversionPhase() const override { return true; }
-    } phase;
-    TilePlacementServices::SetGame(&phase);
+    w.context->FinalPlantConversion = true;
     RichSlot(w);
     auto* greenery = w.Make<PlaceGreeneryTilePlayerAction>(2);
     w.Play(OnSlot(greenery, 3));
-    TilePlacementServices::SetGame(nullptr);
     EXPECT_TRUE(w.Board(2).HandCards.empty());
     EXPECT_EQ(w.Stock(2, EResourceType::Plant), 2);
     // The ocean the bonus added is dropped by the triggered-children reset, and only that child.

@@ -16,7 +16,9 @@
 struct TileGameContext : TestGameContext {
     using TestGameContext::TestGameContext;
     bool SkipAnimations = true;
+    bool FinalPlantConversion = false;
     bool SettingsSkipAnimation(int) const override { return SkipAnimations; }
+    bool IsInFinalPlantConversionPhase() const override { return FinalPlantConversion; }
 };
 
 // One game on the small board; every seat is an AI unless the test makes player 1 human.

@@ -11,7 +11,11 @@
 #include <vector>
 
 #include "actions/GameActionEventPlayer.h"
+#include "actions/HestrelsUtils.h"
+#include "flow/CorporationSetup.h"
 #include "flow/FlowStateContext.h"
+#include "flow/InitializationPhase.h"
+#include "flow/SolarPhaseTriggeredEffects.h"
 #include "flow/OnlineCommit.h"
 #include "flow/SimpleStateMachine.h"
 #include "tests/flow/FakeServerHandler.h"
@@ -140,6 +144,7 @@ public:
     int Saves = 0;
     int Quits = 0;
     std::unique_ptr<QV_GameData> ForcedData;
+    CorporationSetup Corporations() const { return CorporationSetup(*Actions); }
 
     FakeSeat& Seat(int id) { return *Seats.at(id); }
     QV_PlayerBoardData& Board(int id) { return *Data->GetPlayerBoardData(id); }
@@ -249,14 +254,49 @@ public:
         Journal.push_back("ask ocean " + std::to_string(player));
         done(5);
     }
-    void InstallCorporationPassiveEffects(int player) override { Journal.push_back("effects " + std::to_string(player)); }
-    void InstallCorporationActions(int player) override { Journal.push_back("actions " + std::to_string(player)); }
-    void GiveRederePublicEffect(int player) override { Journal.push_back("redere " + std::to_string(player)); }
+    // The rules run on the production collaborators over the fake's data.
+    void InstallCorporationPassiveEffects(int player) override { Corporations().InstallPassiveEffects(player); }
+    void InstallCorporationActions(int player) override { Corporations().InstallActions(player); }
+    bool HasRederePublicEffect(int player) const override { return Corporations().HasRederePublicEffect(player); }
+    void GiveRederePublicEffect(int player) override { Corporations().GiveRederePublicEffect(player); }
+    void PlayTriggeredPassives(std::function<void()> done) override
+    {
+        EventPlayer->HandleTriggeredPassives(std::make_shared<GameActionEvent>(-1, -1, -1), std::move(done));
+    }
+    void PlaySolarPhaseTriggeredEffects(EGlobalParameter parameter) override
+    {
+        SolarPhaseTriggeredEffects::Play(*Data, parameter);
+    }
+    void RegisterHestrelsAndActions(const std::vector<int>& types) override
+    {
+        std::vector<EHestrelType> tiles;
+        for (int type : types) tiles.push_back(static_cast<EHestrelType>(type));
+        HestrelsUtils::RegisterHestrelsAndActions(tiles, *Actions);
+    }
+    void SetupCustomPlayer(int player) override
+    {
+        if (!CustomSetup) return;
+        InitializationPhase::SetupCustomPlayerTags(*CustomSetup, Board(player));
+        InitializationPhase::SetupCustomPlayerResources(*CustomSetup, Board(player));
+    }
     bool TryGoToNextTakeBackStep() override
     {
         Journal.push_back("take-back next");
         return true;
     }
+    bool IsDevicePassedToHuman(int) const override { return false; }
+    bool IsPlayerResumingSynchronousGame(int) const override { return false; }
+    bool SkipHestrelsSelection() const override { return false; }
+    void ResetAllPlayerActionCachedValues() override {}
+    void UpdateLocalSaveGameState() override {}
+    int GetServerMyLocalId() const override { return Online ? MyPlayer : -1; }
+    bool IsPlayerWaitingToReplay(int) const override { return false; }
+    void SetNbActionsLeft(int id, int value) override
+    {
+        if (Seats.count(id)) Seats.at(id)->SetNbActionsLeft(value);
+    }
+    void InitializeActionBank(int) override {}
+    void CompleteSolarPhaseStep(EGameExtension extension, bool done) override { SolarSteps[extension] = done; }
 
 protected:
     bool IsRunningGame() const override { return true; }

@@ -99,6 +99,18 @@ public:
     std::map<EGameExtension, bool>& SolarPhasesComplete() override { return SolarSteps; }
     bool GiveRedereEffectPhaseHandledComplete() const override { return RedereComplete; }
     IFlowPresenter* GetPresenter() override { return Presenter; }
+    std::map<int, int> ActionsLeft;
+    std::vector<int> InitializedBanks;
+    std::vector<int> RederePlayers;
+    void SetNbActionsLeft(int id, int value) override { ActionsLeft[id] = value; }
+    void InitializeActionBank(int id) override { InitializedBanks.push_back(id); }
+    bool HasRederePublicEffect(int id) const override
+    {
+        for (int o : RederePlayers)
+            if (o == id) return true;
+        return false;
+    }
+    void CompleteSolarPhaseStep(EGameExtension extension, bool done) override { SolarSteps[extension] = done; }
 
 protected:
     bool IsRunningGame() const override { return true; }

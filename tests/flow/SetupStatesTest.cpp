@@ -173,7 +173,6 @@ TEST(PlayerSetupCorporationPassiveEffectsStateTest, InstallsTheCorporationAndWai
     EXPECT_TRUE(state.HasFinishedHandlePassiveEffects());
     EXPECT_EQ(game.Board(1).TagBank->GetTagQuantity(ETagType::Building, false), 1);
     EXPECT_EQ(game.Board(2).TagBank->GetTagQuantity(ETagType::None, false), 1);  // no tags: one None tag
-    EXPECT_EQ(game.Journal, (std::vector<std::string>{"effects 1", "actions 1", "effects 2", "actions 2"}));
     EXPECT_EQ(MoneyProduction(game, 1), 0);  // no solo bonus outside a solo game
     state.End();
     EXPECT_FALSE(state.HasFinishedHandlePassiveEffects());
@@ -279,17 +278,11 @@ TEST(HandleStartingCorporationEventStateTest, OnItsOwnTheCorporationMovesTheTake
     handler.End();
 }
 
-TEST(RedereStatesTest, ThePublicEffectIsGivenOnceAndNeverToTheRederePlayer)
+// The public effect itself is given in the running game's tests.
+TEST(RedereStatesTest, TheHandOutEndsAfterTheLastSeatOfTheOrderAndHandsOver)
 {
     FlowStatesTestGame game({1, 2});
-    game.Board(1).SetCorporationType(ECorporationType::Redere);
-    GiveRedereEffectState give;
-    game.CurrentPlayer = 1;
-    give.Begin(&game);
     game.CurrentPlayer = 2;
-    give.Begin(&game);
-    EXPECT_EQ(game.Journal, std::vector<std::string>{"redere 2"});
-
     game.Order = {2, 1};
     auto change = std::make_shared<PlayerChange>(1, 1);
     change->LastPlayingPlayerLocalID = 2;

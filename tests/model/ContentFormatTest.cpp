@@ -157,6 +157,41 @@ TEST(ContentFormat, RuleLevelChecksAfterLoading) {
     EXPECT_NE(nested.Diagnostics()[0].Message.find("nested deeper than 64 levels"), std::string::npos);
 }
 
+TEST(ContentFormat, CardValuesTheActionsRefuseAtRunTimeAreReported) {
+    RegisterModelContent();
+    struct Case {
+        const char* Actions;
+        const char* Line;  // empty: no problem
+    };
+    const Case cases[] = {
+        {R"({"$type":"StealResourceAction","ResourceType":"Steel","Value":2,"Target":"Opponents"})",
+         "c.json: $.Actions[0].Value: a steal takes from its victim: the value must be negative, not 2"},
+        {R"({"$type":"StealResourceAction","ResourceType":"Steel","Value":-2,"Target":"Opponents"})", ""},
+        {R"({"$type":"ActionChoiceAction","ChoiceActions":[{"$type":"GainTradeFleetAction"},
+            {"$type":"StealResourceAction","ResourceType":"Plant","Value":3}]})",
+         "c.json: $.Actions[0].ChoiceActions[1].Value: a steal takes from its victim: the value must be negative, not 3"},
+        {R"({"$type":"GainOnTagAction","RequiredTags":"Science","RequiredTagCountForAction":0,"GainedActions":[]})",
+         "c.json: $.Actions[0].RequiredTagCountForAction: at least one tag must be required"},
+        {R"({"$type":"ModifyResourceQuantityAction","Parameters":{"ResourceType":"MegaCredit","Value":1,
+            "MultiplierParameter":{"m_SourceType":"SimpleFixedMultiplier","m_QuantityPerMultiplier":0}}})",
+         "c.json: $.Actions[0].Parameters.MultiplierParameter: the quantity per multiplier must be above 0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Actions);
+        ContentDatabase db;
+        db.SetLogErrors(false);
+        ASSERT_TRUE(db.AddAsset("c.json", std::string(R"({"$type":"QV_ProjectCardData","CardId":7,"Color":"Events",
+            "Era":"Basic","DeckId":"Base","Cost":3,"Actions":[)") + c.Actions + "]}"));
+        db.ResolveReferences();
+        const auto lines = Messages(db);
+        if (*c.Line) {
+            EXPECT_EQ(lines, std::vector<std::string>{c.Line});
+        } else {
+            EXPECT_TRUE(lines.empty()) << lines.front();
+        }
+    }
+}
+
 TEST(ContentFormat, RootReportsCardIdsHeldByTwoSets) {
     QV_GameDataSet root;
     auto makeSet = [](const std::string& path, int id) {

@@ -37,10 +37,13 @@ SimGameRecord Failed(int seed, std::string failure)
 SimStats Fixture()
 {
     SimStats stats;
-    stats.Add(Game(1, 10, {Seat(1, L::Easy, C::Ferazil, 50, false), Seat(2, L::Medium, C::Ziduzu, 60, false),
-                           Seat(3, L::Hard, C::Vorastil, 70, true)}));
-    stats.Add(Game(2, 12, {Seat(1, L::Medium, C::Ferazil, 80, true), Seat(2, L::Hard, C::Vorastil, 80, true),
-                           Seat(3, L::Easy, C::Pellurin, 40, false)}));
+    SimSeatRecord firing = Seat(3, L::Hard, C::Vorastil, 70, true);
+    firing.Powers = 1;
+    firing.PowerFirings = 3;
+    SimSeatRecord idle = Seat(2, L::Hard, C::Vorastil, 80, true);
+    idle.Powers = 1;
+    stats.Add(Game(1, 10, {Seat(1, L::Easy, C::Ferazil, 50, false), Seat(2, L::Medium, C::Ziduzu, 60, false), firing}));
+    stats.Add(Game(2, 12, {Seat(1, L::Medium, C::Ferazil, 80, true), idle, Seat(3, L::Easy, C::Pellurin, 40, false)}));
     stats.Add(Game(3, 11, {Seat(1, L::Hard, C::Ziduzu, 90, true), Seat(2, L::Easy, C::Ferazil, 30, false),
                            Seat(3, L::Medium, C::Pellurin, 61, false)}));
     stats.Add(Failed(4, "stall in phase Action after 30 events"));
@@ -92,7 +95,7 @@ TEST(SimStats, TalliesCorporationsLevelsSeatsAndWinningScores)
     std::ostringstream text;
     stats.Print(text);
     EXPECT_NE(text.str().find("corporations (fair win rate 0.333):\n"), std::string::npos) << text.str();
-    EXPECT_NE(text.str().find("  Vorastil: games 2, wins 1.5, win rate 0.750, mean score 75.0\n"), std::string::npos);
+    EXPECT_NE(text.str().find("  Vorastil: games 2, wins 1.5, win rate 0.750, mean score 75.0, powers fired 1.5 per game, idle in 1\n"), std::string::npos);
     EXPECT_NE(text.str().find("  Hard: seats 3, wins 2.5, win rate 0.833, mean score 80.0\n"), std::string::npos);
     EXPECT_NE(text.str().find("winning score: mean 80.0, range 70-90; mean generations 11.0\n"), std::string::npos);
     EXPECT_NE(text.str().find("failures: replay 1, stall 2\n"), std::string::npos);
@@ -110,8 +113,10 @@ TEST(SimStats, LevelsArePrintedOnlyWhenSeveralTookPart)
 
 TEST(SimStats, RecordsRoundTripThroughJsonAndAggregateAlike)
 {
-    const SimGameRecord game = Game(7, 13, {Seat(1, L::Easy, C::Beginner, 33, false),
-                                            Seat(2, L::Hard, C::VivovIdidaInc, 71, true)});
+    SimGameRecord game = Game(7, 13, {Seat(1, L::Easy, C::Beginner, 33, false),
+                                      Seat(2, L::Hard, C::VivovIdidaInc, 71, true)});
+    game.Seats[1].Powers = 2;
+    game.Seats[1].PowerFirings = 5;
     SimGameRecord read;
     std::string error;
     ASSERT_TRUE(SimRecordFromJson(SimRecordJson(game), read, error)) << error;
@@ -119,6 +124,8 @@ TEST(SimStats, RecordsRoundTripThroughJsonAndAggregateAlike)
     ASSERT_EQ(read.Seats.size(), 2u);
     EXPECT_EQ(read.Seats[1].Corporation, C::VivovIdidaInc);
     EXPECT_EQ(read.Seats[1].Level, L::Hard);
+    EXPECT_EQ(read.Seats[1].Powers, 2);
+    EXPECT_EQ(read.Seats[1].PowerFirings, 5);
 
     const SimGameRecord stall = Failed(8, "stall in phase Action after 30 events");
     ASSERT_TRUE(SimRecordFromJson(SimRecordJson(stall), read, error)) << error;

@@ -1,15 +1,19 @@
-// Prints a saved event log: every event's text form, one per line, or with --summary the state summary.
+// Prints a saved event log: every event's text form, one per line; with --summary the state summary; with --state
+// the final state per seat, from a replay of the log on the game's settings.
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
 #include <string>
 
 #include "foundation/ArgumentParser.h"
-
+#include "foundation/Log.h"
 #include "model/CorvaneNetSerializer.h"
 #include "model/GameEvents.h"
 #include "model/GameState.h"
+#include "tools/solwend-sim/SimRunner.h"
+#include "tools/solwend-sim/SimStateReport.h"
 
 namespace {
 
@@ -69,24 +73,76 @@ SolwendProto::StateSummary SummaryFromLog(const GameStateBase& log)
     return summary;
 }
 
+// The settings the simulator wrote beside the log: game-5.log -> game-5.settings.json.
+std::string SettingsPathFor(const std::string& logPath)
+{
+    std::filesystem::path path(logPath);
+    path.replace_extension(".settings.json");
+    return path.string();
+}
+
+int PrintState(const std::string& logPath, const std::string& bytes, std::string settingsPath)
+{
+    if (settingsPath.empty()) settingsPath = SettingsPathFor(logPath);
+    std::string settingsText;
+    if (!ReadFile(settingsPath, settingsText)) {
+        std::cerr << "solwend-log: cannot read the game settings " << settingsPath << "\n";
+        return 1;
+    }
+    SimOptions options;
+    options.Assets = SOLWEND_DEFAULT_ASSETS;
+    int seed = 0;
+    std::string error;
+    if (!SimSettingsFromJson(settingsText, options, seed, error)) {
+        std::cerr << "solwend-log: " << settingsPath << ": " << error << "\n";
+        return 1;
+    }
+    std::string report;
+    options.OnFinalState = [&report](QV_Game& game) { report = SimStateReport(game); };
+    Orvo::Log::SetDisabled(Orvo::Log::Verbosity::DEBUG, true);
+    Orvo::Log::SetDisabled(Orvo::Log::Verbosity::INFO, true);
+    SimRunner runner(options);
+    if (!runner.Load(error)) {
+        std::cerr << "solwend-log: " << error << "\n";
+        return 1;
+    }
+    const SimGameResult result = runner.ReplayLog(seed, bytes);
+    if (!result.Failure.empty() || report.empty()) {
+        std::cerr << "solwend-log: the replay of " << logPath << " failed: " << result.Failure << "\n";
+        return 1;
+    }
+    std::cout << report;
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     bool summary = false;
+    bool state = false;
     std::string logPath;
     std::string summaryPath;
-    Orvo::ArgumentParser args("solwend-log", "[--summary] EVENT_LOG [SUMMARY_FILE]");
+    Orvo::ArgumentParser args("solwend-log", "[--summary | --state] EVENT_LOG [SUMMARY_OR_SETTINGS_FILE]");
     args.Flag("--summary", summary,
               "print the state summary instead of the events: the summary file's when given, else the one the "
               "log's events give (the seats' starting corporations and the generation 0)")
+        .Flag("--state", state,
+              "replay the log on its game's settings (the settings file when given, else the simulator's "
+              "NAME.settings.json beside NAME.log) and print each seat's corporation, passive effects, bank "
+              "actions, resources and production")
         .Positional("EVENT_LOG", logPath, true, "saved event log; its events are printed one per line")
-        .Positional("SUMMARY_FILE", summaryPath, false, "state summary file, read with --summary");
+        .Positional("SUMMARY_OR_SETTINGS_FILE", summaryPath, false,
+                    "state summary file, read with --summary; game settings file, read with --state");
     if (auto exitCode = args.Parse(argc, argv)) {
         return *exitCode;
     }
-    if (!summaryPath.empty() && !summary) {
-        std::cerr << "solwend-log: SUMMARY_FILE " << summaryPath << " is read only with --summary\n";
+    if (summary && state) {
+        std::cerr << "solwend-log: --summary and --state exclude each other\n";
+        return 2;
+    }
+    if (!summaryPath.empty() && !summary && !state) {
+        std::cerr << "solwend-log: SUMMARY_OR_SETTINGS_FILE " << summaryPath << " is read only with --summary or --state\n";
         return 2;
     }
     std::string bytes;
@@ -101,6 +157,7 @@ int main(int argc, char** argv)
         return 1;
     }
 
+    if (state) return PrintState(logPath, bytes, summaryPath);
     if (!summary) {
         if (base->Events) {
             for (const auto& event : *base->Events) {

@@ -4,11 +4,19 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string_view>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Debug.h"
+#include "foundation/EnumInfo.h"
 #include "engine/core/GameObject.h"
+#include "actions/BlueCardPlayerAction.h"
+#include "actions/PlayerActionBank.h"
+#include "actions/PlayerPassiveEffect.h"
+#include "actions/PlayerPassiveEffectBank.h"
 #include "flow/FlowContent.h"
 #include "flow/GameFlow.h"
 #include "flow/GameManager.h"
@@ -19,10 +27,14 @@
 #include "flow/ScoreManager.h"
 #include "model/ContentDatabase.h"
 #include "model/CorvaneNetSerializer.h"
+#include "model/EventHistory.h"
+#include "model/GameDataDigest.h"
 #include "model/GameActionEvent.h"
 #include "model/GameEvents.h"
 #include "model/GameState.h"
 #include "model/QV_GameData.h"
+#include "model/QV_CardData.h"
+#include "model/QV_CardDataSet.h"
 #include "model/QV_GameDataSet.h"
 #include "model/QV_PlayerBoardData.h"
 #include "saves/OnlineGameParameters.h"
@@ -84,6 +96,45 @@ public:
 private:
     engine::EventToken m_Token{};
 };
+
+// What a seat's board holds of its corporation at the end: the reacting effects and repeatable actions that can
+// fire, how often the effects fired, and the authored pieces missing from its banks (empty when none).
+struct CorporationPowers {
+    int Powers = 0;
+    int EffectFirings = 0;
+    std::string Missing;
+};
+
+CorporationPowers PowersOf(const QV_PlayerBoardData& board, const QV_GameDataSet& dataSet)
+{
+    CorporationPowers powers;
+    const QV_CorporationData* definition =
+        dataSet.CorporationDataSet ? dataSet.CorporationDataSet->GetCardByType(board.Corporation) : nullptr;
+    if (!definition) return powers;
+    int installed = 0;
+    if (auto* bank = dynamic_cast<const PlayerPassiveEffectBank*>(board.PassiveEffectBank.get()))
+        for (const auto& effect : bank->PassiveEffects()) {
+            if (!effect || effect->CardID != definition->CardId) continue;
+            ++installed;
+            if (!effect->CreatedPlayerActions().empty()) ++powers.Powers;
+            powers.EffectFirings += effect->FiredCount;
+        }
+    int authored = 0;
+    for (const auto& effect : definition->Effects) authored += effect != nullptr;
+    if (installed < authored)
+        powers.Missing = std::to_string(authored - installed) + " of " + std::to_string(authored) + " effects";
+    const bool repeatable = std::any_of(definition->Actions.begin(), definition->Actions.end(),
+                                        [](const auto& action) { return action && action->IsBluePlayerAction; });
+    if (repeatable) {
+        ++powers.Powers;
+        auto* bank = dynamic_cast<const PlayerActionBank*>(board.PlayerActionBank.get());
+        const bool held = bank && std::any_of(bank->AvailableActions.begin(), bank->AvailableActions.end(), [&](PlayerAction* action) {
+                              return dynamic_cast<BlueCardPlayerAction*>(action) && action->CardID() == definition->CardId;
+                          });
+        if (!held) powers.Missing += std::string(powers.Missing.empty() ? "" : ", ") + "the repeatable action";
+    }
+    return powers;
+}
 
 int EventCount(const QV_GameInfo& info)
 {
@@ -173,6 +224,18 @@ bool SimRunner::RunGame(int seed, const std::string* storedLog, Run& run, SimGam
     QV_Game* game = manager->Game();
     bool ok = game != nullptr;
     if (!ok) result.Failure = "no game started";
+    // Each seat's uses of its corporation's repeatable action, as the game plays them.
+    std::map<int, int> corporationActionUses;
+    const engine::EventToken blueToken =
+        storedLog ? engine::EventToken{} : BlueCardPlayerAction::OnBlueCardActionPlayed().Subscribe([&](int player, int card) {
+            const QV_PlayerBoardData* board = game && game->GameData ? game->GameData->GetPlayerBoardData(player) : nullptr;
+            if (board && card == -static_cast<int>(board->Corporation)) ++corporationActionUses[player];
+        });
+    EventHistory* history = game ? game->GetEventHistory() : nullptr;
+    const engine::EventToken digestToken = history ? history->OnEventHandled.Subscribe([&result, game](const IEvent& event) {
+        if (!game->GameData) return;
+        result.EventDigests.push_back({event.TypeName(), event.GetPlayerLocalID(), GameDataDigest::Of(*game->GameData)});
+    }) : engine::EventToken{};
 
     int lastEvents = EventCount(info);
     EPhase lastPhase = EPhase::None;
@@ -253,6 +316,13 @@ bool SimRunner::RunGame(int seed, const std::string* storedLog, Run& run, SimGam
                 if (const QV_PlayerBoardData* board = game->GameData->GetPlayerBoardData(seat.Seat))
                     seat.Corporation = board->Corporation;
                 seat.Score = score.FinalScore;
+                if (const QV_PlayerBoardData* board = game->GameData->GetPlayerBoardData(seat.Seat)) {
+                    const CorporationPowers powers = PowersOf(*board, *m_DataSet);
+                    seat.Powers = powers.Powers;
+                    seat.PowerFirings = powers.EffectFirings + corporationActionUses[seat.Seat];
+                    if (!powers.Missing.empty() && result.Failure.empty())
+                        result.Failure = "seat " + std::to_string(seat.Seat) + " lacks its corporation's " + powers.Missing;
+                }
                 seat.Winner = std::find(result.WinnerSeats.begin(), result.WinnerSeats.end(), seat.Seat) !=
                               result.WinnerSeats.end();
                 result.Seats.push_back(seat);
@@ -266,6 +336,9 @@ bool SimRunner::RunGame(int seed, const std::string* storedLog, Run& run, SimGam
             ok = false;
         }
     }
+    if (ok && game && m_Options.OnFinalState) m_Options.OnFinalState(*game);
+    if (history) history->OnEventHandled.Unsubscribe(digestToken);
+    if (!storedLog) BlueCardPlayerAction::OnBlueCardActionPlayed().Unsubscribe(blueToken);
     // Leave the game as a player would (a plain quit), so the flow's machines end and can serve the next game.
     if (game && manager->Game() == game) {
         game->QuitGame(false, -1, nullptr);
@@ -325,6 +398,8 @@ SimGameResult SimRunner::Play(int seed)
     if (!m_Options.LogDir.empty()) {
         std::filesystem::create_directories(m_Options.LogDir);
         std::ofstream(m_Options.LogDir / ("game-" + std::to_string(seed) + ".log"), std::ios::binary) << log;
+        std::ofstream(m_Options.LogDir / ("game-" + std::to_string(seed) + ".settings.json")) << SimSettingsJson(m_Options, seed)
+                                                                                             << "\n";
     }
     if (!m_Options.Replay) {
         result.ReplayMatched = true;
@@ -337,8 +412,13 @@ SimGameResult SimRunner::Play(int seed)
         result.Failure = "replay failed: " + replay.Failure;
         return result;
     }
-    result.ReplayMatched = replay.Digest == result.Digest;
-    if (!result.ReplayMatched) result.Failure = "replay diverged: " + result.Digest + " != " + replay.Digest;
+    const std::string divergence = FirstDivergence(result.EventDigests, replay.EventDigests);
+    result.ReplayMatched = divergence.empty() && replay.Digest == result.Digest;
+    if (!divergence.empty()) {
+        result.Failure = "replay diverged at " + divergence;
+    } else if (!result.ReplayMatched) {
+        result.Failure = "replay diverged after the last event: " + result.Digest + " != " + replay.Digest;
+    }
     return result;
 }
 
@@ -372,6 +452,96 @@ SimGameRecord SimRecordOf(const SimGameResult& result)
     record.Seconds = result.Seconds;
     record.Seats = result.Seats;
     return record;
+}
+
+std::string SimSettingsJson(const SimOptions& options, int seed)
+{
+    nlohmann::json levels = nlohmann::json::array();
+    for (EAILevel level : options.Levels) levels.push_back(Orvo::EnumInfo<EAILevel>::GetName(level));
+    const nlohmann::json settings = {{"seed", seed},
+                                     {"players", options.Players},
+                                     {"map", Orvo::EnumInfo<EBoardType>::GetName(options.Map)},
+                                     {"levels", levels},
+                                     {"rotateLevels", options.RotateLevels},
+                                     {"variant", Orvo::EnumInfo<EGameVariant>::GetName(options.Variant)},
+                                     {"ondrel", options.Ondrel},
+                                     {"drovia", options.Drovia},
+                                     {"hestrel", options.Hestrel},
+                                     {"draft", options.Draft}};
+    return settings.dump();
+}
+
+bool SimSettingsFromJson(const std::string& text, SimOptions& options, int& seed, std::string& error)
+{
+    const nlohmann::json settings = nlohmann::json::parse(text, nullptr, false);
+    if (settings.is_discarded() || !settings.is_object()) {
+        error = "not a JSON object";
+        return false;
+    }
+    bool valid = true;
+    auto integer = [&](const char* name, int& value) {
+        auto it = settings.find(name);
+        if (it == settings.end() || !it->is_number_integer()) valid = false;
+        else value = it->get<int>();
+    };
+    auto flag = [&](const char* name, bool& value) {
+        auto it = settings.find(name);
+        if (it == settings.end() || !it->is_boolean()) valid = false;
+        else value = it->get<bool>();
+    };
+    auto name = [&](const char* field) {
+        auto it = settings.find(field);
+        if (it == settings.end() || !it->is_string()) {
+            valid = false;
+            return std::string();
+        }
+        return it->get<std::string>();
+    };
+    SimOptions parsed = options;
+    int parsedSeed = 0;
+    integer("seed", parsedSeed);
+    integer("players", parsed.Players);
+    flag("rotateLevels", parsed.RotateLevels);
+    flag("ondrel", parsed.Ondrel);
+    flag("drovia", parsed.Drovia);
+    flag("hestrel", parsed.Hestrel);
+    flag("draft", parsed.Draft);
+    const auto map = Orvo::EnumInfo<EBoardType>::Parse(name("map"));
+    const auto variant = Orvo::EnumInfo<EGameVariant>::Parse(name("variant"));
+    parsed.Levels.clear();
+    auto levels = settings.find("levels");
+    if (levels == settings.end() || !levels->is_array()) valid = false;
+    else
+        for (const auto& entry : *levels) {
+            const auto level = entry.is_string() ? Orvo::EnumInfo<EAILevel>::Parse(entry.get<std::string>()) : std::nullopt;
+            if (!level) valid = false;
+            else parsed.Levels.push_back(*level);
+        }
+    if (!valid || !map || !variant || parsed.Players < 1 || parsed.Players > 5) {
+        error = "missing or wrong settings field";
+        return false;
+    }
+    parsed.Map = *map;
+    parsed.Variant = *variant;
+    options = std::move(parsed);
+    seed = parsedSeed;
+    return true;
+}
+
+std::string FirstDivergence(const std::vector<SimEventDigest>& played, const std::vector<SimEventDigest>& replayed)
+{
+    const std::size_t common = std::min(played.size(), replayed.size());
+    for (std::size_t i = 0; i < common; ++i) {
+        const SimEventDigest& a = played[i];
+        const SimEventDigest& b = replayed[i];
+        if (a.Digest == b.Digest && a.Type == b.Type) continue;
+        return "event " + std::to_string(i + 1) + " (" + a.Type + " of seat " + std::to_string(a.Player) +
+               "): played " + GameDataDigest::ToHex(a.Digest) + ", replayed " + b.Type + " " +
+               GameDataDigest::ToHex(b.Digest);
+    }
+    if (played.size() == replayed.size()) return {};
+    return "event " + std::to_string(common + 1) + ": played " + std::to_string(played.size()) + " events, replayed " +
+           std::to_string(replayed.size());
 }
 
 std::string SimDigest(const std::string& text)

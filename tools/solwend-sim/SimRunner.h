@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 
 class ContentDatabase;
 class QV_GameDataSet;
+class QV_Game;
 class QV_StateMachine;
 
 struct SimOptions {
@@ -39,6 +41,15 @@ struct SimOptions {
     // Frames after which a game counts as a stall whatever happens.
     long long MaxFrames = 5'000'000;
     bool Replay = true;
+    // Called with the game at its end (or, in a replay, once the reload is over), before it is left.
+    std::function<void(QV_Game&)> OnFinalState;
+};
+
+// The model's digest after one handled event.
+struct SimEventDigest {
+    std::string Type;
+    int Player = 0;
+    std::uint64_t Digest = 0;
 };
 
 struct SimGameResult {
@@ -57,6 +68,8 @@ struct SimGameResult {
     int FatalLines = 0;
     std::string Failure;            // empty when the game passed
     std::string Digest;
+    // One entry per handled event, in order.
+    std::vector<SimEventDigest> EventDigests;
 };
 
 class SimRunner {
@@ -93,5 +106,12 @@ private:
 std::string SimResultLine(const SimGameResult& result);
 // The statistics record of one result.
 SimGameRecord SimRecordOf(const SimGameResult& result);
+// The settings of one game (everything but the assets, the log folder and the limits) as one JSON object, and back;
+// false with the reason on a malformed text. The simulator writes them next to each log.
+std::string SimSettingsJson(const SimOptions& options, int seed);
+bool SimSettingsFromJson(const std::string& text, SimOptions& options, int& seed, std::string& error);
+
+// Empty when the two digest streams agree; otherwise names the first handled event whose digest differs.
+std::string FirstDivergence(const std::vector<SimEventDigest>& played, const std::vector<SimEventDigest>& replayed);
 // A 64-bit FNV-1a digest in hexadecimal.
 std::string SimDigest(const std::string& text);

@@ -51,6 +51,9 @@ void SimStats::Add(const SimGameRecord& game)
             tally->Wins += win;
             tally->ScoreSum += seat.Score;
         }
+        Tally& corporation = m_ByCorporation[seat.Corporation];
+        corporation.Firings += seat.PowerFirings;
+        if (seat.Powers > 0 && seat.PowerFirings == 0) ++corporation.IdleGames;
     }
     m_WinningScoreSum += best;
     m_MinWinningScore = m_Passed == 0 ? best : std::min(m_MinWinningScore, best);
@@ -66,9 +69,12 @@ void SimStats::Print(std::ostream& out) const
         char line[200];
         std::snprintf(line, sizeof line, "corporations (fair win rate %.3f):", MeanSeats() > 0 ? 1.0 / MeanSeats() : 0.0);
         out << line << "\n";
-        for (const auto& [corporation, tally] : m_ByCorporation)
+        for (const auto& [corporation, tally] : m_ByCorporation) {
+            std::snprintf(line, sizeof line, ", powers fired %.1f per game, idle in %d",
+                          tally.Games > 0 ? static_cast<double>(tally.Firings) / tally.Games : 0.0, tally.IdleGames);
             out << "  " << Orvo::EnumInfo<ECorporationType>::GetName(corporation) << ": " << TallyText("games", tally)
-                << "\n";
+                << line << "\n";
+        }
         if (m_ByLevel.size() > 1) {
             out << "levels:\n";
             for (const auto& [level, tally] : m_ByLevel)
@@ -99,7 +105,9 @@ std::string SimRecordJson(const SimGameRecord& game)
                          {"level", Orvo::EnumInfo<EAILevel>::GetName(seat.Level)},
                          {"corporation", Orvo::EnumInfo<ECorporationType>::GetName(seat.Corporation)},
                          {"score", seat.Score},
-                         {"winner", seat.Winner}});
+                         {"winner", seat.Winner},
+                         {"powers", seat.Powers},
+                         {"fired", seat.PowerFirings}});
     }
     const nlohmann::json record = {{"seed", game.Seed},
                                    {"passed", game.Passed},
@@ -170,6 +178,13 @@ bool SimRecordFromJson(const std::string& line, SimGameRecord& game, std::string
         }
         seat.Level = *level;
         seat.Corporation = *corporation;
+        // Records written before the power counts have none.
+        if (entry.contains("powers")) {
+            if (!field(entry, "powers", integer, item)) return false;
+            seat.Powers = item->get<int>();
+            if (!field(entry, "fired", integer, item)) return false;
+            seat.PowerFirings = item->get<int>();
+        }
         parsed.Seats.push_back(seat);
     }
     game = std::move(parsed);

@@ -16,6 +16,9 @@ struct SimSeatRecord {
     ECorporationType Corporation = ECorporationType::None;
     int Score = 0;
     bool Winner = false;
+    // The corporation's powers that can fire (reacting effects and repeatable actions), and how often they did.
+    int Powers = 0;
+    int PowerFirings = 0;
 };
 
 struct SimGameRecord {
@@ -38,6 +41,9 @@ public:
         // Tied winners share the win, so the win rates of one game add up to 1.
         double Wins = 0;
         long long ScoreSum = 0;
+        // Corporation power firings, and the games in which a corporation with powers fired none.
+        long long Firings = 0;
+        int IdleGames = 0;
         double WinRate() const { return Games > 0 ? Wins / Games : 0.0; }
         double MeanScore() const { return Games > 0 ? static_cast<double>(ScoreSum) / Games : 0.0; }
     };

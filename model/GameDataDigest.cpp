@@ -1,0 +1,112 @@
+#include "model/GameDataDigest.h"
+
+#include <cstdio>
+
+#include "foundation/EnumInfo.h"
+#include "model/QV_GameBoardData.h"
+#include "model/QV_GameData.h"
+#include "model/QV_GlobalParameterGameData.h"
+#include "model/QV_GridSlotTileData.h"
+#include "model/QV_HestrelsTilesGameData.h"
+#include "model/QV_PlayerBoardData.h"
+#include "model/QV_PlayerResourceDataBank.h"
+#include "model/QV_TagDataBank.h"
+
+namespace {
+
+// 64-bit FNV-1a over the bytes of each integer, little end first.
+class Hasher {
+public:
+    void Add(std::int64_t value)
+    {
+        auto bits = static_cast<std::uint64_t>(value);
+        for (int i = 0; i < 8; ++i) {
+            m_Hash ^= bits & 0xffu;
+            m_Hash *= 1099511628211ull;
+            bits >>= 8;
+        }
+    }
+    template <typename List>
+    void AddList(const List& list)
+    {
+        Add(static_cast<std::int64_t>(list.size()));
+        for (const auto& value : list) Add(static_cast<std::int64_t>(value));
+    }
+    std::uint64_t Value() const { return m_Hash; }
+
+private:
+    std::uint64_t m_Hash = 1469598103934665603ull;
+};
+
+void AddParameter(Hasher& hash, const QV_GlobalParameterGameData* parameter)
+{
+    hash.Add(parameter ? parameter->Value : -1000);
+}
+
+void AddBoard(Hasher& hash, const QV_PlayerBoardData& board)
+{
+    hash.Add(board.PlayerLocalID);
+    hash.Add(static_cast<std::int64_t>(board.Corporation));
+    hash.Add(board.VovavedavuroRating);
+    if (board.ResourceBank) {
+        for (EResourceType type : Orvo::EnumInfo<EResourceType>::Values()) {
+            const auto* record = board.ResourceBank->GetResourceByType(type);
+            if (!record) continue;
+            hash.Add(static_cast<std::int64_t>(type));
+            hash.Add(record->Quantity());
+            hash.Add(record->ProductionQuantity);
+        }
+    }
+    if (board.TagBank)
+        for (ETagType tag : Orvo::EnumInfo<ETagType>::Values()) hash.Add(board.TagBank->GetTagQuantity(tag, false));
+    hash.AddList(board.HandCards);
+    hash.AddList(board.UsedCards);
+    hash.AddList(board.HandOndrelCards);
+    hash.AddList(board.UsedOndrelCards);
+    for (const auto& [card, resources] : board.m_ResourcesOnCards)
+        for (const auto& [type, amount] : resources) {
+            hash.Add(card);
+            hash.Add(static_cast<std::int64_t>(type));
+            hash.Add(amount);
+        }
+    hash.AddList(board.m_TradeFleetsAvailable);
+}
+
+}  // namespace
+
+std::uint64_t GameDataDigest::Of(const QV_GameData& data)
+{
+    Hasher hash;
+    hash.Add(data.GenerationLevel);
+    AddParameter(hash, data.OceanLevel.get());
+    AddParameter(hash, data.OxygenLevel.get());
+    AddParameter(hash, data.TemperatureLevel.get());
+    AddParameter(hash, data.DroviaScaleLevel.get());
+    hash.AddList(data.ActionCardsDeck);
+    hash.AddList(data.DiscardedCards);
+    hash.AddList(data.OndrelCardsDeck);
+    hash.AddList(data.Corporations);
+    if (data.BoardData)
+        for (const QV_GridSlotTileData* slot : data.BoardData->AllTileSlots()) {
+            const QV_GridTileData* tile = slot ? slot->PlacedTile() : nullptr;
+            if (!tile) continue;
+            hash.Add(slot->TileID());
+            hash.Add(static_cast<std::int64_t>(tile->TileType));
+            hash.Add(tile->OwnerID);
+        }
+    if (data.HestrelsTiles)
+        for (const auto& tile : data.HestrelsTiles->Tiles) {
+            hash.Add(static_cast<std::int64_t>(tile->HestrelTileType()));
+            hash.Add(tile->CurrentLevel());
+        }
+    for (const auto& [id, board] : data.PlayerBoardData)
+        if (board) AddBoard(hash, *board);
+    return hash.Value();
+}
+
+std::string GameDataDigest::ToHex(std::uint64_t digest)
+{
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(digest));
+    return text;
+}

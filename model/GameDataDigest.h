@@ -1,0 +1,17 @@
+// An integer-only digest of the rules state of one game data: the generation, the global parameters, the decks,
+// the board's tiles, the hestrel tiles and every seat's corporation, rating, resources, productions, tags, cards
+// and card resources. Cheap enough to take after every event, and built only from ordered containers, so two
+// machines that hold the same state agree on it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+class QV_GameData;
+
+class GameDataDigest {
+public:
+    static std::uint64_t Of(const QV_GameData& data);
+    // Sixteen hexadecimal digits.
+    static std::string ToHex(std::uint64_t digest);
+};
