@@ -73,11 +73,11 @@ SolwendProto::StateSummary SummaryFromLog(const GameStateBase& log)
     return summary;
 }
 
-// The settings the simulator wrote beside the log: game-5.log -> game-5.settings.json.
+// The settings the simulator wrote beside the log: game-5.log -> game-5.settings.
 std::string SettingsPathFor(const std::string& logPath)
 {
     std::filesystem::path path(logPath);
-    path.replace_extension(".settings.json");
+    path.replace_extension(".settings");
     return path.string();
 }
 
@@ -129,7 +129,7 @@ int main(int argc, char** argv)
               "log's events give (the seats' starting corporations and the generation 0)")
         .Flag("--state", state,
               "replay the log on its game's settings (the settings file when given, else the simulator's "
-              "NAME.settings.json beside NAME.log) and print each seat's corporation, passive effects, bank "
+              "NAME.settings beside NAME.log) and print each seat's corporation, passive effects, bank "
               "actions, resources and production")
         .Positional("EVENT_LOG", logPath, true, "saved event log; its events are printed one per line")
         .Positional("SUMMARY_OR_SETTINGS_FILE", summaryPath, false,

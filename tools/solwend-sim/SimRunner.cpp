@@ -398,7 +398,7 @@ SimGameResult SimRunner::Play(int seed)
     if (!m_Options.LogDir.empty()) {
         std::filesystem::create_directories(m_Options.LogDir);
         std::ofstream(m_Options.LogDir / ("game-" + std::to_string(seed) + ".log"), std::ios::binary) << log;
-        std::ofstream(m_Options.LogDir / ("game-" + std::to_string(seed) + ".settings.json")) << SimSettingsJson(m_Options, seed)
+        std::ofstream(m_Options.LogDir / ("game-" + std::to_string(seed) + ".settings")) << SimSettingsJson(m_Options, seed)
                                                                                              << "\n";
     }
     if (!m_Options.Replay) {
