@@ -243,9 +243,23 @@ bool SimRunner::RunGame(int seed, const std::string* storedLog, Run& run, SimGam
     long long frames = 0;
     bool reloaded = false;
     bool sawEndGame = false;
+    double longestFrame = 0;
     while (ok) {
+        const auto frameStart = std::chrono::steady_clock::now();
         manager->Update();
+        longestFrame = std::max(longestFrame,
+                                std::chrono::duration<double>(std::chrono::steady_clock::now() - frameStart).count());
         ++frames;
+        if (!storedLog && EventCount(info) > lastEvents) {
+            // A seat's choice was recorded: the longest frame since the previous choice is the one it was made in.
+            const auto& recorded = *info.GameState->Base()->Events;
+            for (std::size_t i = static_cast<std::size_t>(std::max(lastEvents, 0)); i < recorded.size(); ++i)
+                if (std::dynamic_pointer_cast<GameActionEvent>(recorded[i])) {
+                    result.DecisionFrameSeconds.push_back(longestFrame);
+                    longestFrame = 0;
+                    break;
+                }
+        }
         if (manager->Game() != game) {
             // A load error quits the game (to the main menu) during a reload.
             game = nullptr;
@@ -436,7 +450,7 @@ std::string SimResultLine(const SimGameResult& r)
         line << ", decisions " << r.Decisions;
         char time[64];
         std::snprintf(time, sizeof time, ", %.2f s (replay %.2f s)", r.Seconds, r.ReplaySeconds);
-        line << time << ", replay " << (r.ReplayMatched ? "matches" : "differs");
+        line << time << ", replay " << (r.ReplayMatched ? "matches" : "differs") << ", digest " << r.Digest;
     }
     return line.str();
 }

@@ -64,6 +64,9 @@ struct SimGameResult {
     int Events = 0;
     double Seconds = 0;
     double ReplaySeconds = 0;
+    // For each action a seat chose in the live game, in the order played: the longest frame since the previous
+    // choice, the frame the choice was made in.
+    std::vector<double> DecisionFrameSeconds;
     long long Frames = 0;
     int FatalLines = 0;
     std::string Failure;            // empty when the game passed
