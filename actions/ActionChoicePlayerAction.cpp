@@ -102,11 +102,11 @@ void ActionChoicePlayerAction::OnActionChosen(int index, const std::vector<Resou
     for (PlayerAction* child : m_ChildActions)
         if (index >= 0 && child->GetActionID() == index) chosen = child;
     if (!chosen) {
-        Log::Info(Format("Player {0} chose to do nothing", event->PlayerLocalID), s_LogTag());
+        Log::InfoLazy([&] { return Format("Player {0} chose to do nothing", event->PlayerLocalID); }, s_LogTag());
         event->TargetChildActionID = ChoseNothing;
         if (event->SubActionEvents) event->SubActionEvents->clear();
     } else {
-        Log::Info(Format("Player {0} made choice and played action {1}", event->PlayerLocalID, chosen->ToString()), s_LogTag());
+        Log::InfoLazy([&] { return Format("Player {0} made choice and played action {1}", event->PlayerLocalID, chosen->ToString()); }, s_LogTag());
         event->TargetChildActionID = chosen->GetActionID();
         if (!event->SubActionEvents) event->SubActionEvents.emplace();
         event->SubActionEvents->clear();
@@ -135,7 +135,7 @@ float ActionChoicePlayerAction::EvaluateAIValueSpecific()
         event->SubActionEvents->clear();
         event->SubActionEvents->push_back(bestChild->GetActionEvent());
         event->TargetChildActionID = bestChild->GetActionID();
-        Log::Info(Format("AI {0} made choice and played action {1}", event->PlayerLocalID, bestChild->ToString()), s_LogTag());
+        Log::InfoLazy([&] { return Format("AI {0} made choice and played action {1}", event->PlayerLocalID, bestChild->ToString()); }, s_LogTag());
     }
     return best;
 }

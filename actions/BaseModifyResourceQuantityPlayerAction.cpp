@@ -353,7 +353,7 @@ float BaseModifyResourceQuantityPlayerAction::EvaluateAIValueSpecific()
         const EResourceType held = definition && definition->HeldResource != EResourceType::None ? definition->HeldResource : type;
         event->Cards = std::vector<std::int32_t>{card};
         event->ResourceInfo = ResourceInformation(static_cast<int>(held), false, Quantity());
-        Log::Debug(Format("Chosen card in Evaluate AI Value choose {0} in player {1} board for {2}", card, player, ToString()));
+        Log::DebugLazy([&] { return Format("Chosen card in Evaluate AI Value choose {0} in player {1} board for {2}", card, player, ToString()); });
         event->TargetPlayerLocalID = player;
         return value;
     }

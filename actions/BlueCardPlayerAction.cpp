@@ -80,7 +80,7 @@ GameActionEventPtr BlueCardPlayerAction::CreateActionEventSpecific()
 
 void BlueCardPlayerAction::HandleGameActionEvent(const GameActionEventPtr& event, PlayerActionCallback callback)
 {
-    LogBlueAction("Played blue card action of card " + std::to_string(CardID()));
+    if (IsActionLogOn()) LogBlueAction("Played blue card action of card " + std::to_string(CardID()));
     QV_GameData* data = m_Service ? m_Service->GetGameData() : nullptr;
     QV_PlayerBoardData* board = data ? data->GetPlayerBoardData(OwnerPlayerID()) : nullptr;
     if (board && board->BlueActionsTracker())

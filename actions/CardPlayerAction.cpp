@@ -264,7 +264,7 @@ bool CardPlayerAction::CanPayForAction(const GameActionEvent& event)
 
 void CardPlayerAction::HandleGameActionEvent(const GameActionEventPtr& event, PlayerActionCallback callback)
 {
-    LogInfoAction(Format("Player {0} plays the card {1}", event->PlayerLocalID, CardID()));
+    if (IsActionLogOn()) LogInfoAction(Format("Player {0} plays the card {1}", event->PlayerLocalID, CardID()));
     ShowPlayerCardOnPage(event->PlayerLocalID, [this, event, callback = std::move(callback)]() mutable {
         HandleGameActionEventAfterCardShown(event, std::move(callback));
     });
@@ -358,9 +358,9 @@ void CardPlayerAction::PayForAction(const GameActionEvent& event)
     const int robots = Spent(event, EResourceType::SRR);
     const int money = ActionCostEvaluator::GetCardCost(*m_Service, event.PlayerLocalID, CardID(), steel, titanium, heat,
                                                        microbes, floaters, robots);
-    Log::Debug(Format("steelCost: {0}\n", steel) + Format("titaniumCost: {0}\n", titanium) + Format("heatCost: {0}\n", heat) +
+    Log::DebugLazy([&] { return Format("steelCost: {0}\n", steel) + Format("titaniumCost: {0}\n", titanium) + Format("heatCost: {0}\n", heat) +
                Format("microbeCost: {0}\n", microbes) + Format("floaterCost: {0}\n", floaters) +
-               Format("SRRCost: {0}\n", robots) + Format("megaCreditCost: {0}", -money));
+               Format("SRRCost: {0}\n", robots) + Format("megaCreditCost: {0}", -money); });
     const auto pay = [board](EResourceType type, int amount) {
         if (QV_PlayerProductionResourceData* record = board->ResourceBank->GetResourceByType(type)) record->IncrementQuantityValue(-amount);
     };

@@ -49,7 +49,7 @@ int ConvertAnyResourcePlayerAction::AvailableAmount() const
         if (card == board->m_ResourcesOnCards.end()) return 0;
         auto entry = card->second.find(ResourceType());
         if (entry == card->second.end()) {
-            Log::Info(Format("Card {0} doesn't contain resource. in {1}", CardID(), "EvaluateCanPlayActionSpecific"),
+            Log::InfoLazy([&] { return Format("Card {0} doesn't contain resource. in {1}", CardID(), "EvaluateCanPlayActionSpecific"); },
                       Orvo::GameLogTags::PlayerAction);
             return 0;
         }

@@ -110,7 +110,7 @@ float DrawAndSelectCardsPlayerAction::EvaluateAIValueSpecific()
 
     m_Service->SetEvaluating(true);
     std::vector<std::pair<int, float>> valued;
-    std::shared_ptr<QV_GameData> evaluable = GetEvaluableGameData();
+    std::shared_ptr<QV_GameData> evaluable = GetEvaluableGameDataToChange();
     if (evaluable) {
         ActionModelContext context(m_Service, evaluable.get());
         m_CardsToDraw = evaluable->DrawActionCards(m_NumCardsToDraw, context);

@@ -78,13 +78,13 @@ void GameActionEventPlayer::RunQueue()
         }
         GameActionEventPtr event = m_ActionQueue.GetNextQueueElement();
         if (!event) continue;
-        Log::Info("TryHandle next event " + event->GameActionID.value_or(""), PlayerAction::s_LogTag());
+        Log::InfoLazy([&] { return "TryHandle next event " + event->GameActionID.value_or(""); }, PlayerAction::s_LogTag());
         const bool runningGame = m_Game && m_Game->HasRunningGame();
         if (runningGame && !m_Game->IsReloadingGame() && event->ActionHasBeenHandled && m_RootEvent &&
             m_Game->GetUserAllowedToPlayLocalID() == m_RootEvent->ProxyPlayerLocalID)
             continue;
         m_LastHandledAction = event;
-        Log::Info(Format("Handle next event {0}", event->ToString()));
+        Log::InfoLazy([&] { return Format("Handle next event {0}", event->ToString()); });
         PlayerAction* action =
             PlayerAction::GetPlayerActionByPathID(event->GameActionID.value_or(""), event->PlayerLocalID, m_GameData);
         if (!action) {
@@ -102,20 +102,24 @@ void GameActionEventPlayer::RunQueue()
                                 action ? action->ToString() : std::string()));
             continue;
         }
-        Log::Info(Format("Playing action {0}", action->ToString()));
+        Log::InfoLazy([&] { return Format("Playing action {0}", action->ToString()); });
         if (action->RequireInputToCompleteAction(*event)) {
             const bool isAI = !m_Game || m_Game->IsPlayerAI(event->PlayerLocalID);
-            Log::Info(Format("Required input for action {0} on localPlaying agent = {1}", action->PlayerActionName(),
-                             isAI ? "AI" : "Human"));
+            Log::InfoLazy([&] { return Format("Required input for action {0} on localPlaying agent = {1}", action->PlayerActionName(),
+                             isAI ? "AI" : "Human"); });
             action->RecursiveForceSetActionEvent(event);
             if (!isAI) {
-                Log::Info("Asking user input for action " + action->PlayerActionName());
+                Log::InfoLazy([&] { return "Asking user input for action " + action->PlayerActionName(); });
                 if (action->AskUserForInput([this, event, action] { Play(event, action); })) return;
             }
             if (action->IsAIValueSet()) action->ResetAIValueSet();
             action->GetAIValue();
-            Log::Info(Format("Playing action{0} for localPlayer with InputsRequired = {1} ", action->ToString(),
-                             action->RequireInputToCompleteAction(*event) ? "True" : "False"));
+            // Asked again whether the line is on or not: the ocean action's answer may drop sub-events.
+            const bool stillRequired = action->RequireInputToCompleteAction(*event);
+            Log::InfoLazy([&] {
+                return Format("Playing action{0} for localPlayer with InputsRequired = {1} ", action->ToString(),
+                              stillRequired ? "True" : "False");
+            });
         }
         Play(event, action);
         // Play ended synchronously only when its continuation asked for the next turn.
@@ -140,16 +144,19 @@ void GameActionEventPlayer::QueueSubEvents(const GameActionEvent& event)
 void GameActionEventPlayer::DropQueuedSubEvents(const GameActionEvent& event)
 {
     if (!event.SubActionEvents) return;
-    Log::Info(Format("Event {0} was refused: its {1} sub-events are not played", event.GameActionID.value_or(""),
-                     event.SubActionEvents->size()),
+    Log::InfoLazy([&] { return Format("Event {0} was refused: its {1} sub-events are not played", event.GameActionID.value_or(""),
+                     event.SubActionEvents->size()); },
               PlayerAction::s_LogTag());
     for (const GameActionEventPtr& sub : *event.SubActionEvents) m_ActionQueue.RemoveElement(sub);
 }
 
 void GameActionEventPlayer::Play(const GameActionEventPtr& event, PlayerAction* action)
 {
-    const std::string line =
-        Format("Player {0} Play for player {1} event : {2}", event->ProxyPlayerLocalID, event->PlayerLocalID, event->ToString());
+    // The line is made once, when the play starts; it is logged again when the play ends.
+    const std::string line = Log::IsEnabled(Log::Verbosity::INFO, &Orvo::LogTags::Default)
+                                 ? Format("Player {0} Play for player {1} event : {2}", event->ProxyPlayerLocalID,
+                                          event->PlayerLocalID, event->ToString())
+                                 : std::string();
     Log::Info(line);
     m_CurrentlyHandledAction = event;
     QueueSubEvents(*event);
@@ -196,7 +203,7 @@ void GameActionEventPlayer::HandleTriggeredPassives(const GameActionEventPtr& ev
     QueueSubEvents(*event);
     const bool wasAlreadyHandled =
         event->ActionHasBeenHandled || (event->PassiveEffectsTriggered && !event->PassiveEffectsTriggered->empty());
-    Log::Info(Format("Handling triggered passives for event : {0}", event->ToString()));
+    Log::InfoLazy([&] { return Format("Handling triggered passives for event : {0}", event->ToString()); });
     if (m_Passives && m_Game && m_Game->HasRunningGame()) m_Passives->HandleAllPlayersTriggeredPassives(*event, wasAlreadyHandled);
     EnqueueTriggeredPassives(*event);
     m_CurrentlyHandledAction = nullptr;

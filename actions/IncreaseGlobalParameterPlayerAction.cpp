@@ -73,9 +73,10 @@ GameActionEventPtr IncreaseGlobalParameterPlayerAction::CreateActionEventSpecifi
 void IncreaseGlobalParameterPlayerAction::HandleGameActionEvent(const GameActionEventPtr& event, PlayerActionCallback callback)
 {
     const auto type = static_cast<EGlobalParameter>(event->GlobalParameterType);
-    const std::string name = EnumName(type);
-    const std::string player = std::to_string(event->PlayerLocalID);
-    LogInfoAction("Increasing global parameter " + name + " in favor of player " + player);
+    const bool logged = IsActionLogOn();
+    const std::string name = logged ? EnumName(type) : std::string();
+    const std::string player = logged ? std::to_string(event->PlayerLocalID) : std::string();
+    if (logged) LogInfoAction("Increasing global parameter " + name + " in favor of player " + player);
     QV_GameData* data = m_Service ? m_Service->GetGameData() : nullptr;
     QV_GlobalParameterGameData* parameter = data ? data->GetGlobalParameterData(type) : nullptr;
     if (parameter) {
@@ -87,7 +88,7 @@ void IncreaseGlobalParameterPlayerAction::HandleGameActionEvent(const GameAction
         const bool animate = !m_Service->IsReloadingGame() && !m_Service->SettingsSkipAnimation(event->PlayerLocalID);
         IScoreActionView* view = IScoreActionView::Get();
         if (view && parameter) view->SetGlobalParameterValue(type, parameter->Value, animate);
-        LogInfoAction("Increased global parameter " + name + " in favor of player " + player);
+        if (logged) LogInfoAction("Increased global parameter " + name + " in favor of player " + player);
         if (view && animate) view->PlaySound(RaiseSound);
     }
     callback();

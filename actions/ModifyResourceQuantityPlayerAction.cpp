@@ -271,7 +271,7 @@ void BaseModifyResourceQuantityPlayerAction::HandleGameActionEvent(const GameAct
         if (CardResourceTarget() == ECardResourceTarget::ThisCard && (!event->Cards || event->Cards->empty() || event->Cards->front() != CardID()))
             event->Cards = std::vector<std::int32_t>{CardID()};
         if (!event->Cards || event->Cards->empty() || event->Cards->front() == 0) {
-            Log::Info(Format("There is no card setuped for Card {0} skip the {1}", CardID(), "HandleGameActionEvent"), s_LogTag());
+            Log::InfoLazy([&] { return Format("There is no card setuped for Card {0} skip the {1}", CardID(), "HandleGameActionEvent"); }, s_LogTag());
             callback();
             return;
         }

@@ -298,6 +298,7 @@ bool PlaceTilePlayerAction::RequireInputToCompleteAction(const GameActionEvent& 
 
 void PlaceTilePlayerAction::LogInfoAction(const std::string& message) const
 {
+    if (!IsActionLogOn()) return;
     PlayerAction::LogInfoAction(" :: PlaceTile => Type: (" + NameOf(m_GridTileType) + ") ID : (" + std::to_string(m_TileID) +
                                 ") : " + message);
 }
@@ -323,7 +324,8 @@ void PlaceTilePlayerAction::HandleGameActionEvent(const GameActionEventPtr& even
         LogInfoAction(std::string("Invalid Tile placement, Callback ") + (hasCallback ? "is called" : "isn't called"));
         return;
     }
-    LogInfoAction(" Place tile " + NameOf(static_cast<EGridTileType>(event->TilePlacement->TileType)) + " on id " +
+    if (IsActionLogOn())
+        LogInfoAction(" Place tile " + NameOf(static_cast<EGridTileType>(event->TilePlacement->TileType)) + " on id " +
                   std::to_string(tileId));
 
     ITileBoardView* view = TilePlacementServices::View();
@@ -546,7 +548,8 @@ QV_GridSlotTileData* PlaceTilePlayerAction::GetHighestValueTile(const TileValues
 
 float PlaceTilePlayerAction::EvaluateAIValueSpecific()
 {
-    std::shared_ptr<QV_GameData> data = GetEvaluableGameData();
+    // The best slot gets the tile in the evaluation data: a copy of its own.
+    std::shared_ptr<QV_GameData> data = GetEvaluableGameDataToChange();
     AIPlayerDynamicValues* weights = PlayerDynamicValues();
     if (!data || !data->BoardData || !weights || !m_Service) return 0.f;
     std::vector<QV_GridSlotTileData*> candidates = GetLegalSlots(*data);
@@ -691,7 +694,7 @@ void PlaceTilePlayerAction::ResetBonusTileToolTip()
 
 bool PlaceTilePlayerAction::AskUserForInput(PlayerActionCallback callback)
 {
-    Log::Info("Place tile player action is asking for input for player " + std::to_string(OwnerPlayerID()), s_LogTag());
+    Log::InfoLazy([&] { return "Place tile player action is asking for input for player " + std::to_string(OwnerPlayerID()); }, s_LogTag());
     SetEndOfPlayCallback(std::move(callback));
     const std::vector<int> ids = HighlightAllAvailableTilesForPlacement();
     TileAnimationSequence sequence;

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "actions/ActionContext.h"
+#include "actions/LiveEvaluationScope.h"
 #include "actions/PassiveEvaluationScope.h"
 #include "actions/PlayerActionBank.h"
 #include "foundation/Format.h"
@@ -52,9 +53,11 @@ const Orvo::LogTag& PlayerAction::s_LogTag() { return Orvo::GameLogTags::PlayerA
 
 PlayerAction::PlayerAction() { BindCaches(); }
 
+PlayerAction::~PlayerAction() { LiveEvaluationScope::Forget(this); }
+
 void PlayerAction::BindCaches()
 {
-    m_EvaluableGameData = QVD::CachedValue<std::shared_ptr<QV_GameData>>([this] { return GetCurrentGameDataCopy(); });
+    m_EvaluableGameData = QVD::CachedValue<std::shared_ptr<QV_GameData>>([this] { return MakeEvaluableGameData(); });
     m_ActionEvent = QVD::CachedValue<GameActionEventPtr>([this] { return CreateActionEvent(); });
     m_CanPlayAction = QVD::CachedValue<bool>([this] { return EvaluateCanPlayAction(false); });
     m_AIValue = QVD::CachedValue<float>([this] { return EvaluateAIValue(); });
@@ -64,6 +67,7 @@ void PlayerAction::BindCaches()
 
 void PlayerAction::ClearCaches()
 {
+    DropEvaluableGameData();
     m_EvaluableGameData = {};
     m_ActionEvent = {};
     m_CanPlayAction = {};
@@ -119,7 +123,7 @@ void PlayerAction::AddChildAction(PlayerAction* child)
     }
     m_ChildActions.push_back(child);
     child->SetParentAction(this, static_cast<int>(m_ChildActions.size()) - 1);
-    Log::Debug(Format("Added child action\n {0} to \n{1}\n", child->ToString(), ToString()));
+    Log::DebugLazy([&] { return Format("Added child action\n {0} to \n{1}\n", child->ToString(), ToString()); });
 }
 
 void PlayerAction::RemoveChildAction(PlayerAction* child)
@@ -130,7 +134,7 @@ void PlayerAction::RemoveChildAction(PlayerAction* child)
     child->m_ParentAction = nullptr;
     child->SetActionID(0);
     m_ChildActions.erase(it);
-    Log::Info(Format("Removed child action {0} from {1}", child->ToString(), parentText), s_LogTag());
+    Log::InfoLazy([&] { return Format("Removed child action {0} from {1}", child->ToString(), parentText); }, s_LogTag());
 }
 
 void PlayerAction::SetParentAction(PlayerAction* parent, int actionId)
@@ -205,15 +209,62 @@ float PlayerAction::GetAIPoints() { return m_AIPoints.GetSetValue(); }
 std::shared_ptr<QV_GameData> PlayerAction::GetEvaluableGameData(bool forced)
 {
     PlayerAction* root = RootAction();
-    if (forced) root->m_EvaluableGameData.Reset();
+    if (forced) root->DropEvaluableGameData();
     return root->m_EvaluableGameData.GetSetValue();
 }
 
-void PlayerAction::ResetEvaluableGameData() { RootAction()->m_EvaluableGameData.Reset(); }
+std::shared_ptr<QV_GameData> PlayerAction::GetEvaluableGameDataToChange()
+{
+    PlayerAction* root = RootAction();
+    std::shared_ptr<QV_GameData> data = root->m_EvaluableGameData.GetSetValue();
+    if (!data) return data;
+    const bool readsLive = data.get() == root->LiveGameData();
+    if (!readsLive && !root->m_EvaluableGameDataShared) return data;
+    std::shared_ptr<QV_GameData> own;
+    if (readsLive) {
+        own = root->GetCurrentGameDataCopy();
+    } else {
+        // The shared copy stands for the live data as it was: its own copy counts as a copy of the live data.
+        own = std::shared_ptr<QV_GameData>(static_cast<QV_GameData*>(data->Copy().release()));
+        own->CopyCount = data->CopyCount;
+    }
+    root->DropEvaluableGameData();
+    root->m_EvaluableGameData.ForceSetValue(own);
+    return own;
+}
+
+std::shared_ptr<QV_GameData> PlayerAction::MakeEvaluableGameData()
+{
+    if (LiveEvaluationScope::IsOpen())
+        if (QV_GameData* live = LiveGameData()) {
+            LiveEvaluationScope::Track(this);
+            // Not owned: the live data outlives the scope, and the scope hands over a copy when it closes.
+            return std::shared_ptr<QV_GameData>(std::shared_ptr<QV_GameData>(), live);
+        }
+    return GetCurrentGameDataCopy();
+}
+
+void PlayerAction::DropEvaluableGameData()
+{
+    LiveEvaluationScope::Forget(this);
+    m_EvaluableGameDataShared = false;
+    m_EvaluableGameData.Reset();
+}
+
+void PlayerAction::TakeSharedEvaluableGameData(const std::shared_ptr<QV_GameData>& snapshot)
+{
+    if (!m_EvaluableGameData.IsSet || m_EvaluableGameData.Value.get() != LiveGameData()) return;
+    m_EvaluableGameData.ForceSetValue(snapshot);
+    m_EvaluableGameDataShared = true;
+}
+
+void PlayerAction::ResetEvaluableGameData() { RootAction()->DropEvaluableGameData(); }
+
+QV_GameData* PlayerAction::LiveGameData() const { return m_Service ? m_Service->GetGameData() : nullptr; }
 
 std::shared_ptr<QV_GameData> PlayerAction::GetCurrentGameDataCopy() const
 {
-    QV_GameData* live = m_Service ? m_Service->GetGameData() : nullptr;
+    QV_GameData* live = LiveGameData();
     if (!live) return nullptr;
     std::unique_ptr<BaseData> copy = live->Copy();
     return std::shared_ptr<QV_GameData>(static_cast<QV_GameData*>(copy.release()));
@@ -230,7 +281,7 @@ void PlayerAction::ResetAIValues(bool resetChildren)
 
 void PlayerAction::ResetCachedPlayabilityValues(bool resetChildren)
 {
-    m_EvaluableGameData.Reset();
+    DropEvaluableGameData();
     m_CanPlayAction.Reset();
     if (resetChildren)
         for (PlayerAction* child : m_ChildActions) child->ResetCachedPlayabilityValues(true);
@@ -464,7 +515,8 @@ std::string PlayerAction::CreateGameActionIDString() const
 
 void PlayerAction::PlayAction(const GameActionEventPtr& event, PlayerActionCallback callback)
 {
-    LogInfoAction(Format("Playing {0} with GameActionEvent: {1}({2})", ToString(),
+    if (IsActionLogOn())
+        LogInfoAction(Format("Playing {0} with GameActionEvent: {1}({2})", ToString(),
                          ::ToString(static_cast<EActionType>(event->ActionType)), event->GameActionID.value_or("")));
     HandleGameActionEvent(event, std::move(callback));
     ResetCachedPlayabilityValues(false);
@@ -584,3 +636,5 @@ std::string PlayerAction::ToString() const { return PlayerActionName() + "\n" + 
 std::string PlayerAction::GetPlayerLogString(const GameActionEvent& /*event*/) const { return ""; }
 
 void PlayerAction::LogInfoAction(const std::string& message) const { Log::Info(message, s_LogTag()); }
+
+bool PlayerAction::IsActionLogOn() { return Log::IsEnabled(Log::Verbosity::INFO, &s_LogTag()); }

@@ -51,7 +51,7 @@ public:
     static const Orvo::LogTag& s_LogTag();
 
     PlayerAction();
-    ~PlayerAction() override = default;
+    ~PlayerAction() override;
     PlayerAction(const PlayerAction&) = delete;
     PlayerAction& operator=(const PlayerAction&) = delete;
 
@@ -148,6 +148,8 @@ public:
     void RecursiveForceSetActionEvent(const GameActionEventPtr& event);
     virtual void ResetTriggeredChildActions(bool resetChildren);
     std::shared_ptr<QV_GameData> GetCurrentGameDataCopy() const;
+    // The live game data of the action's context; none without a context.
+    QV_GameData* LiveGameData() const;
 
     // Playability, cost and AI.
     bool EvaluateCanPlayAction(bool replay = false);
@@ -202,6 +204,8 @@ public:
     std::string GetChildActionsString(int level) const;
     virtual std::string GetPlayerLogString(const GameActionEvent& event) const;
     void LogInfoAction(const std::string& message) const;
+    // The action tag's INFO lines are on: callers make the text of LogInfoAction only then.
+    static bool IsActionLogOn();
 
     virtual void AddDyamicValuesModifiers() {}
     virtual void RemoveDyamicValuesModifiers() {}
@@ -226,6 +230,8 @@ protected:
     void RefuseEvent() { m_RefusedEvent = true; }
     void BindCaches();
     void ClearCaches();
+    // The root's evaluation data for an evaluation that changes it: a copy of its own, never the live data.
+    std::shared_ptr<QV_GameData> GetEvaluableGameDataToChange();
 
     std::unique_ptr<ResourceMap> m_ExtraResourcesAllowedToSpend;
     PlayerActionCallback m_EndOfPlayCallback;
@@ -243,6 +249,15 @@ protected:
     int m_RefusedInGeneration = -1;
 
     friend class GameActionEventPlayer;
+    friend class LiveEvaluationScope;
+
+private:
+    // The evaluation data of a root: the live data itself inside a live evaluation scope, else a copy.
+    std::shared_ptr<QV_GameData> MakeEvaluableGameData();
+    void DropEvaluableGameData();
+    // Handed over by the closing scope in place of the live data: a copy that other roots read too.
+    void TakeSharedEvaluableGameData(const std::shared_ptr<QV_GameData>& snapshot);
+    bool m_EvaluableGameDataShared = false;
 };
 
 // Adds every entry of the source to the target, summing amounts of a key already there.

@@ -53,7 +53,7 @@ bool PlayerActionBank::AddAction(PlayerAction* action, EPlayerActionCategory cat
 {
     if (!action) return false;
     action->SetActionID(NextAvailableActionID++);
-    Log::Info(Format("Adding action {0} to player {1} bank in {2}", action->ToString(), m_PlayerID, CategoryName(category)),
+    Log::InfoLazy([&] { return Format("Adding action {0} to player {1} bank in {2}", action->ToString(), m_PlayerID, CategoryName(category)); },
               PlayerAction::s_LogTag());
     switch (category) {
     case EPlayerActionCategory::AvailableActions: AvailableActions.push_back(action); break;

@@ -40,7 +40,7 @@ GameActionEventPtr SpendConvertedResourcesPlayerAction::CreateActionEventSpecifi
 void SpendConvertedResourcesPlayerAction::HandleConversion(const GameActionEventPtr& event, PlayerActionCallback callback,
                                                            const char* what, engine::Event<int>& done)
 {
-    LogInfoAction("Player " + std::to_string(event->PlayerLocalID) + what);
+    if (IsActionLogOn()) LogInfoAction("Player " + std::to_string(event->PlayerLocalID) + what);
     SetEndOfPlayCallback(std::move(callback));
     BaseModifyResourceQuantityPlayerAction::HandleGameActionEvent(event, [this, &done] {
         done.Raise(OwnerPlayerID());

@@ -37,7 +37,7 @@ void TriggeredPassivesRecorder::HandleAllPlayersTriggeredPassives(GameActionEven
             PlayerPassiveEffectBank* bank = BankOf(*data, playerId);
             if (!bank) continue;
             bank->ForEachTriggeredEffects([playerId = playerId](PlayerPassiveEffect& effect) {
-                Log::Info(Format("Resetting triggered passive for player {0} ! {1}", playerId, effect.ClassName()),
+                Log::InfoLazy([&] { return Format("Resetting triggered passive for player {0} ! {1}", playerId, effect.ClassName()); },
                           PlayerAction::s_LogTag());
                 effect.ResetTrigger();
             });
@@ -64,7 +64,7 @@ void TriggeredPassivesRecorder::HandleAllPlayersTriggeredPassives(GameActionEven
                     return own && own->GetActionID() == action->GetActionID();
                 });
                 if (!matches) continue;
-                Log::Info(Format("Handling a triggered passive for player {0} ! {1}", playerId, effect->ClassName()),
+                Log::InfoLazy([&] { return Format("Handling a triggered passive for player {0} ! {1}", playerId, effect->ClassName()); },
                           PlayerAction::s_LogTag());
                 HandleTriggeredPassives(event, *effect);
                 effect->ResetTrigger();

@@ -46,8 +46,8 @@ void SaveEventState::Begin(IServiceProvider* provider)
         if (!state->Base()) state->SetBase(std::make_shared<GameStateBase>());
         const auto& base = state->Base();
         if (!base->Events || !Contains(*base->Events, event.get())) {
-            Orvo::Log::Info(Orvo::Format("ID :  {0} PlayerLocalID:  {1}  ProxyPlayerID: {2} Time:  {3}", state->EventsCount(),
-                                         event->GetPlayerLocalID(), event->GetProxyPlayerLocalID(), event->GetTime()),
+            Orvo::Log::InfoLazy([&] { return Orvo::Format("ID :  {0} PlayerLocalID:  {1}  ProxyPlayerID: {2} Time:  {3}", state->EventsCount(),
+                                         event->GetPlayerLocalID(), event->GetProxyPlayerLocalID(), event->GetTime()); },
                             Orvo::GameLogTags::GameState);
             state->SaveEvent(event);
             context->UpdateLocalSaveGameState();

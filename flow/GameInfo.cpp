@@ -167,7 +167,7 @@ void GameInfo::PopulateDataOnStatusReport(const StatusReport& report)
 {
     std::string ids;
     for (int id : report.nextPlayerIds) ids += std::to_string(id) + " ";
-    Orvo::Log::Debug("PopulateDataOnStatusReport : " + ids);
+    Orvo::Log::DebugLazy([&] { return "PopulateDataOnStatusReport : " + ids; });
     SetNextPlayers(report.nextPlayerIds);
 }
 
@@ -421,9 +421,9 @@ void GameInfo::UpdateUserAllowedToPlay()
     } else {
         UserAllowedToPlayLocalID = CurrentPlayerLocalId();
     }
-    Orvo::Log::Info(Orvo::Format("The player allowed to play has changed: CurrentPlayerLocalId: {0} "
+    Orvo::Log::InfoLazy([&] { return Orvo::Format("The player allowed to play has changed: CurrentPlayerLocalId: {0} "
                                  "UserAllowedToPlayLocalID: {1}",
-                                 CurrentPlayerLocalId(), UserAllowedToPlayLocalID),
+                                 CurrentPlayerLocalId(), UserAllowedToPlayLocalID); },
                     Orvo::GameLogTags::GameWorkflow);
 }
 

@@ -62,8 +62,8 @@ void HandleGameActionEventState::OnActionEventEnded(const std::shared_ptr<GameAc
             root->ResetTriggeredChildActions(true);
     auto finish = [this, event] {
         const EPhase phase = _Context ? _Context->GetCurrentPhase() : EPhase::None;
-        Orvo::Log::Info(Orvo::Format("{0} Phase has finished handling event of type: {1}", Orvo::EnumInfo<EPhase>::GetName(phase),
-                                     event->ActionType),
+        Orvo::Log::InfoLazy([&] { return Orvo::Format("{0} Phase has finished handling event of type: {1}", Orvo::EnumInfo<EPhase>::GetName(phase),
+                                     event->ActionType); },
                         Orvo::GameLogTags::HandlingEvent);
         UpdateEventStatus();
     };

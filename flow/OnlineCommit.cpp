@@ -61,7 +61,7 @@ bool NeedCommitCondition::IsSatisfied()
     StatusReport* report = ReportOf(serverConnectionHandler, gameInfo);
     if (report && report->activePlayer == me && report->turnId != me) {
         if (gameInfo->IsPlayerReplaced(report->turnId)) {
-            Orvo::Log::Info(std::to_string(me) + " will commit for AI", Orvo::GameLogTags::GameWorkflow);
+            Orvo::Log::InfoLazy([&] { return std::to_string(me) + " will commit for AI"; }, Orvo::GameLogTags::GameWorkflow);
             return true;
         }
         return sync->needCommit;
@@ -94,9 +94,9 @@ void CommitActionToServer::Update()
         if (!isTryingToCommit) SendActionToServer();
         return;
     }
-    Orvo::Log::Debug(Orvo::Format("Waiting to be allowed to commit actions. ActingID:{0}; TurnID:{1}; ActivePlayerID:{2}; "
+    Orvo::Log::DebugLazy([&] { return Orvo::Format("Waiting to be allowed to commit actions. ActingID:{0}; TurnID:{1}; ActivePlayerID:{2}; "
                                   "commiting player:{3} ",
-                                  acting, report->turnId, report->activePlayer, gameInfo->GetCurrentPlayerLocalId()));
+                                  acting, report->turnId, report->activePlayer, gameInfo->GetCurrentPlayerLocalId()); });
     report->activePlayer = acting;
 }
 
@@ -128,11 +128,11 @@ void CommitActionToServer::SendActionToServer()
     request.TurnIndex = serverConnectionHandler->TurnIndex();
     std::ostringstream players;
     for (std::size_t i = 0; i < request.NextPlayerIds.size(); ++i) players << (i ? "," : "") << request.NextPlayerIds[i];
-    Orvo::Log::Debug(std::string("Committing player action.\n") +
+    Orvo::Log::DebugLazy([&] { return std::string("Committing player action.\n") +
                      Orvo::Format("ActingPlayer (game.TurnId): {0}.\n", report ? report->turnId : -1) +
                      Orvo::Format("CommittingPlayer (CurrentEvent.ProxyPlayerLocalID): {0}\n", request.LocalPlayerId) +
                      Orvo::Format("Server.TurnIndex: {0}\n", request.TurnIndex ? std::to_string(*request.TurnIndex) : "") +
-                     "Next Players: " + players.str());
+                     "Next Players: " + players.str(); });
     request.NextState = serverConnectionHandler->SerializeEventLog(log);
     const std::string summary = state->StateSummary.SerializeAsString();
     request.Summary.assign(summary.begin(), summary.end());
@@ -149,7 +149,7 @@ void CommitActionToServer::OnCommitted(const CommitOutcome& outcome)
     switch (outcome.Kind) {
     case CommitOutcome::EKind::Failed:
         sync->errorCode = outcome.ErrorCode;
-        Orvo::Log::Info("Commit has failed : " + std::to_string(outcome.ErrorCode), Orvo::GameLogTags::GameWorkflow);
+        Orvo::Log::InfoLazy([&] { return "Commit has failed : " + std::to_string(outcome.ErrorCode); }, Orvo::GameLogTags::GameWorkflow);
         break;
     case CommitOutcome::EKind::Superseded:
         // A resynchronisation report overtook the commit: nothing is known to be on the server, so the game

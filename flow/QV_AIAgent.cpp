@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "actions/EndTurnPlayerAction.h"
+#include "actions/LiveEvaluationScope.h"
 #include "actions/PlayerAction.h"
 #include "actions/PlayerActionBank.h"
 #include "flow/GameFlow.h"
@@ -115,18 +116,22 @@ PlayerAction* QV_AIAgent::GetMostOptimalPlayerAction(const std::vector<PlayerAct
     QV_Game* game = CurrentGame();
     ::GameFlow* flow = game ? game->GameFlow.get() : nullptr;
     if (flow) flow->SetIsEvaluating(true);
+    const LiveEvaluationScope evaluation;
 
     std::vector<std::pair<PlayerAction*, float>> points;
     points.reserve(candidates.size());
     for (PlayerAction* candidate : candidates) {
         if (candidate) points.emplace_back(candidate, candidate->GetAIPoints());
     }
-    std::string text = "Total of " + std::to_string(points.size()) + " actions can be played (out of " +
-                       std::to_string(candidates.size()) + " available actions)";
-    for (const auto& [action, value] : points) {
-        text += Orvo::Format("\n     - {0} has {1} points)", action->PlayerActionName(), value);
-    }
-    Orvo::Log::Info(text, Orvo::LogTags::AI);
+    Orvo::Log::InfoLazy(
+        [&] {
+            std::string text = "Total of " + std::to_string(points.size()) + " actions can be played (out of " +
+                               std::to_string(candidates.size()) + " available actions)";
+            for (const auto& [action, value] : points)
+                text += Orvo::Format("\n     - {0} has {1} points)", action->PlayerActionName(), value);
+            return text;
+        },
+        Orvo::LogTags::AI);
 
     PlayerAction* best = nullptr;
     float bestPoints = -1000.0f;
@@ -442,10 +447,14 @@ void QV_AIAgent::SelectAction(ActionSelectedCallback callback)
         }
         action = GetForcedAction();
     }
-    if (action) {
-        action->GetAIValue();
-    } else {
-        action = GetMostOptimalPlayerAction(GetActionsAllowedToPlay(), LocalId());
+    {
+        // Weighing the choices changes no live data.
+        const LiveEvaluationScope evaluation;
+        if (action) {
+            action->GetAIValue();
+        } else {
+            action = GetMostOptimalPlayerAction(GetActionsAllowedToPlay(), LocalId());
+        }
     }
     m_SelectedAction = action;
     if (callback) {

@@ -142,7 +142,7 @@ void QV_Game::Begin()
             }
         }
     }
-    if (GameInfo) Orvo::Log::Info("Created new Game : \n" + GameInfo->ToString(), Orvo::GameLogTags::CoreApplication);
+    if (GameInfo) Orvo::Log::InfoLazy([&] { return "Created new Game : \n" + GameInfo->ToString(); }, Orvo::GameLogTags::CoreApplication);
     // A game begun without a manager (tests, tools) has no designer event to raise.
     if (GameManager* manager = GameManager::Instance()) {
         if (manager->StartNewGame) {

@@ -181,7 +181,7 @@ void QV_GameInfo::PopulateDataOnStatusReport(const StatusReport& report)
 {
     std::string ids;
     for (int id : report.nextPlayerIds) ids += std::to_string(id) + " ";
-    Orvo::Log::Info("PopulateDataOnStatusReport : " + ids, Orvo::GameLogTags::GameWorkflow);
+    Orvo::Log::InfoLazy([&] { return "PopulateDataOnStatusReport : " + ids; }, Orvo::GameLogTags::GameWorkflow);
     IServerConnectionHandler* handler = IServerConnectionHandler::Instance();
     if (!handler || !report.configuration) return;
     auto data = handler->DecodeGameConfigurationData(report.configuration->data);
@@ -350,7 +350,7 @@ std::string QV_GameInfo::GetHighestAILevel() const
 
 void QV_GameInfo::ChangePlayerToNextPlayer(int nextId)
 {
-    Orvo::Log::Info(Orvo::Format("Cycle players, New first player is player {0}", nextId),
+    Orvo::Log::InfoLazy([&] { return Orvo::Format("Cycle players, New first player is player {0}", nextId); },
                     Orvo::GameLogTags::GameWorkflow);
     GameState->CyclePlayers(nextId);
     const auto& base = GameState->Base();

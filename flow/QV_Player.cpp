@@ -61,7 +61,7 @@ QV_Player::~QV_Player() { Dispose(true); }
 void QV_Player::SetFinalPlantConversionCompleted(bool value)
 {
     m_FinalPlantConversionCompleted = value;
-    Orvo::Log::Info("FinalPlantConversion finshed for player " + std::to_string(LocalID()),
+    Orvo::Log::InfoLazy([&] { return "FinalPlantConversion finshed for player " + std::to_string(LocalID()); },
                     Orvo::GameLogTags::GameWorkflow);
 }
 
@@ -304,7 +304,7 @@ std::string ActionSelection::ToString() const
 
 void QV_Player::HandleSelectActionSelection(EActionType type, const ActionSelection& selection)
 {
-    Orvo::Log::Info("HandleSelectActionSelection(" + std::string(::ToString(type)) + ", " + selection.ToString() + ")",
+    Orvo::Log::InfoLazy([&] { return "HandleSelectActionSelection(" + std::string(::ToString(type)) + ", " + selection.ToString() + ")"; },
                     Orvo::GameLogTags::PlayerAction);
     if (!m_EventProvider || dynamic_cast<GameActionEvent*>(m_EventProvider->CurrentEvent.get()) == nullptr) return;
     QV_HumanAgent* human = nullptr;

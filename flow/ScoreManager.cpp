@@ -158,7 +158,7 @@ int ScoreManager::CalculateGreeneriesScore(int playerId, PlayerScoreData& /*scor
 PlayerScoreData ScoreManager::CalculatePlayerScore(const QV_PlayerBoardData& board)
 {
     const int id = board.PlayerLocalID;
-    Orvo::Log::Info("CalculatePlayerScore of player : " + std::to_string(id), Orvo::GameLogTags::GameState);
+    Orvo::Log::InfoLazy([&] { return "CalculatePlayerScore of player : " + std::to_string(id); }, Orvo::GameLogTags::GameState);
     PlayerScoreData score(id);
     score.VovavedavuroScore = board.VovavedavuroRating;
     score.Credits = board.ResourceBank ? board.ResourceBank->MegaCredits()->Quantity() : 0;

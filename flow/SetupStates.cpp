@@ -90,11 +90,11 @@ void InitAvailableCardsState::Begin(IServiceProvider* provider)
     }
     if (context->IsOnline()) {
         // The deck order is hidden information: online only its size is logged.
-        Orvo::Log::Debug("Deck Order: [" + std::to_string(data->ActionCardsDeck.size()) + " cards]");
+        Orvo::Log::DebugLazy([&] { return "Deck Order: [" + std::to_string(data->ActionCardsDeck.size()) + " cards]"; });
     } else {
         std::ostringstream deck;
         for (std::size_t i = 0; i < data->ActionCardsDeck.size(); ++i) deck << (i ? ", " : "") << data->ActionCardsDeck[i];
-        Orvo::Log::Debug("Deck Order: [" + deck.str() + "]");
+        Orvo::Log::DebugLazy([&] { return "Deck Order: [" + deck.str() + "]"; });
     }
     for (int player : order)
         if (QV_PlayerBoardData* board = data->GetPlayerBoardData(player))

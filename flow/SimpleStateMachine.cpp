@@ -67,7 +67,7 @@ void SimpleStateMachine::SetCurrentState(IState* state) {
     if (auto* current = dynamic_cast<IServiceUser*>(m_CurrentState)) current->End();
     m_CurrentState = state;
     if (state) {
-        Orvo::Log::Info(Orvo::Format("{0} enters {1} state.", GetName(), StateName(state)),
+        Orvo::Log::InfoLazy([&] { return Orvo::Format("{0} enters {1} state.", GetName(), StateName(state)); },
                         Orvo::GameLogTags::StateMachine);
         if (auto* user = dynamic_cast<IServiceUser*>(state)) user->Begin(ServiceProvider);
     }
@@ -82,8 +82,8 @@ bool SimpleStateMachine::TryToTransition() {
             continue;
         }
         if (transition->IsAllowedFrom(m_CurrentState) && transition->CanTransitionToNextState(m_CurrentState)) {
-            Orvo::Log::Info(Orvo::Format("Transition {0} used from {1} to {2}", transition->GetName(),
-                                         StateName(m_CurrentState), StateName(transition->GetNextState())),
+            Orvo::Log::InfoLazy([&] { return Orvo::Format("Transition {0} used from {1} to {2}", transition->GetName(),
+                                         StateName(m_CurrentState), StateName(transition->GetNextState())); },
                             Orvo::GameLogTags::StateMachine);
             transition->TransitionToNextState(this);
             return true;

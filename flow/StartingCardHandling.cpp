@@ -63,7 +63,7 @@ void HandleStartingCorporationEventState::SetupStartingCorporation(ECorporationT
     board->CallCorporationSetCallback(corporation);
     if (IFlowSeat* seat = _Context ? _Context->GetSeat(playerLocalId) : nullptr)
         if (seat->IsHuman()) seat->ClearSelectedCards();
-    Orvo::Log::Debug("Corporation is set to " + std::string(definition ? definition->GetLocalizedName(false) : "none"));
+    Orvo::Log::DebugLazy([&] { return "Corporation is set to " + std::string(definition ? definition->GetLocalizedName(false) : "none"); });
 }
 
 void HandleStartingCorporationEventState::HandleFinished()
@@ -173,7 +173,7 @@ void HandleStartingCardEventState::HandleEvent(const std::shared_ptr<StartingCar
     if (_EventProvider) _EventProvider->CurrentStatus = _EventProvider->CurrentStatus | EventProvider::EStatus::ToHandle;
     if (_Context) _Context->StatesPresenter().ShowPlayerTrayAndTabs(true);
     m_Index = m_Count;
-    Orvo::Log::Debug("Begin Handle event cards " + GetName() + " " + EventsText(_Game));
+    Orvo::Log::DebugLazy([&] { return "Begin Handle event cards " + GetName() + " " + EventsText(_Game); });
     ++m_Count;
     if (m_HandleStartingCorporationEventState)
         m_CorpoToken = m_HandleStartingCorporationEventState->OnHandleFinished.Subscribe(
@@ -207,5 +207,5 @@ void HandleStartingCardEventState::TryEndHandle()
     if (_Context) _Context->StatesPresenter().ShowPlayerTrayAndTabs(false);
     UpdateEventStatus();
     --m_Count;
-    Orvo::Log::Debug("End Handle event cards " + GetName() + " " + EventsText(_Game));
+    Orvo::Log::DebugLazy([&] { return "End Handle event cards " + GetName() + " " + EventsText(_Game); });
 }

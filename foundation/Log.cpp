@@ -248,14 +248,19 @@ const std::string& Log::AndroidPreviousLogFilePath() {
     return g_LogFile->PreviousLogFilePath();
 }
 
-void Log::Message(Verbosity verbosity, std::string_view message, const LogTag* tag, const engine::Object* context) {
+bool Log::IsEnabled(Verbosity verbosity, const LogTag* tag) {
     EnsureLogFile();
-    if (static_cast<int>(verbosity) < 0 || static_cast<int>(verbosity) > 4) return;
-    if (IsDisabled(verbosity)) return;
+    if (static_cast<int>(verbosity) < 0 || static_cast<int>(verbosity) > 4) return false;
+    if (IsDisabled(verbosity)) return false;
     if (verbosity <= Verbosity::WARNING && tag) {
-        if (!tag->Value()) return;
-        if ((Preferences::EnabledLogTeams.Value() & tag->Who()) == LogTeam::None) return;
+        if (!tag->Value()) return false;
+        if ((Preferences::EnabledLogTeams.Value() & tag->Who()) == LogTeam::None) return false;
     }
+    return true;
+}
+
+void Log::Message(Verbosity verbosity, std::string_view message, const LogTag* tag, const engine::Object* context) {
+    if (!IsEnabled(verbosity, tag)) return;
     std::string line = FormatMessage(verbosity, message, tag, context);
     for (const auto& keyword : s_ignoreKeywords)
         if (line.find(keyword) != std::string::npos) return;

@@ -116,6 +116,33 @@ public:
                         const engine::Object* context);
     static std::string FormatMessage(Verbosity verbosity, std::string_view message, const LogTag* tag,
                                      const engine::Object* context);
+    // Whether a line of this level and tag passes the level, tag and team filters (a null tag: no tag filter).
+    static bool IsEnabled(Verbosity verbosity, const LogTag* tag);
+
+    // The lazy forms: makeText (a callable giving the text) runs only when the line is on, so a line whose level
+    // or tag is off builds no text. Hot paths log through these.
+    template <typename MakeText>
+    static void Lazy(Verbosity verbosity, const LogTag* tag, MakeText&& makeText,
+                     const engine::Object* context = nullptr)
+    {
+        if (IsEnabled(verbosity, tag)) Message(verbosity, makeText(), tag, context);
+    }
+    template <typename MakeText>
+    static void DebugLazy(MakeText&& makeText, const engine::Object* context = nullptr)
+    {
+        Lazy(Verbosity::DEBUG, &LogTags::Default, makeText, context);
+    }
+    template <typename MakeText>
+    static void InfoLazy(MakeText&& makeText, const engine::Object* context = nullptr)
+    {
+        Lazy(Verbosity::INFO, &LogTags::Default, makeText, context);
+    }
+    template <typename MakeText>
+    static void InfoLazy(MakeText&& makeText, const LogTag& tag, const engine::Object* context = nullptr)
+    {
+        Lazy(Verbosity::INFO, &tag, makeText, context);
+    }
+
     static bool IsDisabled(Verbosity verbosity);
     static void SetDisabled(Verbosity verbosity, bool value);
     static void SetupIgnoreKeywords();

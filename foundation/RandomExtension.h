@@ -14,11 +14,8 @@ public:
         return (maximum - minimum) * static_cast<float>(generator.NextDouble()) + minimum;
     }
     // A new generator with the same table and cursors; both then draw the same numbers independently.
-    static SeededRandom Clone(const SeededRandom& generator) {
-        SeededRandom copy(0);
-        copy.SetState(generator.SeedArray(), generator.INext(), generator.INextP());
-        return copy;
-    }
+    // The generator's whole state is its table and two indexes: a plain copy, without seeding one first.
+    static SeededRandom Clone(const SeededRandom& generator) { return generator; }
 };
 
 }  // namespace QVD

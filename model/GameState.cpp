@@ -30,7 +30,7 @@ void GameState::SaveEvent(std::shared_ptr<IEvent> event)
     if (dot != std::string::npos) {
         typeName = typeName.substr(dot + 1);
     }
-    Orvo::Log::Debug("Adding event of type " + typeName + " in event queue of GameState.");
+    Orvo::Log::DebugLazy([&] { return "Adding event of type " + typeName + " in event queue of GameState."; });
     if (!m_Base) {
         m_Base = std::make_shared<GameStateBase>();
     }

@@ -127,7 +127,7 @@ void QV_GameData::IncrementGenerationLevel(int amount)
 {
     if (amount == 0) return;
     GenerationLevel += amount;
-    Log::Info(Format("Increment Generation to {0}", GenerationLevel));
+    Log::InfoLazy([&] { return Format("Increment Generation to {0}", GenerationLevel); });
     if (!OnGenerationLevelChanged().Empty()) OnGenerationLevelChanged().Raise(GenerationLevel);
 }
 

@@ -45,7 +45,7 @@ void QV_GlobalParameterGameData::SetValue(int value, bool triggerPassiveEffects,
 {
     const int old = Value;
     Value = value;
-    Orvo::Log::Info(Orvo::Format("Set {0} from {1} to {2}", EnumName(GlobalParameterType), old, value),
+    Orvo::Log::InfoLazy([&] { return Orvo::Format("Set {0} from {1} to {2}", EnumName(GlobalParameterType), old, value); },
                     Orvo::GameLogTags::BoardDatas);
     if (context && old != value && GlobalParameterType != EGlobalParameter::DroviaScale) {
         QV_GameData* gameData = context->GetGameData();

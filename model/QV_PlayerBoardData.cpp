@@ -131,7 +131,7 @@ void QV_PlayerBoardData::SetSelectedDraftCards(std::unique_ptr<std::set<int>> ca
             if (!ids.empty()) ids += ", ";
             ids += std::to_string(id);
         }
-        Log::Debug(Format("SelectedDraftCards set to: [{0}] for player {1}", ids, PlayerLocalID));
+        Log::DebugLazy([&] { return Format("SelectedDraftCards set to: [{0}] for player {1}", ids, PlayerLocalID); });
     }
     m_SelectedDraftCards = std::move(cards);
 }
@@ -141,7 +141,7 @@ void QV_PlayerBoardData::SetVovavedavuroRating(int value, IGameModelContext* con
     if (value == VovavedavuroRating) {
         return;
     }
-    Log::Info(Format("Set vovavedavuro rating for player {0}, from {1} to {2}", PlayerLocalID, VovavedavuroRating, value),
+    Log::InfoLazy([&] { return Format("Set vovavedavuro rating for player {0}, from {1} to {2}", PlayerLocalID, VovavedavuroRating, value); },
               GameLogTags::BoardDatas);
     const bool rise = value > VovavedavuroRating;
     VovavedavuroRating = value;
@@ -170,19 +170,19 @@ bool QV_PlayerBoardData::IsCorporationSet() const
 
 void QV_PlayerBoardData::SetAvailableCorporations(std::unique_ptr<std::vector<ECorporationType>> list)
 {
-    Log::Debug("SetAvailableCorporations(" + PrintList(list.get()) + ")");
+    Log::DebugLazy([&] { return "SetAvailableCorporations(" + PrintList(list.get()) + ")"; });
     AvailableCorporations = std::move(list);
 }
 
 void QV_PlayerBoardData::SetAvailableOndrelCards(std::unique_ptr<std::vector<int>> list)
 {
-    Log::Debug("SetAvailableOndrelCards(" + PrintList(list.get()) + ")");
+    Log::DebugLazy([&] { return "SetAvailableOndrelCards(" + PrintList(list.get()) + ")"; });
     AvailableOndrelCards = std::move(list);
 }
 
 void QV_PlayerBoardData::SetAvailableCards(std::unique_ptr<std::vector<int>> list)
 {
-    Log::Info(Format("Player local id {0}, {1} ({2})", PlayerLocalID, "SetAvailableCards", PrintList(list.get())));
+    Log::InfoLazy([&] { return Format("Player local id {0}, {1} ({2})", PlayerLocalID, "SetAvailableCards", PrintList(list.get())); });
     AvailableCards = std::move(list);
     OnCardsSet.Raise();
 }
@@ -224,7 +224,7 @@ void QV_PlayerBoardData::AddCardToHand(int cardId, IGameModelContext& context)
     AddCardToDrawCards(cardId);
     const IQV_GameSettings* settings = context.GetGameSettings();
     if (settings && settings->IsOnline()) {
-        Log::Info(Format("Player {0} add cards to hand : {1}", PlayerLocalID, cardId), GameLogTags::Cards);
+        Log::InfoLazy([&] { return Format("Player {0} add cards to hand : {1}", PlayerLocalID, cardId); }, GameLogTags::Cards);
     }
     OnHandCardsAmountChanged.Raise(PlayerLocalID, static_cast<int>(HandCards.size()));
 }
@@ -238,7 +238,7 @@ void QV_PlayerBoardData::AddCardsToHand(const std::vector<int>& cardIds, IGameMo
     }
     const IQV_GameSettings* settings = context.GetGameSettings();
     if (settings && settings->IsOnline()) {
-        Log::Info(Format("Player {0} add cards to hand : {1}", PlayerLocalID, PrintList(cardIds)), GameLogTags::Cards);
+        Log::InfoLazy([&] { return Format("Player {0} add cards to hand : {1}", PlayerLocalID, PrintList(cardIds)); }, GameLogTags::Cards);
     }
     OnHandCardsAmountChanged.Raise(PlayerLocalID, static_cast<int>(HandCards.size()));
 }
@@ -269,7 +269,7 @@ int QV_PlayerBoardData::GetCardOrder(int cardId) const
 
 int QV_PlayerBoardData::RemoveCardFromHand(int cardId)
 {
-    Log::Debug(Format("Removing card id {0}", cardId));
+    Log::DebugLazy([&] { return Format("Removing card id {0}", cardId); });
     auto it = std::find(HandCards.begin(), HandCards.end(), cardId);
     const bool inHand = it != HandCards.end();
     if (!inHand && !SelfReplicatingRobotContainCard(cardId)) {
@@ -401,7 +401,7 @@ void QV_PlayerBoardData::RemoveAllOndrelCardsFromHand(int cardIdToKeep)
 
 int QV_PlayerBoardData::RemoveOndrelCardFromHand(int cardId)
 {
-    Log::Info(Format("Removing ondrel card id {0}", cardId), GameLogTags::Cards);
+    Log::InfoLazy([&] { return Format("Removing ondrel card id {0}", cardId); }, GameLogTags::Cards);
     RemoveOndrelCardOnlyFromHand(cardId);
     RemoveOndrelCardAction(cardId);
     return cardId;
@@ -430,7 +430,7 @@ bool QV_PlayerBoardData::RemoveOndrelCardAction(int cardId)
 
 void QV_PlayerBoardData::AddResourceToCard(int cardId, EResourceType type, int amount)
 {
-    Log::Info(Format("Adding {0} {1} to {2}", amount, EnumName(type), cardId), GameLogTags::PlayerResources);
+    Log::InfoLazy([&] { return Format("Adding {0} {1} to {2}", amount, EnumName(type), cardId); }, GameLogTags::PlayerResources);
     const QV_CardData* card = nullptr;
     if (m_GameDataSet) {
         if (cardId <= 0) {
@@ -441,7 +441,7 @@ void QV_PlayerBoardData::AddResourceToCard(int cardId, EResourceType type, int a
     }
     if (card && !card->CanHoldResource) {
         if (type == EResourceType::WildCard) {
-            Log::Info(Format("Transform resource {0} into {1}", EnumName(EResourceType::WildCard), EnumName(card->HeldResource)),
+            Log::InfoLazy([&] { return Format("Transform resource {0} into {1}", EnumName(EResourceType::WildCard), EnumName(card->HeldResource)); },
                       GameLogTags::PlayerResources);
             type = card->HeldResource;
         } else if (type != card->HeldResource) {

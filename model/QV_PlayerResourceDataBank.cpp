@@ -176,7 +176,7 @@ void QV_PlayerResourceData::SetQuantityValue(int newValue, bool sendEvents)
     const int old = m_Quantity;
     LastQuantity = old;
     SetQuantity(newValue);
-    Log::Info(Format("Set {0} quantity from {1} to {2}", EnumName(ResourceType), old, m_Quantity),
+    Log::InfoLazy([&] { return Format("Set {0} quantity from {1} to {2}", EnumName(ResourceType), old, m_Quantity); },
               GameLogTags::PlayerResources);
     if (sendEvents) {
         OnResourceChanged.Raise(this);
@@ -217,7 +217,7 @@ void QV_PlayerProductionResourceData::SetProductionQuantityValue(int newValue, b
     const int old = ProductionQuantity;
     ProductionQuantity = newValue;
     LastProductionQuantity = old;
-    Log::Info(Format("Set {0} production from {1} to {2}", EnumName(ResourceType), old, newValue),
+    Log::InfoLazy([&] { return Format("Set {0} production from {1} to {2}", EnumName(ResourceType), old, newValue); },
               GameLogTags::PlayerResources);
     if (sendEvents) {
         OnProductionResourceChanged.Raise(this);

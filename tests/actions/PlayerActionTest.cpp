@@ -5,11 +5,19 @@
 #include <limits>
 
 #include "actions/GameActionEventPlayer.h"
+#include "actions/LiveEvaluationScope.h"
 #include "model/QV_CardRequirement.h"
 #include "model/QV_PassiveValues.h"
 #include "tests/actions/ActionTestUtil.h"
 
 namespace {
+
+// Reads and changes its root's evaluation data, as the tile and card-draw actions do.
+class EvaluationDataAction : public TestResourceAction {
+public:
+    std::shared_ptr<QV_GameData> Read() { return GetEvaluableGameData(); }
+    std::shared_ptr<QV_GameData> Change() { return GetEvaluableGameDataToChange(); }
+};
 
 struct Actions : ::testing::Test {
     ScopedActionBanks banks;
@@ -120,6 +128,65 @@ TEST_F(Actions, AIValueLeavesTheSharedGeneratorWhereItWas)
     RandomGeneratorService unstashed(context.Random);
     cheap->GetAIValue();
     EXPECT_NE(context.Random.SynchronizedRandom.Next(), unstashed.SynchronizedRandom.Next());
+}
+
+// Inside a live evaluation scope the evaluation data is the live data until an evaluation changes it; when the
+// scope closes, the roots still reading the live data keep what it was then, as their own copies would have.
+TEST_F(Actions, LiveEvaluationCopiesOnlyToChangeAndKeepsTheStateItRead)
+{
+    auto make = [this] {
+        auto* action = Orvo::PoolManager::Acquire<EvaluationDataAction>();
+        action->Init({1, 0, &context});
+        Bank(1).AddAction(action, PlayerActionBank::EPlayerActionCategory::AvailableActions);
+        return action;
+    };
+    auto money = [](QV_GameData& in) { return in.GetPlayerBoardData(1)->ResourceBank->MegaCredits()->Quantity(); };
+    Resource(1, EResourceType::MegaCredit).SetQuantity(10);
+
+    EvaluationDataAction* outside = make();
+    EXPECT_NE(outside->Read().get(), &game);
+    EXPECT_EQ(outside->Read()->CopyCount, 1);
+
+    EvaluationDataAction* changing = make();
+    auto* child = Orvo::PoolManager::Acquire<EvaluationDataAction>();
+    child->Init({1, 0, &context});
+    changing->AddChildAction(child);
+    EvaluationDataAction* reading = make();
+    EvaluationDataAction* alsoReading = make();
+    auto* released = Orvo::PoolManager::Acquire<EvaluationDataAction>();
+    released->Init({1, 0, &context});
+    {
+        const LiveEvaluationScope scope;
+        EXPECT_EQ(child->Read().get(), &game);
+        const std::shared_ptr<QV_GameData> own = child->Change();
+        EXPECT_NE(own.get(), &game);
+        EXPECT_EQ(own->CopyCount, 1);
+        EXPECT_EQ(changing->Read(), own);  // one root, one evaluation data
+        Resource(1, EResourceType::MegaCredit, own.get()).SetQuantity(99);
+        EXPECT_EQ(money(game), 10);
+
+        EXPECT_EQ(reading->Read().get(), &game);
+        EXPECT_EQ(alsoReading->Read().get(), &game);
+        EXPECT_EQ(released->Read().get(), &game);
+        Orvo::PoolManager::Release(released);
+    }
+    ASSERT_NE(reading->Read().get(), &game);
+    EXPECT_EQ(reading->Read(), alsoReading->Read());
+    EXPECT_EQ(reading->Read()->CopyCount, 1);
+    Resource(1, EResourceType::MegaCredit).SetQuantity(3);
+    EXPECT_EQ(money(*reading->Read()), 10);
+    EXPECT_EQ(money(*changing->Read()), 99);
+
+    // Changing data another root shares gives a copy of its own, counted as a copy of the live data.
+    const std::shared_ptr<QV_GameData> split = alsoReading->Change();
+    EXPECT_NE(split, reading->Read());
+    EXPECT_EQ(split->CopyCount, 1);
+    Resource(1, EResourceType::MegaCredit, split.get()).SetQuantity(50);
+    EXPECT_EQ(money(*reading->Read()), 10);
+
+    // A reset root reads a new copy of the live data.
+    reading->ResetEvaluableGameData();
+    EXPECT_EQ(money(*reading->Read()), 3);
 }
 
 TEST_F(Actions, TypedQueriesOverTheTree)

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
 #include <thread>
 
 #include "engine/core/Debug.h"
@@ -94,6 +96,51 @@ TEST(Log, Filters) {
     Log::Error("kept", LogTags::AI);
     ASSERT_EQ(cap.lines.size(), 1u);
     EXPECT_EQ(cap.lines[0], "[ERROR@CODE][AI] kept");
+}
+
+// A lazy line makes its text only when its level, tag and team are on, and then reads as the plain call's line.
+TEST(Log, LazyLinesMakeTextOnlyWhenOn) {
+    LogCapture cap;
+    int made = 0;
+    auto text = [&made] {
+        ++made;
+        return std::string("built");
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> setUp;
+        std::function<void()> log;
+        const char* want;  // null: no line and no text made
+    } cases[] = {
+        {"info on", [] {}, [&] { Log::InfoLazy(text, LogTags::AI); }, "[INFO][AI] built"},
+        {"debug on", [] {}, [&] { Log::DebugLazy(text); }, "[DEBUG] built"},
+        {"level below verbosity", [] { Log::Preferences::Verbosity.SetRuntimeValue(Log::Verbosity::WARNING); },
+         [&] { Log::InfoLazy(text, LogTags::AI); }, nullptr},
+        {"level disabled", [] { Log::SetDisabled(Log::Verbosity::DEBUG, true); }, [&] { Log::DebugLazy(text); }, nullptr},
+        {"tag off", [] {}, [&] { Log::InfoLazy(text, LogTags::AnimEvent); }, nullptr},
+        {"team off", [] { Log::Preferences::EnabledLogTeams.SetRuntimeValue(~LogTeam::CODE); },
+         [&] { Log::InfoLazy(text, LogTags::AI); }, nullptr},
+        {"errors pass an off tag", [] {},
+         [&] { Log::Lazy(Log::Verbosity::ERROR, &LogTags::AnimEvent, text); }, "[ERROR@ANIM][AnimEvent] built"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.setUp();
+        cap.lines.clear();
+        made = 0;
+        c.log();
+        if (c.want) {
+            ASSERT_EQ(cap.lines.size(), 1u);
+            EXPECT_EQ(cap.lines[0], c.want);
+            EXPECT_EQ(made, 1);
+        } else {
+            EXPECT_TRUE(cap.lines.empty());
+            EXPECT_EQ(made, 0);
+        }
+        Log::Preferences::Verbosity.ResetRuntimeValue();
+        Log::Preferences::EnabledLogTeams.ResetRuntimeValue();
+        Log::SetDisabled(Log::Verbosity::DEBUG, false);
+    }
 }
 
 TEST(Log, IgnoreKeywordsMatchWholeLine) {
