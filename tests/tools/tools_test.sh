@@ -29,7 +29,7 @@ solwend-sim|2|--games: 0 is out of range|--games 0
 solwend-sim|2|-Games: -3 is out of range|-Games -3
 solwend-sim|2|--players: 6 is out of range (1 to 5)|--players 6
 solwend-sim|2|--log-level: 'loud' is not one of Off, Error, Warning, Info, Debug|--log-level loud
-solwend-sim|2|--map: 'Mars' is not one of Oskarel, Tolvane, Vantis|--map Mars
+solwend-sim|2|--map: 'Nowhere' is not one of Oskarel, Tolvane, Vantis|--map Nowhere
 solwend-sim|2|--ai-level: 'Expert' is not one of Easy, Medium, Hard|--ai-level easy,Expert
 solwend-sim|2|--expansions: 'Ondrell' is not one of|--expansions Ondrell
 solwend-sim|2|--log-dir: '@/plain-file' is not a folder|--log-dir @/plain-file/logs
@@ -79,7 +79,7 @@ done <<'TABLE'
 2|unknown option -x|-x
 2|-t needs a value|-t
 2|unknown option '--bogus-flag'|-- --bogus-flag
-2|'Mars' is not one of|-m Oskarel,Mars
+2|'Nowhere' is not one of|-m Oskarel,Nowhere
 TABLE
 stats env SOLWEND_JOBS=many bash "$root/scripts/sim-stats" -n
 [ "$rc" = 2 ] && grep -qF "SOLWEND_JOBS must be a whole number from 1, not 'many'" "$dir/err.txt" || fail "SOLWEND_JOBS=many"
