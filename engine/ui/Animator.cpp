@@ -1,6 +1,7 @@
 #include "engine/ui/Animator.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include <nlohmann/json.hpp>
 
@@ -60,6 +61,7 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const nlohmann:
         for (const auto& s : d.at("states")) {
             AnimatorStateDef st;
             st.name = s.at("name").get<std::string>();
+            st.tag = s.value("tag", "");
             st.length = s.value("length", 1.f);
             st.loop = s.value("loop", false);
             st.speed = s.value("speed", 1.f);
@@ -160,7 +162,25 @@ Animator::StateInfo Animator::GetCurrentAnimatorStateInfo() const {
     info.length = s->length;
     info.loop = s->loop;
     info.normalizedTime = s->length > 0.f ? m_Time / s->length : 1.f;
+    info.nameHash = StringToHash(s->name);
+    info.tagHash = StringToHash(s->tag);
     return info;
+}
+
+int Animator::StringToHash(const std::string& name) {
+    std::uint32_t h = 2166136261u;
+    for (unsigned char c : name) {
+        h ^= c;
+        h *= 16777619u;
+    }
+    return static_cast<int>(h);
+}
+
+std::string Animator::ParameterName(int id) const {
+    if (!m_Controller) return {};
+    for (const AnimatorControllerParameter& p : m_Controller->parameters)
+        if (StringToHash(p.name) == id) return p.name;
+    return {};
 }
 
 EventToken Animator::AddEventListener(const std::string& fn, std::function<void(const AnimationEvent&)> f) {

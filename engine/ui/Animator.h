@@ -50,6 +50,7 @@ struct AnimationCurve {
 
 struct AnimatorStateDef {
     std::string name;
+    std::string tag;  // groups states for IsAnimPlaying-style tests; empty: none
     float length = 1.f;
     bool loop = false;
     float speed = 1.f;
@@ -94,8 +95,14 @@ public:
         float normalizedTime = 0.f;  // 1 per pass through the state; above 1 when looping or held at the end
         float length = 0.f;
         bool loop = false;
+        int nameHash = 0;  // StringToHash of the name and of the tag
+        int tagHash = 0;
         bool IsName(const std::string& n) const { return n == name; }
+        bool IsTag(const std::string& t) const { return StringToHash(t) == tagHash; }
     };
+
+    // The id of a parameter, state or tag name (stable across runs: FNV-1a of the UTF-8 bytes).
+    static int StringToHash(const std::string& name);
 
     float speed = 1.f;
     UpdateMode updateMode = UpdateMode::Normal;
@@ -117,6 +124,10 @@ public:
     void Play(const std::string& stateName, float normalizedTime = 0.f);
     bool HasState(const std::string& stateName) const;
     StateInfo GetCurrentAnimatorStateInfo() const;
+    // Transitions here are immediate, so a machine is never between two states.
+    bool IsInTransition() const { return false; }
+    // The parameter whose StringToHash is id, or an empty text.
+    std::string ParameterName(int id) const;
 
     // Listeners for events by function name; receivers on the object get every event.
     EventToken AddEventListener(const std::string& functionName, std::function<void(const AnimationEvent&)> f);
