@@ -137,6 +137,25 @@ std::string FormatIsoDate(Clock::time_point time)
     return out + buf;
 }
 
+bool CivilSeconds(int year, int month, int day, int hour, int minute, int second, long long& seconds)
+{
+    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || hour < 0 || hour > 23 || minute < 0 ||
+        minute > 59 || second < 0 || second > 60)
+        return false;
+    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    if (day > kDays[month - 1] + (month == 2 && leap ? 1 : 0)) return false;
+    std::tm tm{};
+    tm.tm_year = year - 1900;
+    tm.tm_mon = month - 1;
+    tm.tm_mday = day;
+    tm.tm_hour = hour;
+    tm.tm_min = minute;
+    tm.tm_sec = second;
+    seconds = static_cast<long long>(timegm(&tm));
+    return true;
+}
+
 bool ParseIsoDate(std::string_view text, Clock::time_point& time)
 {
     int y, mo, d, h, mi, s;
@@ -145,7 +164,6 @@ bool ParseIsoDate(std::string_view text, Clock::time_point& time)
     if (std::sscanf(str.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%n", &y, &mo, &d, &h, &mi, &s, &consumed) != 6 ||
         consumed != 19)
         return false;
-    if (mo < 1 || mo > 12 || d < 1 || d > 31 || h > 23 || mi > 59 || s > 60 || y < 1) return false;
     std::size_t pos = 19;
     long long fractionNs = 0;
     if (pos < str.size() && str[pos] == '.') {
@@ -160,14 +178,8 @@ bool ParseIsoDate(std::string_view text, Clock::time_point& time)
         }
         if (digits == 0) return false;
     }
-    std::tm tm{};
-    tm.tm_year = y - 1900;
-    tm.tm_mon = mo - 1;
-    tm.tm_mday = d;
-    tm.tm_hour = h;
-    tm.tm_min = mi;
-    tm.tm_sec = s;
-    std::time_t utc = timegm(&tm);
+    long long utc = 0;
+    if (!CivilSeconds(y, mo, d, h, mi, s, utc)) return false;
     long offset = 0;
     if (pos == str.size()) {
         offset = LocalOffsetSeconds(utc);
@@ -184,7 +196,7 @@ bool ParseIsoDate(std::string_view text, Clock::time_point& time)
     using std::chrono::duration_cast;
     const long long first = duration_cast<std::chrono::seconds>(Clock::duration::min()).count() + 1;
     const long long last = duration_cast<std::chrono::seconds>(Clock::duration::max()).count() - 1;
-    const long long seconds = static_cast<long long>(utc) - offset;
+    const long long seconds = utc - offset;
     if (seconds < first || seconds > last) return false;
     auto since = std::chrono::seconds(seconds) + std::chrono::nanoseconds(fractionNs);
     time = Clock::time_point(std::chrono::duration_cast<Clock::duration>(since));

@@ -34,6 +34,9 @@ bool CheckJsonSeal(Json& object, std::string& error);
 std::string FormatIsoDate(Clock::time_point time);
 // Accepts the form above, with or without fraction and offset ("Z" is UTC, no offset is local time).
 bool ParseIsoDate(std::string_view text, Clock::time_point& time);
+// Seconds of a calendar date and wall-clock time read as UTC; false for a field out of its range
+// (month 13, 31 April, hour 24, ...) instead of rolling it over into the next unit.
+bool CivilSeconds(int year, int month, int day, int hour, int minute, int second, long long& seconds);
 // "yyyy-MM-dd" of the local date.
 std::string FormatLocalDay(Clock::time_point time);
 

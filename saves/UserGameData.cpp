@@ -72,15 +72,10 @@ bool UserGameData::ParseDateTime(const std::string& text, std::int64_t& secondsS
     if (std::sscanf(text.c_str(), "%2d/%2d/%4d %2d:%2d:%2d%n", &mo, &d, &y, &h, &mi, &s, &n) != 6 ||
         n != static_cast<int>(text.size()))
         return false;
-    std::tm tm{};
-    tm.tm_year = y - 1900;
-    tm.tm_mon = mo - 1;
-    tm.tm_mday = d;
-    tm.tm_hour = h;
-    tm.tm_min = mi;
-    tm.tm_sec = s;
     // Both sides of a comparison are local wall-clock times: compare them as such.
-    secondsSinceEpoch = static_cast<std::int64_t>(timegm(&tm));
+    long long seconds = 0;
+    if (!CivilSeconds(y, mo, d, h, mi, s, seconds)) return false;
+    secondsSinceEpoch = static_cast<std::int64_t>(seconds);
     return true;
 }
 

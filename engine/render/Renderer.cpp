@@ -57,23 +57,6 @@ void Polyline(SDL_Renderer* r, const std::vector<Vector2>& pts, float thickness,
     if (!verts.empty()) SDL_RenderGeometry(r, nullptr, verts.data(), static_cast<int>(verts.size()), nullptr, 0);
 }
 
-std::vector<Vector2> RoundedRing(const Rect& rc, float radius) {
-    radius = std::max(0.f, std::min(radius, std::min(rc.width, rc.height) * 0.5f));
-    std::vector<Vector2> ring;
-    int seg = std::clamp(static_cast<int>(radius / 1.5f), 3, 12);
-    struct Corner { float cx, cy, start; };
-    Corner corners[4] = {{rc.xMax() - radius, rc.y + radius, -kPi / 2.f},
-                         {rc.xMax() - radius, rc.yMax() - radius, 0.f},
-                         {rc.x + radius, rc.yMax() - radius, kPi / 2.f},
-                         {rc.x + radius, rc.y + radius, kPi}};
-    for (const Corner& k : corners)
-        for (int i = 0; i <= seg; ++i) {
-            float a = k.start + (kPi / 2.f) * i / seg;
-            ring.push_back({k.cx + radius * std::cos(a), k.cy + radius * std::sin(a)});
-        }
-    return ring;
-}
-
 // Opaque fills skip blending, which the software renderer does pixel by pixel.
 void FillRectOn(SDL_Renderer* r, const Rect& rc, SDL_Color s) {
     if (rc.width <= 0.f || rc.height <= 0.f) return;
@@ -370,7 +353,7 @@ void Renderer::FillRoundedRect(const Rect& r, float radius, Color c) { FillRound
 
 void Renderer::StrokeRoundedRect(const Rect& r, float radius, float thickness, Color c) {
     Rect inner{r.x + thickness * 0.5f, r.y + thickness * 0.5f, r.width - thickness, r.height - thickness};
-    std::vector<Vector2> ring = radius > 0.f ? RoundedRing(inner, std::max(0.f, radius - thickness * 0.5f))
+    std::vector<Vector2> ring = radius > 0.f ? DrawList::RoundedRectRing(inner, std::max(0.f, radius - thickness * 0.5f))
                                              : std::vector<Vector2>{{inner.x, inner.y}, {inner.xMax(), inner.y},
                                                                     {inner.xMax(), inner.yMax()}, {inner.x, inner.yMax()}};
     ring.push_back(ring.front());

@@ -466,3 +466,35 @@ TEST_F(SaveTest, UserGameDataRoundTripsThroughItsNamedSave)
     EXPECT_FALSE(partial->ColorOrderPreference);
     EXPECT_EQ(partial->GetPreferredColor(), EPlayerColor::None);
 }
+
+TEST(SaveDates, FieldsOutOfTheirRangeAreRefusedInBothDateForms)
+{
+    struct Case {
+        const char* iso;
+        const char* messageTime;
+        bool valid;
+    };
+    const std::vector<Case> cases{
+        {"2024-02-29T10:00:00Z", "02/29/2024 10:00:00", true},
+        {"2026-12-31T23:59:59Z", "12/31/2026 23:59:59", true},
+        {"2026-02-29T10:00:00Z", "02/29/2026 10:00:00", false},
+        {"1900-02-29T10:00:00Z", "02/29/1900 10:00:00", false},
+        {"2026-04-31T10:00:00Z", "04/31/2026 10:00:00", false},
+        {"2026-13-01T10:00:00Z", "13/01/2026 10:00:00", false},
+        {"2026-00-10T10:00:00Z", "00/10/2026 10:00:00", false},
+        {"2026-05-10T24:00:00Z", "05/10/2026 24:00:00", false},
+        {"2026-05-10T10:60:00Z", "05/10/2026 10:60:00", false},
+        {"2026-05-10T-1:00:00Z", "05/10/2026 -1:00:00", false},
+    };
+    for (const auto& c : cases) {
+        Clock::time_point time{};
+        std::int64_t seconds = 0;
+        EXPECT_EQ(ParseIsoDate(c.iso, time), c.valid) << c.iso;
+        EXPECT_EQ(UserGameData::ParseDateTime(c.messageTime, seconds), c.valid) << c.messageTime;
+    }
+    // A valid message time keeps its order against another.
+    std::int64_t a = 0, b = 0;
+    ASSERT_TRUE(UserGameData::ParseDateTime("12/31/2026 23:59:59", a));
+    ASSERT_TRUE(UserGameData::ParseDateTime("01/01/2027 00:00:00", b));
+    EXPECT_EQ(b - a, 1);
+}
