@@ -32,6 +32,13 @@ engine::Task SaveModule::Initialize()
     if (auto* saves = Fennick::SaveModule::SaveManager::Instance()) saves->Initialize();
 }
 
+engine::Task InputModule::Initialize()
+{
+    co_await engine::WaitForFrame();
+    const auto& chosen = UseCombinedMouseTouchInputManager ? SingletonInstance : TouchInputManager;
+    if (chosen) chosen(_ParentObject->GetTransform());
+}
+
 engine::Task LocalizationModule::Initialize()
 {
     co_await engine::WaitForFrame();

@@ -83,6 +83,24 @@ public:
     std::string GetModuleDescription() const override { return "Contains the prefab and the needed parts to play sounds"; }
 };
 
+// Creates the input manager one frame into its start: the base's template (the mouse-and-touch manager)
+// when the combined manager is asked for, else the touch template.
+class InputModule : public BaseModule {
+public:
+    InputModule() { TypeName = "InputModule"; }
+    std::function<void(engine::Transform* parent)> TouchInputManager;
+    std::function<void(engine::Transform* parent)> MouseInputManager;
+    bool UseCombinedMouseTouchInputManager = false;
+    std::string GetModuleDescription() const override
+    {
+        return "Input Module allows for fast integrations for tools such as the InputTouchManager. The InputTouchManager "
+               "helps parse touch and mouse data, for easier touch input management for mobile devices. ";
+    }
+
+protected:
+    engine::Task Initialize() override;
+};
+
 class CardsModule : public BaseModule {
 public:
     CardsModule() { TypeName = "CardsModule"; }

@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "app/ApplicationManager.h"
+#include "app/BoardTouchRelay.h"
+#include "app/InputManager.h"
 #include "saves/LocalGameSave.h"
 #include "saves/LocalSoloGameSave.h"
 #include "saves/SaveManager.h"
@@ -194,6 +196,14 @@ engine::GameObject* BuildApplicationManager()
     return root;
 }
 
+// The "InputManager" object with its variant; its touch-ups reach tile placement.
+template <typename MANAGER>
+void BuildInputManager(engine::Transform* parent)
+{
+    auto* manager = engine::GameObject::Create("InputManager", parent)->AddComponent<MANAGER>();
+    Fennick::InputModule::BoardTouchRelay::Install(*manager);
+}
+
 void BuildBootScene(engine::Scene)
 {
     engine::GameObject* managers = engine::GameObject::Create("Application");
@@ -212,13 +222,18 @@ void BuildBootScene(engine::Scene)
     };
     auto localization = std::make_shared<Fennick::App::LocalizationModule>();
     auto audio = std::make_shared<Fennick::App::AudioModule>();
+    auto input = std::make_shared<Fennick::App::InputModule>();
+    input->UseCombinedMouseTouchInputManager = true;
+    input->SingletonInstance = BuildInputManager<Fennick::InputModule::MouseAndTouchInputManager>;
+    input->TouchInputManager = BuildInputManager<Fennick::InputModule::TouchInputManager>;
+    input->MouseInputManager = BuildInputManager<Fennick::InputModule::MouseInputManager>;
     auto cards = std::make_shared<Fennick::App::CardsModule>();
     cards->SingletonInstance = CardsTemplate::Build;
     auto version = std::make_shared<Fennick::App::VersionModule>();
     version->SingletonInstance = [](engine::Transform* parent) {
         engine::GameObject::Create("VersionManager", parent)->AddComponent<Fennick::VersionModule::VersionManager>();
     };
-    launcher->Config.Modules = {save, localization, audio, cards, version};
+    launcher->Config.Modules = {save, localization, input, audio, cards, version};
 }
 
 }  // namespace AppStartup

@@ -55,10 +55,12 @@ Vector2 ToPixels(Uint32 windowId, float x, float y) {
     return {x * pw / ww, y * ph / wh};
 }
 
+int g_TouchSurfaceWidth = 1, g_TouchSurfaceHeight = 1;
+
 Vector2 FingerToPixels(Uint32 windowId, float nx, float ny) {
     SDL_Window* w = SDL_GetWindowFromID(windowId);
     if (!w) w = SDL_GetKeyboardFocus();
-    int pw = 1, ph = 1;
+    int pw = g_TouchSurfaceWidth, ph = g_TouchSurfaceHeight;
     if (w) SDL_GetWindowSizeInPixels(w, &pw, &ph);
     return {nx * pw, ny * ph};
 }
@@ -86,6 +88,11 @@ Event<const WindowEvent&>& InputSystem::WindowEvents() {
 }
 
 void InputSystem::SetQuitOnClose(bool quit) { g_QuitOnClose = quit; }
+
+void InputSystem::SetTouchSurfaceSize(int width, int height) {
+    g_TouchSurfaceWidth = width > 0 ? width : 1;
+    g_TouchSurfaceHeight = height > 0 ? height : 1;
+}
 
 void InputSystem::Install() {
     Engine::AddHook(LoopPhase::Poll, [] {

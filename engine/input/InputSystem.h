@@ -21,6 +21,9 @@ public:
     static Event<const WindowEvent&>& WindowEvents();
     // Closing the window asks the application to quit (the default); turn off to handle it yourself.
     static void SetQuitOnClose(bool quit);
+    // The pixel size that finger positions (0..1 of the touched surface) map to when no window has the
+    // touch: the offscreen frame.
+    static void SetTouchSurfaceSize(int width, int height);
 };
 
 }  // namespace engine

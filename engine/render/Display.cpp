@@ -106,6 +106,7 @@ bool Display::OpenOffscreen(int width, int height) {
     d.havePrevious = false;
     Screen::SetSize(width, height);
     Screen::SetDpi(96.f);
+    InputSystem::SetTouchSurfaceSize(width, height);
     TtfFontMetrics::InstallIfAvailable();
     return true;
 }
