@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "app/AudioInterface.h"
 #include "saves/LocalGameSave.h"
 #include "app/LocalizationInterface.h"
 #include "saves/UserGameData.h"
@@ -52,9 +53,8 @@ void ApplicationManager::OnAppInitializationDone()
 void ApplicationManager::ApplyVolumes()
 {
     if (!m_Configuration) return;
-    if (!SetCategoryVolume) return;
-    SetCategoryVolume("SFX", m_Configuration->Settings.SoundVolumePercentage);
-    SetCategoryVolume("Music", m_Configuration->Settings.MusicVolumePercentage);
+    AudioInterface::ChangeCategoryVolume(AudioInterface::SFX, m_Configuration->Settings.SoundVolumePercentage);
+    AudioInterface::ChangeCategoryVolume(AudioInterface::Music, m_Configuration->Settings.MusicVolumePercentage);
 }
 
 void ApplicationManager::LoadConfiguration()
@@ -178,7 +178,7 @@ bool Check(const void* args, const char* kind)
 
 void ApplicationManager::OnSoundVolumeChange(const Fennick::SaveModule::SliderSettingsChangedArgs* args)
 {
-    if (Check(args, "SliderSettingsChangedArgs") && SetCategoryVolume) SetCategoryVolume("SFX", args->NewValue);
+    if (Check(args, "SliderSettingsChangedArgs")) AudioInterface::ChangeCategoryVolume(AudioInterface::SFX, args->NewValue);
 }
 
 void ApplicationManager::OnSoundVolumeChangeWhenRelease(const Fennick::SaveModule::SliderSettingsChangedArgs* args)
@@ -191,7 +191,7 @@ void ApplicationManager::OnSoundVolumeChangeWhenRelease(const Fennick::SaveModul
 
 void ApplicationManager::OnMusicVolumeChange(const Fennick::SaveModule::SliderSettingsChangedArgs* args)
 {
-    if (Check(args, "SliderSettingsChangedArgs") && SetCategoryVolume) SetCategoryVolume("Music", args->NewValue);
+    if (Check(args, "SliderSettingsChangedArgs")) AudioInterface::ChangeCategoryVolume(AudioInterface::Music, args->NewValue);
 }
 
 void ApplicationManager::OnMusicVolumeChangeWhenRelease(const Fennick::SaveModule::SliderSettingsChangedArgs* args)
@@ -243,7 +243,7 @@ void ApplicationManager::OnDisplayChange(int width, int height, bool fullScreen,
 void ApplicationManager::OnLanguageChange(const std::string& language)
 {
     if (!m_Configuration) return;
-    if (PlaySound) PlaySound("SFX_MENU_CONFIRM");
+    AudioInterface::PlaySound("SFX_MENU_CONFIRM");
     LocalizationInterface::SetLanguage(language);
     m_Configuration->Settings.Language = LocalizationInterface::Language();
     SaveGameConfiguration();

@@ -46,9 +46,6 @@ public:
     std::function<void()> PushSplashPage;
     // Applies the window size, full-screen flag and frame-rate cap of the settings to the display.
     std::function<void(const ApplicationSettings&)> ApplyDisplay;
-    // The audio front door (above this layer): a category's volume, and a sound by id.
-    std::function<void(const std::string& category, float volume)> SetCategoryVolume;
-    std::function<void(const std::string& soundId)> PlaySound;
     int targetFrameRate = 60;
     int targetFrameRateMobile = 30;
     Fennick::Variables::AnimationSpeedVariableList m_AnimationSpeedList = DefaultAnimationSpeeds();

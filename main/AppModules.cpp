@@ -1,5 +1,7 @@
 #include "main/AppModules.h"
 
+#include "app/SoundCatalogue.h"
+#include "engine/audio/AudioController.h"
 #include "saves/SaveManager.h"
 #include "engine/core/Application.h"
 #include "engine/core/YieldInstruction.h"
@@ -30,6 +32,13 @@ engine::Task SaveModule::Initialize()
 {
     co_await BaseModule::Initialize();
     if (auto* saves = Fennick::SaveModule::SaveManager::Instance()) saves->Initialize();
+}
+
+engine::Task AudioModule::Initialize()
+{
+    if (!engine::AudioController::IsInitialized()) engine::AudioController::Initialize();
+    SoundCatalogue::RegisterAll();
+    co_await BaseModule::Initialize();
 }
 
 engine::Task InputModule::Initialize()

@@ -77,10 +77,15 @@ protected:
     engine::Task Initialize() override;
 };
 
+// Starts the audio package (SDL_mixer, else the null device, unless one was started before) and registers
+// the game's sounds.
 class AudioModule : public BaseModule {
 public:
     AudioModule() { TypeName = "AudioModule"; }
     std::string GetModuleDescription() const override { return "Contains the prefab and the needed parts to play sounds"; }
+
+protected:
+    engine::Task Initialize() override;
 };
 
 // Creates the input manager one frame into its start: the base's template (the mouse-and-touch manager)

@@ -159,10 +159,6 @@ engine::GameObject* BuildApplicationManager()
         if (UI::UIManager* pages = UI::UIManager::Instance()) pages->Push(EPage::SplashPage, false, nullptr);
     };
     manager->ApplyDisplay = ApplyDisplay;
-    manager->SetCategoryVolume = [](const std::string& category, float volume) {
-        engine::AudioController::SetCategoryVolume(category, volume);
-    };
-    manager->PlaySound = [](const std::string& id) { engine::AudioController::Play(id); };
 
     engine::Canvas* canvas = engine::UiFactory::CreateCanvas("UI");
     if (auto* scaler = canvas->GetGameObject()->GetComponent<engine::CanvasScaler>()) scaler->matchWidthOrHeight = 1.f;

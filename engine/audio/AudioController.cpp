@@ -5,38 +5,57 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <set>
 
-#include "engine/core/Debug.h"
 #include "engine/core/Concat.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
 
 namespace engine {
 
 // ---- Null device
 
-bool NullAudioDevice::LoadSound(const std::string& id, const std::vector<std::uint8_t>& wav) {
-    if (wav.size() < 44 || !std::equal(wav.begin(), wav.begin() + 4, "RIFF")) return false;
+bool NullAudioDevice::LoadSound(const std::string& id, const std::vector<std::uint8_t>& bytes) {
+    const bool wav = bytes.size() >= 44 && std::equal(bytes.begin(), bytes.begin() + 4, "RIFF");
+    const bool ogg = bytes.size() >= 4 && std::equal(bytes.begin(), bytes.begin() + 4, "OggS");
+    if (!wav && !ogg) return false;
     loaded.push_back(id);
     return true;
 }
-int NullAudioDevice::PlaySound(const std::string& id, float volume, int loops) {
+
+int NullAudioDevice::PlaySound(const std::string& id, float volume, int loops, float startSeconds) {
     if (std::find(loaded.begin(), loaded.end(), id) == loaded.end()) return -1;
-    plays.push_back({id, volume, loops});
-    int channel = static_cast<int>(plays.size()) - 1;
+    plays.push_back({id, volume, loops, startSeconds});
+    const int channel = static_cast<int>(plays.size()) - 1;
     playing.push_back(channel);
+    volumes.push_back(volume);
     return channel;
 }
-void NullAudioDevice::StopChannel(int channel) { std::erase(playing, channel); }
+
+void NullAudioDevice::StopChannel(int channel) {
+    std::erase(playing, channel);
+    std::erase(paused, channel);
+}
+void NullAudioDevice::PauseChannel(int channel) {
+    if (IsChannelPlaying(channel) && !IsChannelPaused(channel)) paused.push_back(channel);
+}
+void NullAudioDevice::ResumeChannel(int channel) { std::erase(paused, channel); }
+void NullAudioDevice::SetChannelVolume(int channel, float volume) {
+    if (channel >= 0 && channel < static_cast<int>(volumes.size())) volumes[channel] = volume;
+}
 bool NullAudioDevice::IsChannelPlaying(int channel) const {
     return std::find(playing.begin(), playing.end(), channel) != playing.end();
 }
-bool NullAudioDevice::PlayMusic(const std::string& id, float volume, bool, int) {
-    if (std::find(loaded.begin(), loaded.end(), id) == loaded.end()) return false;
-    music = id;
-    musicVolume = volume;
-    return true;
+float NullAudioDevice::ChannelVolume(int channel) const {
+    return channel >= 0 && channel < static_cast<int>(volumes.size()) ? volumes[channel] : 0.f;
+}
+bool NullAudioDevice::IsChannelPaused(int channel) const {
+    return std::find(paused.begin(), paused.end(), channel) != paused.end();
 }
 
 // ---- SDL_mixer
@@ -44,25 +63,26 @@ bool NullAudioDevice::PlayMusic(const std::string& id, float volume, bool, int) 
 struct MixerAudioDevice::Impl {
     bool open = false;
     bool ownsAudio = false;
+    int frameBytes = 4;  // bytes of one sample frame of the opened output
+    int rate = 44100;
     std::map<std::string, Mix_Chunk*> chunks;
-    std::map<std::string, std::vector<std::uint8_t>> musicBytes;
-    std::map<std::string, Mix_Music*> music;
+    // A play from a later point uses a chunk over the same samples; freed when its channel plays again.
+    std::map<int, Mix_Chunk*> offsetChunks;
 };
 
+MixerAudioDevice::MixerAudioDevice() : m_Impl(std::make_unique<Impl>()) {}
+
 MixerAudioDevice::~MixerAudioDevice() {
-    if (!m_Impl) return;
     if (m_Impl->open) {
         Mix_HaltChannel(-1);
-        Mix_HaltMusic();
+        for (auto& [channel, c] : m_Impl->offsetChunks) Mix_FreeChunk(c);
         for (auto& [id, c] : m_Impl->chunks) Mix_FreeChunk(c);
-        for (auto& [id, m] : m_Impl->music) Mix_FreeMusic(m);
         Mix_CloseAudio();
     }
     if (m_Impl->ownsAudio) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 bool MixerAudioDevice::Open() {
-    m_Impl = std::make_unique<Impl>();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Debug::LogWarning(Concat("Audio: no audio output: ", SDL_GetError()));
         return false;
@@ -72,89 +92,119 @@ bool MixerAudioDevice::Open() {
         Debug::LogWarning(Concat("Audio: cannot open the mixer: ", Mix_GetError()));
         return false;
     }
-    Mix_AllocateChannels(24);
+    int frequency = 44100, channels = 2;
+    Uint16 format = MIX_DEFAULT_FORMAT;
+    if (Mix_QuerySpec(&frequency, &format, &channels) != 0) {
+        m_Impl->rate = frequency;
+        m_Impl->frameBytes = channels * static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8);
+    }
+    Mix_AllocateChannels(32);
     m_Impl->open = true;
     return true;
 }
 
-bool MixerAudioDevice::LoadSound(const std::string& id, const std::vector<std::uint8_t>& wav) {
-    if (!m_Impl || !m_Impl->open) return false;
-    Mix_Chunk* c = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
+bool MixerAudioDevice::LoadSound(const std::string& id, const std::vector<std::uint8_t>& bytes) {
+    if (!m_Impl->open) return false;
+    Mix_Chunk* c = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
     if (!c) return false;
     if (auto it = m_Impl->chunks.find(id); it != m_Impl->chunks.end()) Mix_FreeChunk(it->second);
     m_Impl->chunks[id] = c;
-    // Kept for music: the mixer streams music from memory that must stay alive.
-    m_Impl->musicBytes[id] = wav;
     return true;
 }
 
-int MixerAudioDevice::PlaySound(const std::string& id, float volume, int loops) {
-    if (!m_Impl || !m_Impl->open) return -1;
+int MixerAudioDevice::PlaySound(const std::string& id, float volume, int loops, float startSeconds) {
+    if (!m_Impl->open) return -1;
     auto it = m_Impl->chunks.find(id);
     if (it == m_Impl->chunks.end()) return -1;
-    int channel = Mix_PlayChannel(-1, it->second, loops);
-    if (channel >= 0) Mix_Volume(channel, static_cast<int>(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME));
+    Mix_Chunk* chunk = it->second;
+    Mix_Chunk* offset = nullptr;
+    if (startSeconds > 0.f) {
+        const Uint32 skip = static_cast<Uint32>(startSeconds * m_Impl->rate) * static_cast<Uint32>(m_Impl->frameBytes);
+        if (skip >= chunk->alen) return -1;
+        offset = Mix_QuickLoad_RAW(chunk->abuf + skip, chunk->alen - skip);
+        if (!offset) return -1;
+        chunk = offset;
+    }
+    const int channel = Mix_PlayChannel(-1, chunk, loops);
+    if (channel < 0) {
+        if (offset) Mix_FreeChunk(offset);
+        return -1;
+    }
+    if (auto old = m_Impl->offsetChunks.find(channel); old != m_Impl->offsetChunks.end()) {
+        Mix_FreeChunk(old->second);
+        m_Impl->offsetChunks.erase(old);
+    }
+    if (offset) m_Impl->offsetChunks[channel] = offset;
+    SetChannelVolume(channel, volume);
     return channel;
 }
 
 void MixerAudioDevice::StopChannel(int channel) {
-    if (m_Impl && m_Impl->open && channel >= 0) Mix_HaltChannel(channel);
+    if (m_Impl->open && channel >= 0) Mix_HaltChannel(channel);
+}
+void MixerAudioDevice::PauseChannel(int channel) {
+    if (m_Impl->open && channel >= 0) Mix_Pause(channel);
+}
+void MixerAudioDevice::ResumeChannel(int channel) {
+    if (m_Impl->open && channel >= 0) Mix_Resume(channel);
+}
+void MixerAudioDevice::SetChannelVolume(int channel, float volume) {
+    if (m_Impl->open && channel >= 0) Mix_Volume(channel, static_cast<int>(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME));
 }
 bool MixerAudioDevice::IsChannelPlaying(int channel) const {
-    return m_Impl && m_Impl->open && channel >= 0 && Mix_Playing(channel) != 0;
+    return m_Impl->open && channel >= 0 && Mix_Playing(channel) != 0;
 }
 
-bool MixerAudioDevice::PlayMusic(const std::string& id, float volume, bool loop, int fadeInMs) {
-    if (!m_Impl || !m_Impl->open) return false;
-    Mix_Music*& m = m_Impl->music[id];
-    if (!m) {
-        auto it = m_Impl->musicBytes.find(id);
-        if (it == m_Impl->musicBytes.end()) return false;
-        m = Mix_LoadMUS_RW(SDL_RWFromConstMem(it->second.data(), static_cast<int>(it->second.size())), 1);
-        if (!m) {
-            Debug::LogWarning(Concat("Audio: cannot stream ", id, ": ", Mix_GetError()));
-            m_Impl->music.erase(id);
-            return false;
-        }
-    }
-    SetMusicVolume(volume);
-    return Mix_FadeInMusic(m, loop ? -1 : 1, std::max(0, fadeInMs)) == 0;
-}
-
-void MixerAudioDevice::StopMusic(int fadeOutMs) {
-    if (!m_Impl || !m_Impl->open) return;
-    if (fadeOutMs > 0) Mix_FadeOutMusic(fadeOutMs);
-    else Mix_HaltMusic();
-}
-void MixerAudioDevice::SetMusicVolume(float v) {
-    if (m_Impl && m_Impl->open) Mix_VolumeMusic(static_cast<int>(std::clamp(v, 0.f, 1.f) * MIX_MAX_VOLUME));
-}
-bool MixerAudioDevice::IsMusicPlaying() const { return m_Impl && m_Impl->open && Mix_PlayingMusic() != 0; }
-
-// ---- Controller
+// ---- Controller state
 
 namespace {
 
+constexpr float kDefaultFade = 0.5f;
+
 struct SoundEntry {
     std::string category;
+    bool loop = false;
+    float length = 0.f;
 };
 
 struct State {
     std::unique_ptr<AudioDevice> device;
     std::map<std::string, SoundEntry> sounds;
     std::map<std::string, float> volumes{{AudioController::SFX, 1.f}, {AudioController::Music, 1.f}};
-    std::string music;
+    std::vector<std::unique_ptr<SoundObject>> objects;
+    SoundObject* music = nullptr;
+    SoundObject* ambience = nullptr;
+    std::set<std::string> reportedUnknown;
+    std::uint64_t generation = 0;
+    double clock = 0.0;
+    float global = 1.f;
     bool muted = false;
+    bool musicEnabled = true;
+    bool ambienceEnabled = true;
+    EventToken hook = 0;
+    bool hooked = false;
 };
+
 State& S() {
     static State s;
     return s;
 }
 
-float Effective(const std::string& category) {
-    if (S().muted) return 0.f;
-    auto it = S().volumes.find(category);
-    return it == S().volumes.end() ? 1.f : it->second;
+// Seconds of a PCM WAV file from its header chunks; 0 for anything else.
+float WavSeconds(const std::vector<std::uint8_t>& b) {
+    if (b.size() < 12 || std::memcmp(b.data(), "RIFF", 4) != 0 || std::memcmp(b.data() + 8, "WAVE", 4) != 0) return 0.f;
+    auto u32 = [&](std::size_t at) {
+        return static_cast<std::uint32_t>(b[at]) | static_cast<std::uint32_t>(b[at + 1]) << 8 |
+               static_cast<std::uint32_t>(b[at + 2]) << 16 | static_cast<std::uint32_t>(b[at + 3]) << 24;
+    };
+    std::uint32_t byteRate = 0, dataBytes = 0;
+    for (std::size_t at = 12; at + 8 <= b.size();) {
+        const std::uint32_t size = u32(at + 4);
+        if (std::memcmp(b.data() + at, "fmt ", 4) == 0 && at + 20 <= b.size()) byteRate = u32(at + 16);
+        if (std::memcmp(b.data() + at, "data", 4) == 0) dataBytes = size;
+        at += 8 + static_cast<std::size_t>(size) + (size & 1u);
+    }
+    return byteRate ? static_cast<float>(dataBytes) / static_cast<float>(byteRate) : 0.f;
 }
 
 void RegisterOurSounds() {
@@ -165,94 +215,337 @@ void RegisterOurSounds() {
     AudioController::RegisterSound("ui_confirm", AudioController::SFX, Wav(Melody({660.f, 880.f}, 0.09f, 0.35f)));
     AudioController::RegisterSound("ui_error", AudioController::SFX, Wav(Tone(220.f, 160.f, 0.2f, 0.45f)));
     AudioController::RegisterSound("ui_whoosh", AudioController::SFX, Wav(Noise(400.f, 3200.f, 0.35f, 0.35f, 7)));
-    AudioController::RegisterSound("music_menu", AudioController::Music,
-                                   Wav(Melody({220.f, 277.f, 330.f, 415.f, 330.f, 277.f, 247.f, 0.f,
-                                               196.f, 247.f, 294.f, 370.f, 294.f, 247.f, 220.f, 0.f}, 0.35f, 0.18f)));
+}
+
+void Unknown(const std::string& id) {
+    if (!S().reportedUnknown.insert(id).second) return;
+    Debug::LogWarning(Concat("Audio: no sound with id ", id));
+    if (AudioController::OnUnknownId) AudioController::OnUnknownId(id);
 }
 
 }  // namespace
 
+// ---- Sound objects
+
+void SoundObject::SetVolume(float volume) {
+    m_Volume = std::clamp(volume, 0.f, 1.f);
+    AudioController::Apply(*this);
+}
+
+void SoundObject::Play(float delay) {
+    if (!m_Active) return;
+    if (m_Channel >= 0 && S().device) S().device->StopChannel(m_Channel);
+    m_Channel = -1;
+    m_Started = false;
+    m_Paused = m_PauseAfterFade = m_StopAfterFade = false;
+    m_Fade = m_FadeTarget = 1.f;
+    m_FadeSpeed = 0.f;
+    m_Position = 0.f;
+    m_ScheduledStart = S().clock + std::max(0.f, delay);
+    if (delay <= 0.f) Begin();
+}
+
+void SoundObject::Begin() {
+    AudioDevice* device = S().device.get();
+    m_Started = true;
+    m_AppliedVolume = Effective();
+    m_Channel = device ? device->PlaySound(m_Id, m_AppliedVolume, m_Loop ? -1 : 0, m_StartTime) : -1;
+    if (m_Channel < 0) Release();
+}
+
+void SoundObject::Stop(float fadeOut, float fadeStartAt) {
+    if (!m_Active) return;
+    if (fadeOut <= 0.f && fadeStartAt <= 0.f) {
+        Release();
+        return;
+    }
+    m_StopAfterFade = true;
+    m_FadeTarget = 0.f;
+    m_FadeSpeed = fadeOut > 0.f ? m_Fade / fadeOut : 1e9f;
+    m_FadeStartsAt = S().clock + std::max(0.f, fadeStartAt);
+}
+
+void SoundObject::Pause(float fadeOut) {
+    if (!m_Active || IsPaused()) return;
+    if (fadeOut > 0.f) {
+        m_PauseAfterFade = true;
+        m_FadeTarget = 0.f;
+        m_FadeSpeed = m_Fade / fadeOut;
+        m_FadeStartsAt = S().clock;
+        return;
+    }
+    m_Paused = true;
+    if (m_Channel >= 0 && S().device) S().device->PauseChannel(m_Channel);
+}
+
+void SoundObject::Resume(float fadeIn) {
+    if (!m_Active || !IsPaused()) return;
+    const bool wasPaused = m_Paused;
+    m_Paused = m_PauseAfterFade = false;
+    if (fadeIn > 0.f) {
+        if (wasPaused) m_Fade = 0.f;
+        m_FadeTarget = 1.f;
+        m_FadeSpeed = 1.f / fadeIn;
+        m_FadeStartsAt = S().clock;
+    } else {
+        m_Fade = m_FadeTarget = 1.f;
+        m_FadeSpeed = 0.f;
+    }
+    if (m_Channel >= 0 && S().device) S().device->ResumeChannel(m_Channel);
+    AudioController::Apply(*this);
+}
+
+bool SoundObject::IsPlaying() const { return m_Active && m_Started && !m_Paused; }
+
+bool SoundObject::IsWaitingToPlay() const { return m_Active && !m_Started && m_ScheduledStart > S().clock; }
+
+float SoundObject::RemainingPlayTime() const {
+    if (!m_Active) return 0.f;
+    const float wait = m_Started ? 0.f : static_cast<float>(std::max(0.0, m_ScheduledStart - S().clock));
+    const float pass = std::max(0.f, m_Length - m_StartTime);
+    float left = pass - m_Position;
+    if (m_Loop && pass > 0.f) left = pass - std::fmod(m_Position, pass);
+    return wait + std::max(0.f, left);
+}
+
+float SoundObject::Effective() const { return m_Volume * m_Fade * AudioController::CategoryFactor(*this); }
+
+void SoundObject::Release() {
+    if (m_Channel >= 0 && S().device) S().device->StopChannel(m_Channel);
+    m_Channel = -1;
+    m_Active = false;
+    m_Started = false;
+    onCompletelyPlayed = nullptr;
+    if (S().music == this) S().music = nullptr;
+    if (S().ambience == this) S().ambience = nullptr;
+}
+
+// ---- Controller
+
 void AudioController::Initialize(std::unique_ptr<AudioDevice> device) {
+    Shutdown();
     State& s = S();
-    s.sounds.clear();
-    s.music.clear();
-    s.device.reset();
     if (!device) {
         auto mixer = std::make_unique<MixerAudioDevice>();
-        if (mixer->Open()) device = std::move(mixer);
-        else device = std::make_unique<NullAudioDevice>();
+        if (mixer->Open())
+            device = std::move(mixer);
+        else
+            device = std::make_unique<NullAudioDevice>();
     }
     s.device = std::move(device);
+    s.hook = Engine::AddHook(LoopPhase::LateUpdate, [] { Update(Time::GetUnscaledDeltaTime()); });
+    s.hooked = true;
     RegisterOurSounds();
 }
 
 void AudioController::Shutdown() {
-    S().device.reset();
-    S().sounds.clear();
-    S().music.clear();
+    State& s = S();
+    for (auto& o : s.objects) o->Release();
+    s.objects.clear();
+    s.music = s.ambience = nullptr;
+    s.device.reset();
+    s.sounds.clear();
+    s.reportedUnknown.clear();
+    s.volumes = {{SFX, 1.f}, {Music, 1.f}};
+    s.global = 1.f;
+    s.muted = false;
+    s.musicEnabled = s.ambienceEnabled = true;
+    s.clock = 0.0;
+    if (s.hooked && Engine::IsInitialized()) Engine::RemoveHook(LoopPhase::LateUpdate, s.hook);
+    s.hooked = false;
 }
 
 AudioDevice* AudioController::GetDevice() { return S().device.get(); }
+bool AudioController::IsInitialized() { return S().device != nullptr; }
 
-bool AudioController::RegisterSound(const std::string& id, const std::string& category, std::vector<std::uint8_t> wav) {
+bool AudioController::RegisterSound(const std::string& id, const std::string& category, std::vector<std::uint8_t> bytes,
+                                    bool loop) {
     State& s = S();
     if (!s.device) return false;
-    if (!s.device->LoadSound(id, wav)) {
+    if (!s.device->LoadSound(id, bytes)) {
         Debug::LogWarning(Concat("Audio: sound ", id, " could not be decoded"));
         return false;
     }
-    s.sounds[id] = {category};
+    s.sounds[id] = {category, loop, WavSeconds(bytes)};
     return true;
 }
 
-bool AudioController::RegisterSoundFile(const std::string& id, const std::string& category, const std::string& path) {
+bool AudioController::RegisterSoundFile(const std::string& id, const std::string& category, const std::string& path,
+                                        bool loop) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         Debug::LogWarning(Concat("Audio: cannot read ", path));
         return false;
     }
     std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return RegisterSound(id, category, std::move(bytes));
+    return RegisterSound(id, category, std::move(bytes), loop);
 }
 
 bool AudioController::HasSound(const std::string& id) { return S().sounds.count(id) != 0; }
 
-int AudioController::Play(const std::string& id, float scale, int loops) {
+std::vector<std::string> AudioController::SoundIds() {
+    std::vector<std::string> ids;
+    for (const auto& [id, entry] : S().sounds) ids.push_back(id);
+    return ids;
+}
+
+float AudioController::SoundLength(const std::string& id) {
+    auto it = S().sounds.find(id);
+    return it == S().sounds.end() ? 0.f : it->second.length;
+}
+
+SoundObject* AudioController::Take(const std::string& id, SoundKind kind, float volume, float delay, float startTime) {
     State& s = S();
     auto it = s.sounds.find(id);
     if (!s.device || it == s.sounds.end()) {
-        Debug::LogWarning(Concat("Audio: no sound with id ", id));
-        return -1;
+        Unknown(id);
+        return nullptr;
     }
-    return s.device->PlaySound(id, Effective(it->second.category) * std::clamp(scale, 0.f, 1.f), loops);
+    SoundObject* object = nullptr;
+    for (auto& o : s.objects)
+        if (!o->m_Active) {
+            object = o.get();
+            break;
+        }
+    if (!object) {
+        s.objects.push_back(std::make_unique<SoundObject>());
+        object = s.objects.back().get();
+    }
+    object->m_Id = id;
+    object->m_Category = kind == SoundKind::Music ? std::string(Music) : it->second.category;
+    object->m_Kind = kind;
+    object->m_Generation = ++s.generation;
+    object->m_Active = true;
+    object->m_Loop = it->second.loop || kind != SoundKind::Sound;
+    object->m_Length = it->second.length;
+    object->m_StartTime = std::max(0.f, startTime);
+    object->m_Volume = std::clamp(volume, 0.f, 1.f);
+    object->onCompletelyPlayed = nullptr;
+    object->Play(delay);
+    return object->m_Active ? object : nullptr;
 }
 
-void AudioController::Stop(int channel) {
-    if (S().device) S().device->StopChannel(channel);
+SoundObject* AudioController::PlaySound(const std::string& id, float volume, float delay, float startTime) {
+    return Take(id, SoundKind::Sound, volume, delay, startTime);
 }
 
-bool AudioController::PlayMusic(const std::string& id, bool loop, float fade) {
+SoundObject* AudioController::PlayMusic(const std::string& id, float volume, float delay, float startTime) {
     State& s = S();
-    if (!s.device || !s.sounds.count(id)) {
-        Debug::LogWarning(Concat("Audio: no music with id ", id));
-        return false;
+    if (!s.musicEnabled) return nullptr;
+    if (!HasSound(id)) {
+        Unknown(id);
+        return nullptr;
     }
-    if (s.music == id && s.device->IsMusicPlaying()) return true;
-    if (!s.device->PlayMusic(id, Effective(Music), loop, static_cast<int>(fade * 1000.f))) return false;
-    s.music = id;
+    if (s.music) s.music->Stop(kDefaultFade);
+    s.music = nullptr;
+    s.music = Take(id, SoundKind::Music, volume, delay, startTime);
+    return s.music;
+}
+
+SoundObject* AudioController::PlayAmbience(const std::string& id, float volume, float delay, float startTime) {
+    State& s = S();
+    if (!s.ambienceEnabled) return nullptr;
+    if (!HasSound(id)) {
+        Unknown(id);
+        return nullptr;
+    }
+    if (s.ambience) s.ambience->Stop(kDefaultFade);
+    s.ambience = nullptr;
+    s.ambience = Take(id, SoundKind::Ambience, volume, delay, startTime);
+    return s.ambience;
+}
+
+namespace {
+bool StopCurrent(SoundObject*& current, float fade) {
+    if (!current) return false;
+    SoundObject* object = current;
+    current = nullptr;  // a fading track is no longer the current one
+    object->Stop(std::max(0.f, fade));
+    return true;
+}
+}  // namespace
+
+bool AudioController::StopMusic(float fadeOut) { return StopCurrent(S().music, fadeOut); }
+bool AudioController::StopAmbience(float fadeOut) { return StopCurrent(S().ambience, fadeOut); }
+
+bool AudioController::PauseMusic(float fadeOut) {
+    SoundObject* m = S().music;
+    if (!m || m->IsPaused()) return false;
+    m->Pause(fadeOut);
+    return true;
+}
+bool AudioController::ResumeMusic(float fadeIn) {
+    SoundObject* m = S().music;
+    if (!m || !m->IsPaused()) return false;
+    m->Resume(fadeIn);
+    return true;
+}
+bool AudioController::PauseAmbience(float fadeOut) {
+    SoundObject* a = S().ambience;
+    if (!a || a->IsPaused()) return false;
+    a->Pause(fadeOut);
+    return true;
+}
+bool AudioController::ResumeAmbience(float fadeIn) {
+    SoundObject* a = S().ambience;
+    if (!a || !a->IsPaused()) return false;
+    a->Resume(fadeIn);
     return true;
 }
 
-void AudioController::StopMusic(float fade) {
-    if (S().device) S().device->StopMusic(static_cast<int>(fade * 1000.f));
-    S().music.clear();
+SoundObject* AudioController::CurrentMusic() { return S().music; }
+SoundObject* AudioController::CurrentAmbience() { return S().ambience; }
+const std::string& AudioController::CurrentMusicId() {
+    static const std::string none;
+    return S().music ? S().music->Id() : none;
 }
 
-const std::string& AudioController::CurrentMusic() { return S().music; }
+void AudioController::StopSound(const std::string& id, float fadeOut) {
+    const float fade = fadeOut < 0.f ? kDefaultFade : fadeOut;
+    for (SoundObject* o : PlayingObjects(id)) o->Stop(fade);
+}
 
-void AudioController::SetCategoryVolume(const std::string& category, float v) {
-    S().volumes[category] = std::clamp(v, 0.f, 1.f);
-    if (category == Music && S().device) S().device->SetMusicVolume(Effective(Music));
+std::vector<SoundObject*> AudioController::PlayingObjects(const std::string& id) {
+    std::vector<SoundObject*> found;
+    for (auto& o : S().objects)
+        if (o->m_Active && o->m_Id == id) found.push_back(o.get());
+    return found;
+}
+
+bool AudioController::IsPlaying(const std::string& id) {
+    for (SoundObject* o : PlayingObjects(id))
+        if (o->IsPlaying()) return true;
+    return false;
+}
+
+void AudioController::PauseAll(float fadeOut) {
+    for (auto& o : S().objects)
+        if (o->m_Active) o->Pause(fadeOut);
+}
+
+void AudioController::ResumeAll(float fadeIn) {
+    for (auto& o : S().objects)
+        if (o->m_Active) o->Resume(fadeIn);
+}
+
+float AudioController::CategoryFactor(const SoundObject& object) {
+    State& s = S();
+    if (object.m_Kind == SoundKind::Sound && s.muted) return 0.f;
+    auto it = s.volumes.find(object.m_Category);
+    return (it == s.volumes.end() ? 1.f : it->second) * s.global;
+}
+
+void AudioController::Apply(SoundObject& object) {
+    if (!object.m_Active || object.m_Channel < 0 || !S().device) return;
+    const float v = object.Effective();
+    if (v == object.m_AppliedVolume) return;
+    object.m_AppliedVolume = v;
+    S().device->SetChannelVolume(object.m_Channel, v);
+}
+
+void AudioController::SetCategoryVolume(const std::string& category, float volume) {
+    S().volumes[category] = std::clamp(volume, 0.f, 1.f);
+    for (auto& o : S().objects) Apply(*o);
 }
 
 float AudioController::GetCategoryVolume(const std::string& category) {
@@ -260,11 +553,76 @@ float AudioController::GetCategoryVolume(const std::string& category) {
     return it == S().volumes.end() ? 1.f : it->second;
 }
 
+void AudioController::SetGlobalVolume(float volume) {
+    S().global = std::clamp(volume, 0.f, 1.f);
+    for (auto& o : S().objects) Apply(*o);
+}
+float AudioController::GetGlobalVolume() { return S().global; }
+
+void AudioController::SetMusicEnabled(bool enabled) {
+    S().musicEnabled = enabled;
+    if (!enabled) StopMusic(0.f);
+}
+bool AudioController::IsMusicEnabled() { return S().musicEnabled; }
+
+void AudioController::SetAmbienceEnabled(bool enabled) {
+    S().ambienceEnabled = enabled;
+    if (!enabled) StopAmbience(0.f);
+}
+bool AudioController::IsAmbienceEnabled() { return S().ambienceEnabled; }
+
 void AudioController::SetMuted(bool muted) {
     S().muted = muted;
-    if (S().device) S().device->SetMusicVolume(Effective(Music));
+    for (auto& o : S().objects) Apply(*o);
 }
 bool AudioController::IsMuted() { return S().muted; }
+
+double AudioController::Clock() { return S().clock; }
+
+void AudioController::Update(float seconds) {
+    State& s = S();
+    s.clock += std::max(0.f, seconds);
+    // Completion callbacks may play more sounds: walk by index over the objects that existed.
+    const std::size_t count = s.objects.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        SoundObject& o = *s.objects[i];
+        if (!o.m_Active) continue;
+        if (!o.m_Started) {
+            if (s.clock >= o.m_ScheduledStart) o.Begin();
+            continue;
+        }
+        if (o.m_FadeSpeed > 0.f && s.clock >= o.m_FadeStartsAt) {
+            const float step = o.m_FadeSpeed * seconds;
+            o.m_Fade = o.m_FadeTarget < o.m_Fade ? std::max(o.m_FadeTarget, o.m_Fade - step)
+                                                 : std::min(o.m_FadeTarget, o.m_Fade + step);
+            if (o.m_Fade == o.m_FadeTarget) {
+                o.m_FadeSpeed = 0.f;
+                if (o.m_StopAfterFade) {
+                    o.Release();
+                    continue;
+                }
+                if (o.m_PauseAfterFade) {
+                    o.m_PauseAfterFade = false;
+                    o.m_Paused = true;
+                    if (o.m_Channel >= 0) s.device->PauseChannel(o.m_Channel);
+                }
+            }
+            Apply(o);
+        }
+        if (o.m_Paused) continue;
+        o.m_Position += seconds;
+        const bool deviceEnded = o.m_Channel >= 0 && !s.device->IsChannelPlaying(o.m_Channel);
+        const float pass = o.m_Length - o.m_StartTime;
+        const bool timeEnded = !o.m_Loop && o.m_Length > 0.f && o.m_Position >= pass;
+        if ((timeEnded || (deviceEnded && !o.m_Loop)) && !o.m_StopAfterFade) {
+            std::function<void()> done = std::move(o.onCompletelyPlayed);
+            o.Release();
+            if (done) done();
+        } else if (deviceEnded || timeEnded) {
+            o.Release();
+        }
+    }
+}
 
 // ---- Synthesis
 
@@ -344,6 +702,19 @@ std::vector<float> Melody(const std::vector<float>& notes, float noteSeconds, fl
         std::vector<float> note = Tone(hz, hz, noteSeconds, gain, rate);
         out.insert(out.end(), note.begin(), note.end());
     }
+    return out;
+}
+
+std::vector<float> Mix(const std::vector<float>& a, const std::vector<float>& b) {
+    std::vector<float> out(std::max(a.size(), b.size()), 0.f);
+    for (std::size_t i = 0; i < a.size(); ++i) out[i] += a[i];
+    for (std::size_t i = 0; i < b.size(); ++i) out[i] += b[i];
+    return out;
+}
+
+std::vector<float> Concat(const std::vector<float>& a, const std::vector<float>& b) {
+    std::vector<float> out(a);
+    out.insert(out.end(), b.begin(), b.end());
     return out;
 }
 

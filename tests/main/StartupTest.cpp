@@ -10,11 +10,13 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <sstream>
 
 #include "app/ApplicationManager.h"
 #include "saves/LocalGameSave.h"
 #include "app/LocalizationInterface.h"
+#include "app/SoundCatalogue.h"
 #include "saves/SaveManager.h"
 #include "engine/audio/AudioController.h"
 #include "engine/core/Debug.h"
@@ -251,6 +253,36 @@ TEST_F(StartupTest, ASavedLocalGameLoadsIntoTheGameSceneAndPlaysOnByTheSeatsAI)
         EXPECT_LT(IndexOf(std::string("no view registered for ") + missing + ";"), lines.size()) << missing;
     }
     for (const auto& line : lines) EXPECT_EQ(line.find("[FATAL"), std::string::npos) << line;
+}
+
+// The whole road with sound on the null device: the splash, the menu and an AI game ask only for sounds
+// the catalogue has, and no id is unknown.
+TEST_F(StartupTest, AnAIGameWithSoundPlaysOnlyOurSounds)
+{
+    std::vector<std::string> unknown;
+    engine::AudioController::OnUnknownId = [&](const std::string& id) { unknown.push_back(id); };
+    ASSERT_TRUE(StartToMainMenu());
+    Fennick::SaveModule::LocalGameSettings settings;
+    settings.GameSeed = 5;
+    for (int seat : {1, 2, 3}) {
+        Fennick::SaveModule::LocalGameSavePlayerInfo info;
+        info.PlayerLocalID = seat;
+        info.SetAgentType(Fennick::SaveModule::EAgentType::AI);
+        info.SetAILevel(EAILevel::Medium);
+        settings.Seats.push_back(info);
+    }
+    ASSERT_TRUE(AppStartup::ResumeLocalGame(Fennick::SaveModule::SaveGameManager::Instance()->CreateLocalGame(settings)));
+    for (int frame = 0; frame < 600; ++frame) driver->Step();
+    engine::AudioController::OnUnknownId = nullptr;
+    auto* null = dynamic_cast<engine::NullAudioDevice*>(engine::AudioController::GetDevice());
+    ASSERT_NE(null, nullptr);
+    std::set<std::string> played;
+    for (const auto& play : null->plays) played.insert(play.id);
+    for (const std::string& id : played) EXPECT_TRUE(SoundCatalogue::Contains(id)) << id;
+    for (const char* id : {"SFX_INTRO_PAD_01", "SFX_INTRO_PLANET_PAN", "SFX_INTRO_SPLASH_TITLE", "Music_Menu", "Music_Game"})
+        EXPECT_EQ(played.count(id), 1u) << id;
+    EXPECT_TRUE(unknown.empty()) << unknown.front();
+    EXPECT_EQ(engine::AudioController::CurrentMusicId(), "Music_Game");
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/audio/AudioController.h"
+#include "app/AudioInterface.h"
 #include "engine/core/Time.h"
 #include "engine/core/YieldInstruction.h"
 #include "ui/common/PageView.h"
@@ -93,7 +93,7 @@ void BackgroundPage::OnIntroComplete()
     IsIntroCompleted = true;
 }
 
-void BackgroundPage::PlayMenuReveal() { engine::AudioController::Play("SFX_INTRO_SPLASH_PLANET_MENU_REVEAL", 1.f); }
+void BackgroundPage::PlayMenuReveal() { AudioInterface::PlaySound("SFX_INTRO_SPLASH_PLANET_MENU_REVEAL"); }
 
 void BackgroundPage::StartTransitionToGamescene(std::function<void()> continuation)
 {

@@ -9,7 +9,7 @@
 #include "actions/IScoreActionView.h"
 #include "actions/SelfReplicatingRobotPlayerActions.h"
 #include "actions/TilePlacementServices.h"
-#include "engine/audio/AudioController.h"
+#include "app/AudioInterface.h"
 #include "flow/FlowStateContext.h"
 #include "flow/GameManager.h"
 #include "flow/OnlineGameSynchronizer.h"
@@ -155,8 +155,8 @@ void PresenterBridge::InitializeBoard(QV_Game& game, std::function<void()> done)
     if (done) done();
 }
 
-void PresenterBridge::StartGameMusic() { engine::AudioController::PlayMusic("Music_Game"); }
-void PresenterBridge::StopGameMusic() { engine::AudioController::StopMusic(); }
+void PresenterBridge::StartGameMusic() { AudioInterface::PlayMusic("Music_Game"); }
+void PresenterBridge::StopGameMusic() { AudioInterface::StopMusic(2.f); }
 
 void PresenterBridge::ShowErrorLoadingPopup()
 {

@@ -1,5 +1,7 @@
 #include "ui/frontend/MainMenuPage.h"
 
+#include "app/AudioInterface.h"
+
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
 #include "ui/common/PageView.h"
@@ -63,6 +65,7 @@ MainMenuPage* MainMenuPage::Build(engine::Transform* parent)
 void MainMenuPage::InitializePage()
 {
     PageBase::InitializePage();
+    if (!AudioInterface::IsMusicPlaying("Music_Menu")) AudioInterface::PlayMusic("Music_Menu");
     UIManager* manager = UIManager::Instance();
     for (const Entry& entry : m_Entries) {
         bool available = manager && manager->IsLoaded(entry.Target);

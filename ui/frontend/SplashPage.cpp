@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/AudioInterface.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "ui/common/PageView.h"
@@ -37,7 +38,10 @@ void SplashPage::InitializePage()
     PageBase::InitializePage();
     m_Shown = engine::Time::GetUnscaledTime();
     m_Completed = false;
+    m_TitleSounded = false;
     if (m_TitleGroup) m_TitleGroup->alpha = 0.f;
+    AudioInterface::PlayMusic("SFX_INTRO_PAD_01");
+    AudioInterface::PlaySound("SFX_INTRO_PLANET_PAN");
 }
 
 void SplashPage::Update()
@@ -46,6 +50,11 @@ void SplashPage::Update()
     if (GetPageState() != PageState::VISIBLE) return;
     const double elapsed = engine::Time::GetUnscaledTime() - m_Shown;
     if (m_TitleGroup) m_TitleGroup->alpha = std::clamp(static_cast<float>(elapsed / 0.5), 0.f, 1.f);
+    if (!m_TitleSounded && elapsed >= 0.3) {
+        m_TitleSounded = true;
+        AudioInterface::PlaySound("SFX_INTRO_SPLASH_TITLE");
+        AudioInterface::PlaySound("SFX_INTRO_SPLASH_TEXT", 1.f, 0.3f);
+    }
     const bool skipped = engine::Input::GetMouseButtonDown(0) || engine::Input::AnyKeyDown();
     if (skipped || elapsed >= m_IntroSeconds) CompleteIntro();
 }
@@ -54,6 +63,8 @@ void SplashPage::CompleteIntro()
 {
     if (m_Completed) return;
     m_Completed = true;
+    AudioInterface::StopSound("SFX_INTRO_PLANET_PAN", -1.f);
+    AudioInterface::PlaySound("SFX_INTRO_SPLASH_PLANET_WHOOSH");
     UIManager* manager = UIManager::Instance();
     if (!manager) return;
     manager->Pop(EPage::SplashPage);

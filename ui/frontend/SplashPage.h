@@ -23,6 +23,7 @@ protected:
 private:
     double m_Shown = 0.0;
     bool m_Completed = false;
+    bool m_TitleSounded = false;
 };
 
 }  // namespace UI

@@ -14,33 +14,124 @@ protected:
     void TearDown() override { AudioController::Shutdown(); }
 };
 
-TEST_F(Audio, PlaysOurSoundsAtTheirCategoryVolume) {
-    auto device = std::make_unique<NullAudioDevice>();
-    NullAudioDevice* null = device.get();
-    AudioController::Initialize(std::move(device));
+// A tenth of a second of silence: short enough to finish within a test.
+std::vector<std::uint8_t> Blip() { return SoundSynth::Wav(std::vector<float>(4410, 0.f)); }
+
+struct NullAudio : Audio {
+    NullAudioDevice* null = nullptr;
+    void SetUp() override {
+        auto device = std::make_unique<NullAudioDevice>();
+        null = device.get();
+        AudioController::Initialize(std::move(device));
+        AudioController::RegisterSound("blip", AudioController::SFX, Blip());
+        AudioController::RegisterSound("tune", AudioController::Music, SoundSynth::Wav(std::vector<float>(44100, 0.f)));
+        AudioController::RegisterSound("wind", AudioController::SFX, Blip(), true);
+    }
+};
+
+TEST_F(NullAudio, SoundsPlayAtTheirCategoryGlobalAndOwnVolume) {
     EXPECT_TRUE(AudioController::HasSound("ui_click"));
+    EXPECT_NEAR(AudioController::SoundLength("blip"), 0.1f, 1e-4f);
     AudioController::SetCategoryVolume(AudioController::SFX, 0.5f);
-    int channel = AudioController::Play("ui_click", 0.5f);
-    ASSERT_GE(channel, 0);
+    SoundObject* click = AudioController::PlaySound("ui_click", 0.5f);
+    ASSERT_NE(click, nullptr);
     ASSERT_EQ(null->plays.size(), 1u);
     EXPECT_FLOAT_EQ(null->plays[0].volume, 0.25f);
-    EXPECT_EQ(AudioController::Play("no_such_sound"), -1);
-
-    AudioController::SetCategoryVolume(AudioController::Music, 0.8f);
-    ASSERT_TRUE(AudioController::PlayMusic("music_menu"));
-    EXPECT_EQ(null->music, "music_menu");
-    EXPECT_FLOAT_EQ(null->musicVolume, 0.8f);
-    AudioController::SetCategoryVolume(AudioController::Music, 0.3f);  // applies to the playing track
-    EXPECT_FLOAT_EQ(null->musicVolume, 0.3f);
+    AudioController::SetGlobalVolume(0.5f);
+    EXPECT_FLOAT_EQ(null->ChannelVolume(0), 0.125f);  // applies to what plays
     AudioController::SetMuted(true);
-    EXPECT_FLOAT_EQ(null->musicVolume, 0.f);
-    AudioController::Play("ui_toggle");
-    EXPECT_FLOAT_EQ(null->plays.back().volume, 0.f);
+    EXPECT_FLOAT_EQ(null->ChannelVolume(0), 0.f);
     AudioController::SetCategoryVolume(AudioController::SFX, 3.f);
     EXPECT_FLOAT_EQ(AudioController::GetCategoryVolume(AudioController::SFX), 1.f);
-    AudioController::StopMusic(0.f);
-    EXPECT_FALSE(null->IsMusicPlaying());
     EXPECT_FALSE(AudioController::RegisterSound("bad", AudioController::SFX, {1, 2, 3}));
+}
+
+TEST_F(NullAudio, AnUnknownIdPlaysNothingAndIsReportedOnce) {
+    std::vector<std::string> unknown;
+    AudioController::OnUnknownId = [&](const std::string& id) { unknown.push_back(id); };
+    EXPECT_EQ(AudioController::PlaySound("no_such_sound"), nullptr);
+    EXPECT_EQ(AudioController::PlayMusic("no_such_sound"), nullptr);
+    EXPECT_EQ(AudioController::PlayAmbience("other"), nullptr);
+    AudioController::OnUnknownId = nullptr;
+    EXPECT_EQ(unknown, (std::vector<std::string>{"no_such_sound", "other"}));
+    EXPECT_TRUE(null->plays.empty());
+}
+
+TEST_F(NullAudio, ADelayedSoundStartsLaterAndTellsItsEndOnce) {
+    int ended = 0;
+    SoundObject* blip = AudioController::PlaySound("blip", 1.f, 0.2f);
+    ASSERT_NE(blip, nullptr);
+    blip->onCompletelyPlayed = [&] { ++ended; };
+    EXPECT_TRUE(blip->IsWaitingToPlay());
+    EXPECT_NEAR(blip->RemainingPlayTime(), 0.3f, 1e-4f);
+    EXPECT_TRUE(null->plays.empty());
+    AudioController::Update(0.25f);
+    EXPECT_FALSE(blip->IsWaitingToPlay());
+    EXPECT_EQ(null->plays.size(), 1u);
+    AudioController::Update(0.05f);
+    EXPECT_EQ(ended, 0);
+    AudioController::Update(0.06f);
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(blip->IsActive());
+    EXPECT_TRUE(null->playing.empty());
+    AudioController::Update(1.f);
+    EXPECT_EQ(ended, 1);
+
+    // The object is reused for the next sound, under a new generation.
+    const std::uint64_t before = blip->Generation();
+    SoundObject* again = AudioController::PlaySound("ui_click");
+    EXPECT_EQ(again, blip);
+    EXPECT_NE(again->Generation(), before);
+}
+
+TEST_F(NullAudio, MusicIsOneTrackThatFadesPausesAndResumes) {
+    SoundObject* first = AudioController::PlayMusic("tune", 0.5f);
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->IsLooping());
+    EXPECT_EQ(AudioController::CurrentMusicId(), "tune");
+    AudioController::SetCategoryVolume(AudioController::Music, 0.5f);
+    EXPECT_FLOAT_EQ(null->ChannelVolume(0), 0.25f);
+    AudioController::SetMuted(true);  // sounds only
+    EXPECT_FLOAT_EQ(null->ChannelVolume(0), 0.25f);
+    AudioController::Update(5.f);
+    EXPECT_TRUE(first->IsPlaying());  // it loops
+
+    EXPECT_TRUE(AudioController::PauseMusic(1.f));
+    EXPECT_TRUE(first->IsPaused());  // fading towards the pause
+    EXPECT_FALSE(AudioController::PauseMusic());
+    AudioController::Update(0.5f);
+    EXPECT_NEAR(null->ChannelVolume(0), 0.125f, 1e-4f);
+    AudioController::Update(0.6f);
+    EXPECT_TRUE(null->IsChannelPaused(0));
+    EXPECT_TRUE(AudioController::ResumeMusic());
+    EXPECT_FALSE(null->IsChannelPaused(0));
+    EXPECT_FALSE(AudioController::ResumeMusic());
+
+    EXPECT_TRUE(AudioController::StopMusic(0.5f));
+    EXPECT_EQ(AudioController::CurrentMusic(), nullptr);
+    EXPECT_FALSE(AudioController::StopMusic());
+    AudioController::Update(0.6f);
+    EXPECT_TRUE(null->playing.empty());
+
+    AudioController::SetMusicEnabled(false);
+    EXPECT_EQ(AudioController::PlayMusic("tune"), nullptr);
+}
+
+TEST_F(NullAudio, StopSoundEndsEveryInstanceAndPauseAllEverything) {
+    AudioController::PlaySound("wind");
+    AudioController::PlaySound("wind");
+    AudioController::PlaySound("blip");
+    EXPECT_EQ(AudioController::PlayingObjects("wind").size(), 2u);
+    AudioController::Update(1.f);
+    EXPECT_TRUE(AudioController::IsPlaying("wind"));  // looping
+    EXPECT_FALSE(AudioController::IsPlaying("blip"));
+    AudioController::PauseAll();
+    EXPECT_FALSE(AudioController::IsPlaying("wind"));
+    AudioController::ResumeAll();
+    EXPECT_TRUE(AudioController::IsPlaying("wind"));
+    AudioController::StopSound("wind");
+    EXPECT_TRUE(AudioController::PlayingObjects("wind").empty());
+    EXPECT_TRUE(null->playing.empty());
 }
 
 TEST_F(Audio, GeneratedWavHeaderDescribesItsSamples) {
@@ -62,13 +153,20 @@ TEST_F(Audio, MixerPlaysOnSdlsDummyOutput) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     AudioController::Initialize();
     ASSERT_STREQ(AudioController::GetDevice()->Name(), "SDL_mixer");
-    int channel = AudioController::Play("music_menu");  // long enough to be playing when asked
-    ASSERT_GE(channel, 0);
-    EXPECT_TRUE(AudioController::GetDevice()->IsChannelPlaying(channel));
-    AudioController::Stop(channel);
-    EXPECT_FALSE(AudioController::GetDevice()->IsChannelPlaying(channel));
-    EXPECT_TRUE(AudioController::PlayMusic("music_menu", true, 0.f));
-    EXPECT_TRUE(AudioController::GetDevice()->IsMusicPlaying());
+    ASSERT_TRUE(AudioController::RegisterSound("long", AudioController::Music, SoundSynth::Wav(std::vector<float>(88200, 0.1f))));
+    SoundObject* sound = AudioController::PlaySound("long");  // long enough to be playing when asked
+    ASSERT_NE(sound, nullptr);
+    EXPECT_TRUE(sound->IsPlaying());
+    SoundObject* later = AudioController::PlaySound("long", 1.f, 0.f, 1.5f);  // from 1.5 s in
+    ASSERT_NE(later, nullptr);
+    EXPECT_NEAR(later->RemainingPlayTime(), 0.5f, 1e-3f);
+    EXPECT_EQ(AudioController::PlaySound("long", 1.f, 0.f, 3.f), nullptr);  // past its end
+    sound->Pause();
+    EXPECT_TRUE(sound->IsPaused());
+    sound->Stop();
+    EXPECT_FALSE(sound->IsActive());
+    ASSERT_NE(AudioController::PlayMusic("long"), nullptr);
+    EXPECT_TRUE(AudioController::IsPlaying("long"));
 }
 
 }  // namespace
