@@ -2,9 +2,28 @@
 
 #include "app/AudioObj.h"
 #include "engine/audio/AudioController.h"
-#include "engine/core/Debug.h"
+
+#include "foundation/Log.h"
 
 using engine::AudioController;
+
+engine::Event<const std::string&>& AudioInterface::UnknownIdReported() {
+    static engine::Event<const std::string&> reported;
+    return reported;
+}
+
+void AudioInterface::Start() {
+    if (!AudioController::IsInitialized()) {
+        AudioController::Initialize();
+        if (!AudioController::FallbackReason().empty())
+            Orvo::Log::Warning("Audio: " + AudioController::FallbackReason() + "; sounds play on the null device",
+                               Orvo::LogTags::Sound);
+    }
+    AudioController::OnUnknownId = [](const std::string& id) {
+        Orvo::Log::Warning("Audio: no sound with id " + id, Orvo::LogTags::Sound);
+        UnknownIdReported().Raise(id);
+    };
+}
 
 IAudioObj* AudioInterface::PlaySound(const std::string& id, float volume, float delay, float startTime,
                                      std::function<void(IAudioObj*)> completed) {
@@ -22,25 +41,25 @@ IAudioObj* AudioInterface::PlayAmbience(const std::string& id, float volume, flo
 }
 
 void AudioInterface::StopMusic(float fadeOut) {
-    if (!AudioController::StopMusic(fadeOut)) engine::Debug::LogWarning("Stop Music was called but no music was playing");
+    if (!AudioController::StopMusic(fadeOut)) Orvo::Log::Warning("Stop Music was called but no music was playing", Orvo::LogTags::Sound);
 }
 void AudioInterface::ResumeMusic(float fadeIn) {
-    if (!AudioController::ResumeMusic(fadeIn)) engine::Debug::LogWarning("Resume Music was called but no music was paused");
+    if (!AudioController::ResumeMusic(fadeIn)) Orvo::Log::Warning("Resume Music was called but no music was paused", Orvo::LogTags::Sound);
 }
 void AudioInterface::PauseMusic(float fadeOut) {
-    if (!AudioController::PauseMusic(fadeOut)) engine::Debug::LogWarning("Pause Music was called but no music was playing");
+    if (!AudioController::PauseMusic(fadeOut)) Orvo::Log::Warning("Pause Music was called but no music was playing", Orvo::LogTags::Sound);
 }
 void AudioInterface::StopAmbience(float fadeOut) {
     if (!AudioController::StopAmbience(fadeOut))
-        engine::Debug::LogWarning("Stop Ambience was called but no ambience sound was playing");
+        Orvo::Log::Warning("Stop Ambience was called but no ambience sound was playing", Orvo::LogTags::Sound);
 }
 void AudioInterface::ResumeAmbience(float fadeIn) {
     if (!AudioController::ResumeAmbience(fadeIn))
-        engine::Debug::LogWarning("Resume Ambience was called but no ambience sound was paused");
+        Orvo::Log::Warning("Resume Ambience was called but no ambience sound was paused", Orvo::LogTags::Sound);
 }
 void AudioInterface::PauseAmbience(float fadeOut) {
     if (!AudioController::PauseAmbience(fadeOut))
-        engine::Debug::LogWarning("Pause Ambience was called but no ambience sound was playing");
+        Orvo::Log::Warning("Pause Ambience was called but no ambience sound was playing", Orvo::LogTags::Sound);
 }
 
 void AudioInterface::StopSound(const std::string& id, float fadeOut) { AudioController::StopSound(id, fadeOut); }

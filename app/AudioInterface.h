@@ -6,11 +6,18 @@
 #include <string>
 
 #include "app/IAudioObj.h"
+#include "engine/core/Event.h"
 
 class AudioInterface {
 public:
     static constexpr const char* SFX = "SFX";
     static constexpr const char* Music = "Music";
+
+    // Starts the audio package unless it runs (SDL_mixer, else the null device, which is logged) and logs
+    // each unknown id once.
+    static void Start();
+    // Raised once for each id asked for that no sound has.
+    static engine::Event<const std::string&>& UnknownIdReported();
 
     static bool IsAudioPaused() { return s_IsAudioPaused; }
 

@@ -1,7 +1,7 @@
 #include "main/AppModules.h"
 
+#include "app/AudioInterface.h"
 #include "app/SoundCatalogue.h"
-#include "engine/audio/AudioController.h"
 #include "saves/SaveManager.h"
 #include "engine/core/Application.h"
 #include "engine/core/YieldInstruction.h"
@@ -36,7 +36,7 @@ engine::Task SaveModule::Initialize()
 
 engine::Task AudioModule::Initialize()
 {
-    if (!engine::AudioController::IsInitialized()) engine::AudioController::Initialize();
+    AudioInterface::Start();
     SoundCatalogue::RegisterAll();
     co_await BaseModule::Initialize();
 }

@@ -62,6 +62,7 @@ bool NullAudioDevice::IsChannelPaused(int channel) const {
 
 struct MixerAudioDevice::Impl {
     bool open = false;
+    std::string error;
     bool ownsAudio = false;
     int frameBytes = 4;  // bytes of one sample frame of the opened output
     int rate = 44100;
@@ -84,12 +85,12 @@ MixerAudioDevice::~MixerAudioDevice() {
 
 bool MixerAudioDevice::Open() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Debug::LogWarning(Concat("Audio: no audio output: ", SDL_GetError()));
+        m_Impl->error = Concat("no audio output: ", SDL_GetError());
         return false;
     }
     m_Impl->ownsAudio = true;
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        Debug::LogWarning(Concat("Audio: cannot open the mixer: ", Mix_GetError()));
+        m_Impl->error = Concat("cannot open the mixer: ", Mix_GetError());
         return false;
     }
     int frequency = 44100, channels = 2;
@@ -102,6 +103,8 @@ bool MixerAudioDevice::Open() {
     m_Impl->open = true;
     return true;
 }
+
+const std::string& MixerAudioDevice::LastError() const { return m_Impl->error; }
 
 bool MixerAudioDevice::LoadSound(const std::string& id, const std::vector<std::uint8_t>& bytes) {
     if (!m_Impl->open) return false;
@@ -175,6 +178,7 @@ struct State {
     SoundObject* music = nullptr;
     SoundObject* ambience = nullptr;
     std::set<std::string> reportedUnknown;
+    std::string fallbackReason;
     std::uint64_t generation = 0;
     double clock = 0.0;
     float global = 1.f;
@@ -219,7 +223,6 @@ void RegisterOurSounds() {
 
 void Unknown(const std::string& id) {
     if (!S().reportedUnknown.insert(id).second) return;
-    Debug::LogWarning(Concat("Audio: no sound with id ", id));
     if (AudioController::OnUnknownId) AudioController::OnUnknownId(id);
 }
 
@@ -327,10 +330,12 @@ void AudioController::Initialize(std::unique_ptr<AudioDevice> device) {
     State& s = S();
     if (!device) {
         auto mixer = std::make_unique<MixerAudioDevice>();
-        if (mixer->Open())
+        if (mixer->Open()) {
             device = std::move(mixer);
-        else
+        } else {
+            s.fallbackReason = mixer->LastError();
             device = std::make_unique<NullAudioDevice>();
+        }
     }
     s.device = std::move(device);
     s.hook = Engine::AddHook(LoopPhase::LateUpdate, [] { Update(Time::GetUnscaledDeltaTime()); });
@@ -346,6 +351,7 @@ void AudioController::Shutdown() {
     s.device.reset();
     s.sounds.clear();
     s.reportedUnknown.clear();
+    s.fallbackReason.clear();
     s.volumes = {{SFX, 1.f}, {Music, 1.f}};
     s.global = 1.f;
     s.muted = false;
@@ -356,6 +362,7 @@ void AudioController::Shutdown() {
 }
 
 AudioDevice* AudioController::GetDevice() { return S().device.get(); }
+const std::string& AudioController::FallbackReason() { return S().fallbackReason; }
 bool AudioController::IsInitialized() { return S().device != nullptr; }
 
 bool AudioController::RegisterSound(const std::string& id, const std::string& category, std::vector<std::uint8_t> bytes,

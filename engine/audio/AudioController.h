@@ -60,8 +60,9 @@ class MixerAudioDevice final : public AudioDevice {
 public:
     MixerAudioDevice();
     ~MixerAudioDevice() override;
-    // Opens the audio output; false (logged) when there is none.
+    // Opens the audio output; false when there is none (LastError says why).
     bool Open();
+    const std::string& LastError() const;
     const char* Name() const override { return "SDL_mixer"; }
     bool LoadSound(const std::string& id, const std::vector<std::uint8_t>& bytes) override;
     int PlaySound(const std::string& id, float volume, int loops, float startSeconds) override;
@@ -140,9 +141,10 @@ public:
     static constexpr const char* SFX = "SFX";
     static constexpr const char* Music = "Music";
 
-    // Uses the given device, else SDL_mixer when it opens, else the null device. Registers our interface
-    // sounds and steps the sound objects every frame.
+    // Uses the given device, else SDL_mixer when it opens, else the null device (FallbackReason says why).
+    // Registers our interface sounds and steps the sound objects every frame.
     static void Initialize(std::unique_ptr<AudioDevice> device = nullptr);
+    static const std::string& FallbackReason();
     static void Shutdown();
     static AudioDevice* GetDevice();
     static bool IsInitialized();
@@ -157,7 +159,7 @@ public:
     static std::vector<std::string> SoundIds();
     // Seconds of a registered WAV sound (0 when unknown).
     static float SoundLength(const std::string& id);
-    // Told every id that was asked for and is not registered (once per id).
+    // Told every id that was asked for and is not registered (once per id); the controller logs nothing.
     static inline std::function<void(const std::string& id)> OnUnknownId;
 
     // Plays a sound: nullptr when the id is unknown or nothing can play.

@@ -14,6 +14,7 @@
 #include <sstream>
 
 #include "app/ApplicationManager.h"
+#include "app/AudioInterface.h"
 #include "saves/LocalGameSave.h"
 #include "app/LocalizationInterface.h"
 #include "app/SoundCatalogue.h"
@@ -260,7 +261,8 @@ TEST_F(StartupTest, ASavedLocalGameLoadsIntoTheGameSceneAndPlaysOnByTheSeatsAI)
 TEST_F(StartupTest, AnAIGameWithSoundPlaysOnlyOurSounds)
 {
     std::vector<std::string> unknown;
-    engine::AudioController::OnUnknownId = [&](const std::string& id) { unknown.push_back(id); };
+    const engine::EventToken reported =
+        AudioInterface::UnknownIdReported().Subscribe([&](const std::string& id) { unknown.push_back(id); });
     ASSERT_TRUE(StartToMainMenu());
     Fennick::SaveModule::LocalGameSettings settings;
     settings.GameSeed = 5;
@@ -273,7 +275,7 @@ TEST_F(StartupTest, AnAIGameWithSoundPlaysOnlyOurSounds)
     }
     ASSERT_TRUE(AppStartup::ResumeLocalGame(Fennick::SaveModule::SaveGameManager::Instance()->CreateLocalGame(settings)));
     for (int frame = 0; frame < 600; ++frame) driver->Step();
-    engine::AudioController::OnUnknownId = nullptr;
+    AudioInterface::UnknownIdReported().Unsubscribe(reported);
     auto* null = dynamic_cast<engine::NullAudioDevice*>(engine::AudioController::GetDevice());
     ASSERT_NE(null, nullptr);
     std::set<std::string> played;
