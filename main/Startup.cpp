@@ -25,6 +25,7 @@
 #include "main/ScenesManager.h"
 #include "model/ContentDatabase.h"
 #include "model/QV_GameDataSet.h"
+#include "ui/common/cardview/CardPool.h"
 #include "ui/board/BoardPages.h"
 #include "ui/cards/CardPages.h"
 #include "ui/common/CommonPages.h"
@@ -64,6 +65,8 @@ public:
         games->DataSet = dataSet;
         games->StateMachine = database->Find<QV_StateMachine>("flow/GameFlow.json");
         engine::GameObject::Create("Content", parent)->AddComponent<ContentHolder>()->Database = database;
+        // Every card view is built once now, so the compendium and the pages open without building any.
+        if (!UI::Cards::CardPool::Instance()) UI::Cards::CardPool::Create(dataSet);
     }
 };
 

@@ -18,6 +18,7 @@
 #include "foundation/FoundationTypes.h"
 #include "foundation/Log.h"
 #include "foundation/ThreadManager.h"
+#include "main/CardSheets.h"
 #include "main/PageScreenshot.h"
 #include "main/ProgramChecks.h"
 #include "main/Startup.h"
@@ -62,7 +63,7 @@ std::string ParseSize(const std::string& text, int& width, int& height) {
 int main(int argc, char** argv) {
     long quitAfterFrames = -1;
     std::string screenshot, script;
-    std::string pageName, pagePath;
+    std::string pageName, pagePath, cardsFolder;
     bool listPages = false;
     int width = 1280, height = 720;
     Orvo::ArgumentParser args("solwend", "[options]");
@@ -84,6 +85,13 @@ int main(int argc, char** argv) {
                     pageName = values[0];
                     return program::ScreenshotPathProblem(pagePath = values[1]);
                 })
+        .Option("--screenshot-cards", {"DIR"},
+                "render every authored card and corporation offscreen, small and big, to numbered PNG sheets in DIR, "
+                "and exit",
+                [&](const auto& values) {
+                    cardsFolder = values[0];
+                    return cardsFolder.empty() ? std::string("needs a folder") : std::string();
+                })
         .Option("--resume-log", {"FILE.log", "EVENTS"},
                 "once the main menu shows, make a local save of the simulator's event log FILE.log (with its .json "
                 "record beside it), keeping its first EVENTS events (0: all), and resume it",
@@ -102,6 +110,10 @@ int main(int argc, char** argv) {
     if (listPages) {
         AppStartup::ListPages();
         return 0;
+    }
+    if (!cardsFolder.empty()) {
+        Orvo::RegisterFoundationTypes();
+        return AppStartup::ScreenshotCards(cardsFolder);
     }
     if (!pageName.empty()) {
         Orvo::RegisterFoundationTypes();

@@ -285,7 +285,18 @@ TextLayoutResult LayOutText(const std::vector<TextRun>& runs, const TextSettings
             ++e;
         float w = 0.f;
         for (std::size_t q = k; q < e; ++q) w += RunAdvance(m, pieces[q].run, pieces[q].run.text);
-        if (wrap && !line.runs.empty() && line.width + w > settings.maxWidth) endLine();
+        // A word that joins the line's last run is measured with it (kerning and rounding of the joined text
+        // make it wider than the sum of its parts), so that no wrapped line runs past the width.
+        float projected = line.width + w;
+        if (!line.runs.empty()) {
+            const PlacedRun& last = line.runs.back();
+            const TextRun& lr = last.run;
+            const TextRun& r = pieces[k].run;
+            if (r.sprite.empty() && lr.sprite.empty() && lr.color == r.color && lr.size == r.size && lr.bold == r.bold &&
+                lr.italic == r.italic && lr.underline == r.underline && lr.link == r.link && lr.font == r.font)
+                projected = std::max(projected, last.x + RunAdvance(m, lr, lr.text + r.text) + (w - RunAdvance(m, r, r.text)));
+        }
+        if (wrap && !line.runs.empty() && projected > settings.maxWidth) endLine();
         if (wrap && line.runs.empty() && w > settings.maxWidth) {
             // A word wider than the line breaks between characters.
             for (std::size_t q = k; q < e; ++q) {

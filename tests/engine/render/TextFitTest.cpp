@@ -101,4 +101,15 @@ TEST_F(RealText, TextShrinksToFitThenEllipsisesAtItsFloor) {
     EXPECT_TRUE(Display::SavePng(std::string(std::getenv("SOLWEND_DATA_DIR") ? std::getenv("SOLWEND_DATA_DIR") : "/tmp") + "/text-fit.png"));
 }
 
+TEST_F(RealText, WrappedLinesNeverRunPastTheirWidth) {
+    // Joined words measure wider than the sum of their parts with a real face; every width must still hold.
+    const std::string text = "Place a city tile in the Senthe Metropolis slot above Drovia. Increase your credit "
+                             "production 2 steps. Raise the Drovia scale 2 steps.";
+    for (int size : {13, 15, 20})
+        for (float width = 120.f; width <= 320.f; width += 7.f) {
+            TextLayoutResult l = LayOutText(ParseRichText(text, Color::White(), static_cast<float>(size)), TextSettings{width, true, 1.f});
+            for (const TextLine& line : l.lines) EXPECT_LE(line.width, width) << "size " << size << " width " << width;
+        }
+}
+
 }  // namespace

@@ -1,0 +1,500 @@
+// The card views: every authored card and corporation built small and big within its boxes, the anatomy
+// checked on rendered pixels, and the rules of the views' parts and rows.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/LocalizationInterface.h"
+#include "engine/core/Assets.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/render/Display.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Startup.h"
+#include "engine/ui/Tween.h"
+#include "engine/ui/UiFactory.h"
+#include "model/ContentDatabase.h"
+#include "model/QV_CardDataSet.h"
+#include "model/QV_EnumNames.h"
+#include "model/QV_GameDataSet.h"
+#include "ui/common/cardview/ActionViews.h"
+#include "ui/common/cardview/CardActionController.h"
+#include "ui/common/cardview/CardEffectController.h"
+#include "ui/common/cardview/CardPool.h"
+#include "ui/common/cardview/CardRequirementController.h"
+#include "ui/common/cardview/EffectViews.h"
+#include "ui/common/cardview/RequirementViews.h"
+
+namespace {
+
+using namespace UI::Cards;
+
+struct Content {
+    std::shared_ptr<ContentDatabase> Database;
+    std::shared_ptr<QV_GameDataSet> DataSet;
+};
+
+const Content& Authored()
+{
+    static Content content = [] {
+        Content c;
+        const char* root = std::getenv("SOLWEND_TEST_ROOT");
+        engine::Assets::SetRoot((std::filesystem::path(root ? root : ".") / "assets").string());
+        RegisterModelContent();
+        c.DataSet = QV_GameDataSet::LoadFromDirectory(engine::Assets::GetRoot(), &c.Database, "GameDataSet.json");
+        return c;
+    }();
+    return content;
+}
+
+class CardViews : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(Authored().DataSet);
+        m_Driver = std::make_unique<engine::HeadlessDriver>();
+        ASSERT_TRUE(engine::StartOffscreenPresentation(1280, 720));
+        LocalizationInterface::Init(std::make_shared<LocalizationSettings>());
+        m_Token = engine::Debug::LogMessageReceived().Subscribe([this](const std::string& text, const std::string&, engine::LogType type) {
+            if (type == engine::LogType::Error || type == engine::LogType::Exception || type == engine::LogType::Assert)
+                Errors.push_back(text);
+        });
+        Pool = CardPool::Create(Authored().DataSet);
+        Canvas = engine::UiFactory::CreateCanvas("Canvas");
+    }
+    void TearDown() override
+    {
+        engine::Debug::LogMessageReceived().Unsubscribe(m_Token);
+        engine::TweenManager::KillAll();
+        engine::Display::Close();
+        m_Driver.reset();
+    }
+
+    template <typename T>
+    T* Show(int cardId, float x, float y)
+    {
+        auto* parameters = BaseCardPreview::Parameters::Create();
+        parameters->CardID = cardId;
+        parameters->IsFromCompendium = true;
+        T* view = Pool->GetCard<T>(parameters);
+        if (!view) return nullptr;
+        view->GetTransform()->SetParent(Canvas->GetTransform(), false);
+        auto* rect = dynamic_cast<engine::RectTransform*>(view->GetTransform());
+        engine::UiFactory::Place(rect, x, y, rect->GetSizeDelta().x, rect->GetSizeDelta().y);
+        engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
+        return view;
+    }
+
+    // The texts of a view that run past their rectangle or were cut short with an ellipsis.
+    static std::vector<std::string> Overflowing(const engine::GameObject& root)
+    {
+        std::vector<engine::Text*> texts;
+        root.GetComponentsInChildren(texts);
+        std::vector<std::string> problems;
+        for (engine::Text* text : texts) {
+            if (!text->GetGameObject()->IsActiveInHierarchy() || text->GetText().empty()) continue;
+            const engine::Rect rect = text->GetRectTransform()->GetRect();
+            const engine::TextLayoutResult& layout = text->GetLayout();
+            std::string laidOut;
+            for (const auto& c : text->GetLaidOutCharacters()) laidOut += c;
+            const bool cut = laidOut.size() >= 3 && laidOut.rfind("\u2026") == laidOut.size() - 3 &&
+                             text->GetText().rfind("\u2026") != text->GetText().size() - 3;
+            if (layout.width > rect.width + 2.f || layout.height > rect.height + 0.5f || cut)
+                problems.push_back(text->GetGameObject()->GetName() + " \"" + text->GetText() + "\" (" +
+                                   std::to_string(static_cast<int>(layout.width)) + "x" +
+                                   std::to_string(static_cast<int>(layout.height)) + " in " +
+                                   std::to_string(static_cast<int>(rect.width)) + "x" +
+                                   std::to_string(static_cast<int>(rect.height)) + ")");
+        }
+        return problems;
+    }
+
+    static engine::Color Pixel(int x, int y)
+    {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_Rect r{x, y, 1, 1};
+        SDL_RenderReadPixels(engine::Display::GetRenderer()->GetSdlRenderer(), &r, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch);
+        auto* p = static_cast<std::uint8_t*>(s->pixels);
+        engine::Color c = engine::Color::FromBytes(p[0], p[1], p[2]);
+        SDL_FreeSurface(s);
+        return c;
+    }
+    static bool Near(engine::Color a, engine::Color b)
+    {
+        return std::abs(a.r - b.r) < 0.09f && std::abs(a.g - b.g) < 0.09f && std::abs(a.b - b.b) < 0.09f;
+    }
+    // Whether some pixel of the screen rectangle shows the colour.
+    static bool Shows(const engine::Rect& r, engine::Color color)
+    {
+        for (int y = static_cast<int>(r.y) + 1; y < static_cast<int>(r.yMax()) - 1; y += 2)
+            for (int x = static_cast<int>(r.x) + 1; x < static_cast<int>(r.xMax()) - 1; x += 2)
+                if (Near(Pixel(x, y), color)) return true;
+        return false;
+    }
+
+    std::unique_ptr<engine::HeadlessDriver> m_Driver;
+    engine::EventToken m_Token{};
+    std::vector<std::string> Errors;
+    CardPool* Pool = nullptr;
+    engine::Canvas* Canvas = nullptr;
+};
+
+TEST_F(CardViews, EveryAuthoredCardAndCorporationBuildsSmallAndBigWithNoErrorAndNoTextPastItsBox)
+{
+    const std::vector<int> ids = Pool->CardListId();
+    ASSERT_GT(ids.size(), 300u);
+    int corporations = 0;
+    for (int id : ids) {
+        corporations += id < 0;
+        for (bool big : {false, true}) {
+            Errors.clear();
+            BaseCardPreview* view = big ? static_cast<BaseCardPreview*>(Show<BigCardPreview>(id, 10.f, 10.f))
+                                        : Show<CardPreview>(id, 10.f, 10.f);
+            ASSERT_NE(view, nullptr) << "card " << id;
+            EXPECT_TRUE(Errors.empty()) << "card " << id << (big ? " big: " : " small: ") << Errors.front();
+            for (const std::string& problem : Overflowing(*view->GetGameObject()))
+                ADD_FAILURE() << "card " << id << (big ? " big" : " small") << ": " << problem;
+            for (engine::RectTransform* box : view->BoxContents()) {
+                if (!box->GetParent()->GetGameObject()->GetActiveSelf()) continue;
+                EXPECT_GE(box->GetLocalScale().x, 0.7f) << "card " << id << (big ? " big " : " small ")
+                                                            << box->GetParent()->GetGameObject()->GetName() << " shrunk too far";
+            }
+            Pool->ResetCard(view);
+        }
+    }
+    EXPECT_GT(corporations, 20);
+}
+
+// The first authored card that passes the test, or 0.
+int FindCard(const std::function<bool(const QV_ProjectCardData&)>& test)
+{
+    for (const auto& set : Authored().DataSet->Cards.Sets)
+        for (const auto& card : set->Cards)
+            if (card && test(*card)) return card->CardId;
+    return 0;
+}
+
+bool HasBlueAction(const QV_ProjectCardData& card)
+{
+    for (const auto& action : card.Actions)
+        if (action && action->IsBluePlayerAction) return true;
+    return false;
+}
+
+bool HasShownEffect(const QV_ProjectCardData& card)
+{
+    for (const auto& effect : card.PassiveEffects)
+        if (effect && !effect->HideInCard) return true;
+    return false;
+}
+
+TEST_F(CardViews, ARenderedCardShowsCostTagsBadgeAndItsRequirementEffectAndActionBoxesWhereTheAnatomyPutsThem)
+{
+    const int id = FindCard([](const QV_ProjectCardData& c) {
+        return c.Cost > 0 && !c.Tags.empty() && c.VictoryPointEffect && !c.Requirements.empty() && HasShownEffect(c) &&
+               HasBlueAction(c);
+    });
+    ASSERT_NE(id, 0) << "no authored card has a requirement, an effect, an action, tags and points";
+    auto* view = Show<BigCardPreview>(id, 100.f, 100.f);
+    ASSERT_NE(view, nullptr);
+    m_Driver->Step(2);
+    const engine::Rect card = dynamic_cast<engine::RectTransform*>(view->GetTransform())->GetScreenRect();
+    auto inside = [&](const engine::Rect& r, float x0, float y0, float x1, float y1) {
+        return r.x >= card.x + card.width * x0 - 1.f && r.xMax() <= card.x + card.width * x1 + 1.f &&
+               r.y >= card.y + card.height * y0 - 1.f && r.yMax() <= card.y + card.height * y1 + 1.f;
+    };
+    const engine::Rect coin = view->CostCoin()->GetScreenRect();
+    EXPECT_TRUE(inside(coin, 0.f, 0.f, 0.3f, 0.2f)) << "the cost coin sits at the top left";
+    EXPECT_TRUE(Shows(coin, UI::Cards::CardArt::SurfaceColor(CardArt::Surface::CostCoin)));
+    ASSERT_GT(view->TagContainer()->GetChildCount(), 0u);
+    auto* lastTag = dynamic_cast<engine::RectTransform*>(view->TagContainer()->GetChild(view->TagContainer()->GetChildCount() - 1));
+    EXPECT_TRUE(inside(lastTag->GetScreenRect(), 0.6f, 0.f, 1.f, 0.2f)) << "the tags sit at the top right";
+    const engine::Rect badge = dynamic_cast<engine::RectTransform*>(view->VictoryPointBadge()->GetTransform())->GetScreenRect();
+    EXPECT_TRUE(view->VictoryPointBadge()->IsActiveInHierarchy());
+    EXPECT_TRUE(inside(badge, 0.5f, 0.8f, 1.f, 1.f)) << "the victory-point badge sits at the bottom right";
+    EXPECT_TRUE(Shows(badge, CardArt::SurfaceColor(CardArt::Surface::VictoryBadge)));
+    const engine::Rect strip = dynamic_cast<engine::RectTransform*>(view->RequirementStrip()->GetTransform())->GetScreenRect();
+    EXPECT_TRUE(view->RequirementStrip()->IsActiveInHierarchy());
+    EXPECT_TRUE(Shows(strip, CardArt::SurfaceColor(CardArt::Surface::Requirement)));
+    float lastTop = strip.y;
+    for (auto [box, surface] : {std::pair{view->EffectBox(), CardArt::Surface::EffectBox},
+                                std::pair{view->ActionBox(), CardArt::Surface::ActionBox}}) {
+        auto* frame = dynamic_cast<engine::RectTransform*>(box->GetParent());
+        ASSERT_TRUE(frame->GetGameObject()->IsActiveInHierarchy()) << frame->GetGameObject()->GetName();
+        const engine::Rect r = frame->GetScreenRect();
+        EXPECT_GT(r.y, lastTop) << frame->GetGameObject()->GetName() << " comes below the one before";
+        EXPECT_TRUE(Shows(r, CardArt::SurfaceColor(surface))) << frame->GetGameObject()->GetName();
+        EXPECT_GT(box->GetChildCount(), 0u);
+        lastTop = r.y;
+    }
+}
+
+// A card view that the pool has no template for.
+class OtherCardPreview : public CardPreview {};
+
+TEST_F(CardViews, TheLifecycleRefusesSecondInitializationsResetsOfResetViewsAndForeignViewTypes)
+{
+    const int id = Pool->CardListId().front();
+    auto* view = Show<CardPreview>(id, 0.f, 0.f);
+    ASSERT_NE(view, nullptr);
+    auto* again = BaseCardPreview::Parameters::Create();
+    again->CardID = Pool->CardListId().back();
+    view->Initialize(again);
+    EXPECT_EQ(view->CardId(), id) << "a second initialization leaves the view as it was";
+    ASSERT_EQ(Errors.size(), 1u);
+    EXPECT_NE(Errors[0].find("Trying to initialize a card already initialized"), std::string::npos);
+    Orvo::PoolManager::Release(again);
+    Pool->ResetCard(view);
+    Errors.clear();
+    view->ResetInstance();
+    ASSERT_EQ(Errors.size(), 1u);
+    EXPECT_NE(Errors[0].find("Trying to reset a card already reseted"), std::string::npos);
+    Errors.clear();
+    auto* parameters = BaseCardPreview::Parameters::Create();
+    parameters->CardID = id;
+    EXPECT_EQ(Pool->GetCard<OtherCardPreview>(parameters), nullptr);
+    ASSERT_EQ(Errors.size(), 1u);
+    EXPECT_NE(Errors[0].find("is a wrong card prefab type for the pool."), std::string::npos);
+    Orvo::PoolManager::Release(parameters);
+    // A corporation is shown as a card of the corporation colour, with no cost.
+    const int corporation = Pool->CardListId().back();
+    ASSERT_LT(corporation, 0);
+    auto* corp = Show<CardPreview>(corporation, 0.f, 0.f);
+    ASSERT_NE(corp, nullptr);
+    EXPECT_EQ(corp->CardData()->Color, ECardColor::Corporation);
+    EXPECT_FALSE(corp->CostCoin()->GetGameObject()->GetActiveSelf());
+}
+
+// A part or row built from a template of the small card size, under the canvas.
+template <typename T>
+T* Acquire(engine::GameObject* prefab, engine::Transform* parent)
+{
+    engine::GameObject* instance = Orvo::ResourceManager::Instance()->AcquireInstance(prefab, parent, true, true);
+    return instance ? instance->GetComponent<T>() : nullptr;
+}
+
+TEST_F(CardViews, ResourceIconsWriteTheirAmountByTheIconGrammar)
+{
+    struct Case {
+        EResourceType Type;
+        int Amount;
+        bool AmountShown;
+        std::string Amount_, Money;
+    };
+    const Case cases[] = {
+        {EResourceType::Steel, 1, false, "1", ""},   // a single unit is the bare icon
+        {EResourceType::MegaCredit, 1, false, "1", "1"},  // money always shows its amount inside the coin
+        {EResourceType::Plant, -1, true, "-", ""},
+        {EResourceType::Heat, 0, true, "0", ""},
+        {EResourceType::Energy, 3, true, "3", ""},
+    };
+    for (const Case& c : cases) {
+        auto* icon = Acquire<ResourceUI>(Pool->Templates()->Small().ResourcePrefab, Canvas->GetTransform());
+        ASSERT_NE(icon, nullptr);
+        icon->SetResource(c.Type, true, c.Amount);
+        EXPECT_EQ(icon->AmountText()->GetGameObject()->GetActiveSelf(), c.AmountShown) << EnumName(c.Type) << " " << c.Amount;
+        EXPECT_EQ(icon->AmountText()->GetText(), c.Amount_);
+        EXPECT_EQ(icon->MoneyText()->GetGameObject()->GetActiveSelf(), !c.Money.empty());
+        if (!c.Money.empty()) {
+            EXPECT_EQ(icon->MoneyText()->GetText(), c.Money);
+        }
+        EXPECT_TRUE(icon->IsProductionShown());
+        // A later plain setup leaves no multiplier or production mark behind.
+        icon->SetResource(c.Type, MultiplierParameter(2, 1, ETagType::Jovian, false, ECardTarget::Opponents, false, 0), false, 1);
+        EXPECT_TRUE(icon->IsMultiplierShown());
+        icon->SetResource(c.Type);
+        EXPECT_FALSE(icon->IsMultiplierShown());
+        EXPECT_FALSE(icon->IsProductionShown());
+        Orvo::ResourceManager::Instance()->ReleaseInstance(icon->GetGameObject());
+    }
+}
+
+TEST_F(CardViews, RequirementViewsWriteTheirValuesShortOnTheSmallCardAndInWordsOnTheBig)
+{
+    auto tags = [](int value) {
+        auto r = std::make_shared<TagRequirement>();
+        r->TagType = ETagType::Science;
+        r->Value = value;
+        return r;
+    };
+    auto parameter = [](EGlobalParameter p, int value, bool higher) {
+        auto r = std::make_shared<GlobalParameterRequirement>();
+        r->GlobalParameter = p;
+        r->Value = value;
+        r->MustBeHigher = higher;
+        return r;
+    };
+    struct Case {
+        std::shared_ptr<QV_CardRequirement> Requirement;
+        bool Small;
+        std::string Text;
+    };
+    const Case cases[] = {
+        {parameter(EGlobalParameter::OxygenLevel, 5, true), true, "<size=125%>>=</size> 5%"},
+        {parameter(EGlobalParameter::TemperatureLevel, -10, false), true, "<size=125%><=</size> -10\u00B0C"},
+        {parameter(EGlobalParameter::OceanLevel, 4, true), true, "<size=125%>>=</size> 4"},
+        {parameter(EGlobalParameter::OxygenLevel, 5, true), false, "Min 5%"},
+        {parameter(EGlobalParameter::DroviaScale, 3, false), false, "Max 3%"},
+    };
+    for (const Case& c : cases) {
+        const CardViewSets& sets = c.Small ? Pool->Templates()->Small() : Pool->Templates()->Big();
+        auto* view = Acquire<GlobalParameterValueReqUI>(sets.Requirements.GetPrefab(ECardRequirement::GlobalParameterValue),
+                                                        Canvas->GetTransform());
+        ASSERT_NE(view, nullptr);
+        view->ConfigureCardRequirementUI(*c.Requirement);
+        EXPECT_EQ(view->ValueText()->GetText(), c.Text);
+        Orvo::ResourceManager::Instance()->ReleaseInstance(view->GetGameObject());
+    }
+    for (auto [value, shown] : {std::pair{1, false}, std::pair{3, true}}) {
+        auto* view = Acquire<TagsReqUI>(Pool->Templates()->Small().Requirements.GetPrefab(ECardRequirement::Tags), Canvas->GetTransform());
+        view->ConfigureCardRequirementUI(*tags(value));
+        EXPECT_EQ(view->QuantityText()->GetGameObject()->GetActiveSelf(), shown) << value;
+        EXPECT_EQ(view->Tag()->ShownTag(), ETagType::Science);
+        Orvo::ResourceManager::Instance()->ReleaseInstance(view->GetGameObject());
+    }
+    // A kind with no template is logged and the rest of the row is still built.
+    engine::GameObject* row = engine::GameObject::Create("Row", Canvas->GetTransform());
+    row->AddComponent<engine::RectTransform>();
+    auto* controller = row->AddComponent<CardRequirementController>();
+    controller->m_RequirementContainer = row->GetTransform();
+    CardRequirementUIDataSet partial;
+    partial.Add(ECardRequirement::Tags, Pool->Templates()->Small().Requirements.GetPrefab(ECardRequirement::Tags));
+    controller->m_CardRequirementUIDataSet = &partial;
+    std::vector<std::string> fatal;
+    auto token = engine::Debug::LogMessageReceived().Subscribe(
+        [&](const std::string& text, const std::string&, engine::LogType) { fatal.push_back(text); });
+    controller->ConfigureRequirements({std::make_shared<HaveCardRequirement>(), tags(2)});
+    engine::Debug::LogMessageReceived().Unsubscribe(token);
+    EXPECT_EQ(controller->Views().size(), 1u);
+    EXPECT_TRUE(std::any_of(fatal.begin(), fatal.end(), [](const std::string& line) {
+        return line.find("No prefab found for the requirement HaveCard") != std::string::npos;
+    }));
+    controller->ResetInstance();
+    EXPECT_TRUE(controller->Views().empty());
+}
+
+TEST_F(CardViews, ActionRowsGatherProductionDrawTheirCountsAndReleaseEverything)
+{
+    engine::GameObject* row = engine::GameObject::Create("Row", Canvas->GetTransform());
+    CardViewKit::Row(row->AddComponent<engine::RectTransform>()->GetGameObject(), 2.f);
+    auto* controller = row->AddComponent<CardActionController>();
+    controller->m_ActionContainer = row->GetTransform();
+    controller->m_CardActionUIDataSet = &Pool->Templates()->Small().Actions;
+    auto production = [](EResourceType type, int value) {
+        auto a = std::make_shared<ModifyResourceQuantityAction>();
+        a->Parameters = ResourceActionParameters(type, value, true);
+        return a;
+    };
+    controller->ConfigureActions({production(EResourceType::Energy, -1), production(EResourceType::MegaCredit, 2)}, false);
+    ASSERT_NE(controller->ProductionRow(), nullptr);
+    auto* productionRow = controller->ProductionRow()->GetComponent<IncreaseResourceActionUI>();
+    ASSERT_EQ(productionRow->AllResourceUI().size(), 2u) << "both changes stand in one production row";
+    EXPECT_EQ(productionRow->AllResourceUI()[0]->ShownResource(), EResourceType::Energy);
+    EXPECT_EQ(productionRow->AllResourceUI()[1]->ShownResource(), EResourceType::MegaCredit);
+    EXPECT_FALSE(controller->HasBeenConfigured()) << "the production row is not counted";
+    struct Draw {
+        int Value, Keep;
+        std::string Shown;
+    };
+    for (const Draw& d : {Draw{1, 0, "+"}, Draw{3, 0, "+3"}, Draw{2, 1, "Draw 2, keep 1"}}) {
+        auto draw = std::make_shared<DrawCardAction>();
+        draw->Value = d.Value;
+        draw->AmountToKeep = d.Keep;
+        controller->ConfigureActions({draw}, false);
+        auto* view = controller->Views().back();
+        std::vector<engine::Text*> texts;
+        view->GetGameObject()->GetComponentsInChildren(texts);
+        EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](engine::Text* t) { return t->GetText() == d.Shown; })) << d.Shown;
+    }
+    EXPECT_TRUE(controller->HasBeenConfigured());
+    // A spend-to-gain row draws its cost positive and lowers it by a discount, never below 0.
+    auto spend = std::make_shared<SpendToGainAction>();
+    auto pay = std::make_shared<ModifyResourceQuantityAction>();
+    pay->Parameters = ResourceActionParameters(EResourceType::MegaCredit, -3, false);
+    spend->SpendingActions = {pay};
+    spend->ResultingActions = {production(EResourceType::Steel, 1)};
+    controller->ConfigureActions({spend}, false);
+    auto* spendView = dynamic_cast<SpendToGainActionUI*>(controller->Views().back());
+    ASSERT_NE(spendView, nullptr);
+    ASSERT_NE(spendView->SpendingActionUI, nullptr);
+    EXPECT_EQ(spendView->SpendingActionUI->ActionResourceUI->MoneyText()->GetText(), "3");
+    for (auto [discount, left] : {std::pair{2, "1"}, std::pair{5, "0"}}) {
+        controller->TryDecreaseResourceAmount(discount);
+        EXPECT_EQ(spendView->SpendingActionUI->ActionResourceUI->MoneyText()->GetText(), left);
+    }
+    controller->ResetInstance();
+    EXPECT_FALSE(controller->HasBeenConfigured());
+    EXPECT_EQ(controller->ProductionRow(), nullptr);
+    EXPECT_EQ(row->GetChildCount(), 0u) << "every view went back to its pool";
+}
+
+TEST_F(CardViews, EffectColumnsSkipHiddenEffectsAndDrawDiscountsAndTagTriggers)
+{
+    engine::GameObject* column = engine::GameObject::Create("Column", Canvas->GetTransform());
+    CardViewKit::Row(column->AddComponent<engine::RectTransform>()->GetGameObject(), 2.f);
+    auto* controller = column->AddComponent<CardEffectController>();
+    controller->m_EffectContainer = column->GetTransform();
+    controller->m_CardEffectUIDataSet = &Pool->Templates()->Small().Effects;
+    auto discount = [](EDiscountType type, int amount) {
+        auto d = std::make_shared<DiscountEffect>();
+        d->DiscountType = type;
+        d->DiscountAmount = amount;
+        return d;
+    };
+    auto hidden = discount(EDiscountType::CardPrice, 1);
+    hidden->HideInCard = true;
+    controller->ConfigureEffects({hidden, discount(EDiscountType::CardPrice, 2), discount(EDiscountType::ProjectBuyoutPrice, 2)}, false);
+    ASSERT_EQ(controller->Views().size(), 2u) << "a hidden effect gets no view";
+    EXPECT_EQ(dynamic_cast<DiscountEffectUI*>(controller->Views()[0])->AmountText()->GetText(), "-2");
+    EXPECT_EQ(dynamic_cast<DiscountEffectUI*>(controller->Views()[1])->AmountText()->GetText(), "2");
+    controller->ConfigureBaseEffect(*hidden);
+    EXPECT_EQ(controller->Views().size(), 3u) << "a direct call draws it all the same";
+    EXPECT_TRUE(controller->IsRegisteredToLanguageChanged());
+    for (auto [onPlay, children] : {std::pair{false, 5u}, std::pair{true, 3u}}) {
+        auto trigger = std::make_shared<GainOnTagEffect>();
+        trigger->RequiredTags = ETagType::Science | ETagType::Jovian | ETagType::Earth;
+        trigger->TriggerOnCardPlayed = onPlay;
+        controller->ConfigureBaseEffect(*trigger);
+        engine::Transform* tags = controller->Views().back()->GetTransform()->Find("Tags");
+        ASSERT_NE(tags, nullptr);
+        EXPECT_EQ(tags->GetChildCount(), children) << (onPlay ? "three tags" : "tag, or, tag, or, tag");
+    }
+    controller->ResetInstance();
+    EXPECT_TRUE(controller->Views().empty());
+    EXPECT_FALSE(controller->IsRegisteredToLanguageChanged());
+}
+
+TEST_F(CardViews, CorporationBadgesWriteTheRuleOfTheirPoints)
+{
+    engine::GameObject* holder = engine::GameObject::Create("Badge", Canvas->GetTransform());
+    holder->AddComponent<engine::RectTransform>();
+    auto* vp = holder->AddComponent<CardVictoryPoint>();
+    struct Case {
+        ECardVPEffect Kind;
+        int Value, Amount;
+        std::string Text;
+    };
+    for (const Case& c : {Case{ECardVPEffect::ByTag, 1, 0, "1/"}, Case{ECardVPEffect::ByTileType, 1, 3, "1/3"},
+                          Case{ECardVPEffect::ByTileType, 1, 1, "1/"}, Case{ECardVPEffect::ByHestrel, 1, 2, "1/2"},
+                          Case{ECardVPEffect::MustHaveAtLeastXResourcesOnCard, 4, 0, ":4"}, Case{ECardVPEffect::Static, 2, 0, "2"}}) {
+        IncreaseVictoryPointEffect rule;
+        rule.VPEffect = c.Kind;
+        rule.Value = c.Value;
+        rule.TileAmount = rule.HestrelAmount = c.Amount;
+        vp->ConfigureVictoryPoints(&rule);
+        EXPECT_EQ(vp->ValueText()->GetText(), c.Text);
+    }
+    vp->ConfigureVictoryPoints(nullptr);
+    EXPECT_FALSE(holder->GetActiveSelf());
+}
+
+}  // namespace

@@ -1,0 +1,49 @@
+// The looks the card views draw with: the icon of each resource, tag, tile and parameter, and the colours of
+// card kinds and card surfaces. One narrow door, so the views never hold an icon name or a colour of their own.
+#pragma once
+
+#include <memory>
+
+#include "engine/ui/Graphics.h"
+#include "model/QV_CardTypes.h"
+
+namespace UI::Cards::CardArt {
+
+using SpritePtr = std::shared_ptr<engine::Sprite>;
+
+SpritePtr Resource(EResourceType type);
+SpritePtr Tag(ETagType tag);
+engine::Color TagColor(ETagType tag);
+SpritePtr Tile(EGridTileType tile);
+SpritePtr GlobalParameter(EGlobalParameter parameter);
+SpritePtr HestrelIcon();
+SpritePtr TradeFleetIcon();
+SpritePtr HestrelTileIcon();
+SpritePtr TradeActionIcon();
+SpritePtr CardIcon();
+
+// The main colour of a card kind (title band, frame, tag slots).
+engine::Color CardColor(ECardColor color);
+
+// Surfaces of the card anatomy.
+enum class Surface {
+    CardBody,      // the card's face
+    CardText,      // text on the face
+    CardTextOnBand,// text on the coloured title band
+    CostCoin,      // the coin of the cost
+    CostText,
+    DiscountCoin,  // the coin of a lowered cost
+    Requirement,   // the requirement strip
+    EffectBox,     // passive effects
+    ActionBox,     // repeatable actions
+    ImmediateBox,  // what the card does when played
+    ProductionBox, // the frame of production changes
+    VictoryBadge,
+    VictoryText,
+    RedBorder,     // marks what targets other players
+    Separator,     // "/", "or", arrows
+    Protected,
+};
+engine::Color SurfaceColor(Surface surface);
+
+}  // namespace UI::Cards::CardArt

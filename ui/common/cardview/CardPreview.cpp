@@ -1,0 +1,101 @@
+#include "ui/common/cardview/CardPreview.h"
+
+#include "app/LocalizationInterface.h"
+#include "engine/ui/UiFactory.h"
+#include "flow/GameManager.h"
+#include "ui/common/cardview/CardActionController.h"
+#include "ui/common/cardview/CardEffectController.h"
+#include "ui/common/cardview/CardRequirementController.h"
+
+namespace UI::Cards {
+namespace Kit = CardViewKit;
+using CardArt::Surface;
+
+void CardPreview::Build()
+{
+    BaseCardPreview::Build();
+    BuildBoxes();
+}
+
+void CardPreview::BuildBoxes()
+{
+    const float k = Metrics.Scale;
+    auto* column = Kit::Column(m_Body->GetGameObject(), 4.f * k);
+    column->childAlignment = engine::TextAnchor::MiddleCenter;
+    column->childForceExpandWidth = true;
+    m_EffectBox = AddBox("EffectBox", Surface::EffectBox);
+    m_ActionBox = AddBox("ActionBox", Surface::ActionBox);
+    m_ImmediateBox = AddBox("ImmediateBox", Surface::ImmediateBox);
+    m_CardEffectController = GetGameObject()->AddComponent<CardEffectController>();
+    m_CardEffectController->m_EffectContainer = m_EffectBox;
+    m_CardEffectController->m_CardEffectUIDataSet = Sets ? &Sets->Effects : nullptr;
+    m_CardActionController = GetGameObject()->AddComponent<CardActionController>();
+    m_CardActionController->m_ActionContainer = m_ImmediateBox;
+    m_CardActionController->m_BlueCardActionContainer = m_ActionBox;
+    m_CardActionController->m_CardActionUIDataSet = Sets ? &Sets->Actions : nullptr;
+}
+
+void CardPreview::ResetInstance()
+{
+    const bool wasInitialized = IsInitialized;
+    BaseCardPreview::ResetInstance();
+    if (!wasInitialized) return;
+    m_CardEffectController->ResetInstance();
+    m_CardActionController->ResetInstance();
+    m_Selected = false;
+}
+
+void CardPreview::PlaceBody(bool bottomRowUsed)
+{
+    // Without requirements the body takes the strip's place; without a badge or number, the bottom row's.
+    const float k = Metrics.Scale;
+    const float top = m_RequirementComponent->GetActiveSelf() ? 104.f * k : 74.f * k;
+    const float bottom = bottomRowUsed ? 32.f * k : 8.f * k;
+    engine::UiFactory::Place(m_Body, 6.f * k, top, 156.f * k, 236.f * k - bottom - top);
+}
+
+void CardPreview::OnInitialize()
+{
+    if (m_TxtBtnSelect) m_TxtBtnSelect->SetText(LocalizationInterface::GetLocalizedText("Board/card_select"));
+    PlaceBody(m_VictoryPointComponent->GetActiveSelf());
+    LayoutBoxes();
+}
+
+void CardPreview::HandleState(ECardState state)
+{
+    const bool show = state != ECardState::ViewOnly;
+    ShowSelectButton(show && !m_Selected);
+    SetInteractable(show);
+}
+
+void CardPreview::ConfigurePassiveEffectsAndActions()
+{
+    const QV_ProjectCardData* card = ProjectCard();
+    if (!card) return;
+    m_CardEffectController->ConfigureEffects(card->PassiveEffects, card->IsCorporationCard());
+    m_CardActionController->ConfigureActions(card->Actions, false);
+}
+
+void CardPreview::ConfigureRequirements()
+{
+    const QV_ProjectCardData* card = ProjectCard();
+    const bool any = card && !card->Requirements.empty();
+    Kit::Show(m_RequirementComponent, any);
+    if (any) m_CardRequirementController->ConfigureRequirements(card->Requirements);
+}
+
+void CardPreview::SetSelected(bool selected, bool displayButtons)
+{
+    m_Selected = selected;
+    ShowSelectButton(displayButtons && !selected);
+    Kit::Show(m_BtnDeselect, displayButtons && selected);
+}
+
+void CardPreview::HandleDraftCardSelected(bool isSelected) { SetSelected(isSelected, true); }
+
+void CardPreview::OnSelectCard()
+{
+    if (m_Parameters && m_Parameters->OnCardSelected) m_Parameters->OnCardSelected(CardId());
+}
+
+}  // namespace UI::Cards
