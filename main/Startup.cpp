@@ -5,6 +5,8 @@
 #include "app/ApplicationManager.h"
 #include "app/BoardTouchRelay.h"
 #include "app/InputManager.h"
+#include "app/LocalPlatform.h"
+#include "app/PlatformLoader.h"
 #include "saves/LocalGameSave.h"
 #include "saves/LocalSoloGameSave.h"
 #include "saves/SaveManager.h"
@@ -209,6 +211,14 @@ void BuildBootScene(engine::Scene)
     managers->AddComponent<Orvo::UpdateManager>();
     managers->AddComponent("Orvo.Log");
     engine::Object::DontDestroyOnLoad(managers);
+
+    // The desktop's platform: the local user list and its facades.
+    engine::GameObject* platform = engine::GameObject::Create("PlatformLoader");
+    platform->SetActive(false);
+    auto* loader = platform->AddComponent<Orvo::PlatformLoader>();
+    loader->m_platformConfig[Orvo::PlatformLoader::PlatformType::STANDALONE] = Orvo::LocalPlatform::Build;
+    loader->m_loadAtAwake = true;
+    platform->SetActive(true);
 
     engine::GameObject* launcherObject = engine::GameObject::Create("AppLauncher");
     auto* launcher = launcherObject->AddComponent<Fennick::App::AppLauncher>();
