@@ -15,6 +15,9 @@
 #include "ui/common/BackgroundPage.h"
 #include "ui/common/PageRegistry.h"
 #include "ui/common/UIManager.h"
+#include "ui/common/kit/IconSheet.h"
+#include "ui/common/kit/UIDataSets.h"
+#include "engine/ui/UiFactory.h"
 
 namespace AppStartup {
 
@@ -66,6 +69,31 @@ int ScreenshotPage(const std::string& pageName, const std::string& path, int wid
     driver.Step(45);
     const bool saved = engine::Display::SavePng(path);
     engine::TweenManager::KillAll();
+    engine::Display::Close();
+    return saved ? 0 : 1;
+}
+
+int ScreenshotIcons(const std::string& path, int width)
+{
+    engine::HeadlessDriver driver;
+    engine::Input::Reset();
+    UI::UIDataSets::Initialize();
+    // Lay the sheet out once to learn its height, then draw it at that size.
+    float height = 0.f;
+    {
+        engine::GameObject* probe = engine::GameObject::Create("Probe");
+        height = UI::IconSheet::Build(probe->GetTransform(), static_cast<float>(width));
+        engine::Object::DestroyImmediate(probe);
+    }
+    if (!engine::Display::OpenOffscreen(width, static_cast<int>(height))) return 1;
+    engine::UiSystem::Install();
+    engine::Display::Install();
+    engine::Display::BackgroundColor() = UI::UIDataSets::Color("Surface/Background");
+    engine::Canvas* canvas =
+        engine::UiFactory::CreateCanvas("Icon sheet", {static_cast<float>(width), height});
+    UI::IconSheet::Build(canvas->GetTransform(), static_cast<float>(width));
+    driver.Step(3);
+    const bool saved = engine::Display::SavePng(path);
     engine::Display::Close();
     return saved ? 0 : 1;
 }

@@ -9,5 +9,7 @@ namespace AppStartup {
 void ListPages();
 // Renders the named page to a PNG of the given size; 0 on success, 2 for an unknown page, 1 on a failure.
 int ScreenshotPage(const std::string& pageName, const std::string& path, int width, int height);
+// Renders the sheet of the whole icon set to a PNG file (as tall as the sheet needs); 0 when written.
+int ScreenshotIcons(const std::string& path, int width);
 
 }  // namespace AppStartup

@@ -63,9 +63,10 @@ std::string ParseSize(const std::string& text, int& width, int& height) {
 int main(int argc, char** argv) {
     long quitAfterFrames = -1;
     std::string screenshot, script;
-    std::string pageName, pagePath, cardsFolder;
+    std::string pageName, pagePath, cardsFolder, iconSheetPath;
     bool listPages = false;
     int width = 1280, height = 720;
+    bool sizeGiven = false;
     Orvo::ArgumentParser args("solwend", "[options]");
     args.Version(engine::Application::GetVersion())
         .Option("--quit-after-frames|-quit-after-frames", {"N"}, "quit after N frames (for tests and tools)",
@@ -92,6 +93,9 @@ int main(int argc, char** argv) {
                     cardsFolder = values[0];
                     return cardsFolder.empty() ? std::string("needs a folder") : std::string();
                 })
+        .Option("--screenshot-icons", {"FILE.png"}, "render the sheet of every icon of the game offscreen to "
+                "FILE.png (1920 wide unless --size gives the width), and exit",
+                [&](const auto& values) { return program::ScreenshotPathProblem(iconSheetPath = values[0]); })
         .Option("--resume-log", {"FILE.log", "EVENTS"},
                 "once the main menu shows, make a local save of the simulator's event log FILE.log (with its .json "
                 "record beside it), keeping its first EVENTS events (0: all), and resume it",
@@ -102,7 +106,10 @@ int main(int argc, char** argv) {
                     return std::string();
                 })
         .Option("--size", {"WxH"}, "the size of --screenshot-page's picture (1280x720 unless given)",
-                [&](const auto& values) { return ParseSize(values[0], width, height); });
+                [&](const auto& values) {
+                    sizeGiven = true;
+                    return ParseSize(values[0], width, height);
+                });
     program::DeclareDeveloperSwitches(args);
     args.Notes(program::DataFolderNote());
     if (auto exitCode = args.Parse(argc, argv)) return *exitCode;
@@ -114,6 +121,11 @@ int main(int argc, char** argv) {
     if (!cardsFolder.empty()) {
         Orvo::RegisterFoundationTypes();
         return AppStartup::ScreenshotCards(cardsFolder);
+    }
+    if (!iconSheetPath.empty()) {
+        Orvo::RegisterFoundationTypes();
+        return program::ReportPicture(AppStartup::ScreenshotIcons(iconSheetPath, sizeGiven ? width : 1920),
+                                      iconSheetPath);
     }
     if (!pageName.empty()) {
         Orvo::RegisterFoundationTypes();

@@ -131,8 +131,11 @@ void ContentDatabase::LoadDirectory(const std::filesystem::path& folder) {
     std::vector<std::string> files;
     for (auto it = std::filesystem::recursive_directory_iterator(folder, ec);
          !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
-        if (it->is_regular_file() && it->path().extension() == ".json")
-            files.push_back(std::filesystem::relative(it->path(), folder).generic_string());
+        if (!it->is_regular_file() || it->path().extension() != ".json") continue;
+        std::string relative = std::filesystem::relative(it->path(), folder).generic_string();
+        // The interface's own assets (colours, icon and view sets) are read by the interface, not the rules.
+        if (relative.rfind("ui/", 0) == 0) continue;
+        files.push_back(std::move(relative));
     }
     std::sort(files.begin(), files.end());
     for (const std::string& relative : files) {

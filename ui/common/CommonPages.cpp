@@ -4,11 +4,14 @@
 #include "ui/common/GenericPopup.h"
 #include "ui/common/PageRegistry.h"
 #include "ui/common/UICredits.h"
+#include "ui/common/kit/UIDataSets.h"
 
 namespace UI {
 
 void RegisterCommonPages()
 {
+    // The colour bank and the icon set, before any page is built.
+    UIDataSets::Initialize();
     PageRegistry::Register(EPage::BackgroundPage, [](engine::Transform* parent) { return BackgroundPage::Build(parent); });
     PageRegistry::Register(EPage::BlackOverlay, [](engine::Transform* parent) { return BlackOverlayPage::Build(parent); }, true, true);
     PageRegistry::Register(EPage::CreditPage, [](engine::Transform* parent) { return Orvo::UICredits::Build(parent); });

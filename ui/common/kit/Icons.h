@@ -1,0 +1,65 @@
+// The icon set: every resource, tag, tile, global parameter, placement bonus, standard project, milestone, award,
+// corporation, Hestrel tile, score category and seat has one icon of ours, drawn as SVG in the colour bank's
+// colours. An image whose sprite is Icons::Sprite(name) is rasterised at the size it is drawn, once per size,
+// and kept. One icon means one thing everywhere: the names below are the only way to reach them.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/ui/Graphics.h"
+#include "ui/common/kit/KitTypes.h"
+
+namespace UI::Icons {
+
+// Builds every icon into the engine's SVG library (again when the colour bank was reloaded); idempotent.
+void RegisterAll();
+bool IsRegistered(const std::string& name);
+// The SVG text of an icon, or nullptr.
+const std::string* Svg(const std::string& name);
+// "svg:NAME", the sprite id that draws the icon.
+std::string SpriteId(const std::string& name);
+// A sprite that draws the icon at any size; nullptr for an empty name.
+std::shared_ptr<engine::Sprite> Sprite(const std::string& name);
+// The white figure of an icon without its outline, for dark or coloured grounds ("white/NAME").
+std::string White(const std::string& name);
+
+std::string Name(EResourceType resource);
+std::string Name(ETagType tag);
+std::string Name(EGridTileType tile);
+std::string Name(EGlobalParameter parameter);
+std::string Name(EBonusType bonus);
+// Resources of the board, rewards and parameters as one list; placementVictoryPoint gives the victory points
+// earned by a placement.
+std::string Name(EAllResourceType resource, bool placementVictoryPoint = false);
+std::string Name(EStandardProject project);
+std::string Name(EMilestoneType milestone);
+std::string Name(EAwardType award);
+// The corporation's mark (its card logo; the player tab shows the same mark).
+std::string Name(ECorporationType corporation);
+std::string Name(EHestrelType hestrel);
+std::string Name(EScoreType score);
+std::string Name(ECardEra era);
+// The seat's shape marker in its colour, so that no seat is told by colour alone.
+std::string Name(EPlayerColor seat);
+
+// The Hestrel expansion's own pictures.
+inline const std::string HestrelIcon = "hestrel/Hestrel";
+inline const std::string HestrelTileIcon = "hestrel/Tile";
+inline const std::string TradeActionIcon = "hestrel/Trade";
+inline const std::string TradeFleetIcon = "res/TradeFleet";
+
+struct Entry {
+    std::string Category;  // "Resources", "Tags", "Tiles", ...
+    std::string Name;
+    std::string Meaning;   // what it stands for, e.g. "EResourceType.Steel"
+};
+// Every icon of the set (not the white figures, not the second names of a corporation's mark), grouped by
+// category, in the order of the enumerations.
+const std::vector<Entry>& Catalogue();
+
+// An image drawing an icon, size x size canvas units, placed at the top left of its parent.
+engine::Image* Create(engine::Transform* parent, const std::string& objectName, const std::string& icon, float size);
+
+}  // namespace UI::Icons
