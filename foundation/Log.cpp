@@ -1,5 +1,7 @@
 #include "foundation/Log.h"
+#include "foundation/LogEcho.h"
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
@@ -14,6 +16,14 @@
 #include "foundation/LogFile.h"
 #include "foundation/SystemInfo.h"
 #include "foundation/ThreadManager.h"
+
+namespace Orvo {
+namespace {
+std::atomic<bool> s_EchoToStandardOutput{true};
+}  // namespace
+void SetLogEchoToStandardOutput(bool echo) { s_EchoToStandardOutput = echo; }
+bool IsLogEchoedToStandardOutput() { return s_EchoToStandardOutput; }
+}  // namespace Orvo
 
 namespace Orvo {
 
@@ -279,6 +289,7 @@ void Log::OnEnable() {
     if (!m_echoing) {
         m_echoToken = engine::Debug::LogMessageReceivedThreaded().Subscribe(
             [](const std::string& text, const std::string& stack, engine::LogType) {
+                if (!IsLogEchoedToStandardOutput()) return;
                 std::string out = text;
                 out += '\n';
                 if (!stack.empty()) {

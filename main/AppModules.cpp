@@ -5,6 +5,8 @@
 #include "saves/SaveManager.h"
 #include "engine/core/Application.h"
 #include "engine/core/YieldInstruction.h"
+#include "extras/debug/DebugRuns.h"
+#include "foundation/CommandLine.h"
 
 namespace Fennick::App {
 
@@ -56,13 +58,29 @@ engine::Task LocalizationModule::Initialize()
 
 engine::Task VersionModule::Initialize()
 {
+    // The version manager reads this record for the whole run, while the launcher drops its modules when it
+    // ends: the record is kept for the process.
+    static std::shared_ptr<Fennick::VersionModule::VersionConfig> s_ApplicationVersion;
     if (!Version) Version = std::make_shared<Fennick::VersionModule::VersionConfig>();
+    s_ApplicationVersion = Version;
     Version->SetFromString(engine::Application::GetVersion());
     if (SingletonInstance) {
         SingletonInstance(_ParentObject->GetTransform());
         Fennick::VersionModule::VersionManager::SetApplicationVersionNumber(Version.get());
     }
     co_await engine::WaitForFrame();
+}
+
+engine::Task DebugModule::Initialize()
+{
+    co_await BaseModule::Initialize();
+    _ParentObject->AddComponent<Fennick::DebugModule::DebugRuns>();
+}
+
+void DebugModule::OnInitiationCompleted()
+{
+    auto* runs = _ParentObject ? _ParentObject->GetComponent<Fennick::DebugModule::DebugRuns>() : nullptr;
+    if (runs) runs->OnInitiationCompleted(Orvo::CommandLine::Arguments());
 }
 
 }  // namespace Fennick::App

@@ -125,5 +125,19 @@ protected:
     engine::Task Initialize() override;
 };
 
+// Reads the command line once every module has started and runs the unattended developer runs it asks for.
+class DebugModule : public BaseModule {
+public:
+    DebugModule() { TypeName = "DebugModule"; }
+    std::string GetModuleDescription() const override
+    {
+        return "Debug Module that allows for custom cheats to be implemented in game. Also allows to see game FPS. ";
+    }
+    void OnInitiationCompleted() override;
+
+protected:
+    engine::Task Initialize() override;
+};
+
 }  // namespace App
 }  // namespace Fennick

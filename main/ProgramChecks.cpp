@@ -23,14 +23,18 @@ bool EnvSet(const char* name) {
 }  // namespace
 
 void DeclareDeveloperSwitches(Orvo::ArgumentParser& args) {
-    // Not carried out yet: accepted so that scripts written for them keep starting the program.
-    args.Passthrough("-TestAIvsAI", "", "play AI-only games, write a results report per game, then quit (not built: ignored)")
-        .Passthrough("-Players", "N", "seats of each AI-only game, 2 to 5")
-        .Passthrough("-LoopGame", "N", "AI-only games after the first")
-        .Passthrough("-AILevel", "N", "level of every AI seat: 0 easy, 1 medium, 2 hard")
-        .Passthrough("-Map", "N", "board of the AI-only games: 0 Oskarel, 1 Tolvane, 2 Vantis")
-        .Passthrough("-MaxGen", "N", "last generation of the AI-only games")
-        .Passthrough("-checksaves", "DIR", "reload every saved game of DIR, then quit (not built: ignored)");
+    // Read with their own lenient rules once the application has started (unparsable: 0, out of range: default).
+    args.Passthrough("-TestAIvsAI", "",
+                     "play AI-only games headless, one after another; print one line per game, write a report per "
+                     "game to ../ResultsK.txt, then quit with 0")
+        .Passthrough("-Players", "N", "seats of each AI-only game, 2 to 5 (default 2)")
+        .Passthrough("-LoopGame", "N", "AI-only games after the first, at least 1 (default 1: two games)")
+        .Passthrough("-AILevel", "N", "level of every AI seat: 0 easy (default), 1 medium, 2 hard")
+        .Passthrough("-Map", "N", "board of the AI-only games: 0 Oskarel (default), 1 Tolvane, 2 Vantis")
+        .Passthrough("-MaxGen", "N", "stop each AI-only game after generation N and report it (default: play to the end)")
+        .Passthrough("-checksaves", "[DIR]",
+                     "reload every saved game of DIR (default: the data folder's saved games) headless, print good, "
+                     "damaged or skipped for each, then quit: 0 all good, 1 damaged or none, 2 no such folder");
 }
 
 std::string DataFolderNote() {

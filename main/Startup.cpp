@@ -16,6 +16,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/render/Display.h"
 #include "engine/ui/UiFactory.h"
+#include "extras/debug/DebugInitGameCheats.h"
 #include "flow/FlowContent.h"
 #include "flow/GameManager.h"
 #include "flow/QV_StateMachine.h"
@@ -152,7 +153,10 @@ engine::GameObject* BuildApplicationManager()
     manager->targetFrameRateMobile = 60;
     manager->GameManagerPrefab = [] {
         auto* games = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
-        games->StartNewGame = [](GameManager*) { Orvo::Log::Info("Game started", Orvo::GameLogTags::CoreApplication); };
+        games->StartNewGame = [](GameManager* manager) {
+            Orvo::Log::Info("Game started", Orvo::GameLogTags::CoreApplication);
+            if (manager && manager->Game()) DebugInitGameCheats::StartCheatGame(*manager->Game());
+        };
     };
     manager->SaveGamesManagerPrefab = [] {
         engine::GameObject::Create("SaveGamesManager")->AddComponent<Fennick::SaveModule::SaveGameManager>();
@@ -238,11 +242,12 @@ void BuildBootScene(engine::Scene)
     input->MouseInputManager = BuildInputManager<Fennick::InputModule::MouseInputManager>;
     auto cards = std::make_shared<Fennick::App::CardsModule>();
     cards->SingletonInstance = CardsTemplate::Build;
+    auto debug = std::make_shared<Fennick::App::DebugModule>();
     auto version = std::make_shared<Fennick::App::VersionModule>();
     version->SingletonInstance = [](engine::Transform* parent) {
         engine::GameObject::Create("VersionManager", parent)->AddComponent<Fennick::VersionModule::VersionManager>();
     };
-    launcher->Config.Modules = {save, localization, input, audio, cards, version};
+    launcher->Config.Modules = {save, localization, input, audio, cards, version, debug};
 }
 
 }  // namespace AppStartup

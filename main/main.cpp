@@ -14,9 +14,12 @@
 #include "engine/render/Startup.h"
 #include "engine/render/UiScript.h"
 #include "engine/ui/WidgetGallery.h"
+#include "extras/debug/DebugRunOptions.h"
 #include "foundation/ArgumentParser.h"
+#include "foundation/CommandLine.h"
 #include "foundation/FoundationTypes.h"
 #include "foundation/Log.h"
+#include "foundation/LogEcho.h"
 #include "foundation/ThreadManager.h"
 #include "main/CardSheets.h"
 #include "main/PageScreenshot.h"
@@ -132,9 +135,15 @@ int main(int argc, char** argv) {
         return program::ReportPicture(AppStartup::ScreenshotPage(pageName, pagePath, width, height), pagePath);
     }
     if (!program::CheckDataFolder()) return 1;
+    Orvo::CommandLine::SetArguments(argc, argv);
+    // The unattended developer runs play headless, frame after frame as fast as the machine goes.
+    const bool unattended =
+        Fennick::DebugModule::DebugRunOptions::Read(Orvo::CommandLine::Arguments()).WantsUnattendedRun();
 
+    // Their standard output is their results, one line per game or save.
+    if (unattended) Orvo::SetLogEchoToStandardOutput(false);
     Orvo::ThreadManager::Initialize();
-    if (!script.empty()) engine::Time::SetClockSource([] { return g_ScriptClock; });
+    if (!script.empty() || unattended) engine::Time::SetClockSource([] { return g_ScriptClock; });
     engine::Engine::Initialize();
     Orvo::RegisterFoundationTypes();
     Orvo::Log::AndroidLogFilePath();  // rotates the previous run's file and starts the new one
@@ -147,7 +156,9 @@ int main(int argc, char** argv) {
         ++frames;
     });
 
-    if (script.empty()) {
+    if (unattended) {
+        std::fprintf(stderr, "solwend: writing the log to %s/Player.log\n", engine::Application::GetPersistentDataPath().c_str());
+    } else if (script.empty()) {
         program::ReportPresentation(engine::StartPresentation("Solwend"), quitAfterFrames >= 0);
     } else if (!engine::StartOffscreenPresentation(1280, 720)) {
         return 1;
@@ -156,7 +167,12 @@ int main(int argc, char** argv) {
     engine::SceneManager::RegisterScene("Boot", BuildBootScene);
     engine::SceneManager::LoadScene("Boot");
     int exitCode = 0;
-    if (script.empty()) {
+    if (unattended) {
+        do {
+            ScriptFrame();
+        } while (!engine::Application::IsQuitRequested());
+        exitCode = engine::Application::GetExitCode();
+    } else if (script.empty()) {
         exitCode = engine::Engine::Run();
     } else {
         exitCode = engine::RunScriptFile(script, ScriptFrame);

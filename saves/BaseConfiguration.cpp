@@ -132,7 +132,7 @@ void BaseConfiguration::WriteJson(Json& out) const
     out["DeviceId"] = DeviceId.empty() ? Json(nullptr) : Json(DeviceId);
     out["OnlineFilter"] = NestedJson(OnlineFilter);
     out["OnlineGameParameters"] = NestedJson(OnlineGameParameters);
-    out["Settings"] = NestedJson(Settings);
+    out["Settings"] = NestedJson(StoredSettings ? *StoredSettings : Settings);
     out["GameToIgnore"] = GameToIgnore;
     out["LocalGamesCount"] = LocalGamesCount;
     Json achievements = Json::array();

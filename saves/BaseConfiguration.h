@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,9 @@ public:
     SaveModule::OnlineGameParameters OnlineFilter;
     SaveModule::OnlineGameParameters OnlineGameParameters;
     ApplicationSettings Settings;
+    // When set, what the file keeps in place of Settings: settings changed for one run (the unattended developer
+    // runs) stay in memory and never reach the user's file.
+    std::optional<ApplicationSettings> StoredSettings;
     std::vector<std::int64_t> GameToIgnore;
     int LocalGamesCount = 0;
     std::vector<SaveModule::AchievementProgression> AchievementProgression;

@@ -56,6 +56,54 @@ SCRIPT
     grep -q 'line 2: click: no widget "No such button"' "$dir/err.txt" || fail "unclear message: $(cat "$dir/err.txt")"
     [ ! -e "$dir/never.png" ] || fail "the script went on after the failure"
     ;;
+  developer-runs)
+    # An AI-only batch: one line per game on the standard output, one report per game in the working
+    # directory's parent, exit 0; the batch's settings never reach the user's configuration.
+    mkdir -p "$dir/run"
+    rc=0
+    (cd "$dir/run" && "$bin" -TestAIvsAI -Players 4 -Map 0 -LoopGame 2 -MaxGen 2 >"$dir/out.txt" 2>"$dir/err.txt") || rc=$?
+    [ "$rc" -eq 0 ] || fail "the batch exited with $rc: $(tail -5 "$dir/err.txt")"
+    [ "$(grep -c '^game [1-3] of 3: 4 AI seats (Easy) on Oskarel, stopped after generation 2, winner ' "$dir/out.txt")" -eq 3 ] ||
+      fail "not one line per game: $(cat "$dir/out.txt")"
+    [ "$(wc -l <"$dir/out.txt")" -eq 3 ] || fail "the standard output holds more than the games' lines"
+    for n in 0 1 2; do
+      grep -q '^Total:4$' "$dir/Results$n.txt" || fail "Results$n.txt is not a report of 4 seats"
+      grep -q '^Logged actions:$' "$dir/Results$n.txt" || fail "Results$n.txt has no logged actions"
+    done
+    config="$dir/Saves/BaseConfiguration/Configuration"
+    grep -q '"DoAutomaticallyEndTurn":false' "$config" || fail "the batch's automatic end of turn was written to the user's file"
+    grep -q '"DoDisableConfirmDialogs":false' "$config" || fail "the batch's confirmations setting was written to the user's file"
+    saves="$dir/Saves/LocalGameSave"
+    [ "$(ls "$saves" | wc -l)" -eq 2 ] || fail "the last batch game's save was not removed: $(ls "$saves")"
+
+    # The save check: the two games left behind reload; a cut-off copy is named damaged; exit 1.
+    mkdir -p "$dir/check"
+    cp "$saves"/* "$dir/check/"
+    first="$(ls "$saves" | head -1)"
+    head -c 2000 "$saves/$first" >"$dir/check/cut-off"
+    rc=0
+    "$bin" -checksaves "$dir/check" >"$dir/out.txt" 2>"$dir/err.txt" || rc=$?
+    [ "$rc" -eq 1 ] || fail "a folder with a damaged save exited with $rc"
+    grep -q '^damaged cut-off: it does not load' "$dir/out.txt" || fail "the damaged save is not named: $(cat "$dir/out.txt")"
+    [ "$(grep -c '^good Local_' "$dir/out.txt")" -eq 2 ] || fail "the good saves are not named: $(cat "$dir/out.txt")"
+    grep -q ': 2 good, 1 damaged, 0 skipped$' "$dir/out.txt" || fail "no summary: $(cat "$dir/out.txt")"
+    rm "$dir/check/cut-off"
+    rc=0
+    "$bin" -checksaves "$dir/check" >"$dir/out.txt" 2>&1 || rc=$?
+    [ "$rc" -eq 0 ] || fail "a folder of good saves exited with $rc: $(cat "$dir/out.txt")"
+    # Without a folder the data folder's own saves are checked.
+    rc=0
+    "$bin" -checksaves >"$dir/out.txt" 2>&1 || rc=$?
+    [ "$rc" -eq 0 ] && grep -q ': 2 good, 0 damaged, 0 skipped$' "$dir/out.txt" || fail "the data folder's saves: $rc $(cat "$dir/out.txt")"
+    mkdir -p "$dir/empty"
+    touch "$dir/empty/.hidden"
+    rc=0
+    "$bin" -checksaves "$dir/empty" >/dev/null 2>&1 || rc=$?
+    [ "$rc" -eq 1 ] || fail "a folder without saves exited with $rc"
+    rc=0
+    "$bin" -checksaves "$dir/none" >/dev/null 2>&1 || rc=$?
+    [ "$rc" -eq 2 ] || fail "a missing folder exited with $rc"
+    ;;
   run-twice)
     "$bin" -quit-after-frames 2 >/dev/null || fail "first run exited with $?"
     check_format "$dir/Player.log"

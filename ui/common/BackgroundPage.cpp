@@ -53,7 +53,7 @@ BackgroundPage* BackgroundPage::Build(engine::Transform* parent)
 void BackgroundPage::Start()
 {
     PageBase::Start();
-    if (TestParameters::HaveScenario) {
+    if (::TestParameters::HaveScenario()) {
         OnIntroComplete();
         return;
     }
@@ -97,7 +97,7 @@ void BackgroundPage::PlayMenuReveal() { AudioInterface::PlaySound("SFX_INTRO_SPL
 
 void BackgroundPage::StartTransitionToGamescene(std::function<void()> continuation)
 {
-    if (TestParameters::HaveScenario || !GetGameObject()->IsActiveInHierarchy()) {
+    if (::TestParameters::HaveScenario() || !GetGameObject()->IsActiveInHierarchy()) {
         if (continuation) continuation();
         return;
     }

@@ -7,13 +7,9 @@
 #include <vector>
 
 #include "ui/common/PageBase.h"
+#include "ui/common/TestParameters.h"
 
 namespace UI {
-
-// Whether a scripted test scenario runs: the opening completes at once and the exit into a game is immediate.
-struct TestParameters {
-    static inline bool HaveScenario = false;
-};
 
 class HUDBackgroundPage : public engine::MonoBehaviour {
 public:

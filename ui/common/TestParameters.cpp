@@ -1,0 +1,9 @@
+#include "ui/common/TestParameters.h"
+
+#include "flow/QV_GameInfo.h"
+
+void TestParameters::SetIsHumanReplacedByTestAI(bool value)
+{
+    m_IsHumanReplacedByTestAI = value;
+    if (value) QV_GameInfo::s_DebugReplaceHumansByAI = true;
+}
