@@ -431,6 +431,20 @@ TEST_F(CardViews, ActionRowsGatherProductionDrawTheirCountsAndReleaseEverything)
         controller->TryDecreaseResourceAmount(discount);
         EXPECT_EQ(spendView->SpendingActionUI->ActionResourceUI->MoneyText()->GetText(), left);
     }
+    // Three choices side by side read choice, or, choice, or, choice.
+    auto choice = std::make_shared<ActionChoiceAction>();
+    for (EResourceType type : {EResourceType::Steel, EResourceType::Titanium, EResourceType::Plant}) {
+        auto gain = std::make_shared<ModifyResourceQuantityAction>();
+        gain->Parameters = ResourceActionParameters(type, 2, false);
+        choice->ChoiceActions.push_back(gain);
+    }
+    controller->ConfigureActions({choice}, false);
+    engine::Transform* choices = controller->Views().back()->GetTransform()->Find("Horizontal");
+    ASSERT_NE(choices, nullptr);
+    ASSERT_EQ(choices->GetChildCount(), 5u);
+    auto* sign = choices->GetChild(1)->GetGameObject()->GetComponentInChildren<engine::Text>();
+    ASSERT_NE(sign, nullptr);
+    EXPECT_EQ(sign->GetText(), "/");
     controller->ResetInstance();
     EXPECT_FALSE(controller->HasBeenConfigured());
     EXPECT_EQ(controller->ProductionRow(), nullptr);

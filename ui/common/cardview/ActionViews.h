@@ -381,9 +381,11 @@ class FixedActionUI : public BaseCardActionUI {
 public:
     std::vector<EResourceType> m_Icons;
     std::string m_Sign;
-    void ConfigureCardActionUI(const QV_CardAction*) override {}
+    void ConfigureCardActionUI(const QV_CardAction*) override { EnsureBuilt(); }
 
 protected:
+    // Signs placed without a configuration (separators) are drawn as soon as they are taken.
+    void Awake() override { EnsureBuilt(); }
     void Build() override;
 };
 

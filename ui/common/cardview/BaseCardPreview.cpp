@@ -169,7 +169,7 @@ engine::RectTransform* BaseCardPreview::CostCoin() const
     return m_BackgroundCardCost ? Kit::RectOf(m_BackgroundCardCost->GetTransform()) : nullptr;
 }
 
-engine::RectTransform* BaseCardPreview::AddBox(const std::string& name, CardArt::Surface surface)
+engine::RectTransform* BaseCardPreview::AddBox(const std::string& name, CardArt::Surface surface, bool column)
 {
     const float k = Metrics.Scale;
     engine::RectTransform* box = Kit::Rect(m_Body, name);
@@ -181,6 +181,8 @@ engine::RectTransform* BaseCardPreview::AddBox(const std::string& name, CardArt:
     auto* fitter = content->GetGameObject()->AddComponent<engine::ContentSizeFitter>();
     fitter->horizontalFit = fitter->verticalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
     Kit::Row(content->GetGameObject(), 3.f * k);
+    // A box that may stack its views keeps a column too, used when the row is wider than the box.
+    if (column) Kit::Column(content->GetGameObject(), 2.f * k)->SetEnabled(false);
     m_BoxContents.push_back(content);
     return content;
 }
@@ -195,7 +197,16 @@ void BaseCardPreview::LayoutBoxes()
         for (std::size_t i = 0; i < content->GetChildCount(); ++i) any |= content->GetChild(i)->GetGameObject()->GetActiveSelf();
         Kit::Show(box, any);
         if (!any) continue;
+        auto* row = content->GetGameObject()->GetComponent<engine::HorizontalLayoutGroup>();
+        auto* column = content->GetGameObject()->GetComponent<engine::VerticalLayoutGroup>();
+        row->SetEnabled(true);
+        if (column) column->SetEnabled(false);
         engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*content);
+        if (column && engine::LayoutUtility::GetPreferredWidth(*content) > width) {
+            row->SetEnabled(false);
+            column->SetEnabled(true);
+            engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*content);
+        }
         const float preferredWidth = engine::LayoutUtility::GetPreferredWidth(*content);
         const float preferredHeight = engine::LayoutUtility::GetPreferredHeight(*content);
         const float scale = preferredWidth > width && preferredWidth > 0.f ? width / preferredWidth : 1.f;

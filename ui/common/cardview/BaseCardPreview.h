@@ -124,7 +124,7 @@ protected:
     const QV_ProjectCardData* ProjectCard() const;
     const QV_GameDataSet* DataSet() const;
     // A box of the body (effects, actions, immediate effects) in its colour; its content row is returned.
-    engine::RectTransform* AddBox(const std::string& name, CardArt::Surface surface);
+    engine::RectTransform* AddBox(const std::string& name, CardArt::Surface surface, bool column = false);
     // Lays the boxes out: empty ones hidden, each content scaled down to its box's width when wider.
     void LayoutBoxes();
     // The boxes, in body order.

@@ -23,7 +23,8 @@ void CardPreview::BuildBoxes()
     auto* column = Kit::Column(m_Body->GetGameObject(), 4.f * k);
     column->childAlignment = engine::TextAnchor::MiddleCenter;
     column->childForceExpandWidth = true;
-    m_EffectBox = AddBox("EffectBox", Surface::EffectBox);
+    // Effects stand one under the other; actions and immediate effects side by side.
+    m_EffectBox = AddBox("EffectBox", Surface::EffectBox, true);
     m_ActionBox = AddBox("ActionBox", Surface::ActionBox);
     m_ImmediateBox = AddBox("ImmediateBox", Surface::ImmediateBox);
     m_CardEffectController = GetGameObject()->AddComponent<CardEffectController>();

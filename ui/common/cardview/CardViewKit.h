@@ -18,7 +18,7 @@ struct CardMetrics {
     float Gap = 2.f;
     bool IsSmallCard = true;
     float Scale = 1.f;  // of the card's frame: the big card is the small one twice as large
-    static CardMetrics Small() { return {20.f, 13, 2.f, true, 1.f}; }
+    static CardMetrics Small() { return {24.f, 14, 2.f, true, 1.f}; }
     static CardMetrics Big() { return {30.f, 20, 3.f, false, 2.f}; }
 };
 
