@@ -347,7 +347,7 @@ TEST_F(CardViews, RequirementViewsWriteTheirValuesShortOnTheSmallCardAndInWordsO
     };
     for (const Case& c : cases) {
         const CardViewSets& sets = c.Small ? Pool->Templates()->Small() : Pool->Templates()->Big();
-        auto* view = Acquire<GlobalParameterValueReqUI>(sets.Requirements.GetPrefab(ECardRequirement::GlobalParameterValue),
+        auto* view = Acquire<GlobalParameterValueReqUI>(sets.Requirements->GetPrefabByRequirementType(ECardRequirement::GlobalParameterValue),
                                                         Canvas->GetTransform());
         ASSERT_NE(view, nullptr);
         view->ConfigureCardRequirementUI(*c.Requirement);
@@ -355,7 +355,7 @@ TEST_F(CardViews, RequirementViewsWriteTheirValuesShortOnTheSmallCardAndInWordsO
         Orvo::ResourceManager::Instance()->ReleaseInstance(view->GetGameObject());
     }
     for (auto [value, shown] : {std::pair{1, false}, std::pair{3, true}}) {
-        auto* view = Acquire<TagsReqUI>(Pool->Templates()->Small().Requirements.GetPrefab(ECardRequirement::Tags), Canvas->GetTransform());
+        auto* view = Acquire<TagsReqUI>(Pool->Templates()->Small().Requirements->GetPrefabByRequirementType(ECardRequirement::Tags), Canvas->GetTransform());
         view->ConfigureCardRequirementUI(*tags(value));
         EXPECT_EQ(view->QuantityText()->GetGameObject()->GetActiveSelf(), shown) << value;
         EXPECT_EQ(view->Tag()->ShownTag(), ETagType::Science);
@@ -366,8 +366,8 @@ TEST_F(CardViews, RequirementViewsWriteTheirValuesShortOnTheSmallCardAndInWordsO
     row->AddComponent<engine::RectTransform>();
     auto* controller = row->AddComponent<CardRequirementController>();
     controller->m_RequirementContainer = row->GetTransform();
-    CardRequirementUIDataSet partial;
-    partial.Add(ECardRequirement::Tags, Pool->Templates()->Small().Requirements.GetPrefab(ECardRequirement::Tags));
+    UI::CardRequirementUIDataSet partial;
+    partial.m_RequirementUIData.push_back({ECardRequirement::Tags, "CardRequirement/Tags"});
     controller->m_CardRequirementUIDataSet = &partial;
     std::vector<std::string> fatal;
     auto token = engine::Debug::LogMessageReceived().Subscribe(
@@ -388,7 +388,7 @@ TEST_F(CardViews, ActionRowsGatherProductionDrawTheirCountsAndReleaseEverything)
     CardViewKit::Row(row->AddComponent<engine::RectTransform>()->GetGameObject(), 2.f);
     auto* controller = row->AddComponent<CardActionController>();
     controller->m_ActionContainer = row->GetTransform();
-    controller->m_CardActionUIDataSet = &Pool->Templates()->Small().Actions;
+    controller->m_CardActionUIDataSet = Pool->Templates()->Small().Actions;
     auto production = [](EResourceType type, int value) {
         auto a = std::make_shared<ModifyResourceQuantityAction>();
         a->Parameters = ResourceActionParameters(type, value, true);
@@ -457,7 +457,7 @@ TEST_F(CardViews, EffectColumnsSkipHiddenEffectsAndDrawDiscountsAndTagTriggers)
     CardViewKit::Row(column->AddComponent<engine::RectTransform>()->GetGameObject(), 2.f);
     auto* controller = column->AddComponent<CardEffectController>();
     controller->m_EffectContainer = column->GetTransform();
-    controller->m_CardEffectUIDataSet = &Pool->Templates()->Small().Effects;
+    controller->m_CardEffectUIDataSet = Pool->Templates()->Small().Effects;
     auto discount = [](EDiscountType type, int amount) {
         auto d = std::make_shared<DiscountEffect>();
         d->DiscountType = type;

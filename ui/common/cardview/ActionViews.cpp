@@ -42,7 +42,7 @@ CardActionController* MakeActionController(BaseCardUI& owner, engine::Transform*
     engine::RectTransform* r = SubRow(parent, name, owner.Metrics.Gap);
     auto* controller = r->GetGameObject()->AddComponent<CardActionController>();
     controller->m_ActionContainer = r;
-    controller->m_CardActionUIDataSet = owner.Sets ? &owner.Sets->Actions : nullptr;
+    controller->m_CardActionUIDataSet = owner.Sets ? owner.Sets->Actions : nullptr;
     return controller;
 }
 
@@ -51,7 +51,7 @@ CardEffectController* MakeEffectController(BaseCardUI& owner, engine::Transform*
     engine::RectTransform* r = SubRow(parent, name, owner.Metrics.Gap);
     auto* controller = r->GetGameObject()->AddComponent<CardEffectController>();
     controller->m_EffectContainer = r;
-    controller->m_CardEffectUIDataSet = owner.Sets ? &owner.Sets->Effects : nullptr;
+    controller->m_CardEffectUIDataSet = owner.Sets ? owner.Sets->Effects : nullptr;
     return controller;
 }
 
@@ -175,7 +175,7 @@ void SpendToGainActionUI::Build()
 BaseCardActionUI* SpendToGainActionUI::ConfigureAction(const QV_CardAction& action, engine::Transform* container,
                                                        const char* missingEnd)
 {
-    engine::GameObject* prefab = Sets ? Sets->Actions.GetPrefab(action.ActionType) : nullptr;
+    engine::GameObject* prefab = Sets ? Sets->Actions->GetPrefabByActionType(action.ActionType) : nullptr;
     if (!prefab) {
         Orvo::Log::Error("No prefab found for the action " + EnumName(action.ActionType) + missingEnd);
         return nullptr;
@@ -250,7 +250,7 @@ void ActionChoiceActionUI::Build()
 
 void ActionChoiceActionUI::CreateNewActionUI(const QV_CardAction& action, bool vertical)
 {
-    engine::GameObject* prefab = Sets ? Sets->Actions.GetPrefab(action.ActionType) : nullptr;
+    engine::GameObject* prefab = Sets ? Sets->Actions->GetPrefabByActionType(action.ActionType) : nullptr;
     if (!prefab) return;
     engine::GameObject* instance = Keep(prefab, vertical ? m_VerticalContainer : m_HorizontalContainer);
     if (!instance) return;

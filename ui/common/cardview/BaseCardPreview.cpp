@@ -127,7 +127,7 @@ void BaseCardPreview::Build()
     m_RequirementComponent = strip->GetGameObject();
     m_CardRequirementController = m_RequirementComponent->AddComponent<CardRequirementController>();
     m_CardRequirementController->m_RequirementContainer = strip;
-    m_CardRequirementController->m_CardRequirementUIDataSet = Sets ? &Sets->Requirements : nullptr;
+    m_CardRequirementController->m_CardRequirementUIDataSet = Sets ? Sets->Requirements : nullptr;
 
     // The body the subclasses fill: boxes of effects and actions, the description.
     m_Body = Kit::Rect(root, "Body");
@@ -174,7 +174,9 @@ engine::RectTransform* BaseCardPreview::AddBox(const std::string& name, CardArt:
     const float k = Metrics.Scale;
     engine::RectTransform* box = Kit::Rect(m_Body, name);
     box->GetGameObject()->AddComponent<engine::LayoutElement>();
-    Kit::Backdrop(box, "Back", CardArt::SurfaceColor(surface), 5.f * k);
+    engine::Image* back = Kit::Backdrop(box, "Back", CardArt::SurfaceColor(surface), 5.f * k);
+    back->outlineColor = CardArt::SurfaceColor(CardArt::Surface::BoxOutline);
+    back->outlineWidth = 1.f * k;
     engine::RectTransform* content = Kit::Rect(box, "Content");
     content->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     content->SetPivot({0.5f, 0.5f});
@@ -415,12 +417,12 @@ void BaseCardPreview::ConfigureVictoryPoints()
     switch (rule->VPEffect) {
     case ECardVPEffect::ByTag:
         Kit::Show(m_ImgResource, true);
-        m_ImgResource->sprite = CardArt::Tag(rule->TagType);
+        m_ImgResource->sprite = CardArt::WhiteTag(rule->TagType);
         text += "/";
         break;
     case ECardVPEffect::ByTileType:
         Kit::Show(m_ImgResource, true);
-        m_ImgResource->sprite = CardArt::Tile(rule->TileType);
+        m_ImgResource->sprite = CardArt::WhiteTile(rule->TileType);
         Kit::Show(m_RedBorder, rule->VPEffectTarget == ECardTarget::Everyone);
         perAmount(rule->TileAmount);
         break;

@@ -35,7 +35,7 @@ void CardActionController::ConfigureProductionResourceAction(const QV_CardAction
 {
     if (!m_IncreaseResourceProductionUIContainer) {
         engine::GameObject* prefab =
-            m_CardActionUIDataSet ? m_CardActionUIDataSet->GetPrefab(ECardAction::ModifyResourceQuantity) : nullptr;
+            m_CardActionUIDataSet ? m_CardActionUIDataSet->GetPrefabByActionType(ECardAction::ModifyResourceQuantity) : nullptr;
         auto* pools = Orvo::ResourceManager::Instance();
         if (!prefab || !pools) return;
         m_IncreaseResourceProductionUIContainer = pools->AcquireInstance(prefab, m_ActionContainer, true, true);
@@ -48,7 +48,7 @@ void CardActionController::ConfigureProductionResourceAction(const QV_CardAction
 
 void CardActionController::ConfigureBaseAction(const QV_CardAction& action, bool showNotCreatedPlayerAction)
 {
-    engine::GameObject* prefab = m_CardActionUIDataSet ? m_CardActionUIDataSet->GetPrefab(action.ActionType) : nullptr;
+    engine::GameObject* prefab = m_CardActionUIDataSet ? m_CardActionUIDataSet->GetPrefabByActionType(action.ActionType) : nullptr;
     auto* pools = Orvo::ResourceManager::Instance();
     if (!prefab) {
         Orvo::Log::Error(Orvo::Format("No prefab found for the action {0}.", EnumName(action.ActionType)));

@@ -13,6 +13,9 @@ using SpritePtr = std::shared_ptr<engine::Sprite>;
 
 SpritePtr Resource(EResourceType type);
 SpritePtr Tag(ETagType tag);
+// White figures, for the victory-point badge.
+SpritePtr WhiteTag(ETagType tag);
+SpritePtr WhiteTile(EGridTileType tile);
 engine::Color TagColor(ETagType tag);
 SpritePtr Tile(EGridTileType tile);
 SpritePtr GlobalParameter(EGlobalParameter parameter);
@@ -43,6 +46,7 @@ enum class Surface {
     RedBorder,     // marks what targets other players
     Separator,     // "/", "or", arrows
     Protected,
+    BoxOutline,    // the edge of the boxes and strips on the card's face
 };
 engine::Color SurfaceColor(Surface surface);
 

@@ -23,7 +23,7 @@ void CardEffectController::ConfigureEffects(const CardEffectList& effects, bool)
 
 void CardEffectController::ConfigureBaseEffect(const QV_CardEffect& effect)
 {
-    engine::GameObject* prefab = m_CardEffectUIDataSet ? m_CardEffectUIDataSet->GetPrefab(effect.EffectType) : nullptr;
+    engine::GameObject* prefab = m_CardEffectUIDataSet ? m_CardEffectUIDataSet->GetPrefabForCardEffect(effect.EffectType) : nullptr;
     auto* pools = Orvo::ResourceManager::Instance();
     if (!prefab) {
         Orvo::Log::Error("Missing Effect Prefab : " + EnumName(effect.EffectType));

@@ -59,10 +59,11 @@ void CardTagUI::SetTag(ETagType tag)
     m_ImgTag->sprite = CardArt::Tag(tag);
 }
 
-void CardTagUI::SetTagColor(ETagType tag)
+void CardTagUI::SetTagColor(ETagType)
 {
+    // The tag icons carry their colours themselves; tinting them again would darken them.
     EnsureBuilt();
-    m_ImgTag->color = CardArt::TagColor(tag);
+    m_ImgTag->color = engine::Color::White();
 }
 
 void CardTagUI::SetTagSlotColor(engine::Color color)
@@ -439,14 +440,14 @@ void CardVictoryPoint::AppendAmount(int amount)
 void CardVictoryPoint::SetupVpByTag(ETagType tag)
 {
     Kit::Show(m_ByVpObject, true);
-    m_ByVpImage->sprite = CardArt::Tag(tag);
+    m_ByVpImage->sprite = CardArt::WhiteTag(tag);
     m_TextValueVP->SetText(m_TextValueVP->GetText() + "/");
 }
 
 void CardVictoryPoint::SetupVPByTile(ECardTarget target, ECardVPEffect kind, EGridTileType tile, int amount)
 {
     Kit::Show(m_ByVpObject, true);
-    m_ByVpImage->sprite = CardArt::Tile(tile);
+    m_ByVpImage->sprite = kind == ECardVPEffect::ByTileType ? CardArt::WhiteTile(tile) : CardArt::Tile(tile);
     Kit::Show(m_TileRedBorderObject, target == ECardTarget::Everyone || kind == ECardVPEffect::ByCommercialDistrict);
     AppendAmount(amount);
 }

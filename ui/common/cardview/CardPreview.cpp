@@ -29,11 +29,11 @@ void CardPreview::BuildBoxes()
     m_ImmediateBox = AddBox("ImmediateBox", Surface::ImmediateBox);
     m_CardEffectController = GetGameObject()->AddComponent<CardEffectController>();
     m_CardEffectController->m_EffectContainer = m_EffectBox;
-    m_CardEffectController->m_CardEffectUIDataSet = Sets ? &Sets->Effects : nullptr;
+    m_CardEffectController->m_CardEffectUIDataSet = Sets ? Sets->Effects : nullptr;
     m_CardActionController = GetGameObject()->AddComponent<CardActionController>();
     m_CardActionController->m_ActionContainer = m_ImmediateBox;
     m_CardActionController->m_BlueCardActionContainer = m_ActionBox;
-    m_CardActionController->m_CardActionUIDataSet = Sets ? &Sets->Actions : nullptr;
+    m_CardActionController->m_CardActionUIDataSet = Sets ? Sets->Actions : nullptr;
 }
 
 void CardPreview::ResetInstance()

@@ -1,21 +1,20 @@
-// The view templates one card size draws with, by component kind: requirements, requirement changes,
-// effects and actions.
+// The view templates one card size draws with, by component kind: requirements, effects and actions, and
+// the templates of the shared small parts.
 #pragma once
 
 #include "model/QV_CardTypes.h"
-#include "ui/common/cardview/ViewTemplateSet.h"
+#include "ui/common/kit/CardUIDataSet.h"
 
 namespace UI::Cards {
 
-using CardRequirementUIDataSet = ViewTemplateSet<ECardRequirement>;
-using CardEffectUIDataSet = ViewTemplateSet<ECardEffect>;
-using CardActionUIDataSet = ViewTemplateSet<ECardAction>;
+using UI::CardActionUIDataSet;
+using UI::CardEffectUIDataSet;
+using UI::CardRequirementUIDataSet;
 
 struct CardViewSets {
-    CardRequirementUIDataSet Requirements;
-    CardEffectUIDataSet Effects;
-    CardActionUIDataSet Actions;
-    // Templates of the shared small parts.
+    const CardRequirementUIDataSet* Requirements = nullptr;
+    const CardEffectUIDataSet* Effects = nullptr;
+    const CardActionUIDataSet* Actions = nullptr;
     engine::GameObject* ResourcePrefab = nullptr;
     engine::GameObject* TagPrefab = nullptr;
     engine::GameObject* OrPrefab = nullptr;

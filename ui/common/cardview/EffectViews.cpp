@@ -175,7 +175,7 @@ void EffectsListEffectUI::ConfigureCardEffectUI(const QV_CardEffect* effect)
     if (!list) return;
     for (const auto& sub : list->Effects) {
         if (!sub) continue;
-        engine::GameObject* prefab = Sets ? Sets->Effects.GetPrefab(sub->EffectType) : nullptr;
+        engine::GameObject* prefab = Sets ? Sets->Effects->GetPrefabForCardEffect(sub->EffectType) : nullptr;
         if (!prefab) {
             Orvo::Log::Error("No card effect prefab could be found for " + EnumName(sub->EffectType) + ".");
             continue;
