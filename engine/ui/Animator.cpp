@@ -1,5 +1,6 @@
 #include "engine/ui/Animator.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -34,6 +35,21 @@ const AnimatorStateDef* AnimatorController::FindState(const std::string& n) cons
     return nullptr;
 }
 
+namespace {
+// The events and curves of a state or a clip.
+void ReadTimeline(const nlohmann::json& j, std::vector<AnimationEvent>& events, std::vector<AnimationCurve>& curves) {
+    for (const auto& e : j.value("events", nlohmann::json::array()))
+        events.push_back({e.value("time", 0.f), e.at("function").get<std::string>(), e.value("string", ""), e.value("float", 0.f),
+                          e.value("int", 0), nullptr, {}});
+    for (const auto& cv : j.value("curves", nlohmann::json::array())) {
+        AnimationCurve curve;
+        curve.property = cv.at("property").get<std::string>();
+        for (const auto& k : cv.at("keys")) curve.keys.emplace_back(k.at(0).get<float>(), k.at(1).get<float>());
+        curves.push_back(std::move(curve));
+    }
+}
+}  // namespace
+
 std::shared_ptr<AnimatorController> AnimatorController::FromJson(const nlohmann::json& d, std::string* error) {
     auto fail = [&](const std::string& why) -> std::shared_ptr<AnimatorController> {
         if (error) *error = why;
@@ -65,14 +81,21 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const nlohmann:
             st.length = s.value("length", 1.f);
             st.loop = s.value("loop", false);
             st.speed = s.value("speed", 1.f);
-            for (const auto& e : s.value("events", nlohmann::json::array()))
-                st.events.push_back({e.value("time", 0.f), e.at("function").get<std::string>(), e.value("string", ""),
-                                     e.value("float", 0.f), e.value("int", 0)});
-            for (const auto& cv : s.value("curves", nlohmann::json::array())) {
-                AnimationCurve curve;
-                curve.property = cv.at("property").get<std::string>();
-                for (const auto& k : cv.at("keys")) curve.keys.emplace_back(k.at(0).get<float>(), k.at(1).get<float>());
-                st.curves.push_back(std::move(curve));
+            ReadTimeline(s, st.events, st.curves);
+            if (s.contains("motion")) {
+                // States naming one clip share it, so that one override replaces it everywhere.
+                const auto& m = s.at("motion");
+                const std::string clipName = m.at("name").get<std::string>();
+                if (const AnimationClipRef* known = c->FindClip(clipName)) {
+                    st.motion = *known;
+                } else {
+                    auto clip = std::make_shared<AnimationClip>();
+                    clip->name = clipName;
+                    clip->length = m.value("length", 1.f);
+                    clip->loop = m.value("loop", false);
+                    ReadTimeline(m, clip->events, clip->curves);
+                    st.motion = std::move(clip);
+                }
             }
             c->states.push_back(std::move(st));
         }
@@ -107,14 +130,31 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const nlohmann:
     return c;
 }
 
+const AnimationClipRef* AnimatorController::FindClip(const std::string& clipName) const {
+    for (const AnimatorStateDef& s : states)
+        if (s.motion && s.motion->name == clipName) return &s.motion;
+    return nullptr;
+}
+
+bool AnimatorControllerAsset::FromJson(const nlohmann::json& data) {
+    std::string error;
+    controller = AnimatorController::FromJson(data, &error);
+    if (!controller) Debug::LogError(Concat("Animator: ", GetName(), ": ", error));
+    return controller != nullptr;
+}
+
 // ---- Animator
 
 void Animator::SetController(std::shared_ptr<AnimatorController> controller) {
     m_Controller = std::move(controller);
     m_Params.clear();
+    m_Behaviours.clear();
     m_State.clear();
     m_Entered = false;
     if (!m_Controller) return;
+    for (const AnimatorStateDef& state : m_Controller->states)
+        for (const StateMachineBehaviourFactory& make : state.behaviours)
+            if (auto b = make ? make() : nullptr) m_Behaviours[state.name].push_back(std::move(b));
     for (const auto& p : m_Controller->parameters) m_Params[p.name] = Param{p.type, p.defaultFloat, p.defaultInt, p.defaultBool};
     const std::string& first = m_Controller->defaultState.empty() ? m_Controller->states.front().name : m_Controller->defaultState;
     Enter(first, 0.f);
@@ -151,23 +191,24 @@ void Animator::Play(const std::string& stateName, float normalizedTime) {
         Debug::LogWarning(Concat("Animator: state '", stateName, "' could not be found"));
         return;
     }
-    Enter(stateName, normalizedTime * s->length);
+    Enter(stateName, normalizedTime * PlaybackOf(*s).length);
 }
 
 Animator::StateInfo Animator::GetCurrentAnimatorStateInfo() const {
     StateInfo info;
     const AnimatorStateDef* s = m_Controller ? m_Controller->FindState(m_State) : nullptr;
     if (!s) return info;
+    const Playback play = PlaybackOf(*s);
     info.name = s->name;
-    info.length = s->length;
-    info.loop = s->loop;
-    info.normalizedTime = s->length > 0.f ? m_Time / s->length : 1.f;
+    info.length = play.length;
+    info.loop = play.loop;
+    info.normalizedTime = play.length > 0.f ? m_Time / play.length : 1.f;
     info.nameHash = StringToHash(s->name);
     info.tagHash = StringToHash(s->tag);
     return info;
 }
 
-int Animator::StringToHash(const std::string& name) {
+int AnimatorStringToHash(const std::string& name) {
     std::uint32_t h = 2166136261u;
     for (unsigned char c : name) {
         h ^= c;
@@ -190,7 +231,12 @@ void Animator::RemoveEventListener(const std::string& fn, EventToken token) {
     if (auto it = m_Listeners.find(fn); it != m_Listeners.end()) it->second.Unsubscribe(token);
 }
 
-void Animator::Dispatch(const AnimationEvent& e) {
+void Animator::Dispatch(const AnimationEvent& raised) {
+    AnimationEvent e = raised;
+    if (const AnimatorStateDef* s = m_Controller ? m_Controller->FindState(m_State) : nullptr) {
+        const AnimationClip* clip = m_Controller->Motion(*s);
+        e.clipName = clip ? clip->name : s->name;
+    }
     bool handled = false;
     if (auto it = m_Listeners.find(e.functionName); it != m_Listeners.end() && !it->second.Empty()) {
         it->second.Raise(e);
@@ -208,40 +254,121 @@ void Animator::Dispatch(const AnimationEvent& e) {
 }
 
 void Animator::Enter(const std::string& stateName, float time) {
+    if (m_Entered) NotifyBehaviours(m_State, 2);
     m_State = stateName;
     m_Time = time;
     m_Entered = true;
     const AnimatorStateDef* s = m_Controller->FindState(stateName);
     if (s) {
-        ApplyCurves(*s, time);
+        const Playback play = PlaybackOf(*s);
+        ApplyCurves(play, time);
         // Events at the very start fire on entry.
-        for (const AnimationEvent& e : s->events)
-            if (e.time <= time && (e.time == 0.f || e.time == time)) Dispatch(e);
+        if (play.events)
+            for (const AnimationEvent& e : *play.events)
+                if (e.time <= time && (e.time == 0.f || e.time == time)) Dispatch(e);
     }
+    NotifyBehaviours(stateName, 0);
     onStateEntered.Raise(stateName);
 }
 
-void Animator::FireEvents(const AnimatorStateDef& s, float from, float to) {
-    if (s.events.empty() || to <= from) return;
+Animator::Playback Animator::PlaybackOf(const AnimatorStateDef& s) const {
+    if (const AnimationClip* clip = m_Controller ? m_Controller->Motion(s) : nullptr)
+        return {clip->length, clip->loop, &clip->events, &clip->curves};
+    return {s.length, s.loop, &s.events, &s.curves};
+}
+
+// phase 0: entered, 1: playing, 2: left.
+void Animator::NotifyBehaviours(const std::string& stateName, int phase) {
+    auto it = m_Behaviours.find(stateName);
+    if (it == m_Behaviours.end() || it->second.empty()) return;
+    const StateInfo info = GetCurrentAnimatorStateInfo();
+    const std::vector<std::shared_ptr<StateMachineBehaviour>> behaviours = it->second;
+    for (const auto& b : behaviours) {
+        if (phase == 0) b->OnStateEnter(*this, info, 0);
+        else if (phase == 1) b->OnStateUpdate(*this, info, 0);
+        else b->OnStateExit(*this, info, 0);
+    }
+}
+
+std::vector<StateMachineBehaviour*> Animator::GetBehaviours() const {
+    std::vector<StateMachineBehaviour*> out;
+    for (const auto& b : BehaviourRefs()) out.push_back(b.get());
+    return out;
+}
+
+std::vector<std::shared_ptr<StateMachineBehaviour>> Animator::BehaviourRefs() const {
+    std::vector<std::shared_ptr<StateMachineBehaviour>> out;
+    if (!m_Controller) return out;
+    for (const AnimatorStateDef& s : m_Controller->states)
+        if (auto it = m_Behaviours.find(s.name); it != m_Behaviours.end())
+            out.insert(out.end(), it->second.begin(), it->second.end());
+    return out;
+}
+
+// ---- Override controller
+
+void AnimatorOverrideController::SetRuntimeController(std::shared_ptr<AnimatorController> base) {
+    m_Base = std::move(base);
+    parameters.clear();
+    states.clear();
+    transitions.clear();
+    defaultState.clear();
+    if (!m_Base) return;
+    name = m_Base->name;
+    parameters = m_Base->parameters;
+    states = m_Base->states;
+    transitions = m_Base->transitions;
+    defaultState = m_Base->defaultState;
+}
+
+void AnimatorOverrideController::GetOverrides(std::vector<ClipPair>& out) const {
+    out.clear();
+    for (const AnimatorStateDef& s : states) {
+        if (!s.motion) continue;
+        const bool listed = std::any_of(out.begin(), out.end(), [&](const ClipPair& p) { return p.first == s.motion; });
+        if (listed) continue;
+        auto it = m_Overrides.find(s.motion.get());
+        out.emplace_back(s.motion, it == m_Overrides.end() ? nullptr : it->second.second);
+    }
+}
+
+void AnimatorOverrideController::ApplyOverrides(const std::vector<ClipPair>& overrides) {
+    for (const ClipPair& p : overrides) {
+        if (!p.first) continue;
+        if (p.second)
+            m_Overrides[p.first.get()] = p;
+        else
+            m_Overrides.erase(p.first.get());
+    }
+}
+
+const AnimationClip* AnimatorOverrideController::Motion(const AnimatorStateDef& state) const {
+    if (!state.motion) return nullptr;
+    auto it = m_Overrides.find(state.motion.get());
+    return it == m_Overrides.end() ? state.motion.get() : it->second.second.get();
+}
+
+void Animator::FireEvents(const Playback& s, float from, float to) {
+    if (!s.events || s.events->empty() || to <= from) return;
     if (!s.loop || s.length <= 0.f) {
-        for (const AnimationEvent& e : s.events)
+        for (const AnimationEvent& e : *s.events)
             if (e.time > from && e.time <= to) Dispatch(e);
         return;
     }
     // Each pass through a looping state fires its events again.
     float cycleStart = std::floor(from / s.length) * s.length;
     for (float base = cycleStart; base <= to; base += s.length)
-        for (const AnimationEvent& e : s.events) {
+        for (const AnimationEvent& e : *s.events) {
             float at = base + e.time;
             if (at > from && at <= to && !(e.time == 0.f && base == 0.f)) Dispatch(e);
         }
 }
 
-void Animator::ApplyCurves(const AnimatorStateDef& s, float time) {
-    if (s.curves.empty()) return;
+void Animator::ApplyCurves(const Playback& s, float time) {
+    if (!s.curves || s.curves->empty()) return;
     float t = s.loop && s.length > 0.f ? std::fmod(time, s.length) : std::min(time, s.length);
     GameObject* o = GetGameObject();
-    for (const AnimationCurve& c : s.curves) {
+    for (const AnimationCurve& c : *s.curves) {
         float v = c.Evaluate(t);
         if (c.property == "alpha") {
             if (CanvasGroup* g = o->GetComponent<CanvasGroup>()) g->alpha = v;
@@ -283,7 +410,8 @@ bool Animator::ConditionsHold(const AnimatorTransition& t) const {
 
 bool Animator::TryTransitions(float prevNormalized) {
     const AnimatorStateDef* s = m_Controller->FindState(m_State);
-    float normalized = s && s->length > 0.f ? m_Time / s->length : 1.f;
+    const Playback play = s ? PlaybackOf(*s) : Playback{};
+    float normalized = s && play.length > 0.f ? m_Time / play.length : 1.f;
     // Transitions from any state are looked at first, then those of the current state, in their order.
     for (int pass = 0; pass < 2; ++pass) {
         for (const AnimatorTransition& t : m_Controller->transitions) {
@@ -292,7 +420,7 @@ bool Animator::TryTransitions(float prevNormalized) {
             if (!any && t.from != m_State) continue;
             if (any && t.to == m_State && !t.canTransitionToSelf) continue;
             if (t.hasExitTime) {
-                bool reached = s && s->loop
+                bool reached = s && play.loop
                                    // A looping state passes its exit time once per pass.
                                    ? std::floor(normalized - t.exitTime) > std::floor(prevNormalized - t.exitTime)
                                    : normalized >= t.exitTime;
@@ -316,12 +444,16 @@ void Animator::Step(float seconds) {
     if (!m_Controller || !m_Entered) return;
     const AnimatorStateDef* s = m_Controller->FindState(m_State);
     if (!s) return;
+    const Playback play = PlaybackOf(*s);
     float prev = m_Time;
-    float prevNormalized = s->length > 0.f ? prev / s->length : 1.f;
+    float prevNormalized = play.length > 0.f ? prev / play.length : 1.f;
     m_Time += seconds * speed * s->speed;
-    if (!s->loop) m_Time = std::min(m_Time, std::max(prev, s->length));
-    FireEvents(*s, prev, m_Time);
-    ApplyCurves(*s, m_Time);
+    if (!play.loop) m_Time = std::min(m_Time, std::max(prev, play.length));
+    FireEvents(play, prev, m_Time);
+    ApplyCurves(play, m_Time);
+    const std::string playing = m_State;
+    NotifyBehaviours(playing, 1);
+    if (m_State != playing) return;
     // A few transitions may chain in one step (each needs its own conditions to hold).
     for (int i = 0; i < 4 && TryTransitions(prevNormalized); ++i) prevNormalized = 0.f;
 }
