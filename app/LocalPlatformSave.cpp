@@ -73,7 +73,9 @@ void LocalPlatformSave::ReadJson(JsonIn& in) {
 
 LocalPlatformSave& LocalPlatformSave::Current() {
     if (!s_current) {
-        s_current = Fennick::SaveModule::SaveManager::Load<LocalPlatformSave>(SAVE_NAME);
+        // A first run has no file yet: that is no warning.
+        if (Fennick::SaveModule::SaveManager::DoesSaveFileExists<LocalPlatformSave>(SAVE_NAME))
+            s_current = Fennick::SaveModule::SaveManager::Load<LocalPlatformSave>(SAVE_NAME);
         if (!s_current) s_current = std::make_unique<LocalPlatformSave>();
     }
     return *s_current;
