@@ -15,6 +15,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Display.h"
 #include "engine/render/Startup.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphics.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
@@ -284,6 +285,27 @@ TEST_F(InputManagerTest, APressBegunOnTheInterfaceOrADragNeverPlacesATile) {
     EXPECT_TRUE(w.Slot(3).IsPlacementOfType(EGridTileType::City));
     Frame();
     EXPECT_FALSE((*manager)[-1].HasBeenDragged);  // the mouse entry is reset a frame later
+}
+
+// The event system's drag threshold scales with the screen's density: 10 px at 160 per inch is 30 px at 480 dpi.
+TEST_F(InputManagerTest, TheEventSystemsDragThresholdFollowsTheDensity) {
+    Screen::SetDpi(480.f);
+    EventSystem* events = EventSystem::GetCurrent();
+    ASSERT_NE(events, nullptr);
+    events->pixelDragThreshold = 10;
+    GameObject* object = GameObject::Create("Second");
+    object->SetActive(false);
+    auto* scaled = object->AddComponent<TouchInputManager>();
+    scaled->EventSystemBasePixelDragThreshold = 10;
+    Object::Destroy(manager);  // one manager at a time
+    driver->Step();
+    object->SetActive(true);
+    EXPECT_EQ(InputManager::Instance(), scaled);
+    EXPECT_EQ(events->pixelDragThreshold, 30);
+    EXPECT_EQ(scaled->touches.size(), 12u);  // the mouse and fingers 0 to 10
+    Finger(SDL_FINGERDOWN, 2, tileCentre);
+    Frame(3);
+    EXPECT_FLOAT_EQ(scaled->GetMaxTouchedDuration(), 0.25f);
 }
 
 }  // namespace
