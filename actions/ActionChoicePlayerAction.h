@@ -36,7 +36,6 @@ public:
 
 protected:
     float EvaluateAIValueSpecific() override;
-    float EvaluateAICostSpecific() override { return 0.0f; }
     bool EvaluateCanPlayActionSpecific() override { return CanPlayAnyChildAction(); }
     GameActionEventPtr CreateActionEventSpecific() override;
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "model/IPlayerLiveState.h"
+#include "model/IServicePlayerAction.h"
 #include "model/QV_RulesTypes.h"
 
 class IQV_GameSettings;

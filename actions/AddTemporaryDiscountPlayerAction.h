@@ -14,14 +14,12 @@ public:
     ETemporaryDiscountType TemporaryDiscountType() const { return m_TemporaryDiscountType; }
     int Amount() const { return m_Amount; }
 
-    bool RequireInputToCompleteAction(const GameActionEvent& /*event*/) override { return false; }
     void HandleGameActionEvent(const GameActionEventPtr& event, PlayerActionCallback callback) override;
 
     static void RegisterFactories();
 
 protected:
     float EvaluateAIValueSpecific() override;
-    float EvaluateAICostSpecific() override { return 0.0f; }
     bool EvaluateCanPlayActionSpecific() override { return true; }
     GameActionEventPtr CreateActionEventSpecific() override;
 

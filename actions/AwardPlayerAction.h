@@ -21,7 +21,6 @@ public:
     EAwardType AwardType() const { return m_AwardType; }
     int GetAwardCost() const;
 
-    bool RequireInputToCompleteAction(const GameActionEvent&) override { return false; }
     void HandleGameActionEvent(const GameActionEventPtr& event, PlayerActionCallback callback) override;
     std::string GetPlayerLogString(const GameActionEvent& event) const override;
     std::string ClassName() const override { return "AwardPlayerAction"; }

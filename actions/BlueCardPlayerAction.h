@@ -27,7 +27,6 @@ public:
 
     bool IsAIValueRecursive() const override { return false; }
     bool IsReplayable() const override;
-    bool RequireInputToCompleteAction(const GameActionEvent& /*event*/) override { return false; }
     void HandleGameActionEvent(const GameActionEventPtr& event, PlayerActionCallback callback) override;
     std::string GetPlayerLogString(const GameActionEvent& event) const override;
     std::string BlueActionName() const;
@@ -35,7 +34,6 @@ public:
 
 protected:
     float EvaluateAIValueSpecific() override;
-    float EvaluateAICostSpecific() override { return 0.0f; }
     bool EvaluateCanPlayActionSpecific() override;
     GameActionEventPtr CreateActionEventSpecific() override;
 

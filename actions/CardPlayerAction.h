@@ -56,7 +56,6 @@ public:
     float EvaluateAIPoints() override;
     ResourceMap GetResourcesCost() override;
     ResourceMap GetResourcesIncome(bool onlyMandatory) override;
-    bool RequireInputToCompleteAction(const GameActionEvent& /*event*/) override { return false; }
     void HandleGameActionEvent(const GameActionEventPtr& event, PlayerActionCallback callback) override;
     std::string GetPlayerLogString(const GameActionEvent& event) const override;
     std::string CardPlayName() const;

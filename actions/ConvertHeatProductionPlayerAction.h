@@ -24,7 +24,6 @@ public:
 
 protected:
     float EvaluateAIValueSpecific() override;
-    float EvaluateAICostSpecific() override { return 0.0f; }
     bool EvaluateCanPlayActionSpecific() override;
     GameActionEventPtr CreateActionEventSpecific() override;
 

@@ -6,12 +6,10 @@
 class DiscardUnplayableOndrelCardPlayerAction : public PlayerAction {
 public:
     std::string ClassName() const override { return "DiscardUnplayableOndrelCardPlayerAction"; }
-    bool RequireInputToCompleteAction(const GameActionEvent& /*event*/) override { return false; }
     void HandleGameActionEvent(const GameActionEventPtr& event, PlayerActionCallback callback) override;
 
 protected:
     float EvaluateAIValueSpecific() override { return 0.0f; }
-    float EvaluateAICostSpecific() override { return 0.0f; }
     bool EvaluateCanPlayActionSpecific() override { return true; }
     GameActionEventPtr CreateActionEventSpecific() override { return NewEvent(EActionType::DiscardUnplayableOndrelCard); }
 };

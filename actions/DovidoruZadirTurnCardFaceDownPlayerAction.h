@@ -10,14 +10,12 @@ public:
     void Init(const PlayerActionCreationArgs& args, bool isMandatory);
     std::string ClassName() const override { return "DovidoruZadirTurnCardFaceDownPlayerAction"; }
 
-    bool RequireInputToCompleteAction(const GameActionEvent&) override { return false; }
     void HandleGameActionEvent(const GameActionEventPtr& event, PlayerActionCallback callback) override;
 
     static void RegisterFactories();
 
 protected:
     float EvaluateAIValueSpecific() override;
-    float EvaluateAICostSpecific() override { return 0.f; }
     bool EvaluateCanPlayActionSpecific() override;
     GameActionEventPtr CreateActionEventSpecific() override { return NewEvent(EActionType::DovidoruZadirSpecialEffect); }
 };

@@ -16,14 +16,12 @@ public:
     DrawCardPlayerAction* DrawChild() const { return m_DrawCardPlayerAction; }
     int ComputeDrawAmount();
 
-    bool RequireInputToCompleteAction(const GameActionEvent&) override { return false; }
     void HandleGameActionEvent(const GameActionEventPtr& event, PlayerActionCallback callback) override;
 
     static void RegisterFactories();
 
 protected:
     float EvaluateAIValueSpecific() override { return 0.f; }
-    float EvaluateAICostSpecific() override { return 0.f; }
     bool EvaluateCanPlayActionSpecific() override { return true; }
     GameActionEventPtr CreateActionEventSpecific() override { return NewEvent(EActionType::UvraSulphurResearch); }
 

@@ -23,7 +23,6 @@ public:
     // The cards each target player draws now.
     int ComputeQuantity();
 
-    bool RequireInputToCompleteAction(const GameActionEvent&) override { return false; }
     void HandleGameActionEvent(const GameActionEventPtr& event, PlayerActionCallback callback) override;
 
     // The card-component factories of the card draw definitions, and the card bonus of the global parameters.
@@ -31,7 +30,6 @@ public:
 
 protected:
     float EvaluateAIValueSpecific() override;
-    float EvaluateAICostSpecific() override { return 0.f; }
     bool EvaluateCanPlayActionSpecific() override;
     GameActionEventPtr CreateActionEventSpecific() override;
 

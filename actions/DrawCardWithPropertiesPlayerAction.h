@@ -24,12 +24,10 @@ public:
     static bool CardActionsContainResource(const QV_CardData& card, EResourceType icon);
     static bool CardEffectsContainResource(const QV_CardData& card, EResourceType icon);
 
-    bool RequireInputToCompleteAction(const GameActionEvent&) override { return false; }
     void HandleGameActionEvent(const GameActionEventPtr& event, PlayerActionCallback callback) override;
 
 protected:
     float EvaluateAIValueSpecific() override;
-    float EvaluateAICostSpecific() override { return 0.f; }
     bool EvaluateCanPlayActionSpecific() override;
     GameActionEventPtr CreateActionEventSpecific() override;
 

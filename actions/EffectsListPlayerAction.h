@@ -18,14 +18,12 @@ public:
 
     bool AllChildsMustBeValid() const { return m_AllChildsMustBeValid; }
 
-    bool RequireInputToCompleteAction(const GameActionEvent&) override { return false; }
     void HandleGameActionEvent(const GameActionEventPtr&, PlayerActionCallback callback) override { callback(); }
 
     static void RegisterFactories();
 
 protected:
     float EvaluateAIValueSpecific() override;
-    float EvaluateAICostSpecific() override { return 0.f; }
     bool EvaluateCanPlayActionSpecific() override;
     GameActionEventPtr CreateActionEventSpecific() override;
 

@@ -19,12 +19,10 @@ public:
     // The kind of turn end the player's situation gives now.
     int ComputeTurnEndType();
 
-    bool RequireInputToCompleteAction(const GameActionEvent&) override { return false; }
     void HandleGameActionEvent(const GameActionEventPtr& event, PlayerActionCallback callback) override;
 
 protected:
     float EvaluateAIValueSpecific() override;
-    float EvaluateAICostSpecific() override { return 0.f; }
     bool EvaluateCanPlayActionSpecific() override { return true; }
     GameActionEventPtr CreateActionEventSpecific() override;
 };

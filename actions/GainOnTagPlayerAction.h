@@ -21,14 +21,12 @@ public:
     void AddDyamicValuesModifiers() override;
     void RemoveDyamicValuesModifiers() override;
 
-    bool RequireInputToCompleteAction(const GameActionEvent&) override { return false; }
     void HandleGameActionEvent(const GameActionEventPtr&, PlayerActionCallback callback) override { callback(); }
 
     static void RegisterFactories();
 
 protected:
     float EvaluateAIValueSpecific() override { return 0.f; }
-    float EvaluateAICostSpecific() override { return 0.f; }
     bool EvaluateCanPlayActionSpecific() override;
     GameActionEventPtr CreateActionEventSpecific() override;
 

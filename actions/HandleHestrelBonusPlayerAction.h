@@ -9,13 +9,11 @@ public:
     using PlayerAction::Init;
     void Init(const PlayerActionCreationArgs& args) override;
 
-    bool RequireInputToCompleteAction(const GameActionEvent&) override { return false; }
     void HandleGameActionEvent(const GameActionEventPtr& event, PlayerActionCallback callback) override;
     std::string ClassName() const override { return "HandleHestrelBonusPlayerAction"; }
 
 protected:
     float EvaluateAIValueSpecific() override { return 0.f; }
-    float EvaluateAICostSpecific() override { return 0.f; }
     bool EvaluateCanPlayActionSpecific() override { return true; }
     GameActionEventPtr CreateActionEventSpecific() override { return NewEvent(EActionType::HandleHestrelBonus); }
 };
@@ -35,7 +33,6 @@ public:
 
 protected:
     float EvaluateAIValueSpecific() override;
-    float EvaluateAICostSpecific() override { return 0.f; }
     bool EvaluateCanPlayActionSpecific() override;
     GameActionEventPtr CreateActionEventSpecific() override { return NewEvent(EActionType::GainAllHestrelBonuses); }
 };

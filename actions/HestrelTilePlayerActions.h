@@ -23,7 +23,6 @@ public:
 
 protected:
     float EvaluateAIValueSpecific() override;
-    float EvaluateAICostSpecific() override { return 0.f; }
     bool EvaluateCanPlayActionSpecific() override { return true; }
     GameActionEventPtr CreateActionEventSpecific() override;
 
@@ -51,7 +50,6 @@ public:
 
 protected:
     float EvaluateAIValueSpecific() override;
-    float EvaluateAICostSpecific() override { return 0.f; }
     bool EvaluateCanPlayActionSpecific() override;
     GameActionEventPtr CreateActionEventSpecific() override;
 
@@ -67,13 +65,11 @@ class GainTradeFleetPlayerAction : public PlayerAction {
 public:
     static void RegisterFactories();
 
-    bool RequireInputToCompleteAction(const GameActionEvent&) override { return false; }
     void HandleGameActionEvent(const GameActionEventPtr& event, PlayerActionCallback callback) override;
     std::string ClassName() const override { return "GainTradeFleetPlayerAction"; }
 
 protected:
     float EvaluateAIValueSpecific() override;
-    float EvaluateAICostSpecific() override { return 0.f; }
     bool EvaluateCanPlayActionSpecific() override { return true; }
     GameActionEventPtr CreateActionEventSpecific() override;
 };

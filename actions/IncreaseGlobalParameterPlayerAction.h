@@ -18,13 +18,11 @@ public:
     EGlobalParameter GetParameterType() const { return m_GlobalParameterType; }
     int IncreaseTimes() const { return m_IncreaseTimes; }
 
-    bool RequireInputToCompleteAction(const GameActionEvent&) override { return false; }
     void HandleGameActionEvent(const GameActionEventPtr& event, PlayerActionCallback callback) override;
     std::string ClassName() const override { return "IncreaseGlobalParameterPlayerAction"; }
 
 protected:
     float EvaluateAIValueSpecific() override;
-    float EvaluateAICostSpecific() override { return 0.f; }
     bool EvaluateCanPlayActionSpecific() override { return true; }
     GameActionEventPtr CreateActionEventSpecific() override;
 

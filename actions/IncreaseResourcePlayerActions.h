@@ -22,7 +22,6 @@ public:
 
 protected:
     void InitChoices(const PlayerActionCreationArgs& args, const CardActionList& choices);
-    float EvaluateAICostSpecific() override { return 0.0f; }
     bool EvaluateCanPlayActionSpecific() override { return true; }
     GameActionEventPtr CreateActionEventSpecific() override;
     // Picks the best candidate (ties drawn with the local generator) and records it.

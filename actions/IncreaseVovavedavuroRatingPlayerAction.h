@@ -23,13 +23,11 @@ public:
     // The amount the action would give now: the fixed amount, or the rating of the tags held.
     int ComputeAmount();
 
-    bool RequireInputToCompleteAction(const GameActionEvent&) override { return false; }
     void HandleGameActionEvent(const GameActionEventPtr& event, PlayerActionCallback callback) override;
     std::string ClassName() const override { return "IncreaseVovavedavuroRatingPlayerAction"; }
 
 protected:
     float EvaluateAIValueSpecific() override;
-    float EvaluateAICostSpecific() override { return 0.f; }
     bool EvaluateCanPlayActionSpecific() override;
     GameActionEventPtr CreateActionEventSpecific() override;
 

@@ -12,12 +12,10 @@ public:
     void Init(const PlayerActionCreationArgs& args, const std::vector<int>& tileIds);
     std::string ClassName() const override { return "LastPlantConversionPlayerAction"; }
 
-    bool RequireInputToCompleteAction(const GameActionEvent& /*event*/) override { return false; }
     void HandleGameActionEvent(const GameActionEventPtr& /*event*/, PlayerActionCallback callback) override { callback(); }
 
 protected:
     float EvaluateAIValueSpecific() override { return 0.0f; }
-    float EvaluateAICostSpecific() override { return 0.0f; }
     bool EvaluateCanPlayActionSpecific() override;
     GameActionEventPtr CreateActionEventSpecific() override { return NewEvent(EActionType::ConvertResource); }
 };

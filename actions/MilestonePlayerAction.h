@@ -18,7 +18,6 @@ public:
     // A milestone is left, the owner can pay the cost and the player meets the requirement.
     bool AreRequirementsMetForPlayer(int playerId);
 
-    bool RequireInputToCompleteAction(const GameActionEvent&) override { return false; }
     void HandleGameActionEvent(const GameActionEventPtr& event, PlayerActionCallback callback) override;
     std::string GetPlayerLogString(const GameActionEvent& event) const override;
     std::string ClassName() const override { return "MilestonePlayerAction"; }

@@ -190,7 +190,12 @@ public:
     void OnPlayerActionRemovedFromActionBank();
     // Input is asked of the local human; false when the action has no page of its own.
     virtual bool AskUserForInput(PlayerActionCallback callback);
-    virtual bool RequireInputToCompleteAction(const GameActionEvent& event) = 0;
+    // Whether the event still lacks a choice only a page can make; most actions complete without one.
+    virtual bool RequireInputToCompleteAction(const GameActionEvent& event)
+    {
+        (void)event;
+        return false;
+    }
 
     // Path ids.
     static std::vector<int> ParsePathId(const std::string& path, bool* valid = nullptr);
@@ -219,7 +224,8 @@ public:
 
 protected:
     virtual float EvaluateAIValueSpecific() = 0;
-    virtual float EvaluateAICostSpecific() = 0;
+    // The AI's cost of this action beyond its resources; most actions have none.
+    virtual float EvaluateAICostSpecific() { return 0.f; }
     virtual bool EvaluateCanPlayActionSpecific() = 0;
     virtual GameActionEventPtr CreateActionEventSpecific() = 0;
     // Whether this kind is a card play: its children do not decide its playability.

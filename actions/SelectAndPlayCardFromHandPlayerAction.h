@@ -31,7 +31,6 @@ public:
 
 protected:
     float EvaluateAIValueSpecific() override;
-    float EvaluateAICostSpecific() override { return 0.f; }
     bool EvaluateCanPlayActionSpecific() override { return CanActionBeExecuted(); }
     GameActionEventPtr CreateActionEventSpecific() override;
 

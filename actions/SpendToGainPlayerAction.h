@@ -17,7 +17,6 @@ public:
 
     bool IsVOTRA() const { return m_IsVOTRA; }
 
-    bool RequireInputToCompleteAction(const GameActionEvent& /*event*/) override { return false; }
     void HandleGameActionEvent(const GameActionEventPtr& /*event*/, PlayerActionCallback callback) override { callback(); }
 
     // The card-component factory of the spend-to-gain definitions.
@@ -25,7 +24,6 @@ public:
 
 protected:
     float EvaluateAIValueSpecific() override { return 0.0f; }
-    float EvaluateAICostSpecific() override { return 0.0f; }
     bool EvaluateCanPlayActionSpecific() override;
     GameActionEventPtr CreateActionEventSpecific() override { return NewEvent(EActionType::SpendToGain); }
 

@@ -35,7 +35,6 @@ public:
     std::string GetStandardProjectName() const;
     std::string GetPlayerLogString(const GameActionEvent& event) const override;
 
-    bool RequireInputToCompleteAction(const GameActionEvent&) override { return false; }
     void HandleGameActionEvent(const GameActionEventPtr& event, PlayerActionCallback callback) override;
 
 protected:

@@ -1,4 +1,5 @@
-# The include check: fails on every #include "..." that reaches a layer not below the including file's layer.
+# The include check: fails on every #include "..." that reaches a layer not below the including file's layer,
+# and on every two headers that include each other.
 #   cmake -DROOT=<source root> -P cmake/CheckLayers.cmake
 # Rules: a file of layer L may include L and the layers below L (cmake/SolwendLayers.cmake). tests/L and
 # bench/L files follow L's rule and may also include the test fixtures of tests/support (benchmarks also the
@@ -55,6 +56,10 @@ foreach(file IN LISTS files)
   foreach(line IN LISTS lines)
     string(REGEX MATCH "\"([^\"]+)\"" _ "${line}")
     set(included "${CMAKE_MATCH_1}")
+    if(file MATCHES "\\.(h|hpp)$" AND included MATCHES "\\.(h|hpp)$")
+      string(REGEX REPLACE "^tests/" "" key "${included}")
+      list(APPEND edges_${file} "${key}")
+    endif()
     solwend_target_layer("${included}" target)
     if(NOT target STREQUAL "" AND NOT target IN_LIST allowed)
       message("${file}: includes ${included} (${target} is not below ${layer})")
@@ -63,8 +68,23 @@ foreach(file IN LISTS files)
   endforeach()
 endforeach()
 
+# Two headers that include each other: whichever is read first sees the other one half-declared.
+foreach(file IN LISTS files)
+  string(REGEX REPLACE "^tests/" "" self "${file}")
+  foreach(other IN LISTS edges_${file})
+    set(back "${other}")
+    if(NOT EXISTS ${ROOT}/${back} AND EXISTS ${ROOT}/tests/${back})
+      set(back "tests/${back}")
+    endif()
+    if(self IN_LIST edges_${back} AND file STRLESS back)
+      message("${file}: includes ${other}, which includes it back")
+      math(EXPR count "${count} + 1")
+    endif()
+  endforeach()
+endforeach()
+
 if(count GREATER 0)
-  message(FATAL_ERROR "${count} upward includes")
+  message(FATAL_ERROR "${count} upward or mutual includes")
 endif()
 list(LENGTH files n)
 message("Layers kept: ${n} files read")

@@ -10,6 +10,23 @@ endfunction()
 include(${CMAKE_CURRENT_LIST_DIR}/SolwendLayers.cmake)
 solwend_read_layer_table()
 
+# solwend_include_root(<target> <folder> [PUBLIC|PRIVATE]): gives the target an include root that holds the
+# one source folder (as a link under its own path), so "flow/X.h" resolves and nothing beside it does.
+function(solwend_include_root target folder)
+  set(scope PUBLIC)
+  if(ARGC GREATER 2)
+    set(scope ${ARGV2})
+  endif()
+  string(REPLACE "/" "_" root_name "${folder}")
+  set(root ${CMAKE_BINARY_DIR}/include_roots/${root_name})
+  get_filename_component(parent ${root}/${folder} DIRECTORY)
+  file(MAKE_DIRECTORY ${parent})
+  if(NOT EXISTS ${root}/${folder})
+    file(CREATE_LINK ${CMAKE_SOURCE_DIR}/${folder} ${root}/${folder} SYMBOLIC)
+  endif()
+  target_include_directories(${target} ${scope} ${root})
+endfunction()
+
 # Fails the configuration when a library links a layer that is not below its own.
 function(solwend_check_links layer)
   foreach(dep IN LISTS ARGN)
@@ -28,9 +45,9 @@ endfunction()
 
 # solwend_library(<name> SOURCES ... [PUBLIC_DEPS ...] [PRIVATE_DEPS ...])
 # Builds the static library solwend_<name> of the calling folder, which must be a layer of
-# cmake/SolwendLayers.cmake and may link only the layers below it. Its folder's parent is the include root,
-# so code includes "foundation/Log.h", "engine/core/GameObject.h" and so on; CTest's layers.IncludesPointDown
-# refuses any upward include.
+# cmake/SolwendLayers.cmake and may link only the layers below it. Its include root holds its own folder
+# only, so code includes "foundation/Log.h", "engine/core/GameObject.h" and so on of the layers it links, and
+# nothing else; CTest's layers.IncludesPointDown also refuses an upward include the links would allow.
 function(solwend_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;PUBLIC_DEPS;PRIVATE_DEPS" ${ARGN})
   file(RELATIVE_PATH layer ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
@@ -40,7 +57,7 @@ function(solwend_library name)
   solwend_check_links(${layer} ${ARG_PUBLIC_DEPS} ${ARG_PRIVATE_DEPS})
   add_library(solwend_${name} STATIC ${ARG_SOURCES})
   target_compile_features(solwend_${name} PUBLIC cxx_std_20)
-  target_include_directories(solwend_${name} PUBLIC ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR}/generated)
+  solwend_include_root(solwend_${name} ${layer})
   target_link_libraries(solwend_${name} PUBLIC ${ARG_PUBLIC_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
   solwend_warnings(solwend_${name})
 endfunction()
@@ -51,7 +68,9 @@ function(solwend_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(test_${name} ${ARG_SOURCES})
   target_link_libraries(test_${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
-  target_include_directories(test_${name} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
+  # Test helpers are included as "flow/X.h" or "tests/flow/X.h"; the layers come with the linked libraries.
+  target_include_directories(test_${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+  solwend_include_root(test_${name} tests PRIVATE)
   solwend_warnings(test_${name})
   # Each layer's tests carry its name as a label, so a run can pick layers (ctest -L).
   gtest_discover_tests(test_${name} DISCOVERY_TIMEOUT 60

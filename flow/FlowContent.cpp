@@ -10,6 +10,7 @@
 #include "flow/SolarPhases.h"
 #include "flow/QV_StateMachine.h"
 #include "flow/StateTransitions.h"
+#include "model/ContentRegistry.h"
 #include "model/QV_GameDataSet.h"
 
 namespace {

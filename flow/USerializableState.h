@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "flow/StateMachineInterfaces.h"
-#include "model/ContentRegistry.h"
+#include "model/ContentObject.h"
 
 // A content object that the log names: its "name" field, else its file name, else its class.
 class UNamedFlowObject : public ContentObject {

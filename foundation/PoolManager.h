@@ -1,4 +1,5 @@
 // Process-wide typed object pools: one pool per exact type, objects reset on creation and on every release.
+// The pooled-list members (AcquireList…, ReleaseListAndContent) are defined in foundation/AList.h.
 #pragma once
 
 #include <atomic>
@@ -377,5 +378,3 @@ ObjectScope<T> PoolManager::AcquireScope(T*& instance) {
 }
 
 }  // namespace Orvo
-
-#include "foundation/AList.h"

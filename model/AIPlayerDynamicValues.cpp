@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "foundation/Log.h"
+#include "model/ContentRegistry.h"
 
 
 namespace {

@@ -8,9 +8,11 @@
 #include <vector>
 
 #include "model/BaseData.h"
-#include "model/ContentRegistry.h"
+#include "model/ContentObject.h"
 #include "model/IServicePlayerAction.h"
 #include "model/QV_EnumArray.h"
+
+class ContentRegistry;
 
 
 class AIPlayerDynamicValues : public BaseData {

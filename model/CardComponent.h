@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "model/ContentRegistry.h"
+#include "model/ContentObject.h"
 #include "model/QV_CardTypes.h"
 
 

@@ -14,36 +14,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "model/ContentObject.h"
 #include "model/QV_EnumArray.h"
 #include "model/QV_EnumNames.h"
 
-
-// Base of every object a content file can hold: assets (one per file) and the components nested in them.
-class ContentObject {
-public:
-    virtual ~ContentObject() = default;
-    virtual const char* ClassName() const = 0;
-    // Called once, in asset path order, after every reference of the loaded content is resolved.
-    virtual void OnContentLoaded() {}
-    // Reports rule-level problems of a loaded asset (duplicate ids, malformed grids) for its file.
-    virtual void Validate(std::vector<struct ContentDiagnostic>& problems) const { (void)problems; }
-
-    // The file an asset was read from, relative to the content root; empty for nested objects.
-    std::string ContentPath;
-};
-
-#define SOLWEND_CONTENT_CLASS(Name)                           \
-public:                                                       \
-    static constexpr const char* StaticClassName = #Name;     \
-    const char* ClassName() const override { return #Name; }
-
-struct ContentDiagnostic {
-    std::string File;
-    std::string JsonPath;
-    std::string Message;
-    // "file: json-path: message"
-    std::string ToString() const;
-};
 
 class ContentDatabase;
 class ContentRegistry;
@@ -151,15 +125,6 @@ struct IsEnumArray<QV_EnumArray<E, V>> : std::true_type {
     using Value = V;
 };
 
-// The record name of a plain record type; specialise for records declared elsewhere.
-template <typename T, typename = void>
-struct ContentRecordTraits {};
-template <typename T>
-struct ContentRecordTraits<T, std::void_t<decltype(T::ContentRecordName)>> {
-    static constexpr const char* Name = T::ContentRecordName;
-};
-template <typename T>
-concept ContentRecord = requires { ContentRecordTraits<T>::Name; };
 
 std::string JsonKindName(const nlohmann::json& json);
 

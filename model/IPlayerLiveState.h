@@ -64,5 +64,3 @@ public:
     virtual int GetNewProjectBuyoutPrice(int playerId) const = 0;
 };
 
-// Most users of the live state also need the service that hands it out.
-#include "model/IServicePlayerAction.h"

@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "model/ContentRegistry.h"
+#include "model/ContentObject.h"
 
 
 class LocalizationTable : public ContentObject {

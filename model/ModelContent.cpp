@@ -1,4 +1,5 @@
 // Explicit registration of every content class and record of the model.
+#include "model/ContentRegistry.h"
 #include "model/LocalizationTable.h"
 #include "model/QV_GameDataSet.h"
 
@@ -585,3 +586,4 @@ void RegisterModelContent(ContentRegistry& registry) {
     RegisterAssets(registry);
 }
 
+void RegisterModelContent() { RegisterModelContent(ContentRegistry::Instance()); }

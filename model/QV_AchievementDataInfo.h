@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "model/ContentRegistry.h"
+#include "model/ContentObject.h"
 #include "model/QV_GameAchievementsData.h"
 #include "model/QV_RulesTypes.h"
 

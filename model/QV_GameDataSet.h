@@ -16,6 +16,7 @@
 
 
 class ContentDatabase;
+class ContentRegistry;
 
 struct QV_StandardProjectResourceGain {
     static constexpr const char* ContentRecordName = "QV_StandardProjectResourceGain";
@@ -145,5 +146,7 @@ private:
 };
 
 // Registers every content class and record of the model (idempotent).
-void RegisterModelContent(ContentRegistry& registry = ContentRegistry::Instance());
+void RegisterModelContent(ContentRegistry& registry);
+// Into the model's registry (ContentRegistry::Instance()).
+void RegisterModelContent();
 

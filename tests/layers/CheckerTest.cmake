@@ -1,4 +1,4 @@
-# The include check on a small tree of deliberate cases: it must fail, name each upward include
+# The include check on a small tree of deliberate cases: it must fail, name each upward or mutual include
 # once, and let every allowed include pass.
 #   cmake -DCHECKER=<CheckLayers.cmake> -DTREE=<fixture tree> -P CheckerTest.cmake
 execute_process(COMMAND ${CMAKE_COMMAND} -DROOT=${TREE} -P ${CHECKER}
@@ -14,7 +14,8 @@ set(expected
   "engine/ui/Widget.cpp: includes foundation/Log.h (foundation is not below engine/ui)"
   "ui/hud/Tray.cpp: includes ui/cards/CardView.h (ui/cards is not below ui/hud)"
   "tests/flow/FlowTest.cpp: includes tests/app/AppFixture.h (app is not below flow)"
-  "4 upward includes")
+  "model/Pair.h: includes model/PairOther.h, which includes it back"
+  "5 upward or mutual includes")
 foreach(line IN LISTS expected)
   string(FIND "${report}" "${line}" at)
   if(at EQUAL -1)
@@ -25,7 +26,7 @@ endforeach()
 # Allowed: a lower layer, the file's own layer, ui/common from a ui/* library, the test fixtures, the
 # tools' runner from a benchmark, a commented-out include, generated and system headers.
 set(allowed "flow/Allowed.cpp" "ui/common/Icon.h" "support/HttpsPeer.h" "tests/model/Util.h"
-  "bench/flow/GameBench.cpp" "online/server/Link.cpp")
+  "bench/flow/GameBench.cpp" "online/server/Link.cpp" "model/PairOther.h:")
 foreach(item IN LISTS allowed)
   string(FIND "${report}" "${item}" at)
   if(NOT at EQUAL -1)
@@ -37,4 +38,4 @@ if(failures)
   list(JOIN failures "\n" text)
   message(FATAL_ERROR "${text}\n--- checker output:\n${report}")
 endif()
-message("The check names the 4 deliberate faults and nothing else")
+message("The check names the 5 deliberate faults and nothing else")

@@ -11,7 +11,7 @@
 
 #include "model/AIPlayerDynamicValues.h"
 #include "model/ContentDatabase.h"
-#include "model/IPlayerLiveState.h"
+#include "model/IServicePlayerAction.h"
 #include "model/QV_GameDataSet.h"
 
 inline std::filesystem::path ModelFixturePath(const std::string& name) {
