@@ -1,5 +1,6 @@
 #include "actions/ActionChoicePlayerAction.h"
 
+#include "actions/ActionViews.h"
 #include "actions/CardPagePresenter.h"
 #include "foundation/Format.h"
 #include "foundation/Log.h"
@@ -62,7 +63,7 @@ bool ActionChoicePlayerAction::AskUserForInput(PlayerActionCallback callback)
         OnActionChosen(only->GetActionID(), nullptr);
         return true;
     }
-    ICardPagePresenter* presenter = ICardPagePresenter::Get();
+    ICardPagePresenter* presenter = ViewsOf(m_Service).CardPages;
     if (!presenter) {
         // No page to ask on: the AI's choice stands in.
         m_EndOfPlayCallback = nullptr;
@@ -95,7 +96,7 @@ ResourceMap ActionChoicePlayerAction::ChildResourceModifiers()
 
 void ActionChoicePlayerAction::OnActionChosen(int index, const std::vector<ResourceInformation>* otherResourcesToSpend)
 {
-    ICardPagePresenter* presenter = ICardPagePresenter::Get();
+    ICardPagePresenter* presenter = ViewsOf(m_Service).CardPages;
     if (presenter) presenter->PopActionChoicePage();
     GameActionEventPtr event = GetActionEvent();
     PlayerAction* chosen = nullptr;

@@ -19,6 +19,12 @@ void ServicePlayerActionUT::SetGameData(QV_GameData* data)
 
 void ServicePlayerActionUT::SetGameDataSet(const QV_GameDataSet* dataSet) { m_DataSet = dataSet; }
 
+const ActionViews& ViewsOf(const IActionContext* context)
+{
+    static const ActionViews none;
+    return context ? context->Views() : none;
+}
+
 std::vector<int> IActionContext::GetGenerationPlayerOrder()
 {
     IPlayerLiveState* live = GetLiveState();

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "actions/ActionViews.h"
 #include "model/IServicePlayerAction.h"
 #include "model/QV_RulesTypes.h"
 
@@ -61,6 +62,9 @@ public:
     virtual void SetEvaluating(bool evaluating) = 0;
     // The game flow is in the final plant conversion phase.
     virtual bool IsInFinalPlantConversionPhase() const = 0;
+    // The game's pages and views.
+    virtual ActionViews& Views() = 0;
+    virtual const ActionViews& Views() const = 0;
 };
 
 // A context for actions that run outside a running game (tools, tests): data only, no generators,
@@ -98,8 +102,12 @@ public:
     bool IsEvaluating() const override { return false; }
     void SetEvaluating(bool) override {}
     bool IsInFinalPlantConversionPhase() const override { return false; }
+    // None unless a test puts its own there.
+    ActionViews& Views() override { return m_Views; }
+    const ActionViews& Views() const override { return m_Views; }
 
 private:
+    ActionViews m_Views;
     QV_GameData* m_GameData = nullptr;
     const QV_GameDataSet* m_DataSet = nullptr;
     std::unique_ptr<IPlayerLiveState> m_LiveState;

@@ -133,7 +133,7 @@ void AwardPlayerAction::HandleGameActionEvent(const GameActionEventPtr& event, P
     int price = GetAwardCost();
     QV_GameData* data = m_Service ? m_Service->GetGameData() : nullptr;
     QV_PlayerBoardData* board = data ? data->GetPlayerBoardData(event->PlayerLocalID) : nullptr;
-    HudActionSequence sequence(m_Service && m_Service->HasRunningGame() && !m_Service->IsReloadingGame());
+    HudActionSequence sequence(ViewsOf(m_Service).ScoreView, m_Service && m_Service->HasRunningGame() && !m_Service->IsReloadingGame());
     if (board && event->ResourcesToSpend && !event->ResourcesToSpend->empty()) {
         int heat = 0;
         for (const auto& entry : *event->ResourcesToSpend)

@@ -146,7 +146,7 @@ bool BaseModifyResourceQuantityPlayerAction::RequireInputToCompleteAction(const 
 
 bool BaseModifyResourceQuantityPlayerAction::AskUserForInput(PlayerActionCallback callback)
 {
-    IResourceChoicePages* pages = IResourceChoicePages::Get();
+    IResourceChoicePages* pages = ViewsOf(m_Service).ResourceChoicePages;
     const EResourceType type = ResourceType();
     if (ResourcesHelperMethods::IsProductionResource(type)) {
         if (!pages) return false;
@@ -196,7 +196,7 @@ bool BaseModifyResourceQuantityPlayerAction::AskUserForInput(PlayerActionCallbac
 
 void BaseModifyResourceQuantityPlayerAction::OnResourcePayed(int cost, int reductionAmount)
 {
-    if (IResourceChoicePages* pages = IResourceChoicePages::Get()) pages->UnhighlightAllTiles();
+    if (IResourceChoicePages* pages = ViewsOf(m_Service).ResourceChoicePages) pages->UnhighlightAllTiles();
     GameActionEventPtr event = GetActionEvent();
     const QV_GameDataSet* dataSet = m_Service ? m_Service->GetGameDataSet() : nullptr;
     const int floaterToHeat = dataSet ? dataSet->ConversionDataSet.FloaterToHeat : 0;

@@ -99,7 +99,7 @@ void BlueCardPlayerAction::Animate(const GameActionEventPtr& event, PlayerAction
     const QV_GameDataSet* dataSet = m_Service ? m_Service->GetGameDataSet() : nullptr;
     const bool hasCard = dataSet && event->Cards && !event->Cards->empty() && dataSet->Cards.GetCardById(event->Cards->front());
     const bool opponent = event->PlayerLocalID != m_Service->GetUserAllowedToPlayLocalID();
-    ICardPagePresenter* presenter = ICardPagePresenter::Get();
+    ICardPagePresenter* presenter = ViewsOf(m_Service).CardPages;
     if (presenter && hasCard && (opponent || m_Service->IsReplay())) {
         presenter->ShowOpponentCardPage(OwnerPlayerID(), CardID(), true, "",
                                         [this, callback = std::move(callback)]() mutable { OnEndHandleGameActionEvent(std::move(callback)); });

@@ -27,10 +27,10 @@ std::map<EBonusType, BonusPlayerAction::ChildCreator>& ChildCreators()
 
 void BonusPlayerAction::SetChildCreator(EBonusType type, ChildCreator creator) { ChildCreators()[type] = std::move(creator); }
 
-std::function<void(PlayerActionCallback)>& BonusPlayerAction::WaterTileConfirmation()
+BonusPlayerAction::ChildCreator BonusPlayerAction::ChildCreatorOf(EBonusType type)
 {
-    static std::function<void(PlayerActionCallback)> confirmation;
-    return confirmation;
+    auto found = ChildCreators().find(type);
+    return found == ChildCreators().end() ? ChildCreator{} : found->second;
 }
 
 void BonusPlayerAction::Init(const PlayerActionCreationArgs& args, const QV_GlobalParameterResourceBonus& bonus,
@@ -113,8 +113,9 @@ bool BonusPlayerAction::RequireInputToCompleteAction(const GameActionEvent& even
 bool BonusPlayerAction::AskUserForInput(PlayerActionCallback callback)
 {
     const bool running = m_Service && m_Service->HasRunningGame() && !m_Service->IsReloadingGame();
-    if (running && WaterTileConfirmation()) {
-        WaterTileConfirmation()(std::move(callback));
+    const ActionViews& views = ViewsOf(m_Service);
+    if (running && views.WaterTileConfirmation) {
+        views.WaterTileConfirmation(std::move(callback));
     } else {
         callback();
     }

@@ -13,9 +13,7 @@ public:
     // tile, rating step); the layer that builds those actions registers them at start-up.
     using ChildCreator = std::function<PlayerAction*(const PlayerActionCreationArgs&)>;
     static void SetChildCreator(EBonusType type, ChildCreator creator);
-    // Shows the ocean-bonus confirmation and calls the answer on OK; the interface sets it. Unset, the answer
-    // comes at once.
-    static std::function<void(PlayerActionCallback)>& WaterTileConfirmation();
+    static ChildCreator ChildCreatorOf(EBonusType type);
 
     using PlayerAction::Init;
     void Init(const PlayerActionCreationArgs& args, const QV_GlobalParameterResourceBonus& bonus,

@@ -140,7 +140,7 @@ bool BuildHestrelPlayerAction::AskUserForInput(PlayerActionCallback callback)
         ConsumeEndOfPlayCallback();
         return true;
     }
-    IHestrelsBoardPage* page = IHestrelsBoardPage::Get();
+    IHestrelsBoardPage* page = ViewsOf(m_Service).HestrelsBoardPage;
     if (page && page->ShowBuildSelection(OwnerPlayerID(), m_BypassSingleHestrelLimitation,
                                          [this](const std::vector<EHestrelType>& tiles, int steps) { OnHestrelSelected(tiles, steps); }))
         return true;
@@ -155,7 +155,7 @@ void BuildHestrelPlayerAction::OnHestrelSelected(const std::vector<EHestrelType>
     } else {
         SetChosenHestrelToGameEvent(tiles.front());
     }
-    if (IHestrelsBoardPage* page = IHestrelsBoardPage::Get()) page->PopZoomedHestrels();
+    if (IHestrelsBoardPage* page = ViewsOf(m_Service).HestrelsBoardPage) page->PopZoomedHestrels();
     ConsumeEndOfPlayCallback();
 }
 
@@ -169,7 +169,7 @@ void BuildHestrelPlayerAction::PlaceHestrel(EHestrelType tile)
     live->BuildHestrel(OwnerPlayerID());
     HestrelsUtils::ManageAchievements(*live, *m_Service, OwnerPlayerID(), false);
     if (m_Service->IsTutorialActive())
-        if (IHestrelsBoardPage* page = IHestrelsBoardPage::Get()) page->ShowDisplayOnly(1, true);
+        if (IHestrelsBoardPage* page = ViewsOf(m_Service).HestrelsBoardPage) page->ShowDisplayOnly(1, true);
 }
 
 void BuildHestrelPlayerAction::HandleGameActionEvent(const GameActionEventPtr& event, PlayerActionCallback callback)
@@ -179,7 +179,7 @@ void BuildHestrelPlayerAction::HandleGameActionEvent(const GameActionEventPtr& e
         return;
     }
     const auto tile = static_cast<EHestrelType>(event->ChosenCards->front());
-    IHestrelsBoardPage* page = IHestrelsBoardPage::Get();
+    IHestrelsBoardPage* page = ViewsOf(m_Service).HestrelsBoardPage;
     if (ShouldSkipAnimation() || !page) {
         if (page) {
             page->PopZoomedHestrels();

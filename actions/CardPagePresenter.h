@@ -28,15 +28,4 @@ public:
     virtual void HideResourcePanel() {}
     // Refreshes the player's tab after a play changed it.
     virtual void UpdatePlayerTab(int /*playerLocalId*/) {}
-
-    // The installed presenter, or none.
-    static ICardPagePresenter* Get() { return Current(); }
-    static void Set(ICardPagePresenter* presenter) { Current() = presenter; }
-
-private:
-    static ICardPagePresenter*& Current()
-    {
-        static ICardPagePresenter* s_Presenter = nullptr;
-        return s_Presenter;
-    }
 };

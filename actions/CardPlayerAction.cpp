@@ -272,7 +272,7 @@ void CardPlayerAction::HandleGameActionEvent(const GameActionEventPtr& event, Pl
 
 void CardPlayerAction::ShowPlayerCardOnPage(int playerLocalId, std::function<void()> thenContinue)
 {
-    ICardPagePresenter* presenter = ICardPagePresenter::Get();
+    ICardPagePresenter* presenter = ViewsOf(m_Service).CardPages;
     const bool opponent = m_Service && playerLocalId != m_Service->GetUserAllowedToPlayLocalID();
     if (presenter && m_CardData && m_Service && m_Service->HasRunningGame() && !m_Service->IsReloadingGame() &&
         !m_Service->SettingsSkipAnimation(playerLocalId) && (opponent || m_Service->IsReplay())) {
@@ -333,7 +333,7 @@ void CardPlayerAction::HandleGameActionEventAfterCardShown(const GameActionEvent
     if (board->TagBank) board->TagBank->AddTagsBasedOnCard(*m_CardData);
     board->CardPlayerActionHistory.push_back(this);
     if (animate)
-        if (ICardPagePresenter* presenter = ICardPagePresenter::Get()) presenter->UpdatePlayerTab(event->PlayerLocalID);
+        if (ICardPagePresenter* presenter = ViewsOf(m_Service).CardPages) presenter->UpdatePlayerTab(event->PlayerLocalID);
     if (HasTag(ETagType::Event)) TriggerOnEventCardPlayed(event->PlayerLocalID, CardID());
     TriggerOnCardPlayed(CardPlayedArgs{OwnerPlayerID(), m_CardData}, m_Service);
     if (QV_PassiveValues* owner = PlayerPassiveValues()) {

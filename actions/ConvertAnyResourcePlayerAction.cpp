@@ -80,7 +80,7 @@ bool ConvertAnyResourcePlayerAction::RequireInputToCompleteAction(const GameActi
 
 bool ConvertAnyResourcePlayerAction::AskUserForInput(PlayerActionCallback callback)
 {
-    IResourceChoicePages* pages = IResourceChoicePages::Get();
+    IResourceChoicePages* pages = ViewsOf(m_Service).ResourceChoicePages;
     if (!pages) return false;
     SetEndOfPlayCallback(std::move(callback));
     pages->ShowChooseResourceToConvert(OwnerPlayerID(), CardID(), m_TotalResource, ResourceType(), IsProduction(),
@@ -90,11 +90,11 @@ bool ConvertAnyResourcePlayerAction::AskUserForInput(PlayerActionCallback callba
 
 void ConvertAnyResourcePlayerAction::OnConversionChosen(int conversions)
 {
-    IResourceChoicePages* pages = IResourceChoicePages::Get();
+    IResourceChoicePages* pages = ViewsOf(m_Service).ResourceChoicePages;
     if (pages) pages->PopChooseResourceToConvert();
     GetActionEvent()->ResourceInfo = ResourceInformation(static_cast<int>(ResourceType()), IsProduction(), -conversions);
     ConsumeEndOfPlayCallback();
-    if (ICardPagePresenter* presenter = ICardPagePresenter::Get()) presenter->HideResourcePanel();
+    if (ICardPagePresenter* presenter = ViewsOf(m_Service).CardPages) presenter->HideResourcePanel();
 }
 
 void ConvertAnyResourcePlayerAction::SetReceivedQuantity(const GameActionEventPtr& event, int quantity)

@@ -58,7 +58,7 @@ bool ConvertHeatProductionPlayerAction::RequireInputToCompleteAction(const GameA
 
 bool ConvertHeatProductionPlayerAction::AskUserForInput(PlayerActionCallback callback)
 {
-    IResourceChoicePages* pages = IResourceChoicePages::Get();
+    IResourceChoicePages* pages = ViewsOf(m_Service).ResourceChoicePages;
     if (!pages) return false;
     SetEndOfPlayCallback(std::move(callback));
     pages->ShowChooseResourceToConvert(OwnerPlayerID(), m_CardID, ProductionToConvert(), m_ResourceToConvert, true,
@@ -68,7 +68,7 @@ bool ConvertHeatProductionPlayerAction::AskUserForInput(PlayerActionCallback cal
 
 void ConvertHeatProductionPlayerAction::OnConversionChosen(int conversions)
 {
-    if (IResourceChoicePages* pages = IResourceChoicePages::Get()) pages->PopChooseResourceToConvert();
+    if (IResourceChoicePages* pages = ViewsOf(m_Service).ResourceChoicePages) pages->PopChooseResourceToConvert();
     GetActionEvent()->ResourceInfo = ResourceInformation(static_cast<int>(m_ResourceToConvert), true, conversions);
     ConsumeEndOfPlayCallback();
 }

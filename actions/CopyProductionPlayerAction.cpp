@@ -20,17 +20,6 @@
 using Orvo::Format;
 using Orvo::Log;
 
-namespace {
-ICopyProductionPage*& PageSlot()
-{
-    static ICopyProductionPage* page = nullptr;
-    return page;
-}
-}  // namespace
-
-ICopyProductionPage* ICopyProductionPage::Get() { return PageSlot(); }
-void ICopyProductionPage::Set(ICopyProductionPage* page) { PageSlot() = page; }
-
 const std::vector<std::type_index>& CopyProductionPlayerAction::PlayerActionTypesToSkip()
 {
     static const std::vector<std::type_index> types{std::type_index(typeid(BonusPlayerAction))};
@@ -220,7 +209,7 @@ bool CopyProductionPlayerAction::RequireInputToCompleteAction(const GameActionEv
 
 bool CopyProductionPlayerAction::AskUserForInput(PlayerActionCallback callback)
 {
-    ICopyProductionPage* page = ICopyProductionPage::Get();
+    ICopyProductionPage* page = ViewsOf(m_Service).CopyProductionPage;
     if (!page) return false;
     SetEndOfPlayCallback(std::move(callback));
     m_CopyProductionCardDataSet = CreateCopyProductionCardDataSet();

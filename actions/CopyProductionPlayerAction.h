@@ -30,8 +30,6 @@ class ICopyProductionPage {
 public:
     virtual ~ICopyProductionPage() = default;
     virtual void Show(const std::vector<CopyProductionCardData>& candidates, std::function<void(int)> onSelected) = 0;
-    static ICopyProductionPage* Get();
-    static void Set(ICopyProductionPage* page);
 };
 
 class CopyProductionPlayerAction : public PlayerAction {

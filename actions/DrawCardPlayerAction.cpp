@@ -112,7 +112,7 @@ void DrawCardPlayerAction::HandleGameActionEvent(const GameActionEventPtr& event
         return;
     }
     ActionModelContext context(m_Service, data);
-    HudActionSequence sequence(!ShouldSkipAnimation());
+    HudActionSequence sequence(ViewsOf(m_Service).ScoreView, !ShouldSkipAnimation());
     for (QV_PlayerBoardData* board : m_PlayerBoards) {
         for (int card : data->DrawActionCards(event->Quantity, context)) board->AddCardToHand(card, context);
         sequence.AppendHandCardsChange(board->PlayerLocalID, event->Quantity, static_cast<int>(board->HandCards.size()));

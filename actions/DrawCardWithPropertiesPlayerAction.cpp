@@ -189,12 +189,12 @@ void DrawCardWithPropertiesPlayerAction::HandleGameActionEvent(const GameActionE
     const int player = event->PlayerLocalID;
     const int count = event->Quantity;
     const int handSize = board ? static_cast<int>(board->HandCards.size()) : 0;
-    auto arrive = [player, count, handSize, callback = std::move(callback)]() mutable {
-        HudActionSequence sequence(true);
+    auto arrive = [hud = ViewsOf(m_Service).ScoreView, player, count, handSize, callback = std::move(callback)]() mutable {
+        HudActionSequence sequence(hud, true);
         sequence.AppendHandCardsChange(player, count, handSize);
         sequence.Play(std::move(callback));
     };
-    ICardActionViews* views = ICardActionViews::Get();
+    ICardActionViews* views = ViewsOf(m_Service).CardActionViews;
     if (!views || kept.empty()) {
         arrive();
         return;

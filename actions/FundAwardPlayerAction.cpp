@@ -19,18 +19,6 @@
 using Orvo::Format;
 using Orvo::Log;
 
-namespace {
-IFundAwardsPage*& CurrentPage()
-{
-    static IFundAwardsPage* s_Page = nullptr;
-    return s_Page;
-}
-}  // namespace
-
-IFundAwardsPage* IFundAwardsPage::Get() { return CurrentPage(); }
-
-void IFundAwardsPage::Set(IFundAwardsPage* page) { CurrentPage() = page; }
-
 void FundAwardPlayerAction::RegisterFactories()
 {
     CardComponentFactories::RegisterPlayerAction(
@@ -101,7 +89,7 @@ void FundAwardPlayerAction::SetChosenAward(AwardPlayerAction& child)
 
 bool FundAwardPlayerAction::AskUserForInput(PlayerActionCallback callback)
 {
-    IFundAwardsPage* page = IFundAwardsPage::Get();
+    IFundAwardsPage* page = ViewsOf(m_Service).FundAwardsPage;
     if (!page) return false;
     SetEndOfPlayCallback(std::move(callback));
     GameActionEventPtr event = GetActionEvent();
@@ -112,7 +100,7 @@ bool FundAwardPlayerAction::AskUserForInput(PlayerActionCallback callback)
 
 void FundAwardPlayerAction::OnAwardChosen(EAwardType award)
 {
-    if (IFundAwardsPage* page = IFundAwardsPage::Get()) page->Pop();
+    if (IFundAwardsPage* page = ViewsOf(m_Service).FundAwardsPage) page->Pop();
     if (AwardPlayerAction* child = GetAwardAction(award)) SetChosenAward(*child);
     ConsumeEndOfPlayCallback();
 }

@@ -12,8 +12,6 @@ class AwardPlayerAction;
 class IFundAwardsPage {
 public:
     virtual ~IFundAwardsPage() = default;
-    static IFundAwardsPage* Get();
-    static void Set(IFundAwardsPage* page);
     virtual void Push(int price, std::function<void(EAwardType)> onAwardChosen) = 0;
     virtual void Pop() = 0;
 };

@@ -86,7 +86,7 @@ bool DrawHestrelTilePlayerAction::RequireInputToCompleteAction(const GameActionE
 
 bool DrawHestrelTilePlayerAction::AskUserForInput(PlayerActionCallback callback)
 {
-    IHestrelsBoardPage* page = IHestrelsBoardPage::Get();
+    IHestrelsBoardPage* page = ViewsOf(m_Service).HestrelsBoardPage;
     if (!page || !m_Service) return false;
     SetEndOfPlayCallback(std::move(callback));
     std::vector<EHestrelType> types;
@@ -101,7 +101,7 @@ void DrawHestrelTilePlayerAction::OnSelectionDone(const std::vector<EHestrelType
     GameActionEventPtr event = GetActionEvent();
     if (!event->ChosenCards) event->ChosenCards.emplace();
     for (EHestrelType tile : tiles) event->ChosenCards->push_back(static_cast<std::int32_t>(tile));
-    if (IHestrelsBoardPage* page = IHestrelsBoardPage::Get()) page->PopZoomedHestrels();
+    if (IHestrelsBoardPage* page = ViewsOf(m_Service).HestrelsBoardPage) page->PopZoomedHestrels();
     ConsumeEndOfPlayCallback();
 }
 
@@ -139,7 +139,7 @@ float DrawHestrelTilePlayerAction::EvaluateAIValueSpecific()
 
 void DrawHestrelTilePlayerAction::HandleGameActionEvent(const GameActionEventPtr& event, PlayerActionCallback callback)
 {
-    IHestrelsBoardPage* page = IHestrelsBoardPage::Get();
+    IHestrelsBoardPage* page = ViewsOf(m_Service).HestrelsBoardPage;
     const bool animate = !ShouldSkipAnimation() && page;
     if (animate) {
         page->PopZoomedHestrels();
@@ -234,7 +234,7 @@ bool ModifyHestrelTradeLevelPlayerAction::RequireInputToCompleteAction(const Gam
 
 bool ModifyHestrelTradeLevelPlayerAction::AskUserForInput(PlayerActionCallback callback)
 {
-    IHestrelsBoardPage* page = IHestrelsBoardPage::Get();
+    IHestrelsBoardPage* page = ViewsOf(m_Service).HestrelsBoardPage;
     if (!page) return false;
     SetEndOfPlayCallback(std::move(callback));
     page->ShowTradeLevelSelection(m_OwnerPlayerID, m_Value, m_ExcludeLastAffectedHestrel ? LastAffectedHestrel() : EHestrelType::Any,
@@ -247,7 +247,7 @@ void ModifyHestrelTradeLevelPlayerAction::OnHestrelsSelection(const std::vector<
     GameActionEventPtr event = GetActionEvent();
     if (!event->ChosenCards) event->ChosenCards.emplace();
     if (!tiles.empty()) event->ChosenCards->push_back(static_cast<std::int32_t>(tiles.front()));
-    if (IHestrelsBoardPage* page = IHestrelsBoardPage::Get()) page->PopZoomedHestrels();
+    if (IHestrelsBoardPage* page = ViewsOf(m_Service).HestrelsBoardPage) page->PopZoomedHestrels();
     ConsumeEndOfPlayCallback();
 }
 
@@ -296,7 +296,7 @@ void ModifyHestrelTradeLevelPlayerAction::HandleGameActionEvent(const GameAction
     // Kept with this game's tiles, so copies and other games have their own.
     QV_GameData* data = m_Service->GetGameData();
     if (data && data->HestrelsTiles) data->HestrelsTiles->LastAffectedHestrel = tile;
-    IHestrelsBoardPage* page = IHestrelsBoardPage::Get();
+    IHestrelsBoardPage* page = ViewsOf(m_Service).HestrelsBoardPage;
     if (ShouldSkipAnimation() || !page) {
         if (page) {
             page->PopZoomedHestrels();
@@ -354,7 +354,7 @@ void GainTradeFleetPlayerAction::HandleGameActionEvent(const GameActionEventPtr&
     QV_GameData* data = m_Service ? m_Service->GetGameData() : nullptr;
     QV_PlayerBoardData* board = data ? data->GetPlayerBoardData(event->PlayerLocalID) : nullptr;
     const int index = board ? static_cast<int>(board->m_TradeFleetsAvailable.size()) : 0;
-    IHestrelsBoardPage* page = IHestrelsBoardPage::Get();
+    IHestrelsBoardPage* page = ViewsOf(m_Service).HestrelsBoardPage;
     const bool shown = page && m_Service && m_Service->HasRunningGame() && !m_Service->IsReloadingGame();
     if (shown) page->ShowNewTradeFleet(event->PlayerLocalID, index, callback);
     if (board)

@@ -17,12 +17,6 @@
 
 namespace {
 
-IHestrelsBoardPage*& CurrentPage()
-{
-    static IHestrelsBoardPage* s_Page = nullptr;
-    return s_Page;
-}
-
 PlayerActionBank* BankOf(IActionContext& service, int player)
 {
     QV_GameData* data = service.GetGameData();
@@ -63,10 +57,6 @@ PlayerAction* CreateSubAction(IActionContext& service, QV_CardAction& definition
 }
 
 }  // namespace
-
-IHestrelsBoardPage* IHestrelsBoardPage::Get() { return CurrentPage(); }
-
-void IHestrelsBoardPage::Set(IHestrelsBoardPage* page) { CurrentPage() = page; }
 
 const QV_HestrelsTileData* HestrelsUtils::GetDefinition(IActionContext& service, EHestrelType tile)
 {
@@ -279,23 +269,18 @@ HandleHestrelBonusPlayerAction* HestrelsUtils::GetAllHestrelBonusForPlayer(IActi
     return bonus;
 }
 
-std::function<void(EHestrelType, int, bool)>& HestrelsUtils::AchievementTracker()
-{
-    static std::function<void(EHestrelType, int, bool)> tracker;
-    return tracker;
-}
-
 void HestrelsUtils::ManageAchievements(const QV_HestrelsTile& tile, IActionContext& service, int player, bool isTrade)
 {
     if (service.IsTutorialActive() || service.IsPlayerAI(player) || !service.HasRunningGame()) return;
     if (player != service.GetUserAllowedToPlayLocalID() || service.IsReloadingGame()) return;
-    if (AchievementTracker()) AchievementTracker()(tile.HestrelTileType(), tile.CurrentLevel(), isTrade);
+    const ActionViews& views = service.Views();
+    if (views.HestrelAchievements) views.HestrelAchievements(tile.HestrelTileType(), tile.CurrentLevel(), isTrade);
 }
 
 void HestrelsUtils::StartTradeBoardFlow(IActionContext& service, int player, bool alreadyPaid,
                                         IHestrelsBoardPage::Selection onSelected, bool blockBack)
 {
-    IHestrelsBoardPage* page = IHestrelsBoardPage::Get();
+    IHestrelsBoardPage* page = service.Views().HestrelsBoardPage;
     if (!page) return;
     QV_GameData* data = service.GetGameData();
     QV_PlayerBoardData* board = data ? data->GetPlayerBoardData(player) : nullptr;

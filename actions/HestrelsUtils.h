@@ -21,8 +21,6 @@ class IHestrelsBoardPage {
 public:
     using Selection = std::function<void(const std::vector<EHestrelType>& types, int tradeLevelSteps)>;
     virtual ~IHestrelsBoardPage() = default;
-    static IHestrelsBoardPage* Get();
-    static void Set(IHestrelsBoardPage* page);
 
     // Trade mode: the player picks a tile and up to maxExtraSteps track steps before trading.
     virtual void ShowTradeSelection(int player, bool alreadyPaid, int maxExtraSteps, Selection onSelected, bool blockBack) = 0;
@@ -69,10 +67,9 @@ public:
     static HandleHestrelBonusPlayerAction* GetTradeHestrelBonusForPlayer(IActionContext& service, EHestrelType tile, int player);
     static HandleHestrelBonusPlayerAction* GetAllHestrelBonusForPlayer(IActionContext& service, int player);
 
-    // Tells the achievement tracker of this device's human player about a trade or a build.
+    // Tells the game's achievement tracker (its views' HestrelAchievements) of this device's human player about a
+    // trade or a build.
     static void ManageAchievements(const QV_HestrelsTile& tile, IActionContext& service, int player, bool isTrade);
-    // The tracker: (tile, tile level, is a trade); none until the achievements are set up.
-    static std::function<void(EHestrelType, int, bool)>& AchievementTracker();
 
     static void StartTradeBoardFlow(IActionContext& service, int player, bool alreadyPaid,
                                     IHestrelsBoardPage::Selection onSelected, bool blockBack);

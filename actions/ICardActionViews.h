@@ -21,10 +21,6 @@ class ICardActionViews {
 public:
     virtual ~ICardActionViews() = default;
 
-    // The installed views; none in tests and headless games.
-    static ICardActionViews* Get();
-    static void Set(ICardActionViews* views);
-
     // The sell page's sell: the marked cards. When the page is already open (the sell-patents project was
     // chosen from it) it finishes its sell at once.
     virtual void RequestCardsToSell(int playerId, bool fromSellPatentsProject,
@@ -45,7 +41,7 @@ public:
     // Opens the card-actions pop-up in reuse mode (once any open one has closed).
     virtual void OpenCardActionsForReuse(int playerId) = 0;
 
-    // The "no card to play" pop-up through the installed views; done runs when it closes, at once when
-    // no views are installed or a replay runs.
-    static void ShowNoCardToPlay(bool isReplay, std::function<void()> done);
+    // The "no card to play" pop-up through the game's views; done runs when it closes, at once when
+    // there are none or a replay runs.
+    static void ShowNoCardToPlay(ICardActionViews* views, bool isReplay, std::function<void()> done);
 };

@@ -35,15 +35,4 @@ public:
     virtual void PopChooseResourceToConvert() {}
     // Removes every tile highlight of the planet board view.
     virtual void UnhighlightAllTiles() {}
-
-    // The installed pages, or none.
-    static IResourceChoicePages* Get() { return Current(); }
-    static void Set(IResourceChoicePages* pages) { Current() = pages; }
-
-private:
-    static IResourceChoicePages*& Current()
-    {
-        static IResourceChoicePages* s_Pages = nullptr;
-        return s_Pages;
-    }
 };

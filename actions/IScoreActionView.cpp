@@ -2,18 +2,6 @@
 
 #include <utility>
 
-namespace {
-IScoreActionView*& CurrentView()
-{
-    static IScoreActionView* s_View = nullptr;
-    return s_View;
-}
-}  // namespace
-
-IScoreActionView* IScoreActionView::Get() { return CurrentView(); }
-
-void IScoreActionView::Set(IScoreActionView* view) { CurrentView() = view; }
-
 void HudActionSequence::AppendResourceChange(int playerId, EResourceType type, int amount, bool production)
 {
     if (!m_View || amount == 0) return;

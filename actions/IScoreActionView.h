@@ -25,10 +25,6 @@ class IScoreActionView {
 public:
     virtual ~IScoreActionView() = default;
 
-    // The installed view, or none (tests, headless games).
-    static IScoreActionView* Get();
-    static void Set(IScoreActionView* view);
-
     // The bar of temperature, oxygen or the scale, or the ocean counter, shows the new value.
     virtual void SetGlobalParameterValue(EGlobalParameter parameter, int value, bool animate) = 0;
     virtual void PlaySound(const std::string& soundId) = 0;
@@ -42,11 +38,11 @@ public:
     virtual void PlaySequence(const std::vector<HudSequenceStep>& steps, std::function<void()> done) = 0;
 };
 
-// The HUD sequence of one handled action. Made inactive (animations skipped, or no view installed) it keeps no
-// step and Play calls done at once.
+// The HUD sequence of one handled action on the game's view. Made inactive (animations skipped, or no view) it
+// keeps no step and Play calls done at once.
 class HudActionSequence {
 public:
-    explicit HudActionSequence(bool animate) : m_View(animate ? IScoreActionView::Get() : nullptr) {}
+    HudActionSequence(IScoreActionView* view, bool animate) : m_View(animate ? view : nullptr) {}
     bool IsActive() const { return m_View != nullptr; }
     void AppendResourceChange(int playerId, EResourceType type, int amount, bool production = false);
     void AppendHandCardsChange(int playerId, int count, int handSize);

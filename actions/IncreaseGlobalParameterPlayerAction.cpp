@@ -86,7 +86,7 @@ void IncreaseGlobalParameterPlayerAction::HandleGameActionEvent(const GameAction
     }
     if (m_Service && m_Service->HasRunningGame()) {
         const bool animate = !m_Service->IsReloadingGame() && !m_Service->SettingsSkipAnimation(event->PlayerLocalID);
-        IScoreActionView* view = IScoreActionView::Get();
+        IScoreActionView* view = ViewsOf(m_Service).ScoreView;
         if (view && parameter) view->SetGlobalParameterValue(type, parameter->Value, animate);
         if (logged) LogInfoAction("Increased global parameter " + name + " in favor of player " + player);
         if (view && animate) view->PlaySound(RaiseSound);

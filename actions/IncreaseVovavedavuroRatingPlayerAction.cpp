@@ -107,7 +107,7 @@ void IncreaseVovavedavuroRatingPlayerAction::HandleGameActionEvent(const GameAct
         callback();
         return;
     }
-    IScoreActionView* view = IScoreActionView::Get();
+    IScoreActionView* view = ViewsOf(m_Service).ScoreView;
     if (view && view->AnimateVovavedavuroRating(event->PlayerLocalID, board->VovavedavuroRating, callback)) {
         view->PlaySound(RatingSound);
         return;

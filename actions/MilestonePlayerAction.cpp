@@ -108,7 +108,7 @@ void MilestonePlayerAction::HandleGameActionEvent(const GameActionEventPtr& even
     LogInfoAction(Format("Unlock milestone {0}", MilestoneName(milestone)));
     QV_GameData* data = m_Service ? m_Service->GetGameData() : nullptr;
     QV_PlayerBoardData* board = data ? data->GetPlayerBoardData(event->PlayerLocalID) : nullptr;
-    HudActionSequence sequence(m_Service && m_Service->HasRunningGame() && !m_Service->IsReloadingGame());
+    HudActionSequence sequence(ViewsOf(m_Service).ScoreView, m_Service && m_Service->HasRunningGame() && !m_Service->IsReloadingGame());
     int cost = m_MilestoneCost;
     if (board) {
         const int heat = GameActionEventExtension::GetResourceToSpend(*event, static_cast<std::int32_t>(EResourceType::Heat), false);

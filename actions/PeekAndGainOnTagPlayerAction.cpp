@@ -71,7 +71,7 @@ void PeekAndGainOnTagPlayerAction::HandleGameActionEvent(const GameActionEventPt
 
 void PeekAndGainOnTagPlayerAction::Animate(PlayerActionCallback callback, int cardId)
 {
-    ICardActionViews* views = ICardActionViews::Get();
+    ICardActionViews* views = ViewsOf(m_Service).CardActionViews;
     const bool local = m_Service && m_Service->GetUserAllowedToPlayLocalID() == OwnerPlayerID();
     if (views && local && cardId != 0 && !m_Service->IsReplay() && !ShouldSkipAnimation()) {
         views->ShowCards(OwnerPlayerID(), {cardId}, "Board/discarded", std::move(callback));

@@ -73,8 +73,8 @@ int CountNeighbourWaterTiles(const QV_GameBoardData& board, const QV_GridSlotTil
 }
 
 // A tray and tab change of the HUD, played as one step of the placement's sequence.
-void AppendHudStep(TileAnimationSequence* sequence, HudSequenceStep::EKind kind, int player, EResourceType type, int amount,
-                   int handSize = 0)
+void AppendHudStep(IScoreActionView* view, TileAnimationSequence* sequence, HudSequenceStep::EKind kind, int player,
+                   EResourceType type, int amount, int handSize = 0)
 {
     if (!sequence || amount == 0) return;
     HudSequenceStep step;
@@ -83,8 +83,8 @@ void AppendHudStep(TileAnimationSequence* sequence, HudSequenceStep::EKind kind,
     step.Resource = type;
     step.Amount = amount;
     step.HandSize = handSize;
-    sequence->Append([step] {
-        if (IScoreActionView* view = IScoreActionView::Get()) view->PlaySequence({step}, nullptr);
+    sequence->Append([view, step] {
+        if (view) view->PlaySequence({step}, nullptr);
     });
 }
 
@@ -307,7 +307,7 @@ void PlaceTilePlayerAction::LogInfoAction(const std::string& message) const
 
 bool PlaceTilePlayerAction::ShouldZoomTo(int playerId) const
 {
-    ITilePlacementGame* game = TilePlacementServices::Game();
+    ITilePlacementGame* game = ViewsOf(m_Service).TilePlacementGame;
     if (m_HasAutoZoomed || !game || !game->DoEnablePlanetShift()) return false;
     if (m_Service && m_Service->IsReplay()) return true;
     return (m_Service && m_Service->IsPlayerAI(playerId)) || game->IsMyOnlinePlayer(playerId);
@@ -328,7 +328,7 @@ void PlaceTilePlayerAction::HandleGameActionEvent(const GameActionEventPtr& even
         LogInfoAction(" Place tile " + NameOf(static_cast<EGridTileType>(event->TilePlacement->TileType)) + " on id " +
                   std::to_string(tileId));
 
-    ITileBoardView* view = TilePlacementServices::View();
+    ITileBoardView* view = ViewsOf(m_Service).TileBoard;
     if (ShouldSkipAnimation()) {
         PlaceTileOnBoard(*event, *slot, nullptr);
         if (view) view->ClearLocationName(tileId);
@@ -362,7 +362,7 @@ void PlaceTilePlayerAction::HandleGameActionEvent(const GameActionEventPtr& even
     if (view) view->ClearLocationName(tileId);
     m_TileID = -1;
     if (callback) sequence.Append(std::move(callback));
-    TilePlacementServices::Play(std::move(sequence));
+    TilePlacementServices::Play(ViewsOf(m_Service).TileBoard, std::move(sequence));
     LogInfoAction("Callback is called");
 }
 
@@ -373,7 +373,7 @@ void PlaceTilePlayerAction::PlaceTileOnBoard(const GameActionEvent& event, QV_Gr
     const int player = event.PlayerLocalID;
     slot.wasOrdalune = slot.IsPlacementOfType(EGridTileType::ReservedForOrdalune);
 
-    if (ITileBoardView* view = TilePlacementServices::View(); view && (sequence || (m_Service && m_Service->HasRunningGame()))) {
+    if (ITileBoardView* view = ViewsOf(m_Service).TileBoard; view && (sequence || (m_Service && m_Service->HasRunningGame()))) {
         QV_GameData* data = LiveData();
         const QV_PlayerBoardData* board = data ? data->GetPlayerBoardData(player) : nullptr;
         const EPlayerColor color = board ? board->PlayerColor : EPlayerColor::None;
@@ -421,7 +421,7 @@ void PlaceTilePlayerAction::GiveAdjacentWaterTileBonus(const GameActionEvent& ev
     QV_PlayerBoardData* board = data->GetPlayerBoardData(event.PlayerLocalID);
     if (!board) return;
     board->ResourceBank->MegaCredits()->IncrementQuantityValue(amount);
-    AppendHudStep(sequence, HudSequenceStep::EKind::ResourceChange, event.PlayerLocalID, EResourceType::MegaCredit, amount);
+    AppendHudStep(ViewsOf(m_Service).ScoreView, sequence, HudSequenceStep::EKind::ResourceChange, event.PlayerLocalID, EResourceType::MegaCredit, amount);
     if (sequence) sequence->AppendInterval(kAfterOceanMoneySeconds);
 }
 
@@ -444,13 +444,13 @@ void PlaceTilePlayerAction::GiveTilePlacementBonus(GameActionEvent& event, QV_Gr
         case EBonusType::Card: {
             if (running && m_Service->IsInFinalPlantConversionPhase()) break;
             if (data->CountRemaningActionCard() == 0) {
-                ITileBoardView* view = TilePlacementServices::View();
+                ITileBoardView* view = ViewsOf(m_Service).TileBoard;
                 if (view && running && !(m_Service && m_Service->IsReloadingGame())) view->ShowMessage("GameMessage/NoCardsDraw");
                 break;
             }
             const std::vector<int> drawn = data->DrawActionCards(count, model);
             board->AddCardsToHand(drawn, model);
-            AppendHudStep(sequence, HudSequenceStep::EKind::HandCardsChange, event.PlayerLocalID, EResourceType::MegaCredit,
+            AppendHudStep(ViewsOf(m_Service).ScoreView, sequence, HudSequenceStep::EKind::HandCardsChange, event.PlayerLocalID, EResourceType::MegaCredit,
                           static_cast<int>(drawn.size()), static_cast<int>(board->HandCards.size()));
             break;
         }
@@ -460,13 +460,13 @@ void PlaceTilePlayerAction::GiveTilePlacementBonus(GameActionEvent& event, QV_Gr
         case EBonusType::Heat: {
             const EResourceType type = BonusTypeHelper::GetCorrespondingResourceType(bonus);
             board->ResourceBank->GetResourceByType(type)->IncrementQuantityValue(count);
-            AppendHudStep(sequence, HudSequenceStep::EKind::ResourceChange, event.PlayerLocalID, type, count);
+            AppendHudStep(ViewsOf(m_Service).ScoreView, sequence, HudSequenceStep::EKind::ResourceChange, event.PlayerLocalID, type, count);
             break;
         }
         case EBonusType::Temperature:
             if (data->TemperatureLevel->HasReachedMaxValue()) break;
             data->TemperatureLevel->IncreaseValue(count, true, &model);
-            if (IScoreActionView* view = running ? IScoreActionView::Get() : nullptr)
+            if (IScoreActionView* view = running ? ViewsOf(m_Service).ScoreView : nullptr)
                 view->SetGlobalParameterValue(EGlobalParameter::TemperatureLevel, data->TemperatureLevel->Value, sequence != nullptr);
             board->IncreaseVovavedavuroRating(count, &model);
             break;
@@ -493,7 +493,7 @@ void PlaceTilePlayerAction::GiveTilePlacementBonus(GameActionEvent& event, QV_Gr
                 } else {
                     record->IncrementQuantityValue(-entry.Quantity);
                 }
-                AppendHudStep(sequence, HudSequenceStep::EKind::ResourceChange, event.PlayerLocalID,
+                AppendHudStep(ViewsOf(m_Service).ScoreView, sequence, HudSequenceStep::EKind::ResourceChange, event.PlayerLocalID,
                               static_cast<EResourceType>(entry.ResourceType), -entry.Quantity);
             }
             break;
@@ -553,7 +553,7 @@ float PlaceTilePlayerAction::EvaluateAIValueSpecific()
     AIPlayerDynamicValues* weights = PlayerDynamicValues();
     if (!data || !data->BoardData || !weights || !m_Service) return 0.f;
     std::vector<QV_GridSlotTileData*> candidates = GetLegalSlots(*data);
-    ITilePlacementGame* game = TilePlacementServices::Game();
+    ITilePlacementGame* game = ViewsOf(m_Service).TilePlacementGame;
     if (game && game->IsTutorialActive()) {
         const std::vector<int> unavailable = game->UnavailableTiles();
         candidates.erase(std::remove_if(candidates.begin(), candidates.end(),
@@ -608,7 +608,7 @@ void PlaceTilePlayerAction::CheckTileBonus(IActionContext* service, EGridTileTyp
         GetBonusFromPlacingTile(service, tileType, slot, ownerPlayerID, p);
         GetBonusFromPassiveEffects(service, action, slot, p);
     }
-    if (ITileBoardView* view = TilePlacementServices::View(); view && view->HasTileView(slot.TileID()))
+    if (ITileBoardView* view = ViewsOf(service).TileBoard; view && view->HasTileView(slot.TileID()))
         view->SetTileTooltip(slot.TileID(), action, true, slot.BonusTileToolTip->needDisplay);
 }
 
@@ -683,7 +683,7 @@ void PlaceTilePlayerAction::ResetBonusTileToolTip()
 {
     QV_GameData* data = LiveData();
     if (!data || !data->BoardData) return;
-    ITileBoardView* view = TilePlacementServices::View();
+    ITileBoardView* view = ViewsOf(m_Service).TileBoard;
     for (QV_GridSlotTileData* slot : data->BoardData->GetAvailableSlots(OwnerPlayerID())) {
         slot->BonusTileToolTip->Reset();
         if (view && view->HasTileView(slot->TileID())) view->SetTileTooltip(slot->TileID(), nullptr, false, false);
@@ -705,7 +705,7 @@ bool PlaceTilePlayerAction::AskUserForInput(PlayerActionCallback callback)
 
 std::vector<int> PlaceTilePlayerAction::HighlightAllAvailableTilesForPlacement()
 {
-    ITilePlacementGame* game = TilePlacementServices::Game();
+    ITilePlacementGame* game = ViewsOf(m_Service).TilePlacementGame;
     if (game && game->IsTutorialActive() && !TutorialForcedIds().empty()) {
         m_HighlightedIds = TutorialForcedIds();
         if (m_TilePlacementController) m_TilePlacementController->HighlightTiles(m_HighlightedIds);
@@ -727,7 +727,7 @@ bool PlaceTilePlayerAction::TryGetAutoZoomToMoonSequence(const std::vector<int>&
     QV_GridSlotTileData* slot = nullptr;
     if (highlightedIds.size() != 1 || !TryGetTileInfo(highlightedIds.front(), slot) || !slot->RequireZoom()) return false;
     const int id = slot->TileID();
-    ITileBoardView* view = TilePlacementServices::View();
+    ITileBoardView* view = ViewsOf(m_Service).TileBoard;
     if (!view) {
         // No board to fly over: the lone slot is confirmed at once.
         AskUserForTilePlacement();
@@ -749,7 +749,7 @@ bool PlaceTilePlayerAction::TryGetAutoZoomToMoonSequence(const std::vector<int>&
         m_HasAutoZoomed = true;
         PlaceTile(id);
     });
-    TilePlacementServices::Play(std::move(sequence));
+    TilePlacementServices::Play(ViewsOf(m_Service).TileBoard, std::move(sequence));
     return true;
 }
 
@@ -770,7 +770,7 @@ void PlaceTilePlayerAction::StopWaitingForTouch()
 void PlaceTilePlayerAction::HandleOnTouchUpEvent(const TileTouchData& touch)
 {
     if (touch.OverInterface || touch.StartedOverInterface || touch.IsDrag || touch.BoardTileID < 0) return;
-    ITileBoardView* view = TilePlacementServices::View();
+    ITileBoardView* view = ViewsOf(m_Service).TileBoard;
     const bool highlighted = view ? view->IsHighlighted(touch.BoardTileID)
                                   : std::find(m_HighlightedIds.begin(), m_HighlightedIds.end(), touch.BoardTileID) !=
                                         m_HighlightedIds.end();
@@ -782,13 +782,13 @@ void PlaceTilePlayerAction::HandleOnTouchUpEvent(const TileTouchData& touch)
 void PlaceTilePlayerAction::PlaceTile(int boardTileId)
 {
     StopWaitingForTouch();
-    if (ITileBoardView* view = TilePlacementServices::View()) view->UnhighlightAllTiles();
+    if (ITileBoardView* view = ViewsOf(m_Service).TileBoard) view->UnhighlightAllTiles();
     m_HighlightedIds.clear();
     QV_GridSlotTileData* slot = nullptr;
     if (!TryGetTileInfo(boardTileId, slot)) return;
     m_TileSlotOfPlacedTile = slot;
     QV_PlayerBoardData* board = PlayerBoardData();
-    ITileBoardView* view = TilePlacementServices::View();
+    ITileBoardView* view = ViewsOf(m_Service).TileBoard;
     const bool heatPayment = board && slot->ContainsPlacementBonus(EBonusType::Cost) && board->PassiveValues->CanPayWithHeat &&
                              board->ResourceBank->Heat()->Quantity() > 0;
     if (heatPayment && view) {
@@ -806,7 +806,7 @@ void PlaceTilePlayerAction::PlaceTile(int boardTileId)
 
 void PlaceTilePlayerAction::OnHeatPayed(int megaCredits, int heat)
 {
-    if (ITileBoardView* view = TilePlacementServices::View()) view->UnhighlightAllTiles();
+    if (ITileBoardView* view = ViewsOf(m_Service).TileBoard) view->UnhighlightAllTiles();
     GameActionEventPtr event = GetActionEvent();
     if (!event->ResourcesToSpend) event->ResourcesToSpend.emplace();
     auto set = [&](EResourceType type, int amount) {

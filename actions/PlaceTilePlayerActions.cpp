@@ -252,12 +252,4 @@ void PlaceTilePlayerAction::RegisterFactories()
     BonusPlayerAction::SetChildCreator(EBonusType::WaterTile, [](const PlayerActionCreationArgs& args) -> PlayerAction* {
         return CreatePlaceTilePlayerAction(args, EGridTileType::Ocean);
     });
-    TilePlacementServices::SetPassiveGrants([](const QV_PlayerBoardData& board, PlayerAction* action, bool onOrdaluneMarker) {
-        ResourceMap grants;
-        const auto* bank = dynamic_cast<const PlayerPassiveEffectBank*>(board.PassiveEffectBank.get());
-        if (!bank) return grants;
-        for (const auto& effect : bank->PassiveEffects())
-            if (effect) AddResourceModifiers(grants, effect->GetResourcesForAction(action, onOrdaluneMarker));
-        return grants;
-    });
 }

@@ -83,7 +83,7 @@ float ReUseActionPlayerAction::EvaluateAIValueSpecific()
 
 bool ReUseActionPlayerAction::AskUserForInput(PlayerActionCallback callback)
 {
-    ICardActionViews* views = ICardActionViews::Get();
+    ICardActionViews* views = ViewsOf(m_Service).CardActionViews;
     if (!views) return false;
     // The pop-up hands the picked blue action to the seat as its next action; this event completes now.
     views->OpenCardActionsForReuse(OwnerPlayerID());

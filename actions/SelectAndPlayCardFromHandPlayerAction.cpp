@@ -91,12 +91,13 @@ void SelectAndPlayCardFromHandPlayerAction::Choose(CardPlayerAction& card)
 
 void SelectAndPlayCardFromHandPlayerAction::FinishWithNothingPlayable()
 {
-    ICardActionViews::ShowNoCardToPlay(m_Service && m_Service->IsReplay(), [this] { ConsumeEndOfPlayCallback(); });
+    ICardActionViews::ShowNoCardToPlay(ViewsOf(m_Service).CardActionViews, m_Service && m_Service->IsReplay(),
+                                       [this] { ConsumeEndOfPlayCallback(); });
 }
 
 bool SelectAndPlayCardFromHandPlayerAction::AskUserForInput(PlayerActionCallback callback)
 {
-    ICardActionViews* views = ICardActionViews::Get();
+    ICardActionViews* views = ViewsOf(m_Service).CardActionViews;
     if (!views) return false;
     SetEndOfPlayCallback(std::move(callback));
     if (!CanActionBeExecuted()) {
@@ -120,7 +121,7 @@ void SelectAndPlayCardFromHandPlayerAction::OnCardPlayed(const CardPlayedParamet
     QV_PlayerBoardData* board = PlayerBoardData();
     auto* bank = board ? dynamic_cast<PlayerActionBank*>(board->PlayerActionBank.get()) : nullptr;
     CardPlayerAction* card = bank && played.CardId != m_CardID ? PlayerActionBank::FindCardPlayerAction(played.CardId, bank->AvailableActions) : nullptr;
-    ICardActionViews* views = ICardActionViews::Get();
+    ICardActionViews* views = ViewsOf(m_Service).CardActionViews;
     if (!card || !views) return;
     views->ConfirmCardPlay(OwnerPlayerID(), played.CardId, [this, card, played, views](bool yes) {
         if (!yes) {

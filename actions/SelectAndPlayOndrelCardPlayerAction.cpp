@@ -130,12 +130,13 @@ void SelectAndPlayOndrelCardPlayerAction::RemoveOndrelCardsOnlyFromHand(const st
 
 void SelectAndPlayOndrelCardPlayerAction::FinishWithNothingPlayable()
 {
-    ICardActionViews::ShowNoCardToPlay(m_Service && m_Service->IsReplay(), [this] { ConsumeEndOfPlayCallback(); });
+    ICardActionViews::ShowNoCardToPlay(ViewsOf(m_Service).CardActionViews, m_Service && m_Service->IsReplay(),
+                                       [this] { ConsumeEndOfPlayCallback(); });
 }
 
 bool SelectAndPlayOndrelCardPlayerAction::AskUserForInput(PlayerActionCallback callback)
 {
-    ICardActionViews* views = ICardActionViews::Get();
+    ICardActionViews* views = ViewsOf(m_Service).CardActionViews;
     QV_PlayerBoardData* board = PlayerBoardData();
     if (!views || !board) return false;
     SetEndOfPlayCallback(std::move(callback));
@@ -161,7 +162,7 @@ bool SelectAndPlayOndrelCardPlayerAction::AskUserForInput(PlayerActionCallback c
 void SelectAndPlayOndrelCardPlayerAction::OnCardPlayed(const CardPlayedParameters& played)
 {
     auto it = std::find(m_OndrelCards.begin(), m_OndrelCards.end(), played.CardId);
-    ICardActionViews* views = ICardActionViews::Get();
+    ICardActionViews* views = ViewsOf(m_Service).CardActionViews;
     if (it == m_OndrelCards.end() || !views) return;
     const auto index = static_cast<std::size_t>(it - m_OndrelCards.begin());
     views->ConfirmCardPlay(OwnerPlayerID(), played.CardId, [this, index, views](bool yes) {

@@ -21,21 +21,12 @@ using Orvo::Log;
 
 namespace {
 
-ISelfReplicatingRobotPage*& PageSlot()
-{
-    static ISelfReplicatingRobotPage* page = nullptr;
-    return page;
-}
-
 PlayerActionBank* BankOf(const QV_PlayerBoardData* board)
 {
     return board ? dynamic_cast<PlayerActionBank*>(board->PlayerActionBank.get()) : nullptr;
 }
 
 }  // namespace
-
-ISelfReplicatingRobotPage* ISelfReplicatingRobotPage::Get() { return PageSlot(); }
-void ISelfReplicatingRobotPage::Set(ISelfReplicatingRobotPage* page) { PageSlot() = page; }
 
 // ---- Shared ----
 
@@ -52,7 +43,7 @@ bool SelfReplicatingRobotPlayerAction::IsInteractive() const
 
 bool SelfReplicatingRobotPlayerAction::AskUserForInput(PlayerActionCallback callback)
 {
-    ISelfReplicatingRobotPage* page = ISelfReplicatingRobotPage::Get();
+    ISelfReplicatingRobotPage* page = ViewsOf(m_Service).RobotPage;
     if (!page || !IsInteractive() || Candidates().empty()) return false;
     SetEndOfPlayCallback(std::move(callback));
     if (page->ShowCardPick(OwnerPlayerID(), PicksFromHand(), [this](const std::vector<int>& cards) { OnCardsSelected(cards); }))

@@ -15,8 +15,6 @@ public:
     // fromHand: the player's candidate hand cards; otherwise the cards on the robot. One card is picked, without
     // cancel. False when nothing is shown.
     virtual bool ShowCardPick(int player, bool fromHand, Picked onPicked) = 0;
-    static ISelfReplicatingRobotPage* Get();
-    static void Set(ISelfReplicatingRobotPage* page);
 };
 
 class SelfReplicatingRobotPlayerAction : public PlayerAction {

@@ -73,7 +73,7 @@ float SellCardsPlayerAction::EvaluateAIValueSpecific()
 
 bool SellCardsPlayerAction::AskUserForInput(PlayerActionCallback callback)
 {
-    ICardActionViews* views = ICardActionViews::Get();
+    ICardActionViews* views = ViewsOf(m_Service).CardActionViews;
     if (!views) return false;
     SetEndOfPlayCallback(std::move(callback));
     m_WaitingForSell = true;
@@ -111,7 +111,7 @@ void SellCardsPlayerAction::HandleGameActionEvent(const GameActionEventPtr& even
     data->DiscardActionCards(cards, context);
     const int income = GetSellPrice() * static_cast<int>(cards.size());
     board->ResourceBank->GetResourceByType(EResourceType::MegaCredit)->IncrementQuantityValue(income);
-    HudActionSequence sequence(!ShouldSkipAnimation());
+    HudActionSequence sequence(ViewsOf(m_Service).ScoreView, !ShouldSkipAnimation());
     sequence.AppendHandCardsChange(event->PlayerLocalID, -static_cast<int>(cards.size()), static_cast<int>(board->HandCards.size()));
     sequence.AppendResourceChange(event->PlayerLocalID, EResourceType::MegaCredit, income);
     sequence.Play(std::move(callback));

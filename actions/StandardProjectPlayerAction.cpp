@@ -243,7 +243,7 @@ void StandardProjectPlayerAction::HandleGameActionEvent(const GameActionEventPtr
     const auto project = static_cast<EStandardProject>(event->StandardProjectType);
     board->AddToUsedStandardProjects(project);
     const Payment payment = ComputePayment(HeatInPayment(*event));
-    HudActionSequence sequence(m_Service->HasRunningGame() && !m_Service->IsReloadingGame());
+    HudActionSequence sequence(ViewsOf(m_Service).ScoreView, m_Service->HasRunningGame() && !m_Service->IsReloadingGame());
     if (payment.Heat > 0) {
         board->ResourceBank->GetResourceByType(EResourceType::Heat)->IncrementQuantityValue(-payment.Heat);
         sequence.AppendResourceChange(event->PlayerLocalID, EResourceType::Heat, -payment.Heat);

@@ -17,7 +17,7 @@ TilePlacementController::Slots TilePlacementController::GetTilesByRule(ETilePlac
     if (!board) return {};
 
     std::vector<int> forced;
-    ITilePlacementGame* game = TilePlacementServices::Game();
+    ITilePlacementGame* game = ViewsOf(m_Service).TilePlacementGame;
     if (game && game->IsTutorialActive() && game->GetForcedTilePositions(forced)) return board->GetGridElementsByID(forced);
 
     const int value = static_cast<int>(rule);
@@ -54,10 +54,10 @@ TilePlacementController::Slots TilePlacementController::HighlightTiles(ETilePlac
 
 void TilePlacementController::HighlightTiles(const Slots& slots) const
 {
-    ITileBoardView* view = TilePlacementServices::View();
+    ITileBoardView* view = ViewsOf(m_Service).TileBoard;
     if (!view) return;
     std::vector<int> notAllowed;
-    ITilePlacementGame* game = TilePlacementServices::Game();
+    ITilePlacementGame* game = ViewsOf(m_Service).TilePlacementGame;
     if (game && game->IsTutorialActive() && m_Service && m_Service->IsPlayerAI(m_PlayerID))
         notAllowed = game->NonAllowedAITilePlacement();
     for (QV_GridSlotTileData* slot : slots) {
@@ -69,7 +69,7 @@ void TilePlacementController::HighlightTiles(const Slots& slots) const
 
 void TilePlacementController::HighlightTiles(const std::vector<int>& ids) const
 {
-    ITileBoardView* view = TilePlacementServices::View();
+    ITileBoardView* view = ViewsOf(m_Service).TileBoard;
     if (!view) return;
     for (int id : ids) view->HighlightTile(id);
 }

@@ -1,28 +1,17 @@
 #include "actions/TilePlacementServices.h"
 
-namespace {
-
-ITileBoardView* s_View = nullptr;
-ITilePlacementGame* s_Game = nullptr;
-
-TilePlacementServices::PassiveGrants& Grants()
-{
-    static TilePlacementServices::PassiveGrants grants;
-    return grants;
-}
-
-}  // namespace
-
-ITileBoardView* TilePlacementServices::View() { return s_View; }
-void TilePlacementServices::SetView(ITileBoardView* view) { s_View = view; }
-ITilePlacementGame* TilePlacementServices::Game() { return s_Game; }
-void TilePlacementServices::SetGame(ITilePlacementGame* game) { s_Game = game; }
-void TilePlacementServices::SetPassiveGrants(PassiveGrants grants) { Grants() = std::move(grants); }
+#include "actions/PlayerPassiveEffect.h"
+#include "actions/PlayerPassiveEffectBank.h"
 
 ResourceMap TilePlacementServices::PassiveGrantsForAction(const QV_PlayerBoardData& board, PlayerAction* action,
                                                           bool onOrdaluneMarker)
 {
-    return Grants() ? Grants()(board, action, onOrdaluneMarker) : ResourceMap{};
+    ResourceMap grants;
+    const auto* bank = dynamic_cast<const PlayerPassiveEffectBank*>(board.PassiveEffectBank.get());
+    if (!bank) return grants;
+    for (const auto& effect : bank->PassiveEffects())
+        if (effect) AddResourceModifiers(grants, effect->GetResourcesForAction(action, onOrdaluneMarker));
+    return grants;
 }
 
 engine::Event<const TileTouchData&>& TilePlacementServices::OnTouchUpTrigger()
@@ -31,10 +20,10 @@ engine::Event<const TileTouchData&>& TilePlacementServices::OnTouchUpTrigger()
     return event;
 }
 
-void TilePlacementServices::Play(TileAnimationSequence sequence)
+void TilePlacementServices::Play(ITileBoardView* view, TileAnimationSequence sequence)
 {
-    if (s_View) {
-        s_View->PlaySequence(std::move(sequence));
+    if (view) {
+        view->PlaySequence(std::move(sequence));
         return;
     }
     for (TileSequenceStep& step : sequence.Steps)

@@ -1,6 +1,6 @@
 // What the tile placements need of the layers above them: the board view with its camera and pages, the touch
-// input, the tutorial, and the passive effects' grants. Nothing installed means a headless game: no view, no
-// tutorial, everything answered at once.
+// input and the tutorial (the game's views, actions/ActionViews.h), and the passive effects' grants. A game
+// without views is headless: no view, no tutorial, everything answered at once.
 #pragma once
 
 #include <functional>
@@ -86,16 +86,9 @@ public:
 class TilePlacementServices {
 public:
     // What one player's passive effects would grant for an action (summed per resource).
-    using PassiveGrants = std::function<ResourceMap(const QV_PlayerBoardData&, PlayerAction*, bool onOrdaluneMarker)>;
-
-    static ITileBoardView* View();
-    static void SetView(ITileBoardView* view);
-    static ITilePlacementGame* Game();
-    static void SetGame(ITilePlacementGame* game);
-    static void SetPassiveGrants(PassiveGrants grants);
     static ResourceMap PassiveGrantsForAction(const QV_PlayerBoardData& board, PlayerAction* action, bool onOrdaluneMarker);
     // Raised by the input layer when a touch ends.
     static engine::Event<const TileTouchData&>& OnTouchUpTrigger();
-    // Plays the sequence on the view, or every step at once without one.
-    static void Play(TileAnimationSequence sequence);
+    // Plays the sequence on the game's board view, or every step at once without one.
+    static void Play(ITileBoardView* view, TileAnimationSequence sequence);
 };

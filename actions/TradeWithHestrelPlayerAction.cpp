@@ -96,7 +96,7 @@ void TradeWithHestrelPlayerAction::SetupSubActionEvent(EHestrelType tileType, in
 
 bool TradeWithHestrelPlayerAction::AskUserForInput(PlayerActionCallback callback)
 {
-    if (!m_Service || !IHestrelsBoardPage::Get()) return false;
+    if (!m_Service || !ViewsOf(m_Service).HestrelsBoardPage) return false;
     SetEndOfPlayCallback(std::move(callback));
     HestrelsUtils::StartTradeBoardFlow(
         *m_Service, m_OwnerPlayerID, m_AlreadyPaidFor,
@@ -108,7 +108,7 @@ void TradeWithHestrelPlayerAction::OnHestrelSelected(const std::vector<EHestrelT
 {
     if (tiles.empty()) return;
     SetupSubActionEvent(tiles.front(), extraSteps);
-    if (IHestrelsBoardPage* page = IHestrelsBoardPage::Get()) {
+    if (IHestrelsBoardPage* page = ViewsOf(m_Service).HestrelsBoardPage) {
         page->ShowTradePayment(GetActionEvent(), [this] { OnTradePaymentDone(); });
     } else {
         OnTradePaymentDone();
@@ -117,7 +117,7 @@ void TradeWithHestrelPlayerAction::OnHestrelSelected(const std::vector<EHestrelT
 
 void TradeWithHestrelPlayerAction::OnTradePaymentDone()
 {
-    if (IHestrelsBoardPage* page = IHestrelsBoardPage::Get()) page->PopZoomedHestrels();
+    if (IHestrelsBoardPage* page = ViewsOf(m_Service).HestrelsBoardPage) page->PopZoomedHestrels();
     ConsumeEndOfPlayCallback();
 }
 
@@ -137,7 +137,7 @@ void TradeWithHestrelPlayerAction::HandleGameActionEvent(const GameActionEventPt
         tile->SetTradingPlayer(m_OwnerPlayerID);
     }
     const bool skip = ShouldSkipAnimation();
-    IHestrelsBoardPage* page = IHestrelsBoardPage::Get();
+    IHestrelsBoardPage* page = ViewsOf(m_Service).HestrelsBoardPage;
     QV_PlayerBoardData* owner = PlayerBoardData();
     if (owner) {
         auto fleet = std::find(owner->m_TradeFleetsAvailable.begin(), owner->m_TradeFleetsAvailable.end(), true);
@@ -151,7 +151,7 @@ void TradeWithHestrelPlayerAction::HandleGameActionEvent(const GameActionEventPt
             if (!record) continue;
             record->IncrementQuantityValue(-payment.Quantity);
             if (showChanges)
-                if (IScoreActionView* view = IScoreActionView::Get())
+                if (IScoreActionView* view = ViewsOf(m_Service).ScoreView)
                     view->ShowResourceChange(event->PlayerLocalID, static_cast<EResourceType>(payment.ResourceType), -payment.Quantity);
         }
     }

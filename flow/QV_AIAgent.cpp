@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "actions/EndTurnPlayerAction.h"
+#include "actions/HandleHestrelBonusPlayerAction.h"
+#include "actions/HestrelsUtils.h"
 #include "actions/LiveEvaluationScope.h"
 #include "actions/PlayerAction.h"
 #include "actions/PlayerActionBank.h"
@@ -40,7 +42,6 @@ using Fennick::CorvaneModule::AiAgent;
 using Fennick::CorvaneModule::Player;
 
 namespace {
-IAIAgentPresenter* s_AIPresenter = nullptr;
 constexpr int BUILDING_COST_CARD_ID = 7;
 constexpr int STEEL_BONUS_CARD_ID = 13;
 
@@ -66,8 +67,6 @@ QVD::SeededRandom& GlobalRandom()
 }
 }  // namespace
 
-IAIAgentPresenter* IAIAgentPresenter::Instance() { return s_AIPresenter; }
-void IAIAgentPresenter::SetInstance(IAIAgentPresenter* presenter) { s_AIPresenter = presenter; }
 
 QV_AIAgent::QV_AIAgent(Player* owner) : AiAgent(owner) {}
 
@@ -231,8 +230,8 @@ void QV_AIAgent::SelectCorporation(std::vector<ECorporationType>& offered, Corpo
         Orvo::Log::Error(Orvo::Format("No corporation available for {0}. Selected Beginner corp.", LocalId()),
                          Orvo::LogTags::AI);
     }
-    if (s_DebugCheatCorporations && position >= 0) {
-        const auto& cheats = *s_DebugCheatCorporations;
+    if (game && game->DebugCheatCorporations && position >= 0) {
+        const auto& cheats = *game->DebugCheatCorporations;
         if (position < static_cast<int>(cheats.size()) && cheats[static_cast<std::size_t>(position)] != ECorporationType::None) {
             choice = cheats[static_cast<std::size_t>(position)];
         }
@@ -423,8 +422,8 @@ PlayerAction* QV_AIAgent::GetTradeSubAction()
         change->ActionType != static_cast<std::int32_t>(EActionType::TradeWithHestrel)) {
         return nullptr;
     }
-    if (!s_TradeHestrelBonus) return nullptr;
-    return s_TradeHestrelBonus(*game, static_cast<EHestrelType>(change->IntData), game->GameInfo->CurrentPlayerLocalId());
+    return HestrelsUtils::GetTradeHestrelBonusForPlayer(*game, static_cast<EHestrelType>(change->IntData),
+                                                       game->GameInfo->CurrentPlayerLocalId());
 }
 
 void QV_AIAgent::SelectAction(ActionSelectedCallback callback)
@@ -531,7 +530,7 @@ void QV_AIAgent::SelectSolarPhaseGlobalParameter(GlobalParameterSelectedCallback
     auto answer = [callback, choice] {
         if (callback) callback(static_cast<int>(choice));
     };
-    IAIAgentPresenter* presenter = IAIAgentPresenter::Instance();
+    IAIAgentPresenter* presenter = game ? game->Views().AIAgent : nullptr;
     const bool reloading = game && game->IsReloadingGame();
     if (presenter && !reloading) {
         presenter->ShowCallout(text, 2.0f, answer);

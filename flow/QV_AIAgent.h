@@ -16,13 +16,11 @@ class QV_Game;
 class QV_Player;
 class QV_PlayerBoardData;
 
-// What the AI shows of its solar-phase choice: a centred callout that answers when it ends. Without an
-// installed presenter the callout ends at once.
+// What the AI shows of its solar-phase choice: a centred callout that answers when it ends (the game's views,
+// GameViews::AIAgent). Without one the callout ends at once.
 class IAIAgentPresenter {
 public:
     virtual ~IAIAgentPresenter() = default;
-    static IAIAgentPresenter* Instance();
-    static void SetInstance(IAIAgentPresenter* presenter);
     // Hides a callout being shown, then shows the text for the duration and calls back when it ends.
     virtual void ShowCallout(const std::string& text, float durationSeconds, std::function<void()> ended) = 0;
 };
@@ -34,10 +32,6 @@ public:
     EAILevel AILevel = EAILevel::None;
     bool HasToPass = false;
 
-    // The trade bonus of a traded hestrel tile for a player (the Hestrel tile rules provide it).
-    static inline std::function<PlayerAction*(QV_Game&, EHestrelType, int)> s_TradeHestrelBonus;
-    // The developer cheats' corporations by seat position (None: no override); none when the cheats are off.
-    static inline const std::vector<ECorporationType>* s_DebugCheatCorporations = nullptr;
 
     void SetAILevel(EAILevel level) { AILevel = level; }
     QV_Player* Seat() const;

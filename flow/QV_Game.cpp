@@ -93,6 +93,13 @@ QV_Game::QV_Game() : GameFlow(std::make_unique<::GameFlow>())
 QV_Game::~QV_Game()
 {
     if (m_SaveSettings) Fennick::SaveModule::SaveGameManager::CurrentGame = nullptr;
+    DetachViews();
+}
+
+void QV_Game::DetachViews()
+{
+    if (m_ViewsPresenter && IQV_GamePresenter::Instance() == m_ViewsPresenter) m_ViewsPresenter->AttachViews(nullptr);
+    m_ViewsPresenter = nullptr;
 }
 
 const QV_GameDataSet* QV_Game::DataSet() const
@@ -127,6 +134,10 @@ void QV_Game::Begin()
 {
     Orvo::Log::Info("Begin Game", Orvo::GameLogTags::CoreApplication);
     IQV_GamePresenter* presenter = IQV_GamePresenter::Instance();
+    if (presenter) {
+        presenter->AttachViews(&m_Views);
+        m_ViewsPresenter = presenter;
+    }
     PlayerLogger = presenter ? presenter->CreateGameLogger(*this) : nullptr;
 
     m_InitializationRunning = true;
@@ -218,6 +229,7 @@ void QV_Game::Update()
 void QV_Game::End()
 {
     Orvo::Log::Info("End Game", Orvo::GameLogTags::CoreApplication);
+    DetachViews();
     if (m_SaveSettings) {
         Fennick::SaveModule::SaveGameManager::CurrentGame = nullptr;
         m_SaveSettings.reset();
@@ -315,7 +327,7 @@ void QV_Game::SetupHestrels()
     const int count = seats == 2 ? 5 : (GameInfo->IsSoloModeGame() ? 4 : seats + 2);
     QVD::ListExtension::ShuffleRandom(types, m_RandomService->SynchronizedRandom);
 
-    const QV_CustomSetupData* developer = s_DeveloperSetup;
+    const QV_CustomSetupData* developer = DeveloperSetup;
     if (developer && !developer->InitialTopDeckHestrels.empty()) {
         for (auto it = developer->InitialTopDeckHestrels.rbegin(); it != developer->InitialTopDeckHestrels.rend(); ++it) {
             types.erase(std::remove(types.begin(), types.end(), *it), types.end());
@@ -413,7 +425,7 @@ void QV_Game::FinishQuit()
         if (handler) {
             if (task.Forfeit) {
                 handler->ForfeitGame(-1);
-                if (s_AddGameToIgnore) s_AddGameToIgnore(GameInfo->GameID);
+                if (m_Views.AddGameToIgnore) m_Views.AddGameToIgnore(GameInfo->GameID);
             } else {
                 handler->LeaveGame(handler->IsAuthenticated());
             }
@@ -691,7 +703,7 @@ bool QV_Game::UseExtendedStart() const { return GameInfo && GameInfo->UseExtende
 
 bool QV_Game::UseBeginnerCorporation() const { return GameInfo && GameInfo->UseBeginnerCorporation; }
 
-bool QV_Game::SkipHestrelsSelection() const { return s_DeveloperSetup && s_DeveloperSetup->SkipHestrelsSelection; }
+bool QV_Game::SkipHestrelsSelection() const { return DeveloperSetup && DeveloperSetup->SkipHestrelsSelection; }
 
 void QV_Game::SetPaused(bool paused)
 {
@@ -854,7 +866,7 @@ EAILevel QV_Game::GetSeatAIAgentLevel(int playerLocalId) const
 
 bool QV_Game::IsTutorialActive() const
 {
-    if (s_IsTutorialActive) return s_IsTutorialActive();
+    if (m_Views.IsTutorialActive) return m_Views.IsTutorialActive();
     if (GetVariantType() == EGameVariant::Tutorial) return true;
     return GameInfo && GameInfo->LocalGameSave && GameInfo->LocalGameSave->IsTutorial;
 }

@@ -11,6 +11,7 @@
 #include "actions/ActionContext.h"
 #include "flow/CorporationSetup.h"
 #include "flow/FlowStateContext.h"
+#include "flow/GameViews.h"
 #include "engine/core/Event.h"
 #include "model/Game.h"
 #include "model/GameActionEvent.h"
@@ -49,8 +50,13 @@ public:
 class IQV_GamePresenter {
 public:
     virtual ~IQV_GamePresenter() = default;
+    // The game scene's presenter: one for the application, installed while the game scene shows.
     static IQV_GamePresenter* Instance();
     static void SetInstance(IQV_GamePresenter* presenter);
+
+    // The game's views are filled by the presenter from now on (and its later views too), until the game
+    // detaches them (nullptr) when it ends.
+    virtual void AttachViews(GameViews* views) = 0;
 
     // Pushes the HUD page for the game.
     virtual void PushHUDPage(QV_Game& game) = 0;
@@ -145,10 +151,10 @@ public:
     void ShowErrorLoadingPopup();
     // The longest an online quit waits for a handled action's commit, in frames.
     static constexpr int QuitCommitWaitFrameLimit = 600;
-    // Adds a forfeited online game to the application's ignored games and saves them (the configuration's).
-    static inline std::function<void(std::int64_t)> s_AddGameToIgnore;
     // The developer set-up of a cheat game (top-deck hestrels, skipped hestrel selection); none in ordinary play.
-    static inline const QV_CustomSetupData* s_DeveloperSetup = nullptr;
+    const QV_CustomSetupData* DeveloperSetup = nullptr;
+    // The developer cheats' corporations of the AI seats by seat position (None: no override); none when off.
+    const std::vector<ECorporationType>* DebugCheatCorporations = nullptr;
 
     void CompleteSolarPhaseStep(EGameExtension extension, bool completed) override;
     int GetPlayerConversionCost(int playerLocalId, EResourceType resource) const;
@@ -191,7 +197,9 @@ public:
     EAILevel GetSeatAIAgentLevel(int playerLocalId) const override;
     // The tutorial manager's answer when it is installed; without one, a tutorial runs in a tutorial game.
     bool IsTutorialActive() const override;
-    static inline std::function<bool()> s_IsTutorialActive;
+    // The game's pages and views (empty in a headless game).
+    GameViews& Views() override { return m_Views; }
+    const GameViews& Views() const override { return m_Views; }
 
     // IFlowGame.
     void InitializeActionBank(int playerLocalId) override;
@@ -285,7 +293,11 @@ private:
     void FinishQuit();
     bool HasHandledActionToCommit() const;
     Fennick::SaveModule::LocalGameSettings SaveSettings() const;
+    // Gives the game's views back to the presenter that fills them.
+    void DetachViews();
 
+    GameViews m_Views;
+    IQV_GamePresenter* m_ViewsPresenter = nullptr;
     QV_GameModelContext m_ModelContext{*this};
     CorporationSetup m_CorporationSetup{*this};
     bool m_InitializationComplete = false;

@@ -45,7 +45,6 @@ using Fennick::CorvaneModule::HumanAgent;
 using Fennick::CorvaneModule::Player;
 
 namespace {
-IHumanAgentPresenter* s_HumanPresenter = nullptr;
 constexpr float kAnswerDelaySeconds = 0.5f;
 
 std::string Localized(const std::string& key) { return QV_Localization::GetLocalizedText(key); }
@@ -92,8 +91,6 @@ int CheckIncreaseGlobalParametersInChildrens(PlayerAction* action)
 bool IsSpendToGain(const PlayerAction* action) { return action && action->ClassName() == "SpendToGainPlayerAction"; }
 }  // namespace
 
-IHumanAgentPresenter* IHumanAgentPresenter::Instance() { return s_HumanPresenter; }
-void IHumanAgentPresenter::SetInstance(IHumanAgentPresenter* presenter) { s_HumanPresenter = presenter; }
 
 QV_HumanAgent::QV_HumanAgent(Player* owner) : HumanAgent(owner), m_AIAgent(std::make_unique<QV_AIAgent>(owner))
 {
@@ -108,6 +105,12 @@ QV_Game* QV_HumanAgent::CurrentGame() const
 {
     auto* seat = dynamic_cast<QV_Player*>(Owner);
     return seat ? seat->Game() : nullptr;
+}
+
+IHumanAgentPresenter* QV_HumanAgent::Pages() const
+{
+    QV_Game* game = CurrentGame();
+    return game ? game->Views().HumanAgent : nullptr;
 }
 
 int QV_HumanAgent::LocalId() const
@@ -220,7 +223,7 @@ void QV_HumanAgent::ShowOptional(IHumanAgentPresenter& pages, const std::string&
 void QV_HumanAgent::HandleOvercharge(PlayerAction* action, bool confirmation, std::function<void()> yes,
                                      std::function<void()> no, const std::string& text)
 {
-    IHumanAgentPresenter* pages = IHumanAgentPresenter::Instance();
+    IHumanAgentPresenter* pages = Pages();
     const int parameter = CheckIncreaseGlobalParametersInChildrens(action);
     if (pages && parameter != -1 && IsAtMax(CurrentGame(), static_cast<EGlobalParameter>(parameter))) {
         pages->ShowYesNo("Menus/Confirm", Localized("Popup/OverchargeWarning"), EPopupIcon::None, std::move(yes),
@@ -238,7 +241,7 @@ void QV_HumanAgent::HandleOvercharge(PlayerAction* action, bool confirmation, st
 
 void QV_HumanAgent::SelectAction(ActionSelectedCallback callback)
 {
-    IHumanAgentPresenter* pages = IHumanAgentPresenter::Instance();
+    IHumanAgentPresenter* pages = Pages();
     if (!pages) {
         m_AIAgent->SelectAction(std::move(callback));
         return;
@@ -266,7 +269,7 @@ bool QV_HumanAgent::HandleForcedAction()
 {
     QV_PlayerBoardData* board = Board();
     QV_Game* game = CurrentGame();
-    IHumanAgentPresenter* pages = IHumanAgentPresenter::Instance();
+    IHumanAgentPresenter* pages = Pages();
     if (!board || !game || !pages || board->ForcedCorporationActions.empty()) return false;
     PlayerAction* action = board->ForcedCorporationActions.front();
     board->ForcedCorporationActions.erase(board->ForcedCorporationActions.begin());
@@ -284,7 +287,7 @@ void QV_HumanAgent::HandlePlayForcedAction(PlayerAction* action)
 {
     QV_Game* game = CurrentGame();
     QV_PlayerBoardData* board = Board();
-    IHumanAgentPresenter* pages = IHumanAgentPresenter::Instance();
+    IHumanAgentPresenter* pages = Pages();
     if (!game || !board || !pages || game->IsTutorialActive()) return;
     const bool playable = action && action->CanPlayAction();
     const std::string corporation = Orvo::EnumInfo<ECorporationType>::GetName(board->Corporation);
@@ -316,7 +319,7 @@ bool QV_HumanAgent::HandleSubAction()
 
 void QV_HumanAgent::SelectOndrelAction(ActionSelectedCallback callback)
 {
-    IHumanAgentPresenter* pages = IHumanAgentPresenter::Instance();
+    IHumanAgentPresenter* pages = Pages();
     if (!pages) {
         m_AIAgent->SelectOndrelAction(std::move(callback));
         return;
@@ -351,7 +354,7 @@ void QV_HumanAgent::SelectOndrelAction(ActionSelectedCallback callback)
 
 void QV_HumanAgent::HandleSelectStandardProjectSelection(EStandardProject project, int heatToSpend, EHestrelType hestrel)
 {
-    IHumanAgentPresenter* pages = IHumanAgentPresenter::Instance();
+    IHumanAgentPresenter* pages = Pages();
     QV_PlayerBoardData* board = Board();
     if (!pages || !board || !board->PlayerActionBank) return;
     StandardProjectPlayerAction* action = FindBankAction<StandardProjectPlayerAction>(
@@ -369,7 +372,7 @@ void QV_HumanAgent::HandleSelectStandardProjectSelection(EStandardProject projec
         return;
     }
     auto yes = [this, action, heatToSpend, hestrel, project] {
-        IHumanAgentPresenter* current = IHumanAgentPresenter::Instance();
+        IHumanAgentPresenter* current = Pages();
         if (current) current->PopPage(EHumanAgentPage::ActionPopup);
         DisableHud();
         RecordResourceToSpend(action, EResourceType::Heat, heatToSpend);
@@ -447,10 +450,10 @@ void QV_HumanAgent::HandleSelectAwardSelection(int type, int heatToSpend)
 
 void QV_HumanAgent::ConfirmAchievementPurchase(PlayerAction* action, const std::string& text, int heatToSpend)
 {
-    IHumanAgentPresenter* pages = IHumanAgentPresenter::Instance();
+    IHumanAgentPresenter* pages = Pages();
     if (!pages) return;
     ShowOptional(*pages, text, EPopupIcon::None, [this, action, heatToSpend] {
-        if (IHumanAgentPresenter* current = IHumanAgentPresenter::Instance()) current->PopPage(EHumanAgentPage::ActionPopup);
+        if (IHumanAgentPresenter* current = Pages()) current->PopPage(EHumanAgentPage::ActionPopup);
         DisableHud();
         RecordResourceToSpend(action, EResourceType::Heat, heatToSpend);
         InvokeSelectActionCallback(action);
@@ -459,7 +462,7 @@ void QV_HumanAgent::ConfirmAchievementPurchase(PlayerAction* action, const std::
 
 void QV_HumanAgent::HandleSelectConversionSelection(EResourceType resource)
 {
-    IHumanAgentPresenter* pages = IHumanAgentPresenter::Instance();
+    IHumanAgentPresenter* pages = Pages();
     QV_PlayerBoardData* board = Board();
     auto* bank = board ? dynamic_cast<PlayerActionBank*>(board->PlayerActionBank.get()) : nullptr;
     QV_Game* game = CurrentGame();
@@ -501,7 +504,7 @@ void QV_HumanAgent::HandleSelectConversionSelection(EResourceType resource)
 
 void QV_HumanAgent::HandlePlayCard(int cardId, const std::map<EResourceType, int>& resourcesToConvert)
 {
-    IHumanAgentPresenter* pages = IHumanAgentPresenter::Instance();
+    IHumanAgentPresenter* pages = Pages();
     QV_PlayerBoardData* board = Board();
     auto* bank = board ? dynamic_cast<PlayerActionBank*>(board->PlayerActionBank.get()) : nullptr;
     QV_Game* game = CurrentGame();
@@ -518,7 +521,7 @@ void QV_HumanAgent::HandlePlayCard(int cardId, const std::map<EResourceType, int
     const bool ondrel = std::find(board->HandOndrelCards.begin(), board->HandOndrelCards.end(), cardId) !=
                         board->HandOndrelCards.end();
     auto yes = [this, action, resourcesToConvert] {
-        if (IHumanAgentPresenter* current = IHumanAgentPresenter::Instance()) {
+        if (IHumanAgentPresenter* current = Pages()) {
             current->PopPage(EHumanAgentPage::ExpandPlayerCardsPage);
             current->PopPage(EHumanAgentPage::CardSelectionPage);
             current->PopPage(EHumanAgentPage::ViewPlayerCardsPage);
@@ -532,7 +535,7 @@ void QV_HumanAgent::HandlePlayCard(int cardId, const std::map<EResourceType, int
         InvokeSelectActionCallback(action);
     };
     auto no = [this, cardId, ondrel] {
-        IHumanAgentPresenter* current = IHumanAgentPresenter::Instance();
+        IHumanAgentPresenter* current = Pages();
         QV_PlayerBoardData* owner = Board();
         if (!current || !owner) return;
         current->PushExpandPlayerCardsPage(LocalId(), cardId,
@@ -562,7 +565,7 @@ void QV_HumanAgent::HandlePlayBlueCardAction(PlayerAction* cardAction, const std
     };
     auto yes = [this, cardAction, record] {
         DisableHud();
-        if (IHumanAgentPresenter* current = IHumanAgentPresenter::Instance()) current->HideResourcePanel();
+        if (IHumanAgentPresenter* current = Pages()) current->HideResourcePanel();
         for (PlayerAction* child : cardAction->ChildActions()) {
             if (IsSpendToGain(child)) {
                 record(child);
@@ -575,7 +578,7 @@ void QV_HumanAgent::HandlePlayBlueCardAction(PlayerAction* cardAction, const std
         InvokeSelectActionCallback(cardAction);
     };
     auto no = [this] {
-        if (IHumanAgentPresenter* current = IHumanAgentPresenter::Instance()) current->PushCardActionsPopup(LocalId());
+        if (IHumanAgentPresenter* current = Pages()) current->PushCardActionsPopup(LocalId());
     };
     HandleOvercharge(cardAction, confirmation, yes, no, Localized("GameMessage/PlayBlueCardConfirm"));
 }
@@ -588,7 +591,7 @@ void QV_HumanAgent::HandlePlayTradeAction(PlayerAction* tradeAction, bool fromAc
         InvokeSelectActionCallback(tradeAction);
     };
     auto no = [this, fromActionPopup] {
-        IHumanAgentPresenter* current = IHumanAgentPresenter::Instance();
+        IHumanAgentPresenter* current = Pages();
         if (fromActionPopup && current) current->PushCardActionsPopup(LocalId());
     };
     HandleOvercharge(tradeAction, confirmation, yes, no, Localized("GameMessage/PlayTradeConfirm"));
@@ -605,7 +608,7 @@ void QV_HumanAgent::InvokeSelectActionCallbackForSellPatentAction()
 
 void QV_HumanAgent::SelectCorporation(std::vector<ECorporationType>& offered, CorporationSelectedCallback callback)
 {
-    IHumanAgentPresenter* pages = IHumanAgentPresenter::Instance();
+    IHumanAgentPresenter* pages = Pages();
     if (!pages) {
         m_AIAgent->SelectCorporation(offered, std::move(callback));
         return;
@@ -637,7 +640,7 @@ void QV_HumanAgent::HandleCorporationSelected(ECorporationType corporation)
 
 void QV_HumanAgent::SelectOndrelCardsToKeep(std::vector<int> offered, CardsSelectedCallback callback)
 {
-    IHumanAgentPresenter* pages = IHumanAgentPresenter::Instance();
+    IHumanAgentPresenter* pages = Pages();
     if (!pages) {
         m_AIAgent->SelectOndrelCardsToKeep(std::move(offered), std::move(callback));
         return;
@@ -673,7 +676,7 @@ ECorporationType QV_HumanAgent::SelectedCorporation() const
 
 void QV_HumanAgent::SelectCardsToKeep(std::vector<int> offered, CardsSelectedCallback callback)
 {
-    IHumanAgentPresenter* pages = IHumanAgentPresenter::Instance();
+    IHumanAgentPresenter* pages = Pages();
     if (!pages) {
         m_AIAgent->SelectCardsToKeep(std::move(offered), std::move(callback));
         return;
@@ -729,7 +732,7 @@ void QV_HumanAgent::HandleCardsSelected()
 
 void QV_HumanAgent::SelectDraftCard(DraftCardEvent& event, int countToSelect)
 {
-    IHumanAgentPresenter* pages = IHumanAgentPresenter::Instance();
+    IHumanAgentPresenter* pages = Pages();
     if (!pages) {
         m_AIAgent->SelectDraftCard(event, countToSelect);
         return;
@@ -781,7 +784,7 @@ int QV_HumanAgent::AvailableConversionsCount() const
 
 void QV_HumanAgent::SelectPlantConversion(TilesSelectedCallback callback)
 {
-    IHumanAgentPresenter* pages = IHumanAgentPresenter::Instance();
+    IHumanAgentPresenter* pages = Pages();
     if (!pages) {
         // The tiles are handed over when the seat closes the conversion.
         m_OnPlantConversionSelected = std::move(callback);
@@ -798,7 +801,7 @@ void QV_HumanAgent::SelectPlantConversion(TilesSelectedCallback callback)
 
 void QV_HumanAgent::UpdateLastPlantConversionHighlight(int playerLocalId)
 {
-    IHumanAgentPresenter* pages = IHumanAgentPresenter::Instance();
+    IHumanAgentPresenter* pages = Pages();
     QV_Game* game = CurrentGame();
     if (!pages) return;
     pages->RemoveAllHighlights();
@@ -813,7 +816,7 @@ void QV_HumanAgent::UpdateLastPlantConversionHighlight(int playerLocalId)
 
 void QV_HumanAgent::ShowLastPlantConversionCallout(int available)
 {
-    IHumanAgentPresenter* pages = IHumanAgentPresenter::Instance();
+    IHumanAgentPresenter* pages = Pages();
     QV_Game* game = CurrentGame();
     const bool hasSlot = game && game->GameData && game->GameData->BoardData &&
                          !game->GameData->BoardData->GetAvailableGreenerySlots(LocalId()).empty();
@@ -831,7 +834,7 @@ void QV_HumanAgent::ShowLastPlantConversionCallout(int available)
 
 void QV_HumanAgent::HandleEndGamePhaseInput(int tileId)
 {
-    IHumanAgentPresenter* pages = IHumanAgentPresenter::Instance();
+    IHumanAgentPresenter* pages = Pages();
     auto* seat = dynamic_cast<QV_Player*>(Owner);
     if (!pages || !seat || tileId < 0) return;
     if (std::find(m_HighlightedTiles.begin(), m_HighlightedTiles.end(), tileId) == m_HighlightedTiles.end()) return;
@@ -848,7 +851,7 @@ void QV_HumanAgent::HandleEndGamePhaseInput(int tileId)
     m_HighlightedTiles.clear();
     m_FinalConvertionSelectedTileIDs.push_back(tileId);
     seat->ConvertPlantOnTile(tileId, [this] {
-        IHumanAgentPresenter* current = IHumanAgentPresenter::Instance();
+        IHumanAgentPresenter* current = Pages();
         if (!current || !m_OnPlantConversionSelected) return;
         current->SetBoardTouchListener([this](int tile) { HandleEndGamePhaseInput(tile); });
         current->ShowEndTurnButton(true);
@@ -863,7 +866,7 @@ void QV_HumanAgent::HandleEndGamePhaseInput(int tileId)
 
 void QV_HumanAgent::HandleLastPlantConversion()
 {
-    if (IHumanAgentPresenter* pages = IHumanAgentPresenter::Instance()) {
+    if (IHumanAgentPresenter* pages = Pages()) {
         pages->SetBoardTouchListener(nullptr);
         pages->RemoveAllHighlights();
     }
@@ -872,7 +875,7 @@ void QV_HumanAgent::HandleLastPlantConversion()
     m_OnPlantConversionSelected = nullptr;
     const std::vector<int> tiles = m_FinalConvertionSelectedTileIDs;
     if (callback) callback(tiles);
-    if (IHumanAgentPresenter* pages = IHumanAgentPresenter::Instance()) pages->HideCallout();
+    if (IHumanAgentPresenter* pages = Pages()) pages->HideCallout();
     m_FinalConvertionSelectedTileIDs.clear();
 }
 
@@ -880,7 +883,7 @@ void QV_HumanAgent::HandleLastPlantConversion()
 
 void QV_HumanAgent::SelectSolarPhaseGlobalParameter(GlobalParameterSelectedCallback callback)
 {
-    IHumanAgentPresenter* pages = IHumanAgentPresenter::Instance();
+    IHumanAgentPresenter* pages = Pages();
     if (!pages) {
         m_AIAgent->SelectSolarPhaseGlobalParameter(std::move(callback));
         return;
@@ -901,5 +904,5 @@ void QV_HumanAgent::OnGlobalParameterSelection(int parameter)
     GlobalParameterSelectedCallback callback = std::move(m_Callback);
     m_Callback = nullptr;
     if (callback) callback(parameter);
-    if (IHumanAgentPresenter* pages = IHumanAgentPresenter::Instance()) pages->PopPage(EHumanAgentPage::GlobalParameterSelection);
+    if (IHumanAgentPresenter* pages = Pages()) pages->PopPage(EHumanAgentPage::GlobalParameterSelection);
 }

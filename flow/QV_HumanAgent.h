@@ -72,13 +72,12 @@ struct ActionSelection {
     std::string ToString() const;
 };
 
-// The interface side of a human seat: pages, pop-ups, HUD and board input, and the user's settings. The interface
-// installs one. Without one (tests, headless runs) nobody can answer, so the seat's own AI agent decides at once.
+// The interface side of a human seat: pages, pop-ups, HUD and board input, and the user's settings (the game's
+// views, GameViews::HumanAgent). Without one (tests, headless runs) nobody can answer, so the seat's own AI agent
+// decides at once.
 class IHumanAgentPresenter {
 public:
     virtual ~IHumanAgentPresenter() = default;
-    static IHumanAgentPresenter* Instance();
-    static void SetInstance(IHumanAgentPresenter* presenter);
 
     // The user's settings and the tutorial.
     virtual bool DoDisableConfirmDialogs() const { return false; }
@@ -190,6 +189,8 @@ public:
 
 private:
     QV_Game* CurrentGame() const;
+    // The game's human-seat pages; none in a headless game.
+    IHumanAgentPresenter* Pages() const;
     QV_PlayerBoardData* Board() const;
     int LocalId() const;
     IFlowPresenter* Hud() const;

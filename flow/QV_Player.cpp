@@ -26,12 +26,8 @@
 
 using namespace Fennick::CorvaneModule;
 
-namespace {
-IQV_PlayerPresenter* s_PlayerPresenter = nullptr;
-}  // namespace
 
-IQV_PlayerPresenter* IQV_PlayerPresenter::Instance() { return s_PlayerPresenter; }
-void IQV_PlayerPresenter::SetInstance(IQV_PlayerPresenter* presenter) { s_PlayerPresenter = presenter; }
+IQV_PlayerPresenter* QV_Player::Presenter() const { return m_Game ? m_Game->Views().Player : nullptr; }
 
 engine::Event<QV_Player*, const PlayerStartActionPhaseArgs&>& QV_Player::PlayerStartActionPhase()
 {
@@ -236,7 +232,7 @@ void QV_Player::OnCorporationSelected(ECorporationType corporation)
     event->Corporation = static_cast<std::int32_t>(corporation);
     const bool localHuman = IsHuman() && IsMe() && m_Game && m_Game->GameInfo &&
                             m_Game->GameInfo->GetLocalHumanPlayerLocalId() == LocalID();
-    if (localHuman && IQV_PlayerPresenter::Instance()) IQV_PlayerPresenter::Instance()->SetPlayerTray(LocalID());
+    if (IQV_PlayerPresenter* presenter = Presenter(); localHuman && presenter) presenter->SetPlayerTray(LocalID());
 }
 
 void QV_Player::OnOndrelCardsSelected(const std::vector<int>& cards)
@@ -390,7 +386,7 @@ void QV_Player::OnEndTurn(void* /*sender*/, const EndTurnArgs& args)
         const int cost = m_Game ? m_Game->GetPlayerConversionCost(LocalID(), EResourceType::Plant) : 0;
         const bool hasSlot = board && m_Game->GameData->BoardData &&
                              !m_Game->GameData->BoardData->GetAvailableGreenerySlots(LocalID()).empty();
-        IQV_PlayerPresenter* presenter = IQV_PlayerPresenter::Instance();
+        IQV_PlayerPresenter* presenter = Presenter();
         if (plants > cost && hasSlot && presenter) {
             presenter->ShowYesNo("Menus/Confirm", "GameMessage/EndPlantConversionConfirm",
                                  [agent] { agent->HandleLastPlantConversion(); }, [] {});
@@ -402,7 +398,7 @@ void QV_Player::OnEndTurn(void* /*sender*/, const EndTurnArgs& args)
 
 void QV_Player::EndTurnReplayPopup()
 {
-    IQV_PlayerPresenter* presenter = IQV_PlayerPresenter::Instance();
+    IQV_PlayerPresenter* presenter = Presenter();
     const bool showOpponentEndTurn = presenter == nullptr || presenter->DoShowOpponentEndTurn();
     if (m_SkipNextReplayPopup || showOpponentEndTurn) {
         m_WaitToStartReplay = false;

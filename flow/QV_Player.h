@@ -36,13 +36,11 @@ struct ActionSelectedArgs {
     PlayerAction* SelectedAction = nullptr;
 };
 
-// The seat's own question to the interface: a yes/no confirmation. Without an installed presenter the answer is
-// yes at once (headless runs and tests).
+// The seat's own question to the interface: a yes/no confirmation (the game's views, GameViews::Player). Without
+// one the answer is yes at once (headless runs and tests).
 class IQV_PlayerPresenter {
 public:
     virtual ~IQV_PlayerPresenter() = default;
-    static IQV_PlayerPresenter* Instance();
-    static void SetInstance(IQV_PlayerPresenter* presenter);
     // Title and text are localization keys.
     virtual void ShowYesNo(const std::string& titleKey, const std::string& textKey, std::function<void()> yes,
                            std::function<void()> no) = 0;
@@ -131,6 +129,8 @@ public:
     void Dispose(bool disposing);
 
     QV_Game* Game() const { return m_Game; }
+    // The game's seat presenter; none in a headless game.
+    IQV_PlayerPresenter* Presenter() const;
     EventProvider* GetEventProvider() const { return m_EventProvider; }
 
 private:

@@ -17,17 +17,13 @@
 
 
 namespace {
-IScoreAchievements* s_ScoreAchievements = nullptr;
 const std::vector<std::pair<int, int>> kNoEntries;
 }  // namespace
 
-IScoreAchievements* IScoreAchievements::Instance() { return s_ScoreAchievements; }
-void IScoreAchievements::SetInstance(IScoreAchievements* sink) { s_ScoreAchievements = sink; }
+ScoreManager::ScoreManager(QV_Game& game) : ScoreManager(*game.GetModelContext(), game.GameInfo) { m_Game = &game; }
 
-ScoreManager::ScoreManager(QV_Game& game) : ScoreManager(*game.GetModelContext(), game.GameInfo) {}
-
-ScoreManager::ScoreManager(IGameModelContext& context, const QV_GameInfo* gameInfo)
-    : m_Context(&context), m_GameData(context.GetGameData()), m_GameInfo(gameInfo)
+ScoreManager::ScoreManager(IGameModelContext& context, const QV_GameInfo* gameInfo, IScoreAchievements* achievements)
+    : m_Context(&context), m_GameData(context.GetGameData()), m_GameInfo(gameInfo), m_Achievements(achievements)
 {
 }
 
@@ -197,7 +193,7 @@ PlayerScoreData ScoreManager::CalculatePlayerScore(const QV_PlayerBoardData& boa
 
 void ScoreManager::UnlockAchievements(const QV_PlayerBoardData& board, const PlayerScoreData& score) const
 {
-    IScoreAchievements* sink = IScoreAchievements::Instance();
+    IScoreAchievements* sink = m_Game ? m_Game->Views().ScoreAchievements : m_Achievements;
     if (!sink || !m_GameInfo) return;
     const QV_Player* seat = m_GameInfo->GetPlayerWithLocalId(board.PlayerLocalID);
     if (!seat || seat->IsAI()) return;

@@ -20,12 +20,11 @@ class QV_PlayerBoardData;
 
 using PlayerScoreData = Fennick::SaveModule::PlayerScoreData;
 
-// Where score achievements go: the achievement manager and the user data. None installed: nothing is unlocked.
+// Where score achievements go: the achievement manager and the user data (the game's views,
+// GameViews::ScoreAchievements). None: nothing is unlocked.
 class IScoreAchievements {
 public:
     virtual ~IScoreAchievements() = default;
-    static IScoreAchievements* Instance();
-    static void SetInstance(IScoreAchievements* sink);
 
     enum class EAchievement : int { BiggestReward = 6, WinnerWinnerTerraformer = 19, GreatChampion = 27, Master = 28 };
     virtual void ActivateAchievement(EAchievement achievement) = 0;
@@ -39,9 +38,11 @@ class ScoreManager {
 public:
     static constexpr int POINT_PER_GREENERY = 1;
 
+    // Scores the game, unlocking the achievements of its views.
     explicit ScoreManager(QV_Game& game);
-    // Scores the game data of a model context (the settings give the variant, the board and this user).
-    ScoreManager(IGameModelContext& context, const QV_GameInfo* gameInfo);
+    // Scores the game data of a model context (the settings give the variant, the board and this user); this
+    // user's achievements go to the sink when there is one.
+    ScoreManager(IGameModelContext& context, const QV_GameInfo* gameInfo, IScoreAchievements* achievements = nullptr);
 
     // Computed on the first call; the same list afterwards.
     const std::vector<PlayerScoreData>& GetPlayerScores();
@@ -65,6 +66,9 @@ private:
     IGameModelContext* m_Context = nullptr;
     QV_GameData* m_GameData = nullptr;
     const QV_GameInfo* m_GameInfo = nullptr;
+    IScoreAchievements* m_Achievements = nullptr;
+    // The scored game, whose views give the achievements; none for a model context.
+    const QV_Game* m_Game = nullptr;
     std::unique_ptr<std::vector<PlayerScoreData>> m_CachedPlayerScores;
     std::map<std::pair<EAwardType, int>, int> m_AwardPlayerScores;
     std::map<int, std::vector<std::pair<int, int>>> m_CitiesScore;

@@ -7,6 +7,7 @@
 #include "actions/ModifyResourceQuantityPlayerAction.h"
 #include "model/QV_GlobalParameterGameData.h"
 #include "tests/actions/ActionTestUtil.h"
+#include "tests/support/ScopedHook.h"
 
 namespace {
 
@@ -20,23 +21,20 @@ struct Bonus : ::testing::Test {
     TestResourceAction* ocean = nullptr;
     bool oceanBlocked = false;
 
-    void SetUp() override
-    {
-        Bank(game).CloseBuiltInActions();
-        BonusPlayerAction::SetChildCreator(EBonusType::WaterTile, [this](const PlayerActionCreationArgs& args) -> PlayerAction* {
+    ScopedSetter<BonusPlayerAction::ChildCreator> oceanCreator{
+        [] { return BonusPlayerAction::ChildCreatorOf(EBonusType::WaterTile); },
+        [](BonusPlayerAction::ChildCreator creator) { BonusPlayerAction::SetChildCreator(EBonusType::WaterTile, std::move(creator)); },
+        [this](const PlayerActionCreationArgs& args) -> PlayerAction* {
             auto* action = MakeResourceAction(*static_cast<IActionContext*>(args.Service), args.PlayerId, EResourceType::Plant, 0);
             action->AsksAmount = true;
             action->ChosenAmount = 4;
             action->Blocked = oceanBlocked;
             ocean = action;
             return action;
-        });
-    }
-    void TearDown() override
-    {
-        Bank(game).ReleaseAllActions();
-        BonusPlayerAction::SetChildCreator(EBonusType::WaterTile, nullptr);
-    }
+        }};
+
+    void SetUp() override { Bank(game).CloseBuiltInActions(); }
+    void TearDown() override { Bank(game).ReleaseAllActions(); }
     static PlayerActionBank& Bank(QV_GameData& in) { return static_cast<PlayerActionBank&>(*in.GetPlayerBoardData(1)->PlayerActionBank); }
     BonusPlayerAction* Make(EBonusType type, EGlobalParameter parameter, int mark, int times, TestGameContext* ctx = nullptr)
     {
@@ -132,7 +130,7 @@ TEST_F(Bonus, OceanBonusAsksOnlyAHumanWhoseSlotIsOpen)
 
     // The confirmation is shown in a running game and answers through its OK.
     PlayerActionCallback pending;
-    BonusPlayerAction::WaterTileConfirmation() = [&](PlayerActionCallback ok) { pending = std::move(ok); };
+    context.Views().WaterTileConfirmation = [&](PlayerActionCallback ok) { pending = std::move(ok); };
     bool answered = false;
     bonus->AskUserForInput([&] { answered = true; });
     EXPECT_FALSE(answered);
@@ -143,7 +141,6 @@ TEST_F(Bonus, OceanBonusAsksOnlyAHumanWhoseSlotIsOpen)
     answered = false;
     bonus->AskUserForInput([&] { answered = true; });
     EXPECT_TRUE(answered);
-    BonusPlayerAction::WaterTileConfirmation() = nullptr;
 }
 
 TEST_F(Bonus, OptionalOceanChildThatCannotPlayLeavesTheBonusPlayable)
@@ -159,9 +156,14 @@ TEST_F(Bonus, OptionalOceanChildThatCannotPlayLeavesTheBonusPlayable)
 TEST_F(Bonus, TypeWithoutRegisteredChildHasNone)
 {
     game.TemperatureLevel->Value = 0;
-    BonusPlayerAction::SetChildCreator(EBonusType::Card, nullptr);
-    BonusPlayerAction* bonus = Make(EBonusType::Card, EGlobalParameter::TemperatureLevel, 0, 1);
-    RegisterPlayerActionFactories();
+    BonusPlayerAction* bonus = nullptr;
+    {
+        ScopedSetter<BonusPlayerAction::ChildCreator> none{
+            [] { return BonusPlayerAction::ChildCreatorOf(EBonusType::Card); },
+            [](BonusPlayerAction::ChildCreator creator) { BonusPlayerAction::SetChildCreator(EBonusType::Card, std::move(creator)); },
+            nullptr};
+        bonus = Make(EBonusType::Card, EGlobalParameter::TemperatureLevel, 0, 1);
+    }
     EXPECT_TRUE(bonus->ChildActions().empty());
     EXPECT_EQ(bonus->PlaceOceanTileAction(), nullptr);
 }

@@ -102,8 +102,6 @@ struct BuildHestrel : ::testing::Test {
             definition->m_HestrelBonusesActions = {Change(EResourceType::MegaCredit, 1)};
         }
     }
-    void TearDown() override { IHestrelsBoardPage::Set(nullptr); }
-
     std::unique_ptr<World> MakeWorld()
     {
         auto world = std::make_unique<World>();
@@ -139,8 +137,8 @@ TEST_F(BuildHestrel, OwnMarkersAndFullTilesAreNotOfferedUnlessBypassed)
 
 TEST_F(BuildHestrel, TheRewardIsThatOfTheNewMarkersPositionAndTheEventReplays)
 {
-    IHestrelsBoardPage::Set(&page);
     auto world = MakeWorld();
+    world->context->Views().HestrelsBoardPage = &page;
     world->Tile(Velmorin).BuildHestrel(2);
     BuildHestrelPlayerAction* build = world->Build(1);
     build->SetChosenHestrelToGameEvent(Velmorin);
@@ -161,6 +159,7 @@ TEST_F(BuildHestrel, TheRewardIsThatOfTheNewMarkersPositionAndTheEventReplays)
     auto fresh = MakeWorld();
     fresh->context->Reloading = true;
     fresh->context->HumanIsAI = false;
+    fresh->context->Views().HestrelsBoardPage = &page;
     fresh->Tile(Velmorin).BuildHestrel(2);
     fresh->Build(1);
     fresh->Play(recorded);
@@ -203,8 +202,8 @@ TEST_F(BuildHestrel, TheAIBuildsWhereTheRewardIsWorthMostAndTiesKeepTheEarlierTi
 
 TEST_F(BuildHestrel, AHumanChoosesOnTheBoardPageAndTheMarkerAppearsAfterItsAnimation)
 {
-    IHestrelsBoardPage::Set(&page);
     auto world = MakeWorld();
+    world->context->Views().HestrelsBoardPage = &page;
     world->context->HumanIsAI = false;
     world->context->SkipAnimation = false;
     BuildHestrelPlayerAction* build = world->Build(1);

@@ -42,14 +42,15 @@ struct CardActions : CardPlayWorld {
     }
 };
 
-// A page that records what it was asked and answers when the test says so.
+// A page in a game's views that records what it was asked and answers when the test says so.
 struct RecordingPages : ICardPagePresenter {
     int CardPages = 0;
     int ChoicePages = 0;
     std::vector<std::function<void()>> Closers;
     ChoiceCallback Answer;
-    RecordingPages() { Set(this); }
-    ~RecordingPages() override { Set(nullptr); }
+    IActionContext& Context;
+    explicit RecordingPages(IActionContext& context) : Context(context) { Context.Views().CardPages = this; }
+    ~RecordingPages() override { Context.Views().CardPages = nullptr; }
     void ShowOpponentCardPage(int, int, bool, const std::string&, std::function<void()> onClosed) override
     {
         ++CardPages;
@@ -102,12 +103,12 @@ TEST_F(CardActions, ACardActionIsUsedOncePerGenerationAndRaisesItsSignalTwice)
 
 TEST_F(CardActions, AnOpponentsCardActionIsShownBeforeItEnds)
 {
-    RecordingPages pages;
     struct Showing : CardGameContext {
         using CardGameContext::CardGameContext;
         bool SettingsSkipAnimation(int) const override { return false; }
     };
     Showing showing(world->game.get(), data.get(), &world->settings);
+    RecordingPages pages(showing);
     auto* blue = Orvo::PoolManager::Acquire<BlueCardPlayerAction>();
     blue->Init({2, Workshop, &showing});
     world->Bank(2).AddAction(blue, PlayerActionBank::EPlayerActionCategory::AvailableActions);
@@ -176,7 +177,7 @@ TEST_F(CardActions, TheAIChoosesTheBestPlayableAlternativeAndTheFirstOfEqualOnes
 
 TEST_F(CardActions, AHumanWithOnePlayableAlternativeIsNotAskedWhenTheChoiceResolvesItself)
 {
-    RecordingPages pages;
+    RecordingPages pages(*world->context);
     world->context->HumanIsAI = false;
     std::deque<CardActionList> definitions;  // outlive the actions made from them
     auto make = [&](bool autoResolve, int loss) {
@@ -207,7 +208,7 @@ TEST_F(CardActions, AHumanWithOnePlayableAlternativeIsNotAskedWhenTheChoiceResol
 
 TEST_F(CardActions, ResourcesChosenOnThePageGoToTheFirstChildOfTheAlternative)
 {
-    RecordingPages pages;
+    RecordingPages pages(*world->context);
     world->context->HumanIsAI = false;
     TestResourceAction* inner = Alternative(1, EResourceType::Plant, 1);
     TestResourceAction* alternative = Alternative(1, EResourceType::Heat, 1);

@@ -214,8 +214,8 @@ struct RecordingViews : ICardActionViews {
     void OpenCardActionsForReuse(int player) override { Calls.push_back("reuse " + std::to_string(player)); }
 };
 
-struct ScopedViews {
+// Recording views in a game's views; declared after the game, so that the game never outlives them.
+struct InstalledViews {
     RecordingViews Views;
-    ScopedViews() { ICardActionViews::Set(&Views); }
-    ~ScopedViews() { ICardActionViews::Set(nullptr); }
+    explicit InstalledViews(IActionContext& context) { context.Views().CardActionViews = &Views; }
 };

@@ -133,7 +133,7 @@ struct AmountPage : IResourceChoicePages {
 TEST_F(ConvertAnyResource, TheHumanChoosesTheAmountOnThePage)
 {
     AmountPage page;
-    IResourceChoicePages::Set(&page);
+    context.Views().ResourceChoicePages = &page;
     context.HumanIsAI = false;
     Resource(game, EResourceType::Heat).SetQuantity(5);
     auto* conversion = Make(EResourceType::Heat, false, EResourceType::MegaCredit, 2);
@@ -142,7 +142,7 @@ TEST_F(ConvertAnyResource, TheHumanChoosesTheAmountOnThePage)
     player.PlayAll(conversion->GetActionEvent(), [] {});
     ASSERT_EQ(page.Totals, std::vector<int>{5});
     page.Answer(2);
-    IResourceChoicePages::Set(nullptr);
+    context.Views().ResourceChoicePages = nullptr;
     EXPECT_EQ(page.Pops, 1);
     EXPECT_EQ(Resource(game, EResourceType::Heat).Quantity(), 3);
     EXPECT_EQ(Resource(game, EResourceType::MegaCredit).Quantity(), 4);

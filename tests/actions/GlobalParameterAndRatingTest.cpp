@@ -69,14 +69,13 @@ struct ParameterAndRating : ::testing::Test {
         context = std::make_unique<AnimatingContext>(game.get(), data.get(), true);
         Bank(*game, 1).CloseBuiltInActions();
         Bank(*game, 2).CloseBuiltInActions();
-        IScoreActionView::Set(&view);
+        context->Views().ScoreView = &view;
         token = QV_GlobalParameterGameData::OnGlobalParameterChanged().Subscribe(
             [this](int delta, QV_GlobalParameterGameData* p) { changes.emplace_back(delta, p->GlobalParameterType); });
     }
     void TearDown() override
     {
         QV_GlobalParameterGameData::OnGlobalParameterChanged().Unsubscribe(token);
-        IScoreActionView::Set(nullptr);
         Bank(*game, 1).ReleaseAllActions();
         Bank(*game, 2).ReleaseAllActions();
     }

@@ -366,7 +366,7 @@ TEST_F(Hestrels, FleetsAndAllBonusesAtOnce)
 TEST_F(Hestrels, OnlyThisDevicesHumanTradesReachTheAchievementsWithTheTradedLevel)
 {
     std::vector<std::pair<EHestrelType, int>> seen;
-    HestrelsUtils::AchievementTracker() = [&](EHestrelType tile, int level, bool) { seen.emplace_back(tile, level); };
+    context->Views().HestrelAchievements = [&](EHestrelType tile, int level, bool) { seen.emplace_back(tile, level); };
     QV_HestrelsTile& uvra = Tile(EHestrelType::Uvra);
     HestrelsUtils::ManageAchievements(uvra, *context, 1, true);  // an AI seat
     context->HumanIsAI = false;
@@ -383,7 +383,6 @@ TEST_F(Hestrels, OnlyThisDevicesHumanTradesReachTheAchievementsWithTheTradedLeve
     Play(*context, trade->GetActionEvent());
     EXPECT_EQ(seen, (std::vector<std::pair<EHestrelType, int>>{{EHestrelType::Uvra, 3}}));  // before the track drops back
     EXPECT_EQ(uvra.CurrentLevel(), 0);
-    HestrelsUtils::AchievementTracker() = nullptr;
 }
 
 TEST_F(Hestrels, RecordedTradeReplaysOnAFreshGame)

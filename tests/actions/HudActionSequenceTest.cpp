@@ -59,11 +59,10 @@ struct HudSequences : ::testing::Test {
 
     void SetUp() override
     {
-        IScoreActionView::Set(&hud);
+        world->context->Views().ScoreView = &hud;
         world->context->SkipAnimations = false;
         for (int player : {1, 2}) world->Board(player).PlayerDynamicValues->AwardMinimumGlobalParametersRequirement = 0.f;
     }
-    void TearDown() override { IScoreActionView::Set(nullptr); }
 
     template <typename T, typename... Args>
     T* Make(int player, Args... args)
@@ -137,7 +136,7 @@ TEST_F(HudSequences, EachKindOfActionShowsItsChangesAndEndsWithItsSequence)
     hud.Finish();
 
     // A search that keeps the plant card: the card page first, then the card arrives in the hand.
-    ScopedViews views;
+    InstalledViews views(*world->context);
     world->game->ActionCardsDeck = {1, 7};
     auto search = std::make_shared<DrawCardWithPropretiesAction>();
     search->Value = 1;
@@ -180,7 +179,7 @@ TEST_F(HudSequences, ReloadsAndSkippedAnimationsShowNothingAndEndAtOnce)
     EXPECT_EQ(world->Board(1).HandCards.size(), 2u);
 
     // Without a view every action ends at once too.
-    IScoreActionView::Set(nullptr);
+    world->context->Views().ScoreView = nullptr;
     world->context->SkipAnimations = false;
     EXPECT_TRUE(*Play(Make<AwardPlayerAction>(1, EAwardType::Miner, -1)->GetActionEvent()));
 }

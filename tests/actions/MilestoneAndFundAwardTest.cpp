@@ -172,7 +172,7 @@ TEST_F(Achievements, AwardPricesRunAlongTheListAndACardsPriceIsFixed)
 TEST_F(Achievements, HumanChoosesTheAwardOnThePage)
 {
     RecordingFundPage page;
-    IFundAwardsPage::Set(&page);
+    context->Views().FundAwardsPage = &page;
     auto* fund = Make<FundAwardPlayerAction>(1, 5);
     GameActionEventPlayer player(context.get(), game.get());
     bool done = false;
@@ -187,7 +187,7 @@ TEST_F(Achievements, HumanChoosesTheAwardOnThePage)
     EXPECT_EQ(Money(1).Quantity(), 25);
     EXPECT_TRUE(game->AwardsData->IsAchievementPurchased(EAwardType::Thermalist));
     EXPECT_EQ(fund->GetActionEvent()->TargetChildActionID, fund->GetAwardAction(EAwardType::Thermalist)->GetActionID());
-    IFundAwardsPage::Set(nullptr);
+    context->Views().FundAwardsPage = nullptr;
 }
 
 TEST_F(Achievements, AIPicksTheBestAwardAndTiesNeverTakeTheLast)

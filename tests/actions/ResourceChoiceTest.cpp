@@ -121,7 +121,6 @@ struct ResourceChoice : ::testing::Test {
     std::shared_ptr<QV_GameDataSet> data = AnimalCards();
     World w{*data};
     FakePages pages;
-    void TearDown() override { IResourceChoicePages::Set(nullptr); }
     static std::vector<std::int32_t> Cards(const GameActionEventPtr& event) { return event->Cards.value_or(std::vector<std::int32_t>{}); }
 };
 
@@ -217,7 +216,7 @@ TEST_F(ResourceChoice, ACardThatCannotHoldTheResourceIsWorthNothing)
 TEST_F(ResourceChoice, TheHumanChoosesOnPagesAndTheEventIsPlayed)
 {
     w.context->HumanIsAI = false;
-    IResourceChoicePages::Set(&pages);
+    w.context->Views().ResourceChoicePages = &pages;
     w.Board(1).AddResourceToCard(5, EResourceType::Animal, 1);
     w.Board(1).AddResourceToCard(1, EResourceType::Animal, 1);
     w.Board(2).AddResourceToCard(8, EResourceType::Animal, 2);
@@ -254,7 +253,7 @@ TEST_F(ResourceChoice, TheHumanChoosesOnPagesAndTheEventIsPlayed)
     EXPECT_TRUE(tooMuch->AskUserForInput([&] { ++ended; }));
     EXPECT_EQ(ended, 1);
     EXPECT_EQ(pages.OpponentPages.size(), 2u);
-    IResourceChoicePages::Set(nullptr);
+    w.context->Views().ResourceChoicePages = nullptr;
     auto* unattended = w.Make(EResourceType::Animal, -1, RT::AnyOpponentCard);
     EXPECT_FALSE(unattended->AskUserForInput([&] { ++ended; }));
     EXPECT_EQ(ended, 1);
@@ -267,7 +266,7 @@ TEST_F(ResourceChoice, FloatersPayHeatOnThePaymentPageOrByTheAIsCost)
     board.AddResourceToCard(QV_PlayerBoardData::VIVOVIDIDA_CARDID, EResourceType::Floater, 2);
     board.ResourceBank->GetResourceByType(EResourceType::Heat)->SetQuantityValue(2, false);
     w.context->HumanIsAI = false;
-    IResourceChoicePages::Set(&pages);
+    w.context->Views().ResourceChoicePages = &pages;
 
     // The page only for a loss of stock heat while the event holds no floater payment.
     auto* loss = w.Make(EResourceType::Heat, -4, RT::ThisCard);

@@ -146,8 +146,8 @@ TEST_F(SelectAndPlay, RequirementReliefLetsAGlobalParameterGoButNotOtherRequirem
 
 TEST_F(SelectAndPlay, AHumanPicksTheCardOnTheViewAfterConfirming)
 {
-    ScopedViews views;
     cardplay::CardGame world(*data);
+    InstalledViews views(*world.context);
     world.context->HumanIsAI = false;
     world.Hand(1, Carrier);
     world.Hand(1, Foundry);
@@ -193,8 +193,8 @@ TEST_F(SelectAndPlay, OndrelCardsAreDrawnOnlyWhenTheChoiceIsPlayedAndReplayAlike
 
 TEST_F(SelectAndPlay, OnlyTheUnchosenOndrelCardsLeaveTheHandBeforeTheChosenOnePlays)
 {
-    ScopedViews views;
     cardplay::CardGame world(*data);
+    InstalledViews views(*world.context);
     world.context->HumanIsAI = false;
     world.game->OndrelCardsDeck = {Ember, Opening};
     world.Board(1).HandOndrelCards = {Beacon};

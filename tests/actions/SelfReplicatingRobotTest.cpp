@@ -26,12 +26,6 @@ struct RobotPage : ISelfReplicatingRobotPage {
 };
 
 struct SelfReplicatingRobot : CardPlayWorld {
-    void TearDown() override
-    {
-        ISelfReplicatingRobotPage::Set(nullptr);
-        CardPlayWorld::TearDown();
-    }
-
     template <typename T, typename Definition>
     T* Make(CardGame& in)
     {
@@ -138,7 +132,7 @@ TEST_F(SelfReplicatingRobot, DoublingACountSkipsCardsThatAlreadyCostNothingAndTh
 TEST_F(SelfReplicatingRobot, AHumanPicksOnThePageAndOnlyOutsideReplays)
 {
     RobotPage page;
-    ISelfReplicatingRobotPage::Set(&page);
+    world->context->Views().RobotPage = &page;
     world->context->HumanIsAI = false;
     world->Give(1, EResourceType::MegaCredit, 12);
     world->Hand(1, Spaceyard);

@@ -230,7 +230,7 @@ TEST_F(StandardProjects, AHumanSellsTheMarkedCardsForTheBoardsPrice)
         in.context->HumanIsAI = false;
     };
     setUp(*world);
-    ScopedViews views;
+    InstalledViews views(*world->context);
     views.Views.CardsToSell = {10, 2, 5};
     auto* sell = Project(EStandardProject::SellPatents);
     ASSERT_TRUE(sell->CanPlayAction(true));

@@ -3,6 +3,8 @@
 
 #include <set>
 
+#include "actions/PlayerPassiveEffect.h"
+#include "actions/PlayerPassiveEffectBank.h"
 #include "tests/actions/TilePlacementTestUtil.h"
 
 namespace {
@@ -77,9 +79,6 @@ struct SlotChoice : ::testing::Test {
     {
         PlaceTilePlayerAction::OnBeginAskForTilePlacement().Unsubscribe(beginToken);
         PlaceTilePlayerAction::OnEndAskForTilePlacement().Unsubscribe(endToken);
-        TilePlacementServices::SetView(nullptr);
-        TilePlacementServices::SetGame(nullptr);
-        PlaceTilePlayerAction::RegisterFactories();
         PlaceTilePlayerAction::TutorialForcedIds().clear();
         player.reset();
         world.reset();
@@ -139,7 +138,7 @@ TEST_F(SlotChoice, ALoneRemoteSlotIsConfirmedWithoutATouch)
         in.context->HumanIsAI = false;
         in.context->SkipAnimations = c.skip;
         FakeBoardView view;
-        TilePlacementServices::SetView(&view);
+        in.context->Views().TileBoard = &view;
         auto* action = in.MakeFromAsset(1, T::City, c.rule);
         GameActionEventPlayer eventPlayer(in.context.get(), in.game.get());
         int done = 0;
@@ -152,14 +151,13 @@ TEST_F(SlotChoice, ALoneRemoteSlotIsConfirmedWithoutATouch)
         }
         EXPECT_EQ(view.CameraMoves.back(), (HexVector3{1, 1, -2}));
         EXPECT_FALSE(action->HasAutoZoomed());
-        TilePlacementServices::SetView(nullptr);
     }
 }
 
 TEST_F(SlotChoice, ACostlySlotMayBePaidPartlyWithHeat)
 {
     FakeBoardView view;
-    TilePlacementServices::SetView(&view);
+    w.context->Views().TileBoard = &view;
     w.Board(1).PassiveValues->CanPayWithHeat = true;
     w.Board(1).ResourceBank->Heat()->SetQuantityValue(4, false);
     auto* tile = w.MakeFromAsset(1, T::NaturalPreserve, R::MiningAreaRules);
@@ -192,8 +190,8 @@ TEST_F(SlotChoice, ATutorialStepForcesItsSlotsWithoutPreviews)
 {
     FakeBoardView view;
     FakeTutorial tutorial;
-    TilePlacementServices::SetView(&view);
-    TilePlacementServices::SetGame(&tutorial);
+    w.context->Views().TileBoard = &view;
+    w.context->Views().TilePlacementGame = &tutorial;
     PlaceTilePlayerAction::TutorialForcedIds() = {8, 4};
     auto* city = w.Make<PlaceCityTilePlayerAction>(1);
     Start(city);
@@ -224,7 +222,7 @@ std::vector<std::tuple<int, int, int, bool, bool>> LinesOf(const QV_GridSlotTile
 TEST_F(SlotChoice, PreviewsOfPrintedBonusesOceanMoneyAndPoints)
 {
     FakeBoardView view;
-    TilePlacementServices::SetView(&view);
+    w.context->Views().TileBoard = &view;
     w.Slot(12).Infos->Bonuses = {EBonusType::Plant, EBonusType::Plant, EBonusType::Cost};
     PlaceTilePlayerAction::CheckTileBonus(w.context.get(), T::NaturalPreserve, 1, w.Slot(12), nullptr);
     EXPECT_EQ(LinesOf(w.Slot(12)), (std::vector<std::tuple<int, int, int, bool, bool>>{{PLANT, 2, 1, false, false}, {MC, -6, 1, false, false}}));
@@ -254,13 +252,36 @@ TEST_F(SlotChoice, PreviewsOfPrintedBonusesOceanMoneyAndPoints)
     EXPECT_EQ(LinesOf(w.Slot(4)).back(), std::make_tuple(static_cast<int>(EAllResourceType::Steel), 1, 1, true, false));
 }
 
+// Grants its estimate for every action it is asked about, as an effect rewarding a placement does.
+class GrantingEffect : public PlayerPassiveEffect {
+public:
+    ResourceMap Estimate;
+    std::vector<std::pair<int, PlayerAction*>>* Asked = nullptr;
+    std::string ClassName() const override { return "GrantingEffect"; }
+    float GetPassiveEffectCustomValue() override { return 0.f; }
+    ResourceMap GetResourcesForAction(PlayerAction* action, bool) override
+    {
+        if (Asked) Asked->push_back({PlayerID, action});
+        return Estimate;
+    }
+    void Reset() override
+    {
+        Estimate.clear();
+        Asked = nullptr;
+        PlayerPassiveEffect::Reset();
+    }
+};
+
 TEST_F(SlotChoice, MarkerPreviewsShowOnlyThePassiveEffectsLines)
 {
     std::vector<std::pair<int, PlayerAction*>> asked;
-    TilePlacementServices::SetPassiveGrants([&](const QV_PlayerBoardData& board, PlayerAction* action, bool) {
-        asked.push_back({board.PlayerLocalID, action});
-        return board.PlayerLocalID == 2 ? ResourceMap{{QV_ResourceData{EResourceType::MegaCredit, false}, 3}} : ResourceMap{};
-    });
+    for (int player : {1, 2}) {
+        auto* effect = Orvo::PoolManager::Acquire<GrantingEffect>();
+        effect->Init({player, 0, w.context.get()});
+        effect->Asked = &asked;
+        if (player == 2) effect->Estimate = {{QV_ResourceData{EResourceType::MegaCredit, false}, 3}};
+        static_cast<PlayerPassiveEffectBank&>(*w.Board(player).PassiveEffectBank).AddPassiveEffect(effect);
+    }
     w.Place(1, T::Ocean, -1);
     w.Slot(4).Infos->Bonuses = {EBonusType::Steel};
     PlaceTilePlayerAction::CheckTileBonus(w.context.get(), T::ReservedForPlayer, 1, w.Slot(4), nullptr);
@@ -270,7 +291,7 @@ TEST_F(SlotChoice, MarkerPreviewsShowOnlyThePassiveEffectsLines)
     auto* city = w.Make<PlaceCityTilePlayerAction>(1);
     city->ResetBonusTileToolTip();
     EXPECT_TRUE(w.Slot(4).BonusTileToolTip->Lines.empty());
-    EXPECT_FALSE(w.Slot(4).BonusTileToolTip->needDisplay);
+    EXPECT_FALSE(w.Slot(4).BonusTileToolTip->needDisplay);    for (int player : {1, 2}) static_cast<PlayerPassiveEffectBank&>(*w.Board(player).PassiveEffectBank).ReleaseAllPassive();
 }
 
 }  // namespace

@@ -2,9 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "flow/GameFlow.h"
+#include "actions/HandleHestrelBonusPlayerAction.h"
+#include "actions/HestrelsUtils.h"
 #include "actions/EndTurnPlayerAction.h"
 #include "flow/QV_AIAgent.h"
 #include "flow/QV_HumanAgent.h"
+#include "model/QV_HestrelsTilesGameData.h"
 #include "model/EventHistory.h"
 #include "model/EventProvider.h"
 #include "model/GameEvents.h"
@@ -135,26 +138,26 @@ TEST(AIAgent, AForcedCorporationActionIsTakenFirstAndDroppedWhenUnplayable)
 TEST(AIAgent, AnotherPlayersTradeGivesItsBonusEvenWithoutActionsLeft)
 {
     FlowRunningGame game(std::vector<SeatSpec>{{}, {}});
+    game.Info.UseHestrels = true;
     game.Start();
-    TestResourceAction* bonus = MakeResourceAction(game.Game, 2, EResourceType::MegaCredit, 1);
-    std::vector<std::pair<EHestrelType, int>> asked;
-    QV_AIAgent::s_TradeHestrelBonus = [&](QV_Game&, EHestrelType type, int player) -> PlayerAction* {
-        asked.push_back({type, player});
-        return bonus;
-    };
+    ASSERT_TRUE(game.Game.GameData->HestrelsTiles);
+    QV_HestrelsTile* tile = (*game.Game.GameData->HestrelsTiles)[std::size_t{0}];
+    const EHestrelType traded = tile->HestrelTileType();
+    game.Game.InitializeActionBank(2);  // the built-ins and the tiles' actions of a Hestrel game
+
     auto change = std::make_shared<PlayerChange>(2, 1);
     change->SubAction = true;
     change->ActionType = static_cast<int>(EActionType::TradeWithHestrel);
-    change->IntData = static_cast<int>(EHestrelType::Harvek);
+    change->IntData = static_cast<int>(traded);
     game.Game.GetEventHistory()->RegisterRequestedEvent(change, 1);
     game.Info.SetCurrentPlayerLocalId(2);
     game.Seat(2)->SetNbActionsLeft(-1);
     PlayerAction* chosen = nullptr;
     AI(game, 2)->SelectAction([&](PlayerAction* a) { chosen = a; });
-    QV_AIAgent::s_TradeHestrelBonus = nullptr;
-    EXPECT_EQ(chosen, bonus);
-    EXPECT_EQ(asked, (std::vector<std::pair<EHestrelType, int>>{{EHestrelType::Harvek, 2}}));
-    Orvo::PoolManager::Release(bonus);
+    auto* bonus = dynamic_cast<HandleHestrelBonusPlayerAction*>(chosen);
+    ASSERT_NE(bonus, nullptr) << "the seat's trade bonus of the traded tile";
+    EXPECT_EQ(bonus->OwnerPlayerID(), 2);
+    EXPECT_EQ(bonus, HestrelsUtils::GetTradeHestrelBonusForPlayer(game.Game, traded, 2));
 }
 
 TEST(AIAgent, CorporationChoiceDropsTheBeginnerAndFallsBackToIt)
@@ -331,8 +334,8 @@ TEST(SeatRouting, TheFinalConversionAsksForConfirmationOnlyWithPlantsLeftOverAnd
         void SetPlayerTray(int) override {}
         bool DoShowOpponentEndTurn() const override { return true; }
     } presenter;
-    IQV_PlayerPresenter::SetInstance(&presenter);
     FlowRunningGame game(std::vector<SeatSpec>{{SeatSpec{EAgentType::Human}}, {}});
+    game.Game.Views().Player = &presenter;
     game.Start();
     auto conversion = std::make_shared<FinalPlantConversionEvent>(1, 1);
     game.Game.GetEventProvider()->SetCurrentProvidedEvent(conversion, EventProvider::EStatus::ToInput);
@@ -343,7 +346,6 @@ TEST(SeatRouting, TheFinalConversionAsksForConfirmationOnlyWithPlantsLeftOverAnd
     plants->SetQuantityValue(9, false);
     QV_Player::RaiseEndTurn(nullptr, EndTurnArgs{game.Seat(1)});
     EXPECT_EQ(presenter.Asked, 1);
-    IQV_PlayerPresenter::SetInstance(nullptr);
 }
 
 TEST(AIAgent, FinalGreeneriesAreChosenOnTheBoardAndTheBoardIsLeftUnchanged)

@@ -31,6 +31,7 @@
 #include "model/QV_PlayerResourceDataBank.h"
 #include "model/QV_TagDataBank.h"
 #include "tests/actions/ActionTestUtil.h"
+#include "tests/support/ScopedHook.h"
 
 using namespace Fennick::CorvaneModule;
 
@@ -213,8 +214,9 @@ TEST_F(CorporationPowers, ACustomSetUpDealsItsCorporationFirstAndKeepsItsTagsAnd
     player.NumHeatProduction = 2;
     player.TagQuantities = {QV_CustomTagQuantity{ETagType::Jovian, 2}};
     setup.CustomPlayers = {player};
-    QV_GameInfo::s_TutorialCustomSetup = [&setup] { return &setup; };
     {
+        ScopedHook<std::function<const QV_CustomSetupData*()>> tutorial(QV_GameInfo::s_TutorialCustomSetup,
+                                                                       [&setup] { return &setup; });
         AuthoredGame game;
         ASSERT_TRUE(game.Game.IsCustomGame());
         const std::vector<ECorporationType> dealt = game.Game.GameData->DrawCorporations(2, *game.Game.GetModelContext());
@@ -231,7 +233,6 @@ TEST_F(CorporationPowers, ACustomSetUpDealsItsCorporationFirstAndKeepsItsTagsAnd
         EXPECT_EQ(board.ResourceBank->GetResourceByType(EResourceType::Heat)->ProductionQuantity, 1 + 2);
         EXPECT_EQ(game.Board(2).TagBank->GetTagQuantity(ETagType::Jovian, false), 0) << "a seat beyond the set-up";
     }
-    QV_GameInfo::s_TutorialCustomSetup = nullptr;
 }
 
 TEST_F(CorporationPowers, RegisteredHestrelTilesGiveEverySeatTheirActions)

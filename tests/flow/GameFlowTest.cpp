@@ -10,6 +10,7 @@
 #include "tests/engine/core/EngineFixture.h"
 #include "tests/flow/FlowTestGraph.h"
 #include "tests/flow/RunningGameFixture.h"
+#include "tests/support/ScopedHook.h"
 
 namespace {
 
@@ -38,18 +39,11 @@ struct TwoPhaseGraph {
 };
 
 struct ReloadCounter {
-    ReloadCounter()
-    {
-        Token = GameFlow::GameReloadingDone().Subscribe([this] { ++Done; });
-        GameFlow::s_PopLoadingPage = [this] { ++Pops; };
-    }
-    ~ReloadCounter()
-    {
-        GameFlow::GameReloadingDone().Unsubscribe(Token);
-        GameFlow::s_PopLoadingPage = nullptr;
-    }
+    ReloadCounter() { Token = GameFlow::GameReloadingDone().Subscribe([this] { ++Done; }); }
+    ~ReloadCounter() { GameFlow::GameReloadingDone().Unsubscribe(Token); }
     int Done = 0, Pops = 0;
     engine::EventToken Token = 0;
+    ScopedHook<std::function<void()>> PopPage{GameFlow::s_PopLoadingPage, [this] { ++Pops; }};
 };
 
 void StoreEvents(QV_GameInfo& info, int count)
@@ -139,13 +133,12 @@ TEST(GameFlow, TheReplayFlagRaisesItsEventOnChangesOnlyAndTheTutorialMayHoldTheF
     GameFlow::GameReplayStatusChanged().Unsubscribe(token);
     EXPECT_EQ(raised, 2);
 
-    GameFlow::s_TutorialStepPausesFlow = [] { return true; };
+    ScopedHook<std::function<bool()>> tutorialStep(GameFlow::s_TutorialStepPausesFlow, [] { return true; });
     flow.Pause();
     flow.Resume();
     EXPECT_TRUE(flow.IsPaused);
     flow.Resume(true);
     EXPECT_FALSE(flow.IsPaused);
-    GameFlow::s_TutorialStepPausesFlow = nullptr;
 }
 
 struct GameManagerTest : enginetest::EngineTest {};
@@ -159,7 +152,9 @@ TEST_F(GameManagerTest, LoadingTheGameSceneBeginsTheGameAndTheTasksInitializeIt)
     info.CreateAIPlayer(std::nullopt, 2, EAILevel::Easy, Fennick::CorvaneModule::EPresence::inGame, "");
     info.SetNextPlayers({1, 2});
     FakeServerHandler handler(&info);
-    Fennick::CorvaneModule::IServerConnectionHandler::SetInstance(&handler);
+    ScopedSetter<Fennick::CorvaneModule::IServerConnectionHandler*> connection(
+        &Fennick::CorvaneModule::IServerConnectionHandler::Instance, &Fennick::CorvaneModule::IServerConnectionHandler::SetInstance,
+        &handler);
     // No save manager runs here, so the offline game gets no local save.
 
     engine::GameObject* holder = engine::GameObject::Create("Managers");
@@ -190,5 +185,4 @@ TEST_F(GameManagerTest, LoadingTheGameSceneBeginsTheGameAndTheTasksInitializeIt)
     game->GameFlow->Stop();
     engine::Object::Destroy(holder);
     Step();
-    Fennick::CorvaneModule::IServerConnectionHandler::SetInstance(nullptr);
 }

@@ -6,6 +6,7 @@
 #include "flow/QV_HumanAgent.h"
 #include "flow/QV_Player.h"
 #include "tests/flow/FlowGameTestUtil.h"
+#include "tests/support/ScopedHook.h"
 
 using namespace Fennick::CorvaneModule;
 
@@ -84,7 +85,8 @@ TEST(GameTable, OnlineIdsAreTheServerRecordsAndLeftPlayersCountOnlyInSynchronous
     FakeServerHandler handler(&info);
     handler.MyId = 11;
     handler.Connected = Record(11, 111);
-    IServerConnectionHandler::SetInstance(&handler);
+    ScopedSetter<IServerConnectionHandler*> connection(&IServerConnectionHandler::Instance,
+                                                       &IServerConnectionHandler::SetInstance, &handler);
 
     StatusReport report;
     report.gameId = 99;
@@ -121,7 +123,6 @@ TEST(GameTable, OnlineIdsAreTheServerRecordsAndLeftPlayersCountOnlyInSynchronous
 
     // Online, acting needs a commit request of the server.
     EXPECT_FALSE(info.AmIAllowedToPlay());
-    IServerConnectionHandler::SetInstance(nullptr);
 }
 
 TEST(GameTable, AReturningCurrentPlayerResumesAndStopsWhenTheSeatAllowedMoves)

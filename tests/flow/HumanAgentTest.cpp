@@ -107,6 +107,8 @@ struct LiveGame {
         Manager->DataSet = LoadContent().DataSet;
         Manager->StateMachine = LoadContent().Root;
         Manager->LoadGamescene(nullptr);
+        // The human's pages are asked from the game's first frame on, once the board is ready.
+        Manager->Game()->Views().HumanAgent = &Pages;
     }
     ~LiveGame()
     {

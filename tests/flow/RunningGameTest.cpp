@@ -214,10 +214,9 @@ TEST(RunningGame, AnOnlineForfeitDoesNotWait)
 {
     OnlineQuit online;
     std::vector<std::int64_t> ignored;
-    QV_Game::s_AddGameToIgnore = [&](std::int64_t id) { ignored.push_back(id); };
+    online.Game.Game.Views().AddGameToIgnore = [&](std::int64_t id) { ignored.push_back(id); };
     bool quit = false;
     online.Game.Game.QuitGame(true, 3, [&] { quit = true; });
-    QV_Game::s_AddGameToIgnore = nullptr;
     EXPECT_TRUE(quit);
     EXPECT_EQ(online.Handler.Forfeits, std::vector<std::int64_t>{-1});
     EXPECT_EQ(ignored, std::vector<std::int64_t>{31});
@@ -281,7 +280,6 @@ TEST(RunningGame, TheActionContextAnswersFromTheFlowTheSeatsAndTheSettings)
     save->IsTutorial = false;
     game.Info.SetGameVariant(EGameVariant::Tutorial);
     EXPECT_TRUE(context.IsTutorialActive());
-    QV_Game::s_IsTutorialActive = [] { return false; };
+    game.Game.Views().IsTutorialActive = [] { return false; };
     EXPECT_FALSE(context.IsTutorialActive());
-    QV_Game::s_IsTutorialActive = nullptr;
 }

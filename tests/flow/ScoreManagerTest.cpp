@@ -126,11 +126,9 @@ TEST(FinalScoring, ScoresAreComputedOnceAndEqualScoresShareARank)
     table.Data->GetPlayerBoardData(1)->ResourceBank->MegaCredits()->ProductionQuantity = 3;
     table.Data->GetPlayerBoardData(1)->ResourceBank->Steel()->SetQuantityValue(4, false);
     CountingAchievements sink;
-    IScoreAchievements::SetInstance(&sink);
-    ScoreManager scores(table.Context, &table.Info);
+    ScoreManager scores(table.Context, &table.Info, &sink);
     const auto* first = &scores.GetPlayerScores();
     EXPECT_EQ(first, &scores.GetPlayerScores());
-    IScoreAchievements::SetInstance(nullptr);
     EXPECT_EQ(std::count(sink.Unlocked.begin(), sink.Unlocked.end(), IScoreAchievements::EAchievement::BiggestReward), 1);
 
     // Without awards the ratings decide: 80, 80, 75.

@@ -1,5 +1,5 @@
-// The pages of a human seat as a script: it records what the agent shows and answers pop-ups as told. Opened
-// pages wait until the test answers them, as a user would between frames.
+// The pages of a human seat as a script, put in the game's views: it records what the agent shows and answers
+// pop-ups as told. Opened pages wait until the test answers them, as a user would between frames.
 #pragma once
 
 #include <functional>
@@ -12,9 +12,6 @@
 
 struct ScriptedHumanPages : IHumanAgentPresenter {
     enum class EAnswer { Yes, No, Hold };
-
-    ScriptedHumanPages() { IHumanAgentPresenter::SetInstance(this); }
-    ~ScriptedHumanPages() override { IHumanAgentPresenter::SetInstance(nullptr); }
 
     // Settings.
     bool DisableConfirmDialogs = false;

@@ -2,6 +2,7 @@
 
 #include "foundation/LogLines.h"
 #include "tests/model/StaticDataTestUtil.h"
+#include "tests/support/ScopedHook.h"
 
 TEST(AIWeights, CodeDefaults) {
     AIPlayerDynamicValues values;
@@ -33,11 +34,13 @@ TEST(AIWeights, AuthoredSetsByLevel) {
     EXPECT_EQ(log.Count("Unable to find Values Data Set for AI level Medium"), 1);
     AIValuesDataSet tutorialSet;
     tutorialSet.Values.VictoryPointValue = 1.f;
-    AIDataSet::s_TutorialOverride = [&] { return &tutorialSet; };
-    EXPECT_EQ(root.AIDataSet->GetAIValuesDataSetByAIType(EAILevel::Easy), &tutorialSet);
-    AIDataSet::s_TutorialOverride = [] { return static_cast<const AIValuesDataSet*>(nullptr); };
+    {
+        ScopedHook<std::function<const AIValuesDataSet*()>> step(AIDataSet::s_TutorialOverride, [&] { return &tutorialSet; });
+        EXPECT_EQ(root.AIDataSet->GetAIValuesDataSetByAIType(EAILevel::Easy), &tutorialSet);
+    }
+    ScopedHook<std::function<const AIValuesDataSet*()>> noStep(AIDataSet::s_TutorialOverride,
+                                                              [] { return static_cast<const AIValuesDataSet*>(nullptr); });
     EXPECT_NE(root.AIDataSet->GetAIValuesDataSetByAIType(EAILevel::Easy), &tutorialSet);
-    AIDataSet::s_TutorialOverride = nullptr;
 }
 
 TEST(AIWeights, GameTimeMultiplierIsCachedPerEvent) {

@@ -2,6 +2,7 @@
 
 #include "foundation/LogLines.h"
 #include "tests/model/StaticDataTestUtil.h"
+#include "tests/support/ScopedHook.h"
 
 // Stand-ins for the runtime objects that the action layers define.
 class PlayerAction {
@@ -134,10 +135,10 @@ TEST(CardComponents, CreationRewritesWhatTheRulesSay) {
 
     RederePublicEffect redere;
     EXPECT_EQ(redere.ActionChoiceID(), 0);
-    RederePublicEffect::s_GetActionChoiceID = [](const PlayerPassiveEffect& effect) { return effect.ChoiceId; };
+    ScopedHook<std::function<int(const PlayerPassiveEffect&)>> choice(
+        RederePublicEffect::s_GetActionChoiceID, [](const PlayerPassiveEffect& effect) { return effect.ChoiceId; });
     redere.CreatePassiveEffect(args);
     EXPECT_EQ(redere.ActionChoiceID(), 77);
-    RederePublicEffect::s_GetActionChoiceID = nullptr;
 
     OnGlobalParameterIncreaseEffect onRaise;
     onRaise.GainedActions = {Change(EResourceType::Steel, 1), Change(EResourceType::Heat, 1)};

@@ -5,6 +5,7 @@
 #include "foundation/LogLines.h"
 #include "model/QV_Localization.h"
 #include "tests/model/StaticDataTestUtil.h"
+#include "tests/support/ScopedHook.h"
 
 namespace {
 
@@ -120,12 +121,14 @@ TEST(StaticContent, PrintedNumbersAndLocalizationIds) {
 }
 
 TEST(StaticContent, TextsComeFromTheLocalizationLayer) {
-    QV_Localization::SetTranslator([](const std::string& key) -> std::optional<std::string> {
-        if (key == "Card/cardname_007") return "Steel Works";
-        if (key == "Card/carddescription_007") return "Raise your steel production";
-        if (key == "Board/tray_vp") return "VP";
-        return std::nullopt;
-    });
+    ScopedSetter<QV_Localization::Translator> language(
+        [] { return QV_Localization::Translator{}; }, &QV_Localization::SetTranslator,
+        [](const std::string& key) -> std::optional<std::string> {
+            if (key == "Card/cardname_007") return "Steel Works";
+            if (key == "Card/carddescription_007") return "Raise your steel production";
+            if (key == "Board/tray_vp") return "VP";
+            return std::nullopt;
+        });
     auto* card = Root().GetCardById(7);
     EXPECT_EQ(card->GetLocalizedName(true), "007: Steel Works");
     EXPECT_EQ(card->GetLocalizedAction(), "Card/cardaction_007");  // untranslated: the key itself
@@ -150,7 +153,6 @@ TEST(StaticContent, TextsComeFromTheLocalizationLayer) {
     QV_Localization::OnLanguageChanged().Raise("French");
     EXPECT_FALSE(info->IsTextComputed());
     EXPECT_EQ(info->Text().rfind("007 aci", 0), 0u);
-    QV_Localization::SetTranslator(nullptr);
 }
 
 TEST(StaticContent, SummariesGatherTagsResourcesAndGlobalEffects) {

@@ -7,6 +7,7 @@
 #include "model/BaseCardComparer.h"
 #include "model/QV_Localization.h"
 #include "tests/model/StaticDataTestUtil.h"
+#include "tests/support/ScopedHook.h"
 
 namespace {
 
@@ -113,7 +114,7 @@ TEST(CardSorting, IdGroupsProjectOndrelCorporation) {
 
 TEST(CardSorting, PlayabilityAndChronologyReadTheBoards) {
     FakeSortContext context;
-    BaseCardComparer::s_SortContext = &context;
+    ScopedHook<ICardSortContext*> boards(BaseCardComparer::s_SortContext, &context);
     context.Playable = {{1, false}, {2, true}};
     CardPlayabilityComparer playability;
     EXPECT_EQ(Sorted(playability, {Card(1, ECardColor::Action), Card(2, ECardColor::Action)}), (std::vector<int>{2, 1}));
@@ -126,18 +127,18 @@ TEST(CardSorting, PlayabilityAndChronologyReadTheBoards) {
     CardChronologicalComparer chronology;
     EXPECT_EQ(Sorted(chronology, {Card(10, ECardColor::Action), Card(12, ECardColor::Action), Card(11, ECardColor::Action)}),
               (std::vector<int>{12, 11, 10}));
-    BaseCardComparer::s_SortContext = nullptr;
 }
 
 TEST(CardSorting, NamesInTheCurrentLanguage) {
-    QV_Localization::SetTranslator([](const std::string& key) -> std::optional<std::string> {
-        if (key == "Card/cardname_001") return "Orbital Mirror";
-        if (key == "Card/cardname_002") return "Aquifer Pump";
-        return std::nullopt;
-    });
+    ScopedSetter<QV_Localization::Translator> language(
+        [] { return QV_Localization::Translator{}; }, &QV_Localization::SetTranslator,
+        [](const std::string& key) -> std::optional<std::string> {
+            if (key == "Card/cardname_001") return "Orbital Mirror";
+            if (key == "Card/cardname_002") return "Aquifer Pump";
+            return std::nullopt;
+        });
     CardNameComparer comparer;
     EXPECT_EQ(Sorted(comparer, {Card(1, ECardColor::Action), Card(2, ECardColor::Action)}), (std::vector<int>{2, 1}));
     comparer.ChangeModifier();
     EXPECT_EQ(Sorted(comparer, {Card(2, ECardColor::Action), Card(1, ECardColor::Action)}), (std::vector<int>{1, 2}));
-    QV_Localization::SetTranslator(nullptr);
 }

@@ -25,6 +25,12 @@
 
 namespace UI {
 namespace {
+template <typename C, typename I>
+std::function<void(GameViews&, void*)> FieldOf(I* C::*field)
+{
+    return [field](GameViews& views, void* view) { views.*field = static_cast<I*>(view); };
+}
+
 template <typename I>
 std::function<void(void*)> SetterOf(void (*set)(I*))
 {
@@ -40,26 +46,26 @@ PresenterBridge& PresenterBridge::Instance()
 
 PresenterBridge::PresenterBridge()
 {
-    auto add = [this](std::type_index type, std::string name, std::string fallback, std::function<void(void*)> installer) {
-        m_Slots.push_back(Slot{type, std::move(name), std::move(fallback), std::move(installer)});
+    auto add = [this](std::type_index type, std::string name, std::string fallback,
+                      std::function<void(GameViews&, void*)> field, std::function<void(void*)> installer = nullptr) {
+        m_Slots.push_back(Slot{type, std::move(name), std::move(fallback), std::move(field), std::move(installer)});
     };
     const std::string ai = "the seat's own AI decides";
     const std::string atOnce = "nothing is shown and it completes at once";
-    add(typeid(IHumanAgentPresenter), "IHumanAgentPresenter", ai, SetterOf<IHumanAgentPresenter>(&IHumanAgentPresenter::SetInstance));
-    add(typeid(IQV_PlayerPresenter), "IQV_PlayerPresenter", "confirmations answer yes", SetterOf<IQV_PlayerPresenter>(&IQV_PlayerPresenter::SetInstance));
-    add(typeid(IAIAgentPresenter), "IAIAgentPresenter", atOnce, SetterOf<IAIAgentPresenter>(&IAIAgentPresenter::SetInstance));
-    add(typeid(IResourceChoicePages), "IResourceChoicePages", ai, SetterOf<IResourceChoicePages>(&IResourceChoicePages::Set));
-    add(typeid(IScoreActionView), "IScoreActionView", atOnce, SetterOf<IScoreActionView>(&IScoreActionView::Set));
-    add(typeid(ICardPagePresenter), "ICardPagePresenter", atOnce, SetterOf<ICardPagePresenter>(&ICardPagePresenter::Set));
-    add(typeid(ICardActionViews), "ICardActionViews", ai, SetterOf<ICardActionViews>(&ICardActionViews::Set));
-    add(typeid(ICopyProductionPage), "ICopyProductionPage", ai, SetterOf<ICopyProductionPage>(&ICopyProductionPage::Set));
-    add(typeid(IFundAwardsPage), "IFundAwardsPage", ai, SetterOf<IFundAwardsPage>(&IFundAwardsPage::Set));
-    add(typeid(IHestrelsBoardPage), "IHestrelsBoardPage", ai, SetterOf<IHestrelsBoardPage>(&IHestrelsBoardPage::Set));
-    add(typeid(ISelfReplicatingRobotPage), "ISelfReplicatingRobotPage", ai,
-        SetterOf<ISelfReplicatingRobotPage>(&ISelfReplicatingRobotPage::Set));
-    add(typeid(ITileBoardView), "ITileBoardView", atOnce, SetterOf<ITileBoardView>(&TilePlacementServices::SetView));
+    add(typeid(IHumanAgentPresenter), "IHumanAgentPresenter", ai, FieldOf(&GameViews::HumanAgent));
+    add(typeid(IQV_PlayerPresenter), "IQV_PlayerPresenter", "confirmations answer yes", FieldOf(&GameViews::Player));
+    add(typeid(IAIAgentPresenter), "IAIAgentPresenter", atOnce, FieldOf(&GameViews::AIAgent));
+    add(typeid(IResourceChoicePages), "IResourceChoicePages", ai, FieldOf(&ActionViews::ResourceChoicePages));
+    add(typeid(IScoreActionView), "IScoreActionView", atOnce, FieldOf(&ActionViews::ScoreView));
+    add(typeid(ICardPagePresenter), "ICardPagePresenter", atOnce, FieldOf(&ActionViews::CardPages));
+    add(typeid(ICardActionViews), "ICardActionViews", ai, FieldOf(&ActionViews::CardActionViews));
+    add(typeid(ICopyProductionPage), "ICopyProductionPage", ai, FieldOf(&ActionViews::CopyProductionPage));
+    add(typeid(IFundAwardsPage), "IFundAwardsPage", ai, FieldOf(&ActionViews::FundAwardsPage));
+    add(typeid(IHestrelsBoardPage), "IHestrelsBoardPage", ai, FieldOf(&ActionViews::HestrelsBoardPage));
+    add(typeid(ISelfReplicatingRobotPage), "ISelfReplicatingRobotPage", ai, FieldOf(&ActionViews::RobotPage));
+    add(typeid(ITileBoardView), "ITileBoardView", atOnce, FieldOf(&ActionViews::TileBoard));
     add(typeid(IOnlineAlertPresenter), "IOnlineAlertPresenter", "no alert is shown",
-        SetterOf<IOnlineAlertPresenter>(&IOnlineAlertPresenter::SetInstance));
+        nullptr, SetterOf<IOnlineAlertPresenter>(&IOnlineAlertPresenter::SetInstance));
     // Views the bridge forwards to itself, as the game presenter.
     add(typeid(IGameModelPresenter), "IGameModelPresenter", atOnce, nullptr);
     add(typeid(IFlowPresenter), "IFlowPresenter", atOnce, nullptr);
@@ -101,10 +107,11 @@ void PresenterBridge::Install()
     for (const Slot& slot : bridge.m_Slots) {
         auto it = bridge.m_Views.find(slot.Type);
         void* view = it == bridge.m_Views.end() ? nullptr : it->second;
-        if (!slot.Installer) continue;
-        slot.Installer(view);
+        if (!slot.Installer && !slot.Field) continue;
+        if (slot.Installer) slot.Installer(view);
         if (!view) LogMissingOnce(slot.Name, slot.Fallback);
     }
+    bridge.FillAttachedViews();
     IQV_GamePresenter::SetInstance(&bridge);
     bridge.m_Installed = true;
 }
@@ -112,11 +119,30 @@ void PresenterBridge::Install()
 void PresenterBridge::Uninstall()
 {
     PresenterBridge& bridge = Instance();
-    for (const Slot& slot : bridge.m_Slots)
+    for (const Slot& slot : bridge.m_Slots) {
         if (slot.Installer) slot.Installer(nullptr);
+        if (slot.Field && bridge.m_GameViews) slot.Field(*bridge.m_GameViews, nullptr);
+    }
     if (IQV_GamePresenter::Instance() == &bridge) IQV_GamePresenter::SetInstance(nullptr);
     bridge.m_Installed = false;
     bridge.m_Game = nullptr;
+    bridge.m_GameViews = nullptr;
+}
+
+void PresenterBridge::AttachViews(GameViews* views)
+{
+    m_GameViews = views;
+    FillAttachedViews();
+}
+
+void PresenterBridge::FillAttachedViews()
+{
+    if (!m_GameViews) return;
+    for (const Slot& slot : m_Slots) {
+        if (!slot.Field) continue;
+        auto it = m_Views.find(slot.Type);
+        slot.Field(*m_GameViews, it == m_Views.end() ? nullptr : it->second);
+    }
 }
 
 std::vector<std::string> PresenterBridge::InterfaceNames()

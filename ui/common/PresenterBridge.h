@@ -1,7 +1,8 @@
-// The one bridge from the game flow to the interface. At game start it installs every presenter interface that
-// the flow and the actions declare, each with the view an interface library registered for it. A view not yet
-// registered falls back as a headless game does (the seat's own AI decides, animations end at once) and is
-// named once in the log, so a game never stalls and every gap shows.
+// The one bridge from the game flow to the interface. Installed while the game scene shows, it is the game
+// presenter, and it fills the views of the running game (GameViews) with the view an interface library
+// registered for each presenter interface the flow and the actions declare, also views registered later. A view
+// not yet registered falls back as a headless game does (the seat's own AI decides, animations end at once) and
+// is named once in the log, so a game never stalls and every gap shows.
 #pragma once
 
 #include <functional>
@@ -25,6 +26,7 @@ public:
     static void RegisterView(I* view)
     {
         Instance().m_Views[std::type_index(typeid(I))] = view;
+        Instance().FillAttachedViews();
     }
     template <typename I>
     static I* View()
@@ -35,7 +37,7 @@ public:
     }
     static void UnregisterAll();
 
-    // Installs the presenters for a game (the bridge becomes the game presenter), and takes them out again.
+    // Makes the bridge the game presenter, and takes it out again (emptying the attached game's views).
     static void Install();
     static void Uninstall();
     static bool IsInstalled() { return Instance().m_Installed; }
@@ -50,6 +52,7 @@ public:
     static inline std::function<bool(bool isOpponent)> SkipAnimationSetting;
 
     // IQV_GamePresenter
+    void AttachViews(GameViews* views) override;
     void PushHUDPage(QV_Game& game) override;
     void InitializeBoard(QV_Game& game, std::function<void()> done) override;
     void StartGameMusic() override;
@@ -68,19 +71,24 @@ private:
         std::type_index Type;
         std::string Name;
         std::string Fallback;
-        // Puts the view (or none) in the interface's own slot; none for views the bridge itself forwards to.
+        // Puts the view (or none) in the game's views, or (Installer) in a process-wide slot; neither for views
+        // the bridge itself forwards to.
+        std::function<void(GameViews&, void*)> Field;
         std::function<void(void*)> Installer;
     };
     PresenterBridge();
     const Slot* FindSlot(std::type_index type) const;
     template <typename I>
     I* ViewOrLog() const;
+    // Puts every registered view (or none) in the attached game's views.
+    void FillAttachedViews();
 
     std::vector<Slot> m_Slots;
     std::map<std::type_index, void*> m_Views;
     std::set<std::string> m_Logged;
     bool m_Installed = false;
     QV_Game* m_Game = nullptr;
+    GameViews* m_GameViews = nullptr;
 };
 
 }  // namespace UI

@@ -13,31 +13,40 @@ public:
     void ShowCallout(const std::string&, float, std::function<void()> ended) override { ended(); }
 };
 
-TEST_F(PageTest, BridgeInstallsRegisteredViewsAndNamesMissingOnesOnce)
+TEST_F(PageTest, BridgeFillsTheGamesViewsAndNamesMissingOnesOnce)
 {
     UI::PresenterBridge::UnregisterAll();
     UI::PresenterBridge::ForgetLoggedMissing();
+    LogLines log;
+    GameViews views;
+    UI::PresenterBridge::Install();
+    EXPECT_EQ(IQV_GamePresenter::Instance(), &UI::PresenterBridge::Instance());
+    IQV_GamePresenter::Instance()->AttachViews(&views);
+    EXPECT_EQ(views.AIAgent, nullptr);
+    EXPECT_EQ(views.HumanAgent, nullptr);  // the seats' own AI decides
+    EXPECT_EQ(log.Count("no view registered for IHumanAgentPresenter"), 1);
+    EXPECT_EQ(log.Count("no view registered for IAIAgentPresenter"), 1);
+    // A view registered while the game runs reaches it.
     CalloutView callouts;
     UI::PresenterBridge::RegisterView<IAIAgentPresenter>(&callouts);
-
-    LogLines log;
-    UI::PresenterBridge::Install();
-    EXPECT_EQ(IAIAgentPresenter::Instance(), &callouts);
-    EXPECT_EQ(IHumanAgentPresenter::Instance(), nullptr);  // the seats' own AI decides
-    EXPECT_EQ(IQV_GamePresenter::Instance(), &UI::PresenterBridge::Instance());
-    EXPECT_EQ(log.Count("no view registered for IHumanAgentPresenter"), 1);
-    EXPECT_EQ(log.Count("no view registered for IAIAgentPresenter"), 0);
+    EXPECT_EQ(views.AIAgent, &callouts);
     // Views the bridge forwards to are named at their first call.
     EXPECT_EQ(UI::PresenterBridge::Instance().FlowPresenter(), nullptr);
     EXPECT_EQ(UI::PresenterBridge::Instance().FlowPresenter(), nullptr);
     EXPECT_EQ(log.Count("no view registered for IFlowPresenter"), 1);
 
+    // Leaving the game scene empties the game's views; a new scene fills a new game's views, naming nothing twice.
     UI::PresenterBridge::Uninstall();
+    EXPECT_EQ(views.AIAgent, nullptr);
+    EXPECT_EQ(IQV_GamePresenter::Instance(), nullptr);
+    GameViews next;
     UI::PresenterBridge::Install();
+    IQV_GamePresenter::Instance()->AttachViews(&next);
+    EXPECT_EQ(next.AIAgent, &callouts);
+    EXPECT_EQ(views.AIAgent, nullptr);
     EXPECT_EQ(log.Count("no view registered for IHumanAgentPresenter"), 1);
     UI::PresenterBridge::Uninstall();
-    EXPECT_EQ(IAIAgentPresenter::Instance(), nullptr);
-    EXPECT_EQ(IQV_GamePresenter::Instance(), nullptr);
+    EXPECT_EQ(next.AIAgent, nullptr);
     UI::PresenterBridge::UnregisterAll();
     const auto missing = UI::PresenterBridge::MissingViews();
     EXPECT_EQ(missing.size(), UI::PresenterBridge::InterfaceNames().size());
