@@ -40,6 +40,8 @@ void GameManager::LoadGamescene(std::function<void()> callback)
     QV_GameInfo* settings = m_Game ? m_Game->GameInfo : nullptr;
     SetCurrentGame(std::make_unique<QV_Game>());
     if (!m_Game->GameInfo) m_Game->GameInfo = settings;
+    m_Game->DeveloperSetup = DeveloperSetup;
+    m_Game->DebugCheatCorporations = DebugCheatCorporations;
     m_Game->InitializeServices();
     m_Game->StopGameMusic();
     if (loader) {

@@ -3,9 +3,12 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "foundation/Singleton.h"
+#include "model/QV_CardTypes.h"
 
+class QV_CustomSetupData;
 class QV_Game;
 class QV_GameDataSet;
 class QV_StateMachine;
@@ -35,6 +38,9 @@ public:
     std::shared_ptr<const QV_GameDataSet> DataSet;
     // The root of the game flow's state graph, loaded with the data set.
     std::shared_ptr<QV_StateMachine> StateMachine;
+    // The developer tools' set-up and AI corporations, given to each game the manager loads; none in ordinary play.
+    const QV_CustomSetupData* DeveloperSetup = nullptr;
+    const std::vector<ECorporationType>* DebugCheatCorporations = nullptr;
 
     QV_Game* Game() const { return m_Game.get(); }
     void SetCurrentGame(std::unique_ptr<QV_Game> game);

@@ -77,17 +77,29 @@ QV_CustomSetupData& DebugInitGameCheats::NewGameDataSet()
     return *s_CustomSetupData;
 }
 
-// What the flow reads of the record outside a game's own settings: the dealt Hestrel tiles follow the record
-// whatever the switch, the AI seats' corporations only while it is on.
+// What the flow reads of the record outside a game's own settings, given to the game manager (for each game it
+// loads) and to the running game: the dealt Hestrel tiles follow the record whatever the switch, the AI seats'
+// corporations only while it is on.
 void DebugInitGameCheats::PublishRecord()
 {
-    QV_Game::s_DeveloperSetup = s_CustomSetupData.get();
-    QV_AIAgent::s_DebugCheatCorporations =
+    GameManager* games = GameManager::Instance();
+    if (!games) return;
+    games->DeveloperSetup = s_CustomSetupData.get();
+    games->DebugCheatCorporations =
+        m_UseCustomGame && s_CustomSetupData ? &s_CustomSetupData->InitialTopDeckCorporations : nullptr;
+    if (QV_Game* game = games->Game()) PublishRecordTo(*game);
+}
+
+void DebugInitGameCheats::PublishRecordTo(QV_Game& game)
+{
+    game.DeveloperSetup = s_CustomSetupData.get();
+    game.DebugCheatCorporations =
         m_UseCustomGame && s_CustomSetupData ? &s_CustomSetupData->InitialTopDeckCorporations : nullptr;
 }
 
 void DebugInitGameCheats::StartCheatGame(QV_Game& game)
 {
+    PublishRecordTo(game);
     if (!m_UseCustomGame || !game.GameInfo) return;
     if (auto* app = ApplicationManager::Instance(); app && app->Configuration()) {
         auto& user = app->Configuration()->UserData;

@@ -57,6 +57,7 @@ public:
 
 private:
     static void PublishRecord();
+    static void PublishRecordTo(QV_Game& game);
 
     static inline bool m_UseCustomGame = false;
     static inline std::unique_ptr<QV_CustomSetupData> s_CustomSetupData;
