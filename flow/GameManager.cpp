@@ -19,6 +19,8 @@ void IGameSceneLoader::SetInstance(IGameSceneLoader* loader) { s_SceneLoader = l
 void GameManager::SetCurrentGame(std::unique_ptr<QV_Game> game)
 {
     Orvo::Log::Info("Setting Game to GameManager", Orvo::GameLogTags::CoreApplication);
+    // The state graph is shared by every game: a game dropped without quitting leaves it for the next one.
+    if (m_Game && m_Game != game && m_Game->GameFlow) m_Game->GameFlow->Stop();
     m_Game = std::move(game);
     if (m_Game) {
         if (auto* handler = Fennick::CorvaneModule::IServerConnectionHandler::Instance()) {

@@ -5,6 +5,7 @@
 #include "saves/SaveManager.h"
 #include "engine/core/Application.h"
 #include "engine/core/YieldInstruction.h"
+#include "extras/achievements/AchievementManager.h"
 #include "extras/debug/DebugRuns.h"
 #include "foundation/CommandLine.h"
 
@@ -69,6 +70,18 @@ engine::Task VersionModule::Initialize()
         Fennick::VersionModule::VersionManager::SetApplicationVersionNumber(Version.get());
     }
     co_await engine::WaitForFrame();
+}
+
+engine::Task AchievementModule::Initialize()
+{
+    co_await engine::WaitForFrame();
+    auto* manager = _ParentObject->AddComponent<Fennick::AchievementModule::AchievementManager>();
+    manager->LoadDefinitions();
+}
+
+void AchievementModule::OnInitiationCompleted()
+{
+    if (auto* manager = Fennick::AchievementModule::AchievementManager::Instance()) manager->OnInitiationCompleted();
 }
 
 engine::Task DebugModule::Initialize()

@@ -125,6 +125,20 @@ protected:
     engine::Task Initialize() override;
 };
 
+// Creates the achievement manager, which loads the kept progress once every module has started.
+class AchievementModule : public BaseModule {
+public:
+    AchievementModule() { TypeName = "AchievementModule"; }
+    std::string GetModuleDescription() const override
+    {
+        return "Contains everything to access achivements and deploy them for all platforms";
+    }
+    void OnInitiationCompleted() override;
+
+protected:
+    engine::Task Initialize() override;
+};
+
 // Reads the command line once every module has started and runs the unattended developer runs it asks for.
 class DebugModule : public BaseModule {
 public:

@@ -242,12 +242,13 @@ void BuildBootScene(engine::Scene)
     input->MouseInputManager = BuildInputManager<Fennick::InputModule::MouseInputManager>;
     auto cards = std::make_shared<Fennick::App::CardsModule>();
     cards->SingletonInstance = CardsTemplate::Build;
+    auto achievements = std::make_shared<Fennick::App::AchievementModule>();
     auto debug = std::make_shared<Fennick::App::DebugModule>();
     auto version = std::make_shared<Fennick::App::VersionModule>();
     version->SingletonInstance = [](engine::Transform* parent) {
         engine::GameObject::Create("VersionManager", parent)->AddComponent<Fennick::VersionModule::VersionManager>();
     };
-    launcher->Config.Modules = {save, localization, input, audio, cards, version, debug};
+    launcher->Config.Modules = {save, localization, input, audio, cards, version, achievements, debug};
 }
 
 }  // namespace AppStartup

@@ -22,6 +22,7 @@
 #include "flow/QV_StateMachine.h"
 #include "flow/ScoreManager.h"
 #include "foundation/EnumInfo.h"
+#include "foundation/Format.h"
 #include "foundation/Log.h"
 #include "model/GameState.h"
 #include "model/GameStateBase.h"

@@ -1,0 +1,117 @@
+// The user's progress on the game's achievements: detected from game events and from the reports of other
+// subsystems, unlocked once, kept through the achievement store across runs, and shown one pop-up at a time
+// during a game. Only the play of this device's user counts.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "extras/achievements/AchievementDataSet.h"
+#include "extras/achievements/AchievementFileStore.h"
+#include "flow/ScoreManager.h"
+#include "model/QV_CardTypes.h"
+#include "foundation/Singleton.h"
+#include "model/QV_RulesTypes.h"
+
+class QV_Game;
+class QV_Player;
+class QV_GlobalParameterGameData;
+struct EndTurnArgs;
+
+namespace Fennick::AchievementModule {
+
+class AchievementManager : public Orvo::Singleton<AchievementManager> {
+public:
+    using Progression = Fennick::SaveModule::AchievementProgression;
+
+    AchievementDataSet m_AchievementDataSet;
+    std::unique_ptr<IAchievementStore> Store = std::make_unique<AchievementFileStore>();
+    // Shows the pop-up of an achievement and later calls AchievementShowcaseEnd; without one the showcase of
+    // each achievement ends at once.
+    std::function<void(EAchievement)> ShowPopup;
+
+    // The progress records, one per achievement once start-up is done: exactly what the store keeps.
+    static std::vector<Progression>& AchievementProgression();
+
+    // Reads the authored definitions from the assets; false (logged) when they cannot be read.
+    bool LoadDefinitions();
+    // Loads the kept progress and completes it with a record per achievement.
+    void OnInitiationCompleted();
+
+    void ActivateAchievement(EAchievement id, bool unlockOnCorvane);
+    void UpdateAchievement(EAchievement id, int increment);
+    void SetAchievement(EAchievement id, int value);
+    bool IsAchievementActivated(EAchievement id) const;
+    int GetNbCompletedAchievements() const;
+    const Progression* GetAchievementProgression(EAchievement id) const;
+    int GetAchievementProgressionValue(EAchievement id) const;
+    int GetNumberOfStepsAchievement(EAchievement id) const;
+    bool IsAchievementHidden(EAchievement id) const;
+    std::string GetAchievementTitle(EAchievement id) const;
+    std::string GetAchievementDescription(EAchievement id) const;
+    // "ACHIEVEMENT_" and the record's tag number with at least two digits; empty without a record.
+    std::string GetAchievementTag(EAchievement id) const;
+    // The fixed way back from a tag; Invalid for any other text.
+    static EAchievement GetAchievementID(const std::string& tag);
+    static std::vector<EAchievement> GetAchievementsList();
+    void AchievementShowcaseEnd();
+    void CheckDroviaianForPlayer(int playerLocalId);
+    // The seat is this device's user: a human agent on the user's own seat.
+    bool CanActivateAchievements(const QV_Player* seat) const;
+    const std::deque<EAchievement>& PopupQueue() const { return m_AccomplishedAchievementsWaiting; }
+    bool IsShowingAchievement() const { return m_IsShowingAchievement; }
+
+    static void UnlockAllAchievements();
+    static void TriggerAllAchievements();
+    static void TriggerAchievements(EAchievement id);
+
+    // The user's all-awards flags of the two extra maps, which the final score reads and sets.
+    bool HasFullAwards(EBoardType board) const;
+    void SetFullAwards(EBoardType board);
+
+protected:
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    Progression* Record(EAchievement id);
+    void UnlockAchievementForStores(const std::string& tag);
+    void Save();
+    void AppendAchievementToQueue(EAchievement id);
+    void ManageAchievementQueuePopup();
+    void OnAchievementAchieved(EAchievement id);
+    void AttachListeners();
+    void DetachListeners();
+    void OnPlayerEndTurn(const EndTurnArgs& args);
+    void OnTilePlaced(int playerLocalId, EGridTileType tile);
+    void OnGlobalParameterChanged(QV_GlobalParameterGameData* parameter);
+    void OnCardPlayed(int playerLocalId, ECardEra era, const std::string& displayedId);
+    void OnCorporationSet(int playerLocalId, ECorporationType corporation);
+    void OnHestrelInteraction(EHestrelType tile, int level, bool isTrade);
+    void AddOndrelEntry(const std::string& entry);
+
+    // What the final score reports reaches the manager through this sink.
+    class ScoreSink : public IScoreAchievements {
+    public:
+        explicit ScoreSink(AchievementManager& manager) : m_Manager(manager) {}
+        void ActivateAchievement(IScoreAchievements::EAchievement achievement) override;
+        bool HasFullAwards(EBoardType board) const override { return m_Manager.HasFullAwards(board); }
+        void SetFullAwards(EBoardType board) override { m_Manager.SetFullAwards(board); }
+        bool IsTutorialActive() const override;
+
+    private:
+        AchievementManager& m_Manager;
+    };
+
+    ScoreSink m_ScoreSink{*this};
+    std::deque<EAchievement> m_AccomplishedAchievementsWaiting;
+    bool m_IsShowingAchievement = false;
+    bool m_Attached = false;
+    engine::EventToken m_EndTurn = 0, m_TilePlaced = 0, m_Parameter = 0, m_CardPlayed = 0, m_Corporation = 0;
+};
+
+}  // namespace Fennick::AchievementModule

@@ -1,0 +1,48 @@
+#include "extras/cheats/DebugCheatTarget.h"
+
+#include "flow/GameManager.h"
+#include "flow/QV_Game.h"
+#include "flow/QV_GameInfo.h"
+#include "model/QV_GameData.h"
+#include "model/QV_PlayerBoardData.h"
+
+QV_Game* DebugCheatTarget::Game()
+{
+    GameManager* games = GameManager::Instance();
+    return games ? games->Game() : nullptr;
+}
+
+QV_GameData* DebugCheatTarget::Data()
+{
+    QV_Game* game = Game();
+    return game ? game->GameData.get() : nullptr;
+}
+
+IGameModelContext* DebugCheatTarget::Context()
+{
+    QV_Game* game = Game();
+    return game ? game->GetModelContext() : nullptr;
+}
+
+QV_PlayerBoardData* DebugCheatTarget::Board(int playerId)
+{
+    QV_GameData* data = Data();
+    if (!data) return nullptr;
+    for (auto& [id, board] : data->PlayerBoardData)
+        if (id == playerId) return board.get();
+    return nullptr;
+}
+
+void DebugCheatTarget::DisableReplay()
+{
+    QV_Game* game = Game();
+    if (!game) return;
+    s_CheatedGame = game;
+    s_CheatedGameId = game->GameInfo ? static_cast<long long>(game->GameInfo->GameID) : 0;
+}
+
+bool DebugCheatTarget::IsReplayDisabled(const QV_Game& game)
+{
+    // The game's address alone could be a later game's: its id must match too.
+    return s_CheatedGame == &game && s_CheatedGameId == (game.GameInfo ? static_cast<long long>(game.GameInfo->GameID) : 0);
+}
