@@ -16,6 +16,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/render/Display.h"
 #include "engine/ui/UiFactory.h"
+#include "extras/achievements/AchievementManager.h"
+#include "extras/achievements/AchievementPopup.h"
 #include "extras/debug/DebugInitGameCheats.h"
 #include "flow/FlowContent.h"
 #include "flow/GameManager.h"
@@ -141,6 +143,7 @@ void RegisterAll()
     UI::RegisterCardPages();
     UI::RegisterBoardPages();
     UI::RegisterHubPages();
+    UI::RegisterAchievementPages();
     engine::SceneManager::RegisterScene("MainMenu", [](engine::Scene) {});
     engine::SceneManager::RegisterScene("Gamescene", [](engine::Scene) {});
     IGameSceneLoader::SetInstance(&Loader());
@@ -155,7 +158,10 @@ engine::GameObject* BuildApplicationManager()
         auto* games = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
         games->StartNewGame = [](GameManager* manager) {
             Orvo::Log::Info("Game started", Orvo::GameLogTags::CoreApplication);
-            if (manager && manager->Game()) DebugInitGameCheats::StartCheatGame(*manager->Game());
+            if (!manager || !manager->Game()) return;
+            DebugInitGameCheats::StartCheatGame(*manager->Game());
+            if (auto* achievements = Fennick::AchievementModule::AchievementManager::Instance())
+                achievements->AttachToGame(*manager->Game());
         };
     };
     manager->SaveGamesManagerPrefab = [] {

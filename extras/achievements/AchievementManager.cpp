@@ -4,7 +4,6 @@
 #include <filesystem>
 
 #include "actions/CardPlayerAction.h"
-#include "actions/HestrelsUtils.h"
 #include "actions/PlaceTilePlayerAction.h"
 #include "app/AchievementManager.h"
 #include "app/ApplicationManager.h"
@@ -49,7 +48,11 @@ Fennick::SaveModule::UserData* User()
     return app && app->Configuration() ? &app->Configuration()->UserData : nullptr;
 }
 
-bool TutorialActive() { return QV_Game::s_IsTutorialActive && QV_Game::s_IsTutorialActive(); }
+bool TutorialActive()
+{
+    QV_Game* game = RunningGame();
+    return game && game->IsTutorialActive();
+}
 
 int Production(const QV_PlayerBoardData& board, EResourceType type)
 {
@@ -263,10 +266,7 @@ void AchievementManager::ManageAchievementQueuePopup()
         m_AccomplishedAchievementsWaiting.pop_front();
         if (IsAchievementHidden(id)) return;
         m_IsShowingAchievement = true;
-        if (ShowPopup) {
-            ShowPopup(id);
-            return;
-        }
+        if (ShowPopup && ShowPopup(id)) return;
         Orvo::Log::Info("Achievement " + Name(id) + " unlocked: " + GetAchievementTitle(id), Tag());
         m_IsShowingAchievement = false;
     }
@@ -380,15 +380,20 @@ void AchievementManager::AttachListeners()
     });
     m_Corporation = QV_PlayerBoardData::OnCorporationSet().Subscribe(
         [this](int player, ECorporationType corporation) { OnCorporationSet(player, corporation); });
-    HestrelsUtils::AchievementTracker() = [this](EHestrelType tile, int level, bool isTrade) {
-        OnHestrelInteraction(tile, level, isTrade);
-    };
     CardPlayerAction::Achievements().ActivateItsASteal = [this](int player) {
         QV_Game* game = RunningGame();
         QV_Player* seat = game && game->GameInfo ? game->GameInfo->GetPlayerWithLocalId(player) : nullptr;
         if (!TutorialActive() && seat && !seat->IsOpponent()) ActivateAchievement(EAchievement::ItsASteal, true);
     };
-    IScoreAchievements::SetInstance(&m_ScoreSink);
+    if (QV_Game* game = RunningGame()) AttachToGame(*game);
+}
+
+void AchievementManager::AttachToGame(QV_Game& game)
+{
+    GameViews& views = game.Views();
+    views.ScoreAchievements = &m_ScoreSink;
+    // The rules call this only for this device's human, outside a tutorial and a replay.
+    views.HestrelAchievements = [this](EHestrelType tile, int level, bool isTrade) { OnHestrelInteraction(tile, level, isTrade); };
 }
 
 void AchievementManager::DetachListeners()
@@ -400,9 +405,12 @@ void AchievementManager::DetachListeners()
     QV_GlobalParameterGameData::OnGlobalParameterChanged().Unsubscribe(m_Parameter);
     CardPlayerAction::OnCardPlayed().Unsubscribe(m_CardPlayed);
     QV_PlayerBoardData::OnCorporationSet().Unsubscribe(m_Corporation);
-    HestrelsUtils::AchievementTracker() = nullptr;
     CardPlayerAction::Achievements().ActivateItsASteal = nullptr;
-    if (IScoreAchievements::Instance() == &m_ScoreSink) IScoreAchievements::SetInstance(nullptr);
+    if (QV_Game* game = RunningGame()) {
+        GameViews& views = game->Views();
+        if (views.ScoreAchievements == &m_ScoreSink) views.ScoreAchievements = nullptr;
+        views.HestrelAchievements = nullptr;
+    }
 }
 
 void AchievementManager::OnPlayerEndTurn(const EndTurnArgs& args)

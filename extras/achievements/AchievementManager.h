@@ -30,9 +30,10 @@ public:
 
     AchievementDataSet m_AchievementDataSet;
     std::unique_ptr<IAchievementStore> Store = std::make_unique<AchievementFileStore>();
-    // Shows the pop-up of an achievement and later calls AchievementShowcaseEnd; without one the showcase of
-    // each achievement ends at once.
-    std::function<void(EAchievement)> ShowPopup;
+    // Shows the pop-up of an achievement and later calls AchievementShowcaseEnd; none, or one that shows
+    // nothing (false), ends each showcase at once. A new manager takes the default one, the pop-up page's.
+    std::function<bool(EAchievement)> ShowPopup = DefaultShowPopup;
+    static inline std::function<bool(EAchievement)> DefaultShowPopup;
 
     // The progress records, one per achievement once start-up is done: exactly what the store keeps.
     static std::vector<Progression>& AchievementProgression();
@@ -60,6 +61,8 @@ public:
     static std::vector<EAchievement> GetAchievementsList();
     void AchievementShowcaseEnd();
     void CheckDroviaianForPlayer(int playerLocalId);
+    // Gives a game the manager's score sink and Hestrel tracker; called when a game begins.
+    void AttachToGame(QV_Game& game);
     // The seat is this device's user: a human agent on the user's own seat.
     bool CanActivateAchievements(const QV_Player* seat) const;
     const std::deque<EAchievement>& PopupQueue() const { return m_AccomplishedAchievementsWaiting; }

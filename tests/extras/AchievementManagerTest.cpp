@@ -7,7 +7,6 @@
 
 #include <filesystem>
 
-#include "actions/HestrelsUtils.h"
 #include "app/ApplicationManager.h"
 #include "app/LocalPlatform.h"
 #include "app/LocalizationInterface.h"
@@ -56,7 +55,10 @@ protected:
         manager = engine::GameObject::Create("AchievementManager")->AddComponent<AchievementManager>();
         ASSERT_TRUE(manager->LoadDefinitions());
         manager->OnInitiationCompleted();
-        manager->ShowPopup = [this](EAchievement id) { shown.push_back(id); };
+        manager->ShowPopup = [this](EAchievement id) {
+            shown.push_back(id);
+            return true;
+        };
         driver.Step();  // Start: the listeners
     }
     void Stop()
@@ -137,19 +139,29 @@ TEST_F(Achievements, AShortProgressFileGainsTheMissingRecords)
 
 TEST_F(Achievements, HestrelTradesAndBuildsOfTheUserCountAndAreKept)
 {
-    ASSERT_TRUE(HestrelsUtils::AchievementTracker());  // the rules' hook is the manager's
-    HestrelsUtils::AchievementTracker()(EHestrelType::Uvra, 6, true);
-    HestrelsUtils::AchievementTracker()(EHestrelType::Uvra, 2, true);
-    HestrelsUtils::AchievementTracker()(EHestrelType::Velmorin, 0, false);
+    CustomGame fixture;
+    DebugInitGameCheats::NewGameDataSet().CustomPlayers.assign(2, QV_CustomPlayer{});
+    DebugInitGameCheats::ToggleUseCustomGame(true);
+    DebugInitGameCheats::StartGame();
+    ASSERT_TRUE(fixture.Game());
+    manager->AttachToGame(*fixture.Game());
+    const auto& tracker = fixture.Game()->Views().HestrelAchievements;  // what the rules call
+    ASSERT_TRUE(tracker);
+    tracker(EHestrelType::Uvra, 6, true);
+    tracker(EHestrelType::Uvra, 2, true);
+    tracker(EHestrelType::Velmorin, 0, false);
     EXPECT_EQ(manager->GetAchievementProgressionValue(EAchievement::TradingLegend), 2);
     EXPECT_EQ(manager->GetAchievementProgressionValue(EAchievement::BigFish), 1);
     EXPECT_EQ(manager->GetAchievementProgressionValue(EAchievement::SolarSystem), 2);
     EXPECT_EQ(app->Configuration()->UserData.HestrelsInteractedWith,
               (std::vector<std::int32_t>{static_cast<std::int32_t>(EHestrelType::Uvra), static_cast<std::int32_t>(EHestrelType::Velmorin)}));
+    EXPECT_EQ(fixture.Game()->Views().ScoreAchievements != nullptr, true);
     Restart();
     EXPECT_EQ(manager->GetAchievementProgressionValue(EAchievement::TradingLegend), 2);
     Stop();
-    EXPECT_FALSE(HestrelsUtils::AchievementTracker());  // nothing left pointing at a destroyed manager
+    // Nothing is left pointing at the destroyed manager.
+    EXPECT_FALSE(fixture.Game()->Views().HestrelAchievements);
+    EXPECT_EQ(fixture.Game()->Views().ScoreAchievements, nullptr);
 }
 
 TEST_F(Achievements, TheUsersSeatEarnsThemInARealGameWithPopUpsInOrderAndKeepsThemAfterARestart)
@@ -173,6 +185,7 @@ TEST_F(Achievements, TheUsersSeatEarnsThemInARealGameWithPopUpsInOrderAndKeepsTh
     DebugInitGameCheats::ToggleUseCustomGame(true);
     DebugInitGameCheats::StartGame();
     ASSERT_TRUE(fixture.Game());
+    manager->AttachToGame(*fixture.Game());  // as the program does when a game begins
     for (int frame = 0; frame < 20000 && !manager->IsAchievementActivated(EAchievement::TessikRover); ++frame)
         fixture.Manager->Update();
     EXPECT_TRUE(manager->IsAchievementActivated(EAchievement::ChangingThePlanet));

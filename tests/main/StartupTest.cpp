@@ -32,6 +32,8 @@
 #include "flow/GameManager.h"
 #include "flow/QV_Game.h"
 #include "flow/QV_GameInfo.h"
+#include "extras/achievements/AchievementManager.h"
+#include "extras/debug/DebugInitGameCheats.h"
 #include "main/LocalGameLauncher.h"
 #include "main/Startup.h"
 #include "model/GameState.h"
@@ -285,6 +287,48 @@ TEST_F(StartupTest, AnAIGameWithSoundPlaysOnlyOurSounds)
         EXPECT_EQ(played.count(id), 1u) << id;
     EXPECT_TRUE(unknown.empty()) << unknown.front();
     EXPECT_EQ(engine::AudioController::CurrentMusicId(), "Music_Game");
+}
+
+TEST_F(StartupTest, AnAchievementEarnedInAGameShowsItsPopUpAndIsStillUnlockedAfterARestart)
+{
+    using Fennick::AchievementModule::AchievementManager;
+    ASSERT_TRUE(StartToMainMenu());
+    ASSERT_TRUE(AchievementManager::Instance());
+    EXPECT_FALSE(AchievementManager::Instance()->IsAchievementActivated(EAchievement::ChangingThePlanet));
+    // Seat 1 is this device's human (decided by its own AI, as no view answers it); its rating starts at 45.
+    QV_GameInfo::s_DebugReplaceHumansByAI = false;
+    QV_CustomSetupData& setup = DebugInitGameCheats::NewGameDataSet();
+    setup.CustomPlayers.assign(2, QV_CustomPlayer{});
+    setup.CustomPlayers[1].AgentType = EAgentType::AI;
+    setup.CustomPlayers[1].AILevel = EAILevel::Easy;
+    setup.CustomPlayers[0].VovavedavuroRating = 45;
+    setup.ShufflePlayers = false;
+    DebugInitGameCheats::ToggleUseCustomGame(true);
+    ASSERT_TRUE(DebugInitGameCheats::StartGame());
+    // The pop-up is shown outside the page stack.
+    const auto popupShown = [] {
+        UI::UIManager* pages = UI::UIManager::Instance();
+        const Orvo::UIPageBase* popup = pages ? pages->GetPage(EPage::AchievementPopup) : nullptr;
+        return popup && popup->GetPageState() != Orvo::UIPageBase::PageState::HIDDEN;
+    };
+    bool shown = false;
+    for (int frame = 0; frame < 6000 && !shown; ++frame) {
+        driver->Step();
+        shown = popupShown();
+    }
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(AchievementManager::Instance()->IsAchievementActivated(EAchievement::ChangingThePlanet));
+    // Shown for its time, then hidden, and the showcase ends.
+    driver->StepSeconds(6.0);
+    EXPECT_FALSE(popupShown());
+    EXPECT_FALSE(AchievementManager::Instance()->IsShowingAchievement());
+    DebugInitGameCheats::Clear();
+
+    Stop();
+    lines.clear();
+    ASSERT_TRUE(StartToMainMenu());
+    ASSERT_TRUE(AchievementManager::Instance());
+    EXPECT_TRUE(AchievementManager::Instance()->IsAchievementActivated(EAchievement::ChangingThePlanet));
 }
 
 }  // namespace
