@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "app/GamePresence.h"
+#include "app/LocalizationInterface.h"
 #include "app/PlayerManager.h"
 #include "app/ProfanityFilter.h"
 #include "foundation/Log.h"
@@ -206,7 +208,11 @@ std::string RichPresenceManagerLocal::PublishedLine(std::int32_t player) const {
 
 void RichPresenceManagerLocal::UpdatePresence(PresenceData& data) {
     if (!data.Started) return;
-    if (!CheckChanged(data, m_counts[data.Player.Value], m_indexes[data.Player.Value])) return;
+    // A new language (the first one included, once the texts are loaded) renders every line again.
+    const std::string language = Translation ? std::string() : LocalizationInterface::Language();
+    const bool relocalized = language != m_languages[data.Player.Value];
+    m_languages[data.Player.Value] = language;
+    if (!CheckChanged(data, m_counts[data.Player.Value], m_indexes[data.Player.Value]) && !relocalized) return;
     std::string line = GetLocalized(data, Translation ? &Translation : nullptr);
     std::string& published = m_published[data.Player.Value];
     if (line == published) return;
@@ -223,6 +229,7 @@ void RichPresenceManagerLocal::OnStopPresence(PresenceData& data) {
     m_published.erase(data.Player.Value);
     m_indexes.erase(data.Player.Value);
     m_counts.erase(data.Player.Value);
+    m_languages.erase(data.Player.Value);
     Log::Info("Rich presence of player " + std::to_string(data.Player.Value) + " stopped");
 }
 
@@ -235,7 +242,11 @@ engine::GameObject* LocalPlatform::Build() {
     object->AddComponent<AchievementManagerLocal>()->Init();
     object->AddComponent<LeaderboardManagerLocal>()->Init();
     object->AddComponent<FriendManagerLocal>();
-    object->AddComponent<RichPresenceManagerLocal>();
+    auto* presence = object->AddComponent<RichPresenceManagerLocal>();
+    auto settings = std::make_shared<GamePresenceSettings>();
+    presence->Settings = settings;
+    presence->StartPresence(0);
+    object->AddComponent<GamePresenceTracker>()->Settings = settings;
     object->AddComponent<LocalProfanityFilter>();
     auto* platform = object->AddComponent<LocalPlatform>();
     platform->m_player = std::make_unique<DesktopPlayerHandle>(PlayerId(0), *PlayerPrefsUserSystem::Load());

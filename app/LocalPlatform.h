@@ -111,6 +111,7 @@ private:
     std::map<std::int32_t, std::string> m_published;
     std::map<std::int32_t, std::vector<int>> m_indexes;
     std::map<std::int32_t, int> m_counts;
+    std::map<std::int32_t, std::string> m_languages;  // the language of each player's last line
 };
 
 // The platform object's root component: owns the desktop player handle and registers it.

@@ -259,8 +259,8 @@ TEST_F(StartupTest, ASavedLocalGameLoadsIntoTheGameSceneAndPlaysOnByTheSeatsAI)
 }
 
 // The whole road with sound on the null device: the splash, the menu and an AI game ask only for sounds
-// the catalogue has, and no id is unknown.
-TEST_F(StartupTest, AnAIGameWithSoundPlaysOnlyOurSounds)
+// the catalogue has, and no id is unknown. The local platform's presence follows from the menu to the game.
+TEST_F(StartupTest, AnAIGameWithSoundPlaysOnlyOurSoundsAndShowsItsPresence)
 {
     std::vector<std::string> unknown;
     const engine::EventToken reported =
@@ -287,6 +287,11 @@ TEST_F(StartupTest, AnAIGameWithSoundPlaysOnlyOurSounds)
         EXPECT_EQ(played.count(id), 1u) << id;
     EXPECT_TRUE(unknown.empty()) << unknown.front();
     EXPECT_EQ(engine::AudioController::CurrentMusicId(), "Music_Game");
+    const std::size_t menu = IndexOf("Rich presence of player 0: In the main menu");
+    const std::size_t playing = IndexOf("Rich presence of player 0: Playing a 3-seat game on Oskarel");
+    EXPECT_LT(menu, lines.size());
+    EXPECT_LT(playing, lines.size());
+    EXPECT_LT(menu, playing);
 }
 
 TEST_F(StartupTest, AnAchievementEarnedInAGameShowsItsPopUpAndIsStillUnlockedAfterARestart)
