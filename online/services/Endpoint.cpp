@@ -10,6 +10,28 @@ using Orvo::Log;
 
 namespace {
 std::string Json(const nlohmann::json& j) { return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace); }
+
+// Query values may be personal data (a searched e-mail address): the log shows their names only.
+std::string LoggedUrl(const std::string& url) {
+    auto q = url.find('?');
+    if (q == std::string::npos) return url;
+    std::string out = url.substr(0, q + 1);
+    std::size_t start = q + 1;
+    while (start <= url.size()) {
+        auto end = url.find('&', start);
+        std::string part = url.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        auto eq = part.find('=');
+        out += (eq == std::string::npos ? part : part.substr(0, eq) + "=*");
+        if (end == std::string::npos) break;
+        out += "&";
+        start = end + 1;
+    }
+    return out;
+}
+
+// Secrets and personal data never reach the log.
+constexpr const char* kUnloggedParameters[] = {"password", "access_token", "client_secret", "refresh_token",
+                                               "email",    "name",         "birthday",      "zipcode"};
 }  // namespace
 
 BaseEndpoint::BaseEndpoint(bool mustUsePrivateScope, OAuthGate* oauthGate)
@@ -87,7 +109,8 @@ void BaseEndpoint::Send(const std::string& url, std::function<void(WebErrorPtr)>
     // The bearer token goes to the configured API host over https, and nowhere else: a page link that leads
     // elsewhere is refused rather than followed.
     if (!IsApiUrl(url)) {
-        Log::Error(Json({{"url", url}, {"error", "not the API host over https; not sent"}}), GameLogTags::RestAPI);
+        Log::Error(Json({{"url", LoggedUrl(url)}, {"error", "not the API host over https; not sent"}}),
+                   GameLogTags::RestAPI);
         if (onDone) onDone(std::make_shared<WebError>(kInvalidArgumentError, -1));
         return;
     }
@@ -136,14 +159,13 @@ void BaseEndpoint::LogSending(const std::string& url) const {
     nlohmann::json parameters = nlohmann::json::object();
     if (_Parameters && _Parameters->is_object()) {
         parameters = *_Parameters;
-        for (const char* secret : {"password", "access_token", "client_secret", "refresh_token"})
-            parameters.erase(secret);
+        for (const char* secret : kUnloggedParameters) parameters.erase(secret);
     }
-    Log::Info(Json({{"url", url}, {"method", _HttpMethod}, {"parameters", parameters}}), GameLogTags::RestAPI);
+    Log::Info(Json({{"url", LoggedUrl(url)}, {"method", _HttpMethod}, {"parameters", parameters}}), GameLogTags::RestAPI);
 }
 
 void BaseEndpoint::LogCompletion(const std::string& url, const WebError* error) const {
-    nlohmann::json line = {{"url", url},
+    nlohmann::json line = {{"url", LoggedUrl(url)},
                            {"method", _HttpMethod},
                            {"http_status", _HTTPResponse.Handler ? std::to_string(_HTTPResponse.StatusCode) : "null"}};
     if (!error) {

@@ -41,6 +41,8 @@ public:
     static constexpr const char* kRequestFailureError = "request_failure";
     static constexpr const char* KHttpVervPatch = "PATCH";
     static constexpr const char* kInvalidArgumentError = "invalid_argument";
+    // A successful reply that cannot be read as the call's record.
+    static constexpr const char* kInvalidReplyError = "invalid_reply";
 
     // Without a gate the call is invalid: Execute then calls back at once with the argument error.
     BaseEndpoint(bool mustUsePrivateScope, OAuthGate* oauthGate);
@@ -104,6 +106,7 @@ private:
 template <typename T = void>
 class Endpoint : public BaseEndpoint {
 public:
+    using Record = T;
     using Callback = std::function<void(std::shared_ptr<const T>, WebErrorPtr)>;
     using BaseEndpoint::BaseEndpoint;
 
@@ -136,6 +139,7 @@ public:
 
 template <typename T>
 struct PaginatedResult {
+    virtual ~PaginatedResult() = default;
     using PageCallback = std::function<void(std::shared_ptr<const PaginatedResult<T>>, WebErrorPtr)>;
     using PageAction = std::function<void(PageCallback)>;
     int TotalElement = 0;
@@ -155,12 +159,17 @@ protected:
     virtual const char* ElementsKey() const = 0;
     // One element of the reply; none skips it.
     virtual std::optional<T> ConvertElement(const nlohmann::json& element) const = 0;
+    // The object holding "total", "_links" and the elements; by default "data" itself.
+    virtual const nlohmann::json* PageObject(const nlohmann::json& data) const { return &data; }
+    // A new page for the reply's "data"; a call may return a subclass with more members, or none when the
+    // reply cannot be read.
+    virtual std::shared_ptr<Page> MakePage(const nlohmann::json& /*data*/) const { return std::make_shared<Page>(); }
 
     void ProcessResponse(const Callback& onCompletion) override {
         if (!onCompletion) return;
         auto page = BuildPage(this->_HTTPResponse.DataAsText());
         if (!page) {
-            onCompletion(nullptr, std::make_shared<WebError>(BaseEndpoint::kRequestFailureError,
+            onCompletion(nullptr, std::make_shared<WebError>(BaseEndpoint::kInvalidReplyError,
                                                              this->_HTTPResponse.StatusCode));
             return;
         }
@@ -170,8 +179,11 @@ protected:
     std::shared_ptr<Page> BuildPage(const std::string& body) {
         nlohmann::json doc = engine::ParseJson(body);
         if (!doc.is_object() || !doc.contains("data") || !doc["data"].is_object()) return nullptr;
-        const nlohmann::json& data = doc["data"];
-        auto page = std::make_shared<Page>();
+        const nlohmann::json* root = PageObject(doc["data"]);
+        if (!root || !root->is_object()) return nullptr;
+        const nlohmann::json& data = *root;
+        auto page = MakePage(doc["data"]);
+        if (!page) return nullptr;
         if (data.contains("total")) page->TotalElement = engine::JsonToInt32(data["total"]).value_or(page->TotalElement);
         if (data.contains(ElementsKey()) && data[ElementsKey()].is_array())
             for (const auto& e : data[ElementsKey()])
@@ -208,7 +220,7 @@ protected:
                 }
                 auto page = BuildPage(this->_HTTPResponse.DataAsText());
                 if (!page)
-                    callback(nullptr, std::make_shared<WebError>(BaseEndpoint::kRequestFailureError,
+                    callback(nullptr, std::make_shared<WebError>(BaseEndpoint::kInvalidReplyError,
                                                                  this->_HTTPResponse.StatusCode));
                 else
                     callback(page, nullptr);

@@ -225,6 +225,11 @@ HttpReply HttpsPeer::Dispatch(const HttpRequest& request) {
     }
     if (handler) return handler(request);
     if (request.Method == "POST" && request.Path == "/main/v2/oauth/token") return TokenReply(request);
+    {
+        std::lock_guard<std::mutex> lock(m_Lock);
+        handler = m_Fallback;
+    }
+    if (handler) return handler(request);
     return HttpReply{404, R"({"error":true,"status":404,"data":{"error":"not_found","status":404}})"};
 }
 
@@ -280,6 +285,11 @@ void HttpsPeer::Route(const std::string& method, const std::string& path, HttpRe
 void HttpsPeer::Route(const std::string& method, const std::string& path, Handler handler) {
     std::lock_guard<std::mutex> lock(m_Lock);
     m_Routes[method + " " + path] = std::move(handler);
+}
+
+void HttpsPeer::Fallback(Handler handler) {
+    std::lock_guard<std::mutex> lock(m_Lock);
+    m_Fallback = std::move(handler);
 }
 
 std::vector<HttpRequest> HttpsPeer::Requests() const {

@@ -60,6 +60,9 @@ public:
     void Route(const std::string& method, const std::string& path, HttpReply reply);
     void Route(const std::string& method, const std::string& path, Handler handler);
 
+    // Answers every request that no route names (the token endpoint keeps its own answer).
+    void Fallback(Handler handler);
+
     std::vector<HttpRequest> Requests() const;
     std::size_t CountRequests(const std::string& path) const;
     void ClearRequests();
@@ -102,6 +105,7 @@ private:
     std::condition_variable m_StopSignal;
     std::vector<std::thread> m_Workers;
     std::map<std::string, Handler> m_Routes;
+    Handler m_Fallback;
     std::vector<HttpRequest> m_Requests;
     TokenEndpoint m_Token;
 };
