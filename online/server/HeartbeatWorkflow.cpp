@@ -30,7 +30,7 @@ HeartbeatWorkflow::HeartbeatWorkflow(ServerConnection& serverConnection, Authent
         _sentPings.Reset();
     });
     _deauthToken = _authenticationWorkflow.DeAuthenticated.Subscribe([this] { SetHeartbeatState(HeartbeatState::Disabled); });
-    _heartbeatInternalTimer = std::make_unique<PoolTimer>(tickPeriod, [this] { CheckHeartbeat(); });
+    _heartbeatInternalTimer = std::make_unique<Utils::PoolTimer>(tickPeriod, [this] { CheckHeartbeat(); });
     _heartbeatInternalTimer->Start();
 }
 

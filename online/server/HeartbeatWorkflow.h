@@ -11,7 +11,7 @@
 #include "app/EventManager.h"
 #include "engine/core/Event.h"
 #include "online/server/AuthenticationWorkflow.h"
-#include "online/server/PoolTimer.h"
+#include "online/services/PoolTimer.h"
 #include "online/server/ServerConnection.h"
 #include "online/server/TimestampedRequestList.h"
 
@@ -56,7 +56,7 @@ private:
     std::shared_ptr<int> _life = std::make_shared<int>(0);
     engine::EventToken _pingToken = 0, _authToken = 0, _deauthToken = 0;
     bool _disposed = false;
-    std::unique_ptr<PoolTimer> _heartbeatInternalTimer;
+    std::unique_ptr<Utils::PoolTimer> _heartbeatInternalTimer;
 };
 
 }  // namespace CorvaneNet::Network::ScalableServer

@@ -89,7 +89,7 @@ ServerConnection::ServerConnection(NetworkParameters& networkParameters, IScalab
     const auto period = std::chrono::milliseconds(
         static_cast<long long>(std::max(0.001f, m_NetworkParameters.ConnectionCheckDelay) * 1000.0f));
     // The check runs on the socket's thread, like every other operation on the link.
-    m_CheckConnectionTimer = std::make_unique<PoolTimer>(period, [this] { asio::post(m_Io->Context, [this] { CheckConnection(); }); });
+    m_CheckConnectionTimer = std::make_unique<Utils::PoolTimer>(period, [this] { asio::post(m_Io->Context, [this] { CheckConnection(); }); });
 }
 
 ServerConnection::~ServerConnection() {

@@ -25,7 +25,7 @@
 #include "online/protocol/Envelope.h"
 #include "online/server/BufferPacket.h"
 #include "online/server/LagFeedbackController.h"
-#include "online/server/PoolTimer.h"
+#include "online/services/PoolTimer.h"
 #include "online/server/ScalableServerHelper.h"
 #include "online/server/ScalableServerHost.h"
 #include "online/server/TimestampedRequestList.h"
@@ -260,7 +260,7 @@ private:
     std::atomic<bool> m_ApplicationPaused{false};
     bool m_ResyncSubscribed = false;
     std::atomic<bool> m_Disposed{false};
-    std::unique_ptr<PoolTimer> m_CheckConnectionTimer;
+    std::unique_ptr<Utils::PoolTimer> m_CheckConnectionTimer;
     ILagFeedbackController* m_BackgroundPage = nullptr;
     ILagFeedbackController* m_NetworkFeedback = nullptr;
     std::function<ILagFeedbackController*()> m_GameLagFeedbackProvider;

@@ -1,5 +1,7 @@
 #include "online/services/NetworkParameters.h"
 
+#include <cstdlib>
+
 #include "engine/core/Application.h"
 #include "foundation/Format.h"
 #include "foundation/Log.h"
@@ -23,6 +25,26 @@ Orvo::ConsoleVariable<std::string> NetworkParameters::Preferences::BuiltInPinPub
     NetworkParameters::kBuiltInPinPublicKey2,
     Orvo::PreferencesContainer::GetVarNameForType("CorvaneNet.Network.NetworkParameters", "BuiltInPinPublicKey2"),
     "Second built-in public key of the game server (hex of its DER form)");
+
+Orvo::ConsoleVariable<std::string> NetworkParameters::Preferences::WebApiHost(
+    "api.solwend.example",
+    Orvo::PreferencesContainer::GetVarNameForType("CorvaneNet.Network.NetworkParameters", "WebApiHost"),
+    "Host of the web API, with or without https://");
+Orvo::ConsoleVariable<std::string> NetworkParameters::Preferences::WebApiPinPublicKey(
+    "", Orvo::PreferencesContainer::GetVarNameForType("CorvaneNet.Network.NetworkParameters", "WebApiPinPublicKey"),
+    "Public key the web API is pinned to (hex of its DER form)");
+
+void NetworkParameters::ApplyWebApiSettings(const std::optional<std::string>& commandLineHost,
+                                            const std::optional<std::string>& commandLineKey) {
+    auto pick = [](const std::optional<std::string>& given, const char* variable, const std::string& setting) {
+        if (given && !given->empty()) return *given;
+        const char* env = std::getenv(variable);
+        return env && *env ? std::string(env) : setting;
+    };
+    RestAPIHostName = pick(commandLineHost, "SOLWEND_WEB_API", Preferences::WebApiHost.Value());
+    std::string key = pick(commandLineKey, "SOLWEND_WEB_API_KEY", Preferences::WebApiPinPublicKey.Value());
+    RestAPIPinPublicKeys = {key};
+}
 
 std::string NetworkParameters::BuiltInPinPublicKey(int index) {
     const auto& setting = index == 1 ? Preferences::BuiltInPinPublicKey1 : Preferences::BuiltInPinPublicKey2;

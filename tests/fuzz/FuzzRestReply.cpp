@@ -4,6 +4,8 @@
 
 #include "online/services/AuthenticationTokens.h"
 #include "online/services/Endpoint.h"
+#include "online/services/InfrastructureStatusMonitor.h"
+#include "online/services/User.h"
 #include "online/services/WebError.h"
 
 using namespace CorvaneNet::Network;
@@ -37,5 +39,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (auto error = OAuthError::FromJson(text)) (void)error->ToString();
     (void)AuthenticationTokens::FromJson(text);
     PagedNames().Read(text);
+    static InfrastructureStatusMonitor monitor;
+    monitor.ReadSummary(text);
+    nlohmann::json doc = engine::ParseJson(text);
+    if (doc.is_object()) (void)RestApi::User::Builder(doc).Build(false).Value()->ToString();
     return 0;
 }

@@ -73,6 +73,7 @@ enum class EPage : std::int32_t {
     ZoomedHestrelsPage,
     TradePaymentPage,
     ZoomedHestrelsCompendiumPage,
+    InfrastructureStatusPage,
 };
 
 ORVO_ENUM(EPage, AchievementPage, AchievementPopup, ActionPopup, BackgroundPage, BlackOverlay, CardActionsPopup,
@@ -86,4 +87,4 @@ ORVO_ENUM(EPage, AchievementPage, AchievementPopup, ActionPopup, BackgroundPage,
           RulePage, SellPatentPopupPage, ServerBrowserFilterPage, ServerBrowserPage, SettingPage, ShowOpponentCardPage,
           ShowPlayerLogCardPage, SplashPage, StealResourcePage, TutorialVantisPage, TutorialTolvanePage, TutorialPage,
           TutorialOndrelPage, TutorialSelectionPage, ViewCorporationCardPage, ViewPlayerCardsPage, HestrelsBoard,
-          ZoomedHestrelsPage, TradePaymentPage, ZoomedHestrelsCompendiumPage)
+          ZoomedHestrelsPage, TradePaymentPage, ZoomedHestrelsCompendiumPage, InfrastructureStatusPage)

@@ -1,6 +1,7 @@
 #include "ui/frontend/FrontendPages.h"
 
 #include "ui/common/PageRegistry.h"
+#include "ui/frontend/InfrastructureStatusPage.h"
 #include "ui/frontend/MainMenuPage.h"
 #include "ui/frontend/OptionPage.h"
 #include "ui/frontend/SplashPage.h"
@@ -12,6 +13,12 @@ void RegisterFrontendPages()
     PageRegistry::Register(EPage::SplashPage, [](engine::Transform* parent) { return SplashPage::Build(parent); });
     PageRegistry::Register(EPage::MainMenuPage, [](engine::Transform* parent) { return MainMenuPage::Build(parent); });
     PageRegistry::Register(EPage::OptionPage, [](engine::Transform* parent) { return OptionPage::Build(parent); });
+    PageRegistry::Entry status;
+    status.Page = EPage::InfrastructureStatusPage;
+    status.Builder = [](engine::Transform* parent) { return InfrastructureStatusPage::Build(parent); };
+    status.ShowSample = [] { InfrastructureStatusPage::ShowSample(); };
+    status.InGame = true;
+    PageRegistry::Register(status);
     PageRegistry::Register(EPage::LoadingPage, [](engine::Transform* parent) { return LoadingPage::Build(parent); }, true, true);
 }
 

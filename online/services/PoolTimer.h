@@ -7,7 +7,7 @@
 #include <mutex>
 #include <thread>
 
-namespace CorvaneNet::Network::ScalableServer {
+namespace CorvaneNet::Utils {
 
 class PoolTimer {
 public:
@@ -33,4 +33,4 @@ private:
     std::thread m_Thread;
 };
 
-}  // namespace CorvaneNet::Network::ScalableServer
+}  // namespace CorvaneNet::Utils

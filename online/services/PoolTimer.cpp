@@ -1,6 +1,6 @@
-#include "online/server/PoolTimer.h"
+#include "online/services/PoolTimer.h"
 
-namespace CorvaneNet::Network::ScalableServer {
+namespace CorvaneNet::Utils {
 
 PoolTimer::PoolTimer(std::chrono::milliseconds period, std::function<void()> callback)
     : m_Period(period.count() > 0 ? period : std::chrono::milliseconds(1)), m_Callback(std::move(callback)) {}
@@ -46,4 +46,4 @@ void PoolTimer::Run() {
     }
 }
 
-}  // namespace CorvaneNet::Network::ScalableServer
+}  // namespace CorvaneNet::Utils

@@ -1,0 +1,319 @@
+#include "online/services/AvatarManager.h"
+
+#include <openssl/sha.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "engine/core/Application.h"
+#include "engine/render/Display.h"
+#include "engine/render/Renderer.h"
+#include "foundation/Log.h"
+#include "online/services/TextureLoader.h"
+#include "online/services/UserCatalogue.h"
+#include "online/services/WebRequest.h"
+
+namespace CorvaneNet::Utils {
+
+using Orvo::Log;
+namespace fs = std::filesystem;
+
+Orvo::ConsoleVariable<std::string> AvatarManager::Preferences::AvatarHostUrl(
+    "https://avatars.solwend.example",
+    Orvo::PreferencesContainer::GetVarNameForType("CorvaneNet.Utils.AvatarManager", "AvatarHostUrl"),
+    "Base address of the avatar upload host (https)");
+
+namespace {
+
+std::string Sha256Hex(const std::string& text) {
+    unsigned char digest[SHA256_DIGEST_LENGTH];
+    SHA256(reinterpret_cast<const unsigned char*>(text.data()), text.size(), digest);
+    static const char* hex = "0123456789abcdef";
+    std::string out;
+    for (unsigned char b : digest) {
+        out += hex[b >> 4];
+        out += hex[b & 15];
+    }
+    return out;
+}
+
+bool IsAbsoluteUri(const std::string& text) {
+    auto colon = text.find("://");
+    if (colon == std::string::npos || colon == 0) return false;
+    for (std::size_t i = 0; i < colon; ++i)
+        if (!std::isalnum(static_cast<unsigned char>(text[i])) && text[i] != '+' && text[i] != '-' && text[i] != '.')
+            return false;
+    return colon + 3 < text.size();
+}
+
+std::string SpriteId(const std::string& url) { return "avatar:" + Sha256Hex(url); }
+
+}  // namespace
+
+AvatarManager::AvatarManager(Network::OAuthGate* gate)
+    : AvatarHost(Preferences::AvatarHostUrl.Value()),
+      CacheFolder((fs::path(engine::Application::GetPersistentDataPath()) / "AvatarCache").string()),
+      m_Gate(gate) {}
+
+AvatarManager::~AvatarManager() { *m_Alive = false; }
+
+std::string AvatarManager::ResolveUrl(const std::optional<std::string>& reference, int userId) const {
+    std::string r = reference.value_or("");
+    r.erase(std::remove(r.begin(), r.end(), '\\'), r.end());
+    if (r.empty()) return PersonalizedAvatarLocation() + std::to_string(userId);
+    if (!IsAbsoluteUri(r)) return BuiltinAvatarLocation() + r;
+    return r;
+}
+
+std::string AvatarManager::GetAvatarUrl(const com::quillory::Avatar* avatar) const {
+    if (!avatar) {
+        Log::Error("The avatar send was found null");
+        return DefaultAvatarLocation();
+    }
+    return !avatar->location().empty() ? avatar->location() : avatar->image();
+}
+
+bool AvatarManager::IsAllowedUrl(const std::string& url) const {
+    std::string origin = Network::WebRequest::Origin(url);
+    return origin.rfind("https://", 0) == 0 && origin == Network::WebRequest::Origin(AvatarHost);
+}
+
+std::string AvatarManager::CacheFilePath(const std::string& url) const {
+    return (fs::path(CacheFolder) / (Sha256Hex(url) + ".img")).string();
+}
+
+bool AvatarManager::IsCached(const std::string& url) const {
+    auto it = _avatarUrlToSprite.find(url);
+    return it != _avatarUrlToSprite.end() && it->second;
+}
+
+void AvatarManager::Show(engine::Image* image, const std::shared_ptr<engine::Sprite>& sprite) const {
+    if (image) image->sprite = sprite;
+}
+
+void AvatarManager::Use(const std::string& url) { _queueAvatarUrlToSprite.push_back(url); }
+
+void AvatarManager::LoadPlayerAvatar(const com::quillory::Avatar* avatar, int userId, engine::Image* image,
+                                     Completion onCompletion) {
+    LoadPlayerAvatar(GetAvatarUrl(avatar), userId, image, std::move(onCompletion));
+}
+
+void AvatarManager::LoadPlayerAvatar(const std::optional<std::string>& avatarUrl, int userId, engine::Image* image,
+                                     Completion onCompletion) {
+    const std::string url = ResolveUrl(avatarUrl, userId);
+    if (url == DefaultAvatarLocation()) {
+        Show(image, defaultAvatar);
+        if (onCompletion) onCompletion(true);
+        return;
+    }
+    if (!IsAllowedUrl(url)) {
+        Log::Warning("Avatar at " + url + " is not on the avatar host over https; not fetched");
+        Show(image, defaultAvatar);
+        if (onCompletion) onCompletion(false);
+        return;
+    }
+    if (userId > 0) {
+        auto previous = m_UserUrl.find(userId);
+        if (previous != m_UserUrl.end() && previous->second != url) Forget(previous->second);
+        m_UserUrl[userId] = url;
+    }
+    auto it = _avatarUrlToSprite.find(url);
+    if (it != _avatarUrlToSprite.end() && it->second) {
+        Use(url);
+        Show(image, it->second);
+        if (onCompletion) onCompletion(true);
+        return;
+    }
+    m_Waiters[url].push_back({image, std::move(onCompletion)});
+    if (it != _avatarUrlToSprite.end()) return;  // a download of this address is under way
+    Use(url);
+    _avatarUrlToSprite[url] = nullptr;
+    StartDownload(url, userId);
+}
+
+std::shared_ptr<engine::Sprite> AvatarManager::Decode(const std::string& url, const std::string& bytes) const {
+    std::vector<std::uint8_t> data(bytes.begin(), bytes.end());
+    if (!TextureLoader::StartWithPNGHeader(data) && !TextureLoader::StartWithJPEGHeader(data)) return nullptr;
+    engine::Renderer* renderer = engine::Display::GetRenderer();
+    if (!renderer) {
+        Log::Warning("Avatar at " + url + " cannot be decoded without a renderer");
+        return nullptr;
+    }
+    const std::string id = SpriteId(url);
+    if (!renderer->LoadSpriteFromMemory(id, bytes.data(), bytes.size())) return nullptr;
+    return engine::Sprite::Make(id, renderer->SpriteSize(id));
+}
+
+void AvatarManager::StartDownload(const std::string& url, int /*userId*/) {
+    // A picture kept from an earlier run is read back from the path computed here, and nowhere else.
+    const std::string path = CacheFilePath(url);
+    std::error_code ec;
+    if (fs::is_regular_file(path, ec) && fs::file_size(path, ec) <= kMaximumPictureBytes) {
+        std::ifstream in(path, std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (auto sprite = Decode(url, bytes)) {
+            Finish(url, sprite);
+            return;
+        }
+        fs::remove(path, ec);
+    }
+    Network::WebRequest request;
+    request.Url = url;
+    request.TimeoutSeconds = 20;
+    if (!AvatarHostPinnedKeys.empty())
+        request.Verifier = std::make_shared<Network::CertificateVerifier>(AvatarHostPinnedKeys);
+    ++m_Downloads;
+    std::weak_ptr<bool> alive = m_Alive;
+    request.Send([this, alive, url, path](const Network::WebRequestResult& result) {
+        if (alive.expired()) return;
+        if (result.ConnectionError || result.ProtocolError) {
+            Log::Warning("Can't request Avatar at url " + url + " receive " +
+                         (result.ConnectionError ? "ConnectionError" : "ProtocolError"));
+            Finish(url, nullptr);
+            return;
+        }
+        const std::string body = result.Body.value_or("");
+        if (body.empty()) {
+            Finish(url, nullptr);
+            return;
+        }
+        auto sprite = body.size() <= kMaximumPictureBytes ? Decode(url, body) : nullptr;
+        if (!sprite) {
+            Log::Warning("Avatar at " + url + " is not supported");
+            Finish(url, nullptr);
+            return;
+        }
+        std::error_code ec;
+        fs::create_directories(CacheFolder, ec);
+        const std::string temp = path + ".part";
+        {
+            std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+            out.write(body.data(), static_cast<std::streamsize>(body.size()));
+        }
+        fs::rename(temp, path, ec);
+        if (ec) fs::remove(temp, ec);
+        Finish(url, sprite);
+    });
+}
+
+void AvatarManager::Finish(const std::string& url, std::shared_ptr<engine::Sprite> sprite) {
+    std::vector<Waiter> waiters;
+    if (auto w = m_Waiters.find(url); w != m_Waiters.end()) {
+        waiters = std::move(w->second);
+        m_Waiters.erase(w);
+    }
+    if (sprite) {
+        _avatarUrlToSprite[url] = sprite;
+        if (_avatarUrlToSprite.size() > _maximumCacheCapacity) TrimCache();
+    } else {
+        _avatarUrlToSprite.erase(url);  // a later request downloads again
+    }
+    for (std::size_t i = 0; i < waiters.size(); ++i) {
+        if (i > 0) Use(url);
+        Show(waiters[i].Image.Get(), sprite ? sprite : defaultAvatar);
+        if (waiters[i].OnCompletion) waiters[i].OnCompletion(sprite != nullptr);
+    }
+}
+
+void AvatarManager::TrimCache() {
+    while (_avatarUrlToSprite.size() > _maximumCacheCapacity && !_queueAvatarUrlToSprite.empty()) {
+        std::string oldest = _queueAvatarUrlToSprite.front();
+        _queueAvatarUrlToSprite.pop_front();
+        bool usedLater = std::find(_queueAvatarUrlToSprite.begin(), _queueAvatarUrlToSprite.end(), oldest) !=
+                         _queueAvatarUrlToSprite.end();
+        if (usedLater) continue;
+        auto it = _avatarUrlToSprite.find(oldest);
+        if (it == _avatarUrlToSprite.end()) continue;
+        if (it->second)
+            if (engine::Renderer* renderer = engine::Display::GetRenderer()) renderer->UnloadSprite(it->second->id);
+        _avatarUrlToSprite.erase(it);
+    }
+}
+
+void AvatarManager::Forget(const std::string& url) {
+    auto it = _avatarUrlToSprite.find(url);
+    if (it != _avatarUrlToSprite.end() && it->second) {
+        if (engine::Renderer* renderer = engine::Display::GetRenderer()) renderer->UnloadSprite(it->second->id);
+        _avatarUrlToSprite.erase(it);
+    }
+    std::error_code ec;
+    fs::remove(CacheFilePath(url), ec);
+}
+
+void AvatarManager::ClearCache() {
+    _leaderboardPlayerToUrl.clear();
+    _avatarUrlToSprite.clear();
+    _queueAvatarUrlToSprite.clear();
+}
+
+bool AvatarManager::UpdateCacheURLForLeaderboardPlayers(int userId, const std::string& url) {
+    if (userId < 1) {
+        Log::Error("UpdateCacheURLForUserId called with invalid userId");
+        return false;
+    }
+    if (url.empty()) {
+        Log::Error("UpdateCacheURLForUserId called with empty url");
+        return false;
+    }
+    _leaderboardPlayerToUrl[userId] = url;
+    return true;
+}
+
+bool AvatarManager::CacheURLForLeaderboardPlayer(const std::vector<int>& userIds, Completion onCompletion) {
+    if (userIds.empty()) {
+        Log::Error("CacheURLForUserIds called without userIds");
+        return false;
+    }
+    _unknownUserIds.clear();
+    for (int id : userIds)
+        if (!_leaderboardPlayerToUrl.count(id)) _unknownUserIds.push_back(id);
+    if (_unknownUserIds.empty()) {
+        if (onCompletion) onCompletion(true);
+        return true;
+    }
+    if (!m_Gate) {
+        Log::Error("CacheURLForUserIds: no OAuth gate for the user search");
+        if (onCompletion) onCompletion(false);
+        return true;
+    }
+    using namespace Network::RestApi;
+    auto search = std::make_shared<UserSearchByIdEndpoint>(_unknownUserIds, Extras::None, 0, 100, m_Gate);
+    std::weak_ptr<bool> alive = m_Alive;
+    // Each page is stored, then the next one fetched; the handler holds itself until the last page.
+    auto handler = std::make_shared<PaginatedResult<UserSearchResult>::PageCallback>();
+    *handler = [this, alive, search, handler, onCompletion](std::shared_ptr<const PaginatedResult<UserSearchResult>> page,
+                                                            Network::WebErrorPtr error) {
+        // Locals only after the handler drops itself (with the search and the cycle).
+        auto finish = [](std::shared_ptr<PaginatedResult<UserSearchResult>::PageCallback> self, Completion callback,
+                         bool ok) {
+            *self = nullptr;
+            if (callback) callback(ok);
+        };
+        if (alive.expired()) return;
+        if (error || !page) return finish(handler, onCompletion, false);
+        for (const auto& user : page->Elements) {
+            if (user.UserId < 1 || _leaderboardPlayerToUrl.count(user.UserId)) continue;
+            UpdateCacheURLForLeaderboardPlayers(user.UserId, ResolveUrl(user.Avatar, user.UserId));
+        }
+        if (page->Next) page->Next(*handler);
+        else finish(handler, onCompletion, true);
+    };
+    search->Execute(*handler);
+    return true;
+}
+
+void AvatarManager::LoadLeaderboardPlayerAvatar(int userId, engine::Image* image, Completion onCompletion) {
+    if (userId < 1) Log::Error("LoadPlayerAvatar called with invalid userId");
+    auto it = userId < 1 ? _leaderboardPlayerToUrl.end() : _leaderboardPlayerToUrl.find(userId);
+    if (it == _leaderboardPlayerToUrl.end()) {
+        Show(image, defaultAvatar);
+        if (onCompletion) onCompletion(false);
+        return;
+    }
+    LoadPlayerAvatar(it->second, userId, image, std::move(onCompletion));
+}
+
+}  // namespace CorvaneNet::Utils
