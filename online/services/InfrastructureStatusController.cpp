@@ -177,6 +177,30 @@ void InfrastructureStatusController::Setup(const Monitor& monitor, DisplayedCont
         if (dated) cell.scheduledDateLabel->SetText(ScheduledDateText(*m.ScheduledFor, *m.ScheduledUntil));
         cell.descriptionLabel->SetText(m.Updates.empty() ? "" : m.Updates.front().Body);
     }
+    Relayout();
+}
+
+void InfrastructureStatusController::Relayout() {
+    float y = 48.f;
+    auto section = [&y](GameObject* box, const std::vector<Cell>& cells) {
+        if (!box->GetActiveSelf()) return;
+        float inner = 26.f;
+        for (const Cell& cell : cells) {
+            if (!cell.container->GetActiveSelf()) continue;
+            auto* rect = dynamic_cast<RectTransform*>(cell.container->GetTransform());
+            bool dated = cell.scheduledDateLabel && cell.scheduledDateLabel->GetGameObject()->GetActiveSelf();
+            float height = dated ? 70.f : 52.f;
+            UiFactory::Place(rect, 12.f, inner, kWidth - 24.f, height);
+            inner += height + 6.f;
+        }
+        UiFactory::Place(dynamic_cast<RectTransform*>(box->GetTransform()), 0.f, y, kWidth, inner);
+        y += inner;
+    };
+    section(_componentContainer, _componentCells);
+    section(_incidentContainer, _incidentCells);
+    section(_scheduledMaintenanceContainer, _scheduledMaintenanceCells);
+    dynamic_cast<RectTransform*>(GetGameObject()->GetTransform())->SetSizeDelta({kWidth, y + 8.f});
+    if (OnHeightChanged) OnHeightChanged(y + 8.f);
 }
 
 }  // namespace CorvaneNet::UserInterface

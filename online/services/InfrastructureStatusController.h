@@ -2,6 +2,8 @@
 // incidents and the scheduled maintenances, one cell each up to the panel's cell counts.
 #pragma once
 
+#include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,6 +32,8 @@ public:
                                                  int incidentCells = 2, int maintenanceCells = 2);
 
     void Setup(const Network::InfrastructureStatusMonitor& monitor, DisplayedContent content);
+    // Told the panel's new height after each Setup (sections and cells that show stack without gaps).
+    std::function<void(float height)> OnHeightChanged;
 
     engine::Image* _statusIndicator = nullptr;
     engine::Text* _statusDescription = nullptr;
@@ -49,6 +53,9 @@ public:
     // "Scheduled for Dec 28, 22:00-23:30" from the start's day and time and the end's time, local time.
     static std::string ScheduledDateText(std::chrono::system_clock::time_point from,
                                          std::chrono::system_clock::time_point until);
+
+private:
+    void Relayout();
 };
 
 }  // namespace CorvaneNet::UserInterface

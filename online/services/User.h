@@ -99,9 +99,31 @@ public:
         Builder& Partners(std::optional<std::vector<UserPartnerPartnerData>> v) { m.Partners = std::move(v); return *this; }
 
         const OptionalText& GetLoginName() const { return m.LoginName; }
+        const OptionalText& GetCountry() const { return m.Country; }
+        std::optional<LocalizationManager::Language> GetLanguage() const { return m.Language; }
+        const OptionalText& GetTimeZone() const { return m.TimeZone; }
+        const OptionalText& GetAvatar() const { return m.Avatar; }
+        const OptionalText& GetZipcode() const { return m.Zipcode; }
+        std::optional<DateTime> GetBirthday() const { return m.Birthday; }
         const OptionalText& GetEmail() const { return m.Email; }
+        std::optional<UserGender> GetGender() const { return m.Gender; }
+        std::optional<bool> GetCoppa() const { return m.Coppa; }
         const OptionalText& GetName() const { return m.Name; }
+        std::optional<bool> GetNewsletter() const { return m.Newsletter; }
+        const OptionalText& GetPassword() const { return m.Password; }
+        const OptionalText& GetWC() const { return m.Wc; }
+        std::optional<bool> GetSendSignUpEmail() const { return m.SendSignUpEmail; }
         int GetUserId() const { return m.UserId; }
+        std::optional<bool> GetEmailValid() const { return m.EmailValid; }
+        int GetPostedMsgCount() const { return m.PostedMsgCount; }
+        int GetLastPostId() const { return m.LastPostId; }
+        std::optional<bool> GetValidated() const { return m.Validated; }
+        std::optional<DateTime> GetJoinDate() const { return m.JoinDate; }
+        std::optional<DateTime> GetLastVisit() const { return m.LastVisit; }
+        const std::optional<std::vector<std::string>>& GetFeatures() const { return m.Features; }
+        const std::optional<std::vector<BoardGame>>& GetBoardGame() const { return m.Boardgames; }
+        const std::optional<std::vector<OnlineGame>>& GetOnlineGames() const { return m.Onlinegames; }
+        const std::optional<std::vector<UserPartnerPartnerData>>& GetPartners() const { return m.Partners; }
 
         std::optional<std::vector<BuilderErrors>> Validate() const override;
 

@@ -20,7 +20,7 @@ InfrastructureStatusPage* InfrastructureStatusPage::Build(engine::Transform* par
     page->m_Toast->SetSizeDelta({600.f, 480.f});
     page->m_CloseButton = UiFactory::CreateButton(toast->GetTransform(), "\u00D7");
     page->m_CloseButton->GetGameObject()->SetName("CloseButton");
-    UiFactory::Place(dynamic_cast<RectTransform*>(page->m_CloseButton->GetTransform()), 560.f, 8.f, 32.f, 32.f);
+    UiFactory::Place(dynamic_cast<RectTransform*>(page->m_CloseButton->GetTransform()), 556.f, 10.f, 34.f, 30.f);
     page->m_CloseButton->OnClick().Subscribe([page] { page->OnCloseButtonClick(); });
     return page;
 }
@@ -30,10 +30,11 @@ InfrastructureStatusController* InfrastructureStatusPage::NewPanel(std::function
     if (m_Panel) engine::Object::Destroy(m_Panel->GetGameObject());
     m_OnRemoving = std::move(onRemoving);
     m_Panel = InfrastructureStatusController::Build(m_Toast);
-    auto* rect = m_Panel->GetGameObject()->GetTransform();
-    engine::UiFactory::Place(dynamic_cast<engine::RectTransform*>(rect), 20.f, 8.f, 560.f,
-                             dynamic_cast<engine::RectTransform*>(rect)->GetSizeDelta().y);
-    m_Toast->SetSizeDelta({600.f, dynamic_cast<engine::RectTransform*>(rect)->GetSizeDelta().y + 16.f});
+    auto* rect = dynamic_cast<engine::RectTransform*>(m_Panel->GetGameObject()->GetTransform());
+    engine::UiFactory::Place(rect, 20.f, 8.f, 560.f, rect->GetSizeDelta().y);
+    engine::RectTransform* toast = m_Toast;
+    m_Panel->OnHeightChanged = [toast](float height) { toast->SetSizeDelta({600.f, height + 16.f}); };
+    m_CloseButton->GetTransform()->SetAsLastSibling();
     return m_Panel;
 }
 
