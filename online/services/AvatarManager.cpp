@@ -117,7 +117,10 @@ void AvatarManager::LoadPlayerAvatar(const std::optional<std::string>& avatarUrl
     }
     if (userId > 0) {
         auto previous = m_UserUrl.find(userId);
-        if (previous != m_UserUrl.end() && previous->second != url) Forget(previous->second);
+        // A built-in picture is shared by many users and stays; the user's own upload is dropped.
+        if (previous != m_UserUrl.end() && previous->second != url &&
+            previous->second.rfind(BuiltinAvatarLocation(), 0) != 0)
+            Forget(previous->second);
         m_UserUrl[userId] = url;
     }
     auto it = _avatarUrlToSprite.find(url);

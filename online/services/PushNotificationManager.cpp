@@ -89,12 +89,11 @@ void PushNotificationManager::OnMessageReceived(const PushMessage& message) {
     StopDelayedRequest();
     std::string payload = data->second;
     std::weak_ptr<bool> alive = m_Alive;
-    auto fired = std::make_shared<bool>(false);
+    const int generation = ++m_RepostGeneration;
     m_DelayedRequest = std::make_unique<Utils::PoolTimer>(
-        std::chrono::milliseconds(kRepostDelayMs), [this, alive, payload, fired] {
-            Foundation::EventManager::QueueOnInstance([this, alive, payload, fired] {
-                if (alive.expired() || *fired || !m_DelayedRequest) return;
-                *fired = true;
+        std::chrono::milliseconds(kRepostDelayMs), [this, alive, payload, generation] {
+            Foundation::EventManager::QueueOnInstance([this, alive, payload, generation] {
+                if (alive.expired() || generation != m_RepostGeneration || !m_DelayedRequest) return;
                 StopDelayedRequest();
                 _notificationIDClicked = -1;
                 SendNotificationFromScalableServer(payload);

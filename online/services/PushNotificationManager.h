@@ -86,6 +86,8 @@ private:
     std::string _deviceToken;
     int _notificationIDClicked = -1;
     std::unique_ptr<Utils::PoolTimer> m_DelayedRequest;
+    // Each re-post started gets the next number; a tick of an earlier one that was already queued does nothing.
+    int m_RepostGeneration = 0;
     std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
 };
 

@@ -120,6 +120,11 @@ TEST_F(AvatarManagerTest, AFetchedAvatarIsCachedServedFromTheCacheAndRefetchedWh
     EXPECT_EQ(changed->sprite->size.x, 4.f);
     EXPECT_FALSE(fs::exists(file));
     EXPECT_FALSE(avatars->IsCached(url));
+
+    // A built-in picture that others use stays when one user moves off it.
+    ASSERT_TRUE(Load(std::string("robot.png"), 7, NewImage()));
+    ASSERT_TRUE(Load(std::nullopt, 7, NewImage()) == false);  // no picture uploaded for user 7
+    EXPECT_TRUE(avatars->IsCached(peer.BaseUrl() + "/builtin/robot.png"));
 }
 
 TEST_F(AvatarManagerTest, OneDownloadServesEveryRequestOfTheSameAddress) {
