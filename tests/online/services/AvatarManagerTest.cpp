@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <fstream>
+#include <regex>
 
 #include "engine/core/Engine.h"
 #include "engine/render/Display.h"
@@ -101,7 +102,8 @@ TEST_F(AvatarManagerTest, AFetchedAvatarIsCachedServedFromTheCacheAndRefetchedWh
     const fs::path file = avatars->CacheFilePath(url);
     EXPECT_TRUE(fs::exists(file));
     EXPECT_EQ(file.parent_path(), folder / "AvatarCache");
-    EXPECT_EQ(file.filename().string().find("42"), std::string::npos) << "the name is a hash of the whole address";
+    // The name is a hash of the whole address (64 hex digits), never a part of it.
+    EXPECT_TRUE(std::regex_match(file.filename().string(), std::regex("[0-9a-f]{64}\\.img"))) << file;
 
     engine::Image* again = NewImage();
     ASSERT_TRUE(Load(std::nullopt, 42, again));  // from the sprite cache, at once
