@@ -13,10 +13,6 @@
 #include "engine/core/Debug.h"
 #include "foundation/EnumInfo.h"
 #include "engine/core/GameObject.h"
-#include "actions/BlueCardPlayerAction.h"
-#include "actions/PlayerActionBank.h"
-#include "actions/PlayerPassiveEffect.h"
-#include "actions/PlayerPassiveEffectBank.h"
 #include "flow/FlowContent.h"
 #include "flow/GameFlow.h"
 #include "flow/GameManager.h"
@@ -38,6 +34,7 @@
 #include "model/QV_GameDataSet.h"
 #include "model/QV_PlayerBoardData.h"
 #include "saves/OnlineGameParameters.h"
+#include "tools/solwend-sim/CorporationPowerWatch.h"
 
 using namespace Fennick::CorvaneModule;
 
@@ -96,45 +93,6 @@ public:
 private:
     engine::EventToken m_Token{};
 };
-
-// What a seat's board holds of its corporation at the end: the reacting effects and repeatable actions that can
-// fire, how often the effects fired, and the authored pieces missing from its banks (empty when none).
-struct CorporationPowers {
-    int Powers = 0;
-    int EffectFirings = 0;
-    std::string Missing;
-};
-
-CorporationPowers PowersOf(const QV_PlayerBoardData& board, const QV_GameDataSet& dataSet)
-{
-    CorporationPowers powers;
-    const QV_CorporationData* definition =
-        dataSet.CorporationDataSet ? dataSet.CorporationDataSet->GetCardByType(board.Corporation) : nullptr;
-    if (!definition) return powers;
-    int installed = 0;
-    if (auto* bank = dynamic_cast<const PlayerPassiveEffectBank*>(board.PassiveEffectBank.get()))
-        for (const auto& effect : bank->PassiveEffects()) {
-            if (!effect || effect->CardID != definition->CardId) continue;
-            ++installed;
-            if (!effect->CreatedPlayerActions().empty()) ++powers.Powers;
-            powers.EffectFirings += effect->FiredCount;
-        }
-    int authored = 0;
-    for (const auto& effect : definition->Effects) authored += effect != nullptr;
-    if (installed < authored)
-        powers.Missing = std::to_string(authored - installed) + " of " + std::to_string(authored) + " effects";
-    const bool repeatable = std::any_of(definition->Actions.begin(), definition->Actions.end(),
-                                        [](const auto& action) { return action && action->IsBluePlayerAction; });
-    if (repeatable) {
-        ++powers.Powers;
-        auto* bank = dynamic_cast<const PlayerActionBank*>(board.PlayerActionBank.get());
-        const bool held = bank && std::any_of(bank->AvailableActions.begin(), bank->AvailableActions.end(), [&](PlayerAction* action) {
-                              return dynamic_cast<BlueCardPlayerAction*>(action) && action->CardID() == definition->CardId;
-                          });
-        if (!held) powers.Missing += std::string(powers.Missing.empty() ? "" : ", ") + "the repeatable action";
-    }
-    return powers;
-}
 
 int EventCount(const QV_GameInfo& info)
 {
@@ -224,13 +182,9 @@ bool SimRunner::RunGame(int seed, const std::string* storedLog, Run& run, SimGam
     QV_Game* game = manager->Game();
     bool ok = game != nullptr;
     if (!ok) result.Failure = "no game started";
-    // Each seat's uses of its corporation's repeatable action, as the game plays them.
-    std::map<int, int> corporationActionUses;
-    const engine::EventToken blueToken =
-        storedLog ? engine::EventToken{} : BlueCardPlayerAction::OnBlueCardActionPlayed().Subscribe([&](int player, int card) {
-            const QV_PlayerBoardData* board = game && game->GameData ? game->GameData->GetPlayerBoardData(player) : nullptr;
-            if (board && card == -static_cast<int>(board->Corporation)) ++corporationActionUses[player];
-        });
+    // Each seat's corporation powers, as the live game plays them.
+    std::unique_ptr<CorporationPowerWatch> powers =
+        game && !storedLog ? std::make_unique<CorporationPowerWatch>(*game, *m_DataSet) : nullptr;
     EventHistory* history = game ? game->GetEventHistory() : nullptr;
     const engine::EventToken digestToken = history ? history->OnEventHandled.Subscribe([&result, game](const IEvent& event) {
         if (!game->GameData) return;
@@ -330,13 +284,13 @@ bool SimRunner::RunGame(int seed, const std::string* storedLog, Run& run, SimGam
                 if (const QV_PlayerBoardData* board = game->GameData->GetPlayerBoardData(seat.Seat))
                     seat.Corporation = board->Corporation;
                 seat.Score = score.FinalScore;
-                if (const QV_PlayerBoardData* board = game->GameData->GetPlayerBoardData(seat.Seat)) {
-                    const CorporationPowers powers = PowersOf(*board, *m_DataSet);
-                    seat.Powers = powers.Powers;
-                    seat.PowerFirings = powers.EffectFirings + corporationActionUses[seat.Seat];
-                    if (!powers.Missing.empty() && result.Failure.empty())
-                        result.Failure = "seat " + std::to_string(seat.Seat) + " lacks its corporation's " + powers.Missing;
-                }
+                const CorporationPowerWatch::Seat report = powers->Report(seat.Seat);
+                seat.Powers = report.Powers;
+                seat.PowerFirings = report.Firings;
+                if (!report.Missing.empty() && result.Failure.empty())
+                    result.Failure = "seat " + std::to_string(seat.Seat) + " lacks its corporation's " + report.Missing;
+                if (!report.Idle.empty() && result.Failure.empty())
+                    result.Failure = "seat " + std::to_string(seat.Seat) + "'s corporation never fired: " + report.Idle;
                 seat.Winner = std::find(result.WinnerSeats.begin(), result.WinnerSeats.end(), seat.Seat) !=
                               result.WinnerSeats.end();
                 result.Seats.push_back(seat);
@@ -352,7 +306,7 @@ bool SimRunner::RunGame(int seed, const std::string* storedLog, Run& run, SimGam
     }
     if (ok && game && m_Options.OnFinalState) m_Options.OnFinalState(*game);
     if (history) history->OnEventHandled.Unsubscribe(digestToken);
-    if (!storedLog) BlueCardPlayerAction::OnBlueCardActionPlayed().Unsubscribe(blueToken);
+    powers.reset();
     // Leave the game as a player would (a plain quit), so the flow's machines end and can serve the next game.
     if (game && manager->Game() == game) {
         game->QuitGame(false, -1, nullptr);
