@@ -228,7 +228,9 @@ engine::Task GameAnalyticsBase::PostRequestsRoutine() {
                 postRequest = m_sender ? m_sender->Send(request) : nullptr;
                 if (postRequest) {
                     std::shared_ptr<PendingRequest> pending = postRequest;
-                    co_await engine::WaitUntil([pending] { return pending->IsDone(); });
+                    // A named predicate: gcc 12 destroys a closure made inside a co_await expression twice.
+                    const auto done = [pending] { return pending->IsDone(); };
+                    co_await engine::WaitUntil(done);
                     if (std::string error = pending->Error(); !error.empty())
                         Log::Warning(error, GetGameObject());
                 }

@@ -339,7 +339,9 @@ engine::Task ResourceManager::LoadNamed(engine::GameObject* prefab, int poolSize
     StartCoroutine(coroutine, routineName, PoolData::IncreaseSize(pool, poolSize, std::move(callback)));
     if (!coroutine) co_return;  // finished within its first step
     std::shared_ptr<bool> live = coroutine->m_live;
-    co_await engine::WaitUntil([live] { return !*live; });
+    // A named predicate: gcc 12 destroys a closure made inside a co_await expression twice.
+    const auto ended = [live] { return !*live; };
+    co_await engine::WaitUntil(ended);
 }
 
 void ResourceManager::Clean() {

@@ -308,6 +308,7 @@ TEST_F(CardActions, AnotherTemporaryDiscountReplacesTheFirstAndTheAIValuesItByTh
 // Fake built-ins of the other layers, recording what was made.
 struct BuiltInCreators {
     std::vector<std::string> Made;
+    std::vector<PlayerAction*> Ratings;
     CardGameContext* Context;
     explicit BuiltInCreators(CardGameContext* context) : Context(context)
     {
@@ -319,11 +320,15 @@ struct BuiltInCreators {
                 return Make(args, "conversion " + std::to_string(static_cast<int>(resource)) + " " + std::to_string(tile));
             });
         PlayerActionFactory::SetRatingRule([this](PlayerActionBank& bank, IActionContext&) {
-            bank.AddAction(Make({bank.PlayerID(), -1, Context}, "rating"), PlayerActionBank::EPlayerActionCategory::PassiveEffectActions);
+            PlayerAction* rating = Make({bank.PlayerID(), -1, Context}, "rating");
+            Ratings.push_back(rating);
+            bank.AddAction(rating, PlayerActionBank::EPlayerActionCategory::PassiveEffectActions);
         });
     }
     ~BuiltInCreators()
     {
+        // A bank leaves the actions of passive effects to their effects; these have none.
+        for (PlayerAction* rating : Ratings) Orvo::PoolManager::ReleaseAbstract(rating);
         PlayerActionFactory::SetMilestoneCreator(nullptr);
         PlayerActionFactory::SetConversionCreator(EResourceType::Plant, nullptr);
         PlayerActionFactory::SetConversionCreator(EResourceType::Heat, nullptr);
