@@ -134,4 +134,34 @@ bool ImportSimulatorLog(const std::filesystem::path& log, int keepEvents, std::s
     return true;
 }
 
+bool CreateNewLocalGame(int seats, int seed, std::string& error)
+{
+    auto* saves = Fennick::SaveModule::SaveGameManager::Instance();
+    if (!saves) {
+        error = "no save manager";
+        return false;
+    }
+    if (seats < 1 || seats > 5) {
+        error = "a game has 1 to 5 seats";
+        return false;
+    }
+    Fennick::SaveModule::LocalGameSettings settings;
+    settings.GameSeed = seed;
+    for (int seat = 1; seat <= seats; ++seat) {
+        Fennick::SaveModule::LocalGameSavePlayerInfo info;
+        info.PlayerLocalID = seat;
+        info.SetAgentType(seat == 1 ? Fennick::SaveModule::EAgentType::Human : Fennick::SaveModule::EAgentType::AI);
+        info.SetAILevel(seat == 1 ? EAILevel::None : EAILevel::Medium);
+        settings.Seats.push_back(info);
+    }
+    if (seats == 1) settings.Variant = EGameVariant::SoloMode;
+    auto save = saves->CreateLocalGame(settings);
+    for (const auto& seat : settings.Seats) save->StartingPlayerOrder.push_back(seat.PlayerLocalID);
+    if (!save->Save()) {
+        error = "the save could not be written";
+        return false;
+    }
+    return true;
+}
+
 }  // namespace AppStartup

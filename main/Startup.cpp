@@ -110,6 +110,8 @@ class ResumeAtStart : public engine::MonoBehaviour {
 public:
     std::string Log;
     int KeepEvents = 0;
+    int NewGameSeats = 0;
+    int NewGameSeed = 0;
 
 protected:
     void Update() override
@@ -117,7 +119,8 @@ protected:
         UI::UIManager* pages = UI::UIManager::Instance();
         if (!pages || !pages->IsPageInStack(EPage::MainMenuPage)) return;
         std::string error;
-        if (ImportSimulatorLog(Log, KeepEvents, error)) ResumeLatestLocalGame();
+        const bool made = NewGameSeats > 0 ? CreateNewLocalGame(NewGameSeats, NewGameSeed, error) : ImportSimulatorLog(Log, KeepEvents, error);
+        if (made) ResumeLatestLocalGame();
         else Orvo::Log::Error("Resume: " + error, Orvo::GameLogTags::CoreApplication);
         engine::Object::Destroy(this);
     }
@@ -125,6 +128,8 @@ protected:
 
 std::string s_ResumeLog;
 int s_ResumeKeepEvents = 0;
+int s_NewGameSeats = 0;
+int s_NewGameSeed = 0;
 
 }  // namespace
 
@@ -132,6 +137,12 @@ void ResumeSimulatorLogAtStart(const std::string& log, int keepEvents)
 {
     s_ResumeLog = log;
     s_ResumeKeepEvents = keepEvents;
+}
+
+void StartNewGameAtStart(int seats, int seed)
+{
+    s_NewGameSeats = seats;
+    s_NewGameSeed = seed;
 }
 
 void RegisterAll()
@@ -195,10 +206,12 @@ engine::GameObject* BuildApplicationManager()
     };
     UI::MainMenuPage::ResumeLatestGame = [] { return ResumeLatestLocalGame(); };
     UI::MainMenuPage::HasGameToResume = [] { return LatestLocalGame() != nullptr; };
-    if (!s_ResumeLog.empty()) {
+    if (!s_ResumeLog.empty() || s_NewGameSeats > 0) {
         auto* resume = engine::GameObject::Create("ResumeAtStart", root->GetTransform())->AddComponent<ResumeAtStart>();
         resume->Log = s_ResumeLog;
         resume->KeepEvents = s_ResumeKeepEvents;
+        resume->NewGameSeats = s_NewGameSeats;
+        resume->NewGameSeed = s_NewGameSeed;
     }
     UI::PresenterBridge::SkipAnimationSetting = [](bool isOpponent) {
         auto* app = ApplicationManager::Instance();

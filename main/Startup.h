@@ -21,5 +21,7 @@ void BuildBootScene(engine::Scene scene);
 engine::GameObject* BuildApplicationManager();
 // Once the main menu is shown, imports the simulator's event log as a local save and resumes it.
 void ResumeSimulatorLogAtStart(const std::string& log, int keepEvents);
+// Once the main menu is shown, starts a new local game of that many seats from the seed (seat 1 on this device).
+void StartNewGameAtStart(int seats, int seed);
 
 }  // namespace AppStartup

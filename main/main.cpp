@@ -108,6 +108,17 @@ int main(int argc, char** argv) {
                     AppStartup::ResumeSimulatorLogAtStart(values[0], static_cast<int>(events));
                     return std::string();
                 })
+        .Option("--new-game", {"SEATS", "SEED"},
+                "once the main menu shows, start a new local game of SEATS seats (1 to 5; seat 1 is played here, the "
+                "others by the AI) from the seed SEED",
+                [&](const auto& values) {
+                    long seats = 0, seed = 0;
+                    if (auto problem = program::FrameCount(values[0], seats); !problem.empty()) return problem;
+                    if (auto problem = program::FrameCount(values[1], seed); !problem.empty()) return problem;
+                    if (seats < 1 || seats > 5) return std::string("needs 1 to 5 seats");
+                    AppStartup::StartNewGameAtStart(static_cast<int>(seats), static_cast<int>(seed));
+                    return std::string();
+                })
         .Option("--size", {"WxH"}, "the size of --screenshot-page's picture (1280x720 unless given)",
                 [&](const auto& values) {
                     sizeGiven = true;

@@ -141,7 +141,7 @@ void GenericPopup::Show(EGenericPopupPreset preset, const std::string& title, co
         popup.SetOkButtonCallback(info.OkButtonCallback, true);
         popup.SetImage(info.Sprite);
         if (popup.AnnouncementPanel) popup.AnnouncementPanel->SetActive(false);
-        popup.SetData(preset, title, message);
+        popup.SetData(preset, title, message, info.MessageIsText);
     });
 }
 
@@ -182,7 +182,7 @@ void GenericPopup::ClearButtons()
     }
 }
 
-void GenericPopup::SetData(EGenericPopupPreset preset, const std::string& title, const std::string& message)
+void GenericPopup::SetData(EGenericPopupPreset preset, const std::string& title, const std::string& message, bool messageIsText)
 {
     GenericPopupData* data = FindPreset(preset);
     if (!data) {
@@ -192,6 +192,7 @@ void GenericPopup::SetData(EGenericPopupPreset preset, const std::string& title,
     }
     data->TitleLocalizationTerm = title;
     data->MessageLocalizationTerm = message;
+    data->MessageIsText = messageIsText;
     SetData(*data);
 }
 
@@ -203,7 +204,7 @@ void GenericPopup::SetData(const GenericPopupData& data)
         if (TitleContainer) TitleContainer->SetActive(!text.empty());
         if (TitleSeparator) TitleSeparator->SetActive(!text.empty());
     }
-    const std::string message = LocalizationInterface::GetLocalizedText(data.MessageLocalizationTerm);
+    const std::string message = data.MessageIsText ? data.MessageLocalizationTerm : LocalizationInterface::GetLocalizedText(data.MessageLocalizationTerm);
     if (Message) Message->SetText(message);
     if (MessageContainer) MessageContainer->SetActive(!message.empty());
     if (DefaultYesButton) DefaultYesButton->SetActive(data.UseDefaultYesButton);

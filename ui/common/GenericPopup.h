@@ -35,6 +35,8 @@ struct GenericPopupInfo {
     // A sprite key, or empty.
     std::string Sprite;
     bool ClosePopupOnClick = true;
+    // The message is already in the player's language (the flow's texts), not a key.
+    bool MessageIsText = false;
     void Reset() { *this = GenericPopupInfo{}; }
 };
 
@@ -55,6 +57,7 @@ struct GenericPopupData {
     bool UseDefaultYesButton = false;
     bool UseDefaultNoButton = false;
     bool UseDefaultOkButton = false;
+    bool MessageIsText = false;
 };
 
 struct GenericPopupPresetData {
@@ -82,7 +85,7 @@ public:
     static GenericPopup* Build(engine::Transform* parent);
     static std::vector<GenericPopupPresetData> DefaultPresets();
 
-    void SetData(EGenericPopupPreset preset, const std::string& title, const std::string& message);
+    void SetData(EGenericPopupPreset preset, const std::string& title, const std::string& message, bool messageIsText = false);
     virtual void SetData(const GenericPopupData& data);
     GenericPopupData* FindPreset(EGenericPopupPreset preset);
     void SetButtonCallback(engine::GameObject* buttonObject, std::function<void()> callback, bool closePopup);

@@ -1,0 +1,656 @@
+#include "ui/hud/HUDPage.h"
+
+#include <algorithm>
+
+#include "flow/EventBookkeepingStates.h"
+#include "flow/GameFlow.h"
+#include "flow/HandleEventStates.h"
+#include "flow/QV_GameInfo.h"
+#include "flow/QV_Player.h"
+#include "flow/QV_StateMachine.h"
+#include "flow/RequestInputState.h"
+#include "foundation/EnumInfo.h"
+#include "foundation/Log.h"
+#include "model/GameEvents.h"
+#include "model/QV_CardDataSet.h"
+#include "model/QV_GameData.h"
+#include "model/QV_GameDataSet.h"
+#include "model/QV_GlobalParameterGameData.h"
+#include "model/StashGameDataService.h"
+#include "ui/common/GenericPopup.h"
+#include "ui/common/PageView.h"
+#include "ui/hud/HUD_HamburgerPage.h"
+#include "ui/hud/HUD_PlayerLogger.h"
+#include "ui/hud/HudGame.h"
+#include "ui/hud/HudLook.h"
+#include "ui/hud/HudWidgets.h"
+
+namespace UI {
+namespace {
+const EHudPageElements kAllElements[] = {EHudPageElements::Callouts, EHudPageElements::PlayerTabs, EHudPageElements::GlobalParameters,
+                                         EHudPageElements::ActionButtons, EHudPageElements::PlayerTray,
+                                         EHudPageElements::CheckGameStateToggle, EHudPageElements::Deck,
+                                         EHudPageElements::GameOptionsButtons};
+
+std::string NameOf(EHudPageElements element)
+{
+    static const char* kNames[] = {"Callouts", "PlayerTabs", "GlobalParameters", "ActionButtons", "PlayerTray",
+                                   "CheckGameStateToggle", "Deck", "GameOptionsButtons"};
+    const int index = static_cast<int>(element);
+    return index >= 0 && index < 8 ? kNames[index] : std::to_string(index);
+}
+
+bool Contains(const std::vector<EHudPageElements>& list, EHudPageElements element)
+{
+    return std::find(list.begin(), list.end(), element) != list.end();
+}
+}  // namespace
+
+engine::Event<>& HUDPage::BlackOverlayClicked()
+{
+    static engine::Event<> event;
+    return event;
+}
+
+HUDPage* HUDPage::Current()
+{
+    UIManager* pages = UIManager::Instance();
+    return pages && pages->IsLoaded(EPage::HUDPage) ? pages->GetPage<HUDPage>(EPage::HUDPage) : nullptr;
+}
+
+HUDPage* HUDPage::Build(engine::Transform* parent)
+{
+    using namespace HudWidgets;
+    auto* page = PageView::CreatePage<HUDPage>(parent, "HUDPage");
+    page->PageEnumValue = EPage::HUDPage;
+    engine::Transform* root = page->GetTransform();
+    page->m_TopBar = Panel(root, "TopBar", HudLook::Surface(), 140.f, 6.f, 884.f, 40.f, 10.f)->GetRectTransform();
+    engine::RectTransform* options = Rect(root, "GameOptionsButtons", 1032.f, 6.f, 240.f, 40.f);
+    page->m_gameOptionsButtonsContainer = options->GetGameObject();
+    engine::Button* log = Button(options, "LogButton", HudGame::Localized("Board/top_log"), 0.f, 4.f, 116.f, 32.f, 14);
+    log->OnClick().Subscribe([] { HUD_PlayerLogger::ToggleLogger(); });
+    engine::Button* menu = Button(options, "MenuButton", "\u2630 " + HudGame::Localized("Board/top_menu"), 124.f, 4.f, 116.f, 32.f, 14);
+    menu->OnClick().Subscribe([] { HUD_HamburgerPage::ToggleHamburgerMenu(); });
+    page->m_BlackOverlay = engine::UiFactory::CreatePanel(root, "BlackOverlay", engine::Color{0.f, 0.f, 0.f, 0.6f}, 0.f);
+    page->m_BlackOverlay->GetRectTransform()->Stretch();
+    auto* overlayButton = page->m_BlackOverlay->GetGameObject()->AddComponent<engine::Button>();
+    overlayButton->targetGraphic = page->m_BlackOverlay;
+    overlayButton->transition = engine::Selectable::Transition::None;
+    overlayButton->OnClick().Subscribe([] { BlackOverlayClicked().Raise(); });
+    page->m_BlackOverlay->GetGameObject()->SetActive(false);
+    page->m_Callout = HUD_Callout::Build(root);
+    HUD_Callout::PlaySound = [](const std::string& id) { if (PlaySound) PlaySound(id); };
+    return page;
+}
+
+void HUDPage::CreateElements()
+{
+    engine::Transform* root = GetTransform();
+    if (!m_PlayerTray) m_PlayerTray = HUD_PlayerTray::Build(root, this);
+    if (DisplayedPlayerLocalId > 0) m_PlayerTray->Initialize(DisplayedPlayerLocalId);
+    if (!m_Deck) m_Deck = HUD_Deck::Build(m_TopBar);
+    if (!m_TopActionButtons) {
+        m_TopActionButtons = HUD_TopActionButtons::Build(m_TopBar, this);
+        m_TopActionButtons->HideAwardsAndMilestoneButtons();
+    }
+    if (!m_GlobalParameters) {
+        m_GlobalParameters = HUD_GlobalParameters::Build(root);
+        if (const QV_GameDataSet* dataSet = HudGame::DataSet()) m_GlobalParameters->Initialize(*dataSet);
+    }
+    if (!m_PlayerTabs) {
+        m_PlayerTabs = HUD_PlayerTabs::Build(root, this);
+        m_PlayerTabs->Initialize();
+    }
+    if (!m_CheckGameStateToggle) {
+        m_CheckGameStateToggle = HUD_CheckGameStateToggle::Build(root, this);
+        m_CheckGameStateToggle->Initialize();
+    }
+    if (!m_PlayerLogDescription) m_PlayerLogDescription = HUD_PlayerLogDescription::Build(root);
+    m_HudElements = {{EHudPageElements::ActionButtons, m_TopActionButtons->GetGameObject()},
+                     {EHudPageElements::GlobalParameters, m_GlobalParameters->GetGameObject()},
+                     {EHudPageElements::Deck, m_Deck->GetGameObject()},
+                     {EHudPageElements::PlayerTabs, m_PlayerTabs->GetGameObject()},
+                     {EHudPageElements::PlayerTray, m_PlayerTray->GetGameObject()},
+                     {EHudPageElements::CheckGameStateToggle, m_CheckGameStateToggle->GetGameObject()},
+                     {EHudPageElements::GameOptionsButtons, m_gameOptionsButtonsContainer},
+                     {EHudPageElements::Callouts, m_Callout->GetGameObject()}};
+    m_Callout->GetTransform()->SetAsLastSibling();
+}
+
+void HUDPage::InitializePage()
+{
+    PageBase::InitializePage();
+    QV_Game* game = HudGame::Current();
+    if (game != m_CurrentGame) {
+        // A new game: the elements of the last one go and are made again from this one.
+        for (engine::Component* element : std::initializer_list<engine::Component*>{m_PlayerTray, m_Deck, m_TopActionButtons,
+                                                                                   m_GlobalParameters, m_PlayerTabs,
+                                                                                   m_CheckGameStateToggle, m_PlayerLogDescription}) {
+            if (element) engine::Object::Destroy(element->GetGameObject());
+        }
+        if (m_CheckGameStateToggle) m_CheckGameStateToggle->ResetInstance();
+        m_PlayerTray = nullptr;
+        m_Deck = nullptr;
+        m_TopActionButtons = nullptr;
+        m_GlobalParameters = nullptr;
+        m_PlayerTabs = nullptr;
+        m_CheckGameStateToggle = nullptr;
+        m_PlayerLogDescription = nullptr;
+        m_CurrentPlayerTab = nullptr;
+        DisplayedPlayerLocalId = 0;
+        IsTrayInitialized = false;
+        m_CurrentGame = game;
+    }
+    HandleBlackOverlay();
+    CreateElements();
+    ShowHudElements({EHudPageElements::PlayerTray, EHudPageElements::PlayerTabs, EHudPageElements::ActionButtons,
+                     EHudPageElements::Deck, EHudPageElements::GlobalParameters});
+    if (DisplayedPlayerLocalId < 1) SetPlayerTray(1);
+    SetHasFunctionalitiesEnabled(true);
+}
+
+void HUDPage::ShowHudElement(EHudPageElements element, bool show)
+{
+    const std::string name = NameOf(element);
+    Orvo::Log::Info(Orvo::Format(show ? "Showing {0} in HUD" : "Hiding {0} in HUD", name), Orvo::GameLogTags::HUD);
+    for (auto& [kind, object] : m_HudElements)
+        if (kind == element && object && object->GetActiveSelf() != show) object->SetActive(show);
+}
+
+void HUDPage::ShowHudElements(const std::vector<EHudPageElements>& elements)
+{
+    for (EHudPageElements element : elements) ShowHudElement(element, true);
+}
+
+void HUDPage::HideHudElements(const std::vector<EHudPageElements>& elements)
+{
+    for (EHudPageElements element : elements) ShowHudElement(element, false);
+}
+
+void HUDPage::HideAllHUDElementsBut(const std::vector<EHudPageElements>& keep)
+{
+    for (EHudPageElements element : kAllElements) ShowHudElement(element, Contains(keep, element));
+}
+
+void HUDPage::ShowAllHUDElementsBut(const std::vector<EHudPageElements>& hide)
+{
+    for (EHudPageElements element : kAllElements) ShowHudElement(element, !Contains(hide, element));
+}
+
+bool HUDPage::IsHudElementShown(EHudPageElements element) const
+{
+    engine::GameObject* object = GetHUDElement(element);
+    return object && object->GetActiveSelf();
+}
+
+engine::GameObject* HUDPage::GetHUDElement(EHudPageElements element) const
+{
+    for (const auto& [kind, object] : m_HudElements)
+        if (kind == element) return object;
+    return nullptr;
+}
+
+void HUDPage::EnableInputOnHudElement(EHudPageElements element, bool enabled)
+{
+    const std::string name = NameOf(element);
+    engine::GameObject* object = GetHUDElement(element);
+    if (!object) {
+        Orvo::Log::Error(Orvo::Format("No HUD element for {0}", name), Orvo::GameLogTags::HUD);
+        return;
+    }
+    HudWidgets::GroupOf(object)->interactable = enabled;
+}
+
+void HUDPage::SetPlayerTray(int playerLocalId)
+{
+    HideCardPages();
+    DisplayedPlayerLocalId = playerLocalId;
+    Orvo::Log::Info(Orvo::Format("Setting tray to player {0} in HUD.", playerLocalId), Orvo::GameLogTags::HUD);
+    if (!m_PlayerTray) return;
+    m_PlayerTray->Initialize(playerLocalId);
+    if (m_PlayerTabs) {
+        m_PlayerTabs->UnhighlightAllPlayerTabs();
+        if (HUD_PlayerTab* tab = m_PlayerTabs->GetHudPlayer(playerLocalId)) tab->ShowPlayerTrayIndicator();
+    }
+}
+
+void HUDPage::ChangePlayer(int playerLocalId)
+{
+    m_CurrentPlayerTab = m_PlayerTabs ? m_PlayerTabs->GetHudPlayer(playerLocalId) : nullptr;
+    if (m_CurrentPlayerTab) {
+        SetHasFunctionalitiesEnabled(m_HasFunctionalitiesEnabled);
+        if (m_CurrentPlayerTab->GetStatus() == HUD_PlayerTab::EPlayerTabStatus::ConversionPhase)
+            EnableInputOnHudElement(EHudPageElements::PlayerTabs, true);
+        else if (m_CurrentPlayerTab->GetStatus() == HUD_PlayerTab::EPlayerTabStatus::Playing)
+            m_CurrentPlayerTab->SetStatus(HUD_PlayerTab::EPlayerTabStatus::None);
+        CheckForEndTurnActivation();
+    }
+    const bool follow = !DoAutomaticallySwitchToCurrentPlayer || DoAutomaticallySwitchToCurrentPlayer();
+    if (!follow && IsTrayInitialized) {
+        SetPlayerTray(DisplayedPlayerLocalId);
+    } else {
+        SetPlayerTray(playerLocalId);
+        IsTrayInitialized = true;
+    }
+}
+
+void HUDPage::CheckForEndTurnActivation()
+{
+    if (!m_CurrentPlayerTab) return;
+    QV_Game* game = HudGame::Current();
+    QV_Player* me = game && game->GameInfo ? game->GameInfo->GetMyPlayer() : nullptr;
+    const EPhase phase = HudGame::Phase();
+    const bool offer = m_HasFunctionalitiesEnabled && m_CurrentPlayerTab->IsHumanPlayer() && me &&
+                       HudGame::CurrentPlayerLocalId() == me->LocalID() && !IsCheckGameStateActive() &&
+                       (phase == EPhase::Action || phase == EPhase::FinalPlantConversion);
+    if (offer) m_CurrentPlayerTab->EndTurnPanel()->ShowEndTurnButton();
+    else m_CurrentPlayerTab->EndTurnPanel()->HideEndTurnButton();
+}
+
+void HUDPage::SetHasFunctionalitiesEnabled(bool enabled)
+{
+    m_HasFunctionalitiesEnabled = enabled;
+    Orvo::Log::Info(std::string(enabled ? "Enabled" : "Disabled") + " functionalities of HUD", Orvo::GameLogTags::HUD);
+    QV_Game* game = HudGame::Current();
+    if (!game || !game->IsTutorialActive()) {
+        if (m_TopActionButtons) m_TopActionButtons->EnableButtons(enabled);
+        if (m_PlayerTray) m_PlayerTray->EnableFunctionalities(enabled && m_HasTrayFunctionalitiesEnabled);
+    }
+    if (m_CurrentPlayerTab) CheckForEndTurnActivation();
+    EnableInputs(InputEnabled, nullptr);
+}
+
+void HUDPage::ShowBlackOverlay(bool show, const std::vector<EHudPageElements>* allowed)
+{
+    std::vector<EHudPageElements> list;
+    if (allowed) {
+        list = *allowed;
+    } else {
+        for (const auto& [kind, object] : m_HudElements)
+            if (kind != EHudPageElements::CheckGameStateToggle) list.push_back(kind);
+    }
+    m_BlackOverlay->GetGameObject()->SetActive(show);
+    m_BlackOverlay->SetEnabled(show);
+    m_BlackOverlay->GetTransform()->SetAsLastSibling();
+    for (EHudPageElements element : list)
+        if (engine::GameObject* object = GetHUDElement(element)) object->GetTransform()->SetAsLastSibling();
+}
+
+void HUDPage::HandleBlackOverlay()
+{
+    UIManager* pages = UIManager::Instance();
+    if (!pages || !m_BlackOverlay) return;
+    bool shown = false;
+    for (EPage page : pages->GetStack()) {
+        auto* base = dynamic_cast<PageBase*>(pages->GetPage(page));
+        if (base && base->NeedBlackOverlay()) {
+            ShowBlackOverlay(true, &base->AllowedElementsAboveOverlay());
+            shown = true;
+            break;
+        }
+    }
+    if (!pages->GetStack().empty()) {
+        auto* top = dynamic_cast<PageBase*>(pages->GetPage(pages->GetLastPageInStack()));
+        if (top && top != this && top->ManageHUDElements()) ShowAllHUDElementsBut(top->DisabledHUDElements());
+    }
+    if (!shown) ShowBlackOverlay(false);
+}
+
+bool HUDPage::IsOverlayEnabled() const { return m_BlackOverlay && m_BlackOverlay->GetGameObject()->GetActiveSelf() && m_BlackOverlay->GetEnabled(); }
+
+std::vector<EHudPageElements> HUDPage::GetHUDElementsAboveBlackOverlay() const
+{
+    std::vector<EHudPageElements> above;
+    const int overlay = static_cast<int>(m_BlackOverlay->GetTransform()->GetSiblingIndex());
+    for (const auto& [kind, object] : m_HudElements) {
+        if (!IsOverlayEnabled() || (object && static_cast<int>(object->GetTransform()->GetSiblingIndex()) > overlay)) above.push_back(kind);
+    }
+    return above;
+}
+
+void HUDPage::EnableInputs(bool enable, engine::Object* owner)
+{
+    PageBase::EnableInputs(enable, owner);
+    InputEnabled = enable;
+    const std::vector<EHudPageElements> above = GetHUDElementsAboveBlackOverlay();
+    for (EHudPageElements element : {EHudPageElements::Callouts, EHudPageElements::PlayerTabs, EHudPageElements::GlobalParameters,
+                                     EHudPageElements::ActionButtons}) {
+        if (engine::GameObject* object = GetHUDElement(element))
+            HudWidgets::GroupOf(object)->interactable = (Contains(above, element) || InputEnabled) && m_HasFunctionalitiesEnabled;
+    }
+    if (engine::GameObject* toggle = GetHUDElement(EHudPageElements::CheckGameStateToggle))
+        HudWidgets::GroupOf(toggle)->interactable = Contains(above, EHudPageElements::CheckGameStateToggle) || InputEnabled;
+    for (EHudPageElements element : {EHudPageElements::PlayerTray, EHudPageElements::Deck}) {
+        if (engine::GameObject* object = GetHUDElement(element))
+            HudWidgets::GroupOf(object)->interactable = (Contains(above, element) || InputEnabled) && m_HasFunctionalitiesEnabled;
+    }
+    HandleBlackOverlay();
+}
+
+int HUDPage::GetSortingOrder(int) const
+{
+    if (AvoidSortingOrder) return m_CurrentSortingOrder;
+    UIManager* pages = UIManager::Instance();
+    const int n = pages ? static_cast<int>(pages->GetStack().size()) : 1;
+    m_CurrentSortingOrder = std::min(n % 2 == 1 ? n : n - 1, UIManager::MAX_SORTING_ORDER);
+    return m_CurrentSortingOrder;
+}
+
+void HUDPage::Show(bool show)
+{
+    PageBase::Show(show);
+    HandleBlackOverlay();
+}
+
+bool HUDPage::OnBackButtonClick()
+{
+    GenericPopupInfo info;
+    info.YesButtonCallback = [this] { QuitGame(false); };
+    GenericPopup::Show(EGenericPopupPreset::YesNo, "", "Popup/LeaveGameConfirm", info);
+    return true;
+}
+
+void HUDPage::QuitGame(bool forfeit)
+{
+    if (QV_Game* game = HudGame::Current()) game->QuitGame(forfeit, static_cast<int>(EPage::BackgroundPage), nullptr);
+}
+
+void HUDPage::HideCardPages()
+{
+    UIManager* pages = UIManager::Instance();
+    if (!pages) return;
+    if (pages->IsPageInStack(EPage::ExpandPlayerCardsPage)) pages->Pop(EPage::ExpandPlayerCardsPage);
+    else if (pages->IsPageInStack(EPage::ViewPlayerCardsPage)) pages->Pop(EPage::ViewPlayerCardsPage);
+}
+
+void HUDPage::TurnStartCallout(int playerLocalId)
+{
+    const EPhase phase = HudGame::Phase();
+    if (HudGame::IsReloading() || phase == EPhase::PlayerSetup || phase == EPhase::Research || phase == EPhase::DraftResearch) return;
+    QV_Player* seat = HudGame::Seat(playerLocalId);
+    QV_PlayerBoardData* board = HudGame::Board(playerLocalId);
+    if (!seat || !m_Callout) return;
+    const bool opponent = seat->IsOpponent();
+    const std::string message = opponent ? HudGame::Localized("GameMessage/PlayerOtherTurn", HudGame::ColorName(playerLocalId))
+                                         : HudGame::Localized("GameMessage/PlayerTurn");
+    const bool paused = HudGame::PauseFlow();
+    m_Callout->Show(message, true, 1.f, board ? board->PlayerColor : EPlayerColor::None, [paused] {
+        // Only a flow this callout paused is resumed.
+        if (paused) HudGame::ResumeFlow();
+    }, opponent ? "SFX_OTHER_PLAYER_TURN" : "SFX_PLAYER_TURN");
+}
+
+void HUDPage::DisplayReshuffleNotification()
+{
+    if (HudGame::IsReloading() || HudGame::Phase() == EPhase::PlayerSetup || !m_Callout) return;
+    const bool paused = HudGame::PauseFlow();
+    m_Callout->Show(HudGame::Localized("GameMessage/ReshuffleDeck"), true, 1.f, EPlayerColor::None, [paused] {
+        if (paused) HudGame::ResumeFlow();
+    }, "SFX_PLAYERORDERCHANGE");
+}
+
+void HUDPage::DisplayWaitingForPlayers()
+{
+    if (m_Callout) m_Callout->Show(HudGame::Localized("GameMessage/WaitingForPlayers"), false, -1.f, EPlayerColor::None, nullptr, "");
+}
+
+void HUDPage::SolarPhaseCalloutBegin()
+{
+    QV_Game* game = HudGame::Current();
+    if (!game || !game->IsOnline() || !m_Callout) return;
+    const std::vector<int> order = game->GetGenerationPlayerOrder();
+    if (!order.empty() && order.front() == game->GetMyPlayerLocalId()) return;
+    m_Callout->Show(HudGame::Localized("Board/drovia_solar_phase_progress"), true, -1.f, EPlayerColor::None, nullptr, "");
+}
+
+void HUDPage::InspectBoardEndGame()
+{
+    ShowHudElements({EHudPageElements::PlayerTray, EHudPageElements::PlayerTabs, EHudPageElements::GlobalParameters,
+                     EHudPageElements::ActionButtons, EHudPageElements::CheckGameStateToggle});
+    ShowBlackOverlay(false);
+    SetHasFunctionalitiesEnabled(true);
+    if (m_TopActionButtons) m_TopActionButtons->EnableButtons(true);
+    if (m_PlayerTray) m_PlayerTray->EnableFunctionalities(true);
+    if (m_CheckGameStateToggle) m_CheckGameStateToggle->SetupForEndgameInspection();
+    if (UIManager* pages = UIManager::Instance(); pages && pages->IsPageInStack(EPage::ResultPage)) pages->PopAndAddToHistory(EPage::ResultPage);
+}
+
+void HUDPage::StopInspectBoardEndGame()
+{
+    HideHudElements({EHudPageElements::PlayerTray, EHudPageElements::PlayerTabs, EHudPageElements::GlobalParameters,
+                     EHudPageElements::ActionButtons, EHudPageElements::CheckGameStateToggle});
+    ShowBlackOverlay(true);
+    SetHasFunctionalitiesEnabled(false);
+    if (m_TopActionButtons) m_TopActionButtons->EnableButtons(false);
+    if (m_PlayerTray) m_PlayerTray->EnableFunctionalities(false);
+    if (UIManager* pages = UIManager::Instance(); pages && pages->HistorySize() > 0) pages->ShowLastPageAddedToHistory();
+}
+
+void HUDPage::ShowAffectedGlobalParams(EGlobalParameter parameter, bool show, int amount)
+{
+    if (!m_GlobalParameters) return;
+    QV_GameData* data = HudGame::Data();
+    if (parameter == EGlobalParameter::OceanLevel) {
+        m_GlobalParameters->OceanTileCounter->ShowHighlight(show);
+        return;
+    }
+    HUD_GlobalParameterBar* bar = m_GlobalParameters->BarOf(parameter);
+    QV_GlobalParameterGameData* value = data ? data->GetGlobalParameterData(parameter) : nullptr;
+    if (bar) bar->ShowGainHighlight(show && value && !value->HasReachedMaxValue(), amount);
+}
+
+void HUDPage::ShowMissingGlobalParams(EGlobalParameter parameter, bool show)
+{
+    if (!m_GlobalParameters) return;
+    if (parameter == EGlobalParameter::OceanLevel) m_GlobalParameters->OceanTileCounter->ShowMissingRequirementHighlight(show);
+    else if (HUD_GlobalParameterBar* bar = m_GlobalParameters->BarOf(parameter)) bar->ShowMissingParamHighlight(show);
+}
+
+void HUDPage::ClearCallouts()
+{
+    if (!m_Callout) return;
+    m_Callout->ClearPending();
+    m_Callout->Hide();
+}
+
+void HUDPage::OnPhaseStart(EPhase phase, const std::string& name)
+{
+    QV_Game* game = HudGame::Current();
+    switch (phase) {
+    case EPhase::None: Orvo::Log::Warning("Phase \"" + name + "\" don't have a Phase ID"); break;
+    case EPhase::PlayerSetup:
+        ShowHudElements({EHudPageElements::PlayerTabs, EHudPageElements::ActionButtons});
+        if (game && game->IsTutorialActive()) ShowHudElement(EHudPageElements::GlobalParameters, true);
+        if (m_TopActionButtons) m_TopActionButtons->EnableButtons(true);
+        break;
+    case EPhase::Ondrel:
+        for (const auto& [kind, object] : m_HudElements) ShowHudElement(kind, true);
+        if (m_PlayerTabs) {
+            m_PlayerTabs->ResetAllPlayerTabs(false, true);
+            if (game && !game->IsSoloModeGame())
+                if (HUD_PlayerTab* tab = m_PlayerTabs->GetHudPlayer(HudGame::CurrentPlayerLocalId())) tab->HandleNextActionPlayer();
+        }
+        break;
+    case EPhase::Action:
+        for (const auto& [kind, object] : m_HudElements)
+            if (kind != EHudPageElements::CheckGameStateToggle) ShowHudElement(kind, true);
+        if (m_TopActionButtons) m_TopActionButtons->EnableButtons(true);
+        if (m_PlayerTabs) m_PlayerTabs->ResetAllPlayerTabs(false, true);
+        ChangePlayer(HudGame::CurrentPlayerLocalId());
+        SetHasFunctionalitiesEnabled(true);
+        if (m_CurrentPlayerTab) m_CurrentPlayerTab->SetStatus(HUD_PlayerTab::EPlayerTabStatus::Playing);
+        if (game && game->UseOndrelPhase() && game->GameData && game->GameData->GenerationLevel == 1) {
+            if (HUD_PlayerLogger* logger = HUD_PlayerLogger::Current()) logger->LogGenerationIncrement(-1);
+            if (m_CurrentPlayerTab) m_CurrentPlayerTab->EndTurnPanel()->HideEndTurnButton();
+        }
+        break;
+    case EPhase::Research:
+    case EPhase::Draft:
+        for (const auto& [kind, object] : m_HudElements)
+            if (kind != EHudPageElements::CheckGameStateToggle) ShowHudElement(kind, true);
+        if (m_TopActionButtons) m_TopActionButtons->EnableButtons(true);
+        HideCardPages();
+        break;
+    case EPhase::FinalPlantConversion:
+        HideHudElements({EHudPageElements::ActionButtons, EHudPageElements::GlobalParameters, EHudPageElements::Deck});
+        SetHasFunctionalitiesEnabled(false);
+        break;
+    default: break;
+    }
+}
+
+void HUDPage::OnPhaseEnd(EPhase phase)
+{
+    switch (phase) {
+    case EPhase::PlayerSetup:
+    case EPhase::Research:
+    case EPhase::DraftResearch:
+    case EPhase::SubDraftResearch:
+    case EPhase::Ondrel: ClearCallouts(); break;
+    case EPhase::Action:
+        if (m_TopActionButtons) m_TopActionButtons->EnableButtons(false);
+        break;
+    case EPhase::Solar:
+        if (m_Callout && m_Callout->HasCallout()) m_Callout->Hide();
+        break;
+    default: break;
+    }
+}
+
+void HUDPage::OnGameActionInputRequested(int playerId)
+{
+    ChangePlayer(playerId);
+    if (m_PlayerTray) m_PlayerTray->RefreshAllDisplay();
+    SetHasFunctionalitiesEnabled(true);
+    if (m_CurrentPlayerTab) m_CurrentPlayerTab->HandleActionRequest();
+    QV_Player* current = HudGame::Seat(HudGame::CurrentPlayerLocalId());
+    if (current && !current->IsOpponent() && m_TopActionButtons) m_TopActionButtons->AnimateEffect();
+}
+
+void HUDPage::AfterEnterStack()
+{
+    PageBase::AfterEnterStack();
+    AttachListeners();
+}
+
+void HUDPage::BeforeExitStack()
+{
+    if (m_TopActionButtons) m_TopActionButtons->UpdateAwardsAndMilestones();
+    DetachListeners();
+    PageBase::BeforeExitStack();
+}
+
+void HUDPage::OnUnload()
+{
+    DetachListeners();
+    if (m_CheckGameStateToggle) m_CheckGameStateToggle->ResetInstance();
+    PageBase::OnUnload();
+}
+
+void HUDPage::AttachListeners()
+{
+    DetachListeners();
+    auto keep = [this](auto& event, auto handler) {
+        auto token = event.Subscribe(std::move(handler));
+        m_Unsubscribers.push_back([&event, token] { event.Unsubscribe(token); });
+    };
+    keep(QV_Phase::PhaseStart(), [this](QV_Phase* phase) { OnPhaseStart(phase ? phase->PhaseID() : EPhase::None, phase ? phase->GetName() : ""); });
+    keep(QV_Phase::PhaseEnd(), [this](QV_Phase* phase) { OnPhaseEnd(phase ? phase->PhaseID() : EPhase::None); });
+    keep(RequestInputState<GameActionEvent>::InputRequested(), [this](const InputRequestedArgs& args) { OnGameActionInputRequested(args.PlayerID); });
+    auto simpleRequest = [this](const InputRequestedArgs& args) {
+        ChangePlayer(args.PlayerID);
+        if (m_PlayerTray) m_PlayerTray->RefreshAllDisplay();
+    };
+    keep(RequestInputState<DraftCardEvent>::InputRequested(), simpleRequest);
+    keep(RequestInputState<StartingCardEvent>::InputRequested(), simpleRequest);
+    keep(RequestInputState<SelectResearchCardsEvent>::InputRequested(), simpleRequest);
+    keep(RequestInputState<FinalPlantConversionEvent>::InputRequested(), [this, simpleRequest](const InputRequestedArgs& args) {
+        simpleRequest(args);
+        if (m_CurrentPlayerTab) m_CurrentPlayerTab->HandleFinalPlantConversionRequest();
+    });
+    keep(RequestInputState<GameActionEvent>::PlayerInputSent(), [this](const std::shared_ptr<GameActionEvent>& event) {
+        if (HUD_PlayerTab* tab = event && m_PlayerTabs ? m_PlayerTabs->GetHudPlayer(event->PlayerLocalID) : nullptr)
+            tab->EndTurnPanel()->HideEndTurnButton();
+    });
+    keep(RequestInputState<FinalPlantConversionEvent>::PlayerInputSent(), [this](const std::shared_ptr<FinalPlantConversionEvent>& event) {
+        if (HUD_PlayerTab* tab = event && m_PlayerTabs ? m_PlayerTabs->GetHudPlayer(event->PlayerLocalID) : nullptr)
+            tab->EndTurnPanel()->HideEndTurnButton();
+        ClearCallouts();
+    });
+    keep(RequestInputState<StartingCardEvent>::PlayerInputSent(), [this](const std::shared_ptr<StartingCardEvent>&) {
+        QV_Game* game = HudGame::Current();
+        int humans = 0;
+        if (game && game->GameInfo)
+            for (int id : game->GameInfo->GetPlayersLocalIDs())
+                if (QV_Player* seat = HudGame::Seat(id); seat && seat->IsHuman()) ++humans;
+        if (game && !game->IsOnline() && humans > 1) HideAllHUDElementsBut({EHudPageElements::Callouts});
+    });
+    keep(RequestInputState<SelectResearchCardsEvent>::PlayerInputSent(), [this](const std::shared_ptr<SelectResearchCardsEvent>& event) {
+        if (HUD_PlayerTab* tab = event && m_PlayerTabs ? m_PlayerTabs->GetHudPlayer(event->PlayerLocalID) : nullptr)
+            tab->SetStatus(HUD_PlayerTab::EPlayerTabStatus::Ready);
+    });
+    keep(HandleEventStateT<StartingCorporationEvent>::GameStateEventHandled(), [this](const std::shared_ptr<StartingCorporationEvent>& event) {
+        if (!event) return;
+        const int player = event->GetPlayerLocalID();
+        QV_Player* seat = HudGame::Seat(player);
+        if (seat && !seat->IsOpponent()) {
+            ChangePlayer(player);
+            ShowHudElement(EHudPageElements::PlayerTray, true);
+        }
+        if (m_PlayerTabs) m_PlayerTabs->UpdatePlayer(player);
+    });
+    keep(HandleEventStateT<StartingCardEvent>::GameStateEventHandled(), [this](const std::shared_ptr<StartingCardEvent>& event) {
+        if (event && m_PlayerTabs) m_PlayerTabs->UpdatePlayer(event->PlayerLocalID);
+    });
+    keep(HandleEventStateT<GameActionEvent>::GameStateEventHandled(), [this](const std::shared_ptr<GameActionEvent>& event) {
+        if (!event || event->ActionType != static_cast<int>(EActionType::EndTurn) || !m_PlayerTabs) return;
+        if (HUD_PlayerTab* tab = m_PlayerTabs->GetHudPlayer(event->PlayerLocalID))
+            tab->HandleEndTurnAction(static_cast<EEndTurnType>(event->TurnEndType));
+    });
+    keep(HandleEventStateT<PlayerChange>::GameStateEventHandled(), [this](const std::shared_ptr<PlayerChange>& event) {
+        if (!event) return;
+        TurnStartCallout(event->PlayerLocalID);
+        const EPhase phase = HudGame::Phase();
+        if ((phase == EPhase::Action || phase == EPhase::Ondrel) && m_PlayerTabs) {
+            m_PlayerTabs->ResetAllPlayerTabs(false, false);
+            if (HUD_PlayerTab* tab = m_PlayerTabs->GetHudPlayer(event->PlayerLocalID)) tab->HandleNextActionPlayer();
+        } else if (phase == EPhase::FinalPlantConversion && m_PlayerTabs) {
+            if (HUD_PlayerTab* tab = m_PlayerTabs->GetHudPlayer(event->PlayerLocalID)) tab->SetStatus(HUD_PlayerTab::EPlayerTabStatus::ConversionPhase);
+        }
+    });
+    keep(HandleEventStateT<FinalPlantConversionEvent>::GameStateEventHandled(), [this](const std::shared_ptr<FinalPlantConversionEvent>& event) {
+        if (HUD_PlayerTab* tab = event && m_PlayerTabs ? m_PlayerTabs->GetHudPlayer(event->PlayerLocalID) : nullptr)
+            tab->SetStatus(HUD_PlayerTab::EPlayerTabStatus::ConversionDone);
+    });
+    keep(ApplyStashedGameDataState::StashedGameDataApplied(), [this](const StashedGameData&) {
+        if (m_GlobalParameters) m_GlobalParameters->ShowModelValues();
+        if (m_TopActionButtons) m_TopActionButtons->UpdateAwardsAndMilestones();
+        if (HUD_PlayerLogger* logger = HUD_PlayerLogger::Current()) logger->UpdateLoggerEventsForReplay();
+    });
+}
+
+void HUDPage::OnDestroy()
+{
+    DetachListeners();
+    if (m_CheckGameStateToggle) m_CheckGameStateToggle->ResetInstance();
+    if (s_OnDestroyed) s_OnDestroyed();
+    PageBase::OnDestroy();
+}
+
+void HUDPage::DetachListeners()
+{
+    for (auto& unsubscribe : m_Unsubscribers) unsubscribe();
+    m_Unsubscribers.clear();
+}
+
+void HUDPage::Update()
+{
+    PageBase::Update();
+    // The deck counter follows the model (the model's own calls come through the presenter as well).
+    if (m_Deck) {
+        if (QV_GameData* data = HudGame::Data())
+            m_Deck->SetCardNumberLeftInDeck(static_cast<int>(data->ActionCardsDeck.size()), static_cast<int>(data->DiscardedCards.size()));
+    }
+}
+
+}  // namespace UI

@@ -1,0 +1,131 @@
+// The overlay page of a running game. It owns the HUD elements (tray, tabs, global parameters, deck, top action
+// buttons, check-game-state toggle, game-options buttons, callout), makes them the first time it is shown,
+// shows, hides or locks any of them by kind, decides whose tray is shown and to whom the end-turn button is
+// offered, announces turn starts and reshuffles while the flow is paused, and follows the game flow's events.
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "flow/EPhase.h"
+#include "flow/IFlowGame.h"
+#include "ui/common/PageBase.h"
+#include "ui/common/UIManager.h"
+#include "ui/hud/HUD_Callout.h"
+#include "ui/hud/HUD_CheckGameStateToggle.h"
+#include "ui/hud/HUD_GlobalParameters.h"
+#include "ui/hud/HUD_PlayerLogDescription.h"
+#include "ui/hud/HUD_PlayerTabs.h"
+#include "ui/hud/HUD_PlayerTray.h"
+#include "ui/hud/HUD_TopActionButtons.h"
+
+namespace UI {
+
+class HUDPage : public PageBase, public IHUDPageOverlay {
+public:
+    static constexpr float MAX_MOBILE_SCREEN_RATIO = 1.777f;
+    static constexpr float DEFAULT_SCREEN_HEIGHT = 900.f;
+    static constexpr float ASPECT_RATIO_4_3 = 1.333f;
+    static engine::Event<>& BlackOverlayClicked();
+    // Plays a sound by id (the audio front door).
+    static inline std::function<void(const std::string&)> PlaySound;
+    // The user's setting that moves the tray to the new current player.
+    static inline std::function<bool()> DoAutomaticallySwitchToCurrentPlayer;
+    // Run when the page is destroyed (the presenter drops what it holds for the game).
+    static inline std::function<void()> s_OnDestroyed;
+
+    static HUDPage* Build(engine::Transform* parent);
+    // The loaded HUD page, or none.
+    static HUDPage* Current();
+
+    // Elements.
+    HUD_PlayerTray* PlayerTray() const { return m_PlayerTray; }
+    HUD_PlayerTabs* PlayerTabs() const { return m_PlayerTabs; }
+    HUD_GlobalParameters* GlobalParameters() const { return m_GlobalParameters; }
+    HUD_Deck* Deck() const { return m_Deck; }
+    HUD_TopActionButtons* TopActionButtons() const { return m_TopActionButtons; }
+    HUD_CheckGameStateToggle* CheckGameStateToggle() const { return m_CheckGameStateToggle; }
+    HUD_Callout* Callout() const { return m_Callout; }
+    HUD_PlayerLogDescription* PlayerLogDescription() const { return m_PlayerLogDescription; }
+    HUD_PlayerTab* CurrentPlayerTab() const { return m_CurrentPlayerTab; }
+    bool IsCheckGameStateActive() const { return m_CheckGameStateToggle && m_CheckGameStateToggle->IsCheckGameStateActive(); }
+
+    void ShowHudElement(EHudPageElements element, bool show);
+    void ShowHudElements(const std::vector<EHudPageElements>& elements);
+    void HideHudElements(const std::vector<EHudPageElements>& elements);
+    void HideAllHUDElementsBut(const std::vector<EHudPageElements>& keep);
+    void ShowAllHUDElementsBut(const std::vector<EHudPageElements>& hide);
+    bool IsHudElementShown(EHudPageElements element) const;
+    engine::GameObject* GetHUDElement(EHudPageElements element) const;
+    void EnableInputOnHudElement(EHudPageElements element, bool enabled);
+    void SetPlayerTray(int playerLocalId);
+    void ChangePlayer(int playerLocalId);
+    void CheckForEndTurnActivation();
+    bool HasFunctionalitiesEnabled() const { return m_HasFunctionalitiesEnabled; }
+    void SetHasFunctionalitiesEnabled(bool enabled);
+    void SetHasTrayFunctionalitiesEnabled(bool enabled) { m_HasTrayFunctionalitiesEnabled = enabled; }
+    // With no list, every element of the map but the toggle stays above the overlay.
+    void ShowBlackOverlay(bool show, const std::vector<EHudPageElements>* allowed = nullptr);
+    void HandleBlackOverlay() override;
+    bool IsOverlayEnabled() const;
+    std::vector<EHudPageElements> GetHUDElementsAboveBlackOverlay() const;
+    void DisplayReshuffleNotification();
+    void SolarPhaseCalloutBegin();
+    void DisplayWaitingForPlayers();
+    void InspectBoardEndGame();
+    void StopInspectBoardEndGame();
+    void ShowAffectedGlobalParams(EGlobalParameter parameter, bool show, int amount);
+    void ShowMissingGlobalParams(EGlobalParameter parameter, bool show);
+    void HideCardPages();
+    void QuitGame(bool forfeit);
+    int DisplayedPlayerLocalId = 0;
+    bool IsTrayInitialized = false;
+    bool AvoidSortingOrder = false;
+    bool InputEnabled = false;
+
+    // Page life cycle.
+    void AfterEnterStack() override;
+    void BeforeExitStack() override;
+    void OnUnload() override;
+    void Show(bool show) override;
+    void EnableInputs(bool enable, engine::Object* owner) override;
+    int GetSortingOrder(int stackPosition) const override;
+    bool OnBackButtonClick() override;
+
+protected:
+    void InitializePage() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    void CreateElements();
+    void AttachListeners();
+    void DetachListeners();
+    void TurnStartCallout(int playerLocalId);
+    void OnPhaseStart(EPhase phase, const std::string& name);
+    void OnPhaseEnd(EPhase phase);
+    void OnGameActionInputRequested(int playerId);
+    void ClearCallouts();
+
+    engine::Image* m_BlackOverlay = nullptr;
+    engine::GameObject* m_gameOptionsButtonsContainer = nullptr;
+    engine::RectTransform* m_TopBar = nullptr;
+    HUD_Callout* m_Callout = nullptr;
+    HUD_PlayerTray* m_PlayerTray = nullptr;
+    HUD_PlayerTabs* m_PlayerTabs = nullptr;
+    HUD_GlobalParameters* m_GlobalParameters = nullptr;
+    HUD_Deck* m_Deck = nullptr;
+    HUD_TopActionButtons* m_TopActionButtons = nullptr;
+    HUD_CheckGameStateToggle* m_CheckGameStateToggle = nullptr;
+    HUD_PlayerLogDescription* m_PlayerLogDescription = nullptr;
+    HUD_PlayerTab* m_CurrentPlayerTab = nullptr;
+    std::vector<std::pair<EHudPageElements, engine::GameObject*>> m_HudElements;
+    bool m_HasFunctionalitiesEnabled = false;
+    bool m_HasTrayFunctionalitiesEnabled = true;
+    mutable int m_CurrentSortingOrder = 0;
+    const void* m_CurrentGame = nullptr;
+    std::vector<std::function<void()>> m_Unsubscribers;
+};
+
+}  // namespace UI

@@ -1,0 +1,182 @@
+#include "ui/hud/HUD_CheckGameStateToggle.h"
+
+#include <algorithm>
+
+#include "actions/PlaceTilePlayerAction.h"
+#include "foundation/Log.h"
+#include "ui/common/UIManager.h"
+#include "ui/hud/HUDPage.h"
+#include "ui/hud/HudGame.h"
+#include "ui/hud/HudLook.h"
+#include "ui/hud/HudWidgets.h"
+
+namespace UI {
+
+HUD_CheckGameStateToggle* HUD_CheckGameStateToggle::Build(engine::Transform* parent, HUDPage* page)
+{
+    engine::Button* button = HudWidgets::Button(parent, "CheckGameStateToggle", "", 1032.f, 606.f, 240.f, 34.f, 14);
+    auto* toggle = button->GetGameObject()->AddComponent<HUD_CheckGameStateToggle>();
+    toggle->m_Page = page;
+    toggle->checkGameStateToggle = button;
+    toggle->checkGameStateText = HudWidgets::ButtonLabel(button);
+    button->OnClick().Subscribe([toggle] { toggle->OnCheckGameStatePressed(!toggle->m_IsOn); });
+    return toggle;
+}
+
+bool HUD_CheckGameStateToggle::Contains(const std::vector<EPage>& pages, EPage page) const
+{
+    return std::find(pages.begin(), pages.end(), page) != pages.end();
+}
+
+void HUD_CheckGameStateToggle::Initialize()
+{
+    ResetInstance();
+    if (UIManager* pages = UIManager::Instance()) {
+        m_Pushed = pages->OnPagePushed.Subscribe([this](EPage page) { OnPageShown(page); });
+        m_Popped = pages->OnPagePoped.Subscribe([this](EPage page) { OnPageHidden(page); });
+    }
+    m_BeginPlacement = PlaceTilePlayerAction::OnBeginAskForTilePlacement().Subscribe([this](PlaceTilePlayerAction* action) {
+        if (!GetGameObject()->GetActiveSelf()) {
+            SetCheckGameStateToggleActive(true);
+            placeTilePlayerAction = action;
+        }
+        if (GetGameObject()->GetActiveSelf()) UpdateInteractability(checkGameStateTogglePage);
+    });
+    m_EndPlacement = PlaceTilePlayerAction::OnEndAskForTilePlacement().Subscribe([this](PlaceTilePlayerAction*) {
+        if (GetGameObject()->GetActiveSelf()) SetCheckGameStateToggleActive(false);
+        placeTilePlayerAction = nullptr;
+    });
+    m_IsOn = false;
+    RefreshLabel();
+    SetCheckGameStateToggleActive(false);
+}
+
+void HUD_CheckGameStateToggle::ResetInstance()
+{
+    if (UIManager* pages = UIManager::Instance()) {
+        if (m_Pushed) pages->OnPagePushed.Unsubscribe(m_Pushed);
+        if (m_Popped) pages->OnPagePoped.Unsubscribe(m_Popped);
+    }
+    if (m_BeginPlacement) PlaceTilePlayerAction::OnBeginAskForTilePlacement().Unsubscribe(m_BeginPlacement);
+    if (m_EndPlacement) PlaceTilePlayerAction::OnEndAskForTilePlacement().Unsubscribe(m_EndPlacement);
+    m_Pushed = m_Popped = m_BeginPlacement = m_EndPlacement = 0;
+}
+
+void HUD_CheckGameStateToggle::SetCheckGameStateToggleActive(bool active)
+{
+    const bool value = active && !m_PreventActivation;
+    Orvo::Log::Debug(std::string("Set Check game state button ") + (value ? "active" : "not active"));
+    GetGameObject()->SetActive(value);
+}
+
+void HUD_CheckGameStateToggle::SetCheckGameStateToggleInteractable(bool interactable)
+{
+    const bool value = interactable && !m_PreventInteraction;
+    Orvo::Log::Debug(std::string("Set Check game state button ") + (value ? "Interactable" : "not interactable"));
+    checkGameStateToggle->SetInteractable(value);
+}
+
+void HUD_CheckGameStateToggle::PreventActivation(bool prevent)
+{
+    m_PreventActivation = prevent;
+    if (GetGameObject()->GetActiveSelf()) SetCheckGameStateToggleActive(!prevent);
+}
+
+void HUD_CheckGameStateToggle::PreventInteraction(bool prevent)
+{
+    m_PreventInteraction = prevent;
+    if (IsCheckGameStateInteractable()) SetCheckGameStateToggleInteractable(!prevent);
+}
+
+void HUD_CheckGameStateToggle::SetupForEndgameInspection()
+{
+    SetCheckGameStateToggleActive(true);
+    SetCheckGameStateToggleInteractable(true);
+    m_IsOn = true;
+    RefreshLabel();
+}
+
+void HUD_CheckGameStateToggle::ForceClickOnToggle(EPage page)
+{
+    checkGameStateTogglePage = page;
+    OnCheckGameStatePressed(true);
+}
+
+void HUD_CheckGameStateToggle::OnPageShown(EPage page)
+{
+    UIManager* pages = UIManager::Instance();
+    if (!GetGameObject()->GetActiveSelf() && !m_PreventActivation && Contains(toggleShownPages, page) && pages &&
+        !pages->GetStack().empty()) {
+        checkGameStateTogglePage = pages->GetLastPageInStack();
+        SetCheckGameStateToggleActive(true);
+    }
+    if (GetGameObject()->GetActiveSelf()) UpdateInteractability(page);
+}
+
+void HUD_CheckGameStateToggle::OnPageHidden(EPage page)
+{
+    if (GetGameObject()->GetActiveSelf()) UpdateInteractability(page);
+    if (!m_IsOn && page == checkGameStateTogglePage && !placeTilePlayerAction) SetCheckGameStateToggleActive(false);
+}
+
+void HUD_CheckGameStateToggle::UpdateInteractability(EPage handled)
+{
+    if (HudGame::Phase() == EPhase::EndGame) {
+        SetCheckGameStateToggleInteractable(true);
+        return;
+    }
+    bool interactable = true;
+    if (UIManager* pages = UIManager::Instance()) {
+        for (EPage page : pages->GetStack()) {
+            if (page == handled || page == checkGameStateTogglePage) continue;
+            if (pages->IsPageVisible(page) && !Contains(toggleInteractablePages, page)) interactable = false;
+        }
+    }
+    SetCheckGameStateToggleInteractable(interactable);
+}
+
+void HUD_CheckGameStateToggle::OnCheckGameStatePressed(bool value)
+{
+    UIManager* pages = UIManager::Instance();
+    m_IsOn = value;
+    if (value) {
+        if (pages && !pages->GetStack().empty() && (!placeTilePlayerAction || pages->GetLastPageInStack() == EPage::ResourcePayment)) {
+            const EPage top = pages->GetLastPageInStack();
+            if (top != EPage::HUDPage) {
+                checkGameStateTogglePage = top;
+                pages->PopAndAddToHistory(top);
+            }
+        }
+        if (m_Page) {
+            m_Page->Callout()->Show(HudGame::Localized("GameMessage/CheckGameStateActive"), false, -1.f, EPlayerColor::None, nullptr, "");
+            m_Page->HandleBlackOverlay();
+            m_FunctionalitiesEnabledBeforeCheckGameState = m_Page->HasFunctionalitiesEnabled();
+            m_Page->SetHasFunctionalitiesEnabled(true);
+            m_Page->ShowHudElement(EHudPageElements::CheckGameStateToggle, true);
+        }
+        SetCheckGameStateToggleActive(true);
+        SetCheckGameStateToggleInteractable(true);
+        m_IsInspectingBoard = true;
+    } else {
+        m_IsInspectingBoard = false;
+        if (HudGame::Phase() == EPhase::EndGame) {
+            if (m_Page) m_Page->StopInspectBoardEndGame();
+            SetCheckGameStateToggleActive(false);
+        } else if (m_Page) {
+            m_Page->SetHasFunctionalitiesEnabled(m_FunctionalitiesEnabledBeforeCheckGameState);
+            m_Page->EnableInputOnHudElement(EHudPageElements::CheckGameStateToggle, true);
+            m_Page->Callout()->Hide();
+            if (pages && pages->HistorySize() > 0) pages->ShowLastPageAddedToHistory();
+            if (placeTilePlayerAction) placeTilePlayerAction->HighlightAllAvailableTilesForPlacement();
+        }
+    }
+    if (m_Page) m_Page->HandleBlackOverlay();
+    RefreshLabel();
+}
+
+void HUD_CheckGameStateToggle::RefreshLabel()
+{
+    HudWidgets::SetText(checkGameStateText, HudGame::Localized(m_IsOn ? "Menus/CheckGameStateExit_Title" : "Menus/CheckGameState_Title"));
+}
+
+}  // namespace UI

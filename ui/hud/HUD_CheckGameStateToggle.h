@@ -1,0 +1,64 @@
+// The board-inspection toggle: over a covering page (card selection, payment, the action pop-up) or during a
+// tile placement it lets the player look at the board; switched on it takes the page off the stack into the
+// history and gives the HUD back its functions, switched off it brings the page back.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/core/MonoBehaviour.h"
+#include "engine/ui/Graphics.h"
+#include "engine/ui/Selectable.h"
+#include "ui/common/EPage.h"
+
+class PlaceTilePlayerAction;
+
+namespace UI {
+
+class HUDPage;
+
+class HUD_CheckGameStateToggle : public engine::MonoBehaviour {
+public:
+    engine::Button* checkGameStateToggle = nullptr;
+    engine::Text* checkGameStateText = nullptr;
+    std::vector<EPage> toggleShownPages{EPage::ActionPopup, EPage::CardSelectionPage, EPage::ExpandPlayerCardsPage,
+                                        EPage::ResourcePayment, EPage::CorporationSelectionPopup, EPage::SellPatentPopupPage,
+                                        EPage::CardActionsPopup};
+    std::vector<EPage> toggleInteractablePages{EPage::HUDPage, EPage::BackgroundPage, EPage::BlackOverlay, EPage::PlayerLoggerMenu};
+    EPage checkGameStateTogglePage = EPage::HUDPage;
+    PlaceTilePlayerAction* placeTilePlayerAction = nullptr;
+    bool m_FunctionalitiesEnabledBeforeCheckGameState = false;
+    bool m_IsInspectingBoard = false;
+    bool m_PreventInteraction = false;
+    bool m_PreventActivation = false;
+
+    static HUD_CheckGameStateToggle* Build(engine::Transform* parent, HUDPage* page);
+    void Initialize();
+    void ResetInstance();
+    bool IsCheckGameStateActive() const { return m_IsOn; }
+    bool IsCheckGameStateToggleActive() const { return GetGameObject()->GetActiveSelf(); }
+    bool IsCheckGameStateInteractable() const { return checkGameStateToggle->IsInteractable(); }
+    void SetCheckGameStateToggleActive(bool active);
+    void SetCheckGameStateToggleInteractable(bool interactable);
+    void PreventActivation(bool prevent);
+    void PreventInteraction(bool prevent);
+    void SetupForEndgameInspection();
+    void ForceClickOnToggle(EPage page);
+    void OnCheckGameStatePressed(bool value);
+
+protected:
+    void OnDestroy() override { ResetInstance(); }
+
+private:
+    void OnPageShown(EPage page);
+    void OnPageHidden(EPage page);
+    void UpdateInteractability(EPage handled);
+    void RefreshLabel();
+    bool Contains(const std::vector<EPage>& pages, EPage page) const;
+
+    HUDPage* m_Page = nullptr;
+    bool m_IsOn = false;
+    engine::EventToken m_Pushed = 0, m_Popped = 0, m_BeginPlacement = 0, m_EndPlacement = 0;
+};
+
+}  // namespace UI

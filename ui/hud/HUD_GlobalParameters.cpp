@@ -1,0 +1,105 @@
+#include "ui/hud/HUD_GlobalParameters.h"
+
+#include "flow/QV_GameInfo.h"
+#include "model/QV_GameData.h"
+#include "model/QV_GameDataSet.h"
+#include "model/QV_GlobalParameterGameData.h"
+#include "ui/hud/HudGame.h"
+#include "ui/hud/HudLook.h"
+#include "ui/hud/HudWidgets.h"
+
+namespace UI {
+
+HUD_GlobalParameters* HUD_GlobalParameters::Build(engine::Transform* parent)
+{
+    using namespace HudWidgets;
+    engine::Image* panel = Panel(parent, "GlobalParameters", HudLook::Surface(), 8.f, 52.f, 124.f, 540.f, 10.f);
+    auto* view = panel->GetGameObject()->AddComponent<HUD_GlobalParameters>();
+    engine::Transform* root = panel->GetTransform();
+    Label(root, "GenerationTitle", HudGame::Localized("Board/Generation"), 12, 8.f, 4.f, 108.f, 16.f)->color = HudLook::MutedText();
+    view->GenerationLevelCounter = HUD_GlobalParameterCounter::Build(root, "GenerationCounter", 8.f, 20.f, 108.f, 30.f);
+    view->GenerationLevelCounter->PostCounterTextChangeDelay = 0.5f;
+    Label(root, "TemperatureTitle", HudGame::Localized("Board/Temperature"), 11, 4.f, 56.f, 58.f, 16.f)->color = HudLook::MutedText();
+    Label(root, "OxygenTitle", HudGame::Localized("Board/Oxygen"), 11, 64.f, 56.f, 58.f, 16.f)->color = HudLook::MutedText();
+    view->TemperatureBar = HUD_GlobalParameterBar::Build(root, EGlobalParameter::TemperatureLevel, 8.f, 74.f, 54.f, 400.f);
+    view->OxygenBar = HUD_GlobalParameterBar::Build(root, EGlobalParameter::OxygenLevel, 66.f, 74.f, 54.f, 400.f);
+    Label(root, "OceanTitle", HudGame::Localized("Board/Oceans"), 12, 8.f, 480.f, 108.f, 16.f)->color = HudLook::MutedText();
+    view->OceanTileCounter = HUD_GlobalParameterCounterWithMaximum::Build(root, "OceanCounter", 8.f, 498.f, 108.f, 32.f);
+    view->OceanTileCounter->PostCounterTextChangeDelay = 0.5f;
+    engine::Image* drovia = Panel(parent, "PanelDrovia", HudLook::Surface(), 136.f, 52.f, 66.f, 540.f, 10.f);
+    view->PanelDrovia = drovia->GetGameObject();
+    Label(drovia->GetTransform(), "DroviaTitle", HudGame::Localized("Board/DroviaScale"), 11, 4.f, 56.f, 58.f, 16.f)->color = HudLook::MutedText();
+    view->DroviaBar = HUD_GlobalParameterBar::Build(drovia->GetTransform(), EGlobalParameter::DroviaScale, 8.f, 74.f, 54.f, 400.f);
+    view->PanelDrovia->SetActive(false);
+    view->ObjectiveText = Label(parent, "SoloObjective", "", 12, 8.f, 596.f, 200.f, 0.f);
+    view->ObjectiveText->GetGameObject()->SetActive(false);
+    return view;
+}
+
+void HUD_GlobalParameters::Initialize(const QV_GameDataSet& dataSet)
+{
+    GenerationLevelCounter->SetCounter(dataSet.InitialGenerationLevel, true);
+    auto setUp = [&dataSet](HUD_GlobalParameterBar* bar, EGlobalParameter parameter) {
+        const QV_GlobalParameterData& data = dataSet.GlobalParameterResourceDatas[parameter];
+        bar->Initialize(data.MinValue, data.MaxValue, data.IncreaseMultiplier);
+        bar->SetLevel(data.InitialAmount, false);
+    };
+    setUp(TemperatureBar, EGlobalParameter::TemperatureLevel);
+    const QV_GlobalParameterData& ocean = dataSet.GlobalParameterResourceDatas[EGlobalParameter::OceanLevel];
+    OceanTileCounter->Initialize(ocean.MaxValue);
+    OceanTileCounter->SetCounter(ocean.InitialAmount, true);
+    setUp(OxygenBar, EGlobalParameter::OxygenLevel);
+    QV_Game* game = HudGame::Current();
+    const bool drovia = game && game->UseDrovia();
+    PanelDrovia->SetActive(drovia);
+    if (drovia) setUp(DroviaBar, EGlobalParameter::DroviaScale);
+    const bool solo = HudGame::IsSolo();
+    ObjectiveText->GetGameObject()->SetActive(solo);
+    if (solo && game && game->GetSettings()) {
+        const bool tr63 = game->GetSettings()->UseTR63();
+        const bool ondrel = game->UseOndrelPhase();
+        const char* key = tr63 ? (ondrel ? "Menus/SoloGoalTR63Ondrel" : "Menus/SoloGoalTR63")
+                          : ondrel ? (drovia ? "Menus/SoloGoalOndrelDrovia" : "Menus/SoloGoalOndrel")
+                                   : (drovia ? "Menus/SoloGoalDrovia" : "Menus/SoloGoalClassic");
+        HudWidgets::SetText(ObjectiveText, HudGame::Localized(key));
+    }
+}
+
+HUD_GlobalParameterBar* HUD_GlobalParameters::BarOf(EGlobalParameter parameter) const
+{
+    switch (parameter) {
+    case EGlobalParameter::TemperatureLevel: return TemperatureBar;
+    case EGlobalParameter::OxygenLevel: return OxygenBar;
+    case EGlobalParameter::DroviaScale: return PanelDrovia->GetActiveSelf() ? DroviaBar : nullptr;
+    default: return nullptr;
+    }
+}
+
+void HUD_GlobalParameters::ShowModelValues()
+{
+    QV_GameData* data = HudGame::Data();
+    if (!data) return;
+    for (EGlobalParameter parameter : {EGlobalParameter::TemperatureLevel, EGlobalParameter::OxygenLevel, EGlobalParameter::DroviaScale}) {
+        HUD_GlobalParameterBar* bar = BarOf(parameter);
+        QV_GlobalParameterGameData* value = data->GetGlobalParameterData(parameter);
+        if (bar && value) bar->SetLevel(value->Value, false);
+    }
+    if (data->OceanLevel) OceanTileCounter->SetCounter(data->OceanLevel->Value, false);
+    GenerationLevelCounter->SetCounter(data->GenerationLevel, false);
+}
+
+void HUD_GlobalParameters::Update()
+{
+    QV_GameData* data = HudGame::Data();
+    if (!data) return;
+    for (EGlobalParameter parameter : {EGlobalParameter::TemperatureLevel, EGlobalParameter::OxygenLevel, EGlobalParameter::DroviaScale}) {
+        HUD_GlobalParameterBar* bar = BarOf(parameter);
+        QV_GlobalParameterGameData* value = data->GetGlobalParameterData(parameter);
+        if (bar && value && bar->IsInitialized() && !bar->IsSliding() && bar->TargetLevel() != value->Value)
+            bar->SetLevel(value->Value, false);
+    }
+    if (data->OceanLevel && OceanTileCounter->Value() != data->OceanLevel->Value) OceanTileCounter->SetCounter(data->OceanLevel->Value, false);
+    if (GenerationLevelCounter->Value() != data->GenerationLevel) GenerationLevelCounter->SetCounter(data->GenerationLevel, true);
+}
+
+}  // namespace UI

@@ -1,0 +1,35 @@
+// The panel of the planet's global parameters: the generation counter, the temperature and oxygen bars, the
+// ocean counter and, with the Drovia expansion, the second planet's scale. It follows the live model: a value
+// that no animated change brought is shown at once.
+#pragma once
+
+#include "engine/core/MonoBehaviour.h"
+#include "ui/hud/HUD_GlobalParameterBar.h"
+#include "ui/hud/HUD_GlobalParameterCounter.h"
+
+class QV_GameDataSet;
+
+namespace UI {
+
+class HUD_GlobalParameters : public engine::MonoBehaviour {
+public:
+    HUD_GlobalParameterCounter* GenerationLevelCounter = nullptr;
+    HUD_GlobalParameterBar* TemperatureBar = nullptr;
+    HUD_GlobalParameterBar* OxygenBar = nullptr;
+    HUD_GlobalParameterCounterWithMaximum* OceanTileCounter = nullptr;
+    HUD_GlobalParameterBar* DroviaBar = nullptr;
+    engine::GameObject* PanelDrovia = nullptr;
+    engine::Text* ObjectiveText = nullptr;
+
+    static HUD_GlobalParameters* Build(engine::Transform* parent);
+    void Initialize(const QV_GameDataSet& dataSet);
+    // The bar of a parameter, or none (the ocean has a counter).
+    HUD_GlobalParameterBar* BarOf(EGlobalParameter parameter) const;
+    // Sets every bar and counter to the live model's values without animation.
+    void ShowModelValues();
+
+protected:
+    void Update() override;
+};
+
+}  // namespace UI

@@ -1,0 +1,168 @@
+#include "ui/hud/HUD_PlayerLogger.h"
+
+#include "flow/QV_GameInfo.h"
+#include "model/GameActionEvent.h"
+#include "model/GameEvents.h"
+#include "model/QV_GameData.h"
+#include "ui/common/PageView.h"
+#include "ui/common/UIManager.h"
+#include "ui/hud/HUDPage.h"
+#include "ui/hud/HudGame.h"
+#include "ui/hud/HudLook.h"
+#include "ui/hud/HudWidgets.h"
+
+namespace UI {
+
+HUD_PlayerLogger* HUD_PlayerLogger::Build(engine::Transform* parent)
+{
+    auto* page = PageView::CreatePage<HUD_PlayerLogger>(parent, "PlayerLoggerMenu");
+    page->PageEnumValue = EPage::PlayerLoggerMenu;
+    engine::Image* window = HudWidgets::Panel(page->GetTransform(), "Window", HudLook::Window(), 760.f, 52.f, 512.f, 548.f, 10.f);
+    window->outlineColor = HudLook::WindowOutline();
+    window->outlineWidth = 1.f;
+    engine::Text* title = HudWidgets::Label(window->GetTransform(), "Title", HudGame::Localized("Log/Title"), 20, 16.f, 8.f, 400.f, 30.f);
+    title->fontStyle = engine::Text::FontStyle::Bold;
+    engine::Button* close = HudWidgets::Button(window->GetTransform(), "CloseButton", "\u2715", 468.f, 8.f, 32.f, 30.f, 16);
+    close->OnClick().Subscribe([page] { page->OnCloseButtonClick(); });
+    page->m_ScrollRect = engine::UiFactory::CreateScrollView(window->GetTransform(), &page->m_PlayerLoggerElementContainer);
+    engine::UiFactory::Place(dynamic_cast<engine::RectTransform*>(page->m_ScrollRect->GetTransform()), 8.f, 46.f, 496.f, 494.f);
+    if (auto* background = page->m_ScrollRect->GetGameObject()->GetComponent<engine::Image>()) background->color = HudLook::Surface();
+    page->m_GenerationToken = QV_GameData::OnGenerationLevelChanged().Subscribe([page](int level) { page->LogGenerationIncrement(level); });
+    page->LogGenerationIncrement(1);
+    return page;
+}
+
+HUD_PlayerLogger* HUD_PlayerLogger::Current()
+{
+    UIManager* pages = UIManager::Instance();
+    return pages && pages->IsLoaded(EPage::PlayerLoggerMenu) ? pages->GetPage<HUD_PlayerLogger>(EPage::PlayerLoggerMenu) : nullptr;
+}
+
+void HUD_PlayerLogger::ToggleLogger()
+{
+    UIManager* pages = UIManager::Instance();
+    if (!pages || !pages->IsLoaded(EPage::PlayerLoggerMenu)) return;
+    if (pages->IsPageInStack(EPage::PlayerLoggerMenu)) {
+        if (HUD_PlayerLogger* page = Current()) page->OnBackButtonClick();
+        return;
+    }
+    pages->Push(EPage::PlayerLoggerMenu, true, nullptr);
+}
+
+void HUD_PlayerLogger::LogGameActionEvent(const std::shared_ptr<GameActionEvent>& event)
+{
+    if (!event) return;
+    const auto type = static_cast<EActionType>(event->ActionType);
+    if ((type == EActionType::EndTurn && event->TurnEndType == 1) || type == EActionType::HandleHestrelBonus) return;
+    auto onClick = [this](LoggerGameActionEvent& element) { OnPlayerLoggerActionClicked(element); };
+    if (!m_LogggerEntries.empty() && m_LastElementActionPlayed && m_LastElementActionPlayed->CountElementLogged() > 0 &&
+        m_LastElementActionPlayed->PlayerLocalID() == event->PlayerLocalID &&
+        !m_LastElementActionPlayed->IsLastElementLoggedOfType(EActionType::EndTurn)) {
+        m_LastElementActionPlayed->AddGameActionEvent(event, onClick);
+        m_ScrollToEnd = true;
+        return;
+    }
+    LoggerActionEntryUI* entry = LoggerActionEntryUI::Create(m_PlayerLoggerElementContainer, event->PlayerLocalID);
+    entry->AddGameActionEvent(event, onClick);
+    m_LastElementActionPlayed = entry;
+    AddNewLoggerEnrty(entry);
+}
+
+void HUD_PlayerLogger::LogSolarPhase(const SolarPhaseEvent& event)
+{
+    AddNewLoggerEnrty(LoggerSolarPhaseEntryUI::Create(m_PlayerLoggerElementContainer, event.PlayerLocalID, event));
+}
+
+void HUD_PlayerLogger::LogCardsShuffle()
+{
+    AddNewLoggerEnrty(LoggerEntryUI::Create(m_PlayerLoggerElementContainer, HudGame::Localized("GameMessage/ReshuffleDeck"),
+                                            HudLook::PlayerHighlightColor(EPlayerColor::None)));
+}
+
+void HUD_PlayerLogger::LogGenerationIncrement(int generationLevel)
+{
+    // One header per generation: the static event also reaches the log from evaluation copies of the data.
+    if (generationLevel == m_LastGeneration && generationLevel != -1) return;
+    m_LastGeneration = generationLevel;
+    AddNewLoggerEnrty(LoggerGenerationEntryUI::Create(m_PlayerLoggerElementContainer, generationLevel));
+}
+
+void HUD_PlayerLogger::AddNewLoggerEnrty(LoggerEntryUI* entry)
+{
+    entry->GetGameObject()->SetActive(true);
+    m_LogggerEntries.push_back(entry);
+    m_ScrollToEnd = true;
+}
+
+void HUD_PlayerLogger::UpdateLoggerEventsForReplay()
+{
+    QV_Game* game = HudGame::Current();
+    const int index = game && game->GameInfo && game->GameInfo->GameState ? game->GameInfo->GameState->CurrentEventIndex : 0;
+    for (int i = static_cast<int>(m_LogggerEntries.size()) - 1; i >= 0; --i) {
+        auto* entry = dynamic_cast<LoggerActionEntryUI*>(m_LogggerEntries[static_cast<std::size_t>(i)]);
+        if (!entry || !entry->ValidatePlayerActionsForReplay(index)) continue;
+        if (entry == m_LastElementActionPlayed) m_LastElementActionPlayed = nullptr;
+        engine::Object::Destroy(entry->GetGameObject());
+        m_LogggerEntries.erase(m_LogggerEntries.begin() + i);
+    }
+}
+
+void HUD_PlayerLogger::Clear()
+{
+    for (LoggerEntryUI* entry : m_LogggerEntries) engine::Object::Destroy(entry->GetGameObject());
+    m_LogggerEntries.clear();
+    m_LastElementActionPlayed = nullptr;
+    m_CurrentCardPopupAction = nullptr;
+    m_LastGeneration = 0;
+    LogGenerationIncrement(1);
+}
+
+void HUD_PlayerLogger::OnPlayerLoggerActionClicked(LoggerGameActionEvent& element)
+{
+    if (m_CurrentCardPopupAction) m_CurrentCardPopupAction->SetLinesVisible(false);
+    m_CurrentCardPopupAction = &element;
+    element.SetLinesVisible(true);
+}
+
+void HUD_PlayerLogger::OnDestroy()
+{
+    if (m_GenerationToken) QV_GameData::OnGenerationLevelChanged().Unsubscribe(m_GenerationToken);
+    if (m_OverlayToken) HUDPage::BlackOverlayClicked().Unsubscribe(m_OverlayToken);
+    m_GenerationToken = m_OverlayToken = 0;
+    PageBase::OnDestroy();
+}
+
+bool HUD_PlayerLogger::OnBackButtonClick()
+{
+    if (UIManager* pages = UIManager::Instance()) pages->Pop(EPage::PlayerLoggerMenu);
+    return true;
+}
+
+void HUD_PlayerLogger::AfterEnterStack()
+{
+    PageBase::AfterEnterStack();
+    if (HUDPage* hud = HUDPage::Current()) hud->AvoidSortingOrder = true;
+    m_OverlayToken = HUDPage::BlackOverlayClicked().Subscribe([this] { OnCloseButtonClick(); });
+    m_ScrollToEnd = true;
+}
+
+void HUD_PlayerLogger::BeforeExitStack()
+{
+    if (HUDPage* hud = HUDPage::Current()) hud->AvoidSortingOrder = false;
+    if (m_OverlayToken) HUDPage::BlackOverlayClicked().Unsubscribe(m_OverlayToken);
+    m_OverlayToken = 0;
+    if (m_CurrentCardPopupAction) m_CurrentCardPopupAction->SetLinesVisible(false);
+    m_CurrentCardPopupAction = nullptr;
+    PageBase::BeforeExitStack();
+}
+
+void HUD_PlayerLogger::Update()
+{
+    PageBase::Update();
+    if (m_ScrollToEnd && GetGameObject()->IsActiveInHierarchy()) {
+        m_ScrollToEnd = false;
+        m_ScrollRect->SetVerticalNormalizedPosition(0.f);
+    }
+}
+
+}  // namespace UI

@@ -1,0 +1,56 @@
+// The game log page: one header per generation, one entry per player turn with an element per logged action,
+// an entry per solar phase and a note per reshuffle. It is rebuilt from the replay on a reload and trimmed back
+// when the game data is set back to an earlier event.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/ui/ScrollRect.h"
+#include "ui/common/PageBase.h"
+#include "ui/hud/LoggerEntryUI.h"
+
+class GameActionEvent;
+class SolarPhaseEvent;
+
+namespace UI {
+
+class HUD_PlayerLogger : public PageBase {
+public:
+    static HUD_PlayerLogger* Build(engine::Transform* parent);
+    // The loaded log page, or none.
+    static HUD_PlayerLogger* Current();
+    static void ToggleLogger();
+
+    void LogGameActionEvent(const std::shared_ptr<GameActionEvent>& event);
+    void LogSolarPhase(const SolarPhaseEvent& event);
+    void LogCardsShuffle();
+    void LogGenerationIncrement(int generationLevel);
+    void UpdateLoggerEventsForReplay();
+    // Drops every entry (a new game).
+    void Clear();
+    const std::vector<LoggerEntryUI*>& Entries() const { return m_LogggerEntries; }
+    bool OnBackButtonClick() override;
+
+protected:
+    void AfterEnterStack() override;
+    void BeforeExitStack() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    void AddNewLoggerEnrty(LoggerEntryUI* entry);
+    void OnPlayerLoggerActionClicked(LoggerGameActionEvent& element);
+
+    engine::RectTransform* m_PlayerLoggerElementContainer = nullptr;
+    engine::ScrollRect* m_ScrollRect = nullptr;
+    std::vector<LoggerEntryUI*> m_LogggerEntries;
+    LoggerActionEntryUI* m_LastElementActionPlayed = nullptr;
+    LoggerGameActionEvent* m_CurrentCardPopupAction = nullptr;
+    engine::EventToken m_OverlayToken = 0;
+    engine::EventToken m_GenerationToken = 0;
+    bool m_ScrollToEnd = false;
+    int m_LastGeneration = 0;
+};
+
+}  // namespace UI

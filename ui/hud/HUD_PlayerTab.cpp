@@ -1,0 +1,347 @@
+#include "ui/hud/HUD_PlayerTab.h"
+
+#include "engine/core/Time.h"
+#include "flow/QV_HumanAgent.h"
+#include "flow/QV_Player.h"
+#include "model/QV_GameDataSet.h"
+#include "model/QV_PlayerResourceDataBank.h"
+#include "ui/common/UIManager.h"
+#include "ui/hud/HUDPage.h"
+#include "ui/hud/HudGame.h"
+#include "ui/hud/HudLook.h"
+#include "ui/hud/HudWidgets.h"
+
+namespace UI {
+
+HUD_PlayerTab* HUD_PlayerTab::Build(engine::Transform* parent, int playerLocalId, HUDPage* page)
+{
+    using namespace HudWidgets;
+    engine::Image* back = engine::UiFactory::CreatePanel(parent, "Tab_Player_" + std::to_string(playerLocalId),
+                                                         HudLook::SurfaceLight(), 8.f);
+    back->GetRectTransform()->SetSizeDelta({240.f, 88.f});
+    auto* layout = back->GetGameObject()->AddComponent<engine::LayoutElement>();
+    layout->preferredHeight = 88.f;
+    layout->preferredWidth = 240.f;
+    auto* tab = back->GetGameObject()->AddComponent<HUD_PlayerTab>();
+    tab->m_Page = page;
+    tab->m_PlayerLocalId = playerLocalId;
+    tab->m_Background = back;
+    engine::Transform* root = back->GetTransform();
+    tab->m_IdentifierPannelButton = back->GetGameObject()->AddComponent<engine::Button>();
+    tab->m_IdentifierPannelButton->targetGraphic = back;
+    tab->m_IdentifierPannelButton->OnClick().Subscribe([tab] { tab->OnClickIdentifierPannel(); });
+    tab->m_ColorStrip = Panel(root, "ColorStrip", HudLook::PlayerMainColor(EPlayerColor::None), 0.f, 0.f, 8.f, 88.f, 4.f);
+    tab->m_ColorStrip->raycastTarget = false;
+    tab->m_MarkerText = Label(root, "Marker", "", 15, 12.f, 4.f, 18.f, 20.f, engine::TextAnchor::MiddleCenter);
+    tab->m_PlayerNameOrCorpo = Label(root, "Name", "", 14, 32.f, 4.f, 150.f, 20.f);
+    tab->m_PlayerNameOrCorpo->fontStyle = engine::Text::FontStyle::Bold;
+    tab->m_YouText = Label(root, "You", "", 13, 184.f, 4.f, 50.f, 20.f, engine::TextAnchor::MiddleRight);
+    tab->m_YouText->fontStyle = engine::Text::FontStyle::Bold;
+    tab->m_VovavedavuroRatingText = Label(root, "Rating", "", 15, 14.f, 26.f, 70.f, 22.f);
+    tab->m_VovavedavuroRatingText->fontStyle = engine::Text::FontStyle::Bold;
+    tab->m_ImgHighlightGain = Panel(root, "RatingHighlight", engine::Color{1.f, 0.93f, 0.6f, 0.3f}, 10.f, 26.f, 74.f, 22.f, 4.f);
+    tab->m_ImgHighlightGain->SetEnabled(false);
+    tab->m_ImgHighlightGain->raycastTarget = false;
+    tab->m_ResourcesText = Label(root, "Resources", "", 13, 88.f, 26.f, 146.f, 22.f);
+    tab->m_ResourcesText->color = HudLook::MutedText();
+    tab->m_StatusText = Label(root, "Status", "", 13, 14.f, 54.f, 124.f, 26.f);
+    tab->m_PassedImage = Panel(root, "Passed", engine::Color{0.f, 0.f, 0.f, 0.35f}, 0.f, 0.f, 240.f, 88.f, 8.f);
+    tab->m_PassedImage->raycastTarget = false;
+    tab->m_PassedImage->GetGameObject()->SetActive(false);
+    tab->m_TrayIndicator = Label(root, "TrayIndicator", "\u25C0", 14, -18.f, 30.f, 16.f, 24.f)->GetGameObject();
+    tab->m_TrayIndicator->SetActive(false);
+    tab->m_EndTurnPanel = HUD_EndTurnPanel::Build(root, 140.f, 54.f, 94.f, 28.f);
+    tab->m_EndTurnPanel->Initialize();
+    return tab;
+}
+
+QV_PlayerBoardData* HUD_PlayerTab::PlayerData() const { return m_PlayerLocalId < 0 ? nullptr : HudGame::Board(m_PlayerLocalId); }
+QV_Player* HUD_PlayerTab::Player() const { return m_PlayerLocalId < 0 ? nullptr : HudGame::Seat(m_PlayerLocalId); }
+
+void HUD_PlayerTab::Initialize(int playerLocalId)
+{
+    m_PlayerLocalId = playerLocalId;
+    if (!PlayerData()) {
+        HideStatusText();
+        m_EndTurnPanel->HideEndTurnButton();
+        HudWidgets::SetText(m_VovavedavuroRatingText, "");
+        HudWidgets::SetText(m_YouText, "");
+        HudWidgets::SetText(m_PlayerNameOrCorpo, HudGame::Localized("Board/tab_NeutralPlayer"));
+        m_ColorStrip->color = HudLook::MutedText();
+        return;
+    }
+    UpdateInfoPanel();
+    UpdateAllInfo();
+}
+
+bool HUD_PlayerTab::IsYou() const
+{
+    QV_Player* player = Player();
+    if (!player || !IsHumanPlayer()) return false;
+    if (HudGame::IsOnline()) return player->IsMe();
+    return IsCurrentPlayer();
+}
+
+void HUD_PlayerTab::UpdateAllInfo()
+{
+    QV_PlayerBoardData* board = PlayerData();
+    if (!board) return;
+    const EPlayerColor color = board->PlayerColor;
+    m_ColorStrip->color = HudLook::PlayerMainColor(color);
+    m_MarkerText->color = HudLook::PlayerMainColor(color);
+    HudWidgets::SetText(m_MarkerText, HudLook::PlayerMarkerGlyph(color));
+    HudWidgets::SetText(m_YouText, IsYou() ? HudGame::Localized("Board/tab_you") : "");
+    m_YouText->color = HudLook::PlayerHighlightColor(color);
+    // The name: the corporation once chosen (not during the set-up), with the AI level for an AI seat.
+    std::string name;
+    if (board->Corporation != ECorporationType::None && HudGame::Phase() != EPhase::PlayerSetup) name = HudGame::CorporationName(*board);
+    if (name.empty()) name = HudGame::ColorName(m_PlayerLocalId);
+    if (QV_Player* player = Player(); player && player->IsAI())
+        name = HudGame::Localized("Menus/AI" + Orvo::EnumInfo<EAILevel>::GetName(player->AILevel())) + " \u00B7 " + name;
+    HudWidgets::SetText(m_PlayerNameOrCorpo, name);
+    if (m_PulseTime < 0.f) SetVovavedavuroRating(board->VovavedavuroRating);
+    long resources = 0;
+    int money = 0;
+    if (board->ResourceBank && board->ResourceBank->MegaCredits()) money = board->ResourceBank->MegaCredits()->Quantity();
+    resources = money * 1000L + static_cast<long>(board->HandCards.size());
+    if (resources != m_ShownResources) {
+        m_ShownResources = resources;
+        HudWidgets::SetText(m_ResourcesText, HudLook::ResourceGlyph(EResourceType::MegaCredit) + " " + std::to_string(money) +
+                                                 "   \u2630 " + std::to_string(board->HandCards.size()));
+    }
+    m_PassedImage->color = engine::Color{0.f, 0.f, 0.f, 0.35f};
+}
+
+void HUD_PlayerTab::UpdateInfoPanel() { HidePanels(); }
+
+void HUD_PlayerTab::HidePanels()
+{
+    if (!PlayerData()) return;
+    HideStatusText();
+    m_PassedImage->GetGameObject()->SetActive(false);
+}
+
+void HUD_PlayerTab::ResetPlayerTab(bool update, bool updateColors)
+{
+    HidePlayerTrayIndicator();
+    HidePanels();
+    if (update && updateColors) ResetColors();
+    if (update) UpdateInfoPanel();
+    m_EndTurnPanel->HideEndTurnButton();
+}
+
+void HUD_PlayerTab::ResetColors()
+{
+    if (QV_PlayerBoardData* board = PlayerData()) m_ColorStrip->color = HudLook::PlayerMainColor(board->PlayerColor);
+    m_StatusText->color = HudLook::Text();
+}
+
+void HUD_PlayerTab::SetStatus(EPlayerTabStatus status)
+{
+    _currentStatus = status;
+    switch (status) {
+    case EPlayerTabStatus::None: UpdateInfoPanel(); break;
+    case EPlayerTabStatus::ProductionPhase:
+        ShowStatusText(HudGame::Localized("Board/tab_productionphase"));
+        m_EndTurnPanel->HideEndTurnButton();
+        break;
+    case EPlayerTabStatus::Ready:
+        ShowStatusText(HudGame::Localized("Board/tab_ready"));
+        m_EndTurnPanel->HideEndTurnButton();
+        break;
+    case EPlayerTabStatus::Playing: {
+        QV_Player* player = Player();
+        if (!player || !player->IsOpponent()) break;
+        const QV_GameDataSet* dataSet = HudGame::DataSet();
+        QV_Player* current = HudGame::Seat(HudGame::CurrentPlayerLocalId());
+        ShowStatusText(HudGame::IsOnline() ? HudGame::Localized("Board/tab_playing")
+                                           : GetTabActionText(current ? current->NbActionsLeft() : 0,
+                                                              dataSet ? dataSet->MaxNbActionPerTurn : 2));
+        m_EndTurnPanel->HideEndTurnButton();
+        break;
+    }
+    case EPlayerTabStatus::Passed:
+    case EPlayerTabStatus::PassedOndrel: ShowPassed(status); break;
+    case EPlayerTabStatus::ConversionPhase:
+        ShowStatusText(HudGame::Localized("Board/tab_conversionphase"));
+        m_EndTurnPanel->HideEndTurnButton();
+        break;
+    case EPlayerTabStatus::ConversionDone:
+        ShowStatusText(HudGame::Localized("Board/tab_conversiondone"), engine::Color{0.5f, 0.5f, 0.5f, 1.f});
+        m_PassedImage->GetGameObject()->SetActive(true);
+        break;
+    case EPlayerTabStatus::Draft: m_EndTurnPanel->HideEndTurnButton(); break;
+    }
+}
+
+void HUD_PlayerTab::ShowPassed(EPlayerTabStatus status)
+{
+    m_PassedImage->GetGameObject()->SetActive(true);
+    ShowStatusText(HudGame::Localized("Board/tab_passed"), HudLook::MutedText());
+    m_EndTurnPanel->HideEndTurnButton();
+    if (SkipAnimations && SkipAnimations()) return;
+    QV_Player* current = HudGame::Seat(HudGame::CurrentPlayerLocalId());
+    if (!current || !current->IsAI() || !m_Page) return;
+    const std::string key = status == EPlayerTabStatus::Passed ? "GameMessage/OpponentPass" : "GameMessage/PlayerPassOndrel";
+    const bool paused = HudGame::PauseFlow();
+    QV_PlayerBoardData* board = PlayerData();
+    m_Page->Callout()->Show(HudGame::Localized(key, HudGame::ColorName(m_PlayerLocalId)), true, 1.f,
+                            board ? board->PlayerColor : EPlayerColor::None, [paused] {
+                                if (paused) HudGame::ResumeFlow();
+                            }, "");
+}
+
+void HUD_PlayerTab::HandleActionRequest()
+{
+    QV_Player* player = Player();
+    if (!player) return;
+    if (player->IsOpponent()) {
+        SetStatus(EPlayerTabStatus::Playing);
+        return;
+    }
+    const int left = player->NbActionsLeft();
+    const EPhase phase = HudGame::Phase();
+    if (phase == EPhase::GiveRedereEffect) {
+        m_EndTurnPanel->HideEndTurnButton();
+    } else {
+        UpdateInfoPanel();
+        const bool hide = phase == EPhase::PlayerSetup || phase == EPhase::Production || phase == EPhase::Research ||
+                          phase == EPhase::DraftResearch || phase == EPhase::SubDraftResearch || phase == EPhase::Draft ||
+                          phase == EPhase::Ondrel || phase == EPhase::Solar || left < 0;
+        if (hide) m_EndTurnPanel->HideEndTurnButton();
+        else m_EndTurnPanel->ShowEndTurnButton();
+    }
+    if (left >= 0) m_EndTurnPanel->SetButtonText(left);
+    const QV_GameDataSet* dataSet = HudGame::DataSet();
+    if (!HudGame::IsSolo() && left >= 0) ShowStatusText(GetTabActionText(left, dataSet ? dataSet->MaxNbActionPerTurn : 2));
+    else HideStatusText();
+}
+
+void HUD_PlayerTab::HandleFinalPlantConversionRequest()
+{
+    SetStatus(EPlayerTabStatus::ConversionPhase);
+    QV_Player* player = Player();
+    if (player && player->IsOpponent()) m_EndTurnPanel->HideEndTurnButton();
+    else m_EndTurnPanel->ShowEndTurnButton();
+}
+
+void HUD_PlayerTab::HandleNextActionPlayer()
+{
+    QV_Player* player = Player();
+    if (HudGame::IsOnline() && player && player->IsOpponent()) SetStatus(EPlayerTabStatus::Playing);
+}
+
+void HUD_PlayerTab::HandleEndTurnAction(EEndTurnType type)
+{
+    switch (type) {
+    case EEndTurnType::Pass: SetStatus(EPlayerTabStatus::Passed); break;
+    case EEndTurnType::EndTurn:
+        SetStatus(EPlayerTabStatus::None);
+        HidePanels();
+        break;
+    case EEndTurnType::PassOndrel: SetStatus(EPlayerTabStatus::PassedOndrel); break;
+    }
+}
+
+void HUD_PlayerTab::SetVovavedavuroRating(int rating)
+{
+    if (rating == m_ShownRating) return;
+    m_ShownRating = rating;
+    HudWidgets::SetText(m_VovavedavuroRatingText, HudGame::Localized("Board/tray_tr") + " " + std::to_string(rating));
+}
+
+void HUD_PlayerTab::HighlightVovavedavuroRating(bool highlight) { m_ImgHighlightGain->SetEnabled(highlight); }
+
+void HUD_PlayerTab::TriggerAnimation(int rating, std::function<void()> callback)
+{
+    if (SkipAnimations && SkipAnimations()) {
+        SetVovavedavuroRating(rating);
+        if (callback) callback();
+        return;
+    }
+    if (m_PulseCallback) {
+        std::function<void()> previous = std::move(m_PulseCallback);
+        previous();
+    }
+    m_PulseTime = 0.f;
+    m_PulseRating = rating;
+    m_RatingShown = false;
+    m_PulseCallback = std::move(callback);
+    HighlightVovavedavuroRating(true);
+}
+
+void HUD_PlayerTab::ShowPlayerTrayIndicator() { m_TrayIndicator->SetActive(true); }
+void HUD_PlayerTab::HidePlayerTrayIndicator() { m_TrayIndicator->SetActive(false); }
+
+bool HUD_PlayerTab::IsHumanPlayer() const
+{
+    QV_Player* player = Player();
+    QV_HumanAgent* agent = nullptr;
+    return PlayerData() && player && player->TryGetAgentAsHuman(agent);
+}
+
+bool HUD_PlayerTab::IsCurrentPlayer() const { return m_PlayerLocalId >= 0 && m_PlayerLocalId == HudGame::CurrentPlayerLocalId(); }
+
+void HUD_PlayerTab::ShowStatusText(const std::string& text)
+{
+    m_StatusText->GetGameObject()->SetActive(true);
+    HudWidgets::SetText(m_StatusText, text);
+}
+
+void HUD_PlayerTab::ShowStatusText(const std::string& text, engine::Color color)
+{
+    ShowStatusText(text);
+    m_StatusText->color = color;
+}
+
+void HUD_PlayerTab::HideStatusText()
+{
+    m_StatusText->GetGameObject()->SetActive(false);
+    m_StatusText->color = HudLook::Text();
+}
+
+std::string HUD_PlayerTab::GetTabActionText(int actionsLeft, int maxActions)
+{
+    if (actionsLeft < 1) return HudGame::Localized("Board/tab_nomoreaction");
+    return Orvo::Format(HudGame::Localized("Board/tab_action"), maxActions - actionsLeft + 1, maxActions);
+}
+
+void HUD_PlayerTab::OnClickIdentifierPannel()
+{
+    if (!PlayerData() || !m_Page) return;
+    const EPhase phase = HudGame::Phase();
+    if (phase == EPhase::Initialization || phase == EPhase::PlayerSetup || phase == EPhase::Production ||
+        phase == EPhase::PlayerOrder)
+        return;
+    if (phase == EPhase::Ondrel && !m_Page->IsCheckGameStateActive()) return;
+    UIManager* pages = UIManager::Instance();
+    if (pages && pages->IsPageInStack(EPage::FundAwards)) return;
+    if (pages && pages->IsPageInStack(EPage::ViewPlayerCardsPage)) pages->Pop(EPage::ViewPlayerCardsPage);
+    if (pages && pages->IsPageInStack(EPage::ExpandPlayerCardsPage)) pages->Pop(EPage::ExpandPlayerCardsPage);
+    m_Page->SetPlayerTray(m_PlayerLocalId);
+    if (HUD_EndTurnPanel::PlaySound) HUD_EndTurnPanel::PlaySound("SFX_MENU_CONFIRM");
+}
+
+void HUD_PlayerTab::Update()
+{
+    if (m_PlayerLocalId >= 0) UpdateAllInfo();
+    const bool current = IsCurrentPlayer();
+    m_Background->outlineWidth = current ? 2.f : 0.f;
+    m_Background->outlineColor = HudLook::Accent();
+    if (m_PulseTime < 0.f) return;
+    m_PulseTime += engine::Time::GetDeltaTime();
+    if (!m_RatingShown && m_PulseTime >= 0.4f) {
+        m_RatingShown = true;
+        m_ShownRating = -1000;
+        SetVovavedavuroRating(m_PulseRating);
+    }
+    if (m_PulseTime >= 0.9f) {
+        m_PulseTime = -1.f;
+        HighlightVovavedavuroRating(false);
+        std::function<void()> callback = std::move(m_PulseCallback);
+        m_PulseCallback = nullptr;
+        if (callback) callback();
+    }
+}
+
+}  // namespace UI

@@ -1,0 +1,97 @@
+// One seat's tab beside the board: the colour and shape marker, the name or corporation, the terraform rating,
+// the money and hand at a glance, a status line (playing, actions, passed, ready, production, conversion), the
+// "you" mark, the tray indicator and the seat's end-turn button. A tab without board data is the neutral
+// player of a solo game.
+#pragma once
+
+#include <functional>
+
+#include "engine/core/MonoBehaviour.h"
+#include "engine/ui/Graphics.h"
+#include "engine/ui/Selectable.h"
+#include "ui/hud/HUD_EndTurnPanel.h"
+
+class QV_Player;
+class QV_PlayerBoardData;
+
+namespace UI {
+
+class HUDPage;
+
+enum class EEndTurnType : int { Pass = 0, EndTurn = 1, PassOndrel = 2 };
+
+class HUD_PlayerTab : public engine::MonoBehaviour {
+public:
+    enum class EPlayerTabStatus : int {
+        None = 0, ProductionPhase = 1, Ready = 2, Playing = 3, Passed = 4, ConversionPhase = 5, ConversionDone = 6,
+        Draft = 7, PassedOndrel = 8,
+    };
+
+    engine::Text* m_PlayerNameOrCorpo = nullptr;
+    engine::Text* m_StatusText = nullptr;
+    engine::Text* m_VovavedavuroRatingText = nullptr;
+    engine::Text* m_ResourcesText = nullptr;
+    engine::Text* m_YouText = nullptr;
+    engine::Text* m_MarkerText = nullptr;
+    engine::Image* m_ColorStrip = nullptr;
+    engine::Image* m_Background = nullptr;
+    engine::Image* m_PassedImage = nullptr;
+    engine::Image* m_ImgHighlightGain = nullptr;
+    engine::GameObject* m_TrayIndicator = nullptr;
+    engine::Button* m_IdentifierPannelButton = nullptr;
+    HUD_EndTurnPanel* m_EndTurnPanel = nullptr;
+
+    static HUD_PlayerTab* Build(engine::Transform* parent, int playerLocalId, HUDPage* page);
+    void Initialize(int playerLocalId);
+    int PlayerLocalId() const { return m_PlayerLocalId; }
+    QV_PlayerBoardData* PlayerData() const;
+    QV_Player* Player() const;
+    HUD_EndTurnPanel* EndTurnPanel() const { return m_EndTurnPanel; }
+
+    void UpdateAllInfo();
+    void UpdateInfoPanel();
+    void HidePanels();
+    void ResetPlayerTab(bool update, bool updateColors);
+    void ResetColors();
+    void SetStatus(EPlayerTabStatus status);
+    EPlayerTabStatus GetStatus() const { return _currentStatus; }
+    void HandleActionRequest();
+    void HandleFinalPlantConversionRequest();
+    void HandleNextActionPlayer();
+    void HandleEndTurnAction(EEndTurnType type);
+    void SetVovavedavuroRating(int rating);
+    void HighlightVovavedavuroRating(bool highlight);
+    // The rating pulse: the rating shows after 0.4 s and the callback runs 0.5 s later (at once when skipped).
+    void TriggerAnimation(int rating, std::function<void()> callback);
+    void ShowPlayerTrayIndicator();
+    void HidePlayerTrayIndicator();
+    bool IsHumanPlayer() const;
+    bool IsCurrentPlayer() const;
+    void ShowStatusText(const std::string& text);
+    void ShowStatusText(const std::string& text, engine::Color color);
+    void HideStatusText();
+    static std::string GetTabActionText(int actionsLeft, int maxActions);
+    void OnClickIdentifierPannel();
+    // Whether the animation of this tab's feedback is skipped now (reload or the user's setting).
+    static inline std::function<bool()> SkipAnimations;
+
+protected:
+    void Update() override;
+
+private:
+    void ShowPassed(EPlayerTabStatus status);
+    bool IsYou() const;
+
+    HUDPage* m_Page = nullptr;
+    int m_PlayerLocalId = -1;
+    EPlayerTabStatus _currentStatus = EPlayerTabStatus::None;
+    // The rating pulse under way.
+    float m_PulseTime = -1.f;
+    int m_PulseRating = 0;
+    bool m_RatingShown = false;
+    std::function<void()> m_PulseCallback;
+    int m_ShownRating = -1000;
+    long m_ShownResources = -1;
+};
+
+}  // namespace UI

@@ -1,0 +1,116 @@
+#include "ui/hud/HUD_PlayerTabResource.h"
+
+#include "engine/core/Time.h"
+#include "foundation/EnumInfo.h"
+#include "ui/hud/HudLook.h"
+#include "ui/hud/HudWidgets.h"
+
+namespace UI {
+
+HUD_PlayerTabResource* HUD_PlayerTabResource::Build(engine::Transform* parent, EResourceType type, float x, float y,
+                                                    float w, float h)
+{
+    using namespace HudWidgets;
+    engine::Image* back = Panel(parent, "Resource_" + Orvo::EnumInfo<EResourceType>::GetName(type), HudLook::SurfaceLight(), x, y, w, h, 8.f);
+    auto* row = back->GetGameObject()->AddComponent<HUD_PlayerTabResource>();
+    row->m_ResourceType = type;
+    engine::Transform* root = back->GetTransform();
+    row->m_HighlightGain = Panel(root, "HighlightGain", engine::Color{0.55f, 0.9f, 0.45f, 0.35f}, 0.f, 0.f, w, h, 8.f);
+    row->m_HighlightLoss = Panel(root, "HighlightLoss", engine::Color{0.95f, 0.35f, 0.3f, 0.35f}, 0.f, 0.f, w, h, 8.f);
+    row->m_HighlightGain->SetEnabled(false);
+    row->m_HighlightLoss->SetEnabled(false);
+    row->m_ResourceIcon = ResourceDisc(root, "Icon", type, 6.f, 6.f, 26.f);
+    row->m_CurrentValue = Label(root, "Value", "0", 24, 36.f, 2.f, w - 40.f, 34.f, engine::TextAnchor::MiddleLeft);
+    row->m_CurrentValue->fontStyle = engine::Text::FontStyle::Bold;
+    row->m_ProductionBackground = Panel(root, "Production", engine::Color{0.55f, 0.42f, 0.25f, 1.f}, 6.f, 38.f, w - 12.f, 22.f, 4.f);
+    row->m_ProductionHighlightGain = Panel(row->m_ProductionBackground->GetTransform(), "ProductionHighlightGain",
+                                           engine::Color{0.55f, 0.9f, 0.45f, 0.5f}, 0.f, 0.f, w - 12.f, 22.f, 4.f);
+    row->m_ProductionHighlightLoss = Panel(row->m_ProductionBackground->GetTransform(), "ProductionHighlightLoss",
+                                           engine::Color{0.95f, 0.35f, 0.3f, 0.5f}, 0.f, 0.f, w - 12.f, 22.f, 4.f);
+    row->m_ProductionHighlightGain->SetEnabled(false);
+    row->m_ProductionHighlightLoss->SetEnabled(false);
+    Label(row->m_ProductionBackground->GetTransform(), "ProductionTitle", "\u2191", 13, 4.f, 0.f, 14.f, 22.f);
+    row->m_ProductionValue = Label(row->m_ProductionBackground->GetTransform(), "ProductionValue", "0", 15, 18.f, 0.f,
+                                   w - 34.f, 22.f, engine::TextAnchor::MiddleCenter);
+    row->m_IconProtected = Label(root, "Protected", "\u25C8", 12, w - 18.f, 4.f, 14.f, 14.f)->GetGameObject();
+    row->m_IconProtected->SetActive(false);
+    row->m_IconProtectedProduction = Label(row->m_ProductionBackground->GetTransform(), "ProtectedProduction", "\u25C8", 11,
+                                           w - 28.f, 4.f, 14.f, 14.f)->GetGameObject();
+    row->m_IconProtectedProduction->SetActive(false);
+    row->m_ResourceMissingReq = Panel(root, "MissingRequirement", engine::Color{0.94f, 0.55f, 0.1f, 0.5f}, 0.f, 0.f, w, 3.f, 1.f)->GetGameObject();
+    row->m_ResourceMissingReq->SetActive(false);
+    row->m_FeedbackQuantity = Label(root, "Feedback", "", 16, w - 46.f, 4.f, 42.f, 20.f, engine::TextAnchor::MiddleRight);
+    row->m_FeedbackQuantity->fontStyle = engine::Text::FontStyle::Bold;
+    row->m_FeedbackQuantity->GetGameObject()->SetActive(false);
+    return row;
+}
+
+void HUD_PlayerTabResource::SetValue(int value)
+{
+    m_Quantity = value;
+    HudWidgets::SetText(m_CurrentValue, std::to_string(value));
+}
+
+void HUD_PlayerTabResource::SetProduction(int value)
+{
+    m_ProductionQuantity = value;
+    HudWidgets::SetText(m_ProductionValue, std::to_string(value));
+}
+
+void HUD_PlayerTabResource::SetProtectedStatus(bool isProtected, bool productionProtected)
+{
+    if (m_IconProtected) m_IconProtected->SetActive(isProtected);
+    if (m_IconProtectedProduction) m_IconProtectedProduction->SetActive(productionProtected);
+}
+
+void HUD_PlayerTabResource::HighlightResource(bool highlight, bool production, bool positive)
+{
+    engine::Image* gain = production ? m_ProductionHighlightGain : m_HighlightGain;
+    engine::Image* loss = production ? m_ProductionHighlightLoss : m_HighlightLoss;
+    gain->SetEnabled(highlight && positive);
+    loss->SetEnabled(highlight && !positive);
+}
+
+void HUD_PlayerTabResource::HighlightMissingRequirement(bool highlight, bool production)
+{
+    if (production) m_ProductionHighlightLoss->SetEnabled(highlight);
+    else m_ResourceMissingReq->SetActive(highlight);
+}
+
+void HUD_PlayerTabResource::ShowQuantityChange(bool production, int increase, bool animate)
+{
+    if (increase == 0) return;
+    std::string text = (increase > 0 ? "+" : "") + std::to_string(increase);
+    if (production) text = "\u2191" + text;
+    HudWidgets::SetText(m_FeedbackQuantity, text);
+    m_FeedbackQuantity->color = increase > 0 ? engine::Color{0.6f, 0.95f, 0.5f, 1.f} : engine::Color{1.f, 0.45f, 0.4f, 1.f};
+    m_FeedbackQuantity->GetGameObject()->SetActive(true);
+    m_FeedbackTime = animate ? TimeResourceWonShown : 0.5f;
+    if (!animate || !PlaySound) return;
+    if (production) PlaySound(increase < 0 ? "SFX_RESOURCE_PRODDECREASE" : "SFX_RESOURCE_PRODINCREASE");
+    else if (increase < 0) PlaySound("SFX_RESOURCE_DECREASE");
+    else PlayResourceGainSound();
+}
+
+void HUD_PlayerTabResource::PlayResourceGainSound()
+{
+    if (!PlaySound) return;
+    switch (m_ResourceType) {
+    case EResourceType::MegaCredit: PlaySound("SFX_RESOURCE_GAIN_MEGACREDIT"); break;
+    case EResourceType::Steel: PlaySound("SFX_RESOURCE_GAIN_STEEL"); break;
+    case EResourceType::Titanium: PlaySound("SFX_RESOURCE_GAIN_TITANIUM"); break;
+    case EResourceType::Plant: PlaySound("SFX_RESOURCE_GAIN_PLANT"); break;
+    case EResourceType::Energy: PlaySound("SFX_RESOURCE_GAIN_ENERGY"); break;
+    case EResourceType::Heat: PlaySound("SFX_RESOURCE_GAIN_HEAT"); break;
+    default: break;
+    }
+}
+
+void HUD_PlayerTabResource::Update()
+{
+    if (m_FeedbackTime <= 0.f) return;
+    m_FeedbackTime -= engine::Time::GetDeltaTime();
+    if (m_FeedbackTime <= 0.f) m_FeedbackQuantity->GetGameObject()->SetActive(false);
+}
+
+}  // namespace UI

@@ -1,0 +1,39 @@
+// The tabs of the seats beside the board, in the generation's player order, with the neutral tab last in a
+// solo game. It forwards the HUD's status and feedback calls to the tab of a seat.
+#pragma once
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "engine/core/MonoBehaviour.h"
+#include "ui/hud/HUD_PlayerTab.h"
+
+namespace UI {
+
+class HUDPage;
+
+class HUD_PlayerTabs : public engine::MonoBehaviour {
+public:
+    engine::RectTransform* PlayerContainer = nullptr;
+
+    static HUD_PlayerTabs* Build(engine::Transform* parent, HUDPage* page);
+    void Initialize();
+    void ResetInstance();
+    // The tab of the seat, or none.
+    HUD_PlayerTab* GetHudPlayer(int playerLocalId) const;
+    const std::vector<std::pair<int, HUD_PlayerTab*>>& PlayerTabs() const { return m_PlayerTabs; }
+    void UpdatePlayer(int playerLocalId);
+    void ResetAllPlayerTabs(bool updateAll, bool updateColors);
+    void UnhighlightAllPlayerTabs();
+    void TriggerAnimation(int playerLocalId, int rating, std::function<void()> callback);
+    // The first seat of the generation's order moves to the end; the callback runs once it has.
+    void TriggerReorderAnimation(std::function<void()> callback);
+    void OnFinalPlantConversionEnd() { ResetAllPlayerTabs(true, true); }
+
+private:
+    HUDPage* m_Page = nullptr;
+    std::vector<std::pair<int, HUD_PlayerTab*>> m_PlayerTabs;
+};
+
+}  // namespace UI

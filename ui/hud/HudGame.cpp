@@ -1,0 +1,132 @@
+#include "ui/hud/HudGame.h"
+
+#include "app/LocalizationInterface.h"
+#include "flow/GameFlow.h"
+#include "flow/GameManager.h"
+#include "flow/QV_GameInfo.h"
+#include "flow/QV_HumanAgent.h"
+#include "flow/QV_Player.h"
+#include "foundation/Format.h"
+#include "model/QV_CardData.h"
+#include "model/QV_CardDataSet.h"
+#include "model/QV_GameData.h"
+#include "model/QV_GameDataSet.h"
+#include "ui/hud/HudLook.h"
+
+namespace UI::HudGame {
+
+QV_Game* Current()
+{
+    GameManager* manager = GameManager::Instance();
+    return manager ? manager->Game() : nullptr;
+}
+
+QV_GameData* Data()
+{
+    QV_Game* game = Current();
+    return game ? game->GameData.get() : nullptr;
+}
+
+const QV_GameDataSet* DataSet()
+{
+    QV_Game* game = Current();
+    return game ? game->DataSet() : nullptr;
+}
+
+QV_PlayerBoardData* Board(int playerLocalId)
+{
+    QV_GameData* data = Data();
+    return data ? data->GetPlayerBoardData(playerLocalId) : nullptr;
+}
+
+QV_Player* Seat(int playerLocalId)
+{
+    QV_Game* game = Current();
+    return game && game->GameInfo ? game->GameInfo->GetPlayerWithLocalId(playerLocalId) : nullptr;
+}
+
+QV_HumanAgent* HumanAgent(int playerLocalId)
+{
+    QV_Player* seat = Seat(playerLocalId);
+    QV_HumanAgent* agent = nullptr;
+    return seat && seat->TryGetAgentAsHuman(agent) ? agent : nullptr;
+}
+
+EPhase Phase()
+{
+    QV_Game* game = Current();
+    return game && game->GameFlow ? game->GameFlow->CurrentPhase() : EPhase::None;
+}
+
+bool IsReloading()
+{
+    QV_Game* game = Current();
+    return game && game->IsReloadingGame();
+}
+
+bool IsReplay()
+{
+    QV_Game* game = Current();
+    return game && game->GameFlow && game->GameFlow->IsReplay();
+}
+
+int CurrentPlayerLocalId()
+{
+    QV_Game* game = Current();
+    return game ? game->GetCurrentPlayerLocalId() : -1;
+}
+
+int MyPlayerLocalId()
+{
+    QV_Game* game = Current();
+    return game ? game->GetMyPlayerLocalId() : -1;
+}
+
+bool IsSolo()
+{
+    QV_Game* game = Current();
+    return game && game->IsSoloModeGame();
+}
+
+bool IsOnline()
+{
+    QV_Game* game = Current();
+    return game && game->IsOnline();
+}
+
+std::string Localized(const std::string& key) { return LocalizationInterface::GetLocalizedText(key); }
+
+std::string Localized(const std::string& key, const std::string& argument)
+{
+    return Orvo::Format(LocalizationInterface::GetLocalizedText(key), argument);
+}
+
+std::string ColorName(int playerLocalId)
+{
+    QV_PlayerBoardData* board = Board(playerLocalId);
+    return Localized(HudLook::PlayerColorNameKey(board ? board->PlayerColor : EPlayerColor::None));
+}
+
+std::string CorporationName(const QV_PlayerBoardData& board)
+{
+    const QV_GameDataSet* dataSet = DataSet();
+    if (!dataSet || !dataSet->CorporationDataSet || board.Corporation == ECorporationType::None) return {};
+    const QV_CorporationData* card = dataSet->CorporationDataSet->GetCardById(QV_CorporationDataSet::GetCardID(board.Corporation));
+    return card ? card->GetLocalizedName(false) : std::string();
+}
+
+bool PauseFlow()
+{
+    QV_Game* game = Current();
+    if (!game || !game->GameFlow || game->GameFlow->IsPaused) return false;
+    game->GameFlow->Pause();
+    return true;
+}
+
+void ResumeFlow()
+{
+    QV_Game* game = Current();
+    if (game && game->GameFlow) game->GameFlow->Resume(false);
+}
+
+}  // namespace UI::HudGame

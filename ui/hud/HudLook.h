@@ -1,0 +1,35 @@
+// The HUD's look lookups in one place: player, resource and parameter colours, the glyphs drawn on the
+// resource discs and the players' shape markers. The shared colour bank and icon set replace these bodies.
+#pragma once
+
+#include <string>
+
+#include "engine/ui/UiTypes.h"
+#include "model/QV_PlayerBoardData.h"
+#include "model/QV_RulesTypes.h"
+
+namespace UI::HudLook {
+
+engine::Color PlayerMainColor(EPlayerColor color);
+engine::Color PlayerHighlightColor(EPlayerColor color);
+// The key of the colour's name ("Menus/Color_Green"); the neutral colour names the neutral player.
+std::string PlayerColorNameKey(EPlayerColor color);
+// A shape that tells the seats apart without colour (disc, square, triangle, diamond, star).
+std::string PlayerMarkerGlyph(EPlayerColor color);
+
+engine::Color ResourceColor(EResourceType type);
+std::string ResourceGlyph(EResourceType type);
+engine::Color ParameterColor(EGlobalParameter parameter);
+
+// Surfaces and text of the HUD.
+engine::Color Surface();
+engine::Color SurfaceLight();
+// Windows over the HUD (pop-ups, the log).
+engine::Color Window();
+engine::Color WindowOutline();
+engine::Color Text();
+engine::Color MutedText();
+engine::Color Accent();
+engine::Color Warning();
+
+}  // namespace UI::HudLook

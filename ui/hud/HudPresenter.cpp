@@ -1,0 +1,431 @@
+#include "ui/hud/HudPresenter.h"
+
+#include "actions/GameActionEventPlayer.h"
+#include "app/ApplicationManager.h"
+#include "engine/audio/AudioController.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "flow/GameFlow.h"
+#include "flow/QV_HumanAgent.h"
+#include "model/GameActionEvent.h"
+#include "model/QV_GameData.h"
+#include "model/QV_PlayerResourceDataBank.h"
+#include "ui/common/GenericPopup.h"
+#include "ui/common/PresenterBridge.h"
+#include "ui/common/UIManager.h"
+#include "ui/hud/HUDPage.h"
+#include "ui/hud/HUD_HamburgerPage.h"
+#include "ui/hud/HUD_PlayerLogger.h"
+#include "ui/hud/HudGame.h"
+#include "ui/hud/HumanAgentHudPresenter.h"
+#include "ui/hud/LoggerController.h"
+
+namespace UI {
+namespace {
+HUDPage* Hud()
+{
+    HUDPage* hud = HUDPage::Current();
+    UIManager* pages = UIManager::Instance();
+    return hud && pages && pages->IsPageInStack(EPage::HUDPage) ? hud : nullptr;
+}
+
+EPlayerColor ColorOfSeat(int playerLocalId)
+{
+    QV_PlayerBoardData* board = playerLocalId >= 0 ? HudGame::Board(playerLocalId) : nullptr;
+    return board ? board->PlayerColor : EPlayerColor::None;
+}
+
+// The seat whose feedback plays now: the player of the event being handled, else the current player.
+int ActingPlayer()
+{
+    QV_Game* game = HudGame::Current();
+    GameActionEventPlayer* player = game ? game->GetGameActionEventPlayer() : nullptr;
+    if (player && player->CurrentlyHandledAction()) return player->CurrentlyHandledAction()->PlayerLocalID;
+    return HudGame::CurrentPlayerLocalId();
+}
+}  // namespace
+
+HudPresenter& HudPresenter::Instance()
+{
+    static HudPresenter s_Presenter;
+    return s_Presenter;
+}
+
+bool HudPresenter::SkipAnimations()
+{
+    QV_Game* game = HudGame::Current();
+    if (!game || game->IsReloadingGame()) return true;
+    return PresenterBridge::Instance().ShouldSkipAnimation(*game, ActingPlayer());
+}
+
+void HudPresenter::Register()
+{
+    HudPresenter& presenter = Instance();
+    PresenterBridge::RegisterView<IFlowPresenter>(&presenter);
+    PresenterBridge::RegisterView<IGameModelPresenter>(&presenter);
+    PresenterBridge::RegisterView<IFlowStatesPresenter>(&presenter);
+    PresenterBridge::RegisterView<IScoreActionView>(&presenter);
+    PresenterBridge::RegisterView<IGameLogView>(&presenter);
+    PresenterBridge::RegisterView<IQV_PlayerPresenter>(&presenter);
+    PresenterBridge::RegisterView<IAIAgentPresenter>(&presenter);
+    static HumanAgentHudPresenter s_Human;
+    PresenterBridge::RegisterView<IHumanAgentPresenter>(&s_Human);
+    auto sound = [](const std::string& id) { Instance().PlaySound(id); };
+    HUDPage::PlaySound = sound;
+    HUD_PlayerTray::PlaySound = sound;
+    HUD_PlayerTabResource::PlaySound = sound;
+    HUD_EndTurnPanel::PlaySound = sound;
+    HUD_HamburgerPage::PlaySound = sound;
+    HUD_PlayerTab::SkipAnimations = [] { return SkipAnimations(); };
+    HUDPage::s_OnDestroyed = [] { Instance().Reset(); };
+    HUD_GlobalParameterBar::DurationScaler = [](float seconds) { return ApplicationManager::FeedbackDurationScaler(seconds); };
+    HUD_PlayerLogDescription::DurationScaler = HUD_GlobalParameterBar::DurationScaler;
+    HUDPage::DoAutomaticallySwitchToCurrentPlayer = [] {
+        auto* app = ApplicationManager::Instance();
+        return !app || !app->Configuration() || app->Configuration()->Settings.DoAutomaticallySwitchToCurrentPlayer;
+    };
+}
+
+void HudPresenter::Delay(float seconds, std::function<void()> routine)
+{
+    if (!routine) return;
+    if (seconds <= 0.f || !Hud()) {
+        routine();
+        return;
+    }
+    m_Delays.push_back({seconds, std::move(routine)});
+    if (!m_Hook) m_Hook = engine::Engine::AddHook(engine::LoopPhase::Update, [this] { Tick(engine::Time::GetDeltaTime()); });
+}
+
+void HudPresenter::Reset()
+{
+    m_Delays.clear();
+    if (m_Hook) engine::Engine::RemoveHook(engine::LoopPhase::Update, m_Hook);
+    m_Hook = 0;
+}
+
+void HudPresenter::Tick(float deltaSeconds)
+{
+    std::vector<std::function<void()>> due;
+    for (auto it = m_Delays.begin(); it != m_Delays.end();) {
+        it->Remaining -= deltaSeconds;
+        if (it->Remaining <= 0.f) {
+            due.push_back(std::move(it->Routine));
+            it = m_Delays.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    if (m_Delays.empty() && m_Hook) {
+        engine::Engine::RemoveHook(engine::LoopPhase::Update, m_Hook);
+        m_Hook = 0;
+    }
+    for (auto& routine : due) routine();
+}
+
+void HudPresenter::ShowCallout(const std::string& textKey, const std::string& argument, float seconds, int colourSeat,
+                               const std::string& sound, std::function<void()> done)
+{
+    HUDPage* hud = Hud();
+    if (!hud) {
+        if (done) done();
+        return;
+    }
+    const std::string text = argument.empty() ? HudGame::Localized(textKey) : HudGame::Localized(textKey, argument);
+    hud->Callout()->Show(text, true, seconds, ColorOfSeat(colourSeat), std::move(done), sound);
+}
+
+bool HudPresenter::HasFunctionalitiesEnabled() const
+{
+    HUDPage* hud = Hud();
+    return !hud || hud->HasFunctionalitiesEnabled();
+}
+
+void HudPresenter::SetHasFunctionalitiesEnabled(bool enabled)
+{
+    if (HUDPage* hud = Hud()) hud->SetHasFunctionalitiesEnabled(enabled);
+}
+
+int HudPresenter::DisplayedPlayerLocalId() const
+{
+    HUDPage* hud = Hud();
+    return hud ? hud->DisplayedPlayerLocalId : -1;
+}
+
+void HudPresenter::SetPlayerTray(int playerLocalId)
+{
+    if (HUDPage* hud = Hud()) hud->SetPlayerTray(playerLocalId);
+}
+
+void HudPresenter::ShowHudElement(EHudPageElements element, bool shown)
+{
+    if (HUDPage* hud = Hud()) hud->ShowHudElement(element, shown);
+}
+
+void HudPresenter::EnableTopActionButtons(bool enabled)
+{
+    if (HUDPage* hud = Hud(); hud && hud->TopActionButtons()) hud->TopActionButtons()->EnableButtons(enabled);
+}
+
+void HudPresenter::ResetPlayerTabs()
+{
+    if (HUDPage* hud = Hud(); hud && hud->PlayerTabs()) hud->PlayerTabs()->ResetAllPlayerTabs(true, true);
+}
+
+void HudPresenter::EnableMenuSettingsAndForfeit(bool enabled)
+{
+    UIManager* pages = UIManager::Instance();
+    auto* menu = pages && pages->IsLoaded(EPage::HamburgerMenu) ? pages->GetPage<HUD_HamburgerPage>(EPage::HamburgerMenu) : nullptr;
+    if (!menu || enabled) return;
+    menu->DisableButton(EHamburgerButton::Settings);
+    menu->DisableButton(EHamburgerButton::Forfeit);
+}
+
+void HudPresenter::RefreshGlobalParameters()
+{
+    if (HUDPage* hud = Hud(); hud && hud->GlobalParameters()) hud->GlobalParameters()->ShowModelValues();
+}
+
+void HudPresenter::RefreshGenerationCounter(bool)
+{
+    HUDPage* hud = Hud();
+    QV_GameData* data = HudGame::Data();
+    if (hud && hud->GlobalParameters() && data) hud->GlobalParameters()->GenerationLevelCounter->SetCounter(data->GenerationLevel, true);
+}
+
+void HudPresenter::AnimateProduction(int playerLocalId, std::function<void()> done)
+{
+    HUDPage* hud = Hud();
+    if (!hud || SkipAnimations()) {
+        if (done) done();
+        return;
+    }
+    if (hud->PlayerTabs())
+        if (HUD_PlayerTab* tab = hud->PlayerTabs()->GetHudPlayer(playerLocalId)) tab->SetStatus(HUD_PlayerTab::EPlayerTabStatus::ProductionPhase);
+    hud->SetPlayerTray(playerLocalId);
+    Delay(ApplicationManager::FeedbackDurationScaler(1.5f), [playerLocalId, done] {
+        if (HUDPage* page = Hud(); page && page->PlayerTabs())
+            if (HUD_PlayerTab* tab = page->PlayerTabs()->GetHudPlayer(playerLocalId)) tab->SetStatus(HUD_PlayerTab::EPlayerTabStatus::None);
+        if (done) done();
+    });
+}
+
+void HudPresenter::PushResultPage()
+{
+    UIManager* pages = UIManager::Instance();
+    if (pages && pages->IsLoaded(EPage::ResultPage)) pages->Push(EPage::ResultPage, true, nullptr);
+    else PresenterBridge::LogMissingOnce("ResultPage", "the final scores are in the log only");
+}
+
+bool HudPresenter::HasCallout() const
+{
+    HUDPage* hud = Hud();
+    return hud && hud->Callout()->HasCallout();
+}
+
+void HudPresenter::SetCardNumberLeftInDeck(int cardsLeft, int cardsDiscarded)
+{
+    if (HUDPage* hud = HUDPage::Current(); hud && hud->Deck()) hud->Deck()->SetCardNumberLeftInDeck(cardsLeft, cardsDiscarded);
+}
+
+void HudPresenter::LogCardsShuffle()
+{
+    if (HUD_PlayerLogger* logger = HUD_PlayerLogger::Current()) logger->LogCardsShuffle();
+}
+
+void HudPresenter::DisplayReshuffleNotification()
+{
+    if (HUDPage* hud = Hud()) hud->DisplayReshuffleNotification();
+}
+
+void HudPresenter::ShowCallout(const std::string& textKey, float duration)
+{
+    if (HUDPage* hud = Hud()) hud->Callout()->Show(HudGame::Localized(textKey), true, duration, EPlayerColor::None, nullptr, "");
+}
+
+void HudPresenter::PopAllPagesButHudAndHestrels()
+{
+    if (UIManager* pages = UIManager::Instance())
+        pages->PopAllPages({EPage::HUDPage, EPage::HestrelsBoard, EPage::BackgroundPage, EPage::BlackOverlay});
+}
+
+void HudPresenter::ShowPopupYesOnly(const std::string& title, const std::string& text, std::function<void()> onOk)
+{
+    if (!Hud()) {
+        if (onOk) onOk();
+        return;
+    }
+    GenericPopupInfo info;
+    info.MessageIsText = true;
+    info.OkButtonCallback = onOk;
+    info.YesButtonCallback = onOk;
+    GenericPopup::Show(EGenericPopupPreset::YesOnly, title, text, info);
+}
+
+std::string HudPresenter::GetLocalizedText(const std::string& key) { return HudGame::Localized(key); }
+std::string HudPresenter::GetPlayerColorName(int playerLocalId) { return HudGame::ColorName(playerLocalId); }
+
+void HudPresenter::ShowGlobalParameters() { ShowHudElement(EHudPageElements::GlobalParameters, true); }
+
+void HudPresenter::ShowPlayerTrayAndTabs(bool shown)
+{
+    ShowHudElement(EHudPageElements::PlayerTray, shown);
+    ShowHudElement(EHudPageElements::PlayerTabs, shown);
+}
+
+void HudPresenter::ShowPlayerTabs() { ShowHudElement(EHudPageElements::PlayerTabs, true); }
+void HudPresenter::RefreshGlobalParameters(bool) { RefreshGlobalParameters(); }
+void HudPresenter::PlaySound(const std::string& soundId)
+{
+    // Sounds the game has not made yet are silent rather than logged at every play.
+    if (engine::AudioController::HasSound(soundId)) engine::AudioController::Play(soundId);
+}
+
+void HudPresenter::TriggerReorderAnimation(std::function<void()> done)
+{
+    if (HUDPage* hud = Hud(); hud && hud->PlayerTabs()) {
+        if (!SkipAnimations()) PlaySound("SFX_INGAME_PLAYERORDERCHANGE");
+        hud->PlayerTabs()->TriggerReorderAnimation(std::move(done));
+        return;
+    }
+    if (done) done();
+}
+
+void HudPresenter::TriggerMoneyAnimation(int playerLocalId, int moneyAfter, int change, std::function<void()> done)
+{
+    HUDPage* hud = Hud();
+    if (hud && hud->PlayerTray() && hud->PlayerTray()->IsCurrentlyDisplayingPlayer(playerLocalId))
+        if (HUD_PlayerTabResource* row = hud->PlayerTray()->GetPlayerTabResource(EResourceType::MegaCredit)) {
+            row->ShowQuantityChange(false, change, !SkipAnimations());
+            row->SetValue(moneyAfter);
+        }
+    if (done) done();
+}
+
+void HudPresenter::RefreshPlayerTray(int playerLocalId)
+{
+    HUDPage* hud = Hud();
+    if (!hud || !hud->PlayerTray()) return;
+    if (hud->PlayerTray()->IsCurrentlyDisplayingPlayer(playerLocalId) || !hud->PlayerTray()->PlayerData) hud->PlayerTray()->Initialize(playerLocalId);
+}
+
+void HudPresenter::SolarPhaseCalloutBegin()
+{
+    if (HUDPage* hud = Hud()) hud->SolarPhaseCalloutBegin();
+}
+
+void HudPresenter::LogPlayerAction(const GameActionEvent& event)
+{
+    QV_Game* game = HudGame::Current();
+    if (game && game->PlayerLogger) game->PlayerLogger->LogPlayerAction(event);
+}
+
+void HudPresenter::OnActionDone(const GameActionEvent& event, std::function<void()> done)
+{
+    QV_Game* game = HudGame::Current();
+    if (game && game->PlayerLogger) {
+        game->PlayerLogger->OnActionDone(event, std::move(done));
+        return;
+    }
+    if (done) done();
+}
+
+void HudPresenter::LogSolarPhase(const IEvent& event)
+{
+    QV_Game* game = HudGame::Current();
+    if (game && game->PlayerLogger) game->PlayerLogger->LogSolarPhase(event);
+}
+
+void HudPresenter::SetGlobalParameterValue(EGlobalParameter parameter, int value, bool animate)
+{
+    HUDPage* hud = Hud();
+    if (!hud || !hud->GlobalParameters()) return;
+    if (parameter == EGlobalParameter::OceanLevel) {
+        hud->GlobalParameters()->OceanTileCounter->SetCounter(value, animate);
+        return;
+    }
+    if (HUD_GlobalParameterBar* bar = hud->GlobalParameters()->BarOf(parameter)) bar->SetLevel(value, animate && !SkipAnimations());
+}
+
+bool HudPresenter::AnimateVovavedavuroRating(int playerId, int rating, std::function<void()> done)
+{
+    HUDPage* hud = Hud();
+    if (!hud || !hud->PlayerTabs() || !hud->PlayerTabs()->GetHudPlayer(playerId)) return false;
+    hud->PlayerTabs()->TriggerAnimation(playerId, rating, std::move(done));
+    return true;
+}
+
+void HudPresenter::ShowResourceChange(int playerId, EResourceType type, int amount)
+{
+    HUDPage* hud = Hud();
+    if (!hud || !hud->PlayerTray() || !hud->PlayerTray()->IsCurrentlyDisplayingPlayer(playerId)) return;
+    if (HUD_PlayerTabResource* row = hud->PlayerTray()->GetPlayerTabResource(type)) row->ShowQuantityChange(false, amount, !SkipAnimations());
+}
+
+void HudPresenter::PlaySequence(const std::vector<HudSequenceStep>& steps, std::function<void()> done)
+{
+    HUDPage* hud = Hud();
+    const bool skip = SkipAnimations();
+    float total = 0.f;
+    if (hud && hud->PlayerTray()) {
+        for (const HudSequenceStep& step : steps) {
+            if (!hud->PlayerTray()->IsCurrentlyDisplayingPlayer(step.PlayerId)) continue;
+            if (step.Kind == HudSequenceStep::EKind::ResourceChange) {
+                if (HUD_PlayerTabResource* row = hud->PlayerTray()->GetPlayerTabResource(step.Resource)) {
+                    row->ShowQuantityChange(step.Production, step.Amount, !skip);
+                    total += 0.4f;
+                }
+            }
+        }
+    }
+    // The sequence holds its caller for its steps' time, scaled by the user's speed; skipped it ends at once.
+    if (skip || total <= 0.f) {
+        if (done) done();
+        return;
+    }
+    Delay(ApplicationManager::FeedbackDurationScaler(std::min(total, 1.2f)), std::move(done));
+}
+
+std::unique_ptr<IGameLogger> HudPresenter::CreateGameLogger(QV_Game&)
+{
+    if (HUD_PlayerLogger* logger = HUD_PlayerLogger::Current()) logger->Clear();
+    return std::make_unique<LoggerController>();
+}
+
+void HudPresenter::ShowYesNo(const std::string& titleKey, const std::string& textKey, std::function<void()> yes, std::function<void()> no)
+{
+    if (!Hud()) {
+        if (yes) yes();
+        return;
+    }
+    GenericPopupInfo info;
+    info.YesButtonCallback = std::move(yes);
+    info.NoButtonCallback = no;
+    info.CloseButtonCallback = no;
+    GenericPopup::Show(EGenericPopupPreset::YesNo, titleKey, textKey, info);
+}
+
+void HudPresenter::ShowYesOnly(const std::string& textKey, std::function<void()> closed)
+{
+    if (!Hud()) {
+        if (closed) closed();
+        return;
+    }
+    GenericPopupInfo info;
+    info.OkButtonCallback = closed;
+    info.YesButtonCallback = closed;
+    GenericPopup::Show(EGenericPopupPreset::YesOnly, "", textKey, info);
+}
+
+void HudPresenter::ShowCallout(const std::string& text, float durationSeconds, std::function<void()> ended)
+{
+    HUDPage* hud = Hud();
+    if (!hud) {
+        if (ended) ended();
+        return;
+    }
+    if (hud->Callout()->HasCallout()) hud->Callout()->Hide();
+    hud->Callout()->Show(text, true, durationSeconds, EPlayerColor::None, std::move(ended), "");
+}
+
+}  // namespace UI

@@ -1,0 +1,282 @@
+#include "ui/hud/LoggerEntryUI.h"
+
+#include "engine/ui/Layout.h"
+#include "flow/QV_GameInfo.h"
+#include "model/GameActionEvent.h"
+#include "model/GameEvents.h"
+#include "model/GameState.h"
+#include "model/QV_GameData.h"
+#include "ui/hud/HudGame.h"
+#include "ui/hud/HudLook.h"
+#include "ui/hud/HudWidgets.h"
+
+namespace UI {
+namespace {
+int CurrentEventIndex()
+{
+    QV_Game* game = HudGame::Current();
+    return game && game->GameInfo && game->GameInfo->GameState ? game->GameInfo->GameState->CurrentEventIndex : 0;
+}
+
+engine::Color PlayerColor(int playerLocalId)
+{
+    QV_PlayerBoardData* board = HudGame::Board(playerLocalId);
+    return HudLook::PlayerHighlightColor(board ? board->PlayerColor : EPlayerColor::None);
+}
+
+// The glyph of an action kind in the log.
+std::string IconOf(EActionType type, const GameActionEvent& event)
+{
+    switch (type) {
+    case EActionType::StandardProject: return "\u2692";
+    case EActionType::Milestone: return "\u2691";
+    case EActionType::Award: return "\u2606";
+    case EActionType::FundAward: return "\u2606";
+    case EActionType::Conversion:
+        return event.ConversionType == static_cast<int>(EResourceType::Heat) ? HudLook::ResourceGlyph(EResourceType::Heat)
+               : event.ConversionType == static_cast<int>(EResourceType::Plant) ? HudLook::ResourceGlyph(EResourceType::Plant)
+                                                                                 : "\u21C4";
+    case EActionType::PlayCard: return "\u25A4";
+    case EActionType::BlueCard: return "\u25B6";
+    case EActionType::EndTurn: return "\u23F8";
+    case EActionType::TradeWithHestrel: return "\u21C6";
+    default: return "\u2022";
+    }
+}
+}  // namespace
+
+void LoggerEvent::SetBackgroundType(EBackgroundType type)
+{
+    if (type == m_BackgroundType) return;
+    m_BackgroundType = type;
+    if (!m_Background) return;
+    const bool top = type == EBackgroundType::Top || type == EBackgroundType::Solo;
+    const bool bottom = type == EBackgroundType::Bottom || type == EBackgroundType::Solo;
+    m_Background->cornerRadius = top || bottom ? 6.f : 0.f;
+    m_Background->shape = top || bottom ? engine::Image::Shape::RoundedRectangle : engine::Image::Shape::Rectangle;
+}
+
+LoggerGameActionEvent* LoggerGameActionEvent::Create(engine::Transform* parent)
+{
+    engine::Image* back = engine::UiFactory::CreatePanel(parent, "LogElement", HudLook::SurfaceLight(), 0.f);
+    back->GetGameObject()->AddComponent<engine::LayoutElement>()->preferredHeight = 26.f;
+    auto* element = back->GetGameObject()->AddComponent<LoggerGameActionEvent>();
+    element->m_Background = back;
+    element->m_Hitbox = back->GetGameObject()->AddComponent<engine::Button>();
+    element->m_Hitbox->targetGraphic = back;
+    element->m_Lines = HudWidgets::Panel(back->GetTransform(), "Lines", HudLook::Accent(), 0.f, 0.f, 3.f, 26.f, 1.f);
+    element->m_Lines->GetGameObject()->SetActive(false);
+    element->m_Icon = HudWidgets::Label(back->GetTransform(), "Icon", "", 14, 6.f, 0.f, 20.f, 26.f, engine::TextAnchor::MiddleCenter);
+    element->m_ActionTitleText = HudWidgets::Label(back->GetTransform(), "Title", "", 13, 30.f, 0.f, 420.f, 26.f);
+    return element;
+}
+
+EActionType LoggerGameActionEvent::ActionType() const
+{
+    return m_GameActionEvent ? static_cast<EActionType>(m_GameActionEvent->ActionType) : EActionType::Cheat;
+}
+
+bool LoggerGameActionEvent::TryInitialize(const std::shared_ptr<::GameActionEvent>& event, std::function<void(LoggerGameActionEvent&)> onClick)
+{
+    m_GameActionEvent = event;
+    if (!event || !TrySetupActionEvent(*event)) return false;
+    m_OnClick = std::move(onClick);
+    m_Hitbox->OnClick().Subscribe([this] {
+        if (m_OnClick) m_OnClick(*this);
+    });
+    return true;
+}
+
+bool LoggerGameActionEvent::TrySetupActionEvent(const ::GameActionEvent& event)
+{
+    // A pass has its own look and no action behind it.
+    if (static_cast<EActionType>(event.ActionType) == EActionType::EndTurn) {
+        HudWidgets::SetText(m_Icon, IconOf(EActionType::EndTurn, event));
+        HudWidgets::SetText(m_ActionTitleText, HudGame::Localized("Log/Pass"));
+        return true;
+    }
+    QV_GameData* data = HudGame::Data();
+    PlayerAction* action = data && event.GameActionID ? PlayerAction::GetPlayerActionByPathID(*event.GameActionID, event.PlayerLocalID, data)
+                                                      : nullptr;
+    if (!action || action->IsSubAction) return false;
+    HudWidgets::SetText(m_ActionTitleText, action->GetPlayerLogString(event));
+    SetUpActionUI(event, action);
+    return true;
+}
+
+void LoggerGameActionEvent::SetUpActionUI(const ::GameActionEvent& event, PlayerAction* action)
+{
+    HudWidgets::SetText(m_Icon, IconOf(static_cast<EActionType>(event.ActionType), event));
+    if (action->IsCorporationAction) {
+        QV_PlayerBoardData* board = HudGame::Board(event.PlayerLocalID);
+        HudWidgets::SetText(m_ActionTitleText, HudGame::Localized("Log/ForcedAction") + " (" +
+                                                   (board ? HudGame::CorporationName(*board) : std::string()) + ")");
+    }
+}
+
+engine::RectTransform* LoggerEntryUI::Root(engine::Transform* parent, const std::string& name)
+{
+    engine::RectTransform* root = engine::UiFactory::CreateRect(name, parent);
+    auto* layout = root->GetGameObject()->AddComponent<engine::VerticalLayoutGroup>();
+    layout->spacing = 1.f;
+    layout->childControlHeight = true;
+    layout->childControlWidth = true;
+    layout->childForceExpandHeight = false;
+    layout->childForceExpandWidth = true;
+    return root;
+}
+
+LoggerEntryUI* LoggerEntryUI::Create(engine::Transform* parent, const std::string& title, engine::Color color)
+{
+    engine::RectTransform* root = Root(parent, "LogNote");
+    auto* entry = root->GetGameObject()->AddComponent<LoggerEntryUI>();
+    entry->m_EntryTitle = engine::UiFactory::CreateText(root, "", 14, HudLook::Text(), engine::TextAnchor::MiddleLeft);
+    entry->m_EntryTitle->GetGameObject()->AddComponent<engine::LayoutElement>()->preferredHeight = 22.f;
+    entry->Initialize(title, color);
+    return entry;
+}
+
+void LoggerEntryUI::Initialize(const std::string& title, engine::Color color)
+{
+    HudWidgets::SetText(m_EntryTitle, title);
+    m_EntryTitle->color = color;
+}
+
+LoggerActionEntryUI* LoggerActionEntryUI::Create(engine::Transform* parent, int playerLocalId)
+{
+    engine::RectTransform* root = Root(parent, "LogTurn_Player_" + std::to_string(playerLocalId));
+    auto* entry = root->GetGameObject()->AddComponent<LoggerActionEntryUI>();
+    entry->m_EntryTitle = engine::UiFactory::CreateText(root, "", 14, HudLook::Text(), engine::TextAnchor::MiddleLeft);
+    entry->m_EntryTitle->fontStyle = engine::Text::FontStyle::Bold;
+    entry->m_EntryTitle->GetGameObject()->AddComponent<engine::LayoutElement>()->preferredHeight = 22.f;
+    entry->m_Elements = root;
+    entry->Initialize(playerLocalId);
+    return entry;
+}
+
+void LoggerActionEntryUI::Initialize(int playerLocalId)
+{
+    m_PlayerLocalID = playerLocalId;
+    LoggerEntryUI::Initialize(HudGame::Localized("Log/Player", HudGame::ColorName(playerLocalId)), PlayerColor(playerLocalId));
+}
+
+void LoggerActionEntryUI::AddGameActionEvent(const std::shared_ptr<::GameActionEvent>& event, std::function<void(LoggerGameActionEvent&)> onClick)
+{
+    if (!event) return;
+    LoggerGameActionEvent* element = LoggerGameActionEvent::Create(m_Elements);
+    if (!element->TryInitialize(event, onClick)) {
+        engine::Object::DestroyImmediate(element->GetGameObject());
+        return;
+    }
+    AddNewActionLog(element);
+    // The card played through a select-and-play action is logged in the same entry.
+    std::shared_ptr<::GameActionEvent> played;
+    if (event->ActionType == static_cast<int>(EActionType::SelectAndPlayOndrelCard)) {
+        played = event;
+    } else if (event->SubActionEvents) {
+        for (const auto& sub : *event->SubActionEvents)
+            if (sub && sub->ActionType == static_cast<int>(EActionType::SelectAndPlayCardFromHand)) {
+                played = sub;
+                break;
+            }
+    }
+    if (played && played->SubActionEvents && !played->SubActionEvents->empty()) AddGameActionEvent(played->SubActionEvents->front(), onClick);
+}
+
+void LoggerActionEntryUI::AddNewActionLog(LoggerGameActionEvent* element)
+{
+    element->GetTransform()->SetAsLastSibling();
+    const int key = CurrentEventIndex();
+    auto it = std::find_if(m_ActionPlayedLog.begin(), m_ActionPlayedLog.end(), [key](const auto& entry) { return entry.first == key; });
+    if (it != m_ActionPlayedLog.end()) {
+        it->second.push_back(element);
+    } else {
+        m_ActionPlayedLog.emplace_back(key, std::vector<LoggerGameActionEvent*>{element});
+        m_LastElementLogged = element;
+    }
+    ++m_CountElementLogged;
+    UpdateElementsUI();
+}
+
+void LoggerActionEntryUI::UpdateElementsUI()
+{
+    int index = 0;
+    for (auto& [key, elements] : m_ActionPlayedLog) {
+        for (LoggerGameActionEvent* element : elements) {
+            LoggerEvent::EBackgroundType type = LoggerEvent::EBackgroundType::Middle;
+            if (index == 0) type = m_CountElementLogged == 1 ? LoggerEvent::EBackgroundType::Solo : LoggerEvent::EBackgroundType::Top;
+            else if (index == m_CountElementLogged - 1) type = LoggerEvent::EBackgroundType::Bottom;
+            element->SetBackgroundType(type);
+            ++index;
+        }
+    }
+}
+
+bool LoggerActionEntryUI::IsLastElementLoggedOfType(EActionType type) const
+{
+    return m_LastElementLogged && m_LastElementLogged->ActionType() == type;
+}
+
+std::vector<LoggerGameActionEvent*> LoggerActionEntryUI::Elements() const
+{
+    std::vector<LoggerGameActionEvent*> all;
+    for (const auto& [key, elements] : m_ActionPlayedLog) all.insert(all.end(), elements.begin(), elements.end());
+    return all;
+}
+
+bool LoggerActionEntryUI::ValidatePlayerActionsForReplay(int eventIndex)
+{
+    for (auto it = m_ActionPlayedLog.begin(); it != m_ActionPlayedLog.end();) {
+        if (it->first < eventIndex) {
+            ++it;
+            continue;
+        }
+        for (LoggerGameActionEvent* element : it->second) {
+            engine::Object::Destroy(element->GetGameObject());
+            --m_CountElementLogged;
+        }
+        it = m_ActionPlayedLog.erase(it);
+    }
+    m_LastElementLogged = m_ActionPlayedLog.empty() ? nullptr : m_ActionPlayedLog.back().second.front();
+    UpdateElementsUI();
+    return m_ActionPlayedLog.empty();
+}
+
+LoggerGenerationEntryUI* LoggerGenerationEntryUI::Create(engine::Transform* parent, int level)
+{
+    engine::Image* band = engine::UiFactory::CreatePanel(parent, "LogGeneration", HudLook::Accent(), 4.f);
+    band->GetGameObject()->AddComponent<engine::LayoutElement>()->preferredHeight = 26.f;
+    auto* entry = band->GetGameObject()->AddComponent<LoggerGenerationEntryUI>();
+    entry->m_EntryTitle = engine::UiFactory::CreateText(band->GetTransform(), "", 14, engine::Color::White(), engine::TextAnchor::MiddleCenter);
+    entry->m_EntryTitle->fontStyle = engine::Text::FontStyle::Bold;
+    entry->m_EntryTitle->GetRectTransform()->Stretch();
+    entry->Initialize(level);
+    return entry;
+}
+
+void LoggerGenerationEntryUI::Initialize(int level)
+{
+    QV_Game* game = HudGame::Current();
+    const bool ondrel = game && game->UseOndrelPhase();
+    m_OndrelLook = ondrel && level == 1;
+    m_GenerationLevel = level == -1 && ondrel ? 1 : level;
+    HudWidgets::SetText(m_EntryTitle, m_OndrelLook ? HudGame::Localized("Log/OndrelPhase")
+                                                   : HudGame::Localized("Log/Generation", std::to_string(m_GenerationLevel)));
+}
+
+LoggerSolarPhaseEntryUI* LoggerSolarPhaseEntryUI::Create(engine::Transform* parent, int playerLocalId, const SolarPhaseEvent& event)
+{
+    engine::RectTransform* root = Root(parent, "LogSolarPhase");
+    auto* entry = root->GetGameObject()->AddComponent<LoggerSolarPhaseEntryUI>();
+    entry->m_EntryTitle = engine::UiFactory::CreateText(root, "", 14, HudLook::Text(), engine::TextAnchor::MiddleLeft);
+    entry->m_EntryTitle->GetGameObject()->AddComponent<engine::LayoutElement>()->preferredHeight = 22.f;
+    entry->LoggerEntryUI::Initialize(HudGame::Localized("Log/Player", HudGame::ColorName(playerLocalId)), PlayerColor(playerLocalId));
+    static const char* kParameters[] = {"\u00B0C", "O\u2082", "\u224B", "\u2609"};
+    const int parameter = event.SelectedGlobalParameter;
+    entry->m_SolarPhaseText = engine::UiFactory::CreateText(root, "Solar Phase", 13, HudLook::Text(), engine::TextAnchor::MiddleLeft);
+    if (parameter >= 0 && parameter <= 3) entry->m_SolarPhaseText->SetText(std::string("Solar Phase  ") + kParameters[parameter]);
+    entry->m_SolarPhaseText->GetGameObject()->AddComponent<engine::LayoutElement>()->preferredHeight = 24.f;
+    return entry;
+}
+
+}  // namespace UI

@@ -1,0 +1,97 @@
+// The views of the game log: a plain entry (the reshuffle note), one entry per player turn with one element
+// per logged action, the generation header and the solar-phase entry. Elements logged while one top-level
+// action is handled share its event index.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "actions/PlayerAction.h"
+#include "engine/core/MonoBehaviour.h"
+#include "engine/ui/Graphics.h"
+#include "engine/ui/Selectable.h"
+
+class GameActionEvent;
+class SolarPhaseEvent;
+
+namespace UI {
+
+class LoggerEvent : public engine::MonoBehaviour {
+public:
+    enum class EBackgroundType : int { None = 0, Top = 1, Middle = 2, Bottom = 3, Solo = 4 };
+    engine::Image* m_Background = nullptr;
+    engine::Image* m_Lines = nullptr;
+    EBackgroundType m_BackgroundType = EBackgroundType::None;
+    void SetBackgroundType(EBackgroundType type);
+    void SetLinesVisible(bool visible) { if (m_Lines) m_Lines->GetGameObject()->SetActive(visible); }
+};
+
+// One logged action: its icon by kind and its title, the acting action's log text.
+class LoggerGameActionEvent : public LoggerEvent {
+public:
+    engine::Button* m_Hitbox = nullptr;
+    engine::Text* m_ActionTitleText = nullptr;
+    engine::Text* m_Icon = nullptr;
+    std::shared_ptr<::GameActionEvent> m_GameActionEvent;
+    std::function<void(LoggerGameActionEvent&)> m_OnClick;
+
+    static LoggerGameActionEvent* Create(engine::Transform* parent);
+    // False when the event's action is not a top-level action of the seat (nothing is shown then).
+    bool TryInitialize(const std::shared_ptr<::GameActionEvent>& event, std::function<void(LoggerGameActionEvent&)> onClick);
+    const ::GameActionEvent* Event() const { return m_GameActionEvent.get(); }
+    EActionType ActionType() const;
+
+private:
+    bool TrySetupActionEvent(const ::GameActionEvent& event);
+    void SetUpActionUI(const ::GameActionEvent& event, PlayerAction* action);
+};
+
+class LoggerEntryUI : public engine::MonoBehaviour {
+public:
+    engine::Text* m_EntryTitle = nullptr;
+    static LoggerEntryUI* Create(engine::Transform* parent, const std::string& title, engine::Color color);
+    void Initialize(const std::string& title, engine::Color color);
+
+protected:
+    static engine::RectTransform* Root(engine::Transform* parent, const std::string& name);
+};
+
+class LoggerActionEntryUI : public LoggerEntryUI {
+public:
+    static LoggerActionEntryUI* Create(engine::Transform* parent, int playerLocalId);
+    void Initialize(int playerLocalId);
+    void AddGameActionEvent(const std::shared_ptr<::GameActionEvent>& event, std::function<void(LoggerGameActionEvent&)> onClick);
+    bool IsLastElementLoggedOfType(EActionType type) const;
+    // Drops the elements logged after the event index; true when the entry is left empty.
+    bool ValidatePlayerActionsForReplay(int eventIndex);
+    int PlayerLocalID() const { return m_PlayerLocalID; }
+    int CountElementLogged() const { return m_CountElementLogged; }
+    std::vector<LoggerGameActionEvent*> Elements() const;
+
+private:
+    void AddNewActionLog(LoggerGameActionEvent* element);
+    void UpdateElementsUI();
+    std::vector<std::pair<int, std::vector<LoggerGameActionEvent*>>> m_ActionPlayedLog;
+    LoggerGameActionEvent* m_LastElementLogged = nullptr;
+    int m_PlayerLocalID = -1;
+    int m_CountElementLogged = 0;
+    engine::RectTransform* m_Elements = nullptr;
+};
+
+class LoggerGenerationEntryUI : public LoggerEntryUI {
+public:
+    int m_GenerationLevel = 0;
+    bool m_OndrelLook = false;
+    static LoggerGenerationEntryUI* Create(engine::Transform* parent, int level);
+    void Initialize(int level);
+};
+
+class LoggerSolarPhaseEntryUI : public LoggerEntryUI {
+public:
+    engine::Text* m_SolarPhaseText = nullptr;
+    static LoggerSolarPhaseEntryUI* Create(engine::Transform* parent, int playerLocalId, const SolarPhaseEvent& event);
+};
+
+}  // namespace UI
