@@ -278,7 +278,7 @@ void HudPresenter::RefreshGlobalParameters(bool) { RefreshGlobalParameters(); }
 void HudPresenter::PlaySound(const std::string& soundId)
 {
     // Sounds the game has not made yet are silent rather than logged at every play.
-    if (engine::AudioController::HasSound(soundId)) engine::AudioController::Play(soundId);
+    if (engine::AudioController::HasSound(soundId)) engine::AudioController::PlaySound(soundId);
 }
 
 void HudPresenter::TriggerReorderAnimation(std::function<void()> done)
