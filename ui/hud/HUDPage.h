@@ -36,6 +36,7 @@ public:
     static inline std::function<void()> s_OnDestroyed;
 
     static HUDPage* Build(engine::Transform* parent);
+    ~HUDPage() override { DetachListeners(); }
     // The loaded HUD page, or none.
     static HUDPage* Current();
 

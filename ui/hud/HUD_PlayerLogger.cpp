@@ -124,6 +124,12 @@ void HUD_PlayerLogger::OnPlayerLoggerActionClicked(LoggerGameActionEvent& elemen
     element.SetLinesVisible(true);
 }
 
+HUD_PlayerLogger::~HUD_PlayerLogger()
+{
+    if (m_GenerationToken) QV_GameData::OnGenerationLevelChanged().Unsubscribe(m_GenerationToken);
+    if (m_OverlayToken) HUDPage::BlackOverlayClicked().Unsubscribe(m_OverlayToken);
+}
+
 void HUD_PlayerLogger::OnDestroy()
 {
     if (m_GenerationToken) QV_GameData::OnGenerationLevelChanged().Unsubscribe(m_GenerationToken);

@@ -18,6 +18,8 @@ namespace UI {
 class HUD_PlayerLogger : public PageBase {
 public:
     static HUD_PlayerLogger* Build(engine::Transform* parent);
+    // The page may go without ever having been shown (so without OnDestroy): it leaves the events here.
+    ~HUD_PlayerLogger() override;
     // The loaded log page, or none.
     static HUD_PlayerLogger* Current();
     static void ToggleLogger();
