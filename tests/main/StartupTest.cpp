@@ -39,6 +39,7 @@
 #include "model/GameState.h"
 #include "model/GameStateBase.h"
 #include "ui/common/GenericPopup.h"
+#include "flow/QV_HumanAgent.h"
 #include "ui/common/PresenterBridge.h"
 #include "ui/common/UIManager.h"
 #include "ui/frontend/OptionPage.h"
@@ -300,7 +301,9 @@ TEST_F(StartupTest, AnAchievementEarnedInAGameShowsItsPopUpAndIsStillUnlockedAft
     ASSERT_TRUE(StartToMainMenu());
     ASSERT_TRUE(AchievementManager::Instance());
     EXPECT_FALSE(AchievementManager::Instance()->IsAchievementActivated(EAchievement::ChangingThePlanet));
-    // Seat 1 is this device's human (decided by its own AI, as no view answers it); its rating starts at 45.
+    // Seat 1 is this device's human, decided by its own AI (the HUD's human presenter is taken away); its rating
+    // starts at 45.
+    UI::PresenterBridge::RegisterView<IHumanAgentPresenter>(nullptr);
     QV_GameInfo::s_DebugReplaceHumansByAI = false;
     QV_CustomSetupData& setup = DebugInitGameCheats::NewGameDataSet();
     setup.CustomPlayers.assign(2, QV_CustomPlayer{});
