@@ -119,7 +119,7 @@ int main(int argc, char** argv) {
                     AppStartup::StartNewGameAtStart(static_cast<int>(seats), static_cast<int>(seed));
                     return std::string();
                 })
-        .Option("--size", {"WxH"}, "the size of --screenshot-page's picture (1280x720 unless given)",
+        .Option("--size", {"WxH"}, "the size of --screenshot-page's picture and of a --script's screen (1280x720 unless given)",
                 [&](const auto& values) {
                     sizeGiven = true;
                     return ParseSize(values[0], width, height);
@@ -171,7 +171,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "solwend: writing the log to %s/Player.log\n", engine::Application::GetPersistentDataPath().c_str());
     } else if (script.empty()) {
         program::ReportPresentation(engine::StartPresentation("Solwend"), quitAfterFrames >= 0);
-    } else if (!engine::StartOffscreenPresentation(1280, 720)) {
+    } else if (!engine::StartOffscreenPresentation(width, height)) {
         return 1;
     }
     AppStartup::RegisterAll();

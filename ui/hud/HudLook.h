@@ -1,5 +1,5 @@
-// The HUD's look lookups in one place: player, resource and parameter colours, the glyphs drawn on the
-// resource discs and the players' shape markers. The shared colour bank and icon set replace these bodies.
+// The HUD's look in one place, over the shared colour bank and icon set: player, resource and parameter colours,
+// their icons, and the shape glyphs written in texts.
 #pragma once
 
 #include <string>
@@ -16,6 +16,10 @@ engine::Color PlayerHighlightColor(EPlayerColor color);
 std::string PlayerColorNameKey(EPlayerColor color);
 // A shape that tells the seats apart without colour (disc, square, triangle, diamond, star).
 std::string PlayerMarkerGlyph(EPlayerColor color);
+// The icon names of the shared icon set.
+std::string PlayerMarkerIcon(EPlayerColor color);
+std::string ResourceIcon(EResourceType type);
+std::string ParameterIcon(EGlobalParameter parameter);
 
 engine::Color ResourceColor(EResourceType type);
 std::string ResourceGlyph(EResourceType type);

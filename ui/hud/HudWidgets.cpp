@@ -1,5 +1,6 @@
 #include "ui/hud/HudWidgets.h"
 
+#include "ui/common/kit/Icons.h"
 #include "ui/hud/HudLook.h"
 
 namespace UI::HudWidgets {
@@ -59,17 +60,11 @@ engine::Button* Button(engine::Transform* parent, const std::string& name, const
 engine::Image* ResourceDisc(engine::Transform* parent, const std::string& name, EResourceType type, float x, float y,
                             float size)
 {
-    engine::Image* disc = Panel(parent, name, HudLook::ResourceColor(type), x, y, size, size, 0.f);
-    disc->shape = type == EResourceType::MegaCredit ? engine::Image::Shape::Circle
-                  : type == EResourceType::Heat || type == EResourceType::Energy ? engine::Image::Shape::Hexagon
-                                                                                : engine::Image::Shape::RoundedRectangle;
-    disc->raycastTarget = false;
-    engine::Text* glyph = engine::UiFactory::CreateText(disc->GetTransform(), HudLook::ResourceGlyph(type),
-                                                        static_cast<int>(size * 0.55f), engine::Color::White(),
-                                                        engine::TextAnchor::MiddleCenter);
-    glyph->fontStyle = engine::Text::FontStyle::Bold;
-    glyph->GetRectTransform()->Stretch();
-    return disc;
+    engine::Image* icon = Panel(parent, name, engine::Color::White(), x, y, size, size, 0.f);
+    icon->sprite = Icons::Sprite(HudLook::ResourceIcon(type));
+    icon->preserveAspect = true;
+    icon->raycastTarget = false;
+    return icon;
 }
 
 engine::Text* ButtonLabel(engine::Button* button)

@@ -22,7 +22,7 @@ engine::Text* Label(engine::Transform* parent, const std::string& name, const st
                     float y, float w, float h, engine::TextAnchor alignment = engine::TextAnchor::MiddleLeft);
 engine::Button* Button(engine::Transform* parent, const std::string& name, const std::string& label, float x, float y,
                        float w, float h, int size = 15);
-// A disc in the resource's colour with its glyph.
+// The resource's icon of the shared set.
 engine::Image* ResourceDisc(engine::Transform* parent, const std::string& name, EResourceType type, float x, float y,
                             float size);
 // The label of a button built by Button.
