@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/LocalizationInterface.h"
@@ -33,6 +34,7 @@
 #include "ui/common/cardview/CardRequirementController.h"
 #include "ui/common/cardview/EffectViews.h"
 #include "ui/common/cardview/RequirementViews.h"
+#include "ui/common/kit/UIDataSets.h"
 
 namespace {
 
@@ -315,6 +317,17 @@ TEST_F(CardViews, ResourceIconsWriteTheirAmountByTheIconGrammar)
         EXPECT_FALSE(icon->IsMultiplierShown());
         EXPECT_FALSE(icon->IsProductionShown());
         Orvo::ResourceManager::Instance()->ReleaseInstance(icon->GetGameObject());
+    }
+    // A placement bonus takes its icon from the resource icon set, with the placement-points flag.
+    auto* bonus = Acquire<ResourceUI>(Pool->Templates()->Small().ResourcePrefab, Canvas->GetTransform());
+    for (auto [type, flag, amount] : {std::tuple{EAllResourceType::MegaCredit, false, 1}, std::tuple{EAllResourceType::VictoryPoint, true, 2}}) {
+        bonus->SetResource(type, false, amount, flag);
+        auto expected = UI::UIDataSets::ResourceIcons().GetResourceIconSpriteByResourceType(type, flag);
+        ASSERT_TRUE(expected && bonus->ResourceImage()->sprite);
+        EXPECT_EQ(bonus->ResourceImage()->sprite->id, expected->id);
+        const bool money = type == EAllResourceType::MegaCredit;
+        EXPECT_EQ((money ? bonus->MoneyText() : bonus->AmountText())->GetText(), std::to_string(amount));
+        EXPECT_EQ(bonus->AmountText()->GetGameObject()->GetActiveSelf(), !money);
     }
 }
 

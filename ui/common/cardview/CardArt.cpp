@@ -19,6 +19,10 @@ SpritePtr TradeFleetIcon() { return UIDataSets::CardResources().TradeFleetIcon()
 SpritePtr HestrelTileIcon() { return UIDataSets::CardResources().HestrelTileIcon(); }
 SpritePtr TradeActionIcon() { return UIDataSets::CardResources().TradeActionIcon(); }
 SpritePtr CardIcon() { return Resource(EResourceType::CardDraw); }
+SpritePtr PlacementIcon(EAllResourceType type, bool placementVictoryPoint)
+{
+    return UIDataSets::ResourceIcons().GetResourceIconSpriteByResourceType(type, placementVictoryPoint);
+}
 
 engine::Color CardColor(ECardColor color) { return UIDataSets::Colors().GetCardColorDefinition(color).MainColor; }
 

@@ -6,6 +6,7 @@
 
 #include "engine/ui/Graphics.h"
 #include "model/QV_CardTypes.h"
+#include "model/QV_PlayerResourceDataBank.h"
 
 namespace UI::Cards::CardArt {
 
@@ -24,6 +25,8 @@ SpritePtr TradeFleetIcon();
 SpritePtr HestrelTileIcon();
 SpritePtr TradeActionIcon();
 SpritePtr CardIcon();
+// The icon of a board resource, reward or parameter, or of the victory points a placement earns.
+SpritePtr PlacementIcon(EAllResourceType type, bool placementVictoryPoint);
 
 // The main colour of a card kind (title band, frame, tag slots).
 engine::Color CardColor(ECardColor color);

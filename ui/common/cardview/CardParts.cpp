@@ -145,6 +145,15 @@ void BaseResourceUI::ConfigureAmountDisplay(int amount, EResourceType type)
     m_ImgResource->sprite = CardArt::Resource(type);
 }
 
+void BaseResourceUI::SetResource(EAllResourceType type, bool isProduction, int amount, bool placementVictoryPoint)
+{
+    ResetInstance();
+    SetTextAmount(amount, type == EAllResourceType::MegaCredit);
+    m_Shown = EResourceType::None;
+    m_ImgResource->sprite = CardArt::PlacementIcon(type, placementVictoryPoint);
+    SetProductionContainerVisibility(isProduction);
+}
+
 void BaseResourceUI::SetTextAmount(int amount, bool forceDisplayText)
 {
     EnsureBuilt();
@@ -223,6 +232,13 @@ void ResourceUI::SetResource(EResourceType type, bool isProduction, int amount)
 {
     BaseResourceUI::SetResource(type, isProduction, amount);
     SetMegaCreditResource(type == EResourceType::MegaCredit, amount);
+    Kit::RebuildNow(this);
+}
+
+void ResourceUI::SetResource(EAllResourceType type, bool isProduction, int amount, bool placementVictoryPoint)
+{
+    BaseResourceUI::SetResource(type, isProduction, amount, placementVictoryPoint);
+    SetMegaCreditResource(type == EAllResourceType::MegaCredit, amount);
     Kit::RebuildNow(this);
 }
 

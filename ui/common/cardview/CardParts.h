@@ -39,6 +39,8 @@ public:
     void SetResource(const QV_ResourceConfig& config);
     virtual void SetResource(EResourceType type, bool isProduction, int amount);
     virtual void ConfigureAmountDisplay(int amount, EResourceType type);
+    // A placement bonus: the icon of the resource (or of the points a placement earns) with its amount.
+    virtual void SetResource(EAllResourceType type, bool isProduction, int amount, bool placementVictoryPoint);
 
     void SetTextAmount(int amount, bool forceDisplayText);
     void SetResourceRedBorderVisibility(bool visible);
@@ -84,6 +86,7 @@ public:
     void SetResource(EResourceType type, ETagType tagMultiplier, bool enableTagRedBorder, bool isProduction, int amount);
     void SetResource(EResourceType type, const std::optional<MultiplierParameter>& multiplier, bool isProduction,
                      int amount);
+    void SetResource(EAllResourceType type, bool isProduction, int amount, bool placementVictoryPoint) override;
     void SetMegaCreditResource(bool isMoney, int amount);
     void SetTagMultiplier(ETagType tag);
     void SetMultiplierParameter(const MultiplierParameter& parameter);
