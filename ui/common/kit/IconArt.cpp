@@ -200,7 +200,7 @@ const std::map<std::string, std::string>& Table()
                          "stroke-linecap=\"round\"/>";
         g["exchange"] = "<path d=\"M20 38 H72 M60 26 L72 38 L60 50 M80 62 H28 M40 50 L28 62 L40 74\" fill=\"none\" "
                         "stroke=\"$G\" stroke-width=\"8\" stroke-linecap=\"round\" stroke-linejoin=\"round\"/>";
-        g["colony"] = "<path d=\"M22 72 A28 28 0 0 1 78 72 Z\" fill=\"$G\"/><path d=\"M16 78 H84\" stroke=\"$G\" "
+        g["outpost"] = "<path d=\"M22 72 A28 28 0 0 1 78 72 Z\" fill=\"$G\"/><path d=\"M16 78 H84\" stroke=\"$G\" "
                       "stroke-width=\"6\" stroke-linecap=\"round\"/><path d=\"M50 44 V20\" stroke=\"$G\" "
                       "stroke-width=\"4\"/><path d=\"M50 20 L64 26 L50 32 Z\" fill=\"$G\"/>";
         g["sum"] = "<path d=\"M70 22 H30 L52 50 L30 78 H70\" fill=\"none\" stroke=\"$G\" stroke-width=\"9\" "

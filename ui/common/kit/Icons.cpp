@@ -107,7 +107,7 @@ const NamedArt s_Projects[] = {
     {static_cast<int>(EStandardProject::City), "skyline"},
     {static_cast<int>(EStandardProject::BufferGas), "chevron"},
     {static_cast<int>(EStandardProject::AirScrapping), "cloud"},
-    {static_cast<int>(EStandardProject::PlaceHestrel), "colony"},
+    {static_cast<int>(EStandardProject::PlaceHestrel), "outpost"},
 };
 const NamedArt s_Milestones[] = {
     {static_cast<int>(EMilestoneType::Terraformer), "chevron"}, {static_cast<int>(EMilestoneType::Mayor), "skyline"},
@@ -209,7 +209,7 @@ std::vector<Design> Designs()
         d.push_back({"Hestrel tiles", Name(type), "EHestrelType." + EnumName(type), Silhouette::Planet,
                      "Hestrel/" + EnumName(type), h.Glyph});
     }
-    d.push_back({"Hestrel tiles", HestrelIcon, "a Hestrel", Silhouette::Disc, "Hestrel/Token", "colony", true});
+    d.push_back({"Hestrel tiles", HestrelIcon, "a Hestrel", Silhouette::Disc, "Hestrel/Token", "outpost", true});
     d.push_back({"Hestrel tiles", HestrelTileIcon, "a Hestrel tile", Silhouette::Planet, "Hestrel/Tile", ""});
     d.push_back({"Hestrel tiles", TradeActionIcon, "a trade", Silhouette::Disc, "Hestrel/Trade", "exchange", true});
     d.push_back({"Scores", Name(EScoreType::AwardsScore), "EScoreType.AwardsScore", Silhouette::Cup, "Award", "sum"});
