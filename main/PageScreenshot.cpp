@@ -78,6 +78,7 @@ int ScreenshotIcons(const std::string& path, int width)
     engine::HeadlessDriver driver;
     engine::Input::Reset();
     UI::UIDataSets::Initialize();
+    LocalizationInterface::Init(std::make_shared<LocalizationSettings>());
     // Lay the sheet out once to learn its height, then draw it at that size.
     float height = 0.f;
     {

@@ -119,6 +119,13 @@ std::vector<TextRun> ParseRichText(std::string_view text, Color baseColor, float
             break;
         }
         std::string_view tag = text.substr(i + 1, close - i - 1);
+        if (tag == "noparse") {
+            // Everything up to the closing tag is text, tags included.
+            std::size_t end = text.find("</noparse>", close + 1);
+            pending += text.substr(close + 1, (end == std::string_view::npos ? text.size() : end) - close - 1);
+            i = end == std::string_view::npos ? text.size() : end + 10;
+            continue;
+        }
         bool known = true;
         auto valueOf = [&](std::string_view name) -> std::string_view {
             return Trim(tag.substr(name.size() + 1));

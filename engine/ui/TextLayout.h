@@ -1,6 +1,6 @@
 // Rich text: the tags <b>, <i>, <u>, <color=...>, <size=N|N%>, <sprite name="id"> (or <sprite=N>) and
-// <link=id> with their closing tags, parsed into styled runs; and the layout of runs into lines within a
-// width, measured by the renderer's fonts (or a fixed-advance stand-in when no renderer is present).
+// <link=id> with their closing tags, and <noparse>...</noparse> around literal text, parsed into styled runs;
+// and the layout of runs into lines within a width, measured by the renderer's fonts (or a fixed-advance stand-in when no renderer is present).
 #pragma once
 
 #include <memory>

@@ -5,6 +5,7 @@
 #include "ui/common/PageRegistry.h"
 #include "ui/common/UICredits.h"
 #include "ui/common/kit/UIDataSets.h"
+#include "ui/common/kit/VictoryPointEffectViews.h"
 
 namespace UI {
 
@@ -12,6 +13,7 @@ void RegisterCommonPages()
 {
     // The colour bank and the icon set, before any page is built.
     UIDataSets::Initialize();
+    BaseVictoryPointEffectUI::RegisterTemplates();
     PageRegistry::Register(EPage::BackgroundPage, [](engine::Transform* parent) { return BackgroundPage::Build(parent); });
     PageRegistry::Register(EPage::BlackOverlay, [](engine::Transform* parent) { return BlackOverlayPage::Build(parent); }, true, true);
     PageRegistry::Register(EPage::CreditPage, [](engine::Transform* parent) { return Orvo::UICredits::Build(parent); });

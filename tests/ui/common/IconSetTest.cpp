@@ -14,6 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/LocalizationInterface.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/render/Display.h"
@@ -184,6 +185,20 @@ TEST_F(IconSet, AnIconInAViewIsRasterisedOncePerSizeInItsBankColour)
     SDL_FreeSurface(s);
     engine::TweenManager::KillAll();
     engine::Display::Close();
+}
+
+TEST_F(IconSet, EveryIconSaysWhatItStandsForInItsTooltip)
+{
+    LocalizationInterface::Init(std::make_shared<LocalizationSettings>());
+    std::vector<std::string> unexplained;
+    for (const auto& entry : Icons::Catalogue()) {
+        const std::string key = Icons::MeaningKey(entry.Name);
+        if (key.empty() || LocalizationInterface::GetLocalizedText(key) == key) unexplained.push_back(entry.Name + " " + key);
+    }
+    EXPECT_TRUE(unexplained.empty()) << ::testing::PrintToString(unexplained);
+    EXPECT_EQ(LocalizationInterface::GetLocalizedText(Icons::MeaningKey(Icons::White(Icons::Name(ETagType::Jovian)))),
+              LocalizationInterface::GetLocalizedText("Card/tag_Jovian"));
+    EXPECT_EQ(Icons::MeaningKey("cards/art_007"), "");
 }
 
 TEST_F(IconSet, TheSheetShowsEveryIconWithItsMeaning)

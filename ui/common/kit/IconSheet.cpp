@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "app/LocalizationInterface.h"
 #include "engine/ui/UiFactory.h"
 #include "ui/common/kit/Icons.h"
 #include "ui/common/kit/UIDataSets.h"
@@ -41,8 +42,11 @@ float Build(engine::Transform* parent, float width)
         engine::Image* small = Icons::Create(cell, "Small", entry.Name, SmallIconSize);
         Place(small->GetRectTransform(), (CellWidth + IconSize) / 2 - 4.f, 4.f + IconSize - SmallIconSize,
               SmallIconSize, SmallIconSize);
-        std::string label = entry.Meaning.substr(entry.Meaning.find('.') == std::string::npos ? 0
-                                                                                              : entry.Meaning.find('.') + 1);
+        // What the icon means in the current language, else its enumeration member.
+        const std::string key = Icons::MeaningKey(entry.Name);
+        std::string label = key.empty() ? std::string() : LocalizationInterface::GetLocalizedText(key);
+        if (label.empty() || label == key)
+            label = entry.Meaning.substr(entry.Meaning.find('.') == std::string::npos ? 0 : entry.Meaning.find('.') + 1);
         engine::Text* text = CreateText(cell, label, 13, UIDataSets::Color("Text/Muted"), engine::TextAnchor::UpperCenter);
         text->bestFit = true;
         text->bestFitMinSize = 9;

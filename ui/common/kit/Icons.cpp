@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cstdio>
+#include <map>
 
 #include "engine/ui/SvgLibrary.h"
 #include "engine/ui/UiFactory.h"
@@ -227,6 +228,60 @@ std::vector<Design> Designs()
 
 int g_RegisteredGeneration = -1;
 
+const char* ProjectKey(EStandardProject p)
+{
+    switch (p) {
+    case EStandardProject::SellPatents: return "Board/sp_sellpatent_title";
+    case EStandardProject::PowerPlant: return "Board/sp_powerplant_title";
+    case EStandardProject::Asteroid: return "Board/sp_asteroid_title";
+    case EStandardProject::Aquifer: return "Board/sp_aquifer_title";
+    case EStandardProject::Greenery: return "Board/sp_greenery_title";
+    case EStandardProject::City: return "Board/sp_city_title";
+    case EStandardProject::BufferGas: return "Board/sp_buffergas_title";
+    case EStandardProject::AirScrapping: return "Board/sp_air_scrapping_title";
+    case EStandardProject::PlaceHestrel: return "Board/sp_hestrel_title";
+    case EStandardProject::NONE: break;
+    }
+    return "";
+}
+
+// Icon name to the key of its meaning, built with the catalogue.
+const std::map<std::string, std::string>& MeaningKeys()
+{
+    static const std::map<std::string, std::string> keys = [] {
+        std::map<std::string, std::string> k;
+        for (const auto& r : s_Resources) k[Name(r.Type)] = "Icon/res_" + EnumName(r.Type);
+        k["vp/Placement"] = "Icon/vp_Placement";
+        k["bonus/Cost"] = "Icon/bonus_Cost";
+        for (const auto& t : s_Tags) k[Name(t.Type)] = "Card/tag_" + EnumName(t.Type);
+        for (const auto& t : s_Tiles) k[Name(t.Type)] = "Tooltip/Tile_" + EnumName(t.Type);
+        k[Name(EGlobalParameter::TemperatureLevel)] = "Tooltip/Temperature_title";
+        k[Name(EGlobalParameter::OxygenLevel)] = "Tooltip/Oxygen_title";
+        k[Name(EGlobalParameter::DroviaScale)] = "Tooltip/Drovia_scale_title";
+        for (const auto& p : s_Projects) k[Name(static_cast<EStandardProject>(p.Value))] = ProjectKey(static_cast<EStandardProject>(p.Value));
+        for (const auto& m : s_Milestones)
+            k[Name(static_cast<EMilestoneType>(m.Value))] = "Board/ms_" + Lower(EnumName(static_cast<EMilestoneType>(m.Value))) + "_title";
+        for (const auto& a : s_Awards)
+            k[Name(static_cast<EAwardType>(a.Value))] = "Board/award_" + Lower(EnumName(static_cast<EAwardType>(a.Value))) + "_title";
+        for (const auto& h : s_Hestrels) k[Name(static_cast<EHestrelType>(h.Value))] = "Hestrels/cardname_" + std::to_string(h.Value);
+        k[HestrelIcon] = "Icon/hestrel_Hestrel";
+        k[HestrelTileIcon] = "Icon/hestrel_Tile";
+        k[TradeActionIcon] = "Tooltip/Trade_title";
+        k[Name(EScoreType::AwardsScore)] = "Icon/score_AwardsScore";
+        k[Name(EScoreType::MilestonesScore)] = "Icon/score_MilestonesScore";
+        k[Name(EScoreType::FinalScore)] = "Icon/score_FinalScore";
+        for (const auto& e : s_Eras) k[Name(static_cast<ECardEra>(e.Value))] = "Icon/era_" + EnumName(static_cast<ECardEra>(e.Value));
+        for (ECorporationType c : s_Corporations) {
+            k[Name(c)] = "Corporation/cardname_" + TwoDigits(static_cast<int>(c));
+            k[CorporationTab(c)] = k[Name(c)];
+        }
+        for (int seat = 0; seat <= static_cast<int>(EPlayerColor::None); ++seat)
+            k[Name(static_cast<EPlayerColor>(seat))] = "Menus/color_" + EnumName(static_cast<EPlayerColor>(seat));
+        return k;
+    }();
+    return keys;
+}
+
 }  // namespace
 
 std::string Name(EResourceType resource)
@@ -326,6 +381,13 @@ std::string Name(EScoreType score)
 std::string Name(ECardEra era) { return era == ECardEra::None ? std::string() : "icons/era_" + Lower(EnumName(era)); }
 std::string Name(EPlayerColor seat) { return "seat/" + EnumName(seat); }
 
+std::string MeaningKey(const std::string& name)
+{
+    const std::string plain = name.rfind("white/", 0) == 0 ? name.substr(6) : name;
+    auto it = MeaningKeys().find(plain);
+    return it == MeaningKeys().end() ? std::string() : it->second;
+}
+
 std::string White(const std::string& name) { return name.empty() ? name : "white/" + name; }
 
 std::string SpriteId(const std::string& name) { return engine::SvgLibrary::SpriteId(name); }
@@ -383,12 +445,19 @@ void RegisterAll()
     g_RegisteredGeneration = UIDataSets::Generation();
 }
 
+void Show(engine::Image* image, std::shared_ptr<engine::Sprite> sprite)
+{
+    if (!image) return;
+    image->color = sprite ? engine::Color::White() : engine::Color::Clear();
+    image->sprite = std::move(sprite);
+}
+
 engine::Image* Create(engine::Transform* parent, const std::string& objectName, const std::string& icon, float size)
 {
     engine::RectTransform* rect = engine::UiFactory::CreateRect(objectName, parent);
     engine::UiFactory::Place(rect, 0.f, 0.f, size, size);
     auto* image = rect->GetGameObject()->AddComponent<engine::Image>();
-    image->sprite = Sprite(icon);
+    Show(image, Sprite(icon));
     image->preserveAspect = true;
     image->raycastTarget = false;
     return image;

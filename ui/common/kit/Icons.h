@@ -50,6 +50,10 @@ inline const std::string HestrelTileIcon = "hestrel/Tile";
 inline const std::string TradeActionIcon = "hestrel/Trade";
 inline const std::string TradeFleetIcon = "res/TradeFleet";
 
+// The text key of what an icon stands for ("Steel", "Building tag", "Mayor"...), for its tooltip; empty for a
+// name that is no icon of the set.
+std::string MeaningKey(const std::string& name);
+
 struct Entry {
     std::string Category;  // "Resources", "Tags", "Tiles", ...
     std::string Name;
@@ -59,7 +63,9 @@ struct Entry {
 // category, in the order of the enumerations.
 const std::vector<Entry>& Catalogue();
 
-// An image drawing an icon, size x size canvas units, placed at the top left of its parent.
+// Puts a sprite on an image; no sprite leaves the image empty (not a blank square).
+void Show(engine::Image* image, std::shared_ptr<engine::Sprite> sprite);
+// An image drawing an icon, size x size canvas units, placed at the top left of its parent (empty for no name).
 engine::Image* Create(engine::Transform* parent, const std::string& objectName, const std::string& icon, float size);
 
 }  // namespace UI::Icons
