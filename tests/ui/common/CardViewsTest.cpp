@@ -23,6 +23,7 @@
 #include "engine/render/Startup.h"
 #include "engine/ui/Tween.h"
 #include "engine/ui/UiFactory.h"
+#include "flow/GameManager.h"
 #include "model/ContentDatabase.h"
 #include "model/QV_CardDataSet.h"
 #include "model/QV_EnumNames.h"
@@ -30,6 +31,8 @@
 #include "ui/common/cardview/ActionViews.h"
 #include "ui/common/cardview/CardActionController.h"
 #include "ui/common/cardview/CardEffectController.h"
+#include "ui/common/cardview/CardInfoElements.h"
+#include "ui/common/PresenterBridge.h"
 #include "ui/common/cardview/CardPool.h"
 #include "ui/common/cardview/CardRequirementController.h"
 #include "ui/common/cardview/EffectViews.h"
@@ -522,6 +525,96 @@ TEST_F(CardViews, CorporationBadgesWriteTheRuleOfTheirPoints)
     }
     vp->ConfigureVictoryPoints(nullptr);
     EXPECT_FALSE(holder->GetActiveSelf());
+}
+
+// The tabs' resource panels as the HUD keeps them: the resources shown now.
+class ResourcePanels : public IPlayerTabsResourcePanels {
+public:
+    std::vector<EResourceType> Shown;
+    void ShowResourcePanel(const std::vector<QV_StolenResourceStructure>& resources) override
+    {
+        Shown.clear();
+        for (const auto& r : resources) Shown.push_back(r.resourceType);
+    }
+    void HideResourcePanel() override { Shown.clear(); }
+};
+
+using UI::CardInfoTooltipPanel;
+
+// An action row: the base element with its tooltip mode.
+class TestInfoElement : public BaseCardInfoElement {
+public:
+    CardInfoTooltipPanel::ECardInfoTooltipMode GetCardInfoTooltipMode() const override
+    {
+        return CardInfoTooltipPanel::ECardInfoTooltipMode::Action;
+    }
+};
+
+TEST_F(CardViews, InfoRowsShowTheirHighlightTooltipAndTheResourcePanelsOfWhatTheCardTakes)
+{
+    // A card whose action spends animals taken from any card.
+    auto rules = std::make_shared<QV_GameDataSet>();
+    auto set = std::make_shared<QV_ProjectCardDataSet>();
+    auto card = std::make_shared<QV_ProjectCardData>();
+    card->CardId = 9001;
+    auto spend = std::make_shared<SpendToGainAction>();
+    auto take = std::make_shared<ModifyResourceQuantityAction>();
+    take->Parameters = ResourceActionParameters(EResourceType::Animal, -1, false);
+    take->Parameters.CardResourceTarget = ECardResourceTarget::AnyCard;
+    spend->SpendingActions = {take};
+    card->Actions = {spend};
+    set->Cards.push_back(card);
+    set->RebuildCardsInfo();
+    rules->Cards.Sets.push_back(set);
+    auto* games = engine::GameObject::Create("Games")->AddComponent<GameManager>();
+    games->DataSet = rules;
+    ResourcePanels panels;
+    UI::PresenterBridge::RegisterView<IPlayerTabsResourcePanels>(&panels);
+
+    engine::GameObject* row = engine::GameObject::Create("Row", Canvas->GetTransform());
+    row->AddComponent<engine::RectTransform>();
+    auto* element = row->AddComponent<TestInfoElement>();
+    element->m_SelectionHighlight = engine::GameObject::Create("Highlight", row->GetTransform());
+    auto* tooltip = CardInfoTooltipPanel::Build(Canvas->GetTransform());
+    engine::PointerEventData pointer;
+    for (CardInfoTooltipPanel* panel : {tooltip, static_cast<CardInfoTooltipPanel*>(nullptr)}) {
+        element->Initialize(9001, 1, panel);
+        EXPECT_FALSE(element->m_SelectionHighlight->GetActiveSelf());
+        element->OnPointerEnter(pointer);
+        EXPECT_TRUE(element->m_SelectionHighlight->GetActiveSelf()) << "the highlight shows with or without a tooltip";
+        EXPECT_EQ(panels.Shown, std::vector<EResourceType>{EResourceType::Animal});
+        if (panel) {
+            EXPECT_TRUE(panel->GetGameObject()->GetActiveSelf());
+        }
+        element->OnPointerExit(pointer);
+        EXPECT_FALSE(element->m_SelectionHighlight->GetActiveSelf());
+        EXPECT_TRUE(panels.Shown.empty());
+        if (panel) {
+            EXPECT_FALSE(panel->GetGameObject()->GetActiveSelf());
+        }
+    }
+    // While the row lowers a cost, hovering shows neither the tooltip nor the highlight.
+    element->Initialize(9001, 1, tooltip);
+    element->SetDecreasingCost(true);
+    element->OnPointerEnter(pointer);
+    EXPECT_FALSE(element->m_SelectionHighlight->GetActiveSelf());
+    EXPECT_FALSE(tooltip->GetGameObject()->GetActiveSelf());
+    UI::PresenterBridge::RegisterView<IPlayerTabsResourcePanels>(nullptr);
+    games->DataSet = Authored().DataSet;
+
+    // The victory-point row of a corporation says the corporation's victory points.
+    int corporation = 0;
+    for (const auto& c : Authored().DataSet->CorporationDataSet->Cards)
+        if (c && c->VictoryPointEffect) corporation = c->CardId;
+    ASSERT_LT(corporation, 0);
+    engine::GameObject* vpRow = engine::GameObject::Create("VictoryPoints", Canvas->GetTransform());
+    vpRow->AddComponent<engine::RectTransform>();
+    auto* vp = vpRow->AddComponent<CardVictoryPointsElement>();
+    vp->m_CardVPDescription = CardViewKit::Label(vpRow->GetTransform(), "Description", 13);
+    const QV_CardData* data = Authored().DataSet->CorporationDataSet->GetCardById(corporation);
+    vp->Initialize(corporation, 1, data->VictoryPointEffect.get(), nullptr);
+    EXPECT_EQ(vp->m_CardVPDescription->GetText(), data->GetLocalizedVictoryPointDescription());
+    EXPECT_FALSE(vp->m_CardVPDescription->GetText().empty());
 }
 
 }  // namespace

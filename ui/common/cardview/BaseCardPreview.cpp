@@ -15,6 +15,7 @@
 #include "model/QV_GameDataSet.h"
 #include "ui/common/cardview/CardPool.h"
 #include "ui/common/cardview/CardRequirementController.h"
+#include "ui/common/kit/TooltipTrigger.h"
 
 namespace UI::Cards {
 namespace Kit = CardViewKit;
@@ -319,6 +320,9 @@ void BaseCardPreview::HideInteractives()
     SetInteractable(false);
     ShowSelectButton(false);
     Kit::Show(m_BtnDeselect, false);
+    std::vector<UI::TooltipTrigger*> triggers;
+    GetGameObject()->GetComponentsInChildren(triggers, true);
+    for (UI::TooltipTrigger* trigger : triggers) trigger->SetEnabled(false);
 }
 
 void BaseCardPreview::SetDraftCardSelected(bool isSelected)
