@@ -6,16 +6,10 @@
 #include <vector>
 
 #include "actions/PlayerAction.h"
-#include "engine/core/MonoBehaviour.h"
 #include "engine/ui/Graphics.h"
+#include "ui/common/kit/TogglePanel.h"
 
 namespace UI {
-
-// A TogglePanel shows or hides its own object.
-class TogglePanel : public engine::MonoBehaviour {
-public:
-    virtual void ShowPanel(bool show) { GetGameObject()->SetActive(show); }
-};
 
 class TooltipPanel : public TogglePanel {
 public:
