@@ -4,11 +4,14 @@
 
 #include <SDL.h>
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -153,10 +156,27 @@ protected:
     engine::Canvas* Canvas = nullptr;
 };
 
+// The id of every project card file under assets/cards, whichever set lists it.
+std::vector<int> AuthoredProjectCardIds()
+{
+    std::vector<int> ids;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(std::filesystem::path(engine::Assets::GetRoot()) / "cards")) {
+        if (entry.path().extension() != ".json") continue;
+        std::ifstream in(entry.path());
+        const nlohmann::json file = nlohmann::json::parse(in, nullptr, false);
+        if (file.is_object() && file.value("$type", "") == "QV_ProjectCardData") ids.push_back(file.value("CardId", 0));
+    }
+    return ids;
+}
+
 TEST_F(CardViews, EveryAuthoredCardAndCorporationBuildsSmallAndBigWithNoErrorAndNoTextPastItsBox)
 {
     const std::vector<int> ids = Pool->CardListId();
     ASSERT_GT(ids.size(), 300u);
+    const std::vector<int> authored = AuthoredProjectCardIds();
+    ASSERT_GT(authored.size(), 300u);
+    for (int id : authored)
+        EXPECT_NE(std::find(ids.begin(), ids.end(), id), ids.end()) << "card " << id << " is authored but the pool cannot show it";
     int corporations = 0;
     for (int id : ids) {
         corporations += id < 0;
