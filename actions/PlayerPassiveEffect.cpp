@@ -46,6 +46,7 @@ void PlayerPassiveEffect::Reset()
     CardID = 0;
     TriggerCount = 0;
     FiredCount = 0;
+    TriggeredCount = 0;
     // Handlers still held by copies of model objects stay dead; the next use subscribes new ones.
     m_Alive = std::make_shared<bool>(true);
 }
@@ -114,7 +115,9 @@ void PlayerPassiveEffect::AddPlayerAction(PlayerAction* action)
 
 void PlayerPassiveEffect::TriggerEffect(int count)
 {
-    if (count > 0) TriggerCount += count;
+    if (count <= 0) return;
+    TriggerCount += count;
+    if (IsCounting()) TriggeredCount += count;
 }
 
 bool PlayerPassiveEffect::HasBeenAddedToPassiveBank() const

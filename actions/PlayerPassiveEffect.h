@@ -35,8 +35,10 @@ public:
     int CardID = 0;
     int TriggerCount = 0;
     int PlayerID = 0;
-    // How many times its reactions were played in this game (statistics; no rule reads it).
+    // How many times its reactions were played, and how many live triggers it counted, in this game (statistics;
+    // no rule reads them).
     int FiredCount = 0;
+    int TriggeredCount = 0;
 
     virtual std::string ClassName() const = 0;
     // The effect's own AI worth, added to that of its created actions.

@@ -101,6 +101,9 @@ CorporationPowerWatch::Seat CorporationPowerWatch::Report(int seat) const
             ++installed;
             if (!effect->CreatedPlayerActions().empty()) ++report.Powers;
             report.Firings += effect->FiredCount;
+            if (effect->TriggeredCount > 0 && effect->FiredCount == 0)
+                Append(report.Idle, effect->ClassName() + " (triggered " + std::to_string(effect->TriggeredCount) +
+                                        " times, never played)");
         }
     int authored = 0;
     for (const auto& effect : definition->Effects) authored += effect != nullptr;

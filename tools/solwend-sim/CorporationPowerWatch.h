@@ -1,6 +1,6 @@
 // Follows each seat's corporation powers through a live game: the uses of its repeatable action, read from the
 // seat's blue-action tracker once per generation, and the chances it had (a generation it passed with the action
-// still playable). A power that had a chance and never fired is a missing rule.
+// still playable; a counted trigger of an effect). A power that had a chance and never fired is a missing rule.
 #pragma once
 
 #include <map>
