@@ -241,7 +241,6 @@ public:
         void OnCoroutineRemoved(ResourceCoroutine* coroutine);
 
         bool m_freezed = false;
-        bool m_listening = false;
         AHashSet<AsyncOperationHandle, OperationComparer, OperationComparer> m_operations;
         AHashSet<ResourceCoroutine*> m_coroutines;
     };

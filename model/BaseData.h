@@ -23,7 +23,8 @@ public:
         if (!copy) {
             return nullptr;
         }
-        if (typeid(*copy) != typeid(T)) {
+        const BaseData& made = *copy;
+        if (typeid(made) != typeid(T)) {
             Orvo::Log::Error("BaseData.Copy: the copy of " + ToString() + " is not a " + TypeName(typeid(T)));
             return nullptr;
         }
