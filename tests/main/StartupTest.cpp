@@ -253,7 +253,7 @@ TEST_F(StartupTest, ASavedLocalGameLoadsIntoTheGameSceneAndPlaysOnByTheSeatsAI)
         for (const auto& line : lines) named += line.find("no view registered for " + view + ";") != std::string::npos;
         EXPECT_LE(named, 1) << view;
     }
-    for (const char* missing : {"ICardPagePresenter", "IGameBoardView"}) {
+    for (const char* missing : {"ICardPagePresenter"}) {
         EXPECT_LT(IndexOf(std::string("no view registered for ") + missing + ";"), lines.size()) << missing;
     }
     for (const auto& line : lines) EXPECT_EQ(line.find("[FATAL"), std::string::npos) << line;

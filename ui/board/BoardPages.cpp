@@ -1,8 +1,9 @@
 #include "ui/board/BoardPages.h"
 
+#include "ui/board/BoardPresenter.h"
+
 namespace UI {
 
-// Each page of this library adds its PageRegistry entry and its bridge view here.
-void RegisterBoardPages() {}
+void RegisterBoardPages() { BoardPresenter::Register(); }
 
 }  // namespace UI

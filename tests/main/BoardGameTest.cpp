@@ -1,0 +1,261 @@
+// The planet board of a real running game, driven as a player would: a new local game is started from a seed in
+// the real program's scenes, drawn offscreen, and the human seat places a greenery, a city and an ocean by clicking
+// highlighted cells. The rules board must then hold those tiles; a click on a dimmed cell, a press begun over the
+// interface and a drag over the board place nothing.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "engine/audio/AudioController.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
+#include "engine/render/Display.h"
+#include "engine/render/Startup.h"
+#include "engine/render/UiDriver.h"
+#include "engine/ui/Tween.h"
+#include "flow/GameFlow.h"
+#include "flow/GameManager.h"
+#include "flow/QV_Game.h"
+#include "flow/QV_GameInfo.h"
+#include "flow/QV_Player.h"
+#include "foundation/FoundationTypes.h"
+#include "foundation/ThreadManager.h"
+#include "main/LocalGameLauncher.h"
+#include "main/Startup.h"
+#include "actions/PlayerActionBank.h"
+#include "model/QV_GameBoardData.h"
+#include "model/QV_GameData.h"
+#include "model/QV_PlayerResourceDataBank.h"
+#include "saves/SaveManager.h"
+#include "ui/board/HexagonalBoard.h"
+#include "ui/common/GenericPopup.h"
+#include "ui/common/PresenterBridge.h"
+#include "ui/common/UIManager.h"
+#include "ui/hud/HUDPage.h"
+#include "ui/hud/HUD_EndTurnPanel.h"
+#include "ui/hud/HUD_PlayerTab.h"
+#include "ui/hud/HUD_PlayerTabs.h"
+
+namespace {
+namespace fs = std::filesystem;
+using UI::HexagonalBoard;
+using UI::HexagonalBoardTile;
+
+class BoardGameTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dataDir = fs::temp_directory_path() / ("solwend-board-" + std::to_string(::getpid()) + "-" +
+                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dataDir);
+        fs::create_directories(dataDir);
+        ::setenv("SOLWEND_DATA_DIR", dataDir.c_str(), 1);
+        Fennick::SaveModule::SaveManager::ForgetHeldFiles();
+        engine::Input::Reset();
+        Orvo::ThreadManager::Initialize();
+        driver = std::make_unique<engine::HeadlessDriver>();
+        ASSERT_TRUE(engine::StartOffscreenPresentation(1280, 720));
+        engine::AudioController::Initialize(std::make_unique<engine::NullAudioDevice>());
+        Orvo::RegisterFoundationTypes();
+        UI::GenericPopup::ClearQueue();
+        AppStartup::RegisterAll();
+        engine::SceneManager::RegisterScene("Boot", AppStartup::BuildBootScene);
+        engine::SceneManager::LoadScene("Boot");
+        ui = std::make_unique<engine::UiDriver>([this] { driver->Step(); });
+    }
+    void TearDown() override
+    {
+        if (QV_Game* game = Game(); game && game->GameFlow) game->GameFlow->Stop();
+        ui.reset();
+        UI::PresenterBridge::Uninstall();
+        engine::TweenManager::KillAll();
+        engine::Display::Close();
+        driver.reset();
+        engine::AudioController::Shutdown();
+        engine::Input::Reset();
+        Fennick::SaveModule::SaveManager::ForgetHeldFiles();
+        ::unsetenv("SOLWEND_DATA_DIR");
+        if (!std::getenv("SOLWEND_KEEP_TEST_DATA")) fs::remove_all(dataDir);
+    }
+
+    void StartGame(int seats, int seed)
+    {
+        ASSERT_TRUE(ui->WaitUntil([] {
+            UI::UIManager* pages = UI::UIManager::Instance();
+            return pages && pages->IsPageInStack(EPage::MainMenuPage);
+        }, 900));
+        UI::PresenterBridge::SkipAnimationSetting = [](bool) { return true; };
+        std::string error;
+        ASSERT_TRUE(AppStartup::CreateNewLocalGame(seats, seed, error)) << error;
+        ASSERT_TRUE(AppStartup::ResumeLatestLocalGame());
+        ASSERT_TRUE(WaitForMyAction()) << "the human seat was never asked for an action";
+        ASSERT_NE(HexagonalBoard::Current(), nullptr);
+        ASSERT_TRUE(HexagonalBoard::Current()->IsBuilt());
+    }
+    static QV_Game* Game() { return GameManager::Instance() ? GameManager::Instance()->Game() : nullptr; }
+    static QV_PlayerBoardData* Me() { return Game() ? Game()->GameData->GetPlayerBoardData(1) : nullptr; }
+    static QV_Player* MySeat() { return Game() ? Game()->GameInfo->GetPlayerWithLocalId(1) : nullptr; }
+    static QV_GameBoardData& Rules() { return *Game()->GameData->BoardData; }
+    bool WaitForMyAction(int frames = 6000)
+    {
+        return ui->WaitUntil([] {
+            UI::HUDPage* hud = UI::HUDPage::Current();
+            QV_Player* me = MySeat();
+            UI::HUD_PlayerTab* tab = hud && hud->PlayerTabs() ? hud->PlayerTabs()->GetHudPlayer(1) : nullptr;
+            return tab && me && tab->EndTurnPanel()->IsEnabled() && hud->HasFunctionalitiesEnabled() &&
+                   Game()->GetCurrentPlayerLocalId() == 1 &&
+                   me->NbActionsLeft() > 0 && !Game()->GameFlow->IsPaused;
+        }, frames);
+    }
+    bool Click(const std::string& target)
+    {
+        const bool done = ui->WaitFor(target, 240) && ui->Click(target);
+        EXPECT_TRUE(done) << target << ": " << ui->LastError();
+        ui->Wait(3);
+        return done;
+    }
+    static void Give(EResourceType type, int quantity)
+    {
+        (*Me()->ResourceBank)[type]->SetQuantityValue(quantity, true);
+        if (auto* bank = dynamic_cast<PlayerActionBank*>(Me()->PlayerActionBank.get())) bank->ResetAllActionCachedValues();
+    }
+    static std::set<int> Highlighted()
+    {
+        std::set<int> ids;
+        for (const auto& [id, tile] : HexagonalBoard::Current()->Grid())
+            if (tile->IsHighlighted()) ids.insert(id);
+        return ids;
+    }
+    static std::string TileName(int id) { return HexagonalBoard::Current()->Grid().at(id)->GetGameObject()->GetName(); }
+    static engine::Vector2 TileCentre(int id)
+    {
+        return dynamic_cast<engine::RectTransform*>(HexagonalBoard::Current()->Grid().at(id)->GetTransform())->GetScreenRect().center();
+    }
+    static const QV_GridTileData* Placed(int id) { return Rules().GetGridElementByID(id)->PlacedTile(); }
+    static void Mouse(Uint32 type, engine::Vector2 p)
+    {
+        SDL_Event e{};
+        e.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            e.motion.x = static_cast<Sint32>(p.x);
+            e.motion.y = static_cast<Sint32>(p.y);
+        } else {
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+            e.button.x = static_cast<Sint32>(p.x);
+            e.button.y = static_cast<Sint32>(p.y);
+        }
+        SDL_PushEvent(&e);
+    }
+    // Opens a standard project that places a tile, confirms it, and waits for the highlighted cells.
+    std::set<int> StartStandardProject(const std::string& name)
+    {
+        Give(EResourceType::MegaCredit, 80);
+        ui->Wait(5);
+        Click("\"Standard projects\"");
+        Click("StandardProject_" + name + "/UseButton");
+        Click("YesButton");
+        EXPECT_TRUE(ui->WaitUntil([] { return !Highlighted().empty(); }, 600)) << name << ": no cell highlighted";
+        return Highlighted();
+    }
+    // The first cell of the list that the rules board leaves free and the view does not highlight.
+    static int DimmedFreeCell(const std::set<int>& highlighted)
+    {
+        for (const auto& [id, tile] : HexagonalBoard::Current()->Grid())
+            if (!highlighted.count(id) && !Placed(id)) return id;
+        return -1;
+    }
+
+    fs::path dataDir;
+    std::unique_ptr<engine::HeadlessDriver> driver;
+    std::unique_ptr<engine::UiDriver> ui;
+};
+
+TEST_F(BoardGameTest, TheHumanPlacesAGreeneryACityAndAnOceanByClickingHighlightedCells)
+{
+    StartGame(3, 9);
+    ASSERT_EQ(HexagonalBoard::Current()->Grid().size(), Rules().AllTileSlots().size());
+    EXPECT_TRUE(Highlighted().empty());
+
+    // Greenery: the legal cells glow, the others are veiled.
+    const std::set<int> greenery = StartStandardProject("Greenery");
+    ASSERT_FALSE(greenery.empty());
+    for (int id : greenery) EXPECT_TRUE(Rules().GetGridElementByID(id)->IsAvailableForPlayer(1)) << id;
+    const int dimmed = DimmedFreeCell(greenery);
+    ASSERT_GE(dimmed, 0);
+    EXPECT_TRUE(HexagonalBoard::Current()->Grid().at(dimmed)->Graphic()->Dimmed);
+    const int target = *greenery.begin();
+
+    // A click on a dimmed cell does nothing.
+    Click(TileName(dimmed));
+    ui->Wait(30);
+    EXPECT_EQ(Placed(dimmed), nullptr);
+    EXPECT_EQ(Highlighted(), greenery) << "the placement still waits";
+
+    // A press begun over the interface and released over a highlighted cell does nothing.
+    engine::Vector2 button;
+    ASSERT_TRUE(ui->PointOf("HUDPage/PlayerTray", button));
+    Mouse(SDL_MOUSEMOTION, button);
+    ui->Wait(1);
+    Mouse(SDL_MOUSEBUTTONDOWN, button);
+    ui->Wait(2);
+    Mouse(SDL_MOUSEMOTION, TileCentre(target));
+    ui->Wait(2);
+    Mouse(SDL_MOUSEBUTTONUP, TileCentre(target));
+    ui->Wait(30);
+    EXPECT_EQ(Placed(target), nullptr) << "a press begun on the interface placed a tile";
+
+    // A drag over the board pans it and places nothing.
+    const engine::Vector2 before = TileCentre(target);
+    ASSERT_TRUE(ui->Drag(TileName(target), 90.f, 0.f));
+    ui->Wait(60);
+    EXPECT_EQ(Placed(target), nullptr) << "a drag placed a tile";
+    EXPECT_GT(TileCentre(target).x, before.x + 30.f) << "the drag did not pan the board";
+
+    // A click on a highlighted cell places the greenery there, owned by the seat.
+    Click(TileName(target));
+    ASSERT_TRUE(ui->WaitUntil([&] { return Placed(target) != nullptr; }, 600)) << "no greenery placed";
+    EXPECT_EQ(Placed(target)->TileType, EGridTileType::Greenery);
+    EXPECT_EQ(Placed(target)->OwnerID, 1);
+    ASSERT_TRUE(ui->WaitUntil([] { return Highlighted().empty(); }, 120));
+    EXPECT_EQ(HexagonalBoard::Current()->Grid().at(target)->CurrentTileType(), EGridTileType::Greenery);
+
+    // City: the view's highlights are the rules' city cells.
+    const std::set<int> cities = StartStandardProject("City");
+    std::set<int> legal;
+    for (const QV_GridSlotTileData* slot : Rules().GetAvailableCitySlots(1)) legal.insert(slot->TileID());
+    EXPECT_EQ(cities, legal);
+    const int city = *cities.rbegin();
+    Click(TileName(city));
+    ASSERT_TRUE(ui->WaitUntil([&] { return Placed(city) != nullptr; }, 600)) << "no city placed";
+    EXPECT_EQ(Placed(city)->TileType, EGridTileType::City);
+    EXPECT_EQ(Placed(city)->OwnerID, 1);
+
+    // The other seats play; on the next turn an ocean goes on a highlighted ocean area.
+    ASSERT_TRUE(ui->WaitUntil([] { return MySeat()->NbActionsLeft() == 0 || Game()->GetCurrentPlayerLocalId() != 1; }, 600));
+    if (Game()->GetCurrentPlayerLocalId() == 1) Click("Tab_Player_1/EndTurnButton");
+    ASSERT_TRUE(ui->WaitUntil([] { return Game()->GetCurrentPlayerLocalId() != 1; }, 600));
+    ASSERT_TRUE(WaitForMyAction()) << "the turn never came back";
+    const std::set<int> oceans = StartStandardProject("Aquifer");
+    for (int id : oceans) EXPECT_TRUE(Rules().GetGridElementByID(id)->IsOfType(EGridTileType::Ocean)) << id;
+    const int ocean = *oceans.begin();
+    Click(TileName(ocean));
+    ASSERT_TRUE(ui->WaitUntil([&] { return Placed(ocean) != nullptr; }, 600)) << "no ocean placed";
+    EXPECT_EQ(Placed(ocean)->TileType, EGridTileType::Ocean);
+    EXPECT_EQ(HexagonalBoard::Current()->Grid().at(ocean)->CurrentTileType(), EGridTileType::Ocean);
+
+    // Every tile the rules board holds shows on its cell.
+    ui->Wait(10);
+    for (const auto& [id, tile] : HexagonalBoard::Current()->Grid()) {
+        const QV_GridTileData* placed = Placed(id);
+        EXPECT_EQ(tile->HasSpawnedObject(), placed != nullptr) << id;
+    }
+    ui->Screenshot((dataDir / "board.png").string());
+}
+
+}  // namespace

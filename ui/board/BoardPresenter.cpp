@@ -1,0 +1,176 @@
+#include "ui/board/BoardPresenter.h"
+
+#include <algorithm>
+
+#include "flow/GameManager.h"
+#include "flow/QV_Game.h"
+#include "model/GameActionEvent.h"
+#include "model/QV_GameData.h"
+#include "model/QV_PlayerBoardData.h"
+#include "model/QV_PlayerResourceDataBank.h"
+#include "ui/board/HexagonalBoard.h"
+#include "ui/common/GenericPopup.h"
+#include "ui/common/PresenterBridge.h"
+#include "ui/common/kit/UIDataSets.h"
+
+namespace UI {
+
+namespace {
+HexagonalBoard* Board()
+{
+    HexagonalBoard* board = HexagonalBoard::Current();
+    return board && board->IsBuilt() ? board : nullptr;
+}
+
+HexagonalBoardTile* Tile(int tileId)
+{
+    HexagonalBoard* board = Board();
+    return board && board->IsBoardTileIDValid(tileId) ? board->GetTileByID(tileId) : nullptr;
+}
+}  // namespace
+
+BoardPresenter& BoardPresenter::Instance()
+{
+    static BoardPresenter s_Presenter;
+    return s_Presenter;
+}
+
+void BoardPresenter::Register()
+{
+    PresenterBridge::RegisterView<IGameBoardView>(&Instance());
+    PresenterBridge::RegisterView<ITileBoardView>(&Instance());
+    PresenterBridge::RegisterView<IHumanAgentBoardInput>(&Instance());
+}
+
+void BoardPresenter::InitializeBoard(QV_Game& game, std::function<void()> done)
+{
+    const QV_GameBoardData* data = game.GameData ? game.GameData->BoardData.get() : nullptr;
+    if (!data) {
+        if (done) done();
+        return;
+    }
+    if (HexagonalBoard* old = HexagonalBoard::Current()) engine::Object::Destroy(old->GetGameObject());
+    HexagonalBoard* board = HexagonalBoard::Create();
+    board->StartCoroutine(board->Initialize(*data, std::move(done)));
+}
+
+bool BoardPresenter::HasTileView(int tileId) const { return Tile(tileId) != nullptr; }
+
+void BoardPresenter::HighlightTile(int tileId)
+{
+    if (HexagonalBoard* board = Board(); board && board->IsBoardTileIDValid(tileId)) board->HighlightTile(tileId);
+}
+
+bool BoardPresenter::IsHighlighted(int tileId) const
+{
+    HexagonalBoardTile* tile = Tile(tileId);
+    return tile && tile->IsHighlighted();
+}
+
+void BoardPresenter::UnhighlightAllTiles()
+{
+    if (HexagonalBoard* board = Board()) board->UnhighlightAllTiles();
+}
+
+void BoardPresenter::ClearLocationName(int tileId)
+{
+    if (HexagonalBoardTile* tile = Tile(tileId)) tile->ClearLocationName();
+}
+
+void BoardPresenter::SetAsOceanTile(int tileId)
+{
+    if (HexagonalBoardTile* tile = Tile(tileId)) tile->SetAsOceanTile();
+}
+
+void BoardPresenter::SetAsTileType(int tileId, EGridTileType type, EPlayerColor color, int ownerId)
+{
+    HexagonalBoardTile* tile = Tile(tileId);
+    if (!tile) return;
+    const PlayerColorDefinition* seat = UIDataSets::Colors().GetPlayerColorDefinition(color);
+    tile->SetAsTileType(type, seat && color != EPlayerColor::None ? seat->MainColor : engine::Color::White(), ownerId);
+}
+
+void BoardPresenter::SetTileTooltip(int tileId, PlaceTilePlayerAction* action, bool /*outline*/, bool tooltip)
+{
+    if (HexagonalBoardTile* tile = Tile(tileId)) {
+        tile->placeTilePlayerAction = action;
+        tile->ShowsBonusPreview = tooltip;
+    }
+}
+
+HexVector3 BoardPresenter::GetCameraTarget() const
+{
+    HexagonalBoard* board = Board();
+    return board ? board->CameraController()->Target() : HexVector3{};
+}
+
+HexVector3 BoardPresenter::GetTileViewPosition(int tileId) const
+{
+    HexagonalBoardTile* tile = Tile(tileId);
+    if (!tile) return GetCameraTarget();
+    const engine::Vector2 at = HexagonalBoard::BoardPointOf(tile->Position());
+    const PerspectiveCameraController* camera = Board()->CameraController();
+    // A tile is looked at from two thirds of the way to full zoom-in.
+    return {at.x, at.y, camera->MaxZoomOutDistance + (camera->MaxZoomInDistance - camera->MaxZoomOutDistance) * 0.66f};
+}
+
+void BoardPresenter::MoveCameraTo(const HexVector3& target, float seconds)
+{
+    HexagonalBoard* board = Board();
+    if (!board) return;
+    if (seconds <= 0.f) {
+        board->CameraController()->SetTarget(target);
+        board->CameraController()->SnapToTarget();
+        return;
+    }
+    board->CameraController()->MoveToSequence(target, seconds, nullptr);
+}
+
+void BoardPresenter::PlaySequence(TileAnimationSequence sequence)
+{
+    if (HexagonalBoard* board = Board()) {
+        board->PlaySequence(std::move(sequence));
+        return;
+    }
+    for (TileSequenceStep& step : sequence.Steps)
+        if (step.Action) step.Action();
+}
+
+void BoardPresenter::ShowMessage(const std::string& key) { GenericPopup::Show(EGenericPopupPreset::YesOnly, key); }
+
+void BoardPresenter::PushResourcePayment(const TileResourcePaymentRequest& request, std::function<void(int, int)> onPaid)
+{
+    // Money first, the alternative resource for what money leaves unpaid.
+    int money = request.BaseCost;
+    if (request.Event) {
+        QV_Game* game = GameManager::Instance() ? GameManager::Instance()->Game() : nullptr;
+        const QV_PlayerBoardData* board = game && game->GameData ? game->GameData->GetPlayerBoardData(request.Event->PlayerLocalID) : nullptr;
+        if (board) money = std::min(request.BaseCost, std::max(0, board->ResourceBank->MegaCredits()->Quantity()));
+    }
+    if (onPaid) onPaid(money, request.BaseCost - money);
+}
+
+void BoardPresenter::RemoveAllHighlights() { UnhighlightAllTiles(); }
+
+void BoardPresenter::HighlightTiles(const std::vector<int>& tileIds)
+{
+    for (int id : tileIds) HighlightTile(id);
+}
+
+void BoardPresenter::ShowTileBonusPreview(int tileId)
+{
+    if (HexagonalBoardTile* tile = Tile(tileId)) tile->ShowsBonusPreview = true;
+}
+
+void BoardPresenter::SetBoardTouchListener(std::function<void(int tileId)> listener)
+{
+    if (m_TouchToken) TilePlacementServices::OnTouchUpTrigger().Unsubscribe(m_TouchToken);
+    m_TouchToken = 0;
+    if (!listener) return;
+    m_TouchToken = TilePlacementServices::OnTouchUpTrigger().Subscribe([listener = std::move(listener)](const TileTouchData& touch) {
+        if (touch.OverInterface || touch.StartedOverInterface || touch.IsDrag) return;
+        listener(touch.BoardTileID);
+    });
+}
+
+}  // namespace UI

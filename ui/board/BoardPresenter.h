@@ -1,0 +1,51 @@
+// The board's side of the presenter bridge: it builds the board view of a game scene (IGameBoardView), answers
+// the tile placements (ITileBoardView) and the human seat's board taps and highlights (IHumanAgentBoardInput),
+// always on the board of the game scene now shown. A call that finds no board ends at once, as headless.
+#pragma once
+
+#include <functional>
+
+#include "actions/TilePlacementServices.h"
+#include "engine/core/Event.h"
+#include "ui/common/GameSceneViews.h"
+#include "ui/common/HumanAgentPages.h"
+
+namespace UI {
+
+class BoardPresenter : public IGameBoardView, public ITileBoardView, public IHumanAgentBoardInput {
+public:
+    static BoardPresenter& Instance();
+    // Registers the presenter's views with the bridge.
+    static void Register();
+
+    // IGameBoardView
+    void InitializeBoard(QV_Game& game, std::function<void()> done) override;
+
+    // ITileBoardView
+    bool HasTileView(int tileId) const override;
+    void HighlightTile(int tileId) override;
+    bool IsHighlighted(int tileId) const override;
+    void UnhighlightAllTiles() override;
+    void ClearLocationName(int tileId) override;
+    void SetAsOceanTile(int tileId) override;
+    void SetAsTileType(int tileId, EGridTileType type, EPlayerColor color, int ownerId) override;
+    void SetTileTooltip(int tileId, PlaceTilePlayerAction* action, bool outline, bool tooltip) override;
+    HexVector3 GetCameraTarget() const override;
+    HexVector3 GetTileViewPosition(int tileId) const override;
+    void MoveCameraTo(const HexVector3& target, float seconds) override;
+    void PlaySequence(TileAnimationSequence sequence) override;
+    void ShowMessage(const std::string& key) override;
+    void PushResourcePayment(const TileResourcePaymentRequest& request, std::function<void(int, int)> onPaid) override;
+
+    // IHumanAgentBoardInput
+    void RemoveAllHighlights() override;
+    void HighlightTiles(const std::vector<int>& tileIds) override;
+    void ShowTileBonusPreview(int tileId) override;
+    void SetBoardTouchListener(std::function<void(int tileId)> listener) override;
+
+private:
+    BoardPresenter() = default;
+    engine::EventToken m_TouchToken = 0;
+};
+
+}  // namespace UI

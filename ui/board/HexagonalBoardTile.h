@@ -1,0 +1,98 @@
+// The view of one cell of the planet board: its hexagon in the colours of the cell's kind, up to three
+// placement-bonus icons, the location name of a named cell, and once a tile is placed the tile's figure with
+// the owner's ring and shape marker. The cell sits on the board's input layer, so a touch on it names its
+// board tile id to tile placement.
+#pragma once
+
+#include <vector>
+
+#include "app/ITouchedBoardTile.h"
+#include "engine/core/MonoBehaviour.h"
+#include "engine/ui/Graphics.h"
+#include "model/HexagonalGrid.h"
+#include "model/QV_GridSlotTileData.h"
+#include "ui/board/GridTileEffectDataSet.h"
+#include "ui/board/HexTileGraphic.h"
+
+class PlaceTilePlayerAction;
+
+namespace UI {
+
+class PlacementBonusTile;
+
+class HexagonalBoardTile : public engine::MonoBehaviour, public Fennick::InputModule::ITouchedBoardTile {
+public:
+    // A tile view object under parent, with its hexagon, anchors and texts; id is the preset board tile id.
+    static HexagonalBoardTile* Create(engine::Transform* parent, int boardTileId);
+
+    int BoardTileID() const override { return m_BoardTileID; }
+    const HexVector3& Position() const { return m_Position; }
+    EGridTileLocationName GridLocationName() const { return m_GridLocationName; }
+    int TileVarianceID() const { return m_TileVarianceID; }
+    EGridTileType DefaultMaterialType = EGridTileType::Normal;
+    EGridTileType CurrentTileType() const { return m_currentTileType; }
+    int CurrentPlayerId() const { return m_currentPlayerId; }
+    bool HasSpawnedObject() const { return m_GridTileObject != nullptr; }
+    const std::vector<PlacementBonusTile*>& PlacementBonusTiles() const { return m_PlacementBonusTiles; }
+    engine::Text* LocationText() const { return m_LocationText; }
+    HexTileGraphic* Graphic() const { return m_Graphic; }
+    // The action that last previewed the cell's bonuses, and whether its preview shows.
+    PlaceTilePlayerAction* placeTilePlayerAction = nullptr;
+    bool ShowsBonusPreview = false;
+
+    void Initialize(const HexVector3& position, const QV_GridSlotTileData& slot);
+    // Owner -1: a tile of no player (its reserved tint is not kept).
+    void SetAsTileType(EGridTileType type, engine::Color ownerColor, int playerId);
+    void SetAsOceanTile();
+    void ResetTile();
+    void HighlightTile();
+    void HighlightTile(engine::Color first, engine::Color second);
+    void UnhighlightTile();
+    bool IsHighlighted() const { return m_IsHighlighted; }
+    // While another cell is to be chosen the cell is veiled.
+    void SetDimmed(bool dimmed);
+    void ClearPlacementBonuses();
+    void ClearLocationName();
+    void ClearToolTipTrigger();
+    void SetMaterialByGridTileType(EGridTileType type, bool isDefault);
+    void ResetMaterial();
+    void SetupIce();
+    void SetMaterialPlayerColor(engine::Color color);
+    void SetMaterialColor(engine::Color first, engine::Color second, float alpha, float highlight);
+    void SpawnGridTilePrefab(EGridTileType type, int playerId);
+    void RemoveSpawnedObject();
+    static void PlayTilePlacementSound(EGridTileType type, EGridTileLocationName location);
+    // The sound id of a placement, empty for none.
+    static std::string TilePlacementSoundId(EGridTileType type, EGridTileLocationName location);
+    // The main (or highlight) colour of a seat's colour.
+    static engine::Color GetHighlightTileColor(int playerLocalId, bool highlight);
+    // "_Alpha" of a cell that is not highlighted.
+    static constexpr float DefaultTileAlpha = 0.25f;
+
+private:
+    void InitializeLocationName(EGridTileLocationName location);
+    void InitializePlacementBonuses(const std::vector<EBonusType>& bonuses, int costValue);
+    void CreatePlacementBonus(EBonusType bonus, int costValue, engine::Vector2 anchorMin, engine::Vector2 anchorMax);
+    TileMaterial CurrentMaterial() const { return m_Material; }
+
+    int m_BoardTileID = 0;
+    HexVector3 m_Position;
+    EGridTileLocationName m_GridLocationName = EGridTileLocationName::None;
+    int m_TileVarianceID = 0;
+    engine::Color m_MatColor1 = engine::Color::White();
+    engine::Color m_MatColor2 = engine::Color::White();
+    engine::Color m_OwnerColor = engine::Color::White();
+    float m_DefaultAlpha = DefaultTileAlpha;
+    bool m_IsHighlighted = false;
+    EGridTileType m_currentTileType = EGridTileType::Normal;
+    int m_currentPlayerId = -1;
+    TileMaterial m_Material;
+    HexTileGraphic* m_Graphic = nullptr;
+    engine::RectTransform* m_BonusContainer = nullptr;
+    engine::RectTransform* m_VisualTilePlacement = nullptr;
+    engine::GameObject* m_GridTileObject = nullptr;
+    engine::Text* m_LocationText = nullptr;
+    std::vector<PlacementBonusTile*> m_PlacementBonusTiles;
+};
+
+}  // namespace UI
