@@ -126,6 +126,9 @@ void EventSystem::ProcessPointer(Pointer& p, Vector2 position, bool pressed, boo
     } else {
         ProcessPress(d, pressed, released);
     }
+    // A pointer that comes over another object with no press held is hovering, not clicking.
+    if (!pressed && !d.eligibleForClick && !d.dragging && d.pointerCurrentRaycast.gameObject != d.pointerEnter.Get())
+        d.clickCount = 0;
     HandlePointerExitAndEnter(d, d.pointerCurrentRaycast.gameObject);
     ProcessDrag(d);
     if (d.IsScrolling())

@@ -33,6 +33,7 @@
 #include "model/QV_PlayerResourceDataBank.h"
 #include "saves/SaveManager.h"
 #include "ui/board/HexagonalBoard.h"
+#include "ui/common/kit/PanelBonusTileToolTip.h"
 #include "ui/common/GenericPopup.h"
 #include "ui/common/PresenterBridge.h"
 #include "ui/common/UIManager.h"
@@ -190,6 +191,16 @@ TEST_F(BoardGameTest, TheHumanPlacesAGreeneryACityAndAnOceanByClickingHighlighte
     ASSERT_GE(dimmed, 0);
     EXPECT_TRUE(HexagonalBoard::Current()->Grid().at(dimmed)->Graphic()->Dimmed);
     const int target = *greenery.begin();
+
+    // Resting the pointer on a lit cell shows, beside it, what placing there gives.
+    Mouse(SDL_MOUSEMOTION, TileCentre(target));
+    ui->Wait(50);
+    UI::PanelBonusTileToolTip* bonus = HexagonalBoard::Current()->Tooltips().BonusPanel();
+    ASSERT_TRUE(bonus->GetGameObject()->IsActiveInHierarchy()) << "no bonus tooltip";
+    EXPECT_FALSE(bonus->allBonusElements.empty());
+    const engine::Rect panel = dynamic_cast<engine::RectTransform*>(bonus->GetTransform())->GetScreenRect();
+    const engine::Rect cell = dynamic_cast<engine::RectTransform*>(HexagonalBoard::Current()->Grid().at(target)->GetTransform())->GetScreenRect();
+    EXPECT_FALSE(panel.Overlaps(cell)) << "the tooltip covers its cell";
 
     // A click on a dimmed cell does nothing.
     Click(TileName(dimmed));

@@ -11,6 +11,7 @@
 #include "ui/board/HexagonalBoard.h"
 #include "ui/common/GenericPopup.h"
 #include "ui/common/PresenterBridge.h"
+#include "ui/common/UIManager.h"
 #include "ui/common/kit/UIDataSets.h"
 
 namespace UI {
@@ -40,6 +41,18 @@ void BoardPresenter::Register()
     PresenterBridge::RegisterView<IGameBoardView>(&Instance());
     PresenterBridge::RegisterView<ITileBoardView>(&Instance());
     PresenterBridge::RegisterView<IHumanAgentBoardInput>(&Instance());
+    PresenterBridge::RegisterView<ITooltipHost>(&Instance());
+}
+
+bool BoardPresenter::HasHUDPage() const
+{
+    UIManager* pages = UIManager::Instance();
+    return pages && pages->IsPageInStack(EPage::HUDPage);
+}
+
+void BoardPresenter::ShowBoardTooltipIndicator(bool show, engine::Vector3 position, bool isScreenPosition)
+{
+    if (HexagonalBoard* board = Board()) board->Tooltips().ShowIndicator(show && isScreenPosition, {position.x, position.y});
 }
 
 void BoardPresenter::InitializeBoard(QV_Game& game, std::function<void()> done)
@@ -95,6 +108,7 @@ void BoardPresenter::SetTileTooltip(int tileId, PlaceTilePlayerAction* action, b
     if (HexagonalBoardTile* tile = Tile(tileId)) {
         tile->placeTilePlayerAction = action;
         tile->ShowsBonusPreview = tooltip;
+        BoardTooltips::SetPreview(*tile, tooltip);
     }
 }
 
@@ -159,7 +173,10 @@ void BoardPresenter::HighlightTiles(const std::vector<int>& tileIds)
 
 void BoardPresenter::ShowTileBonusPreview(int tileId)
 {
-    if (HexagonalBoardTile* tile = Tile(tileId)) tile->ShowsBonusPreview = true;
+    if (HexagonalBoardTile* tile = Tile(tileId)) {
+        tile->ShowsBonusPreview = true;
+        BoardTooltips::SetPreview(*tile, true);
+    }
 }
 
 void BoardPresenter::SetBoardTouchListener(std::function<void(int tileId)> listener)

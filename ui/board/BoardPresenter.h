@@ -1,6 +1,6 @@
 // The board's side of the presenter bridge: it builds the board view of a game scene (IGameBoardView), answers
 // the tile placements (ITileBoardView) and the human seat's board taps and highlights (IHumanAgentBoardInput),
-// always on the board of the game scene now shown. A call that finds no board ends at once, as headless.
+// and the tooltips of the running game (ITooltipHost), always on the board of the game scene now shown. A call that finds no board ends at once, as headless.
 #pragma once
 
 #include <functional>
@@ -9,10 +9,11 @@
 #include "engine/core/Event.h"
 #include "ui/common/GameSceneViews.h"
 #include "ui/common/HumanAgentPages.h"
+#include "ui/common/kit/ITooltipHost.h"
 
 namespace UI {
 
-class BoardPresenter : public IGameBoardView, public ITileBoardView, public IHumanAgentBoardInput {
+class BoardPresenter : public IGameBoardView, public ITileBoardView, public IHumanAgentBoardInput, public ITooltipHost {
 public:
     static BoardPresenter& Instance();
     // Registers the presenter's views with the bridge.
@@ -42,6 +43,12 @@ public:
     void HighlightTiles(const std::vector<int>& tileIds) override;
     void ShowTileBonusPreview(int tileId) override;
     void SetBoardTouchListener(std::function<void(int tileId)> listener) override;
+
+    // ITooltipHost: the game's tooltips open while the HUD shows; the board shows their indicator.
+    bool IsTutorialActive() const override { return false; }
+    bool HasHUDPage() const override;
+    void ShowBlackOverlay(bool) override {}
+    void ShowBoardTooltipIndicator(bool show, engine::Vector3 position, bool isScreenPosition) override;
 
 private:
     BoardPresenter() = default;

@@ -90,10 +90,16 @@ HexagonalBoard* HexagonalBoard::Create()
     board->m_Planet->outlineWidth = 3.f;
     board->m_Planet->raycastTarget = false;
 
+    board->m_TintLayer = engine::UiFactory::CreateRect("PlanetTints", root->GetTransform());
+    board->m_TintLayer->Stretch();
+    OnBoardLayer(board->m_TintLayer->GetGameObject());
+    board->m_VisualTileController = root->AddComponent<VisualTileController>();
+
     board->m_TileContainer = engine::UiFactory::CreateRect("HexagonalBoardTileContainer", root->GetTransform());
     board->m_TileContainer->Stretch();
     OnBoardLayer(board->m_TileContainer->GetGameObject());
     board->m_Camera = root->AddComponent<PerspectiveCameraController>();
+    board->m_Tooltips.Build(*board);
     s_Current = board;
     return board;
 }
@@ -123,8 +129,10 @@ engine::Task HexagonalBoard::Initialize(const QV_GameBoardData& board, std::func
         const QV_GridSlotTileData* slot = board.GetGridElementByID(id);
         if (!slot) continue;
         HexagonalBoardTile* tile = HexagonalBoardTile::Create(m_TileContainer, id);
+        tile->m_VisualTileController = m_VisualTileController;
         const TileVector3& p = slot->Infos->TilePosition;
         tile->Initialize(HexVector3{p.x, p.y, p.z}, *slot);
+        m_Tooltips.Attach(*tile);
         if (m_Grid.count(id)) {
             Orvo::Log::Error("The Tile ID " + std::to_string(id) + " was already in the grid.", Orvo::LogTags::UI);
         } else {
@@ -133,6 +141,10 @@ engine::Task HexagonalBoard::Initialize(const QV_GameBoardData& board, std::func
         m_LaidOutRevision = -1;
         co_await engine::WaitForFrame();
     }
+    std::vector<engine::Vector2> points;
+    for (const auto& [id, tile] : m_Grid) points.push_back(BoardPointOf(tile->Position()));
+    m_VisualTileController->Init(points, m_TintLayer);
+    m_LaidOutRevision = -1;
     QV_Game* game = RunningGame();
     if (game && game->GameInfo) InitializeCustomSetup(game->GameInfo->CustomSetupData());
     UnhighlightAllTiles();
@@ -157,6 +169,7 @@ void HexagonalBoard::OnDestroy()
     m_ParameterToken = 0;
     m_IsInitialized = false;
     if (PlanetTween) PlanetTween->Kill(false);
+    m_Tooltips.Destroy();
     // A placement waiting on its animation still ends: its remaining steps run now.
     auto sequences = std::move(m_Sequences);
     for (auto& [sequence, next] : sequences)
@@ -196,7 +209,10 @@ void HexagonalBoard::UnhighlightTile(int boardTileId)
 void HexagonalBoard::UnhighlightAllTiles()
 {
     for (auto& [id, tile] : m_Grid)
-        if (tile) tile->UnhighlightTile();
+        if (tile) {
+            tile->UnhighlightTile();
+            BoardTooltips::SetPreview(*tile, false);
+        }
     UpdateDimming();
 }
 
@@ -336,6 +352,13 @@ void HexagonalBoard::Update()
     if (!m_IsBuilt) return;
     if (!IsPlayingSequence()) ShowPlacedTiles();
     LayoutTiles();
+    for (auto& [id, tile] : m_Grid) {
+        if (!tile) continue;
+        int& described = m_DescribedRevision[id];
+        if (described == tile->LookRevision() + 1) continue;
+        described = tile->LookRevision() + 1;
+        BoardTooltips::Describe(*tile);
+    }
 }
 
 void HexagonalBoard::LayoutTiles()
@@ -360,6 +383,13 @@ void HexagonalBoard::LayoutTiles()
         auto* rect = dynamic_cast<engine::RectTransform*>(tile->GetTransform());
         rect->SetAnchoredPosition({at.x / scale, -at.y / scale});
         rect->SetSizeDelta({kHexRadius * 1.7320508f * unit, kHexRadius * 2.f * unit});
+    }
+    for (std::size_t i = 0; i < m_VisualTileController->Vertices().size(); ++i) {
+        engine::Image* disc = m_VisualTileController->DiscOf(static_cast<int>(i));
+        const engine::Vector2 at = view.WorldToScreen(m_VisualTileController->Vertices()[i]);
+        auto* rect = dynamic_cast<engine::RectTransform*>(disc->GetTransform());
+        rect->SetAnchoredPosition({at.x / scale, -at.y / scale});
+        rect->SetSizeDelta({kHexRadius * 3.f * unit, kHexRadius * 3.f * unit});
     }
     const engine::Vector2 centre = view.WorldToScreen({0.f, 0.f});
     auto* planet = dynamic_cast<engine::RectTransform*>(m_Planet->GetTransform());

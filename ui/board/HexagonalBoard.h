@@ -14,8 +14,10 @@
 #include "engine/core/Task.h"
 #include "engine/ui/Graphics.h"
 #include "model/QV_GameBoardData.h"
+#include "ui/board/BoardTooltips.h"
 #include "ui/board/HexagonalBoardTile.h"
 #include "ui/board/PerspectiveCameraController.h"
+#include "ui/board/VisualTileController.h"
 
 class QV_CustomSetupData;
 class QV_GlobalParameterGameData;
@@ -37,6 +39,8 @@ public:
 
     std::map<int, HexagonalBoardTile*>& Grid() { return m_Grid; }
     PerspectiveCameraController* CameraController() const { return m_Camera; }
+    BoardTooltips& Tooltips() { return m_Tooltips; }
+    VisualTileController* TileEffects() const { return m_VisualTileController; }
     engine::Image* Planet() const { return m_Planet; }
     bool IsInitialized() const { return m_IsInitialized; }
     bool IsBuilt() const { return m_IsBuilt; }
@@ -84,8 +88,12 @@ private:
     void ApplyGrass(float value);
 
     std::map<int, HexagonalBoardTile*> m_Grid;
+    std::map<int, int> m_DescribedRevision;
+    BoardTooltips m_Tooltips;
     engine::RectTransform* m_Root = nullptr;
     engine::RectTransform* m_TileContainer = nullptr;
+    engine::RectTransform* m_TintLayer = nullptr;
+    VisualTileController* m_VisualTileController = nullptr;
     engine::Image* m_Planet = nullptr;
     engine::Image* m_Stars = nullptr;
     engine::Color m_Ground;

@@ -14,7 +14,10 @@
 #include "foundation/EnumInfo.h"
 #include "model/QV_GameData.h"
 #include "model/QV_PlayerBoardData.h"
+#include "ui/board/HexagonalBoard.h"
 #include "ui/board/PlacementBonusTile.h"
+#include "ui/board/TileRandomizer.h"
+#include "ui/board/VisualTileController.h"
 #include "ui/common/kit/Icons.h"
 #include "ui/common/kit/UIDataSets.h"
 
@@ -138,6 +141,7 @@ void HexagonalBoardTile::ClearPlacementBonuses()
     for (auto it = m_PlacementBonusTiles.rbegin(); it != m_PlacementBonusTiles.rend(); ++it)
         if (*it) engine::Object::Destroy((*it)->GetTransform()->GetParent()->GetGameObject());
     m_PlacementBonusTiles.clear();
+    ++m_LookRevision;
 }
 
 void HexagonalBoardTile::ClearLocationName()
@@ -159,6 +163,7 @@ void HexagonalBoardTile::SetAsTileType(EGridTileType type, engine::Color ownerCo
     if (!IsReserved(type)) ClearPlacementBonuses();
     m_currentTileType = type;
     m_currentPlayerId = playerId;
+    ++m_LookRevision;
 }
 
 void HexagonalBoardTile::SetAsOceanTile()
@@ -168,6 +173,7 @@ void HexagonalBoardTile::SetAsOceanTile()
     ClearPlacementBonuses();
     m_currentTileType = EGridTileType::Ocean;
     m_currentPlayerId = -1;
+    ++m_LookRevision;
 }
 
 void HexagonalBoardTile::SetupIce() { SetMaterialByGridTileType(EGridTileType::Flooding, false); }
@@ -180,6 +186,7 @@ void HexagonalBoardTile::ResetTile()
     m_currentTileType = DefaultMaterialType;
     m_currentPlayerId = -1;
     UnhighlightTile();
+    ++m_LookRevision;
 }
 
 void HexagonalBoardTile::SetMaterialByGridTileType(EGridTileType type, bool isDefault)
@@ -188,6 +195,8 @@ void HexagonalBoardTile::SetMaterialByGridTileType(EGridTileType type, bool isDe
                                                            : GridTileEffectDataSet::Instance().GetTileEffectFor(type, isDefault).Material;
     m_Graphic->Color1 = m_Material.Color1;
     m_Graphic->Color2 = m_Material.Color2;
+    if (!isDefault && m_VisualTileController)
+        m_VisualTileController->ApplyTileTypeOnBoardMesh(HexagonalBoard::BoardPointOf(m_Position), type);
     // A placed tile covers the planet; an empty cell lets it show through.
     m_Graphic->Alpha = isDefault ? m_Material.Alpha : 1.f;
 }
@@ -220,6 +229,19 @@ void HexagonalBoardTile::SpawnGridTilePrefab(EGridTileType type, int playerId)
     figure->sprite = Icons::Sprite(Icons::White(effect.Prefab));
     figure->preserveAspect = true;
     figure->raycastTarget = false;
+    if (type != EGridTileType::Ocean && !IsReserved(type)) {
+        QV_Game* game = RunningGame();
+        auto* randomizer = m_GridTileObject->AddComponent<TileRandomizer>();
+        m_TileVarianceID = randomizer->RandomizeTile(m_BoardTileID, type, game && game->GameData ? game->GameData->BoardData.get() : nullptr,
+                                                     [](int id) {
+                                                         HexagonalBoard* board = HexagonalBoard::Current();
+                                                         auto it = board ? board->Grid().find(id) : std::map<int, HexagonalBoardTile*>::iterator{};
+                                                         return board && it != board->Grid().end() && it->second ? it->second->TileVarianceID() : 0;
+                                                     });
+        const engine::Vector2 offset = TileRandomizer::VariantOffset(m_TileVarianceID);
+        auto* rect = dynamic_cast<engine::RectTransform*>(m_GridTileObject->GetTransform());
+        rect->SetAnchors({0.2f + offset.x, 0.22f + offset.y}, {0.8f + offset.x, 0.78f + offset.y});
+    }
     if (playerId >= 0 && !IsReserved(type)) {
         const EPlayerColor seat = [&] {
             QV_Game* game = RunningGame();

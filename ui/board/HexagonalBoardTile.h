@@ -19,6 +19,7 @@ class PlaceTilePlayerAction;
 namespace UI {
 
 class PlacementBonusTile;
+class VisualTileController;
 
 class HexagonalBoardTile : public engine::MonoBehaviour, public Fennick::InputModule::ITouchedBoardTile {
 public:
@@ -36,6 +37,10 @@ public:
     const std::vector<PlacementBonusTile*>& PlacementBonusTiles() const { return m_PlacementBonusTiles; }
     engine::Text* LocationText() const { return m_LocationText; }
     HexTileGraphic* Graphic() const { return m_Graphic; }
+    // Changes whenever the cell shows another tile or its bonuses change.
+    int LookRevision() const { return m_LookRevision; }
+    // The planet tint of the board the cell belongs to.
+    VisualTileController* m_VisualTileController = nullptr;
     // The action that last previewed the cell's bonuses, and whether its preview shows.
     PlaceTilePlayerAction* placeTilePlayerAction = nullptr;
     bool ShowsBonusPreview = false;
@@ -76,6 +81,7 @@ private:
     TileMaterial CurrentMaterial() const { return m_Material; }
 
     int m_BoardTileID = 0;
+    int m_LookRevision = 0;
     HexVector3 m_Position;
     EGridTileLocationName m_GridLocationName = EGridTileLocationName::None;
     int m_TileVarianceID = 0;
