@@ -12,34 +12,31 @@ public:
     virtual void Update(float value, float deltaTime) = 0;
 };
 
-// Any turn beyond the dead zone is a full step: axis -1, 0 or 1.
-class MouseWheelInputDigital final : public IMouseWheelInput {
+// The axis and button state both readers keep.
+class MouseWheelInputBase : public IMouseWheelInput {
 public:
     float DeadZone = 0.06f;
     float AxisValue() const override { return m_axis; }
     bool UpButton() const override { return m_up; }
     bool DownButton() const override { return m_down; }
-    void Update(float value, float deltaTime) override;
 
-private:
+protected:
     float m_axis = 0.f;
     bool m_up = false, m_down = false;
 };
 
-// The axis follows the wheel (clamped when ClampLimit is positive); buttons past ButtonThreshold.
-class MouseWheelInputAnalog final : public IMouseWheelInput {
+// Any turn beyond the dead zone is a full step: axis -1, 0 or 1.
+class MouseWheelInputDigital final : public MouseWheelInputBase {
 public:
-    float DeadZone = 0.06f;
+    void Update(float value, float deltaTime) override;
+};
+
+// The axis follows the wheel (clamped when ClampLimit is positive); buttons past ButtonThreshold.
+class MouseWheelInputAnalog final : public MouseWheelInputBase {
+public:
     float ButtonThreshold = 1.f;
     float ClampLimit = 0.f;
-    float AxisValue() const override { return m_axis; }
-    bool UpButton() const override { return m_up; }
-    bool DownButton() const override { return m_down; }
     void Update(float value, float deltaTime) override;
-
-private:
-    float m_axis = 0.f;
-    bool m_up = false, m_down = false;
 };
 
 }  // namespace Orvo
