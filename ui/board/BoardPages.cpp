@@ -1,9 +1,51 @@
 #include "ui/board/BoardPages.h"
 
 #include "ui/board/BoardPresenter.h"
+#include "ui/board/results/ResultPage.h"
+#include "ui/common/PageRegistry.h"
+#include "ui/common/UIManager.h"
 
 namespace UI {
 
-void RegisterBoardPages() { BoardPresenter::Register(); }
+namespace {
+// Four seats at the end of a game, for the page's picture.
+void ShowSampleResults()
+{
+    UIManager* pages = UIManager::Instance();
+    if (!pages) return;
+    pages->Push(EPage::ResultPage, false, nullptr);
+    auto* page = dynamic_cast<ResultPage*>(pages->GetPage(EPage::ResultPage));
+    if (!page) return;
+    auto record = [](int id, const char* name, int corporation, int tr, int cities, int greeneries, int vp, int awards, int credits) {
+        PlayerScoreData data(id);
+        data.PlayerName = name;
+        data.Corporation = corporation;
+        data.VovavedavuroScore = tr;
+        data.CitiesScore = cities;
+        data.GreeneriesScore = greeneries;
+        data.VictoryPoints = vp;
+        if (awards) data.AwardsScore = {{1, awards}};
+        data.MilestonesScore = {{1, 5}};
+        data.Credits = credits;
+        data.FinalScore = tr + cities + greeneries + vp + awards + 5;
+        return data;
+    };
+    page->ShowScores({record(1, "Ziduzu Thermal", 4, 38, 6, 9, 12, 5, 14), record(2, "Verdalis Power Union", 12, 41, 4, 5, 8, 2, 30),
+                      record(3, "VOTRA Climate Office", 7, 33, 9, 11, 4, 0, 8), record(4, "Orvane Biotics", 2, 35, 3, 4, 15, 5, 22)},
+                     true);
+}
+}  // namespace
+
+void RegisterBoardPages()
+{
+    PageRegistry::Entry results;
+    results.Page = EPage::ResultPage;
+    results.Builder = [](engine::Transform* parent) { return ResultPage::Build(parent); };
+    results.ShowSample = ShowSampleResults;
+    results.InMenu = true;
+    results.InGame = true;
+    PageRegistry::Register(results);
+    BoardPresenter::Register();
+}
 
 }  // namespace UI

@@ -1,0 +1,114 @@
+#include "ui/board/results/PlayerResultTab.h"
+
+#include "app/LocalizationInterface.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/UiFactory.h"
+#include "flow/GameManager.h"
+#include "flow/QV_Game.h"
+#include "model/QV_GameData.h"
+#include "model/QV_PlayerBoardData.h"
+#include "ui/common/kit/Icons.h"
+#include "ui/common/kit/PlayerNames.h"
+#include "ui/common/kit/RichText.h"
+#include "ui/common/kit/UIDataSets.h"
+
+namespace UI {
+
+namespace {
+engine::RectTransform* Area(engine::Transform* parent, const std::string& name, float x0, float y0, float x1, float y1)
+{
+    engine::RectTransform* rect = engine::UiFactory::CreateRect(name, parent);
+    rect->SetAnchors({x0, y0}, {x1, y1});
+    rect->SetOffsetMin({0.f, 0.f});
+    rect->SetOffsetMax({0.f, 0.f});
+    return rect;
+}
+QV_Game* RunningGame() { return GameManager::Instance() ? GameManager::Instance()->Game() : nullptr; }
+}  // namespace
+
+PlayerResultTab* PlayerResultTab::Build(engine::Transform* parent)
+{
+    engine::RectTransform* root = Area(parent, "PlayerTab", 0.f, 0.f, 0.21f, 1.f);
+    auto* tab = root->GetGameObject()->AddComponent<PlayerResultTab>();
+    auto background = [&](const std::string& name) {
+        auto* image = Area(root, name, 0.f, 0.f, 1.f, 1.f)->GetGameObject()->AddComponent<engine::Image>();
+        image->shape = engine::Image::Shape::RoundedRectangle;
+        return image;
+    };
+    tab->BackgroundOpponent = background("BackgroundOpponent");
+    tab->BackgroundPlayer = background("BackgroundPlayer");
+    tab->Detail = Area(root, "Detail", 0.f, 0.f, 0.03f, 1.f)->GetGameObject()->AddComponent<engine::Image>();
+    tab->Corporation = Area(root, "Corporation", 0.04f, 0.15f, 0.26f, 0.85f)->GetGameObject()->AddComponent<engine::Image>();
+    tab->Corporation->preserveAspect = true;
+    tab->Marker = Area(root, "Marker", 0.86f, 0.55f, 0.98f, 0.9f)->GetGameObject()->AddComponent<engine::Image>();
+    tab->Marker->preserveAspect = true;
+    // Dark text reads on every seat colour.
+    tab->PlayerNameOrCorpo = engine::UiFactory::CreateText(Area(root, "PlayerNameOrCorpo", 0.28f, 0.f, 0.86f, 1.f), "", 15,
+                                                           UIDataSets::Color("Text/Dark"), engine::TextAnchor::MiddleLeft);
+    tab->PlayerNameOrCorpo->GetRectTransform()->Stretch();
+    tab->PlayerNameOrCorpo->fontStyle = engine::Text::FontStyle::Bold;
+    tab->PlayerNameOrCorpo->bestFit = true;
+    tab->PlayerNameOrCorpo->bestFitMinSize = 13;
+    tab->PlayerNameOrCorpo->ellipsis = true;
+    tab->YouLabel = engine::UiFactory::CreateText(Area(root, "YouLabel", 0.7f, 0.05f, 0.98f, 0.45f), "", 13,
+                                                  UIDataSets::Color("Text/Primary"), engine::TextAnchor::MiddleRight);
+    tab->YouLabel->GetRectTransform()->Stretch();
+    return tab;
+}
+
+void PlayerResultTab::Initialize(const PlayerScoreData& data, const PlayerColorDefinition* color)
+{
+    QV_Game* game = RunningGame();
+    if (!game || !game->GameData) {
+        InitializeSolo(data, color);
+        return;
+    }
+    const QV_PlayerBoardData* player = game->GameData->GetPlayerBoardData(data.PlayerLocalId());
+    UpdatePlayerNameOrCorporation(player);
+    m_Color = color;
+    BackgroundOpponent->GetGameObject()->SetActive(true);
+    BackgroundPlayer->GetGameObject()->SetActive(false);
+    m_Background = BackgroundOpponent;
+    SetColors();
+    SetCorporationImage(player ? player->Corporation : ECorporationType::None);
+    Marker->sprite = Icons::Sprite(Icons::Name(player ? player->PlayerColor : EPlayerColor::None));
+    YouLabel->SetText(player && game->GetMyPlayerLocalId() == player->PlayerLocalID
+                          ? LocalizationInterface::GetLocalizedText("Board/tab_You")
+                          : "");
+}
+
+void PlayerResultTab::InitializeSolo(const PlayerScoreData& data, const PlayerColorDefinition* color)
+{
+    PlayerNameOrCorpo->SetText(RichText::Escape(data.PlayerName));
+    m_Color = color;
+    BackgroundOpponent->GetGameObject()->SetActive(false);
+    BackgroundPlayer->GetGameObject()->SetActive(true);
+    m_Background = BackgroundPlayer;
+    SetColors();
+    SetCorporationImage(static_cast<ECorporationType>(data.Corporation));
+    Marker->sprite = Icons::Sprite(Icons::Name(EPlayerColor::Green));
+}
+
+void PlayerResultTab::UpdatePlayerNameOrCorporation(const QV_PlayerBoardData* player)
+{
+    if (!player) {
+        PlayerNameOrCorpo->SetText(LocalizationInterface::GetLocalizedText("Board/tab_NeutralPlayer"));
+        return;
+    }
+    PlayerNameOrCorpo->SetText(PlayerNames::GetPlayerNameOrCorporation(player, 50));
+}
+
+void PlayerResultTab::SetColors()
+{
+    if (!m_Color || !m_Background) return;
+    m_Background->color = m_Color->MainColor;
+    Detail->color = m_Color->HighlightColor;
+    YouLabel->color = UIDataSets::Color("Text/Dark");
+}
+
+void PlayerResultTab::SetCorporationImage(ECorporationType corporation)
+{
+    Corporation->sprite = corporation == ECorporationType::None ? nullptr : Icons::Sprite(Icons::Name(corporation));
+}
+
+}  // namespace UI

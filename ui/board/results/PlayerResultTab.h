@@ -1,0 +1,37 @@
+// One row's player tab: the seat's name or corporation on its colour, with the corporation's mark.
+#pragma once
+
+#include "engine/ui/Graphics.h"
+#include "engine/core/MonoBehaviour.h"
+#include "ui/board/results/ResultTypes.h"
+#include "ui/common/kit/ColorDefinition.h"
+
+class QV_PlayerBoardData;
+
+namespace UI {
+
+class PlayerResultTab : public engine::MonoBehaviour {
+public:
+    static PlayerResultTab* Build(engine::Transform* parent);
+
+    void Initialize(const PlayerScoreData& data, const PlayerColorDefinition* color);
+    // The results of a stored solo game (no game running): the record's own name and corporation.
+    void InitializeSolo(const PlayerScoreData& data, const PlayerColorDefinition* color);
+    void UpdatePlayerNameOrCorporation(const QV_PlayerBoardData* player);
+    void SetColors();
+    void SetCorporationImage(ECorporationType corporation);
+
+    engine::Image* BackgroundOpponent = nullptr;
+    engine::Image* BackgroundPlayer = nullptr;
+    engine::Image* Detail = nullptr;
+    engine::Image* Corporation = nullptr;
+    engine::Image* Marker = nullptr;
+    engine::Text* YouLabel = nullptr;
+    engine::Text* PlayerNameOrCorpo = nullptr;
+
+private:
+    engine::Image* m_Background = nullptr;
+    const PlayerColorDefinition* m_Color = nullptr;
+};
+
+}  // namespace UI

@@ -1,0 +1,155 @@
+#include "ui/board/results/ResultPage.h"
+
+#include <algorithm>
+
+#include "app/LocalizationInterface.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/UiFactory.h"
+#include "flow/GameManager.h"
+#include "flow/QV_Game.h"
+#include "flow/ScoreManager.h"
+#include "ui/common/PageView.h"
+#include "ui/common/UIManager.h"
+#include "ui/common/kit/Icons.h"
+#include "ui/common/kit/UIDataSets.h"
+
+namespace UI {
+
+namespace {
+engine::RectTransform* Place(engine::Transform* parent, const std::string& name, float x, float y, float w, float h)
+{
+    engine::RectTransform* rect = engine::UiFactory::CreateRect(name, parent);
+    engine::UiFactory::Place(rect, x, y, w, h);
+    return rect;
+}
+QV_Game* RunningGame() { return GameManager::Instance() ? GameManager::Instance()->Game() : nullptr; }
+
+constexpr EScoreType kColumns[] = {EScoreType::AwardsScore,     EScoreType::MilestonesScore, EScoreType::VovavEdavuroScore,
+                                   EScoreType::CitiesScore,     EScoreType::GreeneriesScore, EScoreType::VictoryPoints,
+                                   EScoreType::FinalScore};
+}  // namespace
+
+ResultPage* ResultPage::Build(engine::Transform* parent)
+{
+    auto* page = PageView::CreatePage<ResultPage>(parent, "ResultPage");
+    page->PageEnumValue = EPage::ResultPage;
+    PageView::Backdrop(page->GetTransform(), "Backdrop");
+    engine::Image* window = engine::UiFactory::CreatePanel(page->GetTransform(), "Window", UIDataSets::Color("Surface/Panel"), 12.f);
+    engine::UiFactory::Place(window->GetRectTransform(), 140.f, 50.f, 1000.f, 620.f);
+    page->m_WindowTransform = window->GetRectTransform();
+
+    auto* race = window->GetGameObject()->AddComponent<HorseRace>();
+    page->m_HorseRace = race;
+    page->m_Scoreboard = window->GetGameObject()->AddComponent<Scoreboard>();
+    race->m_TxtWinnerTitle = engine::UiFactory::CreateText(Place(window->GetTransform(), "WinnerTitle", 20.f, 14.f, 960.f, 40.f), "",
+                                                           PageView::PageTitleSize, UIDataSets::Color("Text/Primary"),
+                                                           engine::TextAnchor::MiddleCenter);
+    race->m_TxtWinnerTitle->GetRectTransform()->Stretch();
+    race->m_TxtWinnerTitle->fontStyle = engine::Text::FontStyle::Bold;
+    race->m_WinnerTitleGroup = race->m_TxtWinnerTitle->GetGameObject()->AddComponent<engine::CanvasGroup>();
+    engine::RectTransform* category = Place(window->GetTransform(), "Category", 20.f, 62.f, 960.f, 36.f);
+    race->m_Icon = Place(category, "Icon", 380.f, 2.f, 32.f, 32.f)->GetGameObject()->AddComponent<engine::Image>();
+    race->m_Icon->preserveAspect = true;
+    race->m_TxtCategory = engine::UiFactory::CreateText(Place(category, "Text", 420.f, 0.f, 400.f, 36.f), "", PageView::TitleSize,
+                                                        UIDataSets::Color("Text/Primary"), engine::TextAnchor::MiddleLeft);
+    race->m_TxtCategory->GetRectTransform()->Stretch();
+
+    // The score table's column heads: the category icons over their numbers.
+    engine::RectTransform* heads = Place(window->GetTransform(), "ColumnHeads", 20.f, 104.f, 960.f, 30.f);
+    const float tableX = 960.f * 0.22f, column = 960.f * 0.78f * 0.78f / 7.f;
+    for (std::size_t i = 0; i < std::size(kColumns); ++i) {
+        auto* icon = Place(heads, "Head", tableX + column * static_cast<float>(i) + column / 2.f - 13.f, 2.f, 26.f, 26.f)
+                         ->GetGameObject()->AddComponent<engine::Image>();
+        icon->sprite = UIDataSets::PageResources().GetScoreCategoryIcon(kColumns[i]);
+        icon->preserveAspect = true;
+    }
+    page->m_PlayersContainer = Place(window->GetTransform(), "Players", 20.f, 140.f, 960.f, 400.f);
+    race->RowHeight = 78.f;
+    page->DoneButton = PageView::LocButton(window->GetTransform(), "DoneButton", RunningGame() ? "EndGame/done" : "Menus/Back");
+    engine::UiFactory::Place(dynamic_cast<engine::RectTransform*>(page->DoneButton->GetTransform()), 420.f, 560.f, 160.f, 40.f);
+    page->BackButton = page->DoneButton;
+    return page;
+}
+
+void ResultPage::MarkWinnersAndTies(std::vector<PlayerScoreData>& scores)
+{
+    for (PlayerScoreData& a : scores) {
+        a.IsWinner = false;
+        a.HasEquality = std::count_if(scores.begin(), scores.end(), [&](const PlayerScoreData& b) { return b.FinalScore == a.FinalScore; }) > 1;
+    }
+    if (scores.size() < 2) return;
+    std::vector<PlayerScoreData*> ranked;
+    for (PlayerScoreData& s : scores) ranked.push_back(&s);
+    std::stable_sort(ranked.begin(), ranked.end(), [](const PlayerScoreData* a, const PlayerScoreData* b) {
+        return a->FinalScore != b->FinalScore ? a->FinalScore > b->FinalScore : a->Credits > b->Credits;
+    });
+    const PlayerScoreData* first = ranked.front();
+    for (PlayerScoreData* s : ranked)
+        s->IsWinner = s == first || (s->FinalScore >= first->FinalScore && s->Credits >= first->Credits);
+}
+
+std::vector<HorseRace::Row> ResultPage::RowsInOrder(bool ranked) const
+{
+    std::vector<HorseRace::Row> rows;
+    for (std::size_t i = 0; i < m_Rows.size(); ++i) rows.emplace_back(m_Rows[i], &m_Scores[i]);
+    if (ranked)
+        std::stable_sort(rows.begin(), rows.end(), [](const HorseRace::Row& a, const HorseRace::Row& b) {
+            return a.second->FinalScore != b.second->FinalScore ? a.second->FinalScore > b.second->FinalScore
+                                                                : a.second->Credits > b.second->Credits;
+        });
+    return rows;
+}
+
+void ResultPage::InitializePage()
+{
+    PageBase::InitializePage();
+    QV_Game* game = RunningGame();
+    if (game && game->ScoreManager) ShowScores(game->ScoreManager->GetPlayerScores(), true);
+}
+
+void ResultPage::ResetPage()
+{
+    for (PlayerResultUI* row : m_Rows) engine::Object::Destroy(row->GetGameObject());
+    m_Rows.clear();
+    m_Scores.clear();
+    m_State = EPlayerResultState::None;
+    PageBase::ResetPage();
+}
+
+void ResultPage::ShowScores(std::vector<PlayerScoreData> scores, bool race)
+{
+    for (PlayerResultUI* row : m_Rows) engine::Object::Destroy(row->GetGameObject());
+    m_Rows.clear();
+    m_Scores = std::move(scores);
+    MarkWinnersAndTies(m_Scores);
+    int highest = 0;
+    for (const PlayerScoreData& s : m_Scores) highest = std::max(highest, s.FinalScore);
+    for (std::size_t i = 0; i < m_Scores.size(); ++i) {
+        PlayerResultUI* row = PlayerResultUI::Build(m_PlayersContainer, "PlayerResult_" + std::to_string(m_Scores[i].PlayerLocalId()));
+        row->Initialize(m_Scores[i], race);
+        m_Rows.push_back(row);
+    }
+    m_HorseRace->Initialize(RowsInOrder(false), highest);
+    if (!race) {
+        m_HorseRace->PlaceRows(RowsInOrder(true));
+        SetState(EPlayerResultState::ScoreBoard);
+        return;
+    }
+    SetState(EPlayerResultState::HorseRace);
+}
+
+void ResultPage::SetState(EPlayerResultState state)
+{
+    m_State = state;
+    switch (state) {
+    case EPlayerResultState::HorseRace:
+        m_HorseRace->Enter([this] { SetState(EPlayerResultState::ReorderPlayers); });
+        m_HorseRace->SetOrderedList(RowsInOrder(true));
+        break;
+    case EPlayerResultState::ReorderPlayers: m_HorseRace->Reorder([this] { SetState(EPlayerResultState::ScoreBoard); }); break;
+    case EPlayerResultState::ScoreBoard: m_Scoreboard->Enter(RowsInOrder(true), nullptr); break;
+    case EPlayerResultState::None: break;
+    }
+}
+
+}  // namespace UI
