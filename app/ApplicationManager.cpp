@@ -163,6 +163,7 @@ bool ApplicationManager::GetBoolSettingValueByEvent(ESetting setting) const
     case ESetting::AutomaticallySwitchToCurrentPlayer: return s.DoAutomaticallySwitchToCurrentPlayer;
     case ESetting::ShowOpponentEndTurn: return s.DoShowOpponentEndTurn;
     case ESetting::EnablePlanetShift: return s.DoEnablePlanetShift;
+    case ESetting::AnalyticsConsent: return s.AnalyticsConsent;
     default: return false;
     }
 }
@@ -215,6 +216,7 @@ void ApplicationManager::OnToggleChange(ESetting setting, const Fennick::SaveMod
     case ESetting::AutomaticallySwitchToCurrentPlayer: field = &s.DoAutomaticallySwitchToCurrentPlayer; break;
     case ESetting::ShowOpponentEndTurn: field = &s.DoShowOpponentEndTurn; break;
     case ESetting::EnablePlanetShift: field = &s.DoEnablePlanetShift; break;
+    case ESetting::AnalyticsConsent: field = &s.AnalyticsConsent; break;
     default: return;
     }
     *field = args->NewValue;
@@ -244,9 +246,11 @@ void ApplicationManager::OnLanguageChange(const std::string& language)
 {
     if (!m_Configuration) return;
     AudioInterface::PlaySound("SFX_MENU_CONFIRM");
+    const std::string previous = m_Configuration->Settings.Language;
     LocalizationInterface::SetLanguage(language);
     m_Configuration->Settings.Language = LocalizationInterface::Language();
     SaveGameConfiguration();
+    if (LanguagePicked) LanguagePicked(previous, m_Configuration->Settings.Language);
 }
 
 void ApplicationManager::OnApplicationQuit()

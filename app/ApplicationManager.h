@@ -32,6 +32,7 @@ public:
         AutomaticallySwitchToCurrentPlayer,
         ShowOpponentEndTurn,
         EnablePlanetShift,
+        AnalyticsConsent,
     };
 
     BaseConfiguration* Configuration() const { return m_Configuration.get(); }
@@ -76,6 +77,8 @@ public:
     void OnDisplayChange(int width, int height, bool fullScreen, int frameRateCap);
     // The language the user picked: applied, stored and written.
     void OnLanguageChange(const std::string& language);
+    // Told the previous and the new language after the user picked one (the analytics layer listens).
+    static inline std::function<void(const std::string& previous, const std::string& picked)> LanguagePicked;
 
 protected:
     void OnApplicationQuit() override;

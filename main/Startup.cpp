@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "analytics/AnalyticsManager.h"
+#include "analytics/AnalyticsRoot.h"
 #include "app/ApplicationManager.h"
 #include "app/BoardTouchRelay.h"
 #include "app/InputManager.h"
@@ -126,12 +128,19 @@ protected:
     }
 };
 
+std::optional<std::string> s_AnalyticsAddress, s_AnalyticsKey;
 std::string s_ResumeLog;
 int s_ResumeKeepEvents = 0;
 int s_NewGameSeats = 0;
 int s_NewGameSeed = 0;
 
 }  // namespace
+
+void SetAnalyticsAddress(const std::optional<std::string>& address, const std::optional<std::string>& key)
+{
+    if (address) s_AnalyticsAddress = address;
+    if (key) s_AnalyticsKey = key;
+}
 
 void ResumeSimulatorLogAtStart(const std::string& log, int keepEvents)
 {
@@ -234,6 +243,18 @@ void BuildBootScene(engine::Scene)
     managers->AddComponent<Orvo::UpdateManager>();
     managers->AddComponent("Orvo.Log");
     engine::Object::DontDestroyOnLoad(managers);
+
+    // Analytics: the debug log in Development builds; sending only with the player's consent.
+    if (Fennick::RuntimeConfig::configurationType == Fennick::RuntimeConfig::ConfigurationType::Development) {
+        Fennick::RuntimeConfig::DebugToolsParameters tools;
+        tools.enableAnalytics = true;
+        CorvaneNet::Analytics::AnalyticsManager::DebugToolsParameters() = tools;
+    }
+    CorvaneNet::Analytics::AnalyticsRoot::Create(
+        CorvaneNet::Analytics::AnalyticsHttpsService::ResolveSettings(s_AnalyticsAddress, s_AnalyticsKey), [] {
+            auto* app = ApplicationManager::Instance();
+            return app && app->Configuration() && app->Configuration()->Settings.AnalyticsConsent;
+        });
 
     // The desktop's platform: the local user list and its facades.
     engine::GameObject* platform = engine::GameObject::Create("PlatformLoader");

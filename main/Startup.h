@@ -3,6 +3,7 @@
 // map taken from the page registry and the scene loader of the game.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/core/Scene.h"
@@ -23,5 +24,9 @@ engine::GameObject* BuildApplicationManager();
 void ResumeSimulatorLogAtStart(const std::string& log, int keepEvents);
 // Once the main menu is shown, starts a new local game of that many seats from the seed (seat 1 on this device).
 void StartNewGameAtStart(int seats, int seed);
+
+// The analytics address and its pinned key given on the command line (each replaces the setting and the
+// environment's value).
+void SetAnalyticsAddress(const std::optional<std::string>& address, const std::optional<std::string>& key);
 
 }  // namespace AppStartup

@@ -119,6 +119,18 @@ int main(int argc, char** argv) {
                     AppStartup::StartNewGameAtStart(static_cast<int>(seats), static_cast<int>(seed));
                     return std::string();
                 })
+        .Option("--analytics-url", {"URL"},
+                "post usage analytics (only once the player has agreed in the options) to this https address "
+                "instead of the setting's or $SOLWEND_ANALYTICS_URL",
+                [&](const auto& values) {
+                    AppStartup::SetAnalyticsAddress(values[0], std::nullopt);
+                    return values[0].rfind("https://", 0) == 0 ? std::string() : std::string("needs an https address");
+                })
+        .Option("--analytics-key", {"HEX"}, "the public key the analytics address is pinned to (hex of its DER form)",
+                [&](const auto& values) {
+                    AppStartup::SetAnalyticsAddress(std::nullopt, values[0]);
+                    return std::string();
+                })
         .Option("--size", {"WxH"}, "the size of --screenshot-page's picture and of a --script's screen (1280x720 unless given)",
                 [&](const auto& values) {
                     sizeGiven = true;

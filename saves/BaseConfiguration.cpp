@@ -49,6 +49,7 @@ void ApplicationSettings::WriteJson(Json& out) const
     out["WindowHeight"] = WindowHeight;
     out["FullScreen"] = FullScreen;
     out["FrameRateCap"] = FrameRateCap;
+    out["AnalyticsConsent"] = AnalyticsConsent;
     if (AnimationSpeedFactor) {
         out["AnimationSpeedFactor"] = {
             {"name", AnimationSpeedFactor->Name},
@@ -84,6 +85,7 @@ void ApplicationSettings::ReadJson(JsonIn& in)
     in.Get("WindowHeight", WindowHeight);
     in.Get("FullScreen", FullScreen);
     in.Get("FrameRateCap", FrameRateCap);
+    in.Get("AnalyticsConsent", AnalyticsConsent);
     if (const Json* speed = in.Find("AnimationSpeedFactor"); in.Ok() && speed) {
         if (speed->is_null()) {
             AnimationSpeedFactor.reset();

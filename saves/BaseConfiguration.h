@@ -42,6 +42,8 @@ public:
     int WindowHeight = 720;
     bool FullScreen = false;
     int FrameRateCap = 60;
+    // The player agreed to send usage analytics; off until asked.
+    bool AnalyticsConsent = false;
     // Bound to an entry of the speed list after loading; a stored one only carries its name and value.
     std::shared_ptr<Variables::AnimationSpeedVariable> AnimationSpeedFactor;
 

@@ -5,6 +5,7 @@
 
 #include "actions/CardPlayerAction.h"
 #include "actions/PlaceTilePlayerAction.h"
+#include "analytics/AnalyticsEvents.h"
 #include "app/AchievementManager.h"
 #include "app/ApplicationManager.h"
 #include "app/LocalizationInterface.h"
@@ -134,6 +135,7 @@ void AchievementManager::ActivateAchievement(EAchievement id, bool unlockOnCorva
     }
     record->AchievementActivated = true;
     record->AchievementProgressionValue = GetNumberOfStepsAchievement(id);
+    CorvaneNet::Analytics::AnalyticsEvents::LogAchievementUnlockEvent(Name(id));
     if (unlockOnCorvane) Save();
     if (RunningGame()) AppendAchievementToQueue(id);
     OnAchievementAchieved(id);

@@ -55,6 +55,8 @@ OptionPage* OptionPage::Build(engine::Transform* parent)
     SettingsRows::Toggle(w, y, "Menus/Options_ConfirmDialogs", ESetting::DisableConfirm, true);
     y += 42.f;
     SettingsRows::Toggle(w, y, "Menus/Options_AutoEndTurn", ESetting::AutomaticallyEndTurn);
+    y += 42.f;
+    SettingsRows::Toggle(w, y, "Menus/Options_Analytics", ESetting::AnalyticsConsent);
     y += 50.f;
     section("Menus/Options_Display");
     page->m_WindowSize = SettingsRows::Choice(w, y, "Menus/Options_WindowSize", "WindowSizeRow");
