@@ -21,6 +21,9 @@ LobbyWorkflow::LobbyWorkflow(ServerConnection& connection, AuthenticationWorkflo
     keep(m_Connection.Subscribe<async::LobbyGameListRequest>(
              [this](const async::LobbyGameListRequest& list, std::int64_t) { OnGameList(list); }),
          std::type_identity<async::LobbyGameListRequest>{});
+    keep(m_Connection.Subscribe<async::LobbyPlayerListRequest>(
+             [this](const async::LobbyPlayerListRequest& list, std::int64_t) { OnPlayerList(list); }),
+         std::type_identity<async::LobbyPlayerListRequest>{});
     keep(m_Connection.Subscribe<async::LobbyNewPlayerRequest>([this](const async::LobbyNewPlayerRequest& push, std::int64_t) {
              if (!NewPlayer.Empty()) NewPlayer.Raise(push);
          }),
@@ -42,7 +45,30 @@ LobbyWorkflow::~LobbyWorkflow() {
 void LobbyWorkflow::SetLobbyState(LobbyState state) {
     if (state == m_State) return;
     m_State = state;
+    m_Players.clear();
+    if (!LobbyPlayersUpdated.Empty()) LobbyPlayersUpdated.Raise(m_Players);
     if (!LobbyStateDidChange.Empty()) LobbyStateDidChange.Raise(state);
+    if (state == LobbyState::InLobby && !EnteredLobby.Empty()) EnteredLobby.Raise();
+}
+
+void LobbyWorkflow::OnPlayerList(const async::LobbyPlayerListRequest& list) {
+    auto players = online::protocol::GetObjectFromDeflateData<async::LobbyPlayerListRequest::PlayerList>(
+        std::string_view(list.player_list()));
+    if (!players) return;
+    m_Players.clear();
+    for (const auto& small : players->players()) {
+        com::quillory::Player player;
+        player.set_w_w_w_id(small.w_w_w_id());
+        player.set_name(small.name());
+        player.set_karma(small.karma());
+        player.set_rank_score(small.rank_score());
+        player.set_rank(small.rank());
+        player.set_nb_games(small.nb_games());
+        player.set_language(small.language());
+        if (small.has_avatar()) *player.mutable_avatar() = small.avatar();
+        m_Players.push_back(std::move(player));
+    }
+    if (!LobbyPlayersUpdated.Empty()) LobbyPlayersUpdated.Raise(m_Players);
 }
 
 bool LobbyWorkflow::CanCall(const char* call) const {

@@ -29,13 +29,18 @@ public:
     LobbyWorkflow& operator=(const LobbyWorkflow&) = delete;
 
     engine::Event<LobbyState> LobbyStateDidChange;
+    engine::Event<> EnteredLobby;
     engine::Event<> GameListUpdated;
+    // The new player list: when the server sends one, and empty at every state change.
+    engine::Event<const std::vector<com::quillory::Player>&> LobbyPlayersUpdated;
     engine::Event<const com::quillory::async::LobbyNewPlayerRequest&> NewPlayer;
     engine::Event<const com::quillory::async::LobbyPlayerLeftGameRequest&> PlayerLeftGame;
 
     LobbyState GetLobbyState() const { return m_State; }
     // The open games of the last list the server sent.
     const std::vector<com::quillory::async::GameDetails>& Games() const { return m_Games; }
+    // The players in the lobby, from the last list the server sent; empty outside the lobby.
+    const std::vector<com::quillory::Player>& LobbyPlayers() const { return m_Players; }
 
     void EnterLobby(std::function<void(Error)> done = {});
     void ExitLobby();
@@ -53,12 +58,14 @@ private:
     bool CanCall(const char* call) const;
     void SetLobbyState(LobbyState state);
     void OnGameList(const com::quillory::async::LobbyGameListRequest& list);
+    void OnPlayerList(const com::quillory::async::LobbyPlayerListRequest& list);
 
     ServerConnection& m_Connection;
     AuthenticationWorkflow& m_Authentication;
     PendingCalls m_Calls;
     LobbyState m_State = LobbyState::NotInLobby;
     std::vector<com::quillory::async::GameDetails> m_Games;
+    std::vector<com::quillory::Player> m_Players;
     std::vector<std::function<void()>> m_Unsubscribe;
 };
 

@@ -124,6 +124,9 @@ void ServerConnectionHandler::GetStartedGameList() {
 }
 
 void ServerConnectionHandler::OnReports(const async::GameStatusReportRequest& reports) {
+    if (m_General) ScanInvitations(reports);
+    m_Reports.assign(reports.reports().begin(), reports.reports().end());
+    m_HasPreviousList = true;
     m_Started.clear();
     for (const auto& report : reports.reports()) {
         m_Started.push_back(ToRecord(report));

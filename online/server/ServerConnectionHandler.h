@@ -1,18 +1,27 @@
 // The game's bridge to the game-server client: the started games of the signed-in user as the flow reads them,
 // the commit of a turn, the turn index, the merge of a log another client committed into the local log, the
-// strict reading of a game's configuration record, and the events the flow listens to. Main thread only.
+// strict reading of a game's configuration record, and the events the flow listens to. With the social
+// workflows attached it also keeps the friend, ignore and lobby player lists with their presences, passes chat
+// lines on, and queues the invitations found in the started-games list. Main thread only.
 #pragma once
 
 #include <cstdint>
+#include <deque>
+#include <memory>
 #include <mutex>
+#include <set>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "async.pb.h"
+#include "flow/GameInfo.h"
 #include "flow/OnlineRecords.h"
 #include "online/server/AuthenticationWorkflow.h"
+#include "online/server/ChatWorkflow.h"
 #include "online/server/GameWorkflow.h"
+#include "online/server/GeneralWorkflow.h"
+#include "online/server/LobbyWorkflow.h"
 
 class GameStateBase;
 
@@ -32,6 +41,63 @@ public:
 
     // A log the server pushed was merged; the argument is the number of events the server holds.
     engine::Event<int> ServerLogMerged;
+
+    // Social side: the general, lobby and chat workflows the lists, presences, chat and invitations come from,
+    // and the localized text of a key (the key itself when untranslated).
+    void AttachSocial(GeneralWorkflow& general, LobbyWorkflow& lobby, ChatWorkflow& chat,
+                      std::function<std::string(const std::string&)> localize);
+    using SeatPlayer = std::shared_ptr<Fennick::CorvaneModule::Player>;
+    using PlayerList = std::vector<SeatPlayer>;
+
+    engine::Event<> FriendListReceived;
+    engine::Event<> IgnoreListReceived;
+    engine::Event<const SeatPlayer&> FriendAdded;
+    engine::Event<const SeatPlayer&> FriendRemoved;
+    engine::Event<const SeatPlayer&> IgnoreAdded;
+    engine::Event<const SeatPlayer&> IgnoreRemoved;
+    engine::Event<> PlayerInLobbyListReceived;
+    // A chat line, and whether it came in a history.
+    engine::Event<const ChatEntryRaw&, bool> ChatMessageReceived;
+    engine::Event<std::int64_t, const com::quillory::Player&, bool> InviteAnswerReceived;
+
+    const PlayerList& FriendList() const { return m_FriendList; }
+    const PlayerList& IgnoreList() const { return m_IgnoreList; }
+    const PlayerList& LobbyPlayerList() const { return m_LobbyPlayerList; }
+    void GetFriendList();
+    void GetIgnoreList();
+    void AddFriend(std::int32_t wwwId);
+    // The friend stays in the list unless the server accepted the removal.
+    void RemoveFriend(std::int32_t wwwId);
+    void AddIgnore(std::int32_t wwwId);
+    void RemoveIgnore(std::int32_t wwwId);
+    bool IsFriend(std::int32_t wwwId) const { return GetFriend(wwwId) != nullptr; }
+    bool IsIgnore(std::int32_t wwwId) const { return GetIgnore(wwwId) != nullptr; }
+    SeatPlayer GetFriend(std::int32_t wwwId) const { return GetPlayerInList(wwwId, m_FriendList); }
+    SeatPlayer GetIgnore(std::int32_t wwwId) const { return GetPlayerInList(wwwId, m_IgnoreList); }
+    SeatPlayer GetLobbyPlayer(std::int32_t wwwId) const { return GetPlayerInList(wwwId, m_LobbyPlayerList); }
+    static SeatPlayer GetPlayerInList(std::int32_t wwwId, const PlayerList& list);
+    // Every object standing for the user: friend, ignored, lobby player, and its seat at the online table.
+    std::vector<Fennick::CorvaneModule::Player*> GetPlayerInAllList(std::int32_t wwwId) const;
+    void UpdatePresence(const std::vector<std::int32_t>& wwwIds, Fennick::CorvaneModule::EPresence presence);
+
+    void EnterLobby();
+    void ExitLobby();
+    void GetLobbyChatMessageHistory();
+    // -1 stands for the current online game.
+    void GetGameChatMessageHistory(std::int64_t gameId = -1);
+    void SendGameChatMessage(const std::string& message, std::int64_t gameId = -1);
+    // Only while no online game is current.
+    void SendLobbyChatMessage(const std::string& message);
+
+    // The started games the menus list: the user's own, readable games that are not ignored. Reading the list
+    // never forfeits a game: an unreadable one is left out.
+    std::vector<Fennick::CorvaneModule::StatusReport> GetStartedGamesList() const;
+    // Invitations found in the first list after sign-in, waiting to be shown, and the invited games since started.
+    std::deque<Fennick::CorvaneModule::StatusReport>& InviteGameList() { return m_InviteGameList; }
+    std::deque<Fennick::CorvaneModule::StatusReport>& InviteStartedGameList() { return m_InviteStartedGameList; }
+    void AnswerInvite(std::int64_t gameId, bool accept);
+    void CancelInviteGame(std::int64_t gameId);
+    std::int64_t LastGameIdAnswered() const { return m_LastGameIdAnswered; }
 
     // IServerConnectionHandler.
     ::QV_GameInfo* GameInfo() override { return m_Table; }
@@ -68,6 +134,14 @@ public:
 
 private:
     void OnReports(const com::quillory::async::GameStatusReportRequest& reports);
+    void OnSocialAuthenticated();
+    void OnBuddyPresences(const std::map<std::int32_t, GeneralWorkflow::Presence>& presences);
+    void OnLobbyPlayersUpdated(const std::vector<com::quillory::Player>& players);
+    void OnInvitationAnswered(std::int64_t gameId, const com::quillory::Player& invitee, bool accept);
+    ChatEntryRaw InterpretCode(ChatEntryRaw entry);
+    void ScanInvitations(const com::quillory::async::GameStatusReportRequest& reports);
+    std::int32_t AuthenticatedWwwId() const;
+    SeatPlayer MakePlayer(const com::quillory::Player& player, Fennick::CorvaneModule::EPresence presence) const;
     void OnActionRequired(const com::quillory::async::ActionRequiredRequest& required);
     void SendLogTo(std::int32_t seat);
 
@@ -81,6 +155,19 @@ private:
     std::vector<Fennick::CorvaneModule::StatusReport> m_Started;
     std::optional<std::int32_t> m_TurnIndex;
     bool m_ListAsked = false;
+    std::vector<com::quillory::async::StatusReport> m_Reports;
+
+    GeneralWorkflow* m_General = nullptr;
+    LobbyWorkflow* m_Lobby = nullptr;
+    ChatWorkflow* m_Chat = nullptr;
+    std::function<std::string(const std::string&)> m_Localize;
+    PlayerList m_FriendList, m_IgnoreList, m_LobbyPlayerList;
+    std::optional<std::map<std::int32_t, std::string>> _codeToTranslationKeys;
+    bool _initialGameStartedFetch = true;
+    bool m_HasPreviousList = false;
+    std::deque<Fennick::CorvaneModule::StatusReport> m_InviteGameList, m_InviteStartedGameList;
+    std::set<std::int64_t> m_CancelledInviteGameList;
+    std::int64_t m_LastGameIdAnswered = -1;
     std::mutex m_MergeLock;
     std::vector<std::function<void()>> m_Unsubscribe;
 };

@@ -99,7 +99,13 @@ struct GameServerPeer::Impl {
         session->TlsStream.lowest_layer().close(ignored);
         if (Current == session) Current.reset();
         Open.erase(session->Index);
-        if (Server) Server->OnDisconnect(session->Index);
+        if (Server) {
+            // The others learn of the departure (presence, the lobby's players).
+            for (auto& out : Server->OnDisconnect(session->Index)) {
+                auto target = Open.find(out.Connection);
+                if (target != Open.end()) Write(target->second, Frame(out.packet));
+            }
+        }
         Changed.notify_all();
     }
 

@@ -1,6 +1,7 @@
 #include "support/PeerGameServer.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include <zlib.h>
 
@@ -79,6 +80,7 @@ async::StatusReport PeerGameServer::ReportOf(const Game& game) const {
     for (std::size_t i = 0; i < game.Seats.size(); ++i) *report.add_players() = PlayerOf(game, i);
     for (std::int32_t id : game.Forfeiters) report.add_forfeiters(id);
     *report.mutable_configuration() = game.Configuration;
+    if (game.Invitation) *report.mutable_invitation() = *game.Invitation;
     for (std::size_t i = 0; i < game.Seats.size(); ++i) {
         auto* clock = report.add_clock();
         clock->set_player_id(static_cast<std::int32_t>(i + 1));
@@ -138,8 +140,14 @@ PeerGameServer::Packet PeerGameServer::ActionRequired(const Game& game) const {
 }
 
 std::vector<PeerGameServer::Outgoing> PeerGameServer::OnDisconnect(int connection) {
-    m_Sessions.erase(connection);
-    return {};
+    auto it = m_Sessions.find(connection);
+    if (it == m_Sessions.end()) return {};
+    const Session gone = it->second;
+    m_Sessions.erase(it);
+    std::vector<Outgoing> out;
+    if (!ConnectionOf(gone.WwwId)) PresenceChanged(gone.WwwId, false, out);
+    if (gone.InLobby) ToLobby(LobbyPlayersPush(), out);
+    return out;
 }
 
 std::vector<PeerGameServer::Outgoing> PeerGameServer::OnPacket(int connection, const Packet& packet) {
@@ -170,17 +178,21 @@ std::vector<PeerGameServer::Outgoing> PeerGameServer::Authenticate(int connectio
         m_Names[account->second] = login;
     }
     // One session per account: a newer sign-in replaces the older one.
+    const bool wasPresent = ConnectionOf(account->second).has_value();
     for (auto s = m_Sessions.begin(); s != m_Sessions.end();) {
         if (s->second.WwwId == account->second && s->first != connection) s = m_Sessions.erase(s);
         else ++s;
     }
     Session& session = m_Sessions[connection];
+    session = Session();
     session.WwwId = account->second;
     session.Id = ++m_NextSession;
     async::AsyncConnectedRequest connected;
     connected.mutable_session()->set_id(session.Id);
     *connected.mutable_player() = AccountPlayer(session.WwwId);
-    return {{connection, MakePacket(std::move(connected), packet.id())}};
+    std::vector<Outgoing> out{{connection, MakePacket(std::move(connected), packet.id())}};
+    if (!wasPresent) PresenceChanged(session.WwwId, true, out);
+    return out;
 }
 
 std::vector<PeerGameServer::Outgoing> PeerGameServer::Handle(int connection, const Session& session,
@@ -188,16 +200,18 @@ std::vector<PeerGameServer::Outgoing> PeerGameServer::Handle(int connection, con
     const auto& message = packet.payload();
     std::vector<Outgoing> out;
     switch (message.request_number()) {
-        case 401: m_Sessions.erase(connection); break;
+        case 401: return OnDisconnect(connection);
         case 600: {
             m_Sessions[connection].InLobby = true;
             out.push_back({connection, MakePacket(async::LobbyEnteredRequest(), packet.id())});
             out.push_back({connection, GameListPush()});
+            ToLobby(LobbyPlayersPush(), out);
             break;
         }
         case 602:
             m_Sessions[connection].InLobby = false;
             out.push_back({connection, MakePacket(async::LobbyExitedRequest(), packet.id())});
+            ToLobby(LobbyPlayersPush(), out);
             break;
         case 607: return CreateLobbyGame(connection, session, packet);
         case 610: return JoinLobbyGame(connection, session, packet);
@@ -256,12 +270,13 @@ std::vector<PeerGameServer::Outgoing> PeerGameServer::Handle(int connection, con
                 if (game == m_Games.end() || !SeatOf(game->second, session.WwwId)) break;
                 lines = &game->second.Chat;
             }
-            for (const auto& line : *lines) {
+            for (const auto& [line, timestamp] : *lines) {
                 auto* entry = history.add_entry();
                 entry->set_from(line.sender().name());
                 entry->set_text(line.text());
                 entry->set_player_id(line.sender().w_w_w_id());
                 entry->set_code(line.code());
+                entry->set_timestamp(timestamp);
             }
             out.push_back({connection, MakePacket(std::move(history), packet.id())});
             break;
@@ -275,7 +290,11 @@ std::vector<PeerGameServer::Outgoing> PeerGameServer::Handle(int connection, con
             if (game->second.Confirmed.size() >= game->second.Seats.size()) game->second.Status = async::OVER;
             break;
         }
-        case 534: case 527: case 528: case 532: case 533: case 531: case 538: case 539: break;
+        case 515: case 518: case 560: case 562: case 527: case 528: case 532: case 533: case 630:
+            return Social(connection, session, packet);
+        case 405: return EngageWithFriends(connection, session, packet);
+        case 540: return AnswerInvitation(connection, session, packet);
+        case 534: case 531: case 538: case 539: break;
         default:
             out.push_back({connection, ErrorAnswer(packet.id(), 0, async::BAD_REQUEST, "not served by this peer")});
             break;
@@ -463,19 +482,34 @@ std::vector<PeerGameServer::Outgoing> PeerGameServer::Chat(int connection, const
     line.set_text(chat.text());
     line.set_code(chat.code());
     *line.mutable_sender() = AccountPlayer(session.WwwId);
+    for (std::int32_t id : chat.recipient_ids()) line.add_recipient_ids(id);
+    const std::int64_t now =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
     std::vector<Outgoing> out;
     const Packet push = MakePacket(line);
-    if (chat.game_id() == 0) {
-        m_LobbyChat.push_back(line);
+    Game* game = nullptr;
+    if (chat.game_id() != 0) {
+        auto it = m_Games.find(chat.game_id());
+        if (it == m_Games.end() || !SeatOf(it->second, session.WwwId)) {
+            return {{connection, ErrorAnswer(packet.id(), chat.game_id(), async::UNKNOWN_GAME, "no game")}};
+        }
+        game = &it->second;
+    }
+    if (chat.recipient_ids_size() > 0) {
+        // A whisper goes to its recipients and back to its sender only, and stays out of the history.
+        out.push_back({connection, push});
+        for (std::int32_t id : chat.recipient_ids())
+            if (auto c = ConnectionOf(id); c && *c != connection) out.push_back({*c, push});
+        return out;
+    }
+    if (!game) {
+        m_LobbyChat.push_back({line, now});
         ToLobby(push, out);
         return out;
     }
-    auto it = m_Games.find(chat.game_id());
-    if (it == m_Games.end() || !SeatOf(it->second, session.WwwId)) {
-        return {{connection, ErrorAnswer(packet.id(), chat.game_id(), async::UNKNOWN_GAME, "no game")}};
-    }
-    it->second.Chat.push_back(line);
-    ToSeats(it->second, push, out);
+    game->Chat.push_back({line, now});
+    ToSeats(*game, push, out);
     return out;
 }
 

@@ -1,7 +1,8 @@
 // The game-server side of the loopback peer, in memory: accounts by login name, one session per connection and
 // per account, the lobby with its games, game start, turns checked by seat and turn index, the event log kept
 // and pushed to the other seats, status reports, clocks, multicast data, chat with history, presence, forfeit
-// and game end. Pure logic: it takes one received packet and returns the packets to write, by connection.
+// and game end; buddies, ignore lists, the presence service, the lobby's player list, and games created with
+// invited friends, whose seats only the invitees can answer. Pure logic: it takes one received packet and returns the packets to write, by connection.
 #pragma once
 
 #include <cstdint>
@@ -23,6 +24,10 @@ public:
         Packet packet;
     };
 
+    struct ChatLine {
+        com::quillory::async::ClientChatRequest Line;
+        std::int64_t Timestamp = 0;  // milliseconds since 1970
+    };
     struct Seat {
         std::int32_t WwwId = 0;
         std::string Name;
@@ -42,7 +47,9 @@ public:
         std::set<std::int32_t> Forfeiters;
         std::set<std::int32_t> Confirmed;
         std::int32_t Commits = 0;
-        std::vector<com::quillory::async::ClientChatRequest> Chat;
+        std::vector<ChatLine> Chat;
+        // A game created with invited friends, until every invitee accepted.
+        std::optional<com::quillory::async::InvitationDetails> Invitation;
     };
 
     // Every packet the server writes in answer to or because of this one.
@@ -62,6 +69,8 @@ private:
         std::int32_t WwwId = 0;
         std::int64_t Id = 0;
         bool InLobby = false;
+        std::set<std::int32_t> Registered;  // web ids registered with the presence service
+        bool PresenceSubscribed = false;
     };
 
     std::vector<Outgoing> Authenticate(int connection, const Packet& packet);
@@ -74,6 +83,13 @@ private:
     std::vector<Outgoing> Forfeit(int connection, const Session& session, const Packet& packet);
     std::vector<Outgoing> GameOver(int connection, const Session& session, const Packet& packet);
     std::vector<Outgoing> Chat(int connection, const Session& session, const Packet& packet);
+    // Buddies, ignore list, presence, player information and invitations.
+    std::vector<Outgoing> Social(int connection, const Session& session, const Packet& packet);
+    std::vector<Outgoing> EngageWithFriends(int connection, const Session& session, const Packet& packet);
+    std::vector<Outgoing> AnswerInvitation(int connection, const Session& session, const Packet& packet);
+    // The presence of one account, pushed to every session that follows it.
+    void PresenceChanged(std::int32_t wwwId, bool present, std::vector<Outgoing>& out) const;
+    Packet LobbyPlayersPush() const;
 
     com::quillory::Player PlayerOf(const Game& game, std::size_t seatIndex) const;
     com::quillory::Player AccountPlayer(std::int32_t wwwId) const;
@@ -90,9 +106,10 @@ private:
 
     std::map<std::string, std::int32_t> m_Accounts;  // login name to web id
     std::map<std::int32_t, std::string> m_Names;
+    std::map<std::int32_t, std::set<std::int32_t>> m_Buddies, m_Ignores;  // by account
     std::map<int, Session> m_Sessions;              // by connection
     std::map<std::int64_t, Game> m_Games;
-    std::vector<com::quillory::async::ClientChatRequest> m_LobbyChat;
+    std::vector<ChatLine> m_LobbyChat;
     std::int32_t m_NextWwwId = 100;
     std::int64_t m_NextGameId = 5000;
     std::int64_t m_NextSession = 9000;

@@ -1,0 +1,349 @@
+// The signed-in user's side of the game server through the loopback peer: the general workflow's calls and
+// presence table, the lobby presence manager, and the bridge's friend, ignore and lobby lists, invitations and
+// the menu's list of started games.
+#include <gtest/gtest.h>
+
+#include "flow/QV_GameInfo.h"
+#include "online/server/LobbyPresenceManager.h"
+#include "online/server/ServerConnectionHandler.h"
+#include "online/server/ServerTestSupport.h"
+#include "support/PeerGameServer.h"
+
+namespace {
+
+using namespace SolwendTest;
+using Fennick::CorvaneModule::EPresence;
+using Fennick::CorvaneModule::GameConfigurationData;
+namespace async = com::quillory::async;
+using Presence = GeneralWorkflow::Presence;
+
+// One client with every workflow and the bridge, signed in to the peer under a login.
+struct Social {
+    Client Link;
+    std::unique_ptr<GameWorkflow> Games;
+    std::unique_ptr<GeneralWorkflow> General;
+    std::unique_ptr<LobbyWorkflow> Lobby;
+    std::unique_ptr<ChatWorkflow> Chats;
+    std::unique_ptr<LobbyPresenceManager> Presences;
+    std::unique_ptr<ServerConnectionHandler> Handler;
+
+    Social(GameServerPeer& peer, const std::string& login, bool bridge = true, int unregisterMs = 100000)
+        : Link(peer) {
+        Link.Host.Login = login;
+        Link.Start();
+        Games = std::make_unique<GameWorkflow>(Link.Connection(), Link.Authentication());
+        General = std::make_unique<GeneralWorkflow>(Link.Connection(), Link.Authentication());
+        Lobby = std::make_unique<LobbyWorkflow>(Link.Connection(), Link.Authentication());
+        Chats = std::make_unique<ChatWorkflow>(Link.Connection(), Link.Authentication());
+        Presences = std::make_unique<LobbyPresenceManager>(Link.Authentication(), *General, *Lobby, Link.Events,
+                                                           unregisterMs);
+        if (bridge) {
+            Handler = std::make_unique<ServerConnectionHandler>(Link.Connection(), Link.Authentication(), *Games);
+            Handler->AttachSocial(*General, *Lobby, *Chats, [](const std::string& key) { return "<" + key + ">"; });
+        }
+        Link.Connection().Connect();
+        EXPECT_TRUE(Link.PumpUntil([&] { return Link.Authenticated(); }));
+    }
+    ~Social() {
+        Handler.reset();
+        Presences.reset();
+        Chats.reset();
+        Lobby.reset();
+        General.reset();
+        Games.reset();
+    }
+    std::int32_t Id() const { return Link.Manager.GetAuthenticationWorkflow()->AuthenticatedPlayer()->w_w_w_id(); }
+    bool Until(const std::function<bool()>& condition, std::vector<Social*> others = {}) {
+        return Link.PumpUntil([&] {
+            Games->Update();
+            General->Update();
+            for (Social* other : others) other->Link.Events.Update();
+            return condition();
+        });
+    }
+    void EnterLobby() {
+        bool entered = false;
+        Lobby->EnterLobby([&](LobbyWorkflow::Error) { entered = true; });
+        EXPECT_TRUE(Until([&] { return entered; }));
+    }
+};
+
+// The web id a login gets from the peer: signs it in once.
+std::int32_t Account(GameServerPeer& peer, const std::string& login) {
+    Social once(peer, login, false);
+    return once.Id();
+}
+
+int Sent(GameServerPeer& peer, int number) { return CountOf(peer.ReceivedPackets(), number); }
+
+TEST(GeneralWorkflowTest, CallsWithoutSignInCompleteAtOnceAndSendNothing) {
+    GameServerPeer peer;
+    Client link(peer);
+    link.Start();
+    GeneralWorkflow general(link.Connection(), link.Authentication());
+    std::vector<GeneralWorkflow::Error> errors;
+    general.GetBuddyList([&](GeneralWorkflow::Error e, auto) { errors.push_back(e); });
+    general.AddIgnore([&](GeneralWorkflow::Error e, auto) { errors.push_back(e); }, 5);
+    general.GetGameInformation([&](GeneralWorkflow::Error e, auto) { errors.push_back(e); }, 7, false);
+    general.AnswerInvitation([&](GeneralWorkflow::Error e) { errors.push_back(e); }, 7, true);
+    general.RegisterPresence({1, 2});
+    EXPECT_EQ(errors, std::vector<GeneralWorkflow::Error>(4, ErrorCode::WRONG_STATE));
+    EXPECT_EQ(general.PlayerPresence(1), Presence::unknown);
+    link.PumpFor(std::chrono::milliseconds(50));
+    EXPECT_TRUE(peer.ReceivedPackets().empty());
+}
+
+TEST(GeneralWorkflowTest, BuddiesIgnoresAndPlayerInformationComeFromTheServerByPacketId) {
+    GameServerPeer peer;
+    peer.ServeGames();
+    const std::int32_t bob = Account(peer, "bob"), eve = Account(peer, "eve");
+    Social ada(peer, "ada", false);
+
+    int added = 0;
+    ada.General->AddBuddy([&](GeneralWorkflow::Error e, const com::quillory::Player* p) { added += !e && p->w_w_w_id() == bob; }, bob);
+    ada.General->AddBuddy([&](GeneralWorkflow::Error e, const com::quillory::Player* p) { added += !e && p->w_w_w_id() == eve; }, eve);
+    std::optional<GeneralWorkflow::Error> unknown;
+    ada.General->AddBuddy([&](GeneralWorkflow::Error e, auto) { unknown = e; }, 999);
+    ASSERT_TRUE(ada.Until([&] { return added == 2 && unknown; }));
+    EXPECT_EQ(*unknown, ErrorCode::UNKNOWN_PLAYER);
+
+    Social bobOnline(peer, "bob", false);
+    std::vector<GeneralWorkflow::Buddy> first, second;
+    ada.General->GetBuddyList([&](GeneralWorkflow::Error, const std::vector<GeneralWorkflow::Buddy>* list) { first = *list; });
+    ada.General->GetBuddyList([&](GeneralWorkflow::Error, const std::vector<GeneralWorkflow::Buddy>* list) { second = *list; });
+    ASSERT_TRUE(ada.Until([&] { return first.size() == 2 && second.size() == 2; }));
+    EXPECT_TRUE(first[0].present) << "bob is signed in";
+    EXPECT_FALSE(first[1].present);
+
+    std::vector<com::quillory::Player> ignored;
+    bool ignoredAdded = false;
+    ada.General->AddIgnore([&](GeneralWorkflow::Error e, auto) { ignoredAdded = !e; }, eve);
+    ASSERT_TRUE(ada.Until([&] { return ignoredAdded; }));
+    ada.General->GetIgnoreList([&](GeneralWorkflow::Error, const std::vector<com::quillory::Player>* list) { ignored = *list; });
+    std::optional<std::string> name;
+    ada.General->GetPlayerInformation([&](GeneralWorkflow::Error, const com::quillory::Player* p) { name = p->name(); }, bob);
+    ASSERT_TRUE(ada.Until([&] { return ignored.size() == 1 && name; }));
+    EXPECT_EQ(ignored[0].w_w_w_id(), eve);
+    EXPECT_EQ(*name, "bob");
+}
+
+TEST(GeneralWorkflowTest, ThePresenceTableFollowsRegisteredPlayersAndAStatusReportMustBeTheOneAskedFor) {
+    GameServerPeer peer;
+    peer.ServeGames();
+    const std::int32_t bob = Account(peer, "bob");
+    Social ada(peer, "ada", false);
+    std::vector<std::map<std::int32_t, Presence>> announced;
+    ada.General->PresenceDidChange.Subscribe([&](const std::map<std::int32_t, Presence>& m) { announced.push_back(m); });
+
+    ada.General->RegisterPresence({bob});
+    EXPECT_EQ(ada.General->PlayerPresence(bob), Presence::unknown) << "not subscribed yet";
+    ada.General->SubscribePresenceService();
+    ASSERT_TRUE(ada.Until([&] { return ada.General->PlayerPresence(bob) == Presence::absent; }));
+    auto bobOnline = std::make_unique<Social>(peer, "bob", false);
+    ASSERT_TRUE(ada.Until([&] { return ada.General->PlayerPresence(bob) == Presence::present; }, {bobOnline.get()}));
+    bobOnline.reset();
+    ASSERT_TRUE(ada.Until([&] { return ada.General->PlayerPresence(bob) == Presence::absent; }));
+    EXPECT_EQ(announced.back(), (std::map<std::int32_t, Presence>{{bob, Presence::absent}}));
+
+    const int registrations = Sent(peer, 527);
+    ada.General->RegisterPresence({bob});
+    ada.General->UnregisterPresence({4242});
+    ada.Link.PumpFor(std::chrono::milliseconds(50));
+    EXPECT_EQ(Sent(peer, 527), registrations) << "a held id is not registered twice";
+    EXPECT_EQ(Sent(peer, 528), 0);
+
+    std::optional<GeneralWorkflow::Error> information;
+    ada.General->GetGameInformation([&](GeneralWorkflow::Error e, auto) { information = e; }, 5000, false);
+    ASSERT_TRUE(ada.Until([&] { return information.has_value(); }));
+    EXPECT_EQ(*information, ErrorCode::WRONG_STATE) << "the answer holds no report of that game";
+}
+
+struct Follower : IPresenceSubscriber {
+    std::vector<std::pair<std::int32_t, PresenceStatus>> Calls;
+    void UpdatePresence(std::int32_t id, PresenceStatus status) override { Calls.push_back({id, status}); }
+};
+
+TEST(LobbyPresenceManagerTest, FollowersSeeAwayAndPresentAndTheLastOneToLeaveUnregisters) {
+    GameServerPeer peer;
+    peer.ServeGames();
+    const std::int32_t bob = Account(peer, "bob");
+    Social ada(peer, "ada", false, 150);
+    ada.General->SubscribePresenceService();
+    ada.EnterLobby();
+    Follower one, two;
+    ada.Presences->Subscribe(bob, &one);
+    ada.Presences->Subscribe(std::vector<std::int32_t>{bob}, &two);
+    EXPECT_EQ(Sent(peer, 527), 0) << "not sent yet";
+    ASSERT_TRUE(ada.Until([&] { return ada.Presences->GetPresenceStatus(bob) == PresenceStatus::Absent; }));
+
+    Social bobOnline(peer, "bob", false);
+    ASSERT_TRUE(ada.Until([&] { return ada.Presences->GetPresenceStatus(bob) == PresenceStatus::Away; }, {&bobOnline}));
+    bobOnline.EnterLobby();
+    ASSERT_TRUE(ada.Until([&] { return ada.Presences->GetPresenceStatus(bob) == PresenceStatus::Present; }, {&bobOnline}));
+    const std::vector<std::pair<std::int32_t, PresenceStatus>> seen = {
+        {bob, PresenceStatus::Absent}, {bob, PresenceStatus::Away}, {bob, PresenceStatus::Present}};
+    EXPECT_EQ(one.Calls, seen);
+    EXPECT_EQ(two.Calls, seen);
+
+    // Presence keeps coming while anyone follows bob, past the unregistration ticks.
+    ada.Link.PumpFor(std::chrono::milliseconds(400));
+    bool left = false;
+    bobOnline.Lobby->ExitLobby();
+    ASSERT_TRUE(ada.Until([&] {
+        left = ada.Presences->GetPresenceStatus(bob) == PresenceStatus::Away;
+        return left;
+    }, {&bobOnline}));
+    EXPECT_EQ(one.Calls.back(), std::make_pair(bob, PresenceStatus::Away));
+
+    ada.Presences->Unsubscribe(bob, &one);
+    ada.Presences->Unsubscribe(bob, &one);
+    ada.Presences->Unsubscribe(4242, &one);
+    EXPECT_EQ(ada.Presences->GetPresenceStatus(bob), PresenceStatus::Away) << "two still follows";
+    ada.Presences->Unsubscribe(bob, &two);
+    EXPECT_EQ(ada.Presences->GetPresenceStatus(bob), PresenceStatus::Unknown);
+    ada.Presences->Subscribe(bob, &two);  // back before the tick: stays registered
+    ada.Link.PumpFor(std::chrono::milliseconds(400));
+    EXPECT_EQ(Sent(peer, 528), 0);
+    EXPECT_EQ(Sent(peer, 527), 1);
+    ada.Presences->Unsubscribe(bob, &two);
+    ASSERT_TRUE(ada.Until([&] { return Sent(peer, 528) == 1; }));
+    EXPECT_FALSE(ada.Presences->IsListening());
+}
+
+TEST(BridgeSocialTest, FriendsAndIgnoredUsersChangeOnlyWhenTheServerAccepts) {
+    GameServerPeer peer;
+    peer.ServeGames();
+    const std::int32_t eve = Account(peer, "eve");
+    auto bob = std::make_unique<Social>(peer, "bob", false);
+    bob->EnterLobby();
+    Social ada(peer, "ada");
+    const std::int32_t bobId = bob->Id();
+    ASSERT_TRUE(ada.Until([&] { return ada.Handler->GetLobbyPlayer(bobId) != nullptr; }, {bob.get()}));
+    EXPECT_EQ(ada.Handler->LobbyPlayerList().size(), 1u) << "the user is not in its own lobby list";
+
+    int friendEvents = 0;
+    ada.Handler->FriendAdded.Subscribe([&](const ServerConnectionHandler::SeatPlayer&) { ++friendEvents; });
+    ada.Handler->FriendRemoved.Subscribe([&](const ServerConnectionHandler::SeatPlayer&) { ++friendEvents; });
+    ada.Handler->AddFriend(bobId);
+    ada.Handler->AddIgnore(eve);
+    ASSERT_TRUE(ada.Until([&] { return ada.Handler->IsFriend(bobId) && ada.Handler->IsIgnore(eve); }, {bob.get()}));
+    EXPECT_EQ(ada.Handler->GetFriend(bobId), ada.Handler->GetLobbyPlayer(bobId)) << "one object for both lists";
+    ada.Handler->AddFriend(bobId);
+    ada.Link.PumpFor(std::chrono::milliseconds(50));
+    EXPECT_EQ(Sent(peer, 518), 1) << "a friend already held is not added again";
+
+    // Bob goes: his one object turns absent in both lists.
+    ASSERT_TRUE(ada.Until([&] { return ada.Handler->GetFriend(bobId)->Presence() == EPresence::present; }, {bob.get()}));
+    bob.reset();
+    ASSERT_TRUE(ada.Until([&] { return ada.Handler->GetFriend(bobId)->Presence() == EPresence::absent; }));
+    ASSERT_TRUE(ada.Until([&] { return ada.Handler->LobbyPlayerList().empty(); }));
+
+    // Removed behind the bridge's back, the server refuses the bridge's removal: the friend stays.
+    bool removed = false;
+    ada.General->RemoveBuddy([&](GeneralWorkflow::Error e) { removed = !e; }, bobId);
+    ASSERT_TRUE(ada.Until([&] { return removed; }));
+    ada.Handler->RemoveFriend(bobId);
+    ASSERT_TRUE(ada.Until([&] { return Sent(peer, 518) == 3; }));
+    ada.Link.PumpFor(std::chrono::milliseconds(50));
+    EXPECT_TRUE(ada.Handler->IsFriend(bobId));
+    EXPECT_EQ(friendEvents, 1);
+    ada.Handler->RemoveIgnore(eve);
+    ASSERT_TRUE(ada.Until([&] { return !ada.Handler->IsIgnore(eve); }));
+
+    ada.Handler->GetFriendList();
+    ASSERT_TRUE(ada.Until([&] { return !ada.Handler->IsFriend(bobId); }));
+}
+
+GameConfigurationData Readable() {
+    QV_GameInfo settings(nullptr);
+    GameConfigurationData record;
+    record.FirstPlayer = 1;
+    record.PlayerOrder = {1, 2};
+    record.GameInfoData = settings.GetGameInfoByteData().value_or("");
+    record.IsInvitationGame = true;
+    record.OnlineGameVersion = "1";
+    return record;
+}
+
+TEST(BridgeSocialTest, InvitationsAreQueuedOnceAnsweredByInviteesOnlyAndAnnouncedWhenStarted) {
+    GameServerPeer peer;
+    peer.ServeGames();
+    const std::int32_t bob = Account(peer, "bob");
+    Social ada(peer, "ada");
+    std::optional<std::int64_t> readable, unreadable;
+    async::GameConfiguration configuration;
+    configuration.set_max_players(2);
+    ada.General->EngageGameWithFriends([&](GeneralWorkflow::Error, const async::GameDetails* d) { unreadable = d->game_id(); },
+                                       configuration, {bob});
+    configuration.set_data(ServerConnectionHandler::EncodeGameConfigurationData(Readable()));
+    ada.General->EngageGameWithFriends([&](GeneralWorkflow::Error, const async::GameDetails* d) { readable = d->game_id(); },
+                                       configuration, {bob, 0});
+    ASSERT_TRUE(ada.Until([&] { return readable && unreadable; }));
+    ada.Handler->GetStartedGameList();
+    ASSERT_TRUE(ada.Until([&] { return ada.Handler->StartedGamesList().size() == 2; }));
+
+    // Reading the menu's list leaves the unreadable game out and forfeits nothing.
+    const auto listed = ada.Handler->GetStartedGamesList();
+    ASSERT_EQ(listed.size(), 1u);
+    EXPECT_EQ(listed[0].gameId, *readable);
+    EXPECT_EQ(Sent(peer, 513), 0);
+    EXPECT_TRUE(ada.Handler->InviteGameList().empty()) << "the creator is not invited";
+
+    Social bobOnline(peer, "bob");
+    ASSERT_TRUE(bobOnline.Until([&] { return bobOnline.Handler->InviteGameList().size() == 2; }))
+        << bobOnline.Handler->StartedGamesList().size() << " " << bobOnline.Handler->InviteGameList().size();
+    bobOnline.Handler->GetStartedGameList();
+    bobOnline.Link.PumpFor(std::chrono::milliseconds(100));
+    EXPECT_EQ(bobOnline.Handler->InviteGameList().size(), 2u) << "queued once per session";
+
+    // Only an invitee answers for a seat.
+    Social eve(peer, "eve", false);
+    std::optional<GeneralWorkflow::Error> intruder;
+    eve.General->AnswerInvitation([&](GeneralWorkflow::Error e) { intruder = e; }, *readable, true);
+    ASSERT_TRUE(eve.Until([&] { return intruder.has_value(); }));
+    EXPECT_EQ(*intruder, ErrorCode::NOT_YOUR_INVITATION);
+
+    std::vector<std::pair<std::int64_t, bool>> answers;
+    ada.Handler->InviteAnswerReceived.Subscribe(
+        [&](std::int64_t game, const com::quillory::Player& invitee, bool accept) {
+            if (invitee.w_w_w_id() == bob) answers.push_back({game, accept});
+        });
+    bobOnline.Handler->AnswerInvite(*readable, true);
+    EXPECT_EQ(bobOnline.Handler->LastGameIdAnswered(), *readable);
+    ASSERT_TRUE(ada.Until([&] { return !ada.Handler->InviteStartedGameList().empty(); }, {&bobOnline, &eve}));
+    EXPECT_EQ(answers, (std::vector<std::pair<std::int64_t, bool>>{{*readable, true}}));
+    EXPECT_EQ(ada.Handler->InviteStartedGameList().front().gameId, *readable);
+    EXPECT_EQ(ada.Handler->InviteStartedGameList().size(), 1u);
+
+    ASSERT_EQ(bobOnline.Handler->InviteGameList().front().gameId, *unreadable);
+    bobOnline.Handler->CancelInviteGame(*readable);
+    EXPECT_EQ(bobOnline.Handler->InviteGameList().size(), 2u) << "not the head: remembered, not dropped";
+    bobOnline.Handler->CancelInviteGame(*unreadable);
+    EXPECT_EQ(bobOnline.Handler->InviteGameList().size(), 1u);
+}
+
+TEST(BridgeSocialTest, ChatLinesReachTheBridgeWithTheServersCodesInWords) {
+    GameServerPeer peer;
+    peer.ServeGames();
+    Social ada(peer, "ada");
+    Social bob(peer, "bob");
+    // The bridge enters the lobby at sign-in while no game is current.
+    ASSERT_TRUE(ada.Until([&] {
+        return ada.Lobby->GetLobbyState() == LobbyState::InLobby && bob.Lobby->GetLobbyState() == LobbyState::InLobby;
+    }, {&bob}));
+    std::vector<std::pair<std::string, bool>> lines;
+    bob.Handler->ChatMessageReceived.Subscribe(
+        [&](const ChatEntryRaw& entry, bool history) { lines.push_back({entry.Text, history}); });
+    ada.Handler->SendLobbyChatMessage("hello <b>");
+    ada.Handler->SendGameChatMessage("dropped: no current game");
+    ada.Chats->SendMessage("raw", std::nullopt, nullptr, 9);
+    ASSERT_TRUE(bob.Until([&] { return lines.size() == 2; }, {&ada}));
+    bob.Handler->GetLobbyChatMessageHistory();
+    ASSERT_TRUE(bob.Until([&] { return lines.size() == 4; }, {&ada}));
+    const std::vector<std::pair<std::string, bool>> expected = {
+        {"hello <b>", false}, {"<Chat.AdministrativeMessage.Welcome.lobby>", false},
+        {"hello <b>", true}, {"<Chat.AdministrativeMessage.Welcome.lobby>", true}};
+    EXPECT_EQ(lines, expected);
+}
+
+}  // namespace
