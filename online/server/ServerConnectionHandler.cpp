@@ -116,10 +116,17 @@ FlowReport* ServerConnectionHandler::FindStartedGame(std::int64_t gameId) {
     return nullptr;
 }
 
+void ServerConnectionHandler::Update(std::chrono::steady_clock::time_point now) {
+    if (!IsAuthenticated() || m_ListAsked || m_LastPoll > m_LastList) return;
+    if (now < m_LastPoll + kWhatsNewPussycatDelay) return;
+    GetStartedGameList();
+}
+
 void ServerConnectionHandler::GetStartedGameList() {
     // One poll at a time: the next goes out once this one is answered.
-    if (m_ListAsked) return;
+    if (m_ListAsked || !IsAuthenticated()) return;
     m_ListAsked = true;
+    m_LastPoll = std::chrono::steady_clock::now();
     m_Games.GetStartedGames(std::nullopt, [this](GameWorkflow::Error) { m_ListAsked = false; });
 }
 
@@ -127,6 +134,7 @@ void ServerConnectionHandler::OnReports(const async::GameStatusReportRequest& re
     if (m_General) ScanInvitations(reports);
     m_Reports.assign(reports.reports().begin(), reports.reports().end());
     m_HasPreviousList = true;
+    m_LastList = std::chrono::steady_clock::now();
     m_Started.clear();
     for (const auto& report : reports.reports()) {
         m_Started.push_back(ToRecord(report));

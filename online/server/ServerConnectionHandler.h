@@ -5,6 +5,7 @@
 // lines on, and queues the invitations found in the started-games list. Main thread only.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -38,6 +39,10 @@ public:
     void SetCurrentGame(::QV_GameInfo* table, std::optional<std::int64_t> gameId);
     std::optional<std::int64_t> CurrentGameId() const { return m_CurrentGame; }
     void SetMySeat(std::int32_t seat) { m_MySeat = seat; }
+    // The per-frame step: the started games are polled again once the last poll was answered and the delay has
+    // passed.
+    void Update(std::chrono::steady_clock::time_point now = std::chrono::steady_clock::now());
+    static constexpr std::chrono::seconds kWhatsNewPussycatDelay{5};
 
     // A log the server pushed was merged; the argument is the number of events the server holds.
     engine::Event<int> ServerLogMerged;
@@ -155,6 +160,7 @@ private:
     std::vector<Fennick::CorvaneModule::StatusReport> m_Started;
     std::optional<std::int32_t> m_TurnIndex;
     bool m_ListAsked = false;
+    std::chrono::steady_clock::time_point m_LastPoll{}, m_LastList{};
     std::vector<com::quillory::async::StatusReport> m_Reports;
 
     GeneralWorkflow* m_General = nullptr;

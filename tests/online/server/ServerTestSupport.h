@@ -25,12 +25,15 @@ public:
     std::string Access = "access-token-value";
     std::string Login = "ada";
     std::atomic<int> LogOuts{0};
+    bool DetailsLoaded = true;
     std::vector<std::string> Popups;
     RuntimePlatform Runtime = RuntimePlatform::Other;
 
     bool HasPrivateToken() const override { return Token; }
     std::optional<std::string> AccessToken() const override { return Access; }
-    std::optional<std::string> UserLoginName() const override { return Login; }
+    std::optional<std::string> UserLoginName() const override {
+        return DetailsLoaded ? std::optional<std::string>(Login) : std::nullopt;
+    }
     void LogOut() override {
         ++LogOuts;
         Token = false;

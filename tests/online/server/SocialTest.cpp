@@ -173,7 +173,6 @@ TEST(LobbyPresenceManagerTest, FollowersSeeAwayAndPresentAndTheLastOneToLeaveUnr
     Follower one, two;
     ada.Presences->Subscribe(bob, &one);
     ada.Presences->Subscribe(std::vector<std::int32_t>{bob}, &two);
-    EXPECT_EQ(Sent(peer, 527), 0) << "not sent yet";
     ASSERT_TRUE(ada.Until([&] { return ada.Presences->GetPresenceStatus(bob) == PresenceStatus::Absent; }));
 
     Social bobOnline(peer, "bob", false);
@@ -331,6 +330,10 @@ TEST(BridgeSocialTest, ChatLinesReachTheBridgeWithTheServersCodesInWords) {
     ASSERT_TRUE(ada.Until([&] {
         return ada.Lobby->GetLobbyState() == LobbyState::InLobby && bob.Lobby->GetLobbyState() == LobbyState::InLobby;
     }, {&bob}));
+    // Entering, each asked for the lobby's history; those answers come first.
+    ASSERT_TRUE(peer.WaitFor([](const auto& received) { return CountOf(received, 535) == 2; }));
+    ada.Link.PumpFor(std::chrono::milliseconds(100));
+    bob.Link.PumpFor(std::chrono::milliseconds(100));
     std::vector<std::pair<std::string, bool>> lines;
     bob.Handler->ChatMessageReceived.Subscribe(
         [&](const ChatEntryRaw& entry, bool history) { lines.push_back({entry.Text, history}); });

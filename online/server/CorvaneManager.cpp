@@ -1,0 +1,155 @@
+#include "online/server/CorvaneManager.h"
+
+#include <openssl/rand.h>
+
+#include <string_view>
+
+#include "flow/RequestInputState.h"
+#include "foundation/Format.h"
+#include "foundation/Log.h"
+#include "model/GameActionEvent.h"
+
+namespace Fennick::CorvaneModule {
+
+using namespace CorvaneNet::Network::ScalableServer;
+using State = CorvaneManager::AuthenticationState;
+
+const char* ToString(State state) {
+    switch (state) {
+        case State::NoNetwork: return "NoNetwork";
+        case State::Error: return "Error";
+        case State::NotAuthenticated: return "NotAuthenticated";
+        case State::AuthenticatingToRestAPI: return "AuthenticatingToRestAPI";
+        case State::AuthenticatingToScalableServer: return "AuthenticatingToScalableServer";
+        case State::Authenticated: return "Authenticated";
+        default: return "Unknown";
+    }
+}
+
+CorvaneManager::CorvaneManager(ScalableServerManager& server, IScalableServerHost& host, GameWorkflow& games,
+                               Sources sources)
+    : m_Server(server), m_Host(host), m_Sources(std::move(sources)) {
+    m_ServerConnectionHandler = std::make_unique<ServerConnectionHandler>(
+        *m_Server.GetServerConnection(), *m_Server.GetAuthenticationWorkflow(), games);
+    m_Authenticated = m_Server.GetAuthenticationWorkflow()->Authenticated.Subscribe([this] {
+        if (m_Login) EndLogin(true);
+    });
+    m_Failed = m_Server.GetAuthenticationWorkflow()->FailedToAuthenticate.Subscribe([this] {
+        if (m_Login && !m_Login->Optional) EndLogin(false);
+    });
+    m_ActionInput = RequestInputState<GameActionEvent>::PlayerInputSent().Subscribe(
+        [this](const std::shared_ptr<GameActionEvent>& event) {
+            if (event) OnActionInputSent(event->TurnEndType);
+        });
+}
+
+CorvaneManager::~CorvaneManager() {
+    RequestInputState<GameActionEvent>::PlayerInputSent().Unsubscribe(m_ActionInput);
+    if (AuthenticationWorkflow* authentication = m_Server.GetAuthenticationWorkflow()) {
+        authentication->Authenticated.Unsubscribe(m_Authenticated);
+        authentication->FailedToAuthenticate.Unsubscribe(m_Failed);
+    }
+}
+
+CorvaneManager::AuthenticationState CorvaneManager::State() {
+    ComputeAuthenticationState();
+    return m_State;
+}
+
+void CorvaneManager::ComputeAuthenticationState() {
+    AuthenticationState state;
+    AuthenticationWorkflow* authentication = m_Server.GetAuthenticationWorkflow();
+    if (!authentication) {
+        state = State::NotAuthenticated;
+    } else if (m_Sources.IsNetworkReachable && !m_Sources.IsNetworkReachable()) {
+        state = State::NoNetwork;
+    } else if (m_FailedToAuthenticate) {
+        state = State::Error;
+    } else if (m_Host.HasPrivateToken()) {
+        if (!m_Host.UserLoginName()) {
+            state = State::AuthenticatingToRestAPI;
+        } else {
+            switch (authentication->GetAuthenticationState()) {
+                case CorvaneNet::Network::ScalableServer::AuthenticationState::Authenticated:
+                    state = State::Authenticated;
+                    break;
+                case CorvaneNet::Network::ScalableServer::AuthenticationState::Authenticating:
+                    state = State::AuthenticatingToScalableServer;
+                    break;
+                default: state = State::NotAuthenticated; break;
+            }
+        }
+    } else {
+        const bool retrieving = m_Sources.IsRetrievingPrivateToken && m_Sources.IsRetrievingPrivateToken();
+        state = retrieving ? State::AuthenticatingToRestAPI : State::NotAuthenticated;
+    }
+    if (state == m_State) return;
+    m_State = state;
+    if (state == State::NotAuthenticated || state == State::NoNetwork || state == State::Error) {
+        Orvo::Log::Warning(Orvo::Format("Corvane AuthenticationState: {0}", ToString(state)));
+    } else {
+        Orvo::Log::Info(Orvo::Format("AuthenticationState: {0}", ToString(state)));
+    }
+    if (!AuthenticationStateDidChange.Empty()) AuthenticationStateDidChange.Raise(state);
+}
+
+void CorvaneManager::Login(bool optional, std::function<void()> onSuccess, std::function<void()> onFailure) {
+    if (m_Login) EndLogin(false);
+    m_Login = PendingLogin{optional, std::move(onSuccess), std::move(onFailure),
+                           std::chrono::steady_clock::now() + kLoginTimeout};
+    const bool reachable = !m_Sources.IsNetworkReachable || m_Sources.IsNetworkReachable();
+    if (!reachable || !m_Host.HasPrivateToken()) {
+        EndLogin(false);
+        return;
+    }
+    if (optional || m_Server.GetAuthenticationWorkflow()->GetAuthenticationState() ==
+                        CorvaneNet::Network::ScalableServer::AuthenticationState::Authenticated) {
+        EndLogin(true);
+    }
+    ServerConnection& connection = *m_Server.GetServerConnection();
+    if (connection.GetConnectionState() <= ConnectionState::NotConnected) connection.Connect();
+}
+
+void CorvaneManager::EndLogin(bool success) {
+    if (!m_Login) return;
+    PendingLogin login = std::move(*m_Login);
+    m_Login.reset();
+    m_FailedToAuthenticate = !success;
+    ComputeAuthenticationState();
+    if (success && login.OnSuccess) login.OnSuccess();
+    if (!success && login.OnFailure) login.OnFailure();
+}
+
+void CorvaneManager::Update() {
+    if (StopNetworkUpdate) return;
+    ComputeAuthenticationState();
+    if (m_Login && std::chrono::steady_clock::now() >= m_Login->Deadline) {
+        Orvo::Log::Warning("Login got no answer in time");
+        EndLogin(false);
+    }
+    m_ServerConnectionHandler->Update();
+}
+
+void CorvaneManager::OnActionInputSent(std::int32_t turnEndType) {
+    const auto gameId = m_ServerConnectionHandler->CurrentGameId();
+    ServerConnection* connection = m_Server.GetServerConnection();
+    if (!gameId || !connection || connection->GetConnectionState() != ConnectionState::Connected) return;
+    if (turnEndType == 1) return;
+    connection->SendGetClocksRequest(*gameId);
+}
+
+std::string CorvaneManager::NewPrivateLobbySecret() {
+    static constexpr std::string_view kAlphabet = "abcdefghijkmnpqrstuvwxyzABCDEFGHJKLMNPQRSTUVWXYZ23456789";
+    // Bytes past the last whole multiple of the alphabet are drawn again, so every letter is as likely.
+    const unsigned kLimit = 256 - 256 % kAlphabet.size();
+    std::string secret;
+    while (secret.size() < 20) {
+        unsigned char bytes[32];
+        if (RAND_bytes(bytes, sizeof(bytes)) != 1) return {};
+        for (unsigned char b : bytes)
+            if (b < kLimit && secret.size() < 20) secret += kAlphabet[b % kAlphabet.size()];
+    }
+    return secret;
+}
+
+}  // namespace Fennick::CorvaneModule

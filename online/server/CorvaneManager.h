@@ -1,0 +1,90 @@
+// The root of the game's online side: owns the bridge to the game server, sums up network reachability, the
+// account sign-in and the game-server session in one authentication state recomputed every frame, signs in on
+// request, and asks the server for the clocks after each move of an online game. Main thread only.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/Event.h"
+#include "online/server/ScalableServerManager.h"
+#include "online/server/ServerConnectionHandler.h"
+
+namespace Fennick::CorvaneModule {
+
+class CorvaneManager {
+public:
+    using ServerConnectionHandler = CorvaneNet::Network::ScalableServer::ServerConnectionHandler;
+
+    enum class AuthenticationState : std::int32_t {
+        Unknown = 0,
+        NoNetwork = 1,
+        Error = 2,
+        NotAuthenticated = 3,
+        AuthenticatingToRestAPI = 4,
+        AuthenticatingToScalableServer = 5,
+        Authenticated = 6,
+    };
+    static constexpr int NB_GAMES_FOR_RANKING = 20;
+    static constexpr std::chrono::seconds kLoginTimeout{30};
+
+    // What the manager reads of the account side; a missing source reads as reachable and not retrieving.
+    struct Sources {
+        std::function<bool()> IsNetworkReachable;
+        std::function<bool()> IsRetrievingPrivateToken;
+    };
+
+    CorvaneManager(CorvaneNet::Network::ScalableServer::ScalableServerManager& server,
+                   CorvaneNet::Network::ScalableServer::IScalableServerHost& host,
+                   CorvaneNet::Network::ScalableServer::GameWorkflow& games, Sources sources = {});
+    ~CorvaneManager();
+    CorvaneManager(const CorvaneManager&) = delete;
+    CorvaneManager& operator=(const CorvaneManager&) = delete;
+
+    engine::Event<AuthenticationState> AuthenticationStateDidChange;
+
+    AuthenticationState State();
+    AuthenticationState StateCachedValue() const { return m_State; }
+    bool IsAuthenticated() { return State() == AuthenticationState::Authenticated; }
+    bool IsAuthenticatedCachedValue() const { return m_State == AuthenticationState::Authenticated; }
+    bool StopNetworkUpdate = false;
+
+    // Signs in to the game server: with optional true a signed-in account is enough, the game-server session
+    // follows when it can; otherwise the session must be opened. Ends once, with success, a failure, or a
+    // failure after the time-out.
+    void Login(bool optional, std::function<void()> onSuccess = {}, std::function<void()> onFailure = {});
+    // The per-frame work: the state, the login in progress, the bridge's step.
+    void Update();
+
+    ServerConnectionHandler& GetServerConnectionHandler() { return *m_ServerConnectionHandler; }
+
+    // A new secret for one private lobby game, given only to its invitees (no secret is shared between games).
+    static std::string NewPrivateLobbySecret();
+
+private:
+    struct PendingLogin {
+        bool Optional = false;
+        std::function<void()> OnSuccess, OnFailure;
+        std::chrono::steady_clock::time_point Deadline;
+    };
+    void ComputeAuthenticationState();
+    void EndLogin(bool success);
+    void OnActionInputSent(std::int32_t turnEndType);
+
+    CorvaneNet::Network::ScalableServer::ScalableServerManager& m_Server;
+    CorvaneNet::Network::ScalableServer::IScalableServerHost& m_Host;
+    Sources m_Sources;
+    std::unique_ptr<ServerConnectionHandler> m_ServerConnectionHandler;
+    AuthenticationState m_State = AuthenticationState::Unknown;
+    bool m_FailedToAuthenticate = false;
+    std::optional<PendingLogin> m_Login;
+    engine::EventToken m_Authenticated = 0, m_Failed = 0, m_ActionInput = 0;
+};
+
+const char* ToString(CorvaneManager::AuthenticationState state);
+
+}  // namespace Fennick::CorvaneModule

@@ -1,0 +1,222 @@
+// The online manager's authentication state, sign-in and clock requests; the current online game holder; and the
+// game-state files kept in the save folder.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "flow/RequestInputState.h"
+#include "model/GameActionEvent.h"
+#include "online/server/CorvaneManager.h"
+#include "online/server/GameStateFiles.h"
+#include "online/server/Persistence.h"
+#include "online/server/ServerTestSupport.h"
+
+namespace {
+
+using namespace SolwendTest;
+using Fennick::CorvaneModule::CorvaneManager;
+using State = CorvaneManager::AuthenticationState;
+using CorvaneDigital::Pavlune::Plugin::Manager::Persistence;
+using CorvaneDigital::Pavlune::Plugin::Manager::Save::SaveManager;
+namespace async = com::quillory::async;
+namespace fs = std::filesystem;
+
+struct Online {
+    GameServerPeer Peer;
+    Client Link{Peer};
+    bool Reachable = true;
+    bool Retrieving = false;
+    std::unique_ptr<GameWorkflow> Games;
+    std::unique_ptr<CorvaneManager> Manager;
+    std::vector<State> Changes;
+
+    Online() {
+        Peer.ConfirmLogins(31337, "ada", 7);
+        Link.Start();
+        Games = std::make_unique<GameWorkflow>(Link.Connection(), Link.Authentication());
+        Manager = std::make_unique<CorvaneManager>(Link.Manager, Link.Host, *Games,
+                                                   CorvaneManager::Sources{[this] { return Reachable; }, [this] { return Retrieving; }});
+        Manager->AuthenticationStateDidChange.Subscribe([this](State state) { Changes.push_back(state); });
+    }
+    ~Online() {
+        Manager.reset();
+        Games.reset();
+    }
+    bool Until(const std::function<bool()>& condition) {
+        return Link.PumpUntil([&] {
+            Manager->Update();
+            return condition();
+        });
+    }
+};
+
+TEST(OnlineManagerTest, TheStateSumsUpNetworkAccountAndGameServerSession) {
+    Online online;
+    online.Link.Host.Token = false;
+    EXPECT_EQ(online.Manager->State(), State::NotAuthenticated);
+    online.Retrieving = true;
+    EXPECT_EQ(online.Manager->State(), State::AuthenticatingToRestAPI) << "the token is on its way";
+    online.Link.Host.Token = true;
+    online.Link.Host.DetailsLoaded = false;
+    EXPECT_EQ(online.Manager->State(), State::AuthenticatingToRestAPI) << "the user details are on their way";
+    online.Link.Host.DetailsLoaded = true;
+    EXPECT_EQ(online.Manager->State(), State::NotAuthenticated) << "no game-server session yet";
+    online.Reachable = false;
+    EXPECT_EQ(online.Manager->State(), State::NoNetwork);
+    online.Reachable = true;
+
+    bool succeeded = false;
+    online.Manager->Login(false, [&] { succeeded = true; });
+    ASSERT_TRUE(online.Until([&] { return succeeded; }));
+    EXPECT_EQ(online.Manager->State(), State::Authenticated);
+    EXPECT_EQ(online.Changes.back(), State::Authenticated);
+    const std::size_t changes = online.Changes.size();
+    EXPECT_TRUE(online.Manager->IsAuthenticated());
+    EXPECT_TRUE(online.Manager->IsAuthenticated());
+    EXPECT_EQ(online.Changes.size(), changes) << "an unchanged state raises nothing";
+    EXPECT_NE(std::find(online.Changes.begin(), online.Changes.end(), State::AuthenticatingToScalableServer),
+              online.Changes.end());
+}
+
+TEST(OnlineManagerTest, AFailedSignInIsAnErrorUntilALaterOneSucceedsAndNoNetworkComesFirst) {
+    Online online;
+    online.Peer.RefuseLogins(1);
+    bool failed = false;
+    online.Manager->Login(false, {}, [&] { failed = true; });
+    ASSERT_TRUE(online.Until([&] { return failed; }));
+    EXPECT_EQ(online.Manager->State(), State::Error);
+    online.Reachable = false;
+    EXPECT_EQ(online.Manager->State(), State::NoNetwork);
+    bool refused = false;
+    online.Manager->Login(false, {}, [&] { refused = true; });
+    EXPECT_TRUE(refused) << "no network: the sign-in fails at once";
+    online.Reachable = true;
+    EXPECT_EQ(online.Manager->State(), State::Error);
+
+    online.Peer.ConfirmLogins(31338, "ada", 7);
+    online.Link.Host.Token = true;  // the refusal signed the account out
+    online.Link.Connection().Disconnect(true);
+    bool succeeded = false;
+    online.Manager->Login(false, [&] { succeeded = true; });
+    ASSERT_TRUE(online.Until([&] { return succeeded; }));
+    EXPECT_EQ(online.Manager->State(), State::Authenticated);
+}
+
+TEST(OnlineManagerTest, MovesOfTheCurrentOnlineGameAskForTheClocksUnlessTheyEndATurn) {
+    Online online;
+    bool succeeded = false;
+    online.Manager->Login(false, [&] { succeeded = true; });
+    ASSERT_TRUE(online.Until([&] { return succeeded; }));
+    auto move = [](std::int32_t turnEndType) {
+        auto event = std::make_shared<GameActionEvent>(1, 1, 1);
+        event->TurnEndType = turnEndType;
+        RequestInputState<GameActionEvent>::PlayerInputSent().Raise(event);
+    };
+    move(0);  // no current game
+    online.Manager->GetServerConnectionHandler().SetCurrentGame(nullptr, 5000);
+    move(1);
+    move(0);
+    move(2);
+    ASSERT_TRUE(online.Peer.WaitFor([](const auto& received) { return CountOf(received, 546) == 2; }));
+    online.Link.PumpFor(std::chrono::milliseconds(50));
+    EXPECT_EQ(CountOf(online.Peer.ReceivedPackets(), 546), 2);
+}
+
+TEST(OnlineManagerTest, EachPrivateGameGetsASecretOfItsOwn) {
+    const std::string a = CorvaneManager::NewPrivateLobbySecret(), b = CorvaneManager::NewPrivateLobbySecret();
+    EXPECT_EQ(a.size(), 20u);
+    EXPECT_NE(a, b);
+}
+
+TEST(PersistenceTest, HoldsTheCurrentGameUntilCleared) {
+    Persistence persistence;
+    async::GameDetails details;
+    details.set_game_id(42);
+    details.add_players()->set_name("ada");
+    details.mutable_configuration()->set_max_players(3);
+    persistence.SetCurrentGameDetails(&details);
+    ASSERT_TRUE(persistence.IsCurrentGame(42));
+    EXPECT_EQ(persistence.CurrentGameDetails->Players.size(), 1u);
+    EXPECT_EQ(persistence.CurrentGameDetails->Configuration.max_players(), 3);
+    persistence.SetCurrentGameDetails(nullptr);
+    EXPECT_FALSE(persistence.IsCurrentGame(42));
+    async::StatusReport report;
+    report.set_game_id(43);
+    persistence.SetCurrentStatusReport(&report);
+    EXPECT_TRUE(persistence.IsCurrentGame(43));
+}
+
+struct SaveFolder {
+    fs::path Root = fs::temp_directory_path() / ("solwend-states-" + std::to_string(::getpid()));
+    SaveFolder() {
+        fs::remove_all(Root);
+        fs::create_directories(Root / "saves");
+        SaveManager::SetSaveFolder((Root / "saves").string());
+    }
+    ~SaveFolder() {
+        SaveManager::SetSaveFolder(std::nullopt);
+        fs::remove_all(Root);
+    }
+};
+
+GameStateBase Log(int events) {
+    GameStateBase log;
+    log.Events.emplace();
+    for (int i = 0; i < events; ++i) {
+        auto event = std::make_shared<GameActionEvent>(1 + i % 2, 1 + i % 2, 1);
+        event->Time = 100 + i;
+        log.Events->push_back(event);
+    }
+    return log;
+}
+
+TEST(GameStateFilesTest, RecordsAreKeptInTheSaveFolderAndNamesLeadingOutAreRefused) {
+    SaveFolder folder;
+    ASSERT_TRUE(SaveManager::SaveGameState(Log(5), "online/game-1.state"));
+    ASSERT_TRUE(SaveManager::SaveGameState(Log(2), "online/game-1.state"));
+    ASSERT_TRUE(SaveManager::SaveGameState(Log(3), "online/game-2.state"));
+    auto loaded = SaveManager::LoadGameState("online/game-1.state");
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->Events->size(), 2u) << "a shorter record leaves only itself";
+    const auto all = SaveManager::GetLocalGameState("online/game-*.state");
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(all[1]->Events->size(), 3u);
+    EXPECT_TRUE(SaveManager::GetLocalGameState("missing/*.state").empty());
+
+    fs::create_directory_symlink(folder.Root, folder.Root / "saves" / "out");
+    for (const std::string name : {"../escaped.state", "/tmp/escaped.state", "online/../../escaped.state",
+                                   "out/escaped.state", ""}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(SaveManager::SaveGameState(Log(1), name));
+        EXPECT_FALSE(SaveManager::LoadGameState(name));
+    }
+    EXPECT_FALSE(fs::exists(folder.Root / "escaped.state"));
+    EXPECT_TRUE(SaveManager::GetLocalGameState("../*").empty());
+
+    std::ofstream(folder.Root / "saves" / "broken.state") << "not a record";
+    LogLines lines;
+    EXPECT_FALSE(SaveManager::LoadGameState("broken.state"));
+    EXPECT_TRUE(lines.Contains("Error when deserializing file"));
+}
+
+TEST(OnlineManagerTest, AttemptsWhileTheServerIsUnreachablePileNoSubscriptionsUp) {
+    GameServerPeer peer;
+    peer.ConfirmLogins(31337, "ada", 7);
+    Client link(1, {peer.PublicKeyHex()});  // nothing listens on port 1
+    link.Start();
+    LogLines lines;
+    link.Connection().Connect();
+    link.PumpFor(std::chrono::milliseconds(600));
+    PointAt(link.Parameters, peer.Port(), {peer.PublicKeyHex()});
+    ASSERT_TRUE(link.PumpUntil([&] {
+        if (link.Connection().GetConnectionState() <= ConnectionState::NotConnected) link.Connection().Connect();
+        return link.Authenticated() && link.Heartbeat().GetHeartbeatState() == HeartbeatState::Stable;
+    }));
+    link.PumpFor(std::chrono::milliseconds(100));
+    int reactions = 0;
+    for (const auto& line : lines.Lines()) reactions += line.find("HeartbeatStateDidChange heartbeatState:Stable") != std::string::npos;
+    EXPECT_EQ(reactions, 1) << "one heartbeat change reaches the connection once";
+}
+
+}  // namespace
