@@ -79,7 +79,7 @@ int main(int argc, char** argv) {
                 "click, drag, scroll and typing to FILE-after.png, and exit",
                 [&](const auto& values) { return program::ScreenshotPathProblem(screenshot = values[0]); })
         .Option("--script", {"FILE"}, "drive the interface offscreen with the commands in FILE, one a line, and exit "
-                "with 0 when all of them succeeded: click TARGET, drag TARGET DX DY, scroll TARGET N, type TEXT, "
+                "with 0 when all of them succeeded: click TARGET, hover TARGET, drag TARGET DX DY, scroll TARGET N, type TEXT, "
                 "key NAME, wait FRAMES, wait-for TARGET, expect TARGET, screenshot FILE, dump-tree FILE; TARGET is "
                 "a name path (Canvas/Panel/Button) or a label in double quotes",
                 [&](const auto& values) { return program::ScriptFileProblem(script = values[0]); })

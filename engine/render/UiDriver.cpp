@@ -179,6 +179,13 @@ bool UiDriver::Click(std::string_view target) {
     return true;
 }
 
+bool UiDriver::Hover(std::string_view target) {
+    Vector2 p;
+    if (!PointOf(target, p)) return Fail("hover: " + m_Error);
+    MoveTo(p);
+    return true;
+}
+
 bool UiDriver::Drag(std::string_view target, float dx, float dy) {
     Vector2 p;
     if (!PointOf(target, p)) return Fail("drag: " + m_Error);

@@ -30,6 +30,8 @@ public:
 
     // Each action returns false and leaves a message in LastError() when it cannot be done.
     bool Click(std::string_view target);
+    // Moves the pointer onto the target and leaves it there (hover; tooltips open after their delay).
+    bool Hover(std::string_view target);
     // Presses on the target, moves by (dx, dy) screen pixels over a few frames and releases.
     bool Drag(std::string_view target, float dx, float dy);
     // Wheel notches over the target; positive scrolls up (away from the player), as SDL reports it.

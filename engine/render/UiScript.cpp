@@ -30,7 +30,7 @@ std::string Trim(const std::string& s) {
 // with spaces need no quotes ("drag List Panel/Scroll View 0 -200").
 const std::map<std::string, int>& Numbers() {
     static const std::map<std::string, int> n = {
-        {"click", 0}, {"drag", 2}, {"scroll", 1}, {"type", 0}, {"key", 0}, {"wait", 1},
+        {"click", 0}, {"hover", 0}, {"drag", 2}, {"scroll", 1}, {"type", 0}, {"key", 0}, {"wait", 1},
         {"wait-for", 0}, {"expect", 0}, {"screenshot", 0}, {"dump-tree", 0},
     };
     return n;
@@ -101,6 +101,7 @@ bool UiScript::Load(const std::string& path) {
 bool UiScript::RunOne(UiDriver& d, const Command& c) {
     auto num = [&](std::size_t i) { return std::strtof(c.args[i].c_str(), nullptr); };
     if (c.name == "click") return d.Click(c.args[0]);
+    if (c.name == "hover") return d.Hover(c.args[0]);
     if (c.name == "drag") return d.Drag(c.args[0], num(1), num(2));
     if (c.name == "scroll") return d.Scroll(c.args[0], num(1));
     if (c.name == "type") return d.Type(Unquoted(c.args[0]));

@@ -41,6 +41,8 @@
 #include "ui/hud/HUD_PlayerLogger.h"
 #include "ui/hud/CardCostDecreaseController.h"
 #include "ui/hud/HudLook.h"
+#include "ui/common/kit/TooltipPanelView.h"
+#include "ui/common/kit/TooltipTrigger.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -277,6 +279,70 @@ TEST_F(HudGameTest, CalloutsPauseTheFlowAndResumeOnlyAFlowTheyPaused)
     ASSERT_TRUE(ui->WaitUntil([&] { return !hud->Callout()->HasCallout(); }, 300));
     EXPECT_TRUE(flow.IsPaused);
     flow.Resume();
+}
+
+TEST_F(HudGameTest, HudElementsExplainThemselvesBesideThemAfterTheDelayOneAtATime)
+{
+    StartGame(2, 9);
+    ui->Wait(60);
+    engine::GameObject* panel = ui->Find("HUDPage/TooltipPanel");
+    ASSERT_EQ(panel, nullptr) << "no tooltip before the pointer rests on something";
+    struct Case {
+        std::string Target, Title;
+    } cases[] = {
+        {"HUDPage/PlayerTray/Resource_Steel", "Steel"},
+        {"HUDPage/PlayerTray/Rating", "Terraform rating"},
+        {"HUDPage/GlobalParameters/TemperatureBar", "Temperature"},
+        {"HUDPage/GlobalParameters/OceanCounter", "Oceans"},
+        {"HUDPage/PlayerTabs/Tab_Player_2/Resources", "Credits and hand"},
+        {"HUDPage/TopBar/Deck", "Project deck"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(ui->Hover(c.Target)) << ui->LastError();
+        ui->Wait(12);
+        EXPECT_EQ(ui->Find("HUDPage/TooltipPanel"), nullptr) << c.Target << ": shown before the delay";
+        ui->Wait(30);
+        panel = ui->Find("HUDPage/TooltipPanel");
+        ASSERT_NE(panel, nullptr) << c.Target << ": no tooltip after the delay";
+        auto* view = panel->GetComponent<UI::TooltipPanelView>();
+        EXPECT_EQ(view->m_Title->GetText(), c.Title) << c.Target;
+        EXPECT_FALSE(view->m_Body->GetText().empty()) << c.Target;
+        EXPECT_FALSE(view->m_Body->GetText().rfind("Tooltip/", 0) == 0) << c.Target << " has no text: " << view->m_Body->GetText();
+        const engine::Rect shown = dynamic_cast<engine::RectTransform*>(panel->GetTransform())->GetScreenRect();
+        const engine::Rect target = dynamic_cast<engine::RectTransform*>(ui->Find(c.Target)->GetTransform())->GetScreenRect();
+        EXPECT_FALSE(shown.Overlaps(target)) << c.Target << ": the tooltip covers what it explains";
+        UI::TooltipTrigger* current = UI::TooltipTrigger::CurrentlyEnabledTooltip();
+        ASSERT_NE(current, nullptr);
+        EXPECT_EQ(current->GetGameObject(), ui->Find(c.Target));
+    }
+    // Leaving the last element closes its tooltip.
+    ASSERT_TRUE(ui->Hover("HUDPage/TopBar/TopActionButtons"));
+    ui->Wait(2);
+    EXPECT_EQ(ui->Find("HUDPage/TooltipPanel"), nullptr);
+    EXPECT_EQ(UI::TooltipTrigger::CurrentlyEnabledTooltip(), nullptr);
+}
+
+TEST_F(HudGameTest, AnOnlinePlayersNameHoldingTagsPrintsAsTypedOnTheirTab)
+{
+    StartGame(2, 9);
+    // The seats as an online game holds them: each with its server record, the other player's name typed by
+    // a person.
+    const std::string typed = "<b>Al</noparse>";
+    for (int id : {1, 2}) {
+        QV_Player* seat = Game()->GameInfo->GetPlayerWithLocalId(id);
+        ASSERT_NE(seat, nullptr);
+        quillory::Player record;
+        record.id = id;
+        record.name = id == 2 ? typed : std::string("Me");
+        seat->SetVyqPlayer(record);
+    }
+    Game()->GameInfo->IsOnline = true;
+    ui->Wait(2);
+    engine::Text* label = ui->Find("HUDPage/PlayerTabs/Tab_Player_2/Name")->GetComponent<engine::Text>();
+    std::string shown;
+    for (const std::string& c : label->GetLaidOutCharacters()) shown += c;
+    Game()->GameInfo->IsOnline = false;
+    EXPECT_EQ(shown, typed) << label->GetText();
 }
 
 TEST_F(HudGameTest, PaymentPanelsReportOnlyToTheirOwnCallbackAndCountTheLeastInThePaidResource)

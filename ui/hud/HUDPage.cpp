@@ -23,6 +23,7 @@
 #include "ui/hud/HUD_PlayerLogger.h"
 #include "ui/hud/HudGame.h"
 #include "ui/hud/HudLook.h"
+#include "ui/hud/HudTooltips.h"
 #include "ui/hud/HudWidgets.h"
 
 namespace UI {
@@ -115,6 +116,7 @@ void HUDPage::CreateElements()
                      {EHudPageElements::GameOptionsButtons, m_gameOptionsButtonsContainer},
                      {EHudPageElements::Callouts, m_Callout->GetGameObject()}};
     m_Callout->GetTransform()->SetAsLastSibling();
+    HudTooltips::Attach(*this);
 }
 
 void HUDPage::InitializePage()

@@ -154,15 +154,20 @@ void HUD_GlobalParameterBar::Update()
     }
 }
 
+void HUD_GlobalParameterBar::TooltipUiIndicator(bool enabled)
+{
+    Frame->outlineColor = enabled || m_Value >= static_cast<float>(m_Max) ? HudLook::ParameterColor(Parameter) : HudLook::MutedText();
+}
+
 void HUD_GlobalParameterBar::OnSetLevelFinish()
 {
     if (m_Value >= static_cast<float>(m_Max)) {
         MaxValueIndicator->SetActive(true);
-        Frame->outlineColor = HudLook::ParameterColor(Parameter);
+        TooltipUiIndicator(true);
         return;
     }
     MaxValueIndicator->SetActive(false);
-    Frame->outlineColor = HudLook::MutedText();
+    TooltipUiIndicator(false);
     if (m_Value <= static_cast<float>(m_Min)) {
         m_CurrentActiveBarNumberIndex = static_cast<int>(m_BarNumbers.size()) - 1;
         for (HUD_GlobalParameterBarNumber* number : m_BarNumbers) number->SetState(EGlobalParameterNumberState::Initial);

@@ -8,6 +8,7 @@
 #include "engine/core/MonoBehaviour.h"
 #include "engine/ui/Graphics.h"
 #include "model/QV_RulesTypes.h"
+#include "ui/common/kit/ITooltipHost.h"
 
 namespace UI {
 
@@ -22,7 +23,7 @@ public:
     void SetState(EGlobalParameterNumberState state);
 };
 
-class HUD_GlobalParameterBar : public engine::MonoBehaviour {
+class HUD_GlobalParameterBar : public engine::MonoBehaviour, public ITooltipIndicatorHolder {
 public:
     EGlobalParameter Parameter = EGlobalParameter::TemperatureLevel;
     float AnimationTimePerValueChangeTic = 1.f;
@@ -46,6 +47,8 @@ public:
     void IncreaseLevel(int increase, bool animate) { SetLevel(static_cast<int>(m_Value) + increase, animate); }
     void ShowGainHighlight(bool highlight, int steps);
     void ShowMissingParamHighlight(bool highlight);
+    // The frame takes the complete colour while the bar's tooltip shows.
+    void TooltipUiIndicator(bool enabled) override;
     float Value() const { return m_Value; }
     int TargetLevel() const { return m_Target; }
     bool IsSliding() const { return m_Running; }

@@ -1,11 +1,13 @@
 #include "ui/hud/HUD_PlayerTab.h"
 
 #include "engine/core/Time.h"
+#include "flow/QV_GameInfo.h"
 #include "flow/QV_HumanAgent.h"
 #include "flow/QV_Player.h"
 #include "model/QV_GameDataSet.h"
 #include "model/QV_PlayerResourceDataBank.h"
 #include "ui/common/UIManager.h"
+#include "ui/common/kit/RichText.h"
 #include "ui/hud/HUDPage.h"
 #include "ui/hud/HudGame.h"
 #include "ui/hud/HudLook.h"
@@ -92,12 +94,23 @@ void HUD_PlayerTab::UpdateAllInfo()
     HudWidgets::SetText(m_MarkerText, HudLook::PlayerMarkerGlyph(color));
     HudWidgets::SetText(m_YouText, IsYou() ? HudGame::Localized("Board/tab_you") : "");
     m_YouText->color = HudLook::PlayerHighlightColor(color);
-    // The name: the corporation once chosen (not during the set-up), with the AI level for an AI seat.
+    // The name: online, the player's own (typed by a person: escaped for rich text) or, for a seat the AI took
+    // over, the AI level with the corporation (on the tab's one line); offline the corporation once chosen (not
+    // during the set-up), with the AI level for an AI seat.
     std::string name;
-    if (board->Corporation != ECorporationType::None && HudGame::Phase() != EPhase::PlayerSetup) name = HudGame::CorporationName(*board);
-    if (name.empty()) name = HudGame::ColorName(m_PlayerLocalId);
-    if (QV_Player* player = Player(); player && player->IsAI())
-        name = HudGame::Localized("Menus/AI" + Orvo::EnumInfo<EAILevel>::GetName(player->AILevel())) + " \u00B7 " + name;
+    QV_Player* player = Player();
+    QV_Game* game = HudGame::Current();
+    if (player && game && game->GameInfo && HudGame::IsOnline()) {
+        const std::string aiLevel = "Menus/AI" + Orvo::EnumInfo<EAILevel>::GetName(player->AILevel());
+        name = game->GameInfo->IsPlayerReplaced(m_PlayerLocalId)
+                   ? HudGame::Localized(aiLevel) + " [" + HudGame::CorporationName(*board) + "]"
+                   : RichText::Escape(player->Name());
+    } else {
+        if (board->Corporation != ECorporationType::None && HudGame::Phase() != EPhase::PlayerSetup) name = HudGame::CorporationName(*board);
+        if (name.empty()) name = HudGame::ColorName(m_PlayerLocalId);
+        if (player && player->IsAI())
+            name = HudGame::Localized("Menus/AI" + Orvo::EnumInfo<EAILevel>::GetName(player->AILevel())) + " \u00B7 " + name;
+    }
     HudWidgets::SetText(m_PlayerNameOrCorpo, name);
     if (m_PulseTime < 0.f) SetVovavedavuroRating(board->VovavedavuroRating);
     long resources = 0;

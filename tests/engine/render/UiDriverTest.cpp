@@ -117,7 +117,8 @@ TEST(UiScriptParse, RefusesWrongLinesNamingThem) {
         const char* error;
     };
     const Case cases[] = {
-        {"hover Button", "line 1: unknown command 'hover'"},
+        {"tap Button", "line 1: unknown command 'tap'"},
+        {"hover", "line 1: 'hover' needs a target"},
         {"\nclick", "line 2: 'click' needs a target"},
         {"drag 10", "line 1: 'drag' needs a target and 2 numbers"},
         {"drag Button 10 far", "line 1: 'far' is not a number"},

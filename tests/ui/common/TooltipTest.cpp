@@ -139,7 +139,7 @@ TEST_F(Tooltips, NeverCoverTheirWidgetWhereverItStands)
     }
 }
 
-TEST_F(Tooltips, PlacementPrefersBelowThenAboveThenTheSides)
+TEST_F(Tooltips, PlacementPrefersBelowThenAboveThenTheSidesAndTheSidesOfATallTarget)
 {
     const engine::Rect screen{0, 0, 1280, 720};
     const engine::Vector2 size{280, 100};
@@ -152,6 +152,8 @@ TEST_F(Tooltips, PlacementPrefersBelowThenAboveThenTheSides)
         {{0, 100, 100, 40}, {0, 148}},       // slid to stay on the screen
         {{600, 0, 80, 720}, {688, 310}},     // full height: right side, centred
         {{1200, 0, 80, 720}, {912, 310}},    // at the right edge: left side
+        {{8, 126, 54, 400}, {70, 276}},      // a tall bar with room below: right side, centred
+        {{1210, 126, 54, 400}, {922, 276}},  // the same at the right edge: left side
     };
     for (const Case& c : cases) {
         engine::Vector2 at = UI::TooltipPlacement::Choose(c.Target, size, screen);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/LocalizationInterface.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/UiFactory.h"
 #include "ui/common/PageView.h"
@@ -18,6 +19,10 @@ TooltipPanelView* TooltipPanelView::Build(engine::Transform* parent)
     back->outlineWidth = 1.5f;
     back->raycastTarget = false;
     engine::UiFactory::Place(back->GetRectTransform(), 0.f, 0.f, Width, 60.f);
+    // Its own drawing pass over every page and list, whatever its siblings' order.
+    auto* canvas = back->GetGameObject()->AddComponent<engine::Canvas>();
+    canvas->overrideSorting = true;
+    canvas->sortingOrder = SortingOrder;
     auto* view = back->GetGameObject()->AddComponent<TooltipPanelView>();
     auto* layout = back->GetGameObject()->AddComponent<engine::VerticalLayoutGroup>();
     layout->padding = {12, 12, 10, 10};

@@ -1,5 +1,6 @@
 // The tooltip panel of widgets: a title and a body of rich text on the tooltip surface, as tall as its text
-// (shrunk to the small text size, then cut with an ellipsis past its height limit). Hidden until a trigger shows it.
+// (shrunk to the small text size, then cut with an ellipsis past its height limit), drawn over everything. Hidden
+// until a trigger shows it.
 #pragma once
 
 #include <string>
@@ -14,6 +15,8 @@ class TooltipPanelView : public PanelTooltip {
 public:
     static constexpr float Width = 280.f;
     static constexpr float MaxHeight = 220.f;
+    // Above the pages and the engine's drop-down lists.
+    static constexpr int SortingOrder = 31000;
 
     // A hidden panel under parent (a canvas or a page root, drawn above its siblings).
     static TooltipPanelView* Build(engine::Transform* parent);

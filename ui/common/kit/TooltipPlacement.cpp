@@ -16,12 +16,13 @@ engine::Vector2 Choose(const engine::Rect& target, engine::Vector2 panelSize, co
         float Need;
         engine::Vector2 At;
     };
-    const Side sides[] = {
-        {screen.yMax() - target.yMax() - gap, panelSize.y, {cx, target.yMax() + gap}},
-        {target.y - gap - screen.y, panelSize.y, {cx, target.y - gap - panelSize.y}},
-        {screen.xMax() - target.xMax() - gap, panelSize.x, {target.xMax() + gap, cy}},
-        {target.x - gap - screen.x, panelSize.x, {target.x - gap - panelSize.x, cy}},
-    };
+    const Side below{screen.yMax() - target.yMax() - gap, panelSize.y, {cx, target.yMax() + gap}};
+    const Side above{target.y - gap - screen.y, panelSize.y, {cx, target.y - gap - panelSize.y}};
+    const Side right{screen.xMax() - target.xMax() - gap, panelSize.x, {target.xMax() + gap, cy}};
+    const Side left{target.x - gap - screen.x, panelSize.x, {target.x - gap - panelSize.x, cy}};
+    // A tall target (a bar) is explained beside it, a wide one below or above.
+    const bool tall = target.height > target.width;
+    const Side sides[] = {tall ? right : below, tall ? left : above, tall ? below : right, tall ? above : left};
     for (const Side& side : sides)
         if (side.Room >= side.Need) return side.At;
     // No side has room: the side with the most, pushed back onto the screen.
