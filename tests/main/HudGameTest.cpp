@@ -320,6 +320,12 @@ TEST_F(HudGameTest, HudElementsExplainThemselvesBesideThemAfterTheDelayOneAtATim
     ui->Wait(2);
     EXPECT_EQ(ui->Find("HUDPage/TooltipPanel"), nullptr);
     EXPECT_EQ(UI::TooltipTrigger::CurrentlyEnabledTooltip(), nullptr);
+    // A conversion closes the tooltip of the row it changes, pointer or not.
+    ASSERT_TRUE(ui->Hover("HUDPage/PlayerTray/Resource_Plant"));
+    ui->Wait(42);
+    ASSERT_NE(ui->Find("HUDPage/TooltipPanel"), nullptr);
+    HUDPage::Current()->PlayerTray()->OnPlantConversion();
+    EXPECT_EQ(ui->Find("HUDPage/TooltipPanel"), nullptr);
 }
 
 TEST_F(HudGameTest, AnOnlinePlayersNameHoldingTagsPrintsAsTypedOnTheirTab)

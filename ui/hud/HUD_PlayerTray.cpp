@@ -16,6 +16,7 @@
 #include "model/QV_PlayerResourceDataBank.h"
 #include "ui/common/MultiTabPage.h"
 #include "ui/common/UIManager.h"
+#include "ui/common/kit/TooltipTrigger.h"
 #include "ui/hud/HUDPage.h"
 #include "ui/hud/HudGame.h"
 #include "ui/hud/HudLook.h"
@@ -261,6 +262,9 @@ void HUD_PlayerTray::OnHeatConversion()
 void HUD_PlayerTray::StartConversion(EResourceType resource)
 {
     m_LockConversionButton = true;
+    // The converted row changes under the pointer: its tooltip goes.
+    if (HUD_PlayerTabResource* row = GetPlayerTabResource(resource))
+        if (auto* trigger = row->GetGameObject()->GetComponent<TooltipTrigger>()) trigger->DisableTooltip();
     QV_Game* game = HudGame::Current();
     QV_Player* current = HudGame::Seat(HudGame::CurrentPlayerLocalId());
     QV_Player* me = game && game->GameInfo ? game->GameInfo->GetMyPlayer() : nullptr;
