@@ -51,6 +51,13 @@ void AttachParameters(HUD_GlobalParameters& parameters, TooltipPanelView* panel)
     AttachTo(parameters.OxygenBar, panel, "Tooltip/Oxygen_title", "Tooltip/HUD_Oxygen");
     AttachTo(parameters.OceanTileCounter, panel, "Tooltip/Oceans_title", "Tooltip/HUD_Oceans");
     AttachTo(parameters.DroviaBar, panel, "Tooltip/Drovia_scale_title", "Board/drovia_scale_description");
+    // The solo goal is cut to its line under the bars; its tooltip says it whole.
+    if (HudGame::IsSolo() && parameters.ObjectiveText) {
+        AttachTo(parameters.ObjectiveText, panel, "", "");
+        auto* content = parameters.ObjectiveText->GetGameObject()->GetComponent<TooltipContent>();
+        content->Title = HudGame::Localized("Tooltip/HUD_SoloGoal_title");
+        content->Body = parameters.ObjectiveText->GetText();
+    }
 }
 
 void AttachTabs(HUD_PlayerTabs& tabs, TooltipPanelView* panel)
