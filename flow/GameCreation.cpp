@@ -35,17 +35,23 @@ void ApplySetup(QV_GameInfo& table, const GameSetup& setup)
     } else {
         table.SetGameVariant(setup.Variant);
     }
-    Fennick::SaveModule::OnlineGameParameters parameters;
-    parameters.BoardType = setup.Map;
-    parameters.UseOndrelPhase = setup.Ondrel ? 1 : 0;
-    parameters.UseDrovia = setup.Drovia ? 1 : 0;
-    parameters.UseDroviaSolarPhase = setup.Drovia ? 1 : 0;
-    parameters.UseHestrels = setup.Hestrel ? 1 : 0;
-    parameters.IsDraftUsed = setup.Draft ? 1 : 0;
-    if (setup.Drovia) parameters.SetActionCardsInUse(ECardDeckId::Drovia, 1);
-    if (setup.Ondrel) parameters.SetActionCardsInUse(ECardDeckId::Ondrel, 1);
-    if (setup.Hestrel) parameters.SetActionCardsInUse(ECardDeckId::Hestrels, 1);
-    table.SetExtensionParameters(parameters);
+    if (setup.Parameters) {
+        table.SetExtensionParameters(*setup.Parameters);
+    } else {
+        Fennick::SaveModule::OnlineGameParameters parameters;
+        parameters.BoardType = setup.Map;
+        parameters.UseOndrelPhase = setup.Ondrel ? 1 : 0;
+        parameters.UseDrovia = setup.Drovia ? 1 : 0;
+        parameters.UseDroviaSolarPhase = setup.Drovia ? 1 : 0;
+        parameters.UseHestrels = setup.Hestrel ? 1 : 0;
+        parameters.IsDraftUsed = setup.Draft ? 1 : 0;
+        if (setup.Drovia) parameters.SetActionCardsInUse(ECardDeckId::Drovia, 1);
+        if (setup.Ondrel) parameters.SetActionCardsInUse(ECardDeckId::Ondrel, 1);
+        if (setup.Hestrel) parameters.SetActionCardsInUse(ECardDeckId::Hestrels, 1);
+        table.SetExtensionParameters(parameters);
+    }
+    table.UseBeginnerCorporation = setup.BeginnerCorporations;
+    table.GameVersionCreated = setup.Version;
     table.ForceGameSeed(setup.Seed);
     table.GameName = setup.Name;
 }
@@ -53,10 +59,15 @@ void ApplySetup(QV_GameInfo& table, const GameSetup& setup)
 void SeatPlayers(QV_GameInfo& table, const GameSetup& setup)
 {
     for (int seat = 1; seat <= setup.Players; ++seat) {
-        if (seat == setup.HumanSeat) {
-            table.CreatePlayer(std::nullopt, seat, EAgentType::Human, EPresence::inGame, "Player " + std::to_string(seat));
+        const bool human = seat == setup.HumanSeat ||
+                           std::find(setup.HumanSeats.begin(), setup.HumanSeats.end(), seat) != setup.HumanSeats.end();
+        const std::size_t index = static_cast<std::size_t>(seat - 1);
+        std::string name = index < setup.SeatNames.size() ? setup.SeatNames[index] : std::string();
+        if (name.empty()) name = (human ? "Player " : "AI ") + std::to_string(seat);
+        if (human) {
+            table.CreatePlayer(std::nullopt, seat, EAgentType::Human, EPresence::inGame, name);
         } else {
-            table.CreateAIPlayer(std::nullopt, seat, LevelOf(setup, seat), EPresence::inGame, "AI " + std::to_string(seat));
+            table.CreateAIPlayer(std::nullopt, seat, LevelOf(setup, seat), EPresence::inGame, name);
         }
     }
     EnsureLog(table);
@@ -111,6 +122,8 @@ void LocalGameCreation::CreateGame(const GameSetup& setup, GameCreationDone done
     }
     if (done) done(result);
 }
+
+std::unique_ptr<QV_GameInfo> LocalGameCreation::TakeTable() { return std::move(m_Table); }
 
 void LocalGameCreation::JoinGame(std::int64_t, const std::string&, GameCreationDone done)
 {

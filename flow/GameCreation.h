@@ -12,6 +12,7 @@
 
 #include "flow/OnlineRecords.h"
 #include "model/QV_RulesTypes.h"
+#include "saves/OnlineGameParameters.h"
 
 class QV_GameDataSet;
 class QV_GameInfo;
@@ -29,7 +30,17 @@ struct GameSetup {
     std::vector<EAILevel> Levels{EAILevel::Medium};
     // The seat a human plays on this device (0: none, every seat is played by the AI).
     int HumanSeat = 0;
+    // Further seats played by humans on this device (pass-and-play).
+    std::vector<int> HumanSeats;
+    // Seat names in seat order; a seat without one is "Player N" or "AI N".
+    std::vector<std::string> SeatNames;
     std::string Name;
+    // The options as the creation pages edit them; when given they decide the variant's options, the map, the
+    // decks and the draft instead of the flags above.
+    std::optional<Fennick::SaveModule::OnlineGameParameters> Parameters;
+    bool BeginnerCorporations = false;
+    // The version of the program that creates the game.
+    std::string Version;
     // Online only: a real-time game hands a missing player's seat to the server's robot.
     bool RealTime = true;
     bool Private = false;
@@ -80,6 +91,8 @@ public:
 
     // The table of the last created game; none before or after leaving.
     QV_GameInfo* Table() const { return m_Table.get(); }
+    // Hands the table of the last created game to the caller that plays it.
+    std::unique_ptr<QV_GameInfo> TakeTable();
 
 private:
     const QV_GameDataSet* m_DataSet;

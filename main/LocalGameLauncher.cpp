@@ -89,6 +89,21 @@ bool ResumeLocalGame(std::shared_ptr<LocalGameSave> save)
 
 bool ResumeLatestLocalGame() { return ResumeLocalGame(LatestLocalGame()); }
 
+bool PlayOfflineTable(std::unique_ptr<::QV_GameInfo> table)
+{
+    GameManager* games = GameManager::Instance();
+    if (!table || !games || !games->DataSet || !games->StateMachine) {
+        Orvo::Log::Error("New game: no table or no rule data", Orvo::GameLogTags::CoreApplication);
+        return false;
+    }
+    Orvo::Log::Info("New game: loading the local game \"" + table->GameName + "\"", Orvo::GameLogTags::CoreApplication);
+    Offline().Info = std::move(table);
+    IServerConnectionHandler::SetInstance(&Offline());
+    games->SetCurrentGame(nullptr);
+    games->LoadGamescene(nullptr);
+    return true;
+}
+
 bool ImportSimulatorLog(const std::filesystem::path& log, int keepEvents, std::string& error)
 {
     auto* saves = Fennick::SaveModule::SaveGameManager::Instance();

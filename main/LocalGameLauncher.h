@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+class QV_GameInfo;
+
 namespace Fennick::SaveModule {
 class LocalGameSave;
 }
@@ -17,6 +19,9 @@ std::shared_ptr<Fennick::SaveModule::LocalGameSave> LatestLocalGame();
 // Loads the game scene with the save's game; false (logged) when there is no rule data or no save.
 bool ResumeLocalGame(std::shared_ptr<Fennick::SaveModule::LocalGameSave> save);
 bool ResumeLatestLocalGame();
+// Plays a new table made by the offline game creation: it becomes the offline table and the game scene loads;
+// false (logged) without rule data or a table.
+bool PlayOfflineTable(std::unique_ptr<QV_GameInfo> table);
 // Makes a local save of AI seats from a simulator's event log ("game-S.log", with "game-S.json" beside it for
 // the seed and the seats' levels), keeping the first events only when given; false with the reason.
 bool ImportSimulatorLog(const std::filesystem::path& log, int keepEvents, std::string& error);

@@ -29,6 +29,7 @@
 #include "main/AppLauncher.h"
 #include "main/GameSceneLoader.h"
 #include "main/LocalGameLauncher.h"
+#include "flow/QV_GameInfo.h"
 #include "main/ScenesManager.h"
 #include "model/ContentDatabase.h"
 #include "model/QV_GameDataSet.h"
@@ -41,6 +42,7 @@
 #include "ui/common/PresenterBridge.h"
 #include "ui/common/UIManager.h"
 #include "ui/frontend/FrontendPages.h"
+#include "ui/frontend/GameLauncher.h"
 #include "ui/frontend/MainMenuPage.h"
 #include "ui/hub/HubPages.h"
 #include "ui/hud/HudPages.h"
@@ -215,6 +217,10 @@ engine::GameObject* BuildApplicationManager()
     };
     UI::MainMenuPage::ResumeLatestGame = [] { return ResumeLatestLocalGame(); };
     UI::MainMenuPage::HasGameToResume = [] { return LatestLocalGame() != nullptr; };
+    UI::GameLauncher::PlayOfflineTable = [](std::unique_ptr<QV_GameInfo> table) { return PlayOfflineTable(std::move(table)); };
+    UI::GameLauncher::ResumeLocalGame = [](std::shared_ptr<Fennick::SaveModule::LocalGameSave> save) {
+        return ResumeLocalGame(std::move(save));
+    };
     if (!s_ResumeLog.empty() || s_NewGameSeats > 0) {
         auto* resume = engine::GameObject::Create("ResumeAtStart", root->GetTransform())->AddComponent<ResumeAtStart>();
         resume->Log = s_ResumeLog;

@@ -5,6 +5,8 @@
 #include "ui/frontend/MainMenuPage.h"
 #include "ui/frontend/OptionPage.h"
 #include "ui/frontend/SplashPage.h"
+#include "ui/frontend/creation/GameCreationPage.h"
+#include "ui/frontend/creation/SoloGameCreationPage.h"
 
 namespace UI {
 
@@ -13,6 +15,8 @@ void RegisterFrontendPages()
     PageRegistry::Register(EPage::SplashPage, [](engine::Transform* parent) { return SplashPage::Build(parent); });
     PageRegistry::Register(EPage::MainMenuPage, [](engine::Transform* parent) { return MainMenuPage::Build(parent); });
     PageRegistry::Register(EPage::OptionPage, [](engine::Transform* parent) { return OptionPage::Build(parent); });
+    PageRegistry::Register(EPage::GameCreationPageLocal, [](engine::Transform* parent) { return GameCreationPage::Build(parent, false); });
+    PageRegistry::Register(EPage::GameCreationPageSolo, [](engine::Transform* parent) { return SoloGameCreationPage::Build(parent); });
     PageRegistry::Entry status;
     status.Page = EPage::InfrastructureStatusPage;
     status.Builder = [](engine::Transform* parent) { return InfrastructureStatusPage::Build(parent); };

@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "ui/common/PageView.h"
 #include "ui/common/UIManager.h"
+#include "ui/frontend/creation/GameCreationData.h"
 
 namespace UI {
 
@@ -50,7 +51,12 @@ MainMenuPage* MainMenuPage::Build(engine::Transform* parent)
         button->OnClick().Subscribe([target] {
             UIManager* manager = UIManager::Instance();
             if (!manager) return;
-            if (manager->IsLoaded(target)) manager->Push(target, false, nullptr);
+            if (target == EPage::GameCreationPageLocal && manager->IsLoaded(target)) {
+                AudioInterface::PlaySound("SFX_MENU_CONFIRM");
+                manager->Push(target, false, GameCreationData::Create(ECreationPanel::GameSettings, false, true));
+            } else if (manager->IsLoaded(target)) {
+                manager->Push(target, false, nullptr);
+            }
             else if (target == EPage::ResumeGamesPage && ResumeLatestGame) ResumeLatestGame();
         });
         page->m_Entries.push_back({button, target});

@@ -1,0 +1,122 @@
+// The local game creation page through the page manager: its seats, its create button, the set-up it hands to
+// the game creation, a refused creation and the copy of its last parameters.
+#include "tests/ui/frontend/FrontendFixture.h"
+
+#include "flow/GameCreation.h"
+#include "flow/QV_GameInfo.h"
+#include "ui/frontend/creation/GameCreationPage.h"
+
+namespace pagetest {
+namespace {
+
+using UI::ECreationPanel;
+using UI::GameCreationData;
+using UI::GameCreationPage;
+
+class GameCreationPageTest : public FrontendTest {
+protected:
+    void SetUp() override
+    {
+        FrontendTest::SetUp();
+        GameCreationPage::LastUsedGameCreationData.reset();
+        manager->m_noAdressableResources[EPage::GameCreationPageLocal] =
+            manager->m_noAdressableMobileResources[EPage::GameCreationPageLocal] =
+                [](engine::Transform* parent) -> Orvo::UIPageBase* { return GameCreationPage::Build(parent, false); };
+        LoadPages({EPage::GameCreationPageLocal});
+        manager->Push(EPage::GameCreationPageLocal, false, GameCreationData::Create(ECreationPanel::GameSettings, false, true));
+        driver->Step(3);
+        page = dynamic_cast<GameCreationPage*>(manager->GetPage(EPage::GameCreationPageLocal));
+    }
+    GameCreationPage* page = nullptr;
+};
+
+TEST_F(GameCreationPageTest, ANewLocalGameHasOneHumanSeatAndNeedsASecondToStart)
+{
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->m_Players.size(), 1u);
+    EXPECT_TRUE(page->m_Players[0]->IsHumanAgent());
+    EXPECT_FALSE(page->m_Players[0]->RemoveButton->GetGameObject()->GetActiveSelf()) << "the first human stays";
+    EXPECT_FALSE(page->CreateButton->IsInteractable());
+
+    page->AddPlayerObj->Press();
+    EXPECT_EQ(page->m_CurrentPanelType, ECreationPanel::SelectAI);
+    page->m_selectAIPanel->btnAddEasyAI->Press();
+    driver->Step();
+    EXPECT_TRUE(page->CreateButton->IsInteractable());
+
+    page->gameTitleManager->SelectEditGameName();
+    driver->Step();
+    EXPECT_FALSE(page->CreateButton->IsInteractable()) << "not while the title is being edited";
+    page->gameTitleManager->UnSelectEditGameName();
+    driver->Step();
+    EXPECT_TRUE(page->CreateButton->IsInteractable());
+}
+
+TEST_F(GameCreationPageTest, SeatsStopAtFiveAndTheSetupSeatsEachAsChosen)
+{
+    page->AddPlayerClick();
+    page->m_selectAIPanel->btnAddHardAI->Press();
+    page->m_selectAIPanel->btnAddHumanButton->Press();
+    page->m_selectAIPanel->btnAddEasyAI->Press();
+    page->m_selectAIPanel->btnAddMediumAI->Press();
+    EXPECT_EQ(page->m_Players.size(), 5u);
+    EXPECT_EQ(page->m_CurrentPanelType, ECreationPanel::GameSettings) << "a full table goes back to the settings";
+    EXPECT_EQ(page->AddOfflinePlayer(true, EAILevel::Easy), nullptr) << "no sixth seat";
+    driver->Step();
+    EXPECT_FALSE(page->AddPlayerObj->GetGameObject()->GetActiveSelf());
+
+    // Removing the hard AI renumbers the others.
+    page->m_Players[1]->RemoveButton->Press();
+    ASSERT_EQ(page->m_Players.size(), 4u);
+    EXPECT_EQ(page->m_Players[1]->PlayerName->GetText(), "Player 2");
+    EXPECT_EQ(page->m_Players[2]->PlayerName->GetText(), "Player 3\nAI (easy)");
+    driver->Step();
+    EXPECT_TRUE(page->AddPlayerObj->GetGameObject()->GetActiveSelf());
+
+    page->Settings().GameVariant = EGameVariant::Any;
+    page->Settings().GameTime = -1;
+    const GameSetup setup = page->MakeSetup();
+    EXPECT_EQ(setup.Players, 4);
+    EXPECT_EQ(setup.HumanSeat, 1);
+    EXPECT_EQ(setup.HumanSeats, std::vector<int>{2});
+    ASSERT_EQ(setup.Levels.size(), 4u);
+    EXPECT_EQ(setup.Levels[2], EAILevel::Easy);
+    EXPECT_EQ(setup.Levels[3], EAILevel::Medium);
+    EXPECT_EQ(setup.Variant, EGameVariant::BaseGame) << "any rules create a base game";
+    EXPECT_EQ(page->Settings().GameTime, 3) << "an unspecified time is stored as two hours";
+    EXPECT_EQ(setup.TurnTimeout, 7200);
+    EXPECT_TRUE(setup.BeginnerCorporations) << "local games deal the beginner corporations";
+    EXPECT_EQ(setup.Name, "Table game");
+}
+
+TEST_F(GameCreationPageTest, ARefusedCreationLeavesThePageEditableWithTheReason)
+{
+    page->AddAIClick(EAILevel::Medium);
+    driver->Step();
+    page->CreateGame();  // no rule data in this test: the offline creation refuses
+    ASSERT_TRUE(page->LastError().has_value());
+    EXPECT_NE(page->TxtError->GetText().find("no game data"), std::string::npos) << page->TxtError->GetText();
+    EXPECT_FALSE(page->gameTitleManager->Blocked());
+    driver->Step();
+    EXPECT_TRUE(page->CreateButton->GetGameObject()->GetActiveSelf());
+    EXPECT_TRUE(page->CreateButton->IsInteractable());
+    EXPECT_TRUE(page->AddPlayerObj->GetGameObject()->GetActiveSelf());
+}
+
+TEST_F(GameCreationPageTest, TheLastParametersAreKeptAsACopyOfTheirValues)
+{
+    manager->Pop(EPage::GameCreationPageLocal);
+    driver->Step(30);
+    // The pooled parameters went back to their pool (and were reset); the copy keeps the values.
+    auto* reused = Orvo::PoolManager::Acquire<GameCreationData>();
+    EXPECT_EQ(reused->DefaultPanel, ECreationPanel::None);
+    ASSERT_TRUE(GameCreationPage::LastUsedGameCreationData.has_value());
+    EXPECT_EQ(GameCreationPage::LastUsedGameCreationData->DefaultPanel, ECreationPanel::GameSettings);
+    EXPECT_TRUE(GameCreationPage::LastUsedGameCreationData->IsPrivate);
+    manager->Push(EPage::GameCreationPageLocal, false, nullptr);
+    driver->Step(3);
+    EXPECT_EQ(page->m_Players.size(), 1u) << "shown without parameters it sets up a new game from the copy";
+}
+
+}  // namespace
+}  // namespace pagetest

@@ -1,0 +1,26 @@
+// What the front end needs of the running program to take the user into a game: the program sets these at start.
+// Without them (page pictures, tests of a page alone) a page that would start a game logs and stays.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+class IGameCreation;
+class QV_GameInfo;
+
+namespace Fennick::SaveModule {
+class LocalGameSave;
+}
+
+namespace UI {
+
+struct GameLauncher {
+    // Plays a table made by the offline game creation: it becomes the game's table and the game scene loads.
+    static inline std::function<bool(std::unique_ptr<QV_GameInfo>)> PlayOfflineTable;
+    // Loads the game scene with a saved local game.
+    static inline std::function<bool(std::shared_ptr<Fennick::SaveModule::LocalGameSave>)> ResumeLocalGame;
+    // The online branch of game creation; none while no game server is reachable.
+    static inline IGameCreation* OnlineCreation = nullptr;
+};
+
+}  // namespace UI

@@ -1,0 +1,496 @@
+#include "ui/frontend/creation/GameCreationPage.h"
+
+#include <chrono>
+#include <random>
+
+#include "app/ApplicationManager.h"
+#include "app/AudioInterface.h"
+#include "app/LocalizationInterface.h"
+#include "app/VersionConfig.h"
+#include "engine/ui/UiFactory.h"
+#include "flow/GameCreation.h"
+#include "flow/GameManager.h"
+#include "flow/QV_GameInfo.h"
+#include "foundation/Format.h"
+#include "foundation/Log.h"
+#include "foundation/TimeUtility.h"
+#include "saves/BaseConfiguration.h"
+#include "saves/LocalGameSave.h"
+#include "saves/LocalSoloGameSave.h"
+#include "ui/common/GenericPopup.h"
+#include "ui/common/PageView.h"
+#include "ui/common/UIManager.h"
+#include "ui/common/kit/UIDataSets.h"
+#include "ui/frontend/GameLauncher.h"
+
+namespace UI {
+
+using Fennick::SaveModule::OnlineGameParameters;
+
+namespace {
+
+constexpr float kWindowWidth = 1200.f;
+constexpr float kWindowHeight = 660.f;
+constexpr float kRowPitch = 72.f;
+
+std::string ShortVersion()
+{
+    const auto* v = Fennick::VersionModule::VersionManager::ApplicationVersionNumber();
+    return v ? v->GetVersionShortStr() : std::string();
+}
+
+std::string FormatDate(std::chrono::system_clock::time_point when)
+{
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(when.time_since_epoch()).count();
+    return QVD::TimeUtility::FormatDateTime(QVD::TimeUtility::UnixTimeStampToDateTime(ms));
+}
+
+bool GameRunning()
+{
+    GameManager* games = GameManager::Instance();
+    return games && games->Game();
+}
+
+}  // namespace
+
+std::string GameCreationPage::GetLocalizedDraftVariantText(bool draft)
+{
+    return Orvo::Format(LocalizationInterface::GetLocalizedText("Menus/DraftVariant"),
+                        LocalizationInterface::GetLocalizedText(draft ? "Menus/On" : "Menus/Off"));
+}
+
+GameCreationPage* GameCreationPage::Build(engine::Transform* parent, bool online)
+{
+    using namespace engine;
+    auto* page = PageView::CreatePage<GameCreationPage>(parent, online ? "GameCreationPageOnline" : "GameCreationPageLocal");
+    page->m_NeedBackground = true;
+    page->m_IsOnlinePage = online;
+    Image* window = PageView::CenteredPanel(page->GetTransform(), "Window", kWindowWidth, kWindowHeight);
+    window->color = UIDataSets::Color("Surface/Panel");
+    Transform* w = window->GetTransform();
+    page->m_WindowTransform = window->GetRectTransform();
+    page->m_WindowLayoutElement = window->GetGameObject()->AddComponent<LayoutElement>();
+    page->m_WindowLayoutElement->preferredWidth = kWindowWidth;
+
+    Text* heading = PageView::Label(w, online ? "Menus/OnlineGameTitle" : "Menus/LocalGameTitle", PageView::PageTitleSize, TextAnchor::MiddleLeft);
+    heading->fontStyle = Text::FontStyle::Bold;
+    UiFactory::Place(PageView::RectOf(heading), 30.f, 14.f, 600.f, 40.f);
+
+    page->gameTitleManager = GameTitleManager::Build(w, 30.f, 64.f, 540.f);
+
+    page->m_RowContainer = UiFactory::CreateRect("Players", w);
+    UiFactory::Place(page->m_RowContainer, 30.f, 124.f, 540.f, kRowPitch * MaxPlayers + 50.f);
+    page->AddPlayerObj = PageView::LocButton(page->m_RowContainer, "AddPlayerObj", "Menus/AddPlayer");
+    page->AddPlayerObj->OnClick().Subscribe([page] { page->AddPlayerClick(); });
+
+    page->m_SettingsPanel = GameSettingsPanel::Build(w, online ? GameSettingsPanel::EKind::Online : GameSettingsPanel::EKind::Local, 610.f, 64.f, 560.f);
+    page->m_selectAIPanel = SelectAIPanel::Build(w, 610.f, 64.f, 560.f);
+    page->m_selectAIPanel->GetGameObject()->SetActive(false);
+
+    page->TxtError = UiFactory::CreateText(w, "", PageView::BodySize, UIDataSets::Color("Error"), TextAnchor::MiddleRight);
+    page->TxtError->GetGameObject()->SetName("TxtError");
+    UiFactory::Place(page->TxtError->GetRectTransform(), 300.f, kWindowHeight - 104.f, kWindowWidth - 330.f, 30.f);
+    page->TxtCreationDateLocal = UiFactory::CreateText(w, "", PageView::SmallSize, UIDataSets::Color("Text/Muted"), TextAnchor::MiddleLeft);
+    page->TxtCreationDateLocal->GetGameObject()->SetName("TxtCreationDateLocal");
+    UiFactory::Place(page->TxtCreationDateLocal->GetRectTransform(), 220.f, kWindowHeight - 62.f, 260.f, 22.f);
+    page->TxtCreationVersionLocal = UiFactory::CreateText(w, "", PageView::SmallSize, UIDataSets::Color("Text/Muted"), TextAnchor::MiddleLeft);
+    page->TxtCreationVersionLocal->GetGameObject()->SetName("TxtCreationVersionLocal");
+    UiFactory::Place(page->TxtCreationVersionLocal->GetRectTransform(), 220.f, kWindowHeight - 40.f, 260.f, 22.f);
+
+    Button* back = PageView::LocButton(w, "BackButton", "Menus/Back");
+    UiFactory::Place(PageView::RectOf(back), 30.f, kWindowHeight - 64.f, 160.f, 44.f);
+    page->BackButton = back;
+    page->CreateButton = PageView::LocButton(w, "CreateButton", "Menus/CreateGame");
+    UiFactory::Place(PageView::RectOf(page->CreateButton), kWindowWidth - 230.f, kWindowHeight - 64.f, 200.f, 44.f);
+    page->CreateButton->OnClick().Subscribe([page] { page->CreateGame(); });
+    page->ResumeButton = PageView::LocButton(w, "ResumeButton", "Menus/ResumeGame");
+    UiFactory::Place(PageView::RectOf(page->ResumeButton), kWindowWidth - 230.f, kWindowHeight - 64.f, 200.f, 44.f);
+    page->ResumeButton->OnClick().Subscribe([page] { page->ResumeGame(); });
+    page->ForfeitButton = PageView::LocButton(w, "ForfeitButton", "Menus/DeleteGame");
+    UiFactory::Place(PageView::RectOf(page->ForfeitButton), kWindowWidth - 450.f, kWindowHeight - 64.f, 200.f, 44.f);
+    page->ForfeitButton->OnClick().Subscribe([page] { page->ForfeitGame(); });
+    return page;
+}
+
+OnlineGameParameters& GameCreationPage::Settings()
+{
+    ApplicationManager* app = ApplicationManager::Instance();
+    if (app && app->Configuration()) return app->Configuration()->OnlineGameParameters;
+    return m_OwnRecord;
+}
+
+void GameCreationPage::InitializePage()
+{
+    PageBase::InitializePage();
+    if (GameCreationData* p = Parameters()) {
+        m_GameCreationData = {p->DefaultPanel, p->IsOnline, p->IsPrivate, p->GameDetails, p->StatusReport, p->LocalGameSave};
+    } else if (LastUsedGameCreationData) {
+        m_GameCreationData = *LastUsedGameCreationData;
+    } else {
+        m_GameCreationData = {ECreationPanel::GameSettings, m_IsOnlinePage, !m_IsOnlinePage, std::nullopt, std::nullopt, nullptr};
+    }
+    if (!GameRunning()) {
+        if (QV_GameInfo* info = GameCreationSetting::SharedGameInfo()) {
+            info->Reset();
+            info->IsOnline = m_GameCreationData.IsOnline;
+        }
+    }
+    const bool existing = m_GameCreationData.StatusReport || m_GameCreationData.LocalGameSave;
+    if (!existing && !m_GameCreationData.IsOnline) m_selectAIPanel->Init(this);
+    version = ShortVersion();
+    TxtCreationVersionLocal->SetText(version);
+    TxtCreationDateLocal->SetText(FormatDate(std::chrono::system_clock::now()));
+    TxtError->SetText("");
+    m_LastError.reset();
+    LastUsedGameCreationData = m_GameCreationData;
+    m_IsLaunchingGame = false;
+
+    gameTitleManager->SetBlocked(false);
+    gameTitleManager->SetActiveEditButton(true);
+    gameTitleManager->SetDefaultName(DefaultTitle());
+    ChangeState(m_GameCreationData.DefaultPanel);
+    CreateButton->GetGameObject()->SetActive(true);
+    CreateButton->SetInteractable(false);
+    ResumeButton->GetGameObject()->SetActive(false);
+    ForfeitButton->GetGameObject()->SetActive(false);
+    m_UpdateBtn = true;
+
+    if (m_GameCreationData.DefaultPanel == ECreationPanel::GameSettings) {
+        Settings().ResetForGameCreation();
+        m_SettingsPanel->Refresh(&Settings(), true);
+    }
+    if (!m_GameCreationData.IsOnline) {
+        if (IsGameInfo() && m_GameCreationData.LocalGameSave) {
+            ShowLocalInfo(m_GameCreationData.LocalGameSave);
+        } else {
+            if (QV_GameInfo* info = GameCreationSetting::SharedGameInfo()) info->GenerateGameID();
+            while (!m_Players.empty()) RemovePlayer(m_Players.back());
+            AddOfflinePlayer(false, EAILevel::None);
+        }
+    } else if (m_Players.empty()) {
+        auto* handler = Fennick::CorvaneModule::IServerConnectionHandler::Instance();
+        AddOnlinePlayer(handler ? handler->ConnectedPlayer() : std::nullopt);
+    }
+}
+
+std::string GameCreationPage::DefaultTitle()
+{
+    const auto& save = m_GameCreationData.LocalGameSave;
+    if (save && save->GameVariant() == EGameVariant::SoloMode) return LocalizationInterface::GetLocalizedText("Menus/Solo");
+    if (save && !save->GameName.empty()) return save->GameName;
+    if (m_GameCreationData.IsOnline) {
+        auto* handler = Fennick::CorvaneModule::IServerConnectionHandler::Instance();
+        const auto& me = handler ? handler->ConnectedPlayer() : std::nullopt;
+        if (me && me->name && (!m_GameCreationData.GameDetails || Settings().GameName.empty())) {
+            Settings().GameName = Orvo::Format(LocalizationInterface::GetLocalizedText("Menus/DefaultGameName"), *me->name);
+            return Settings().GameName;
+        }
+    }
+    if (m_GameCreationData.DefaultPanel == ECreationPanel::GameSettings) {
+        if (!m_GameCreationData.IsOnline) return LocalizationInterface::GetLocalizedText("Menus/LocalTitle");
+        return LocalizationInterface::GetLocalizedText(m_GameCreationData.IsPrivate ? "Menus/CreateGamePrivate" : "Menus/CreateGamePublic");
+    }
+    return std::string();
+}
+
+void GameCreationPage::ResetPage()
+{
+    if (m_selectAIPanel) m_selectAIPanel->ResetInstance();
+    for (GamePlayerUI* row : m_Players) {
+        row->GetGameObject()->SetActive(false);
+        m_Pool.push_back(row);
+    }
+    m_Players.clear();
+    PageBase::ResetPage();
+}
+
+void GameCreationPage::Update()
+{
+    PageBase::Update();
+    if (!m_UpdateBtn) return;
+    const int rows = static_cast<int>(m_Players.size());
+    AddPlayerObj->GetGameObject()->SetActive(rows < MaxPlayers);
+    CreateButton->GetGameObject()->SetActive(true);
+    CreateButton->SetInteractable(rows >= 2 && !gameTitleManager->ModifyingName);
+}
+
+void GameCreationPage::ChangeState(ECreationPanel panel)
+{
+    engine::GameObject* shown = nullptr;
+    switch (panel) {
+        case ECreationPanel::GameSettings:
+        case ECreationPanel::GameInfoLocal:
+        case ECreationPanel::GameInfoOnline:
+        case ECreationPanel::ChatLobby: shown = m_SettingsPanel->GetGameObject(); break;
+        case ECreationPanel::SelectAI: shown = m_selectAIPanel->GetGameObject(); break;
+        case ECreationPanel::InvitePlayers: shown = m_SettingsPanel->GetGameObject(); break;
+        case ECreationPanel::None: return;
+        default:
+            Orvo::Log::Error(Orvo::Format("Game creation page: no panel for {0}", static_cast<int>(panel)), Orvo::LogTags::UI);
+            return;
+    }
+    m_SettingsPanel->GetGameObject()->SetActive(shown == m_SettingsPanel->GetGameObject());
+    m_selectAIPanel->GetGameObject()->SetActive(shown == m_selectAIPanel->GetGameObject());
+    m_CurrentPanelType = panel;
+    if (auto* label = AddPlayerObj->GetGameObject()->GetComponentInChildren<engine::Text>())
+        label->color = UIDataSets::Color(panel == ECreationPanel::SelectAI ? "Highlight" : "Text/Primary");
+}
+
+GamePlayerUI* GameCreationPage::NewRow()
+{
+    GamePlayerUI* row = nullptr;
+    if (!m_Pool.empty()) {
+        row = m_Pool.back();
+        m_Pool.pop_back();
+        row->GetGameObject()->SetActive(true);
+    } else {
+        row = GamePlayerUI::Build(m_RowContainer);
+    }
+    row->Initialize(this, static_cast<int>(m_Players.size()));
+    m_Players.push_back(row);
+    return row;
+}
+
+GamePlayerUI* GameCreationPage::AddOfflinePlayer(bool isAI, EAILevel level)
+{
+    if (static_cast<int>(m_Players.size()) >= MaxPlayers) return nullptr;
+    GamePlayerUI* row = NewRow();
+    row->CreateOfflinePlayer(isAI, level);
+    UpdateCurrentPlayers();
+    if (m_CurrentPanelType == ECreationPanel::SelectAI && static_cast<int>(m_Players.size()) >= MaxPlayers)
+        ChangeState(ECreationPanel::GameSettings);
+    return row;
+}
+
+GamePlayerUI* GameCreationPage::AddOnlinePlayer(const std::optional<quillory::Player>& player)
+{
+    if (static_cast<int>(m_Players.size()) >= MaxPlayers) return nullptr;
+    GamePlayerUI* row = NewRow();
+    const auto& report = m_GameCreationData.StatusReport;
+    const bool active = player && IsGameInfo() && report && report->activePlayer == player->id;
+    row->CreateOnlinePlayer(player, active);
+    UpdateCurrentPlayers();
+    return row;
+}
+
+void GameCreationPage::RemovePlayer(GamePlayerUI* row)
+{
+    const auto it = std::find(m_Players.begin(), m_Players.end(), row);
+    if (it == m_Players.end()) return;
+    row->GetGameObject()->SetActive(false);
+    m_Pool.push_back(row);
+    m_Players.erase(it);
+    UpdateCurrentPlayers();
+}
+
+void GameCreationPage::UpdateCurrentPlayers()
+{
+    for (std::size_t i = 0; i < m_Players.size(); ++i) {
+        m_Players[i]->ChangeData(static_cast<int>(i));
+        engine::UiFactory::Place(PageView::RectOf(m_Players[i]), 0.f, kRowPitch * static_cast<float>(i), 540.f, 64.f);
+    }
+    engine::UiFactory::Place(PageView::RectOf(AddPlayerObj), 0.f, kRowPitch * static_cast<float>(m_Players.size()), 540.f, 44.f);
+}
+
+void GameCreationPage::AddPlayerClick()
+{
+    AudioInterface::PlaySound("SFX_MENU_CONFIRM");
+    if (!m_GameCreationData.IsOnline) ChangeState(ECreationPanel::SelectAI);
+    else if (m_GameCreationData.IsPrivate) ChangeState(ECreationPanel::InvitePlayers);
+    else AddOnlinePlayer(std::nullopt);
+}
+
+GameSetup GameCreationPage::MakeSetup()
+{
+    OnlineGameParameters& s = Settings();
+    if (s.GameTime < 0) s.GameTime = 3;
+    GameSetup setup;
+    setup.Players = static_cast<int>(m_Players.size());
+    setup.Levels.clear();
+    for (std::size_t i = 0; i < m_Players.size(); ++i) {
+        const int seat = static_cast<int>(i + 1);
+        GamePlayerUI* row = m_Players[i];
+        if (row->IsHumanAgent()) {
+            if (setup.HumanSeat == 0) setup.HumanSeat = seat;
+            else setup.HumanSeats.push_back(seat);
+        }
+        setup.Levels.push_back(row->IsHumanAgent() ? EAILevel::Medium : row->m_AILevel);
+        setup.SeatNames.push_back(row->m_OnlinePlayer && row->m_OnlinePlayer->name ? *row->m_OnlinePlayer->name
+                                                                                    : GamePlayerUI::MakeSeatName(seat, false, EAILevel::None));
+    }
+    const EGameVariant variant = s.GameVariant == EGameVariant::Any ? EGameVariant::BaseGame : s.GameVariant;
+    setup.Variant = variant;
+    setup.Map = s.BoardType.value_or(EBoardType::Oskarel);
+    setup.Parameters = s;
+    setup.Parameters->GameVariant = variant;
+    setup.BeginnerCorporations = !m_GameCreationData.IsOnline || s.IsRankedGame == 0;
+    setup.Name = gameTitleManager->GameName;
+    setup.Version = version;
+    setup.Private = m_GameCreationData.IsOnline && m_GameCreationData.IsPrivate;
+    setup.RealTime = !setup.Private && s.UseBotSwap != 0;
+    setup.TurnTimeout = OnlineGameParameters::GetTimeInt(s.GameTime);
+    std::random_device entropy;
+    setup.Seed = static_cast<int>(entropy() & 0x7FFFFFFF);
+    return setup;
+}
+
+void GameCreationPage::CreateGame()
+{
+    AudioInterface::PlaySound("SFX_MENU_CONFIRM");
+    TxtError->SetText("");
+    m_LastError.reset();
+    const GameSetup setup = MakeSetup();
+    gameTitleManager->SetBlocked(true);
+    SetGameCreated();
+    if (m_GameCreationData.IsOnline) {
+        IGameCreation* online = GameLauncher::OnlineCreation;
+        if (!online) {
+            GameCreationResult refused;
+            refused.Error = LocalizationInterface::GetLocalizedText("ErrorMsg/ConnectionRequired");
+            OnCreated(refused, nullptr);
+            return;
+        }
+        online->CreateGame(setup, [this, online](const GameCreationResult& result) { OnCreated(result, online); });
+        return;
+    }
+    GameManager* games = GameManager::Instance();
+    LocalGameCreation local(games ? games->DataSet.get() : nullptr);
+    local.CreateGame(setup, [this, &local](const GameCreationResult& result) { OnCreated(result, &local); });
+}
+
+void GameCreationPage::OnCreated(const GameCreationResult& result, IGameCreation* creation)
+{
+    if (!result.Ok) {
+        // A refused creation leaves the page as it was: editable, with the reason shown.
+        Orvo::Log::Warning("Game creation refused: " + result.Error, Orvo::LogTags::UI);
+        m_LastError = result.Error;
+        TxtError->SetText(Orvo::Format(LocalizationInterface::GetLocalizedText("Menus/CreateGameFailed"), result.Error));
+        gameTitleManager->SetBlocked(false);
+        m_UpdateBtn = true;
+        return;
+    }
+    if (ApplicationManager* app = ApplicationManager::Instance()) app->SaveGameConfiguration();
+    if (auto* local = dynamic_cast<LocalGameCreation*>(creation)) {
+        std::unique_ptr<QV_GameInfo> table = local->TakeTable();
+        if (table) table->LaunchMethod = ELaunchMethod::create;
+        m_IsLaunchingGame = true;
+        if (!GameLauncher::PlayOfflineTable || !table || !GameLauncher::PlayOfflineTable(std::move(table))) {
+            Orvo::Log::Error("Game creation: the game could not be started", Orvo::LogTags::UI);
+            m_IsLaunchingGame = false;
+        }
+        return;
+    }
+    // Online: the game starts when the server says so; the seats after the creator's wait for players.
+    for (std::size_t i = 1; i < m_Players.size(); ++i) m_Players[i]->SetWaiting();
+    if (QV_GameInfo* info = GameCreationSetting::SharedGameInfo()) info->LaunchMethod = ELaunchMethod::create;
+}
+
+void GameCreationPage::SetGameCreated()
+{
+    m_UpdateBtn = false;
+    AddPlayerObj->GetGameObject()->SetActive(false);
+    CreateButton->GetGameObject()->SetActive(false);
+    const bool finished = IsSaveFinished();
+    if (IsGameInfo()) {
+        const bool resumable = (m_GameCreationData.LocalGameSave && !finished) ||
+                               (m_GameCreationData.StatusReport && m_GameCreationData.StatusReport->status != 8);
+        ResumeButton->GetGameObject()->SetActive(resumable);
+        ForfeitButton->GetGameObject()->SetActive(resumable);
+    }
+}
+
+bool GameCreationPage::IsSaveFinished() const
+{
+    const auto& save = m_GameCreationData.LocalGameSave;
+    if (!save || save->Players.size() != 1) return false;
+    auto* solo = Fennick::SaveModule::SaveGamesSoloManager::Instance();
+    if (!solo) return false;
+    solo->LoadSoloSaves();
+    const auto* board = solo->GetLocalSoloGameSave();
+    if (!board) return false;
+    for (const auto& entry : board->localSoloGameDatas)
+        if (entry && entry->LocalGameSave && entry->LocalGameSave->GameID == save->GameID) return true;
+    return false;
+}
+
+void GameCreationPage::ShowLocalInfo(const std::shared_ptr<Fennick::SaveModule::LocalGameSave>& save)
+{
+    SetGameCreated();
+    TxtCreationDateLocal->SetText(FormatDate(save->DateCreated));
+    TxtCreationVersionLocal->SetText(save->GameVersionCreated.empty() ? "??" : save->GameVersionCreated);
+    gameTitleManager->SetGameName(DefaultTitle());
+    gameTitleManager->SetActiveEditButton(false);
+    m_DisplayRecord = save->GetExtensionParameters();
+    m_SettingsPanel->Refresh(&m_DisplayRecord, false);
+    while (!m_Players.empty()) RemovePlayer(m_Players.back());
+    for (const auto& player : save->Players) {
+        if (player.AgentType() == Fennick::SaveModule::EAgentType::AI) AddOfflinePlayer(true, player.AILevel());
+        else if (player.AgentType() == Fennick::SaveModule::EAgentType::Human) AddOfflinePlayer(false, EAILevel::None);
+    }
+    for (GamePlayerUI* row : m_Players) row->RemoveButton->GetGameObject()->SetActive(false);
+    if (!GameRunning()) {
+        if (QV_GameInfo* info = GameCreationSetting::SharedGameInfo()) info->Reset();
+    }
+}
+
+void GameCreationPage::ResumeGame()
+{
+    const auto& save = m_GameCreationData.LocalGameSave;
+    std::optional<std::string> created;
+    if (save && !save->GameVersionCreated.empty()) created = save->GameVersionCreated;
+    if (!Fennick::VersionModule::VersionManager::CheckVersion(created)) {
+        GenericPopupInfo info;
+        info.MessageIsText = true;
+        GenericPopup::Show(EGenericPopupPreset::YesOnly, "",
+                           Fennick::VersionModule::VersionManager::DisplayPopupVersionMismatch(created, LocalizationInterface::GetLocalizedText),
+                           info);
+        return;
+    }
+    if (GameRunning()) {
+        // The running game is quit first (no forfeit); the chosen one loads once the menu is back.
+        const auto chosen = m_GameCreationData.LocalGameSave;
+        GameManager::Instance()->EndCurrentGame(static_cast<int>(EPage::LoadingPage), [chosen] {
+            if (chosen && GameLauncher::ResumeLocalGame) GameLauncher::ResumeLocalGame(chosen);
+        });
+        return;
+    }
+    LoadGame();
+}
+
+void GameCreationPage::LoadGame()
+{
+    AudioInterface::PlaySound("SFX_MENU_CONFIRM");
+    const auto& save = m_GameCreationData.LocalGameSave;
+    if (!save) {
+        Orvo::Log::Error("Game creation page: only local saves are resumed from here", Orvo::LogTags::UI);
+        return;
+    }
+    m_IsLaunchingGame = true;
+    if (!GameLauncher::ResumeLocalGame || !GameLauncher::ResumeLocalGame(save)) {
+        m_IsLaunchingGame = false;
+        Orvo::Log::Error("Game creation page: the saved game could not be loaded", Orvo::LogTags::UI);
+    }
+}
+
+void GameCreationPage::ForfeitGame()
+{
+    AudioInterface::PlaySound("SFX_MENU_CONFIRM");
+    GenericPopupInfo info;
+    info.YesButtonCallback = [this] {
+        if (const auto& save = m_GameCreationData.LocalGameSave) {
+            if (auto* saves = Fennick::SaveModule::SaveGameManager::Instance()) saves->RemoveLocalGame(save);
+        }
+        OnBackButtonClick();
+    };
+    GenericPopup::Show(EGenericPopupPreset::YesNo, "Popup/ForfeitGameConfirm", info);
+}
+
+bool GameCreationPage::OnBackButtonClick()
+{
+    if (m_GameCreationData.IsOnline && !GameRunning()) {
+        if (GameLauncher::OnlineCreation) GameLauncher::OnlineCreation->LeaveGame([](const GameCreationResult&) {});
+    }
+    return PageBase::OnBackButtonClick();
+}
+
+}  // namespace UI

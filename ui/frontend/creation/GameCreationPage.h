@@ -1,0 +1,110 @@
+// The page on which a multiplayer game is set up, looked at before it is resumed, or waited for: local
+// pass-and-play games with human and AI seats (GameCreationPageLocal) and games on the game server
+// (GameCreationPageOnline). A new game is made through the game-creation interface; a saved local game is
+// shown with its settings and seats and resumed or deleted from here.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "ui/common/PageBase.h"
+#include "ui/frontend/creation/GameCreationData.h"
+#include "ui/frontend/creation/GamePlayerUI.h"
+#include "ui/frontend/creation/GameSettingsPanel.h"
+#include "ui/frontend/creation/GameTitleManager.h"
+
+struct GameSetup;
+struct GameCreationResult;
+class IGameCreation;
+
+namespace UI {
+
+class GameCreationPage : public PageBaseT<GameCreationData> {
+public:
+    static constexpr int MaxPlayers = 5;
+    static GameCreationPage* Build(engine::Transform* parent, bool online);
+
+    // The parameters of the last initialised page, kept as a copy of their values (the pooled object they came
+    // in goes back to its pool when the page leaves the stack).
+    struct CreationSnapshot {
+        ECreationPanel DefaultPanel = ECreationPanel::GameSettings;
+        bool IsOnline = false;
+        bool IsPrivate = true;
+        std::optional<CommonGameDetails> GameDetails;
+        std::optional<Fennick::CorvaneModule::StatusReport> StatusReport;
+        std::shared_ptr<Fennick::SaveModule::LocalGameSave> LocalGameSave;
+    };
+    static inline std::optional<CreationSnapshot> LastUsedGameCreationData;
+
+    CreationSnapshot m_GameCreationData;
+    std::vector<GamePlayerUI*> m_Players;
+    ECreationPanel m_CurrentPanelType = ECreationPanel::GameSettings;
+    bool m_UpdateBtn = false;
+    bool m_IsLaunchingGame = false;
+    bool m_IsOnlinePage = false;
+
+    GameTitleManager* gameTitleManager = nullptr;
+    GameSettingsPanel* m_SettingsPanel = nullptr;
+    SelectAIPanel* m_selectAIPanel = nullptr;
+    engine::RectTransform* m_RowContainer = nullptr;
+    engine::Button* CreateButton = nullptr;
+    engine::Button* ResumeButton = nullptr;
+    engine::Button* ForfeitButton = nullptr;
+    engine::Button* AddPlayerObj = nullptr;
+    engine::Text* TxtCreationDateLocal = nullptr;
+    engine::Text* TxtCreationVersionLocal = nullptr;
+    engine::Text* TxtError = nullptr;
+    std::string version;
+
+    // Buttons.
+    void CreateGame();
+    void ResumeGame();
+    void ForfeitGame();
+    void AddPlayerClick();
+    // Rows and side panels.
+    GamePlayerUI* AddOfflinePlayer(bool isAI, EAILevel level);
+    GamePlayerUI* AddOnlinePlayer(const std::optional<quillory::Player>& player);
+    void AddHumanClick() { AddOfflinePlayer(false, EAILevel::None); }
+    void AddAIClick(EAILevel level) { AddOfflinePlayer(true, level); }
+    void RemovePlayer(GamePlayerUI* row);
+    void UpdateCurrentPlayers();
+    void BackToGameSettingPanel() { ChangeState(ECreationPanel::GameSettings); }
+    void ChangeState(ECreationPanel panel);
+
+    bool IsWaitingForGame() const { return m_CurrentPanelType == ECreationPanel::ChatLobby; }
+    bool IsGameInfo() const { return GameCreationData::IsGameInfoPanel(m_GameCreationData.DefaultPanel); }
+    bool IsGameSettings() const { return m_GameCreationData.DefaultPanel == ECreationPanel::GameSettings; }
+    bool IsLocalGame() const { return m_GameCreationData.LocalGameSave != nullptr; }
+    static std::string GetLocalizedDraftVariantText(bool draft);
+
+    // The record the settings widgets edit: the configuration's online parameters (a page-own copy when the
+    // page shows an existing game or no configuration is loaded).
+    Fennick::SaveModule::OnlineGameParameters& Settings();
+    // The set-up the create button hands to the game creation, from the rows, the settings and the title.
+    GameSetup MakeSetup();
+    // What the create button did last: the creation's answer.
+    const std::optional<std::string>& LastError() const { return m_LastError; }
+
+protected:
+    void InitializePage() override;
+    void ResetPage() override;
+    void Update() override;
+    bool OnBackButtonClick() override;
+
+private:
+    void SetGameCreated();
+    void ShowLocalInfo(const std::shared_ptr<Fennick::SaveModule::LocalGameSave>& save);
+    void OnCreated(const GameCreationResult& result, IGameCreation* creation);
+    void LoadGame();
+    std::string DefaultTitle();
+    bool IsSaveFinished() const;
+    GamePlayerUI* NewRow();
+
+    std::vector<GamePlayerUI*> m_Pool;
+    Fennick::SaveModule::OnlineGameParameters m_DisplayRecord;
+    Fennick::SaveModule::OnlineGameParameters m_OwnRecord;
+    std::optional<std::string> m_LastError;
+};
+
+}  // namespace UI

@@ -1,0 +1,233 @@
+#include "ui/frontend/creation/GamePlayerUI.h"
+
+#include "app/AudioInterface.h"
+#include "app/LocalizationInterface.h"
+#include "engine/ui/UiFactory.h"
+#include "flow/OnlineRecords.h"
+#include "flow/QV_GameInfo.h"
+#include "foundation/Format.h"
+#include "foundation/Log.h"
+#include "ui/common/PageView.h"
+#include "ui/common/kit/Icons.h"
+#include "ui/common/kit/RichText.h"
+#include "ui/common/kit/UIDataSets.h"
+#include "ui/frontend/creation/GameCreationPage.h"
+
+namespace UI {
+
+namespace {
+
+engine::Color AIColor(EAILevel level)
+{
+    switch (level) {
+        case EAILevel::Easy: return UIDataSets::Color("Seat/AIEasy");
+        case EAILevel::Medium: return UIDataSets::Color("Seat/AIMedium");
+        case EAILevel::Hard: return UIDataSets::Color("Seat/AIHard");
+        default:
+            Orvo::Log::Error("Ai level not set properly", Orvo::LogTags::UI);
+            return engine::Color{1.f, 1.f, 1.f, 1.f};
+    }
+}
+
+std::int32_t ConnectedUserId()
+{
+    auto* handler = Fennick::CorvaneModule::IServerConnectionHandler::Instance();
+    return handler && handler->ConnectedPlayer() ? handler->ConnectedPlayer()->w_w_w_id : 0;
+}
+
+}  // namespace
+
+std::string GamePlayerUI::MakeSeatName(int seat, bool isAI, EAILevel level)
+{
+    std::string name = Orvo::Format(LocalizationInterface::GetLocalizedText("GameMessage/PlayerTurnBar"), seat);
+    if (!isAI) return name;
+    const char* key = level == EAILevel::Easy ? "Menus/AIEasy" : level == EAILevel::Medium ? "Menus/AIMedium" : level == EAILevel::Hard ? "Menus/AIHard" : nullptr;
+    return name + "\n" + (key ? LocalizationInterface::GetLocalizedText(key) : std::string());
+}
+
+GamePlayerUI* GamePlayerUI::Build(engine::Transform* parent)
+{
+    using namespace engine;
+    Image* back = UiFactory::CreatePanel(parent, "GamePlayerUI", UIDataSets::Color("Surface/Row"), 8.f);
+    back->GetGameObject()->AddComponent<LayoutElement>()->preferredHeight = 64.f;
+    auto* row = back->GetGameObject()->AddComponent<GamePlayerUI>();
+    Transform* t = back->GetTransform();
+    row->Avatar = Icons::Create(t, "Avatar", Icons::Name(EPlayerColor::Green), 44.f);
+    UiFactory::Place(row->Avatar->GetRectTransform(), 12.f, 10.f, 44.f, 44.f);
+    row->PlayerName = UiFactory::CreateText(t, "", PageView::BodySize, UIDataSets::Color("Text/Primary"), TextAnchor::MiddleLeft);
+    row->PlayerName->GetGameObject()->SetName("PlayerName");
+    UiFactory::Place(row->PlayerName->GetRectTransform(), 70.f, 4.f, 300.f, 56.f);
+    row->PlayerTurnIcon = UiFactory::CreatePanel(t, "PlayerTurnIcon", UIDataSets::Color("Highlight"), 4.f);
+    UiFactory::Place(row->PlayerTurnIcon->GetRectTransform(), 0.f, 8.f, 5.f, 48.f);
+    row->ClockText = UiFactory::CreateText(t, "", PageView::SmallSize, UIDataSets::Color("Text/Muted"), TextAnchor::MiddleRight);
+    row->ClockText->GetGameObject()->SetName("ClockText");
+    UiFactory::Place(row->ClockText->GetRectTransform(), 330.f, 4.f, 90.f, 56.f);
+    row->RemoveButton = PageView::LocButton(t, "RemoveButton", "Menus/RemovePlayer");
+    UiFactory::Place(PageView::RectOf(row->RemoveButton), 430.f, 14.f, 90.f, 36.f);
+    row->RemoveButton->OnClick().Subscribe([row] { row->OnRemovePlayer(); });
+    row->PlayerTurnIcon->GetGameObject()->SetActive(false);
+    return row;
+}
+
+void GamePlayerUI::Initialize(GameCreationPage* page, int index)
+{
+    m_Parent = page;
+    m_Index = index;
+    m_OnlinePlayer.reset();
+    WwwId = 0;
+    m_IsCurrentPlayer = false;
+    if (Avatar) Avatar->sprite = Icons::Sprite(Icons::Name(UIDataSets::Colors().GetPlayerColorTypeAt(index)));
+    const bool info = page && page->IsGameInfo();
+    RemoveButton->GetGameObject()->SetActive(!info);
+    RemoveButton->SetInteractable(true);
+    PlayerTurnIcon->GetGameObject()->SetActive(false);
+    ClockText->SetText("");
+}
+
+void GamePlayerUI::CreateOfflinePlayer(bool isAI, EAILevel level)
+{
+    m_IsHuman = !isAI;
+    m_AILevel = isAI ? level : EAILevel::None;
+    m_Name = MakeSeatName(m_Index + 1, isAI, level);
+    if (isAI) {
+        ChangeState(EGamePlayerState::WithAI, 0, m_Name, false);
+    } else {
+        ChangeState(EGamePlayerState::WithHuman, 0, m_Name, false);
+        if (m_Index == 0) RemoveButton->GetGameObject()->SetActive(false);
+        PlayerTurnIcon->GetGameObject()->SetActive(false);
+        ClockText->GetGameObject()->SetActive(false);
+    }
+}
+
+void GamePlayerUI::CreateOnlinePlayer(const std::optional<quillory::Player>& player, bool isActive)
+{
+    m_IsHuman = true;
+    m_AILevel = EAILevel::None;
+    m_OnlinePlayer = player;
+    if (!player) {
+        SetWaiting();
+        return;
+    }
+    m_Name = player->name.value_or("");
+    if (player->w_w_w_id != 0 && player->w_w_w_id == ConnectedUserId()) {
+        ChangeState(EGamePlayerState::InLobby, player->w_w_w_id, m_Name, true);
+    } else {
+        SetWaiting();
+    }
+    WwwId = player->w_w_w_id;
+    m_IsCurrentPlayer = isActive;
+    PlayerTurnIcon->GetGameObject()->SetActive(isActive);
+}
+
+void GamePlayerUI::UpdateUiPlayerInfo(const quillory::Player& player)
+{
+    WwwId = player.w_w_w_id;
+    m_OnlinePlayer = player;
+    m_Name = player.name.value_or("");
+    ChangeState(EGamePlayerState::WithHuman, WwwId, m_Name, WwwId != 0 && WwwId == ConnectedUserId());
+}
+
+void GamePlayerUI::ChangeState(EGamePlayerState state, std::int32_t userId, const std::string& name, bool isUser)
+{
+    (void)userId;
+    engine::Color tint{1.f, 1.f, 1.f, 1.f};
+    // Names from the server are escaped before they reach rich text; ours are plain.
+    // Names from the server are escaped before they reach rich text.
+    std::string shown = RichText::Escape(name);
+    switch (state) {
+        case EGamePlayerState::Waiting:
+            RemoveButton->SetInteractable(true);
+            RemoveButton->GetGameObject()->SetActive(false);
+            tint = UIDataSets::Color("Seat/Waiting");
+            shown = LocalizationInterface::GetLocalizedText("Menus/Waiting");
+            break;
+        case EGamePlayerState::WithAI:
+            RemoveButton->SetInteractable(true);
+            tint = AIColor(m_AILevel);
+            break;
+        case EGamePlayerState::WithHuman:
+            RemoveButton->SetInteractable(true);
+            tint = UIDataSets::Color("Seat/Human");
+            break;
+        case EGamePlayerState::InLobby:
+            RemoveButton->GetGameObject()->SetActive(false);
+            tint = UIDataSets::Color("Seat/Human");
+            break;
+        case EGamePlayerState::None: break;
+    }
+    if (state == EGamePlayerState::WithHuman || state == EGamePlayerState::InLobby) {
+        QV_GameInfo* info = GameCreationSetting::SharedGameInfo();
+        if (info && info->IsOnline && isUser) shown += " " + LocalizationInterface::GetLocalizedText("Menus/You");
+    }
+    // The avatar keeps its seat's colour and shape; a waiting seat is dimmed.
+    if (Avatar) Avatar->color = state == EGamePlayerState::Waiting ? UIDataSets::Color("Seat/Waiting") : engine::Color{1.f, 1.f, 1.f, 1.f};
+    PlayerName->color = tint;
+    PlayerName->SetText(shown);
+    if (state != EGamePlayerState::Waiting && state != EGamePlayerState::InLobby) ClockText->color = tint;
+    CurrentState = state;
+}
+
+int GamePlayerUI::ChangeData(int index)
+{
+    m_Index = index;
+    if (Avatar) Avatar->sprite = Icons::Sprite(Icons::Name(UIDataSets::Colors().GetPlayerColorTypeAt(index)));
+    if (CurrentState == EGamePlayerState::WithAI || CurrentState == EGamePlayerState::WithHuman) {
+        if (!m_OnlinePlayer) {
+            m_Name = MakeSeatName(index + 1, !m_IsHuman, m_AILevel);
+            ChangeState(CurrentState, WwwId, m_Name, false);
+        }
+        if (m_Index == 0 && m_IsHuman && !m_OnlinePlayer) RemoveButton->GetGameObject()->SetActive(false);
+        else if (m_Parent && !m_Parent->IsGameInfo() && CurrentState != EGamePlayerState::InLobby) RemoveButton->GetGameObject()->SetActive(true);
+    }
+    return m_IsHuman ? -1 : static_cast<int>(m_AILevel);
+}
+
+void GamePlayerUI::OnRemovePlayer()
+{
+    AudioInterface::PlaySound("SFX_MENU_CONFIRM");
+    if (m_Parent) m_Parent->RemovePlayer(this);
+}
+
+// --- AI panel ---
+
+SelectAIPanel* SelectAIPanel::Build(engine::Transform* parent, float x, float y, float width)
+{
+    using namespace engine;
+    Image* back = UiFactory::CreatePanel(parent, "SelectAIPanel", UIDataSets::Color("Surface/PanelLight"), 8.f);
+    UiFactory::Place(back->GetRectTransform(), x, y, width, 330.f);
+    auto* panel = back->GetGameObject()->AddComponent<SelectAIPanel>();
+    Transform* t = back->GetTransform();
+    Text* title = PageView::Label(t, "Menus/AddPlayer", PageView::TitleSize, TextAnchor::MiddleLeft);
+    UiFactory::Place(PageView::RectOf(title), 16.f, 8.f, width - 32.f, 32.f);
+    float row = 52.f;
+    auto button = [&](const char* name, const char* key) {
+        Button* b = PageView::LocButton(t, name, key);
+        UiFactory::Place(PageView::RectOf(b), 16.f, row, width - 32.f, 44.f);
+        row += 52.f;
+        return b;
+    };
+    panel->btnAddHumanButton = button("btnAddHumanButton", "Menus/AddHuman");
+    panel->btnAddEasyAI = button("btnAddEasyAI", "Menus/AddAIEasy");
+    panel->btnAddMediumAI = button("btnAddMediumAI", "Menus/AddAIMedium");
+    panel->btnAddHardAI = button("btnAddHardAI", "Menus/AddAIHard");
+    panel->btnDone = button("btnDone", "Menus/Done");
+    return panel;
+}
+
+void SelectAIPanel::Init(GameCreationPage* page)
+{
+    ResetInstance();
+    btnAddHumanButton->OnClick().Subscribe([page] { page->AddHumanClick(); });
+    btnAddEasyAI->OnClick().Subscribe([page] { page->AddAIClick(EAILevel::Easy); });
+    btnAddMediumAI->OnClick().Subscribe([page] { page->AddAIClick(EAILevel::Medium); });
+    btnAddHardAI->OnClick().Subscribe([page] { page->AddAIClick(EAILevel::Hard); });
+    btnDone->OnClick().Subscribe([page] { page->BackToGameSettingPanel(); });
+}
+
+void SelectAIPanel::ResetInstance()
+{
+    for (engine::Button* b : {btnAddHumanButton, btnAddEasyAI, btnAddMediumAI, btnAddHardAI, btnDone})
+        if (b) b->OnClick().Clear();
+}
+
+}  // namespace UI
