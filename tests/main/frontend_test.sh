@@ -60,5 +60,69 @@ SCRIPT
     tr ',' '\n' <"$SOLWEND_DATA_DIR/Saves/LocalGameSave/$save" | grep -q '"GameName":"Solo game"' || fail "the solo game is not named as the page said"
     tr ',' '\n' <"$SOLWEND_DATA_DIR/Saves/LocalGameSave/$save" | grep -q '"IsDraftUsed":false' || fail "a solo game drafted"
     ;;
+  solo-resume)
+    # A solo game played into its second generation and left for the main menu is resumed from the resume
+    # list in a new run of the program, at the same generation.
+    cat >"$dir/play.txt" <<'SCRIPT'
+wait-for MainMenuPage/Menu/SoloGameButton
+click MainMenuPage/Menu/SoloGameButton
+wait-for GameCreationPageSolo/Window/CreateButton
+click GameCreationPageSolo/Window/CreateButton
+wait-for HUDPage/PlayerTabs/Tab_Player_1/EndTurnButton
+wait 60
+click HUDPage/PlayerTabs/Tab_Player_1/EndTurnButton
+wait-for GenericPopup/Window/Buttons/YesButton
+click GenericPopup/Window/Buttons/YesButton
+wait 900
+dump-tree before.txt
+click HUDPage/GameOptionsButtons/MenuButton
+wait-for HamburgerMenu/Window/MainMenuButton
+click HamburgerMenu/Window/MainMenuButton
+wait-for GenericPopup/Window/Buttons/YesButton
+click GenericPopup/Window/Buttons/YesButton
+wait-for MainMenuPage/Menu/ResumeButton
+wait 10
+SCRIPT
+    cat >"$dir/resume.txt" <<'SCRIPT'
+wait-for MainMenuPage/Menu/ResumeButton
+click MainMenuPage/Menu/ResumeButton
+wait-for ResumeGamesPage/Window/GameList
+wait 10
+dump-tree list.txt
+click "Resume"
+wait-for HUDPage/PlayerTabs/Tab_Player_1
+wait 120
+dump-tree after.txt
+SCRIPT
+    run play.txt
+    generation() { grep -A3 'GenerationCounter' "$1" | sed -n 's/.*CounterText.*text="\([0-9]*\)".*/\1/p' | head -1; }
+    before="$(generation "$dir/before.txt")"
+    [ "${before:-0}" -ge 2 ] || fail "the solo game did not reach its second generation (${before:-none})"
+    run resume.txt
+    grep -q 'GameName .*text="Solo game"' "$dir/list.txt" || fail "the resume list does not show the solo game"
+    grep -q "GenerationText .*text=\"Generation $before\"" "$dir/list.txt" || fail "the resume list does not show generation $before"
+    after="$(generation "$dir/after.txt")"
+    [ "$after" = "$before" ] || fail "resumed at generation ${after:-none}, saved at $before"
+    ;;
+  compendium)
+    # The compendium counts every authored card, corporation and tile, and finds one by its name.
+    cat >"$dir/compendium.txt" <<'SCRIPT'
+wait-for MainMenuPage/Menu/CompendiumButton
+click MainMenuPage/Menu/CompendiumButton
+wait-for CompendiumPage/Window/nbCardText
+wait 10
+dump-tree all.txt
+click CompendiumPage/Window/SearchField
+type Velmorin
+wait 60
+dump-tree found.txt
+SCRIPT
+    run compendium.txt
+    total="$(sed -n 's/.*nbCardText.*text="\([0-9]*\) \/ \([0-9]*\)".*/\1 \2/p' "$dir/all.txt" | head -1)"
+    set -- $total
+    [ "${1:-0}" -gt 300 ] && [ "$1" = "$2" ] || fail "the compendium does not show every entry: $total"
+    grep -q "nbCardText.*text=\"1 / $2\"" "$dir/found.txt" || fail "the name search did not find exactly one entry"
+    grep -q 'Name .*text="Velmorin"' "$dir/found.txt" || fail "the found entry is not shown"
+    ;;
   *) fail "unknown mode $mode" ;;
 esac

@@ -3,7 +3,11 @@
 #include "ui/common/PageRegistry.h"
 #include "ui/frontend/InfrastructureStatusPage.h"
 #include "ui/frontend/MainMenuPage.h"
+#include "ui/frontend/LegalPage.h"
 #include "ui/frontend/OptionPage.h"
+#include "ui/frontend/ResumeGamesPage.h"
+#include "ui/frontend/SettingPage.h"
+#include "ui/frontend/compendium/CompendiumPage.h"
 #include "ui/frontend/SplashPage.h"
 #include "ui/frontend/creation/GameCreationPage.h"
 #include "ui/frontend/creation/SoloGameCreationPage.h"
@@ -16,6 +20,10 @@ void RegisterFrontendPages()
     PageRegistry::Register(EPage::MainMenuPage, [](engine::Transform* parent) { return MainMenuPage::Build(parent); });
     PageRegistry::Register(EPage::OptionPage, [](engine::Transform* parent) { return OptionPage::Build(parent); });
     PageRegistry::Register(EPage::GameCreationPageLocal, [](engine::Transform* parent) { return GameCreationPage::Build(parent, false); });
+    PageRegistry::Register(EPage::ResumeGamesPage, [](engine::Transform* parent) { return ResumeGamesPage::Build(parent); }, true, true);
+    PageRegistry::Register(EPage::Compendium, [](engine::Transform* parent) { return CompendiumPage::Build(parent); }, true, true);
+    PageRegistry::Register(EPage::LegalPage, [](engine::Transform* parent) { return LegalPage::Build(parent); });
+    PageRegistry::Register(EPage::SettingPage, [](engine::Transform* parent) { return SettingPage::Build(parent); });
     PageRegistry::Register(EPage::GameCreationPageSolo, [](engine::Transform* parent) { return SoloGameCreationPage::Build(parent); });
     PageRegistry::Entry status;
     status.Page = EPage::InfrastructureStatusPage;

@@ -4,6 +4,8 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
+#include "flow/OnlineRecords.h"
+#include "saves/LocalGameSave.h"
 #include "ui/common/PageView.h"
 #include "ui/common/UIManager.h"
 #include "ui/frontend/creation/GameCreationData.h"
@@ -68,6 +70,15 @@ MainMenuPage* MainMenuPage::Build(engine::Transform* parent)
     return page;
 }
 
+int MainMenuPage::GamesToResume()
+{
+    int count = 0;
+    if (auto* saves = Fennick::SaveModule::SaveGameManager::Instance()) count += static_cast<int>(saves->GetLocalGames().size());
+    auto* handler = Fennick::CorvaneModule::IServerConnectionHandler::Instance();
+    if (handler && handler->IsAuthenticated()) count += static_cast<int>(handler->StartedGamesList().size());
+    return count;
+}
+
 void MainMenuPage::InitializePage()
 {
     PageBase::InitializePage();
@@ -75,8 +86,12 @@ void MainMenuPage::InitializePage()
     UIManager* manager = UIManager::Instance();
     for (const Entry& entry : m_Entries) {
         bool available = manager && manager->IsLoaded(entry.Target);
-        if (entry.Target == EPage::ResumeGamesPage && !available)
-            available = ResumeLatestGame && HasGameToResume && HasGameToResume();
+        if (entry.Target == EPage::ResumeGamesPage) {
+            available = (available || ResumeLatestGame) && GamesToResume() > 0;
+            // A greyed label tells there is nothing to resume.
+            if (auto* label = entry.Button->GetGameObject()->GetComponentInChildren<engine::Text>())
+                label->color = available ? engine::Color{1.f, 1.f, 1.f, 1.f} : engine::Color{0.5f, 0.5f, 0.5f, 1.f};
+        }
         entry.Button->SetInteractable(available);
     }
 }

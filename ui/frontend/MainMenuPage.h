@@ -19,6 +19,8 @@ public:
     // Resumes the most recent saved local game; none: resuming goes through the resume page only.
     static inline std::function<bool()> ResumeLatestGame;
     static inline std::function<bool()> HasGameToResume;
+    // The local saves and the online games in progress of the signed-in user.
+    static int GamesToResume();
 
     std::vector<Entry> m_Entries;
     engine::Button* m_ResumeButton = nullptr;

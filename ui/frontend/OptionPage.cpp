@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "app/AudioInterface.h"
 #include "app/LocalizationInterface.h"
+#include "app/VersionConfig.h"
 #include "ui/common/PageView.h"
 #include "ui/common/UIManager.h"
 
@@ -26,11 +28,12 @@ OptionPage* OptionPage::Build(engine::Transform* parent)
     using ESetting = ApplicationManager::ESetting;
     auto* page = PageView::CreatePage<OptionPage>(parent, "OptionPage");
     page->m_NeedBackground = true;
-    Image* window = PageView::CenteredPanel(page->GetTransform(), "Window", 800.f, 640.f);
+    constexpr float width = 1060.f;
+    Image* window = PageView::CenteredPanel(page->GetTransform(), "Window", width, 640.f);
     Transform* w = window->GetTransform();
     page->m_WindowTransform = window->GetRectTransform();
     page->m_WindowLayoutElement = window->GetGameObject()->AddComponent<LayoutElement>();
-    page->m_WindowLayoutElement->preferredWidth = 800.f;
+    page->m_WindowLayoutElement->preferredWidth = width;
     Text* title = PageView::Label(w, "Menus/Options_Title", PageView::PageTitleSize, TextAnchor::MiddleLeft);
     title->fontStyle = Text::FontStyle::Bold;
     UiFactory::Place(PageView::RectOf(title), 40.f, 20.f, 500.f, 44.f);
@@ -65,8 +68,36 @@ OptionPage* OptionPage::Build(engine::Transform* parent)
     y += 42.f;
     page->m_FrameRate = SettingsRows::Choice(w, y, "Menus/Options_FrameRate", "FrameRateRow");
 
+    // The other menu pages reached from here.
+    struct Entry {
+        const char* Name;
+        const char* Key;
+        EPage Target;
+    };
+    const Entry entries[] = {{"SettingButton", "Menus/Options_LanguagePage", EPage::SettingPage},
+                             {"CompendiumButton", "Menus/MainMenu_Compendium", EPage::Compendium},
+                             {"CreditButton", "Menus/MainMenu_Credits", EPage::CreditPage},
+                             {"LegalButton", "Menus/Options_Legal", EPage::LegalPage}};
+    float ey = 80.f;
+    for (const Entry& entry : entries) {
+        Button* b = PageView::LocButton(w, entry.Name, entry.Key);
+        UiFactory::Place(PageView::RectOf(b), 820.f, ey, 200.f, 44.f);
+        const EPage target = entry.Target;
+        b->OnClick().Subscribe([target] {
+            UIManager* pages = UIManager::Instance();
+            if (!pages || !pages->IsLoaded(target)) return;
+            pages->Push(target, false, nullptr);
+            AudioInterface::PlaySound("SFX_MENU_CONFIRM");
+        });
+        page->m_Entries.push_back({b, target});
+        ey += 54.f;
+    }
+    page->VersionTxt = UiFactory::CreateText(w, "", PageView::SmallSize, UiFactory::GetTheme().muted, TextAnchor::MiddleLeft);
+    page->VersionTxt->GetGameObject()->SetName("VersionTxt");
+    UiFactory::Place(page->VersionTxt->GetRectTransform(), 40.f, 640.f - 52.f, 400.f, 24.f);
+
     Button* back = PageView::LocButton(w, "BackButton", "Menus/Options_Back");
-    UiFactory::Place(PageView::RectOf(back), 800.f - 200.f, 640.f - 64.f, 160.f, 44.f);
+    UiFactory::Place(PageView::RectOf(back), width - 200.f, 640.f - 64.f, 160.f, 44.f);
     page->BackButton = back;
 
     page->m_Language->OnChoice = [page](int index) {
@@ -88,6 +119,10 @@ OptionPage* OptionPage::Build(engine::Transform* parent)
 void OptionPage::InitializePage()
 {
     PageBase::InitializePage();
+    UIManager* pages = UIManager::Instance();
+    for (const auto& [button, target] : m_Entries) button->SetInteractable(pages && pages->IsLoaded(target));
+    if (const auto* version = Fennick::VersionModule::VersionManager::ApplicationVersionNumber())
+        VersionTxt->SetText(version->GetVersionStr());
     ApplicationManager* app = ApplicationManager::Instance();
     if (!app || !app->Configuration()) return;
     const auto& settings = app->Configuration()->Settings;

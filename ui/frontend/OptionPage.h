@@ -18,6 +18,9 @@ public:
     ChoiceSettingPanel* m_WindowSize = nullptr;
     ChoiceSettingPanel* m_DisplayMode = nullptr;
     ChoiceSettingPanel* m_FrameRate = nullptr;
+    // The entries to the language, compendium, credits and legal pages.
+    std::vector<std::pair<engine::Button*, EPage>> m_Entries;
+    engine::Text* VersionTxt = nullptr;
 
     // The window sizes offered, and the frame-rate caps (0: none).
     static const std::vector<std::pair<int, int>>& WindowSizes();

@@ -1,0 +1,419 @@
+#include "ui/frontend/compendium/CompendiumPage.h"
+
+#include <algorithm>
+
+#include "app/AudioInterface.h"
+#include "app/LocalizationInterface.h"
+#include "engine/core/Time.h"
+#include "engine/ui/UiFactory.h"
+#include "flow/GameManager.h"
+#include "foundation/Format.h"
+#include "model/QV_CardDataSet.h"
+#include "model/QV_GameDataSet.h"
+#include "ui/common/PageView.h"
+#include "ui/common/UIManager.h"
+#include "ui/common/cardview/CardPool.h"
+#include "ui/common/cardview/CardPreview.h"
+#include "ui/common/kit/Icons.h"
+#include "ui/common/kit/UIDataSets.h"
+
+namespace UI {
+
+using EFiltrer = CompendiumFilter::EFiltrer;
+
+namespace {
+
+constexpr float kWidth = 1240.f;
+constexpr float kHeight = 690.f;
+constexpr float kCellWidth = 168.f;
+constexpr float kCellHeight = 236.f;
+constexpr float kCellGap = 16.f;
+
+const QV_GameDataSet* DataSet()
+{
+    GameManager* games = GameManager::Instance();
+    if (games && games->DataSet) return games->DataSet.get();
+    Cards::CardPool* pool = Cards::CardPool::Instance();
+    return pool && pool->DataSet ? pool->DataSet.get() : nullptr;
+}
+
+std::string Lower(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+// What a cell of a row holds: the card view taken from the pool for the card it shows, or the tile's panel.
+class CompendiumCell : public engine::MonoBehaviour {
+public:
+    Cards::CardPreview* View = nullptr;
+    int ShownId = 0;
+    bool ShowsTile = false;
+    engine::Image* TilePanel = nullptr;
+    engine::Image* TileIcon = nullptr;
+    engine::Text* Label = nullptr;
+
+    void Clear()
+    {
+        if (View) {
+            if (auto* pool = Cards::CardPool::Instance()) pool->ResetCard(View);
+            View = nullptr;
+        }
+        ShownId = 0;
+        TilePanel->GetGameObject()->SetActive(false);
+        Label->SetText("");
+    }
+    void Show(const CompendiumEntry& entry)
+    {
+        if (ShownId == entry.Id && ShowsTile == entry.IsTile && (View || entry.IsTile || !Cards::CardPool::Instance())) return;
+        Clear();
+        ShownId = entry.Id;
+        ShowsTile = entry.IsTile;
+        Label->SetText(entry.Name);
+        if (entry.IsTile) {
+            TilePanel->GetGameObject()->SetActive(true);
+            TileIcon->sprite = Icons::Sprite(Icons::Name(entry.TileType));
+            return;
+        }
+        Cards::CardPool* pool = Cards::CardPool::Instance();
+        if (!pool) return;
+        auto* p = Cards::BaseCardPreview::Parameters::Create();
+        p->CardID = entry.Id;
+        p->CardList = std::make_unique<std::vector<int>>(std::vector<int>{entry.Id});
+        p->IsFromCompendium = true;
+        p->InitialState = Cards::ECardState::ViewOnly;
+        View = pool->GetCard<Cards::CardPreview>(p);
+        if (!View) return;
+        View->GetTransform()->SetParent(GetTransform(), false);
+        engine::UiFactory::Place(dynamic_cast<engine::RectTransform*>(View->GetTransform()), 0.f, 0.f, kCellWidth, kCellHeight);
+        View->GetGameObject()->SetName("Card " + std::to_string(entry.Id));
+    }
+};
+
+}  // namespace
+
+CompendiumPage* CompendiumPage::Build(engine::Transform* parent)
+{
+    using namespace engine;
+    auto* page = PageView::CreatePage<CompendiumPage>(parent, "CompendiumPage");
+    page->m_NeedBackground = true;
+    Image* window = PageView::CenteredPanel(page->GetTransform(), "Window", kWidth, kHeight);
+    window->color = UIDataSets::Color("Surface/Panel");
+    Transform* w = window->GetTransform();
+    page->m_WindowTransform = window->GetRectTransform();
+    page->m_WindowLayoutElement = window->GetGameObject()->AddComponent<LayoutElement>();
+    page->m_WindowLayoutElement->preferredWidth = kWidth;
+    Text* heading = PageView::Label(w, "Compendium/Title", PageView::PageTitleSize, TextAnchor::MiddleLeft);
+    heading->fontStyle = Text::FontStyle::Bold;
+    UiFactory::Place(PageView::RectOf(heading), 24.f, 10.f, 300.f, 40.f);
+    page->nbCardText = UiFactory::CreateText(w, "", PageView::TitleSize, UIDataSets::Color("Accent"), TextAnchor::MiddleRight);
+    page->nbCardText->GetGameObject()->SetName("nbCardText");
+    UiFactory::Place(page->nbCardText->GetRectTransform(), kWidth - 224.f, 10.f, 200.f, 40.f);
+
+    const std::pair<EFiltrer, const char*> tabs[] = {{EFiltrer::tags, "Compendium/Tags"},
+                                                     {EFiltrer::resources, "Compendium/Resources"},
+                                                     {EFiltrer::globaleffect, "Compendium/GlobalEffects"},
+                                                     {EFiltrer::cardtype, "Compendium/CardTypes"},
+                                                     {EFiltrer::content, "Compendium/Contents"}};
+    float x = 24.f;
+    for (const auto& [tab, key] : tabs) {
+        Button* b = PageView::LocButton(w, std::string("Tab_") + key, key);
+        UiFactory::Place(PageView::RectOf(b), x, 56.f, 150.f, 36.f);
+        const EFiltrer value = tab;
+        b->OnClick().Subscribe([page, value] { page->OnFilterTrigger(value); });
+        Image* marker = UiFactory::CreatePanel(b->GetTransform(), "Marker", UIDataSets::Color("Highlight"), 5.f);
+        UiFactory::Place(marker->GetRectTransform(), 138.f, 2.f, 10.f, 10.f);
+        marker->GetGameObject()->SetActive(false);
+        page->m_TabButtons.push_back(b);
+        page->m_TabMarkers.push_back(marker->GetGameObject());
+        x += 158.f;
+    }
+    page->searchTextInputField = UiFactory::CreateInputField(w, LocalizationInterface::GetLocalizedText("Compendium/Search"));
+    page->searchTextInputField->GetGameObject()->SetName("SearchField");
+    UiFactory::Place(PageView::RectOf(page->searchTextInputField), x + 10.f, 56.f, kWidth - x - 34.f, 36.f);
+    page->searchTextInputField->onValueChanged.Subscribe([page](const std::string&) { page->OnFilterInputField(); });
+
+    page->m_ValueGrid = UiFactory::CreateRect("Values", w);
+    UiFactory::Place(page->m_ValueGrid, 24.f, 100.f, kWidth - 48.f, 44.f);
+    for (int i = 0; i < 19; ++i) {
+        Button* b = UiFactory::CreateButton(page->m_ValueGrid, "");
+        b->GetGameObject()->SetName("Value_" + std::to_string(i));
+        UiFactory::Place(PageView::RectOf(b), static_cast<float>(i) * 50.f, 0.f, 44.f, 44.f);
+        Image* icon = Icons::Create(b->GetTransform(), "Icon", Icons::Name(ECardEra::Basic), 32.f);
+        UiFactory::Place(icon->GetRectTransform(), 6.f, 6.f, 32.f, 32.f);
+        b->OnClick().Subscribe([page, i] { page->OnValueClick(i); });
+        page->m_ValueButtons.push_back(b);
+    }
+
+    const std::pair<ESort, const char*> sorts[] = {{ESort::alphabetical, "Compendium/SortName"}, {ESort::cost, "Compendium/SortCost"}, {ESort::id, "Compendium/SortNumber"}};
+    float sx = 24.f;
+    for (const auto& [sort, key] : sorts) {
+        Button* b = PageView::LocButton(w, std::string("Sort_") + key, key);
+        UiFactory::Place(PageView::RectOf(b), sx, kHeight - 56.f, 140.f, 40.f);
+        const ESort value = sort;
+        b->OnClick().Subscribe([page, value] { page->OnSortTrigger(value); });
+        page->m_SortButtons.push_back(b);
+        sx += 150.f;
+    }
+    Button* reset = PageView::LocButton(w, "ResetButton", "Compendium/Reset");
+    UiFactory::Place(PageView::RectOf(reset), sx + 20.f, kHeight - 56.f, 140.f, 40.f);
+    reset->OnClick().Subscribe([page] { page->OnResetTrigger(); });
+    Button* back = PageView::LocButton(w, "BackButton", "Menus/Back");
+    UiFactory::Place(PageView::RectOf(back), kWidth - 184.f, kHeight - 56.f, 160.f, 40.f);
+    page->BackButton = back;
+
+    RectTransform* content = nullptr;
+    ScrollRect* scroll = UiFactory::CreateScrollView(w, &content);
+    scroll->GetGameObject()->SetName("Grid");
+    UiFactory::Place(PageView::RectOf(scroll), 24.f, 152.f, kWidth - 48.f, kHeight - 218.f);
+    page->m_List = scroll->GetGameObject()->AddComponent<VirtualList>();
+    page->m_List->scrollRect = scroll;
+    page->m_List->rowHeight = kCellHeight;
+    page->m_List->spacing = kCellGap;
+    page->m_List->createRow = [](Transform* parent) {
+        RectTransform* row = UiFactory::CreateRect("Row", parent);
+        for (int c = 0; c < CardsPerRow; ++c) {
+            RectTransform* cell = UiFactory::CreateRect("Cell" + std::to_string(c), row);
+            UiFactory::Place(cell, static_cast<float>(c) * (kCellWidth + kCellGap) + 40.f, 0.f, kCellWidth, kCellHeight);
+            auto* holder = cell->GetGameObject()->AddComponent<CompendiumCell>();
+            holder->TilePanel = UiFactory::CreatePanel(cell, "HestrelTile", UIDataSets::Color("Hestrel/Tile"), 10.f);
+            holder->TilePanel->GetRectTransform()->Stretch();
+            holder->TileIcon = Icons::Create(holder->TilePanel->GetTransform(), "Icon", Icons::HestrelTileIcon, 96.f);
+            UiFactory::Place(holder->TileIcon->GetRectTransform(), 36.f, 40.f, 96.f, 96.f);
+            holder->Label = UiFactory::CreateText(cell, "", PageView::BodySize, UIDataSets::Color("Text/Primary"), TextAnchor::LowerCenter);
+            holder->Label->GetGameObject()->SetName("Name");
+            UiFactory::Place(holder->Label->GetRectTransform(), 4.f, kCellHeight - 60.f, kCellWidth - 8.f, 52.f);
+            holder->TilePanel->GetGameObject()->SetActive(false);
+        }
+        return row;
+    };
+    page->m_List->bindRow = [page](RectTransform* row, int index) { page->BindRow(row, index); };
+    return page;
+}
+
+void CompendiumPage::BuildEntries()
+{
+    const QV_GameDataSet* data = DataSet();
+    if (!data || data == m_BuiltFrom) return;
+    m_BuiltFrom = data;
+    m_Entries.clear();
+    std::vector<int> ids;
+    if (Cards::CardPool* pool = Cards::CardPool::Instance()) ids = pool->CardListId();
+    for (int id : ids) {
+        CompendiumEntry entry;
+        entry.Id = id;
+        QV_CardData* card = data->GetCardById(id);
+        if (!card) continue;
+        entry.Name = card->GetLocalizedName(false);
+        if (auto* project = dynamic_cast<QV_ProjectCardData*>(card)) entry.Cost = project->Cost;
+        if (id < 0 && data->CorporationDataSet) {
+            std::shared_ptr<QV_CardDataInfo> info;
+            auto converted = QV_CorporationData::ToCardData(*data->CorporationDataSet, id, &info);
+            entry.Info = info;
+            if (converted) entry.Name = converted->GetLocalizedName(false);
+        } else {
+            entry.Info = data->GetCardInfoById(id);
+            if (entry.Info && !entry.Info->IsTextComputed()) entry.Info->SetTextSource([card] { return card->ComputeSearchText(); });
+        }
+        m_Entries.push_back(std::move(entry));
+    }
+    if (data->HestrelsTiles) {
+        for (const auto& tile : data->HestrelsTiles->GetCards()) {
+            if (!tile || tile->m_HestrelType == EHestrelType::Any) continue;
+            CompendiumEntry entry;
+            entry.Id = tile->CardId;
+            entry.IsTile = true;
+            entry.TileType = tile->m_HestrelType;
+            entry.Name = tile->GetLocalizedName(false);
+            entry.TileText = Lower(tile->GetCardNumber() + " " + entry.Name);
+            m_Entries.push_back(std::move(entry));
+        }
+    }
+    // Until the player chooses a sort the entries keep the pool's order: cards, Ondrel cards, corporations, tiles.
+}
+
+void CompendiumPage::InitializePage()
+{
+    PageBase::InitializePage();
+    BuildEntries();
+    OnFilterTrigger(m_CurrentTab);
+    RecreateCardList();
+}
+
+void CompendiumPage::Update()
+{
+    PageBase::Update();
+    if (!m_SearchPending) return;
+    m_SearchTime += engine::Time::GetUnscaledDeltaTime();
+    if (m_SearchTime >= timeToUpdateText) {
+        m_SearchPending = false;
+        m_Filter.SearchText = searchTextInputField->GetText();
+        RecreateCardList();
+    }
+}
+
+void CompendiumPage::OnFilterInputField()
+{
+    m_SearchTime = 0.f;
+    m_SearchPending = true;
+}
+
+void CompendiumPage::OnFilterTrigger(EFiltrer tab)
+{
+    m_CurrentTab = tab;
+    const EFiltrer order[] = {EFiltrer::tags, EFiltrer::resources, EFiltrer::globaleffect, EFiltrer::cardtype, EFiltrer::content};
+    for (std::size_t i = 0; i < m_TabButtons.size(); ++i) {
+        if (auto* label = m_TabButtons[i]->GetGameObject()->GetComponentInChildren<engine::Text>())
+            label->color = UIDataSets::Color(order[i] == tab ? "Highlight" : "Text/Primary");
+    }
+    ShowValues();
+}
+
+void CompendiumPage::ShowValues()
+{
+    std::vector<std::string> icons;
+    switch (m_CurrentTab) {
+        case EFiltrer::tags:
+            for (ETagType t : CompendiumFilter::TagsOrder()) icons.push_back(t == ETagType::None ? std::string("notag") : Icons::Name(t));
+            break;
+        case EFiltrer::resources:
+            for (EResourceType r : CompendiumFilter::ResourcesOrder()) icons.push_back(Icons::Name(r));
+            break;
+        case EFiltrer::globaleffect:
+            for (EGlobalEffect e : CompendiumFilter::GlobalEffectsOrder()) {
+                switch (e) {
+                    case EGlobalEffect::Temperature: icons.push_back(Icons::Name(EGlobalParameter::TemperatureLevel)); break;
+                    case EGlobalEffect::Oxygen: icons.push_back(Icons::Name(EGlobalParameter::OxygenLevel)); break;
+                    case EGlobalEffect::Ocean: icons.push_back(Icons::Name(EGlobalParameter::OceanLevel)); break;
+                    case EGlobalEffect::Drovia: icons.push_back(Icons::Name(ECardEra::Drovia)); break;
+                    case EGlobalEffect::City: icons.push_back(Icons::Name(EGridTileType::City)); break;
+                    case EGlobalEffect::Greenary: icons.push_back(Icons::Name(EGridTileType::Greenery)); break;
+                    case EGlobalEffect::BuildHestrel: icons.push_back(Icons::HestrelIcon); break;
+                    case EGlobalEffect::TradeEffects: icons.push_back(Icons::TradeActionIcon); break;
+                    default: icons.push_back(Icons::HestrelTileIcon); break;
+                }
+            }
+            break;
+        case EFiltrer::cardtype:
+            for (ECardColor c : CompendiumFilter::CardTypeOrder()) icons.push_back("color:" + std::to_string(static_cast<int>(c)));
+            break;
+        case EFiltrer::content:
+            for (ECardEra e : CompendiumFilter::ContentOrder()) icons.push_back(Icons::Name(e));
+            break;
+        default: break;
+    }
+    for (std::size_t i = 0; i < m_ValueButtons.size(); ++i) {
+        engine::Button* b = m_ValueButtons[i];
+        const bool used = i < icons.size();
+        b->GetGameObject()->SetActive(used);
+        if (!used) continue;
+        auto* icon = b->GetTransform()->GetChild(b->GetTransform()->GetChildCount() - 1)->GetGameObject()->GetComponent<engine::Image>();
+        const std::string& name = icons[i];
+        if (icon) {
+            if (name.rfind("color:", 0) == 0) {
+                icon->sprite = nullptr;
+                icon->color = UIDataSets::Colors().GetCardColorDefinition(static_cast<ECardColor>(std::stoi(name.substr(6)))).MainColor;
+            } else if (name == "notag") {
+                icon->sprite = nullptr;
+                icon->color = UIDataSets::Color("Text/Muted");
+            } else {
+                icon->sprite = Icons::Sprite(name);
+                icon->color = engine::Color{1.f, 1.f, 1.f, 1.f};
+            }
+        }
+        if (auto* back = b->GetGameObject()->GetComponent<engine::Image>())
+            back->color = UIDataSets::Color(m_Filter.IsChosen(m_CurrentTab, static_cast<int>(i)) ? "Highlight" : "Surface/PanelLight");
+    }
+    const EFiltrer order[] = {EFiltrer::tags, EFiltrer::resources, EFiltrer::globaleffect, EFiltrer::cardtype, EFiltrer::content};
+    for (std::size_t i = 0; i < m_TabMarkers.size(); ++i) m_TabMarkers[i]->SetActive(m_Filter.HasChoice(order[i]));
+}
+
+void CompendiumPage::OnValueClick(int index)
+{
+    AudioInterface::PlaySound("SFX_SELECT_CARD");
+    m_Filter.Toggle(m_CurrentTab, index);
+    ShowValues();
+    RecreateCardList();
+}
+
+void CompendiumPage::OnResetTrigger()
+{
+    AudioInterface::PlaySound("SFX_MENU_CONFIRM");
+    m_Filter.Reset();
+    ShowValues();
+    if (!searchTextInputField->GetText().empty()) {
+        // The field's change starts the search delay, which filters again.
+        searchTextInputField->SetText("");
+        return;
+    }
+    RecreateCardList();
+}
+
+void CompendiumPage::RecreateCardList()
+{
+    m_Shown.clear();
+    for (std::size_t i = 0; i < m_Entries.size(); ++i)
+        if (m_Filter.IsDisplayed(m_Entries[i])) m_Shown.push_back(static_cast<int>(i));
+    nbCardText->SetText(CounterText());
+    m_List->SetCount((static_cast<int>(m_Shown.size()) + CardsPerRow - 1) / CardsPerRow);
+    m_List->Refresh();
+}
+
+std::string CompendiumPage::CounterText() const
+{
+    return Orvo::Format("{0} / {1}", m_Shown.size(), m_Entries.size());
+}
+
+void CompendiumPage::BindRow(engine::RectTransform* row, int index)
+{
+    for (int c = 0; c < CardsPerRow; ++c) {
+        auto* cell = row->GetChild(c)->GetGameObject()->GetComponent<CompendiumCell>();
+        const std::size_t shown = static_cast<std::size_t>(index * CardsPerRow + c);
+        if (shown < m_Shown.size()) {
+            cell->GetGameObject()->SetActive(true);
+            cell->Show(m_Entries[std::size_t(m_Shown[shown])]);
+        } else {
+            cell->Clear();
+            cell->GetGameObject()->SetActive(false);
+        }
+    }
+}
+
+void CompendiumPage::SortEntries(ESort sort, bool up)
+{
+    // Cards first, tiles after; tiles keep their order under the cost key.
+    auto tiles = std::stable_partition(m_Entries.begin(), m_Entries.end(), [](const CompendiumEntry& e) { return !e.IsTile; });
+    auto compare = [sort, up](const CompendiumEntry& a, const CompendiumEntry& b) {
+        switch (sort) {
+            case ESort::alphabetical: return up ? a.Name < b.Name : b.Name < a.Name;
+            case ESort::cost: return up ? a.Cost < b.Cost : b.Cost < a.Cost;
+            case ESort::id: return up ? a.Id < b.Id : b.Id < a.Id;
+        }
+        return false;
+    };
+    std::stable_sort(m_Entries.begin(), tiles, compare);
+    if (sort != ESort::cost) std::stable_sort(tiles, m_Entries.end(), compare);
+    m_Sort = sort;
+    m_SortUp = up;
+}
+
+void CompendiumPage::OnSortTrigger(ESort sort)
+{
+    AudioInterface::PlaySound("SFX_SELECT_CARD");
+    // The key already chosen turns its order round.
+    SortEntries(sort, m_Sorted && sort == m_Sort ? !m_SortUp : true);
+    m_Sorted = true;
+    for (std::size_t i = 0; i < m_SortButtons.size(); ++i)
+        if (auto* label = m_SortButtons[i]->GetGameObject()->GetComponentInChildren<engine::Text>())
+            label->color = UIDataSets::Color(static_cast<ESort>(i) == sort ? "Highlight" : "Text/Primary");
+    RecreateCardList();
+}
+
+bool CompendiumPage::OnBackButtonClick()
+{
+    SortEntries(ESort::id, true);
+    RecreateCardList();
+    return PageBase::OnBackButtonClick();
+}
+
+}  // namespace UI

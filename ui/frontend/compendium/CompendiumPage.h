@@ -1,0 +1,69 @@
+// The compendium: every project card, Ondrel card, corporation and Hestrel tile of the rule data in one
+// scrolling grid (a virtualised list: only the rows in view hold card views), with filter tabs and their values,
+// a search field applied 0.6 s after the last keystroke, three sort keys, a reset button and the counter of
+// shown entries.
+#pragma once
+
+#include <vector>
+
+#include "engine/ui/InputField.h"
+#include "engine/ui/VirtualList.h"
+#include "ui/common/PageBase.h"
+#include "ui/frontend/compendium/CompendiumFilter.h"
+
+namespace UI {
+
+namespace Cards {
+class CardPreview;
+}
+
+class CompendiumPage : public PageBase {
+public:
+    enum class ESort { alphabetical = 0, cost = 1, id = 2 };
+    static constexpr int CardsPerRow = 6;
+    static CompendiumPage* Build(engine::Transform* parent);
+
+    CompendiumFilter m_Filter;
+    std::vector<CompendiumEntry> m_Entries;   // every card and tile, in sort order
+    std::vector<int> m_Shown;                  // positions in m_Entries of the shown ones
+    CompendiumFilter::EFiltrer m_CurrentTab = CompendiumFilter::EFiltrer::tags;
+    ESort m_Sort = ESort::id;
+    bool m_SortUp = true;
+    bool m_Sorted = false;
+    float timeToUpdateText = 0.6f;
+
+    engine::Text* nbCardText = nullptr;
+    engine::InputField* searchTextInputField = nullptr;
+    engine::VirtualList* m_List = nullptr;
+    engine::RectTransform* m_ValueGrid = nullptr;
+    std::vector<engine::Button*> m_TabButtons;
+    std::vector<engine::GameObject*> m_TabMarkers;
+    std::vector<engine::Button*> m_ValueButtons;
+    std::vector<engine::Button*> m_SortButtons;
+
+    // Builds the entries from the rule data (once; again when the data set changes).
+    void BuildEntries();
+    void OnFilterTrigger(CompendiumFilter::EFiltrer tab);
+    void OnValueClick(int index);
+    void OnSortTrigger(ESort sort);
+    void OnResetTrigger();
+    void OnFilterInputField();
+    // Filters again and writes the counter.
+    void RecreateCardList();
+    std::string CounterText() const;
+
+protected:
+    void InitializePage() override;
+    void Update() override;
+    bool OnBackButtonClick() override;
+
+private:
+    void BindRow(engine::RectTransform* row, int index);
+    void ShowValues();
+    void SortEntries(ESort sort, bool up);
+    float m_SearchTime = 0.f;
+    bool m_SearchPending = false;
+    const void* m_BuiltFrom = nullptr;
+};
+
+}  // namespace UI
