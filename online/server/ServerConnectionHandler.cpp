@@ -343,6 +343,10 @@ std::string ServerConnectionHandler::EncodeGameConfigurationData(const GameConfi
 }
 
 std::optional<GameConfigurationData> ServerConnectionHandler::DecodeGameConfigurationData(const std::string& bytes) const {
+    return DecodeConfigurationRecord(bytes);
+}
+
+std::optional<GameConfigurationData> ServerConnectionHandler::DecodeConfigurationRecord(const std::string& bytes) {
     // Only the configuration record, and inside it only the settings record, are ever built from these bytes.
     auto stored = ByteConverter::ByteArrayToObject<GameConfigurationRecord>(bytes);
     if (!stored || !stored->GameInfoData || !QV_GameInfo::DecodeGameInfoData(*stored->GameInfoData)) {

@@ -124,6 +124,9 @@ public:
     void CommitAction(const Fennick::CorvaneModule::CommitActionRequest& request,
                       std::function<void(const Fennick::CorvaneModule::CommitOutcome&)> completion) override;
 
+    // The strict decoder of a game configuration's bytes (what DecodeGameConfigurationData runs), for readers
+    // without a session: none, logged, when they are not exactly a configuration record holding a settings record.
+    static std::optional<Fennick::CorvaneModule::GameConfigurationData> DecodeConfigurationRecord(const std::string& bytes);
     // The record's bytes as the server carries them in a game configuration.
     static std::string EncodeGameConfigurationData(const Fennick::CorvaneModule::GameConfigurationData& record);
     static Fennick::CorvaneModule::StatusReport ToRecord(const com::quillory::async::StatusReport& report);

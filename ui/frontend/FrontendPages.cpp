@@ -6,6 +6,7 @@
 #include "ui/frontend/LegalPage.h"
 #include "ui/frontend/OptionPage.h"
 #include "ui/frontend/ResumeGamesPage.h"
+#include "ui/frontend/ServerBrowserPage.h"
 #include "ui/frontend/SettingPage.h"
 #include "ui/frontend/compendium/CompendiumPage.h"
 #include "ui/frontend/SplashPage.h"
@@ -24,6 +25,12 @@ void RegisterFrontendPages()
     PageRegistry::Register(EPage::Compendium, [](engine::Transform* parent) { return CompendiumPage::Build(parent); }, true, true);
     PageRegistry::Register(EPage::LegalPage, [](engine::Transform* parent) { return LegalPage::Build(parent); });
     PageRegistry::Register(EPage::SettingPage, [](engine::Transform* parent) { return SettingPage::Build(parent); });
+    PageRegistry::Register(EPage::GameCreationPageOnline, [](engine::Transform* parent) { return GameCreationPage::Build(parent, true); });
+    PageRegistry::Entry browser;
+    browser.Page = EPage::ServerBrowserPage;
+    browser.Builder = [](engine::Transform* parent) { return ServerBrowserPage::Build(parent); };
+    browser.ShowSample = [] { ServerBrowserPage::ShowSample(); };
+    PageRegistry::Register(browser);
     PageRegistry::Register(EPage::GameCreationPageSolo, [](engine::Transform* parent) { return SoloGameCreationPage::Build(parent); });
     PageRegistry::Entry status;
     status.Page = EPage::InfrastructureStatusPage;

@@ -9,6 +9,7 @@
 #include "foundation/Format.h"
 #include "foundation/Log.h"
 #include "model/QV_CardTypes.h"
+#include "online/server/ServerConnectionHandler.h"
 #include "saves/LocalGameSave.h"
 #include "ui/common/GenericPopup.h"
 #include "ui/common/PageView.h"
@@ -130,7 +131,7 @@ void ResumeGamePageGameInfo::Initialize(ResumeGamesPage* page, const Fennick::Co
     auto* handler = Fennick::CorvaneModule::IServerConnectionHandler::Instance();
     std::optional<Fennick::CorvaneModule::GameConfigurationData> data;
     // The configuration bytes come from other players: only the strict decoder reads them.
-    if (handler && report.configuration) data = handler->DecodeGameConfigurationData(report.configuration->data);
+    if (report.configuration) data = CorvaneNet::Network::ScalableServer::ServerConnectionHandler::DecodeConfigurationRecord(report.configuration->data);
     if (data) m_GameInfoData = QV_GameInfo::GetGameInfoData(*data);
     m_GameVersion = m_GameInfoData && m_GameInfoData->GameVersionCreated ? *m_GameInfoData->GameVersionCreated : std::string();
     std::string name = m_GameInfoData && m_GameInfoData->GameName ? *m_GameInfoData->GameName : std::string();

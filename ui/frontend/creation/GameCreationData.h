@@ -22,6 +22,8 @@ enum class ECreationPanel : int {
 struct CommonGameDetails {
     std::int64_t GameId = -1;
     Fennick::CorvaneModule::GameConfiguration Configuration;
+    std::string Name;
+    int MaxPlayers = 0;
     std::vector<quillory::Player> Players;
 };
 

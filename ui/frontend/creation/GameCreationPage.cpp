@@ -14,6 +14,7 @@
 #include "foundation/Format.h"
 #include "foundation/Log.h"
 #include "foundation/TimeUtility.h"
+#include "online/server/ServerConnectionHandler.h"
 #include "saves/BaseConfiguration.h"
 #include "saves/LocalGameSave.h"
 #include "saves/LocalSoloGameSave.h"
@@ -167,10 +168,59 @@ void GameCreationPage::InitializePage()
             while (!m_Players.empty()) RemovePlayer(m_Players.back());
             AddOfflinePlayer(false, EAILevel::None);
         }
+    } else if (m_GameCreationData.GameDetails) {
+        ShowOnlineDetails(*m_GameCreationData.GameDetails);
     } else if (m_Players.empty()) {
         auto* handler = Fennick::CorvaneModule::IServerConnectionHandler::Instance();
         AddOnlinePlayer(handler ? handler->ConnectedPlayer() : std::nullopt);
     }
+}
+
+Fennick::SaveModule::OnlineGameParameters GameCreationPage::ParametersOf(const QV_GameInfo::QV_GameInfoData& s)
+{
+    OnlineGameParameters p;
+    p.GameVariant = static_cast<EGameVariant>(s.GameVariant);
+    p.BoardType = static_cast<EBoardType>(s.BoardType);
+    p.UseOndrelPhase = s.UseOndrelPhase;
+    p.UseDrovia = s.UseDrovia;
+    p.UseDroviaSolarPhase = s.UseDroviaSolarPhase;
+    p.UseTR63 = s.UseTR63;
+    p.UseBrennic = s.UseBrennic;
+    p.UseTrevanPromoPack = s.UseTrevanPromoPack;
+    p.UseHestrels = s.UseHestrels;
+    p.UseExtendedStart = s.UseExtandedStart;
+    p.IsDraftUsed = s.IsDraftUsed;
+    for (std::int32_t deck : s.ExtensionActionCards.value_or(std::vector<std::int32_t>{})) p.SetActionCardsInUse(static_cast<ECardDeckId>(deck), 1);
+    for (std::int32_t deck : s.ExtensionCorporationCards.value_or(std::vector<std::int32_t>{}))
+        p.SetCorporationCardsInUse(static_cast<ECorporationDeckId>(deck), 1);
+    p.UseCorporationHighlightDraw = s.CorporationCardsDrawType;
+    return p;
+}
+
+void GameCreationPage::ShowOnlineDetails(const CommonGameDetails& details)
+{
+    // A listed game: its seats (the players already in its lobby, the others waiting) and its settings.
+    SetGameCreated();
+    while (!m_Players.empty()) RemovePlayer(m_Players.back());
+    const int seats = std::min(details.MaxPlayers > 0 ? details.MaxPlayers : static_cast<int>(details.Players.size()), MaxPlayers);
+    for (int i = 0; i < seats; ++i) {
+        if (static_cast<std::size_t>(i) < details.Players.size()) {
+            if (GamePlayerUI* row = AddOnlinePlayer(details.Players[std::size_t(i)])) row->UpdateUiPlayerInfo(details.Players[std::size_t(i)]);
+        } else {
+            AddOnlinePlayer(std::nullopt);
+        }
+    }
+    for (GamePlayerUI* row : m_Players) row->RemoveButton->GetGameObject()->SetActive(false);
+    gameTitleManager->SetGameName(details.Name);
+    gameTitleManager->SetActiveEditButton(false);
+    const auto data = CorvaneNet::Network::ScalableServer::ServerConnectionHandler::DecodeConfigurationRecord(details.Configuration.data);
+    const auto settings = data ? QV_GameInfo::GetGameInfoData(*data) : std::nullopt;
+    if (settings) {
+        m_DisplayRecord = ParametersOf(*settings);
+        if (settings->GameName && !settings->GameName->empty()) gameTitleManager->SetGameName(*settings->GameName);
+        TxtCreationVersionLocal->SetText(settings->GameVersionCreated.value_or("??"));
+    }
+    m_SettingsPanel->Refresh(&m_DisplayRecord, false);
 }
 
 std::string GameCreationPage::DefaultTitle()

@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "flow/QV_GameInfo.h"
 #include "ui/common/PageBase.h"
 #include "ui/frontend/creation/GameCreationData.h"
 #include "ui/frontend/creation/GamePlayerUI.h"
@@ -83,6 +84,8 @@ public:
     Fennick::SaveModule::OnlineGameParameters& Settings();
     // The set-up the create button hands to the game creation, from the rows, the settings and the title.
     GameSetup MakeSetup();
+    // The options of a settings record, as the settings widgets show them.
+    static Fennick::SaveModule::OnlineGameParameters ParametersOf(const QV_GameInfo::QV_GameInfoData& settings);
     // What the create button did last: the creation's answer.
     const std::optional<std::string>& LastError() const { return m_LastError; }
 
@@ -95,6 +98,7 @@ protected:
 private:
     void SetGameCreated();
     void ShowLocalInfo(const std::shared_ptr<Fennick::SaveModule::LocalGameSave>& save);
+    void ShowOnlineDetails(const CommonGameDetails& details);
     void OnCreated(const GameCreationResult& result, IGameCreation* creation);
     void LoadGame();
     std::string DefaultTitle();
