@@ -3,9 +3,11 @@
 #include "ui/common/PageRegistry.h"
 #include "ui/frontend/InfrastructureStatusPage.h"
 #include "ui/frontend/MainMenuPage.h"
+#include "ui/frontend/LeaderboardSoloPage.h"
 #include "ui/frontend/LegalPage.h"
 #include "ui/frontend/OptionPage.h"
 #include "ui/frontend/ResumeGamesPage.h"
+#include "ui/frontend/ServerBrowserFilterPage.h"
 #include "ui/frontend/ServerBrowserPage.h"
 #include "ui/frontend/SettingPage.h"
 #include "ui/frontend/compendium/CompendiumPage.h"
@@ -31,6 +33,8 @@ void RegisterFrontendPages()
     browser.Builder = [](engine::Transform* parent) { return ServerBrowserPage::Build(parent); };
     browser.ShowSample = [] { ServerBrowserPage::ShowSample(); };
     PageRegistry::Register(browser);
+    PageRegistry::Register(EPage::ServerBrowserFilterPage, [](engine::Transform* parent) { return ServerBrowserFilterPage::Build(parent); });
+    PageRegistry::Register(EPage::LeaderboardSoloPage, [](engine::Transform* parent) { return LeaderboardSoloPage::Build(parent); });
     PageRegistry::Register(EPage::GameCreationPageSolo, [](engine::Transform* parent) { return SoloGameCreationPage::Build(parent); });
     PageRegistry::Entry status;
     status.Page = EPage::InfrastructureStatusPage;

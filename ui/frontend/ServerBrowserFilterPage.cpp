@@ -1,0 +1,240 @@
+#include "ui/frontend/ServerBrowserFilterPage.h"
+
+#include "app/ApplicationManager.h"
+#include "app/AudioInterface.h"
+#include "app/LocalizationInterface.h"
+#include "engine/ui/UiFactory.h"
+#include "flow/OnlineRecords.h"
+#include "foundation/EnumInfo.h"
+#include "foundation/Format.h"
+#include "saves/BaseConfiguration.h"
+#include "ui/common/PageView.h"
+#include "ui/common/UIManager.h"
+#include "ui/common/kit/UIDataSets.h"
+#include "ui/frontend/GameInfoUI.h"
+#include "ui/frontend/KarmaLevels.h"
+#include "ui/frontend/ServerBrowserPage.h"
+
+namespace UI {
+
+using Fennick::SaveModule::OnlineGameParameters;
+
+namespace {
+
+constexpr float kWidth = 900.f;
+constexpr float kHeight = 660.f;
+constexpr int kMaxSeats = 5;
+
+std::string Any() { return LocalizationInterface::GetLocalizedText("Menus/Any"); }
+
+int UserKarma()
+{
+    auto* handler = Fennick::CorvaneModule::IServerConnectionHandler::Instance();
+    return handler && handler->ConnectedPlayer() ? handler->ConnectedPlayer()->karma : 0;
+}
+
+}  // namespace
+
+OnlineGameParameters& ServerBrowserFilterPage::Filter()
+{
+    ApplicationManager* app = ApplicationManager::Instance();
+    if (app && app->Configuration()) return app->Configuration()->OnlineFilter;
+    return m_OwnFilter;
+}
+
+ServerBrowserFilterPage* ServerBrowserFilterPage::Build(engine::Transform* parent)
+{
+    using namespace engine;
+    auto* page = PageView::CreatePage<ServerBrowserFilterPage>(parent, "ServerBrowserFilterPage");
+    page->m_NeedBackground = true;
+    Image* window = PageView::CenteredPanel(page->GetTransform(), "Window", kWidth, kHeight);
+    window->color = UIDataSets::Color("Surface/Panel");
+    Transform* w = window->GetTransform();
+    page->m_WindowTransform = window->GetRectTransform();
+    page->m_WindowLayoutElement = window->GetGameObject()->AddComponent<LayoutElement>();
+    page->m_WindowLayoutElement->preferredWidth = kWidth;
+    Text* heading = PageView::Label(w, "Menus/FilterTitle", PageView::PageTitleSize, TextAnchor::MiddleLeft);
+    heading->fontStyle = Text::FontStyle::Bold;
+    UiFactory::Place(PageView::RectOf(heading), 30.f, 14.f, 500.f, 40.f);
+    float y = 70.f;
+    auto label = [&](const char* key) {
+        Text* t = PageView::Label(w, key, PageView::BodySize, TextAnchor::MiddleLeft);
+        UiFactory::Place(PageView::RectOf(t), 30.f, y, 300.f, 36.f);
+    };
+    const std::pair<const char*, int OnlineGameParameters::*> tri[] = {
+        {"Menus/FilterDraft", &OnlineGameParameters::IsDraftUsed},   {"Menus/FilterOndrel", &OnlineGameParameters::UseOndrelPhase},
+        {"Menus/FilterDrovia", &OnlineGameParameters::UseDrovia},    {"Menus/FilterHestrels", &OnlineGameParameters::UseHestrels},
+        {"Menus/FilterRanked", &OnlineGameParameters::IsRankedGame}, {"Menus/FilterWithAI", &OnlineGameParameters::UseBotSwap}};
+    for (const auto& [key, field] : tri) {
+        label(key);
+        TriStateRow row;
+        row.Field = field;
+        const std::size_t index = page->m_TriStates.size();
+        const char* names[] = {"Yes", "No", "Any"};
+        const char* keys[] = {"Menus/Popup_Yes", "Menus/Popup_No", "Menus/Any"};
+        const int values[] = {1, 0, -1};
+        Button* buttons[3];
+        for (int b = 0; b < 3; ++b) {
+            buttons[b] = PageView::LocButton(w, std::string(key) + "/" + names[b], keys[b]);
+            UiFactory::Place(PageView::RectOf(buttons[b]), 360.f + 130.f * static_cast<float>(b), y, 120.f, 36.f);
+            const int value = values[b];
+            buttons[b]->OnClick().Subscribe([page, index, value] { page->SetTriState(index, value); });
+        }
+        row.Yes = buttons[0];
+        row.No = buttons[1];
+        row.Any = buttons[2];
+        page->m_TriStates.push_back(row);
+        y += 44.f;
+    }
+    auto step = [&](const char* key, std::function<void(int)> stepFn, std::function<void(StepRow&)> refresh) {
+        label(key);
+        StepRow row;
+        const std::size_t index = page->m_Steps.size();
+        row.Previous = UiFactory::CreateButton(w, "<");
+        row.Previous->GetGameObject()->SetName(std::string(key) + "/Previous");
+        UiFactory::Place(PageView::RectOf(row.Previous), 360.f, y, 40.f, 36.f);
+        row.Previous->OnClick().Subscribe([page, index] { page->StepRowBy(index, -1); });
+        row.Next = UiFactory::CreateButton(w, ">");
+        row.Next->GetGameObject()->SetName(std::string(key) + "/Next");
+        UiFactory::Place(PageView::RectOf(row.Next), 720.f, y, 40.f, 36.f);
+        row.Next->OnClick().Subscribe([page, index] { page->StepRowBy(index, 1); });
+        row.Text = UiFactory::CreateText(w, "", PageView::BodySize, UIDataSets::Color("Text/Primary"), TextAnchor::MiddleCenter);
+        row.Text->GetGameObject()->SetName(std::string(key) + "/Value");
+        UiFactory::Place(row.Text->GetRectTransform(), 410.f, y, 300.f, 36.f);
+        row.Step = std::move(stepFn);
+        row.Refresh = std::move(refresh);
+        page->m_Steps.push_back(std::move(row));
+        y += 44.f;
+    };
+    step("Menus/FilterRules",
+         [page](int d) {
+             // -1, 0, 1 and round again.
+             auto& f = page->Filter();
+             int v = static_cast<int>(f.GameVariant) + d;
+             if (v > 1) v = -1;
+             if (v < -1) v = 1;
+             f.GameVariant = static_cast<EGameVariant>(v);
+         },
+         [page](StepRow& r) {
+             const int v = static_cast<int>(page->Filter().GameVariant);
+             if (v == -1) r.Text->SetText(Any());
+             else if (v == 0) r.Text->SetText(LocalizationInterface::GetLocalizedText("Menus/NormalRules"));
+             else if (v == 1) r.Text->SetText(LocalizationInterface::GetLocalizedText("Menus/CorporateRules"));
+         });
+    step("Menus/FilterMap",
+         [page](int d) {
+             auto& f = page->Filter();
+             int v = f.BoardType ? static_cast<int>(*f.BoardType) : -1;
+             v += d;
+             if (v > 2) v = -1;
+             if (v < -1) v = 2;
+             if (v < 0) f.BoardType.reset();
+             else f.BoardType = static_cast<EBoardType>(v);
+         },
+         [page](StepRow& r) {
+             const auto& f = page->Filter();
+             r.Text->SetText(f.BoardType ? Orvo::EnumInfo<EBoardType>::GetName(*f.BoardType) : Any());
+         });
+    step("Menus/FilterTime",
+         [page](int d) {
+             auto& f = page->Filter();
+             f.GameTime = std::clamp(f.GameTime + d, -1, static_cast<int>(OnlineGameParameters::AllowedTimes().size()) - 1);
+         },
+         [page](StepRow& r) {
+             auto& f = page->Filter();
+             if (f.GameTime >= static_cast<int>(OnlineGameParameters::AllowedTimes().size())) f.GameTime = 0;
+             r.Text->SetText(f.GameTime < 0 ? Any() : GameInfoUI::TimeText(OnlineGameParameters::GetTimeInt(f.GameTime)));
+             r.Previous->SetInteractable(f.GameTime >= 0);
+             r.Next->SetInteractable(f.GameTime < static_cast<int>(OnlineGameParameters::AllowedTimes().size()) - 1);
+         });
+    step("Menus/FilterPlayers",
+         [page](int d) {
+             auto& f = page->Filter();
+             f.NbPlayers = std::clamp(f.NbPlayers + d, 1, kMaxSeats);
+         },
+         [page](StepRow& r) {
+             const auto& f = page->Filter();
+             r.Text->SetText(f.NbPlayers <= 1 ? Any() : std::to_string(f.NbPlayers));
+             r.Previous->SetInteractable(f.NbPlayers > 1);
+             r.Next->SetInteractable(f.NbPlayers < kMaxSeats);
+         });
+    step("Menus/FilterKarma",
+         [page](int d) {
+             auto& f = page->Filter();
+             f.MinimumKarma = std::clamp(f.MinimumKarma + d, 1, page->m_MaxKarma);
+         },
+         [page](StepRow& r) {
+             auto& f = page->Filter();
+             f.MinimumKarma = std::clamp(f.MinimumKarma, 1, KarmaLevels::MaxLevel);
+             r.Text->SetText(Orvo::Format(LocalizationInterface::GetLocalizedText("Menus/Karma"), f.MinimumKarma));
+             r.Previous->SetInteractable(f.MinimumKarma > 1);
+             r.Next->SetInteractable(f.MinimumKarma < page->m_MaxKarma);
+         });
+    page->DoneButton = PageView::LocButton(w, "DoneButton", "Menus/Done");
+    UiFactory::Place(PageView::RectOf(page->DoneButton), kWidth - 190.f, kHeight - 64.f, 160.f, 44.f);
+    page->DoneButton->OnClick().Subscribe([page] { page->OnDoneButtonClick(); });
+    Button* back = PageView::LocButton(w, "BackButton", "Menus/Back");
+    UiFactory::Place(PageView::RectOf(back), 30.f, kHeight - 64.f, 160.f, 44.f);
+    page->BackButton = back;
+    return page;
+}
+
+void ServerBrowserFilterPage::InitializePage()
+{
+    PageBase::InitializePage();
+    m_MaxKarma = KarmaLevels::HighestAllowedLevel(UserKarma());
+    RefreshAll();
+}
+
+void ServerBrowserFilterPage::RefreshAll()
+{
+    OnlineGameParameters& f = Filter();
+    for (TriStateRow& row : m_TriStates) {
+        const int v = f.*(row.Field);
+        row.Yes->SetInteractable(v != 1);
+        row.No->SetInteractable(v != 0);
+        row.Any->SetInteractable(v != -1);
+    }
+    for (StepRow& row : m_Steps) row.Refresh(row);
+}
+
+void ServerBrowserFilterPage::SetTriState(std::size_t row, int value)
+{
+    if (row >= m_TriStates.size()) return;
+    AudioInterface::PlaySound("SFX_SELECT_CARD");
+    Filter().*(m_TriStates[row].Field) = value;
+    RefreshAll();
+}
+
+void ServerBrowserFilterPage::StepRowBy(std::size_t row, int step)
+{
+    if (row >= m_Steps.size()) return;
+    AudioInterface::PlaySound("SFX_SELECT_CARD");
+    m_Steps[row].Step(step);
+    RefreshAll();
+}
+
+std::vector<std::string> ServerBrowserFilterPage::StepTexts() const
+{
+    std::vector<std::string> texts;
+    for (const StepRow& row : m_Steps) texts.push_back(row.Text->GetText());
+    return texts;
+}
+
+void ServerBrowserFilterPage::OnDoneButtonClick()
+{
+    AudioInterface::PlaySound("SFX_MENU_CONFIRM");
+    UIManager* pages = UIManager::Instance();
+    if (pages) {
+        if (auto* browser = pages->GetPage<ServerBrowserPage>(EPage::ServerBrowserPage)) browser->SetFilter(Filter());
+        pages->Pop(EPage::ServerBrowserFilterPage);
+    }
+}
+
+void ServerBrowserFilterPage::OnDestroy()
+{
+    if (ApplicationManager* app = ApplicationManager::Instance()) app->SaveGameConfiguration();
+    PageBase::OnDestroy();
+}
+
+}  // namespace UI
