@@ -28,7 +28,8 @@ click "AI player (hard)"
 click "Done"
 click GameCreationPageLocal/Window/CreateButton
 wait-for HUDPage/PlayerTabs/Tab_Player_3
-wait 60
+wait-for HUDPage/PlayerTabs/Tab_Player_1/EndTurnButton
+wait 30
 dump-tree tree.txt
 SCRIPT
     run local.txt

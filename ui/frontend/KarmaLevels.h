@@ -8,8 +8,9 @@ namespace UI::KarmaLevels {
 
 inline constexpr int MaxLevel = 5;
 
-// The level a karma (or a minimum karma) stands for: karma / 20 + 1, at most 5 (negative counts as 0).
-inline int LevelOf(int karma) { return std::min(std::max(karma, 0) / 20 + 1, MaxLevel); }
+// The level a karma (or a minimum karma) stands for: min(karma / 20 + 1, 5), the division truncating toward zero
+// (a karma of -25 is level 0).
+inline int LevelOf(int karma) { return std::min(karma / 20 + 1, MaxLevel); }
 // The minimum karma a level stands for: level × 20 − 20, at least 0.
 inline int MinimumKarmaOf(int level) { return std::max(level * 20 - 20, 0); }
 // The highest level a user of that karma may ask of others.

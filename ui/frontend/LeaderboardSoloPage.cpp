@@ -10,6 +10,7 @@
 #include "ui/common/UIManager.h"
 #include "ui/common/kit/Icons.h"
 #include "ui/common/kit/UIDataSets.h"
+#include "ui/frontend/ScrollRectController.h"
 #include "ui/frontend/creation/GameCreationData.h"
 
 namespace UI {
@@ -178,6 +179,7 @@ LeaderboardSoloPage* LeaderboardSoloPage::Build(engine::Transform* parent)
     }
     RectTransform* content = nullptr;
     ScrollRect* scroll = UiFactory::CreateScrollView(w, &content);
+    scroll->GetGameObject()->AddComponent<ScrollRectController>();
     scroll->GetGameObject()->SetName("GameList");
     UiFactory::Place(PageView::RectOf(scroll), 30.f, 112.f, kWidth - 60.f, kHeight - 192.f);
     if (auto* layout = content->GetGameObject()->GetComponent<VerticalLayoutGroup>()) layout->spacing = 8.f;

@@ -6,6 +6,7 @@
 #include "engine/ui/UiFactory.h"
 #include "ui/common/PageView.h"
 #include "ui/common/kit/UIDataSets.h"
+#include "ui/frontend/ScrollRectController.h"
 
 namespace UI {
 
@@ -64,6 +65,7 @@ LegalPage* LegalPage::Build(engine::Transform* parent)
         b->OnClick().Subscribe([page, i] { page->ShowTab(i); });
         RectTransform* content = nullptr;
         ScrollRect* scroll = UiFactory::CreateScrollView(w, &content);
+    scroll->GetGameObject()->AddComponent<ScrollRectController>();
         scroll->GetGameObject()->SetName(i == 0 ? "PrivacyPolicy" : "Terms");
         UiFactory::Place(PageView::RectOf(scroll), 30.f, 76.f, width - 60.f, height - 160.f);
         Text* text = UiFactory::CreateText(content, "", PageView::BodySize, UIDataSets::Color("Text/Primary"), TextAnchor::UpperLeft);

@@ -11,6 +11,7 @@
 #include "ui/common/PageView.h"
 #include "ui/common/UIManager.h"
 #include "ui/common/kit/UIDataSets.h"
+#include "ui/frontend/ScrollRectController.h"
 
 namespace UI {
 
@@ -53,6 +54,7 @@ ResumeGamesPage* ResumeGamesPage::Build(engine::Transform* parent)
 
     RectTransform* content = nullptr;
     ScrollRect* scroll = UiFactory::CreateScrollView(w, &content);
+    scroll->GetGameObject()->AddComponent<ScrollRectController>();
     scroll->GetGameObject()->SetName("GameList");
     UiFactory::Place(PageView::RectOf(scroll), 30.f, 116.f, kWidth - 60.f, kHeight - 196.f);
     if (auto* layout = content->GetGameObject()->GetComponent<VerticalLayoutGroup>()) layout->spacing = 8.f;

@@ -17,6 +17,7 @@
 #include "ui/common/PageView.h"
 #include "ui/common/UIManager.h"
 #include "ui/common/kit/UIDataSets.h"
+#include "ui/frontend/ScrollRectController.h"
 #include "ui/frontend/KarmaLevels.h"
 #include "ui/frontend/creation/GameCreationData.h"
 
@@ -61,6 +62,7 @@ ServerBrowserPage* ServerBrowserPage::Build(engine::Transform* parent)
     filter->OnClick().Subscribe([page] { page->OnFilterClick(); });
     RectTransform* content = nullptr;
     ScrollRect* scroll = UiFactory::CreateScrollView(w, &content);
+    scroll->GetGameObject()->AddComponent<ScrollRectController>();
     scroll->GetGameObject()->SetName("GameList");
     UiFactory::Place(PageView::RectOf(scroll), 30.f, 70.f, kWidth - 60.f, kHeight - 150.f);
     if (auto* layout = content->GetGameObject()->GetComponent<VerticalLayoutGroup>()) layout->spacing = 8.f;

@@ -125,7 +125,7 @@ TEST_F(CreationSettingsTest, KarmaLevelsAreCappedByTheUsersOwnKarma)
     struct Row {
         int Karma, Level, MinimumKarma;
     };
-    for (Row r : {Row{0, 1, 0}, Row{1, 1, 0}, Row{19, 1, 0}, Row{20, 2, 20}, Row{79, 4, 60}, Row{80, 5, 80}, Row{500, 5, 80}}) {
+    for (Row r : {Row{-25, 0, 0}, Row{0, 1, 0}, Row{1, 1, 0}, Row{19, 1, 0}, Row{20, 2, 20}, Row{79, 4, 60}, Row{80, 5, 80}, Row{95, 5, 80}, Row{250, 5, 80}}) {
         EXPECT_EQ(UI::KarmaLevels::LevelOf(r.Karma), r.Level) << r.Karma;
         EXPECT_EQ(UI::KarmaLevels::MinimumKarmaOf(r.Level), r.MinimumKarma) << r.Level;
     }

@@ -16,6 +16,7 @@
 #include "ui/common/cardview/CardPreview.h"
 #include "ui/common/kit/Icons.h"
 #include "ui/common/kit/UIDataSets.h"
+#include "ui/frontend/ScrollRectController.h"
 
 namespace UI {
 
@@ -164,6 +165,7 @@ CompendiumPage* CompendiumPage::Build(engine::Transform* parent)
 
     RectTransform* content = nullptr;
     ScrollRect* scroll = UiFactory::CreateScrollView(w, &content);
+    scroll->GetGameObject()->AddComponent<ScrollRectController>();
     scroll->GetGameObject()->SetName("Grid");
     UiFactory::Place(PageView::RectOf(scroll), 24.f, 152.f, kWidth - 48.f, kHeight - 218.f);
     page->m_List = scroll->GetGameObject()->AddComponent<VirtualList>();
