@@ -41,6 +41,7 @@
 #include "ui/hud/HUD_PlayerLogger.h"
 #include "ui/hud/CardCostDecreaseController.h"
 #include "ui/hud/HudLook.h"
+#include "ui/common/kit/PanelBonusTileToolTip.h"
 #include "ui/common/kit/TooltipPanelView.h"
 #include "ui/common/kit/TooltipTrigger.h"
 
@@ -326,6 +327,34 @@ TEST_F(HudGameTest, HudElementsExplainThemselvesBesideThemAfterTheDelayOneAtATim
     ASSERT_NE(ui->Find("HUDPage/TooltipPanel"), nullptr);
     HUDPage::Current()->PlayerTray()->OnPlantConversion();
     EXPECT_EQ(ui->Find("HUDPage/TooltipPanel"), nullptr);
+}
+
+TEST_F(HudGameTest, APlacementBonusTooltipLightsTheCurrentPlayersTrayWhileItShows)
+{
+    StartGame(2, 9);
+    ASSERT_EQ(Game()->GetCurrentPlayerLocalId(), 1);
+    HUDPage* hud = HUDPage::Current();
+    UI::HUD_PlayerTray* tray = hud->PlayerTray();
+    ASSERT_TRUE(tray->IsCurrentlyDisplayingPlayer(1));
+    UI::PanelBonusTileToolTip* panel = UI::PanelBonusTileToolTip::Build(hud->GetTransform());
+    panel->GetGameObject()->SetActive(true);
+    BonusTileToolTip bonus;
+    bonus.AddBonusTileToolTip(static_cast<int>(EAllResourceType::MegaCredit), 2, 1, false, false);
+    bonus.AddBonusTileToolTip(static_cast<int>(EAllResourceType::Plant), 1, 1, true, false);
+    bonus.AddBonusTileToolTip(static_cast<int>(EAllResourceType::Steel), 1, 2, false, false);
+    panel->SetData(bonus);
+    UI::HUD_PlayerTabResource* money = tray->GetPlayerTabResource(EResourceType::MegaCredit);
+    UI::HUD_PlayerTabResource* plants = tray->GetPlayerTabResource(EResourceType::Plant);
+    UI::HUD_PlayerTabResource* steel = tray->GetPlayerTabResource(EResourceType::Steel);
+    EXPECT_TRUE(money->m_HighlightGain->GetEnabled());
+    EXPECT_FALSE(money->m_ProductionHighlightGain->GetEnabled());
+    EXPECT_TRUE(plants->m_ProductionHighlightGain->GetEnabled());
+    EXPECT_FALSE(plants->m_HighlightGain->GetEnabled());
+    EXPECT_FALSE(steel->m_HighlightGain->GetEnabled()) << "another player's gain stays off this tray";
+    // The panel hides: the highlights go with it.
+    panel->GetGameObject()->SetActive(false);
+    EXPECT_FALSE(money->m_HighlightGain->GetEnabled());
+    EXPECT_FALSE(plants->m_ProductionHighlightGain->GetEnabled());
 }
 
 TEST_F(HudGameTest, AnOnlinePlayersNameHoldingTagsPrintsAsTypedOnTheirTab)

@@ -17,6 +17,7 @@
 #include "ui/hud/HUD_HamburgerPage.h"
 #include "ui/hud/HUD_PlayerLogger.h"
 #include "ui/hud/HudGame.h"
+#include "ui/hud/HudTrayHighlighter.h"
 #include "ui/hud/HumanAgentHudPresenter.h"
 #include "ui/hud/LoggerController.h"
 
@@ -70,6 +71,8 @@ void HudPresenter::Register()
     PresenterBridge::RegisterView<IAIAgentPresenter>(&presenter);
     static HumanAgentHudPresenter s_Human;
     PresenterBridge::RegisterView<IHumanAgentPresenter>(&s_Human);
+    static HudTrayHighlighter s_TrayHighlighter;
+    PresenterBridge::RegisterView<ITrayHighlighter>(&s_TrayHighlighter);
     auto sound = [](const std::string& id) { Instance().PlaySound(id); };
     HUDPage::PlaySound = sound;
     HUD_PlayerTray::PlaySound = sound;
