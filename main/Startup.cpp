@@ -1,9 +1,15 @@
 #include "main/Startup.h"
 
+#include <cctype>
 #include <memory>
+#include <sstream>
 
 #include "analytics/AnalyticsManager.h"
 #include "analytics/AnalyticsRoot.h"
+#include "analytics/CrossPromoCacheManager.h"
+#include "app/LocalizationInterface.h"
+#include "online/services/NetworkParameters.h"
+#include "online/services/OAuthGate.h"
 #include "app/ApplicationManager.h"
 #include "app/BoardTouchRelay.h"
 #include "app/InputManager.h"
@@ -131,6 +137,28 @@ protected:
 };
 
 std::optional<std::string> s_AnalyticsAddress, s_AnalyticsKey;
+
+// The showcase through the web API of the settings (a cached showcase when it cannot be reached); pictures from the
+// hosts of the setting only.
+void ConfigureCrossPromotion()
+{
+    static auto parameters = std::make_shared<CorvaneNet::Network::NetworkParameters>();
+    parameters->ApplyWebApiSettings();
+    // Kept to the end of the process: requests may still answer while the application shuts down.
+    static auto* gate = new CorvaneNet::Network::OAuthGate(parameters);
+    std::vector<std::string> hosts;
+    std::stringstream list(CorvaneNet::CrossPromo::CrossPromoCacheManager::Preferences::ImageHosts.Value());
+    for (std::string host; std::getline(list, host, ';');)
+        if (!host.empty()) hosts.push_back(host);
+    CorvaneNet::CrossPromo::CrossPromoCacheManager::Configure(
+        gate, CorvaneNet::Network::RestApi::Channel::corvane,
+        [] {
+            std::string code = LocalizationInterface::Language().substr(0, 2);
+            for (char& c : code) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            return code;
+        },
+        hosts);
+}
 std::string s_ResumeLog;
 int s_ResumeKeepEvents = 0;
 int s_NewGameSeats = 0;
@@ -256,6 +284,7 @@ void BuildBootScene(engine::Scene)
         tools.enableAnalytics = true;
         CorvaneNet::Analytics::AnalyticsManager::DebugToolsParameters() = tools;
     }
+    ConfigureCrossPromotion();
     CorvaneNet::Analytics::AnalyticsRoot::Create(
         CorvaneNet::Analytics::AnalyticsHttpsService::ResolveSettings(s_AnalyticsAddress, s_AnalyticsKey), [] {
             auto* app = ApplicationManager::Instance();

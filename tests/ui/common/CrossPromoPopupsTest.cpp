@@ -1,0 +1,302 @@
+// The cross-promotion banner and pop-ups over the real cache and the loopback account service: a cached showcase
+// shown with no network, refreshed when online; the grid and banner layouts; the interstitial's countdown; the
+// details pop-up opened from a tile and from the banner, with its back button and its zoom. With
+// $SOLWEND_SHOT_DIR set, pictures of the banner and the pop-ups are written there.
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
+
+#include "analytics/AnalyticsEvents.h"
+#include "analytics/AnalyticsManager.h"
+#include "analytics/CrossPromoAnalyticsContext.h"
+#include "analytics/CrossPromoCacheManager.h"
+#include "app/LocalizationInterface.h"
+#include "engine/core/Engine.h"
+#include "engine/render/Display.h"
+#include "engine/ui/UiSystem.h"
+#include "support/SamplePictures.h"
+#include "tests/online/services/CatalogueFixture.h"
+#include "ui/common/crosspromo/BannerManager.h"
+#include "ui/common/crosspromo/GameDetailsPopup.h"
+#include "ui/common/crosspromo/InterstitialPopup.h"
+#include "ui/common/crosspromo/MoreGamesPopup.h"
+#include "ui/common/kit/UIDataSets.h"
+
+using namespace CorvaneNet::CrossPromo;
+using namespace CorvaneNet::Network::RestApi;
+namespace fs = std::filesystem;
+
+namespace {
+
+nlohmann::json Product(int id, const std::string& name, const std::string& tag, int w, int h, const std::string& host)
+{
+    const std::string n = std::to_string(id);
+    return {{"id", id},
+            {"name", name},
+            {"description", name + ": a game of ours about rivers, towns and the weather that shapes them."},
+            {"status", id == 3 ? "soon" : "published"},
+            {"icon_url", host + "/pics/icon" + n + ".png"},
+            {"banner_url", host + "/pics/banner" + n + ".png"},
+            {"shop_digital_url", id == 2 ? "" : "https://shop.example/" + name},
+            {"shop_physical_url", id == 1 ? "https://shop.example/box/" + name : ""},
+            {"tile", {{"width", w}, {"height", h}, {"image_url", host + "/pics/tile" + n + ".png"}}},
+            {"images",
+             {{{"image_url", host + "/full/a" + n + ".png"}, {"thumb_url", host + "/thumbs/a" + n + ".png"}},
+              {{"image_url", host + "/full/b" + n + ".png"}, {"thumb_url", host + "/thumbs/b" + n + ".png"}}}},
+            {"videos", nlohmann::json::array()},
+            {"awards", {{{"name", "Best family game"}, {"image_url", host + "/pics/award.png"}}}},
+            {"tag", tag}};
+}
+
+class CrossPromoPopups : public CatalogueTest {
+protected:
+    void SetUp() override
+    {
+        CatalogueTest::SetUp();
+        events.AttachToFrameLoop();
+        driver = std::make_unique<engine::HeadlessDriver>();
+        ASSERT_TRUE(engine::Display::OpenOffscreen(1280, 720));
+        engine::UiSystem::Install();
+        engine::Display::Install();
+        UI::UIDataSets::Initialize();
+        LocalizationInterface::Init(std::make_shared<LocalizationSettings>());
+        analytics = engine::GameObject::Create("Analytics")->AddComponent<CorvaneNet::Analytics::AnalyticsManager>();
+        service.With([this](auto& s) {
+            const std::string host = peer.BaseUrl();
+            s.Products = {Product(1, "Riverlands", "featured", 2, 1, host), Product(2, "Tinkers", "featured", 1, 1, host),
+                          Product(3, "Tidewater", "featured", 1, 2, host), Product(4, "Quiet Hours", "family", 1, 1, host)};
+            const std::uint8_t shades[][3] = {{70, 130, 180}, {200, 120, 60}, {90, 160, 90}, {160, 90, 160}};
+            for (int id = 1; id <= 4; ++id) {
+                const auto* c = shades[id - 1];
+                const std::string n = std::to_string(id);
+                s.Files["/pics/banner" + n + ".png"] = SolwendTest::SamplePng(500, 100, c[0], c[1], c[2]);
+                s.Files["/pics/icon" + n + ".png"] = SolwendTest::SamplePng(64, 64, c[1], c[0], c[2]);
+                s.Files["/pics/tile" + n + ".png"] = SolwendTest::SamplePng(96, 64, c[0], c[1], c[2]);
+                s.Files["/thumbs/a" + n + ".png"] = SolwendTest::SamplePng(32, 32, c[2], c[1], c[0]);
+                s.Files["/full/a" + n + ".png"] = SolwendTest::SamplePng(160, 160, c[2], c[1], c[0]);
+                s.Files["/thumbs/b" + n + ".png"] = SolwendTest::SamplePng(32, 32, c[1], c[2], c[0]);
+                s.Files["/full/b" + n + ".png"] = SolwendTest::SamplePng(160, 160, c[1], c[2], c[0]);
+            }
+            s.Files["/pics/award.png"] = SolwendTest::SamplePng(32, 32, 230, 190, 60);
+        });
+        Online(true);
+    }
+    void TearDown() override
+    {
+        for (auto* popup : {static_cast<CrossPromoBasePopup*>(MoreGamesPopup::Instance()),
+                            static_cast<CrossPromoBasePopup*>(InterstitialPopup::Instance()),
+                            static_cast<CrossPromoBasePopup*>(GameDetailsPopup::Instance())})
+            if (popup) engine::Object::DestroyImmediate(popup->GetGameObject());
+        if (auto* banner = BannerManager::Instance()) engine::Object::DestroyImmediate(banner->GetGameObject());
+        engine::Object::DestroyImmediate(analytics->GetGameObject());
+        CrossPromoCacheManager::Reset();
+        engine::Display::Close();
+        driver.reset();
+        CatalogueTest::TearDown();
+    }
+    void Online(bool online)
+    {
+        CrossPromoCacheManager::Configure(online ? gate.get() : nullptr, Channel::corvane, [] { return std::string("en"); },
+                                          online ? std::vector<std::string>{peer.BaseUrl()} : std::vector<std::string>{},
+                                          {peer.PublicKeyHex()});
+    }
+    template <typename Pred>
+    bool Frames(Pred done, int frames = 3000)
+    {
+        for (int i = 0; i < frames && !done(); ++i) {
+            driver->Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return done();
+    }
+    static bool Shown(const engine::Image* image) { return image && image->GetGameObject()->IsActiveInHierarchy() && image->sprite; }
+    static std::vector<std::string> Names(const BaseGroupOfProductPopup& popup)
+    {
+        std::vector<std::string> names;
+        for (const TileContainer* tile : popup.Tiles()) names.push_back(tile->Product()->Name.value_or(""));
+        return names;
+    }
+    static bool AllPictures(const BaseGroupOfProductPopup& popup)
+    {
+        if (popup.Tiles().empty()) return false;
+        for (const TileContainer* tile : popup.Tiles())
+            if (!Shown(tile->ui.Image)) return false;
+        return true;
+    }
+    void Shot(const std::string& name)
+    {
+        const char* dir = std::getenv("SOLWEND_SHOT_DIR");
+        if (!dir || !*dir) return;
+        driver->Step(30);
+        EXPECT_TRUE(engine::Display::SavePng((fs::path(dir) / name).string()));
+    }
+    void CloseAll()
+    {
+        for (auto* popup : {static_cast<CrossPromoBasePopup*>(MoreGamesPopup::Instance()),
+                            static_cast<CrossPromoBasePopup*>(GameDetailsPopup::Instance())})
+            if (popup) engine::Object::DestroyImmediate(popup->GetGameObject());
+        if (auto* banner = BannerManager::Instance()) engine::Object::DestroyImmediate(banner->GetGameObject());
+        driver->Step();
+    }
+
+    std::unique_ptr<engine::HeadlessDriver> driver;
+    CorvaneNet::Analytics::AnalyticsManager* analytics = nullptr;
+};
+
+TEST(CrossPromoLayout, TilesTakeTheFirstRowThenTheLeftmostColumnWhereTheyFit)
+{
+    using Cell = BaseGroupOfProductPopup::Cell;
+    auto cells = BaseGroupOfProductPopup::PlaceTiles(3, {{2, 1}, {1, 1}, {2, 2}, {1, 1}});
+    auto at = [](const Cell& c) { return std::make_pair(c.Column, c.Row); };
+    EXPECT_EQ(at(cells[0]), std::make_pair(0, 0));
+    EXPECT_EQ(at(cells[1]), std::make_pair(2, 0));
+    EXPECT_EQ(at(cells[2]), std::make_pair(0, 1));
+    EXPECT_EQ(at(cells[3]), std::make_pair(2, 1));
+    cells = BaseGroupOfProductPopup::PlaceTiles(3, {{4, 1}, {1, 1}});
+    EXPECT_EQ(cells[0].Row, -1);
+    EXPECT_EQ(at(cells[1]), std::make_pair(0, 0));
+
+    const auto tile = TileContainer::Layout(1, 2, 1, 1, 326.f, 10.f, 10.f);
+    EXPECT_EQ(tile.Top, 802.f);
+    EXPECT_EQ(tile.X, 336.f);
+    EXPECT_EQ(tile.Height, 391.f);
+    EXPECT_EQ(TileContainer::Layout(0, 0, 2, 2, 326.f, 10.f, 10.f).Width, 662.f);
+    EXPECT_EQ(TileContainer::Layout(0, 0, 2, 2, 326.f, 10.f, 10.f).Height, 792.f);
+
+    const auto banner = BannerImageFitter::Fit({1920.f, 1080.f});
+    EXPECT_EQ(banner.Width, 1200.f);
+    EXPECT_EQ(banner.Height, 240.f);
+    EXPECT_EQ(banner.Inset, 120.f);
+}
+
+TEST_F(CrossPromoPopups, TheShowcaseIsCachedShownOfflineAndRefreshedOnline)
+{
+    // Online: the featured list with its pictures, then the banner.
+    MoreGamesPopup* more = MoreGamesPopup::InstantiateMoreGames();
+    EXPECT_EQ(MoreGamesPopup::InstantiateMoreGames(), more);
+    ASSERT_TRUE(Frames([&] { return AllPictures(*more); }));
+    EXPECT_EQ(Names(*more), (std::vector<std::string>{"Riverlands", "Tinkers", "Tidewater"}));
+    EXPECT_EQ(more->Tiles()[2]->ui.TextButton->GetText(), "Coming soon");
+    EXPECT_EQ(more->Tiles()[1]->ui.TextButton->GetText(), "Learn more");
+    EXPECT_EQ(more->Tiles()[0]->ui.TextButton->GetText(), "Play now");
+    ASSERT_TRUE(analytics->HasContext<CorvaneNet::Analytics::CrossPromoAnalyticsContext>());
+    more->Tab(GameProductTag::family)->SetIsOn(true);
+    ASSERT_TRUE(Frames([&] { return AllPictures(*more) && more->Tiles().size() == 1; }));
+    EXPECT_EQ(analytics->GetContext<CorvaneNet::Analytics::CrossPromoAnalyticsContext>()->MoreGameCategory, "family");
+    const auto requests = peer.CountRequests("/main/v3/showcase/games/corvane/en");
+    more->Tab(GameProductTag::featured)->SetIsOn(true);  // kept: no second request
+    EXPECT_EQ(peer.CountRequests("/main/v3/showcase/games/corvane/en"), requests);
+    EXPECT_EQ(Names(*more).size(), 3u);
+    Shot("more-games.png");
+    CloseAll();
+
+    BannerManager* banner = BannerManager::InstantiateBanner();
+    ASSERT_TRUE(Frames([&] { return Shown(banner->BannerImage()); }));
+    EXPECT_EQ(banner->Product()->Name, "Riverlands");
+    Shot("banner.png");
+    CloseAll();
+
+    // Offline: no service and no picture host; the same showcase from the cache.
+    peer.Stop();
+    Online(false);
+    more = MoreGamesPopup::InstantiateMoreGames();
+    ASSERT_TRUE(Frames([&] { return AllPictures(*more); }));
+    EXPECT_EQ(Names(*more), (std::vector<std::string>{"Riverlands", "Tinkers", "Tidewater"}));
+    EXPECT_EQ(more->Alert(), nullptr);
+    more->Tab(GameProductTag::board)->SetIsOn(true);  // never loaded, nothing kept: the alert
+    ASSERT_TRUE(Frames([&] { return more->Alert() != nullptr; }));
+    CloseAll();
+    banner = BannerManager::InstantiateBanner();
+    ASSERT_TRUE(Frames([&] { return Shown(banner->BannerImage()); }));
+    EXPECT_EQ(banner->Product()->Name, "Riverlands");
+    CloseAll();
+}
+
+TEST_F(CrossPromoPopups, ANewShowcaseReplacesTheCachedOneWhenOnline)
+{
+    MoreGamesPopup* more = MoreGamesPopup::InstantiateMoreGames();
+    ASSERT_TRUE(Frames([&] { return AllPictures(*more); }));
+    CloseAll();
+    service.With([this](auto& s) {
+        s.Products.erase(s.Products.begin());
+        s.Products.push_back(Product(5, "Lanterns", "featured", 1, 1, peer.BaseUrl()));
+        s.Files["/pics/tile5.png"] = SolwendTest::SamplePng(96, 64, 250, 200, 40);
+    });
+    more = MoreGamesPopup::InstantiateMoreGames();
+    ASSERT_TRUE(Frames([&] { return AllPictures(*more); }));
+    EXPECT_EQ(Names(*more), (std::vector<std::string>{"Tinkers", "Tidewater", "Lanterns"}));
+    CloseAll();
+    Online(false);
+    more = MoreGamesPopup::InstantiateMoreGames();
+    ASSERT_TRUE(Frames([&] { return AllPictures(*more); }));
+    EXPECT_EQ(Names(*more), (std::vector<std::string>{"Tinkers", "Tidewater", "Lanterns"}));
+}
+
+TEST_F(CrossPromoPopups, DetailsFromATileGoBackToTheGridAndZoomOneScreenshot)
+{
+    InterstitialPopup* interstitial = InterstitialPopup::InstantiateInterstitial();
+    ASSERT_TRUE(Frames([&] { return AllPictures(*interstitial); }));
+    EXPECT_FALSE(interstitial->skipButton->GetInteractable());
+    EXPECT_NE(interstitial->textSkipButton->GetText().find("Close ("), std::string::npos);
+    interstitial->Dismiss();  // too early: stays
+    driver->Step(30);
+    ASSERT_EQ(InterstitialPopup::Instance(), interstitial);
+
+    interstitial->Tiles()[0]->TileImage_Clicked();
+    GameDetailsPopup* details = GameDetailsPopup::Instance();
+    ASSERT_NE(details, nullptr);
+    EXPECT_FALSE(interstitial->GetGameObject()->IsActiveInHierarchy());
+    ASSERT_TRUE(Frames([&] { return Shown(details->uiGameDetailsPopup.DescriptionIcon->uiContainer.Image); }));
+    EXPECT_TRUE(details->uiGameDetailsPopup.BackButton->GetGameObject()->IsActiveInHierarchy());
+    EXPECT_TRUE(details->uiGameDetailsPopup.BuyPhysicalButton->GetGameObject()->IsActiveInHierarchy());
+    EXPECT_EQ(details->StripHolders().size(), 2u);
+    EXPECT_EQ(details->AwardContainers().size(), 1u);
+    ASSERT_TRUE(Frames([&] {
+        return details->StripHolders()[0]->HasLoaded(CrossPromoContainer::Imagetype::Thumbnail) &&
+               details->StripHolders()[1]->HasLoaded(CrossPromoContainer::Imagetype::Thumbnail);
+    }));
+
+    // Zoom in on the second screenshot and out again: back between the same neighbours.
+    CrossPromoContainer* second = details->StripHolders()[1];
+    details->Zoom(second);
+    EXPECT_EQ(details->CurrentZoomState(), GameDetailsPopup::ZoomState::ZoomAnimation);
+    details->Zoom(details->StripHolders()[0]);  // during the animation: nothing
+    EXPECT_EQ(details->ContainerZoomed(), second);
+    EXPECT_FALSE(details->uiGameDetailsPopup.ImagesScrollView->horizontal);
+    ASSERT_TRUE(Frames([&] { return details->CurrentZoomState() == GameDetailsPopup::ZoomState::Zoomed; }, 120));
+    ASSERT_TRUE(Frames([&] { return second->HasLoaded(CrossPromoContainer::Imagetype::Pageshoot); }));
+    Shot("details-zoomed.png");
+    details->OnBackClicked();  // zoomed: zooms out
+    ASSERT_TRUE(Frames([&] { return details->CurrentZoomState() == GameDetailsPopup::ZoomState::NoZoom; }, 120));
+    EXPECT_EQ(second->GetTransform()->GetParent(), details->uiGameDetailsPopup.Content);
+    EXPECT_EQ(second->GetTransform()->GetSiblingIndex(), 1);
+    EXPECT_TRUE(details->uiGameDetailsPopup.ImagesScrollView->horizontal);
+    Shot("details.png");
+
+    details->OnBackClicked();  // the previous pop-up again
+    EXPECT_TRUE(interstitial->GetGameObject()->IsActiveInHierarchy());
+    ASSERT_TRUE(Frames([&] { return GameDetailsPopup::Instance() == nullptr; }, 120));
+    Shot("interstitial.png");
+}
+
+TEST_F(CrossPromoPopups, TheBannerOpensTheDetailsAndItsShopsAreCounted)
+{
+    BannerManager* banner = BannerManager::InstantiateBanner();
+    EXPECT_EQ(BannerManager::InstantiateBanner(), banner);
+    ASSERT_TRUE(Frames([&] { return Shown(banner->BannerImage()); }));
+    banner->OnBannerClicked();
+    auto* context = analytics->GetContext<CorvaneNet::Analytics::CrossPromoAnalyticsContext>();
+    ASSERT_NE(context, nullptr);
+    EXPECT_EQ(context->CrossPromoType, "banner");
+    GameDetailsPopup* details = GameDetailsPopup::Instance();
+    ASSERT_NE(details, nullptr);
+    driver->Step();  // it shows the product when it starts
+    EXPECT_EQ(details->uiGameDetailsPopup.Name->GetText(), "Riverlands");
+    EXPECT_FALSE(details->uiGameDetailsPopup.BackButton->GetGameObject()->IsActiveInHierarchy());
+    banner->Dismiss();
+    EXPECT_FALSE(analytics->HasContext<CorvaneNet::Analytics::CrossPromoAnalyticsContext>());
+    details->Close(false);  // no close callback: fades out
+    ASSERT_TRUE(Frames([&] { return GameDetailsPopup::Instance() == nullptr; }, 120));
+}
+
+}  // namespace
