@@ -130,8 +130,10 @@ protected:
         driver->Step(30);
         EXPECT_TRUE(engine::Display::SavePng((fs::path(dir) / name).string()));
     }
+    // A picture is shown a frame before its load ends and its bytes reach the cache: those frames run first.
     void CloseAll()
     {
+        driver->Step(3);
         for (auto* popup : {static_cast<CrossPromoBasePopup*>(MoreGamesPopup::Instance()),
                             static_cast<CrossPromoBasePopup*>(GameDetailsPopup::Instance())})
             if (popup) engine::Object::DestroyImmediate(popup->GetGameObject());
