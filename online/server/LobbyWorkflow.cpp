@@ -44,11 +44,13 @@ LobbyWorkflow::~LobbyWorkflow() {
 
 void LobbyWorkflow::SetLobbyState(LobbyState state) {
     if (state == m_State) return;
+    const bool wasIn = m_State == LobbyState::InLobby || m_State == LobbyState::ExitingLobby;
     m_State = state;
     m_Players.clear();
     if (!LobbyPlayersUpdated.Empty()) LobbyPlayersUpdated.Raise(m_Players);
     if (!LobbyStateDidChange.Empty()) LobbyStateDidChange.Raise(state);
     if (state == LobbyState::InLobby && !EnteredLobby.Empty()) EnteredLobby.Raise();
+    if (state == LobbyState::NotInLobby && wasIn && !ExitedLobby.Empty()) ExitedLobby.Raise();
 }
 
 void LobbyWorkflow::OnPlayerList(const async::LobbyPlayerListRequest& list) {

@@ -30,6 +30,7 @@ public:
 
     engine::Event<LobbyState> LobbyStateDidChange;
     engine::Event<> EnteredLobby;
+    engine::Event<> ExitedLobby;
     engine::Event<> GameListUpdated;
     // The new player list: when the server sends one, and empty at every state change.
     engine::Event<const std::vector<com::quillory::Player>&> LobbyPlayersUpdated;

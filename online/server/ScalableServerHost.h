@@ -24,6 +24,8 @@ public:
     virtual RuntimePlatform Platform() const { return RuntimePlatform::Other; }
     // The one-button pop-up with an already localized text (main thread).
     virtual void ShowAuthenticationFailure(const std::string& /*text*/) {}
+    // Opens the page of the server traffic log (main thread).
+    virtual void ShowScalableServerLog() {}
 };
 
 }  // namespace CorvaneNet::Network::ScalableServer

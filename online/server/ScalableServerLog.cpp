@@ -6,6 +6,7 @@
 #include "foundation/Format.h"
 #include "online/protocol/MessageText.h"
 #include "online/server/AuthenticationWorkflow.h"
+#include "online/server/LobbyWorkflow.h"
 #include "online/server/ServerConnection.h"
 
 namespace CorvaneNet::Network::ScalableServer {
@@ -337,14 +338,34 @@ void ScalableServerLog::PushMessage(const std::string& text, Orvo::Log::Verbosit
 
 void ScalableServerLog::Push(Item item) {
     Orvo::Log::Message(item.Verbosity, item.PrintedForm(), &_kModuleName, nullptr);
-    std::lock_guard<std::mutex> lock(mutex);
-    _items.insert(_items.begin(), item);
-    if (_scalableServerLogDidInsertAtIndex) _scalableServerLogDidInsertAtIndex(0, _items.front());
-    while (static_cast<int>(_items.size()) > _maximumSize) {
-        Item removed = std::move(_items.back());
-        _items.pop_back();
-        if (_scalableServerLogDidRemoveAtIndex) _scalableServerLogDidRemoveAtIndex(static_cast<int>(_items.size()), removed);
+    const bool error = item.Verbosity > Verbosity::WARNING;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        _items.insert(_items.begin(), item);
+        if (_scalableServerLogDidInsertAtIndex) _scalableServerLogDidInsertAtIndex(0, _items.front());
+        while (static_cast<int>(_items.size()) > _maximumSize) {
+            Item removed = std::move(_items.back());
+            _items.pop_back();
+            if (_scalableServerLogDidRemoveAtIndex)
+                _scalableServerLogDidRemoveAtIndex(static_cast<int>(_items.size()), removed);
+        }
     }
+    // Outside the lock: the reaction may quit a game, whose quit adds entries of its own.
+    if (error && m_ErrorReaction) m_ErrorReaction();
+}
+
+void ScalableServerLog::StopListeningToLobby() {
+    if (!_lobby) return;
+    _lobby->EnteredLobby.Unsubscribe(m_Entered);
+    _lobby->ExitedLobby.Unsubscribe(m_Exited);
+    _lobby = nullptr;
+}
+
+void ScalableServerLog::ListenToLobby(LobbyWorkflow& lobby) {
+    StopListeningToLobby();
+    _lobby = &lobby;
+    m_Entered = lobby.EnteredLobby.Subscribe([this] { PushMessage("Enter Lobby", Verbosity::INFO); });
+    m_Exited = lobby.ExitedLobby.Subscribe([this] { PushMessage("Exit Lobby", Verbosity::INFO); });
 }
 
 void ScalableServerLog::MarkRequest(std::int64_t packetId, ItemType from, ItemType to, const char* warning) {
@@ -415,6 +436,7 @@ void ScalableServerLog::StopListening() {
     _tokens.clear();
     _connection = nullptr;
     _authentication = nullptr;
+    StopListeningToLobby();
 }
 
 }  // namespace CorvaneNet::Network::ScalableServer

@@ -18,6 +18,7 @@ namespace CorvaneNet::Network::ScalableServer {
 
 class ServerConnection;
 class AuthenticationWorkflow;
+class LobbyWorkflow;
 
 class ScalableServerLog {
 public:
@@ -52,6 +53,11 @@ public:
 
     void StartListening(ServerConnection& connection, AuthenticationWorkflow& authentication);
     void StopListening();
+    // The lobby's entry and exit become entries too, until the lobby workflow is let go (before it goes).
+    void ListenToLobby(LobbyWorkflow& lobby);
+    void StopListeningToLobby();
+    // Runs on the main thread after an entry of error or fatal verbosity was added.
+    void SetErrorReaction(std::function<void()> reaction) { m_ErrorReaction = std::move(reaction); }
 
     // A request entry for a message and its packet id: name, number, id, summary, details and verbosity.
     static Item MakeRequestItem(const Message& message, std::int64_t packetId, ItemType type);
@@ -75,6 +81,9 @@ private:
     ServerConnection* _connection = nullptr;
     AuthenticationWorkflow* _authentication = nullptr;
     std::vector<engine::EventToken> _tokens;
+    LobbyWorkflow* _lobby = nullptr;
+    engine::EventToken m_Entered = 0, m_Exited = 0;
+    std::function<void()> m_ErrorReaction;
 };
 
 const char* ToString(ScalableServerLog::ItemType type);

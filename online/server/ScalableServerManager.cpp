@@ -1,5 +1,9 @@
 #include "online/server/ScalableServerManager.h"
 
+#include "flow/GameFlow.h"
+#include "flow/GameManager.h"
+#include "flow/QV_Game.h"
+
 namespace CorvaneNet::Network::ScalableServer {
 
 ScalableServerManager::~ScalableServerManager() { OnApplicationQuit(); }
@@ -21,6 +25,16 @@ void ScalableServerManager::Initialize(NetworkParameters& networkParameters, ISc
     if (debugTools && debugTools->enableScalableServerLog) {
         m_ScalableServerLog = std::make_unique<ScalableServerLog>(debugTools->scalableServerLogSize);
         m_ScalableServerLog->StartListening(*m_ServerConnection, *m_AuthenticationWorkflow);
+        const bool showPage = debugTools->showScalableServerLogOnError;
+        m_ScalableServerLog->SetErrorReaction([showPage, &host] {
+            if (showPage) host.ShowScalableServerLog();
+            // A game being rebuilt from the server's log cannot finish loading without the server.
+            QV_Game* game = GameManager::IsInstanced() ? GameManager::Instance()->Game() : nullptr;
+            if (game && game->GameFlow && game->GameFlow->IsReloadingGame()) {
+                game->QuitGameIfHasAnErrorAtLoad(true, false, Orvo::GameLogTags::ScalableServer,
+                                                 "Connection lost while loading the Game");
+            }
+        });
     }
 }
 

@@ -16,6 +16,8 @@ namespace CorvaneNet::Network::ScalableServer {
 struct DebugToolsParameters {
     bool enableScalableServerLog = false;
     int scalableServerLogSize = 1000;
+    // An error entry of the traffic log opens its page.
+    bool showScalableServerLogOnError = false;
 };
 
 class ScalableServerManager {

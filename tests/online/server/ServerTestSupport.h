@@ -41,6 +41,8 @@ public:
     std::string UserAgent() const override { return "Solwend/0.1 (Test)"; }
     RuntimePlatform Platform() const override { return Runtime; }
     void ShowAuthenticationFailure(const std::string& text) override { Popups.push_back(text); }
+    std::atomic<int> LogPages{0};
+    void ShowScalableServerLog() override { ++LogPages; }
 };
 
 inline void ShortTimings(NetworkParameters& parameters) {

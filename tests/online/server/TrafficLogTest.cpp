@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 
 #include "ServerTestSupport.h"
+#include "online/server/LobbyWorkflow.h"
 
 namespace {
 
@@ -191,6 +192,37 @@ TEST(PacketsToolTest, PrintsEveryCapturedFrameAndStopsAtABadOne) {
     ASSERT_EQ(1, RunTool(corrupt, output));
     EXPECT_NE(std::string::npos, output.find("ClientChatRequest (525)"));
     EXPECT_NE(std::string::npos, output.find("does not decode")) << output;
+}
+
+TEST(ScalableServerLogTest, LobbyEntryAndExitAreEntriesAndAnErrorOpensThePageWhenAsked) {
+    GameServerPeer peer;
+    peer.ServeGames();
+    Client link(peer);
+    DebugToolsParameters tools;
+    tools.enableScalableServerLog = true;
+    tools.showScalableServerLogOnError = true;
+    link.Manager.Initialize(link.Parameters, link.Host, link.Events, &tools, std::chrono::milliseconds(20));
+    LobbyWorkflow lobby(link.Connection(), link.Authentication());
+    ScalableServerLog& log = *link.Manager.GetScalableServerLog();
+    log.ListenToLobby(lobby);
+    link.Connection().Connect();
+    ASSERT_TRUE(link.PumpUntil([&] { return link.Authenticated(); }));
+    bool entered = false;
+    lobby.EnterLobby([&](LobbyWorkflow::Error) { entered = true; });
+    ASSERT_TRUE(link.PumpUntil([&] { return entered; }));
+    lobby.ExitLobby();
+    auto has = [&](const std::string& summary) {
+        for (int i = 0; i < log.Size(); ++i)
+            if (log.ItemAtIndex(i).Summary == summary) return true;
+        return false;
+    };
+    EXPECT_TRUE(has("Enter Lobby"));
+    EXPECT_TRUE(has("Exit Lobby"));
+    EXPECT_EQ(link.Host.LogPages, 0);
+    link.Connection().SendStartObserveGameRequest(1);  // not served by the peer: an error answer
+    ASSERT_TRUE(link.PumpUntil([&] { return link.Host.LogPages > 0; }));
+    EXPECT_EQ(link.Host.LogPages, 1);
+    log.StopListeningToLobby();
 }
 
 }  // namespace
