@@ -53,6 +53,8 @@ struct GameCreationResult {
     std::string Error;
     std::int64_t GameId = -1;
     std::optional<Fennick::CorvaneModule::GameConfigurationData> Configuration;
+    // A private online game's own secret, for its creator to hand to the players it invites.
+    std::string Password;
 };
 
 using GameCreationDone = std::function<void(const GameCreationResult&)>;

@@ -97,6 +97,8 @@ public:
     // The started games the menus list: the user's own, readable games that are not ignored. Reading the list
     // never forfeits a game: an unreadable one is left out.
     std::vector<Fennick::CorvaneModule::StatusReport> GetStartedGamesList() const;
+    // The last started-games list as the server sent it.
+    const std::vector<com::quillory::async::StatusReport>& StartedReports() const { return m_Reports; }
     // Invitations found in the first list after sign-in, waiting to be shown, and the invited games since started.
     std::deque<Fennick::CorvaneModule::StatusReport>& InviteGameList() { return m_InviteGameList; }
     std::deque<Fennick::CorvaneModule::StatusReport>& InviteStartedGameList() { return m_InviteStartedGameList; }

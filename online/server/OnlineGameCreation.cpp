@@ -1,0 +1,170 @@
+#include "online/server/OnlineGameCreation.h"
+
+#include "flow/QV_GameInfo.h"
+#include "foundation/Format.h"
+#include "foundation/Log.h"
+#include "online/server/CorvaneManager.h"
+
+namespace CorvaneNet::Network::ScalableServer {
+
+namespace async = com::quillory::async;
+using Fennick::CorvaneModule::GameConfigurationData;
+
+namespace {
+const Orvo::LogTag& kTag = Orvo::LogTags::Multiplayer;
+}
+
+OnlineGameCreation::OnlineGameCreation(LobbyWorkflow& lobby, GameWorkflow& games, ServerConnectionHandler& handler,
+                                       const QV_GameDataSet* dataSet)
+    : m_Lobby(lobby), m_Games(games), m_Handler(handler), m_DataSet(dataSet) {}
+
+GameCreationResult OnlineGameCreation::Failure(std::string error) {
+    Orvo::Log::Warning(error, kTag);
+    GameCreationResult result;
+    result.Error = std::move(error);
+    return result;
+}
+
+GameCreationResult OnlineGameCreation::Result(const async::GameDetails& details) const {
+    GameCreationResult result;
+    result.GameId = details.game_id();
+    result.Configuration = m_Handler.DecodeGameConfigurationData(details.configuration().data());
+    result.Ok = result.Configuration.has_value();
+    if (!result.Ok) result.Error = "unreadable game";
+    return result;
+}
+
+async::GameConfiguration OnlineGameCreation::ConfigurationFor(const GameSetup& setup) const {
+    QV_GameInfo settings(m_DataSet);
+    GameTables::ApplySetup(settings, setup);
+    GameConfigurationData record;
+    record.FirstPlayer = 1;
+    for (int seat = 1; seat <= setup.Players; ++seat) record.PlayerOrder.push_back(seat);
+    record.GameInfoData = settings.GetGameInfoByteData().value_or("");
+    record.hasBotSwawp = setup.RealTime;
+    record.OnlineGameVersion = setup.Version;
+    async::GameConfiguration configuration;
+    configuration.set_name(setup.Name);
+    configuration.set_min_players(setup.Players);
+    configuration.set_max_players(setup.Players);
+    configuration.set_first_player(1);
+    configuration.set_timeout(setup.TurnTimeout);
+    configuration.set_game_mode(setup.RealTime ? async::GameConfiguration::SYNCHRONOUS
+                                               : async::GameConfiguration::ASYNCHRONOUS);
+    configuration.set_data(ServerConnectionHandler::EncodeGameConfigurationData(record));
+    return configuration;
+}
+
+void OnlineGameCreation::CreateGame(const GameSetup& setup, GameCreationDone done) {
+    if (m_Persistence.CurrentGameDetails) {
+        if (done) done(Failure("already in an online game"));
+        return;
+    }
+    if (m_Lobby.GetLobbyState() != LobbyState::InLobby) {
+        if (done) done(Failure("not in the lobby"));
+        return;
+    }
+    const std::string password = setup.Private ? Fennick::CorvaneModule::CorvaneManager::NewPrivateLobbySecret() : "";
+    if (setup.Private && password.empty()) {
+        if (done) done(Failure("no secret for a private game"));
+        return;
+    }
+    m_Lobby.CreateGame(ConfigurationFor(setup), password,
+                       [this, done, password](LobbyWorkflow::Error error, const async::GameDetails* details) {
+                           if (error || !details) {
+                               if (done) done(Failure(std::string("CreateGame failed: ") +
+                                                      ErrorName(error.value_or(ErrorCode::WRONG_STATE))));
+                               return;
+                           }
+                           m_Persistence.SetCurrentGameDetails(details);
+                           m_InLobbyGame = true;
+                           GameCreationResult result = Result(*details);
+                           result.Password = password;
+                           if (done) done(result);
+                       });
+}
+
+void OnlineGameCreation::JoinGame(std::int64_t gameId, const std::string& password, GameCreationDone done) {
+    // A game already started with the user in it is taken up as the server reports it.
+    for (const auto& report : m_Handler.StartedReports()) {
+        if (report.game_id() != gameId) continue;
+        GameCreationResult result;
+        result.GameId = gameId;
+        result.Configuration = m_Handler.DecodeGameConfigurationData(report.configuration().data());
+        result.Ok = result.Configuration.has_value();
+        if (result.Ok) m_Persistence.SetCurrentStatusReport(&report);
+        else result.Error = "unreadable game";
+        if (done) done(result);
+        return;
+    }
+    if (m_Lobby.GetLobbyState() != LobbyState::InLobby) {
+        if (done) done(Failure("not in the lobby"));
+        return;
+    }
+    m_Lobby.JoinGame(gameId, password,
+                     [this, done](LobbyWorkflow::Error error, std::optional<LobbyWorkflow::JoinError> denied,
+                                  const async::GameDetails* details) {
+                         if (denied) {
+                             if (done) done(Failure(Orvo::Format("ErrorMsg/JoinDenied_{0}", static_cast<int>(*denied))));
+                             return;
+                         }
+                         if (error || !details) {
+                             if (done) done(Failure(std::string("JoinGame failed: ") +
+                                                    ErrorName(error.value_or(ErrorCode::WRONG_STATE))));
+                             return;
+                         }
+                         m_Persistence.SetCurrentGameDetails(details);
+                         m_InLobbyGame = true;
+                         if (done) done(Result(*details));
+                     });
+}
+
+void OnlineGameCreation::LeaveGame(GameCreationDone done) {
+    if (!m_Persistence.CurrentGameDetails) {
+        if (done) done(Failure("no online game to leave"));
+        return;
+    }
+    const std::int64_t gameId = m_Persistence.CurrentGameDetails->GameId;
+    if (!m_InLobbyGame) {
+        m_Persistence.SetCurrentGameDetails(nullptr);
+        m_Handler.LeaveGame(true);
+        GameCreationResult result;
+        result.Ok = true;
+        result.GameId = gameId;
+        if (done) done(result);
+        return;
+    }
+    m_Lobby.LeaveGame(gameId, [this, done, gameId](LobbyWorkflow::Error error) {
+        if (error) {
+            if (done) done(Failure(std::string("LeaveGame failed: ") + ErrorName(*error)));
+            return;
+        }
+        m_Persistence.SetCurrentGameDetails(nullptr);
+        m_InLobbyGame = false;
+        GameCreationResult result;
+        result.Ok = true;
+        result.GameId = gameId;
+        if (done) done(result);
+    });
+}
+
+void OnlineGameCreation::ForfeitGame(std::int64_t gameId, GameCreationDone done) {
+    if (gameId == -1 && m_Persistence.CurrentGameDetails) gameId = m_Persistence.CurrentGameDetails->GameId;
+    m_Games.GameForfeit(gameId, [this, done, gameId](GameWorkflow::Error error) {
+        if (error) {
+            if (done) done(Failure(Orvo::Format("Forfeit of game {0} failed: {1}", gameId, ErrorName(*error))));
+            return;
+        }
+        if (m_Persistence.IsCurrentGame(gameId)) {
+            m_Persistence.SetCurrentGameDetails(nullptr);
+            m_InLobbyGame = false;
+        }
+        m_Handler.GetStartedGameList();
+        GameCreationResult result;
+        result.Ok = true;
+        result.GameId = gameId;
+        if (done) done(result);
+    });
+}
+
+}  // namespace CorvaneNet::Network::ScalableServer
