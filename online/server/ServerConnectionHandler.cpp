@@ -117,6 +117,7 @@ FlowReport* ServerConnectionHandler::FindStartedGame(std::int64_t gameId) {
 }
 
 void ServerConnectionHandler::Update(std::chrono::steady_clock::time_point now) {
+    if (m_Table) m_Table->UpdateCurrentPlayerClock();
     if (!IsAuthenticated() || m_ListAsked || m_LastPoll > m_LastList) return;
     if (now < m_LastPoll + kWhatsNewPussycatDelay) return;
     GetStartedGameList();

@@ -39,8 +39,8 @@ public:
     void SetCurrentGame(::QV_GameInfo* table, std::optional<std::int64_t> gameId);
     std::optional<std::int64_t> CurrentGameId() const { return m_CurrentGame; }
     void SetMySeat(std::int32_t seat) { m_MySeat = seat; }
-    // The per-frame step: the started games are polled again once the last poll was answered and the delay has
-    // passed.
+    // The per-frame step: the current seat's clock counts down by the frame; the started games are polled again
+    // once the last poll was answered and the delay has passed.
     void Update(std::chrono::steady_clock::time_point now = std::chrono::steady_clock::now());
     static constexpr std::chrono::seconds kWhatsNewPussycatDelay{5};
 

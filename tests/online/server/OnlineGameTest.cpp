@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "async.pb.h"
+#include "engine/core/Time.h"
+#include "flow/GameCreation.h"
 #include "flow/QV_GameInfo.h"
 #include "model/CorvaneNetSerializer.h"
 #include "model/GameActionEvent.h"
@@ -149,6 +151,30 @@ TEST(OnlineGame, ACallWithoutAnAnswerEndsWithATimeOutAndOneWithoutSignInAtOnce) 
     bridge.Games->GameForfeit(77, [&](GameWorkflow::Error error) { forfeit = error; });
     ASSERT_TRUE(forfeit.has_value());
     EXPECT_EQ(*forfeit, ErrorCode::WRONG_STATE);
+}
+
+TEST(OnlineGame, TheBridgesStepCountsTheCurrentSeatsClockDownAndPollsOnlyOnceAnswered) {
+    Bridge bridge;
+    GameSetup setup;
+    setup.Players = 2;
+    GameTables::SeatPlayers(bridge.Table, setup);
+    bridge.Table.SetCurrentPlayerLocalId(2);
+    bridge.Table.Players()[0]->Clock = Fennick::CorvaneModule::GameClock{5000};
+    bridge.Table.Players()[1]->Clock = Fennick::CorvaneModule::GameClock{5000};
+    engine::Time::BeginFrame(0.25);
+    bridge.Handler->Update();
+    EXPECT_EQ(bridge.Table.Players()[0]->Clock->remaining, 5000);
+    EXPECT_EQ(bridge.Table.Players()[1]->Clock->remaining, 4750);
+    engine::Time::BeginFrame(0);
+
+    bridge.Peer.ConfirmLogins(4242, "ada", 7);
+    bridge.Link.Connection().Connect();
+    ASSERT_TRUE(bridge.Link.PumpUntil([&] { return bridge.Link.Authenticated(); }));
+    ASSERT_TRUE(bridge.Peer.WaitFor([](const auto& received) { return CountOf(received, 511) == 1; }));
+    const auto later = std::chrono::steady_clock::now() + std::chrono::seconds(6);
+    bridge.Handler->Update(later);
+    bridge.Link.PumpFor(std::chrono::milliseconds(50));
+    EXPECT_EQ(CountOf(bridge.Peer.ReceivedPackets(), 511), 1) << "the first poll is not answered yet";
 }
 
 // The peer's game server, spoken to directly.
