@@ -2,6 +2,7 @@
 // shown with no network, refreshed when online; the grid and banner layouts; the interstitial's countdown; the
 // details pop-up opened from a tile and from the banner, with its back button and its zoom. With
 // $SOLWEND_SHOT_DIR set, pictures of the banner and the pop-ups are written there.
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <thread>
@@ -279,6 +280,38 @@ TEST_F(CrossPromoPopups, DetailsFromATileGoBackToTheGridAndZoomOneScreenshot)
     EXPECT_TRUE(interstitial->GetGameObject()->IsActiveInHierarchy());
     ASSERT_TRUE(Frames([&] { return GameDetailsPopup::Instance() == nullptr; }, 120));
     Shot("interstitial.png");
+
+    // Twenty seconds after it started, whatever the time its list took, it can be closed.
+    driver->StepSeconds(20.5);
+    EXPECT_TRUE(interstitial->skipButton->GetInteractable());
+    EXPECT_EQ(interstitial->textSkipButton->GetText(), "Close");
+    interstitial->skipButton->Press();
+    ASSERT_TRUE(Frames([&] { return InterstitialPopup::Instance() == nullptr; }, 120));
+}
+
+TEST_F(CrossPromoPopups, EveryTenthTitleClickOfTheMoreGamesPopupRaisesFindMe)
+{
+    struct Kept : CorvaneNet::Analytics::IAnalyticsService {
+        std::vector<std::string> Types;
+        void LogEvent(const std::string& type, const CorvaneNet::Analytics::AnalyticsProperties&) override
+        {
+            Types.push_back(type);
+        }
+        void UpdateUserProperties(const CorvaneNet::Analytics::AnalyticsProperties&) override {}
+        void SetUserId(const std::optional<std::string>&) override {}
+    };
+    auto kept = std::make_shared<Kept>();
+    analytics->SetAnalyticsService(kept);
+    MoreGamesPopup* more = MoreGamesPopup::InstantiateMoreGames();
+    driver->Step();  // it starts: CROSSPROMO_OPENED
+    auto findMe = [&] { return std::count(kept->Types.begin(), kept->Types.end(), std::string("FIND_ME")); };
+    for (int i = 0; i < 9; ++i) more->OnTitleButtonClicked();
+    EXPECT_EQ(findMe(), 0);
+    more->OnTitleButtonClicked();
+    EXPECT_EQ(findMe(), 1);
+    for (int i = 0; i < 10; ++i) more->OnTitleButtonClicked();
+    EXPECT_EQ(findMe(), 2);
+    EXPECT_EQ(kept->Types.front(), "CROSSPROMO_OPENED");
 }
 
 TEST_F(CrossPromoPopups, TheBannerOpensTheDetailsAndItsShopsAreCounted)
