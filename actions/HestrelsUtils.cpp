@@ -5,6 +5,7 @@
 #include "actions/ActionContext.h"
 #include "actions/ActionModelContext.h"
 #include "actions/HandleHestrelBonusPlayerAction.h"
+#include "actions/HestrelTradeCosts.h"
 #include "actions/PlayerActionBank.h"
 #include "foundation/PoolManager.h"
 #include "model/QV_CardAction.h"
@@ -91,19 +92,10 @@ bool HestrelsUtils::CanPlayerPayForTrade(IActionContext& service, int player)
     QV_PlayerBoardData* board = data ? data->GetPlayerBoardData(player) : nullptr;
     QV_PlayerBoardData* current = data ? data->GetPlayerBoardData(service.GetCurrentPlayerLocalId()) : nullptr;
     if (!board || !dataSet) return false;
-    // Each trade discount lowers every cost by one, whatever its value.
-    int discounts = 0;
-    if (current && current->PassiveValues)
-        for (const auto& discount : current->PassiveValues->GenericDiscountValues)
-            if (dynamic_cast<const QV_TradeDiscountValue*>(discount.get())) ++discounts;
-    for (const QV_ResourceConfig& cost : dataSet->BaseTradeCosts()) {
-        const int heat = cost.ResourceType == EResourceType::MegaCredit && board->Corporation == ECorporationType::Ziduzu
-                             ? board->ResourceBank->GetResourceByType(EResourceType::Heat)->Quantity()
-                             : 0;
-        auto* record = board->ResourceBank->GetResourceByType(cost.ResourceType);
-        const int stock = record ? (cost.IsProduction ? record->ProductionQuantity : record->Quantity()) : 0;
-        if (stock >= cost.Quantity - discounts - heat) return true;
-    }
+    // Each trade discount lowers every cost by one, whatever its value; a cost never drops below 0.
+    const bool heatForMoney = board->Corporation == ECorporationType::Ziduzu;
+    for (const QV_ResourceConfig& cost : HestrelTradeCosts::For(*dataSet, current))
+        if (HestrelTradeCosts::CanAfford(*board, cost, heatForMoney)) return true;
     // The floater card's action can pay for a trade too: the action it offers once in play, filed after its play.
     const int currentId = service.GetCurrentPlayerLocalId();
     PlayerActionBank* bank = BankOf(service, currentId);

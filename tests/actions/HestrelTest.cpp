@@ -4,6 +4,7 @@
 #include "actions/GameActionEventPlayer.h"
 #include "actions/HandleHestrelBonusPlayerAction.h"
 #include "actions/HestrelTilePlayerActions.h"
+#include "actions/HestrelTradeCosts.h"
 #include "actions/HestrelsUtils.h"
 #include "actions/ModifyResourceQuantityPlayerAction.h"
 #include "actions/TradeWithHestrelPlayerAction.h"
@@ -145,6 +146,30 @@ TEST_F(Hestrels, TradePaymentCountsDiscountsAndZiduzuHeat)
     EXPECT_FALSE(HestrelsUtils::CanPlayerPayForTrade(*context, 1));
     game->GetPlayerBoardData(1)->Corporation = ECorporationType::Ziduzu;
     EXPECT_TRUE(HestrelsUtils::CanPlayerPayForTrade(*context, 1));
+}
+
+TEST_F(Hestrels, TradeCostsTakeOneOffPerDiscountAndNeverGoBelowZero)
+{
+    data->m_BaseTradeCosts = {{EResourceType::MegaCredit, false, 9}, {EResourceType::Energy, false, 3}, {EResourceType::Titanium, false, 3}};
+    QV_PlayerBoardData* board = game->GetPlayerBoardData(1);
+    auto quantities = [&] {
+        std::vector<int> out;
+        for (const QV_ResourceConfig& cost : HestrelTradeCosts::For(*data, board)) out.push_back(cost.Quantity);
+        return out;
+    };
+    EXPECT_EQ(quantities(), (std::vector<int>{9, 3, 3}));
+    board->PassiveValues->GenericDiscountValues.push_back(std::make_shared<QV_TradeDiscountValue>(1));
+    EXPECT_EQ(quantities(), (std::vector<int>{8, 2, 2}));
+    for (int i = 0; i < 9; ++i) board->PassiveValues->GenericDiscountValues.push_back(std::make_shared<QV_TradeDiscountValue>(1));
+    EXPECT_EQ(quantities(), (std::vector<int>{0, 0, 0}));
+    // A cost of 0 is affordable with nothing; heat stands in for money only where it may.
+    Resource(1, EResourceType::Titanium).SetQuantityValue(0, false);
+    EXPECT_TRUE(HestrelTradeCosts::CanAfford(*board, HestrelTradeCosts::For(*data, board)[2], false));
+    Resource(1, EResourceType::MegaCredit).SetQuantityValue(5, false);
+    Resource(1, EResourceType::Heat).SetQuantityValue(4, false);
+    const QV_ResourceConfig nine{EResourceType::MegaCredit, false, 9};
+    EXPECT_FALSE(HestrelTradeCosts::CanAfford(*board, nine, false));
+    EXPECT_TRUE(HestrelTradeCosts::CanAfford(*board, nine, true));
 }
 
 TEST_F(Hestrels, RewardsOnCardsNeedACardThatHoldsThem)

@@ -31,6 +31,7 @@
 #include "model/QV_GameBoardData.h"
 #include "model/QV_GameData.h"
 #include "model/QV_PlayerResourceDataBank.h"
+#include "saves/LocalGameSave.h"
 #include "saves/SaveManager.h"
 #include "ui/board/HexagonalBoard.h"
 #include "ui/common/kit/PanelBonusTileToolTip.h"
@@ -172,6 +173,46 @@ protected:
         return -1;
     }
 
+    // A new game on the map; every slot of the rules board has its cell with its bonuses and location name.
+    void ExpectMapRenders(EBoardType map)
+    {
+        ASSERT_TRUE(ui->WaitUntil([] {
+            UI::UIManager* pages = UI::UIManager::Instance();
+            return pages && pages->IsPageInStack(EPage::MainMenuPage);
+        }, 900));
+        UI::PresenterBridge::SkipAnimationSetting = [](bool) { return true; };
+        auto* saves = Fennick::SaveModule::SaveGameManager::Instance();
+        Fennick::SaveModule::LocalGameSettings settings;
+        settings.GameSeed = 5;
+        settings.BoardType = map;
+        for (int seat = 1; seat <= 3; ++seat) {
+            Fennick::SaveModule::LocalGameSavePlayerInfo info;
+            info.PlayerLocalID = seat;
+            info.SetAgentType(seat == 1 ? Fennick::SaveModule::EAgentType::Human : Fennick::SaveModule::EAgentType::AI);
+            info.SetAILevel(seat == 1 ? EAILevel::None : EAILevel::Medium);
+            settings.Seats.push_back(info);
+        }
+        auto save = saves->CreateLocalGame(settings);
+        for (const auto& seat : settings.Seats) save->StartingPlayerOrder.push_back(seat.PlayerLocalID);
+        ASSERT_TRUE(save->Save());
+        ASSERT_TRUE(AppStartup::ResumeLatestLocalGame());
+        ASSERT_TRUE(WaitForMyAction());
+        ASSERT_EQ(Game()->GameInfo->BoardType, map);
+        ASSERT_TRUE(HexagonalBoard::Current() && HexagonalBoard::Current()->IsBuilt());
+        const QV_GameBoardData& rules = Rules();
+        ASSERT_EQ(HexagonalBoard::Current()->Grid().size(), rules.AllTileSlots().size());
+        for (const QV_GridSlotTileData* slot : rules.AllTileSlots()) {
+            const HexagonalBoardTile* tile = HexagonalBoard::Current()->Grid().at(slot->TileID());
+            const std::size_t bonuses = slot->HasPlacedTile() ? 0 : slot->Infos->Bonuses.size();
+            EXPECT_EQ(tile->PlacementBonusTiles().size(), bonuses) << slot->TileID();
+            EXPECT_EQ(tile->LocationText() != nullptr, slot->LocationName() != EGridTileLocationName::None) << slot->TileID();
+            const engine::Rect cell = dynamic_cast<engine::RectTransform*>(tile->GetTransform())->GetScreenRect();
+            EXPECT_GT(cell.width, 30.f) << slot->TileID();
+        }
+        ui->Wait(30);
+        ui->Screenshot((dataDir / ("map-" + std::to_string(static_cast<int>(map)) + ".png")).string());
+    }
+
     fs::path dataDir;
     std::unique_ptr<engine::HeadlessDriver> driver;
     std::unique_ptr<engine::UiDriver> ui;
@@ -268,5 +309,9 @@ TEST_F(BoardGameTest, TheHumanPlacesAGreeneryACityAndAnOceanByClickingHighlighte
     }
     ui->Screenshot((dataDir / "board.png").string());
 }
+
+// Each map of the content renders completely: one cell a slot with its bonuses and names, drawn mid-game.
+TEST_F(BoardGameTest, TheTolvaneMapRendersEachOfItsSlots) { ExpectMapRenders(EBoardType::Tolvane); }
+TEST_F(BoardGameTest, TheVantisMapRendersEachOfItsSlots) { ExpectMapRenders(EBoardType::Vantis); }
 
 }  // namespace

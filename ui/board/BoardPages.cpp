@@ -1,6 +1,9 @@
 #include "ui/board/BoardPages.h"
 
 #include "ui/board/BoardPresenter.h"
+#include "ui/board/hestrels/HestrelsBoardPage.h"
+#include "ui/board/hestrels/HestrelsBoardPresenter.h"
+#include "ui/board/hestrels/TradePaymentPage.h"
 #include "ui/board/results/ResultPage.h"
 #include "ui/common/PageRegistry.h"
 #include "ui/common/UIManager.h"
@@ -45,7 +48,19 @@ void RegisterBoardPages()
     results.InMenu = true;
     results.InGame = true;
     PageRegistry::Register(results);
+    PageRegistry::Entry hestrels;
+    hestrels.Page = EPage::HestrelsBoard;
+    hestrels.Builder = [](engine::Transform* parent) { return HestrelsBoardPage::Build(parent); };
+    hestrels.NeedsGame = true;
+    hestrels.InMenu = false;
+    hestrels.InGame = true;
+    PageRegistry::Register(hestrels);
+    PageRegistry::Entry payment = hestrels;
+    payment.Page = EPage::TradePaymentPage;
+    payment.Builder = [](engine::Transform* parent) { return TradePaymentPage::Build(parent); };
+    PageRegistry::Register(payment);
     BoardPresenter::Register();
+    HestrelsBoardPresenter::Register();
 }
 
 }  // namespace UI

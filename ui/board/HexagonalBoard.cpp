@@ -19,6 +19,9 @@
 #include "model/QV_GameDataSet.h"
 #include "model/QV_GlobalParameterGameData.h"
 #include "model/QV_PlayerBoardData.h"
+#include "app/LocalizationInterface.h"
+#include "ui/common/MultiTabPage.h"
+#include "ui/common/UIManager.h"
 #include "ui/common/kit/UIDataSets.h"
 
 namespace UI {
@@ -98,6 +101,20 @@ HexagonalBoard* HexagonalBoard::Create()
     board->m_TileContainer = engine::UiFactory::CreateRect("HexagonalBoardTileContainer", root->GetTransform());
     board->m_TileContainer->Stretch();
     OnBoardLayer(board->m_TileContainer->GetGameObject());
+    board->m_HestrelsButton = engine::UiFactory::CreateButton(root->GetTransform(), LocalizationInterface::GetLocalizedText("Hestrels/OpenBoard"));
+    board->m_HestrelsButton->GetGameObject()->SetName("HestrelsButton");
+    engine::UiFactory::Place(dynamic_cast<engine::RectTransform*>(board->m_HestrelsButton->GetTransform()), 118.f, 54.f, 120.f, 34.f);
+    // The button is interface: a press on it is no press on the board.
+    board->m_HestrelsButton->GetGameObject()->SetLayer(Fennick::InputModule::Layers::UI);
+    for (std::size_t i = 0; i < board->m_HestrelsButton->GetTransform()->GetChildCount(); ++i)
+        board->m_HestrelsButton->GetTransform()->GetChild(i)->GetGameObject()->SetLayer(Fennick::InputModule::Layers::UI);
+    board->m_HestrelsButton->OnClick().Subscribe([] {
+        QV_Game* game = RunningGame();
+        UIManager* pages = UIManager::Instance();
+        if (!game || !pages || !pages->IsLoaded(EPage::HestrelsBoard)) return;
+        pages->Push(EPage::HestrelsBoard, true, IntValuePageParameters::Create(game->GetCurrentPlayerLocalId()));
+    });
+    board->m_HestrelsButton->GetGameObject()->SetActive(false);
     board->m_Camera = root->AddComponent<PerspectiveCameraController>();
     board->m_Tooltips.Build(*board);
     s_Current = board;
@@ -160,6 +177,7 @@ engine::Task HexagonalBoard::Initialize(const QV_GameBoardData& board, std::func
         SetBackgroundMap(GameManager::Instance()->DataSet->GetBoardDataSet(game->GameInfo->BoardType));
     ShowPlacedTiles();
     LayoutTiles();
+    m_HestrelsButton->GetGameObject()->SetActive(game && game->GetSettings() && game->GetSettings()->UseHestrels());
     if (done) done();
 }
 

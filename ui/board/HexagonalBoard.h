@@ -13,6 +13,7 @@
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Task.h"
 #include "engine/ui/Graphics.h"
+#include "engine/ui/Selectable.h"
 #include "model/QV_GameBoardData.h"
 #include "ui/board/BoardTooltips.h"
 #include "ui/board/HexagonalBoardTile.h"
@@ -39,6 +40,8 @@ public:
 
     std::map<int, HexagonalBoardTile*>& Grid() { return m_Grid; }
     PerspectiveCameraController* CameraController() const { return m_Camera; }
+    // Opens the Hestrel board for the seat whose turn it is (shown in games with the Hestrel tiles).
+    engine::Button* HestrelsButton() const { return m_HestrelsButton; }
     BoardTooltips& Tooltips() { return m_Tooltips; }
     VisualTileController* TileEffects() const { return m_VisualTileController; }
     engine::Image* Planet() const { return m_Planet; }
@@ -96,6 +99,7 @@ private:
     VisualTileController* m_VisualTileController = nullptr;
     engine::Image* m_Planet = nullptr;
     engine::Image* m_Stars = nullptr;
+    engine::Button* m_HestrelsButton = nullptr;
     engine::Color m_Ground;
     PerspectiveCameraController* m_Camera = nullptr;
     bool m_IsInitialized = false;

@@ -1,0 +1,115 @@
+#include "ui/board/hestrels/FleetsTileUI.h"
+
+#include "actions/HestrelTradeCosts.h"
+#include "actions/HestrelsUtils.h"
+#include "app/AudioInterface.h"
+#include "engine/core/GameObject.h"
+#include "flow/QV_Game.h"
+#include "flow/QV_GameInfo.h"
+#include "model/QV_GameData.h"
+#include "model/QV_GameDataSet.h"
+#include "model/QV_PlayerBoardData.h"
+#include "ui/board/hestrels/HestrelWidgets.h"
+#include "ui/common/kit/Icons.h"
+#include "ui/common/kit/UIDataSets.h"
+
+namespace UI {
+
+using namespace HestrelWidgets;
+
+FleetsTileUI* FleetsTileUI::Build(engine::Transform* parent, float x, float y)
+{
+    engine::Image* panel = Panel(parent, "FleetsTile", "Surface/PanelLight", x, y, 236.f, 310.f, 10.f);
+    panel->outlineColor = UIDataSets::Color("Hestrel/Trade");
+    panel->outlineWidth = 2.f;
+    auto* tile = panel->GetGameObject()->AddComponent<FleetsTileUI>();
+    Icon(panel->GetTransform(), "Icon", Icons::TradeFleetIcon, 8.f, 8.f, 30.f);
+    Label(panel->GetTransform(), "Title", Text("Hestrels/FleetsTitle"), 15, 44.f, 8.f, 184.f, 30.f)->fontStyle = engine::Text::FontStyle::Bold;
+    tile->m_FleetsArea = Place(panel->GetTransform(), "Fleets", 8.f, 44.f, 220.f, 190.f);
+    Label(panel->GetTransform(), "CostTitle", Text("Hestrels/TradeCost"), 13, 8.f, 238.f, 220.f, 22.f);
+    tile->m_CostsArea = Place(panel->GetTransform(), "Costs", 8.f, 262.f, 220.f, 40.f);
+    return tile;
+}
+
+void FleetsTileUI::ResetInstance()
+{
+    for (engine::GameObject* object : m_Created) engine::Object::Destroy(object);
+    m_Created.clear();
+    m_Fleets.clear();
+    m_ShownCosts.clear();
+}
+
+void FleetsTileUI::Init(bool clickableFleets, const HestrelsBoardPageParameters& parameters, QV_Game* game)
+{
+    ResetInstance();
+    m_Game = game;
+    if (!game || !game->GameData || !game->GameInfo) return;
+    const int me = game->GetMyPlayerLocalId();
+    const bool myTurn = game->GameInfo->IsItMyTurn();
+    const bool canPay = myTurn && HestrelsUtils::CanPlayerPayForTrade(*game, me);
+    float row = 0.f;
+    for (const auto& [id, board] : game->GameData->PlayerBoardData) {
+        if (!board) continue;
+        const PlayerColorDefinition* colour = UIDataSets::Colors().GetPlayerColorDefinition(board->PlayerColor);
+        bool firstReady = true;
+        for (std::size_t i = 0; i < board->m_TradeFleetsAvailable.size(); ++i) {
+            Fleet fleet;
+            fleet.PlayerId = id;
+            fleet.IndexForCurrentPlayer = static_cast<int>(i);
+            fleet.Clickable = clickableFleets && myTurn;
+            if (!board->m_TradeFleetsAvailable[i]) {
+                fleet.State = EState::Disabled;
+            } else if (id == me && firstReady && canPay &&
+                       (parameters.BoardMode == EHestrelsBoardMode::DisplayOnly || parameters.BoardMode == EHestrelsBoardMode::TradeWithHestrel)) {
+                fleet.State = parameters.BoardMode == EHestrelsBoardMode::DisplayOnly ? EState::Ready : EState::Engaged;
+                firstReady = false;
+            }
+            const float x = 4.f + 44.f * static_cast<float>(i);
+            engine::Button* button = Button(m_FleetsArea, "Fleet_" + std::to_string(id) + "_" + std::to_string(i), "", x, row, 40.f, 40.f);
+            if (auto* label = button->GetGameObject()->GetComponentInChildren<engine::Text>()) label->GetGameObject()->SetActive(false);
+            auto* background = button->GetGameObject()->GetComponent<engine::Image>();
+            background->color = UIDataSets::Color(fleet.State == EState::Ready || fleet.State == EState::Engaged ? "Highlight" : "Surface/Row");
+            engine::Image* ship = Icon(button->GetTransform(), "Ship", Icons::TradeFleetIcon, 4.f, 4.f, 32.f);
+            if (fleet.State == EState::Disabled) ship->color = engine::Color::White().WithAlpha(0.25f);
+            else if (colour) ship->color = colour->MainColor;
+            Icon(button->GetTransform(), "Marker", Icons::Name(board->PlayerColor), 24.f, 24.f, 14.f);
+            button->SetInteractable(fleet.Clickable && id == me && fleet.State != EState::Disabled);
+            const std::size_t index = m_Fleets.size();
+            button->OnClick().Subscribe([this, index] { OnFleetClicked(index); });
+            fleet.Button = button;
+            m_Created.push_back(button->GetGameObject());
+            m_Fleets.push_back(fleet);
+        }
+        row += 46.f;
+    }
+    // The one cost rule of the rules' check: each base cost minus the discounts, never below 0.
+    const QV_GameDataSet* dataSet = game->GetGameDataSet();
+    if (!dataSet) return;
+    float x = 0.f;
+    for (const QV_ResourceConfig& cost : HestrelTradeCosts::For(*dataSet, game->GameData->GetPlayerBoardData(parameters.PlayerID))) {
+        if (!m_ShownCosts.empty()) {
+            engine::Text* orLabel = Label(m_CostsArea, "Or", Text("Hestrels/Or"), 13, x, 6.f, 24.f, 28.f, engine::TextAnchor::MiddleCenter);
+            m_Created.push_back(orLabel->GetGameObject()->GetParent());
+            x += 26.f;
+        }
+        engine::Image* icon = Icon(m_CostsArea, "CostIcon", Icons::Name(cost.ResourceType), x, 6.f, 26.f);
+        engine::Text* amount = Label(m_CostsArea, "CostAmount", std::to_string(cost.Quantity), 15, x + 28.f, 6.f, 26.f, 28.f);
+        m_Created.push_back(icon->GetGameObject());
+        m_Created.push_back(amount->GetGameObject()->GetParent());
+        m_ShownCosts.push_back(cost.Quantity);
+        x += 56.f;
+    }
+}
+
+void FleetsTileUI::OnFleetClicked(std::size_t index)
+{
+    if (index >= m_Fleets.size() || !m_Game || !m_Game->GameInfo) return;
+    Fleet& fleet = m_Fleets[index];
+    if (fleet.PlayerId != m_Game->GetCurrentPlayerLocalId() || fleet.State == EState::Disabled) return;
+    fleet.State = EState::Engaged;
+    if (!HestrelsUtils::CanPlayerPayForTrade(*m_Game, fleet.PlayerId)) return;
+    AudioInterface::PlaySound("SFX_SELECT_CARD");
+    HestrelsUtils::StartTradeBoardFlow(*m_Game, fleet.PlayerId, false, nullptr, false);
+}
+
+}  // namespace UI

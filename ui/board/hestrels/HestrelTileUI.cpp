@@ -1,0 +1,186 @@
+#include "ui/board/hestrels/HestrelTileUI.h"
+
+#include <algorithm>
+
+#include "actions/HestrelsUtils.h"
+#include "app/AudioInterface.h"
+#include "engine/core/GameObject.h"
+#include "flow/QV_Game.h"
+#include "foundation/EnumInfo.h"
+#include "foundation/Format.h"
+#include "model/QV_CardAction.h"
+#include "model/QV_CardDataSet.h"
+#include "model/QV_GameData.h"
+#include "model/QV_PlayerBoardData.h"
+#include "ui/board/hestrels/HestrelWidgets.h"
+#include "ui/common/kit/Icons.h"
+#include "ui/common/kit/UIDataSets.h"
+
+namespace UI {
+
+using namespace HestrelWidgets;
+
+namespace {
+const PlayerColorDefinition* SeatColour(QV_Game* game, int player)
+{
+    const QV_PlayerBoardData* board = game && game->GameData ? game->GameData->GetPlayerBoardData(player) : nullptr;
+    return UIDataSets::Colors().GetPlayerColorDefinition(board ? board->PlayerColor : EPlayerColor::None);
+}
+EPlayerColor SeatOf(QV_Game* game, int player)
+{
+    const QV_PlayerBoardData* board = game && game->GameData ? game->GameData->GetPlayerBoardData(player) : nullptr;
+    return board ? board->PlayerColor : EPlayerColor::None;
+}
+}  // namespace
+
+HestrelTileUI* HestrelTileUI::Build(engine::Transform* parent, float x, float y)
+{
+    engine::Image* panel = Panel(parent, "HestrelTile", "Surface/PanelLight", x, y, Width, Height, 10.f);
+    auto* tile = panel->GetGameObject()->AddComponent<HestrelTileUI>();
+    engine::Transform* t = panel->GetTransform();
+    tile->m_IconImage = Icon(t, "Icon", "", 8.f, 8.f, 34.f);
+    tile->m_Name = Label(t, "Name", "", 15, 48.f, 8.f, Width - 96.f, 34.f);
+    tile->m_Name->fontStyle = engine::Text::FontStyle::Bold;
+    // The track: seven places, the first three also build places.
+    for (int level = 0; level <= QV_HestrelsTile::MAX_LEVEL; ++level) {
+        engine::Image* slot = Panel(t, "TrackSlot_" + std::to_string(level + 1), "Surface/Row", 8.f + 31.f * static_cast<float>(level), 50.f,
+                                    28.f, 28.f, 5.f);
+        Label(slot->GetTransform(), "Number", std::to_string(level + 1), 13, 0.f, 0.f, 28.f, 28.f, engine::TextAnchor::MiddleCenter);
+        tile->m_TrackSlots.push_back(slot);
+        if (level < 3) {
+            engine::Image* marker = Icon(t, "Marker_" + std::to_string(level + 1), "", 10.f + 31.f * static_cast<float>(level), 80.f, 24.f);
+            marker->GetGameObject()->SetActive(false);
+            tile->m_Markers.push_back(marker);
+        }
+    }
+    tile->m_Fleet = Icon(t, "Fleet", Icons::TradeFleetIcon, Width - 40.f, 8.f, 32.f);
+    tile->m_Fleet->GetGameObject()->SetActive(false);
+    tile->m_Income = Label(t, "Income", "", 13, 100.f, 80.f, Width - 140.f, 26.f, engine::TextAnchor::MiddleRight);
+    tile->m_IncomeIcon = Icon(t, "IncomeIcon", "", Width - 36.f, 80.f, 26.f);
+    tile->UseButton = Button(t, "UseButton", "", 8.f, 112.f, 130.f, 30.f);
+    tile->LowerButton = Button(t, "LowerButton", "\u2212", 146.f, 112.f, 36.f, 30.f);
+    tile->RaiseButton = Button(t, "RaiseButton", "+", 190.f, 112.f, 36.f, 30.f);
+    tile->UseButton->OnClick().Subscribe([tile] {
+        if (!tile->m_Usable || !tile->m_Parameters) return;
+        AudioInterface::PlaySound("SFX_SELECT_CARD");
+        if (tile->m_Parameters->BoardMode == EHestrelsBoardMode::SelectNewHestrels) {
+            if (tile->m_SelectedHandler) tile->m_SelectedHandler(tile->m_Type);
+        } else if (tile->m_Used) {
+            const int raise = tile->m_Parameters->BoardMode == EHestrelsBoardMode::TradeWithHestrel ? tile->m_Parameters->Value : 0;
+            tile->m_Used(tile->m_Type, raise);
+        }
+    });
+    auto step = [tile](int delta) {
+        if (!tile->m_Parameters) return;
+        tile->m_Parameters->Value = std::clamp(tile->m_Parameters->Value + delta, 0, tile->m_MaxRaise);
+        tile->Refresh();
+    };
+    tile->RaiseButton->OnClick().Subscribe([step] { step(1); });
+    tile->LowerButton->OnClick().Subscribe([step] { step(-1); });
+    return tile;
+}
+
+void HestrelTileUI::Initialize(const QV_HestrelsTile& tile, HestrelsBoardPageParameters& parameters, QV_Game* game, Used used, Selected selected)
+{
+    m_Tile = &tile;
+    m_Type = tile.HestrelTileType();
+    m_Parameters = &parameters;
+    m_Game = game;
+    m_Used = std::move(used);
+    m_SelectedHandler = std::move(selected);
+    m_Selected = false;
+    GetGameObject()->SetName("HestrelTile_" + std::string(Orvo::EnumInfo<EHestrelType>::GetName(m_Type)));
+    const QV_HestrelsTileData* definition = game ? HestrelsUtils::GetDefinition(*game, m_Type) : nullptr;
+    m_Name->SetText(definition ? definition->GetLocalizedName(false) : Orvo::EnumInfo<EHestrelType>::GetName(m_Type));
+    m_IconImage->sprite = Icons::Sprite(Icons::Name(m_Type));
+    if (auto* panel = GetGameObject()->GetComponent<engine::Image>()) {
+        panel->outlineColor = UIDataSets::Color("Hestrel/" + std::string(Orvo::EnumInfo<EHestrelType>::GetName(m_Type)));
+        panel->outlineWidth = 2.f;
+    }
+    // The raise a trade may take: what the player's cards allow, within the track.
+    m_MaxRaise = parameters.BoardMode == EHestrelsBoardMode::TradeWithHestrel
+                     ? std::max(0, std::min(parameters.Value, QV_HestrelsTile::MAX_LEVEL - tile.CurrentLevel()))
+                     : 0;
+    m_Usable = DecideUsable();
+    const char* key = parameters.BoardMode == EHestrelsBoardMode::TradeWithHestrel     ? "Hestrels/Trade"
+                      : parameters.BoardMode == EHestrelsBoardMode::BuildHestrel       ? "Hestrels/Build"
+                      : parameters.BoardMode == EHestrelsBoardMode::ModifyTradeLevel   ? "Hestrels/MoveTrack"
+                      : parameters.BoardMode == EHestrelsBoardMode::SelectNewHestrels  ? "Hestrels/Select"
+                                                                                        : "";
+    if (auto* label = UseButton->GetGameObject()->GetComponentInChildren<engine::Text>()) label->SetText(*key ? Text(key) : "");
+    UseButton->GetGameObject()->SetActive(parameters.IsPickMode());
+    UseButton->SetInteractable(m_Usable);
+    const bool raises = m_MaxRaise > 0 && m_Usable;
+    RaiseButton->GetGameObject()->SetActive(raises);
+    LowerButton->GetGameObject()->SetActive(raises);
+    Refresh();
+}
+
+bool HestrelTileUI::DecideUsable() const
+{
+    if (!m_Tile || !m_Parameters || !m_Game) return false;
+    const int player = m_Parameters->PlayerID;
+    switch (m_Parameters->BoardMode) {
+    case EHestrelsBoardMode::TradeWithHestrel:
+        return HestrelsUtils::CanPlayerTradeWithHestrel(*m_Game, *m_Tile, player, m_Parameters->BoolValue);
+    case EHestrelsBoardMode::BuildHestrel: return HestrelsUtils::CanPlayerBuildHestrel(*m_Game, *m_Tile, player, m_Parameters->BoolValue);
+    case EHestrelsBoardMode::ModifyTradeLevel:
+    {
+        QV_GameModelContext context(*m_Game);
+        return m_Type != m_Parameters->ExcludedHestrel && m_Tile->CanChangeLevelBy(m_Parameters->Value, player, context);
+    }
+    case EHestrelsBoardMode::SelectNewHestrels: return true;
+    default: return false;
+    }
+}
+
+int HestrelTileUI::ShownLevel() const
+{
+    if (!m_Tile) return 0;
+    const int raise = m_Parameters && m_Parameters->BoardMode == EHestrelsBoardMode::TradeWithHestrel && m_Usable
+                          ? std::min(m_Parameters->Value, m_MaxRaise)
+                          : 0;
+    return std::clamp(m_Tile->CurrentLevel() + raise, 0, QV_HestrelsTile::MAX_LEVEL);
+}
+
+void HestrelTileUI::Refresh()
+{
+    if (!m_Tile) return;
+    const int level = ShownLevel();
+    for (int i = 0; i < static_cast<int>(m_TrackSlots.size()); ++i)
+        m_TrackSlots[static_cast<std::size_t>(i)]->color =
+            UIDataSets::Color(i == level ? "Accent" : i == m_Tile->CurrentLevel() ? "Accent/Dark" : "Surface/Row");
+    const std::vector<int>& owners = m_Tile->PlayerIDsHestrels();
+    for (std::size_t i = 0; i < m_Markers.size(); ++i) {
+        const bool built = i < owners.size();
+        m_Markers[i]->GetGameObject()->SetActive(built);
+        if (built) m_Markers[i]->sprite = Icons::Sprite(Icons::Name(SeatOf(m_Game, owners[i])));
+    }
+    const int trading = m_Tile->PlayerTrading();
+    m_Fleet->GetGameObject()->SetActive(trading > 0);
+    if (const PlayerColorDefinition* colour = trading > 0 ? SeatColour(m_Game, trading) : nullptr) m_Fleet->color = colour->MainColor;
+    std::string income, icon;
+    if (QV_CardAction* action = m_Game ? HestrelsUtils::GetTradeActionOfHestrel(*m_Game, m_Type, level - m_Tile->CurrentLevel()) : nullptr) {
+        if (auto* resource = dynamic_cast<ModifyResourceQuantityAction*>(action)) {
+            income = Orvo::Format(Text("Hestrels/TradeIncome"), resource->Parameters.Value, "");
+            icon = Icons::Name(resource->Parameters.ResourceType);
+        } else if (auto* draw = dynamic_cast<DrawCardAction*>(action)) {
+            income = Orvo::Format(Text("Hestrels/TradeIncome"), draw->Value, "");
+            icon = Icons::Name(EResourceType::CardDraw);
+        }
+    }
+    m_Income->SetText(income);
+    m_IncomeIcon->sprite = icon.empty() ? nullptr : Icons::Sprite(icon);
+    if (auto* panel = GetGameObject()->GetComponent<engine::Image>())
+        panel->color = UIDataSets::Color(m_Selected ? "Accent/Dark" : "Surface/PanelLight");
+}
+
+void HestrelTileUI::SetButtonSelection(bool selected)
+{
+    m_Selected = selected;
+    Refresh();
+}
+
+void HestrelTileUI::SetSelectable(bool interactable) { UseButton->SetInteractable(interactable && m_Usable); }
+
+}  // namespace UI

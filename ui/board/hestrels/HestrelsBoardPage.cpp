@@ -1,0 +1,243 @@
+#include "ui/board/hestrels/HestrelsBoardPage.h"
+
+#include <algorithm>
+
+#include "actions/PlayerActionBank.h"
+#include "actions/TradeWithHestrelPlayerAction.h"
+#include "app/AudioInterface.h"
+#include "engine/core/GameObject.h"
+#include "flow/GameManager.h"
+#include "flow/QV_Game.h"
+#include "flow/QV_GameInfo.h"
+#include "flow/QV_HumanAgent.h"
+#include "flow/QV_Player.h"
+#include "foundation/Format.h"
+#include "foundation/Log.h"
+#include "model/QV_CardDataSet.h"
+#include "model/QV_GameData.h"
+#include "model/QV_GameDataSet.h"
+#include "model/QV_PlayerBoardData.h"
+#include "ui/board/hestrels/HestrelWidgets.h"
+#include "ui/common/GenericPopup.h"
+#include "ui/common/MultiTabPage.h"
+#include "ui/common/PageView.h"
+#include "ui/common/UIManager.h"
+#include "ui/common/kit/UIDataSets.h"
+
+namespace UI {
+
+using namespace HestrelWidgets;
+
+namespace {
+QV_Game* RunningGame() { return GameManager::Instance() ? GameManager::Instance()->Game() : nullptr; }
+}  // namespace
+
+HestrelsBoardPage* HestrelsBoardPage::Build(engine::Transform* parent)
+{
+    auto* page = PageView::CreatePage<HestrelsBoardPage>(parent, "HestrelsBoard");
+    page->PageEnumValue = EPage::HestrelsBoard;
+    PageView::Backdrop(page->GetTransform(), "Backdrop")->color = UIDataSets::Color("Surface/Overlay");
+    engine::Image* window = Panel(page->GetTransform(), "Window", "Surface/Panel", 40.f, 30.f, 1200.f, 660.f, 12.f);
+    page->m_WindowTransform = window->GetRectTransform();
+    engine::Transform* w = window->GetTransform();
+    page->m_TitleText = Label(w, "Title", Text("Hestrels/BoardTitle"), PageView::TitleSize, 20.f, 12.f, 900.f, 32.f);
+    page->m_TitleText->fontStyle = engine::Text::FontStyle::Bold;
+    page->m_DescriptionText = Label(w, "Description", "", PageView::BodySize, 20.f, 46.f, 900.f, 26.f);
+    page->m_CloseButton = Button(w, "CloseButton", "\u2715", 1148.f, 12.f, 36.f, 36.f);
+    page->m_CloseButton->OnClick().Subscribe([page] { page->OnCloseButtonClick(); });
+    page->m_ConfirmButton = Button(w, "ConfirmButton", Text("Hestrels/Confirm"), 940.f, 600.f, 160.f, 40.f);
+    page->m_ConfirmButton->OnClick().Subscribe([page] { page->OnConfirmButtonClicked(); });
+    page->m_TilesArea = Place(w, "Tiles", 20.f, 84.f, 940.f, 560.f);
+    page->m_FleetsTile = FleetsTileUI::Build(w, 950.f, 84.f);
+    return page;
+}
+
+bool HestrelsBoardPage::CanConfirmSelection() const
+{
+    return m_Shown && static_cast<int>(m_SelectedHestrelType.size()) == m_Shown->AmountTilesToSelect;
+}
+
+int HestrelsBoardPage::GetSortingOrder(int stackPosition) const
+{
+    UIManager* pages = UIManager::Instance();
+    const int n = pages ? static_cast<int>(pages->GetStack().size()) : 0;
+    const bool top = pages && n > 0 && pages->GetLastPageInStack() == EPage::HestrelsBoard;
+    return std::min(std::max(2 * stackPosition, top ? n + 1 : 0), UIManager::MAX_SORTING_ORDER);
+}
+
+void HestrelsBoardPage::InitializePage()
+{
+    PageBase::InitializePage();
+    AudioInterface::PlaySound("SFX_INGAME_CARDOPEN");
+    m_Game = RunningGame();
+    m_Shown = Parameters();
+    if (!m_Shown) {
+        // A board opened for a seat (a number parameter) shows that seat; anything else the first seat.
+        const auto* seat = dynamic_cast<IntValuePageParameters*>(Orvo::UIPageBase::Parameters());
+        if (!seat)
+            Orvo::Log::Warning("Parameters were null at initialize in HestrelsBoardPage, Creating default parameters with Player 1",
+                               Orvo::LogTags::UI);
+        m_Fallback.Reset();
+        m_Fallback.PlayerID = seat && seat->Value > 0 ? seat->Value : 1;
+        m_Shown = &m_Fallback;
+    }
+    PreventBackButtonTransition = m_Shown->PreventBackButtonTransition;
+    BuildTiles();
+    const EHestrelsBoardMode mode = m_Shown->BoardMode;
+    m_ConfirmButton->GetGameObject()->SetActive(mode == EHestrelsBoardMode::SelectNewHestrels && m_Shown->AmountTilesToSelect > 1);
+    m_ConfirmButton->SetInteractable(CanConfirmSelection());
+    m_CloseButton->GetGameObject()->SetActive(!PreventBackButtonTransition);
+    m_FleetsTile->GetGameObject()->SetActive(mode != EHestrelsBoardMode::BuildHestrel && mode != EHestrelsBoardMode::SelectNewHestrels);
+    m_FleetsTile->Init(mode == EHestrelsBoardMode::DisplayOnly, *m_Shown, m_Game);
+    std::string title = Text("Hestrels/BoardTitle"), description;
+    switch (mode) {
+    case EHestrelsBoardMode::TradeWithHestrel: description = Text("Hestrels/PickTrade"); break;
+    case EHestrelsBoardMode::BuildHestrel:
+        title = Text("Hestrels/BuildTitle");
+        description = Text("Hestrels/PickBuild");
+        break;
+    case EHestrelsBoardMode::ModifyTradeLevel: description = Orvo::Format(Text("Hestrels/PickTrack"), m_Shown->Value); break;
+    case EHestrelsBoardMode::SelectNewHestrels:
+        title = Text(m_Shown->IsZozuzu ? "Hestrels/ZozuzuTitle" : "Hestrels/SelectTitle");
+        description = Orvo::Format(Text("Hestrels/PickNew"), m_Shown->AmountTilesToSelect);
+        break;
+    case EHestrelsBoardMode::DisplayOnly: description = Text("Hestrels/Display"); break;
+    default: break;
+    }
+    m_TitleText->SetText(title);
+    m_DescriptionText->SetText(description);
+}
+
+void HestrelsBoardPage::BuildTiles()
+{
+    ReleaseTiles();
+    std::vector<const QV_HestrelsTile*> records;
+    if (m_Shown->HasHestrelsToDisplay) {
+        const QV_GameDataSet* dataSet = m_Game ? m_Game->GetGameDataSet() : nullptr;
+        for (EHestrelType type : m_Shown->HestrelsToDisplay) {
+            m_PreviewTiles.push_back(std::make_shared<QV_HestrelsTile>(type, dataSet ? dataSet->HestrelsBaseLevel() : 0));
+            records.push_back(m_PreviewTiles.back().get());
+        }
+    } else if (m_Game && m_Game->GameData && m_Game->GameData->HestrelsTiles) {
+        for (const auto& tile : *m_Game->GameData->HestrelsTiles) records.push_back(tile.get());
+    }
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const float x = static_cast<float>(i % 4) * (HestrelTileUI::Width + 0.f);
+        const float y = static_cast<float>(i / 4) * (HestrelTileUI::Height + 8.f);
+        HestrelTileUI* widget = HestrelTileUI::Build(m_TilesArea, x - static_cast<float>(i % 4) * 2.f, y);
+        widget->Initialize(*records[i], *m_Shown, m_Game, [this](EHestrelType tile, int raise) { OnHestrelUsed(tile, raise); },
+                           [this](EHestrelType tile) { OnHestrelTileClickedSelected(tile); });
+        m_Tiles.push_back(widget);
+    }
+}
+
+void HestrelsBoardPage::ReleaseTiles()
+{
+    for (HestrelTileUI* tile : m_Tiles) engine::Object::Destroy(tile->GetGameObject());
+    m_Tiles.clear();
+    m_PreviewTiles.clear();
+}
+
+void HestrelsBoardPage::RefreshTiles()
+{
+    if (!m_Shown) return;
+    BuildTiles();
+    m_FleetsTile->Init(m_Shown->BoardMode == EHestrelsBoardMode::DisplayOnly, *m_Shown, m_Game);
+}
+
+void HestrelsBoardPage::ResetPage()
+{
+    m_FleetsTile->ResetInstance();
+    ReleaseTiles();
+    m_SelectedHestrelType.clear();
+    m_FleetTrade = nullptr;
+    PageBase::ResetPage();
+}
+
+void HestrelsBoardPage::OnHestrelUsed(EHestrelType tile, int raise)
+{
+    if (!m_Shown) return;
+    if (m_Shown->OnSelectionDone) {
+        auto done = m_Shown->OnSelectionDone;
+        done({tile}, raise);
+        return;
+    }
+    if (m_Shown->BoardMode != EHestrelsBoardMode::TradeWithHestrel || !m_Game || !m_Game->GameData) return;
+    // A trade started from a fleet tap: the seat's own trade action takes the target and asks for the payment.
+    QV_PlayerBoardData* board = m_Game->GameData->GetPlayerBoardData(m_Game->GetCurrentPlayerLocalId());
+    auto* bank = board ? dynamic_cast<PlayerActionBank*>(board->PlayerActionBank.get()) : nullptr;
+    m_FleetTrade = bank ? bank->GetSpecificPlayerAction<TradeWithHestrelPlayerAction>() : nullptr;
+    if (m_FleetTrade) m_FleetTrade->OnHestrelSelected({tile}, raise);
+}
+
+void HestrelsBoardPage::OnTradePaymentDone()
+{
+    TradeWithHestrelPlayerAction* action = m_FleetTrade;
+    m_FleetTrade = nullptr;
+    QV_Player* seat = m_Game && m_Game->GameInfo ? m_Game->GameInfo->GetPlayerWithLocalId(m_Game->GetCurrentPlayerLocalId()) : nullptr;
+    QV_HumanAgent* agent = nullptr;
+    if (action && seat && seat->TryGetAgentAsHuman(agent) && agent) agent->HandlePlayTradeAction(action, true, false);
+}
+
+void HestrelsBoardPage::OnHestrelTileClickedSelected(EHestrelType tile)
+{
+    if (!m_Shown) return;
+    if (m_Shown->AmountTilesToSelect == 1) {
+        m_SelectedHestrelType = {tile};
+        OnConfirmButtonClicked();
+        return;
+    }
+    auto it = std::find(m_SelectedHestrelType.begin(), m_SelectedHestrelType.end(), tile);
+    if (it != m_SelectedHestrelType.end()) m_SelectedHestrelType.erase(it);
+    else m_SelectedHestrelType.push_back(tile);
+    const bool room = static_cast<int>(m_SelectedHestrelType.size()) < m_Shown->AmountTilesToSelect;
+    for (HestrelTileUI* widget : m_Tiles) {
+        const bool selected = std::find(m_SelectedHestrelType.begin(), m_SelectedHestrelType.end(), widget->Type()) != m_SelectedHestrelType.end();
+        widget->SetButtonSelection(selected);
+        if (!selected) widget->SetSelectable(room);
+    }
+    m_ConfirmButton->SetInteractable(CanConfirmSelection());
+}
+
+void HestrelsBoardPage::OnConfirmButtonClicked()
+{
+    if (!CanConfirmSelection() || !m_Shown) return;
+    auto confirm = [this] {
+        if (m_Shown && m_Shown->OnSelectionDone) {
+            auto done = m_Shown->OnSelectionDone;
+            done(m_SelectedHestrelType, m_Shown->Value);
+        }
+    };
+    if (m_Game && m_Game->GetCurrentPhase() == EPhase::PlayerSetup) {
+        confirm();
+        return;
+    }
+    GenericPopupInfo info;
+    info.YesButtonCallback = confirm;
+    GenericPopup::Show(EGenericPopupPreset::YesNo, "Hestrels/ConfirmSelectTitle", "Hestrels/ConfirmSelectText", info);
+}
+
+void HestrelsBoardPage::OnCloseButtonClick()
+{
+    if (PreventBackButtonTransition) return;
+    if (m_Shown && m_Shown->BoardMode == EHestrelsBoardMode::TradeWithHestrel && !m_Shown->OnSelectionDone) {
+        // A trade started from a fleet and given up: back on the plain board.
+        const int player = m_Shown->PlayerID;
+        const bool prevent = m_Shown->PreventBackButtonTransition;
+        AudioInterface::PlaySound("SFX_INGAME_POPUP_CLOSE");
+        if (UIManager* pages = UIManager::Instance())
+            pages->PushOrUpdateParameters(EPage::HestrelsBoard, HestrelsBoardPageParameters::CreateForDisplayOnly(player, prevent));
+        return;
+    }
+    AudioInterface::PlaySound("SFX_INGAME_CARDCLOSE");
+    if (UIManager* pages = UIManager::Instance()) pages->Pop(EPage::HestrelsBoard);
+}
+
+bool HestrelsBoardPage::OnBackButtonClick()
+{
+    if (PreventBackButtonTransition) return false;
+    OnCloseButtonClick();
+    return true;
+}
+
+}  // namespace UI

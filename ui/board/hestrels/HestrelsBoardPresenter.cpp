@@ -1,0 +1,188 @@
+#include "ui/board/hestrels/HestrelsBoardPresenter.h"
+
+#include "app/ApplicationManager.h"
+#include "app/AudioInterface.h"
+#include "engine/ui/Tween.h"
+#include "ui/board/hestrels/HestrelsBoardPage.h"
+#include "ui/board/hestrels/HestrelsBoardPageParameters.h"
+#include "ui/board/hestrels/TradePaymentPage.h"
+#include "ui/common/PresenterBridge.h"
+#include "ui/common/UIManager.h"
+
+namespace UI {
+
+namespace {
+HestrelsBoardPage* BoardPage()
+{
+    UIManager* pages = UIManager::Instance();
+    return pages ? dynamic_cast<HestrelsBoardPage*>(pages->GetPage(EPage::HestrelsBoard)) : nullptr;
+}
+}  // namespace
+
+HestrelsBoardPresenter& HestrelsBoardPresenter::Instance()
+{
+    static HestrelsBoardPresenter s_Presenter;
+    return s_Presenter;
+}
+
+void HestrelsBoardPresenter::Register() { PresenterBridge::RegisterView<IHestrelsBoardPage>(&Instance()); }
+
+HestrelsBoardPage* HestrelsBoardPresenter::Show(HestrelsBoardPageParameters* parameters)
+{
+    UIManager* pages = UIManager::Instance();
+    if (!pages || !pages->IsLoaded(EPage::HestrelsBoard)) return nullptr;
+    return dynamic_cast<HestrelsBoardPage*>(pages->PushOrUpdateParameters(EPage::HestrelsBoard, parameters));
+}
+
+void HestrelsBoardPresenter::FinishAfterShowing(std::function<void()> finished)
+{
+    // An earlier animation still waiting ends now: each finish step runs once.
+    if (m_Finish && m_FinishDone && !*m_FinishDone) {
+        *m_FinishDone = true;
+        auto earlier = std::move(*m_Finish);
+        m_Finish.reset();
+        if (earlier) earlier();
+    }
+    m_Finish = std::make_shared<std::function<void()>>(std::move(finished));
+    m_FinishDone = std::make_shared<bool>(false);
+    auto finish = m_Finish;
+    auto done = m_FinishDone;
+    const float timeOut = ApplicationManager::FeedbackDurationScaler(TimeOutSeconds);
+    // The time-out: however the showing goes, the rules go on.
+    engine::TweenManager::To<float>([] { return 0.f; }, [](float) {}, 1.f, timeOut)
+        .OnComplete([this, finish, done] {
+            if (*done) return;
+            *done = true;
+            if (m_Finish == finish) m_Finish.reset();
+            if (UIManager* pages = UIManager::Instance(); pages && pages->IsPageInStack(EPage::HestrelsBoard)) pages->Pop(EPage::HestrelsBoard);
+            if (*finish) (*finish)();
+        });
+    RestartShowing();
+}
+
+void HestrelsBoardPresenter::RestartShowing()
+{
+    if (!m_Finish) return;
+    const int showing = ++m_Showing;
+    auto finish = m_Finish;
+    auto done = m_FinishDone;
+    engine::TweenManager::To<float>([] { return 0.f; }, [](float) {}, 1.f, ApplicationManager::FeedbackDurationScaler(ShowSeconds))
+        .OnComplete([this, showing, finish, done] {
+            if (*done || showing != m_Showing) return;
+            *done = true;
+            if (m_Finish == finish) m_Finish.reset();
+            if (UIManager* pages = UIManager::Instance(); pages && pages->IsPageInStack(EPage::HestrelsBoard)) {
+                pages->Pop(EPage::HestrelsBoard);
+                AudioInterface::PlaySound("SFX_INGAME_CARDCLOSE");
+            }
+            if (*finish) (*finish)();
+        });
+}
+
+void HestrelsBoardPresenter::ShowTradeSelection(int player, bool alreadyPaid, int maxExtraSteps, Selection onSelected, bool blockBack)
+{
+    Show(HestrelsBoardPageParameters::CreateForTradeWithHestrel(player, std::move(onSelected), alreadyPaid, maxExtraSteps, blockBack));
+}
+
+void HestrelsBoardPresenter::ShowTradePayment(const GameActionEventPtr& tradeEvent, std::function<void()> paid)
+{
+    UIManager* pages = UIManager::Instance();
+    HestrelsBoardPage* board = BoardPage();
+    // A trade started from a fleet: once paid, the seat's agent plays it.
+    const bool fromFleet = board && pages && pages->IsPageInStack(EPage::HestrelsBoard) &&
+                           board->Shown().BoardMode == EHestrelsBoardMode::TradeWithHestrel && !board->Shown().OnSelectionDone;
+    auto done = [paid = std::move(paid), fromFleet] {
+        if (paid) paid();
+        if (fromFleet)
+            if (HestrelsBoardPage* page = BoardPage()) page->OnTradePaymentDone();
+    };
+    if (!pages || !pages->IsLoaded(EPage::TradePaymentPage)) {
+        done();
+        return;
+    }
+    pages->Push(EPage::TradePaymentPage, true, TradePaymentPage::InitParam::Create(tradeEvent, std::move(done)));
+}
+
+void HestrelsBoardPresenter::ShowNewHestrelsSelection(int player, const std::vector<EHestrelType>& types, int count, Selection onSelected)
+{
+    Show(HestrelsBoardPageParameters::CreateForSelectNewHestrels(player, types, count, true, std::move(onSelected)));
+}
+
+void HestrelsBoardPresenter::ShowTradeLevelSelection(int player, int value, EHestrelType excluded, Selection onSelected)
+{
+    Show(HestrelsBoardPageParameters::CreateForModifyTradeLevel(player, value, excluded, std::move(onSelected)));
+}
+
+void HestrelsBoardPresenter::ShowTradeAnimation(int player, EHestrelType tile, std::function<void()> finished)
+{
+    if (!Show(HestrelsBoardPageParameters::CreateToAnimateTrade(player, tile, nullptr))) {
+        if (finished) finished();
+        return;
+    }
+    AudioInterface::PlaySound("SFX_MOVE_FLEET");
+    FinishAfterShowing(std::move(finished));
+}
+
+void HestrelsBoardPresenter::ShowAnimationOnly(int player, std::function<void()> finished)
+{
+    if (!Show(HestrelsBoardPageParameters::CreateForAnimateOnly(player, nullptr))) {
+        if (finished) finished();
+        return;
+    }
+    FinishAfterShowing(std::move(finished));
+}
+
+void HestrelsBoardPresenter::AddNewHestrel(EHestrelType)
+{
+    // The draw adds its tiles one after another on one showing: the board shows them all, then finishes once.
+    if (HestrelsBoardPage* page = BoardPage()) page->RefreshTiles();
+    RestartShowing();
+}
+
+void HestrelsBoardPresenter::StartTradeLevelIncrease(EHestrelType, int, int)
+{
+    if (HestrelsBoardPage* page = BoardPage()) page->RefreshTiles();
+    RestartShowing();
+}
+
+void HestrelsBoardPresenter::ShowNewTradeFleet(int player, int fleetIndex, std::function<void()> finished)
+{
+    if (!Show(HestrelsBoardPageParameters::CreateToAddNewFleet(player, fleetIndex, nullptr))) {
+        if (finished) finished();
+        return;
+    }
+    AudioInterface::PlaySound("SFX_INGAME_GPINCREASE");
+    FinishAfterShowing(std::move(finished));
+}
+
+void HestrelsBoardPresenter::PopZoomedHestrels()
+{
+    if (UIManager* pages = UIManager::Instance(); pages && pages->IsPageInStack(EPage::ZoomedHestrelsPage)) pages->Pop(EPage::ZoomedHestrelsPage);
+}
+
+void HestrelsBoardPresenter::PopHestrelsBoard()
+{
+    if (UIManager* pages = UIManager::Instance(); pages && pages->IsPageInStack(EPage::HestrelsBoard)) pages->Pop(EPage::HestrelsBoard);
+}
+
+bool HestrelsBoardPresenter::ShowBuildSelection(int player, bool bypassSingleHestrelLimit, Selection onSelected)
+{
+    return Show(HestrelsBoardPageParameters::CreateForBuildHestrel(player, bypassSingleHestrelLimit, std::move(onSelected))) != nullptr;
+}
+
+void HestrelsBoardPresenter::BuildHestrelOnTile(EHestrelType, int player, std::function<void()> finished)
+{
+    if (!Show(HestrelsBoardPageParameters::CreateForAnimateOnly(player, nullptr))) {
+        if (finished) finished();
+        return;
+    }
+    AudioInterface::PlaySound("SFX_BUILD_HESTREL");
+    FinishAfterShowing(std::move(finished));
+}
+
+void HestrelsBoardPresenter::ShowDisplayOnly(int player, bool preventBack)
+{
+    Show(HestrelsBoardPageParameters::CreateForDisplayOnly(player, preventBack));
+}
+
+}  // namespace UI

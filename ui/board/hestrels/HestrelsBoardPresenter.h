@@ -1,0 +1,55 @@
+// The Hestrel pages as the rules ask for them: each request pushes the board page in the matching mode (or the
+// payment page), and every animation request ends with its finish step once, after a short showing and at the
+// latest after a time-out, also when there is nothing to animate, so the rules flow never stalls.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "actions/HestrelsUtils.h"
+
+namespace UI {
+
+class HestrelsBoardPage;
+
+class HestrelsBoardPresenter : public IHestrelsBoardPage {
+public:
+    static HestrelsBoardPresenter& Instance();
+    static void Register();
+
+    // How long an animation shows before its finish step (scaled by the animation speed), and the longest it may
+    // take however it goes.
+    float ShowSeconds = 1.f;
+    float TimeOutSeconds = 4.f;
+
+    void ShowTradeSelection(int player, bool alreadyPaid, int maxExtraSteps, Selection onSelected, bool blockBack) override;
+    void ShowTradePayment(const GameActionEventPtr& tradeEvent, std::function<void()> paid) override;
+    void ShowNewHestrelsSelection(int player, const std::vector<EHestrelType>& types, int count, Selection onSelected) override;
+    void ShowTradeLevelSelection(int player, int value, EHestrelType excluded, Selection onSelected) override;
+    void ShowTradeAnimation(int player, EHestrelType tile, std::function<void()> finished) override;
+    void ShowAnimationOnly(int player, std::function<void()> finished) override;
+    void AddNewHestrel(EHestrelType tile) override;
+    void StartTradeLevelIncrease(EHestrelType tile, int value, int player) override;
+    void ShowNewTradeFleet(int player, int fleetIndex, std::function<void()> finished) override;
+    void PopZoomedHestrels() override;
+    void PopHestrelsBoard() override;
+    bool ShowBuildSelection(int player, bool bypassSingleHestrelLimit, Selection onSelected) override;
+    void BuildHestrelOnTile(EHestrelType tile, int player, std::function<void()> finished) override;
+    void ShowDisplayOnly(int player, bool preventBack) override;
+
+    // Whether an animation's finish step is still to run.
+    bool IsAnimating() const { return static_cast<bool>(m_Finish); }
+
+private:
+    HestrelsBoardPresenter() = default;
+    HestrelsBoardPage* Show(class HestrelsBoardPageParameters* parameters);
+    // Runs finished once after the showing (restarted by each further change on the same animation).
+    void FinishAfterShowing(std::function<void()> finished);
+    void RestartShowing();
+
+    std::shared_ptr<std::function<void()>> m_Finish;
+    std::shared_ptr<bool> m_FinishDone;
+    int m_Showing = 0;
+};
+
+}  // namespace UI
