@@ -429,7 +429,9 @@ TEST(ContentWorld, EveryWorldKeyHasAnEnglishText) {
                             "Board/sp_buffergas_title", "Board/sp_air_scrapping_title", "Board/sp_hestrel_title",
                             "Tooltip/Temperature_title", "Tooltip/Oxygen_title", "Tooltip/Oceans_title",
                             "Tooltip/Drovia_scale_title", "Board/drovia_scale_description", "Tooltip/Volcano",
-                            "Tooltip/Map", "Log/Milestone", "Log/Award", "Log/StandardProject", "Log/Trade",
+                            "Tooltip/Map", "Log/Milestone", "Log/Award", "Log/StandardProject", "Log/Trade", "Log/Card",
+                            "Log/BlueCard", "Log/GreenCard", "Log/RedCard", "Log/PinkCard", "Log/BlueAction",
+                            "Log/CorporationAction",
                             "EndGame/CalloutImmediate", "Tooltip/RuleType_standard", "Tooltip/RuleType_corporate"})
         ExpectText(key);
     for (const auto& tile : root.HestrelsTiles->Cards) {
