@@ -4,6 +4,8 @@
 // interface and a drag over the board place nothing.
 #include <gtest/gtest.h>
 
+#include "tests/main/RunningGameFixture.h"
+
 #include <SDL.h>
 #include <filesystem>
 #include <memory>
@@ -48,50 +50,13 @@ namespace fs = std::filesystem;
 using UI::HexagonalBoard;
 using UI::HexagonalBoardTile;
 
-class BoardGameTest : public ::testing::Test {
+class BoardGameTest : public RunningGameFixture {
 protected:
-    void SetUp() override
-    {
-        dataDir = fs::temp_directory_path() / ("solwend-board-" + std::to_string(::getpid()) + "-" +
-                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dataDir);
-        fs::create_directories(dataDir);
-        ::setenv("SOLWEND_DATA_DIR", dataDir.c_str(), 1);
-        Fennick::SaveModule::SaveManager::ForgetHeldFiles();
-        engine::Input::Reset();
-        Orvo::ThreadManager::Initialize();
-        driver = std::make_unique<engine::HeadlessDriver>();
-        ASSERT_TRUE(engine::StartOffscreenPresentation(1280, 720));
-        engine::AudioController::Initialize(std::make_unique<engine::NullAudioDevice>());
-        Orvo::RegisterFoundationTypes();
-        UI::GenericPopup::ClearQueue();
-        AppStartup::RegisterAll();
-        engine::SceneManager::RegisterScene("Boot", AppStartup::BuildBootScene);
-        engine::SceneManager::LoadScene("Boot");
-        ui = std::make_unique<engine::UiDriver>([this] { driver->Step(); });
-    }
-    void TearDown() override
-    {
-        if (QV_Game* game = Game(); game && game->GameFlow) game->GameFlow->Stop();
-        ui.reset();
-        UI::PresenterBridge::Uninstall();
-        engine::TweenManager::KillAll();
-        engine::Display::Close();
-        driver.reset();
-        engine::AudioController::Shutdown();
-        engine::Input::Reset();
-        Fennick::SaveModule::SaveManager::ForgetHeldFiles();
-        ::unsetenv("SOLWEND_DATA_DIR");
-        if (!std::getenv("SOLWEND_KEEP_TEST_DATA")) fs::remove_all(dataDir);
-    }
+    BoardGameTest() : RunningGameFixture("solwend-board") {}
 
     void StartGame(int seats, int seed)
     {
-        ASSERT_TRUE(ui->WaitUntil([] {
-            UI::UIManager* pages = UI::UIManager::Instance();
-            return pages && pages->IsPageInStack(EPage::MainMenuPage);
-        }, 900));
-        UI::PresenterBridge::SkipAnimationSetting = [](bool) { return true; };
+        WaitForMainMenu();
         std::string error;
         ASSERT_TRUE(AppStartup::CreateNewLocalGame(seats, seed, error)) << error;
         ASSERT_TRUE(AppStartup::ResumeLatestLocalGame());
@@ -99,33 +64,7 @@ protected:
         ASSERT_NE(HexagonalBoard::Current(), nullptr);
         ASSERT_TRUE(HexagonalBoard::Current()->IsBuilt());
     }
-    static QV_Game* Game() { return GameManager::Instance() ? GameManager::Instance()->Game() : nullptr; }
-    static QV_PlayerBoardData* Me() { return Game() ? Game()->GameData->GetPlayerBoardData(1) : nullptr; }
-    static QV_Player* MySeat() { return Game() ? Game()->GameInfo->GetPlayerWithLocalId(1) : nullptr; }
     static QV_GameBoardData& Rules() { return *Game()->GameData->BoardData; }
-    bool WaitForMyAction(int frames = 6000)
-    {
-        return ui->WaitUntil([] {
-            UI::HUDPage* hud = UI::HUDPage::Current();
-            QV_Player* me = MySeat();
-            UI::HUD_PlayerTab* tab = hud && hud->PlayerTabs() ? hud->PlayerTabs()->GetHudPlayer(1) : nullptr;
-            return tab && me && tab->EndTurnPanel()->IsEnabled() && hud->HasFunctionalitiesEnabled() &&
-                   Game()->GetCurrentPlayerLocalId() == 1 &&
-                   me->NbActionsLeft() > 0 && !Game()->GameFlow->IsPaused;
-        }, frames);
-    }
-    bool Click(const std::string& target)
-    {
-        const bool done = ui->WaitFor(target, 240) && ui->Click(target);
-        EXPECT_TRUE(done) << target << ": " << ui->LastError();
-        ui->Wait(3);
-        return done;
-    }
-    static void Give(EResourceType type, int quantity)
-    {
-        (*Me()->ResourceBank)[type]->SetQuantityValue(quantity, true);
-        if (auto* bank = dynamic_cast<PlayerActionBank*>(Me()->PlayerActionBank.get())) bank->ResetAllActionCachedValues();
-    }
     static std::set<int> Highlighted()
     {
         std::set<int> ids;
@@ -213,9 +152,6 @@ protected:
         ui->Screenshot((dataDir / ("map-" + std::to_string(static_cast<int>(map)) + ".png")).string());
     }
 
-    fs::path dataDir;
-    std::unique_ptr<engine::HeadlessDriver> driver;
-    std::unique_ptr<engine::UiDriver> ui;
 };
 
 TEST_F(BoardGameTest, TheHumanPlacesAGreeneryACityAndAnOceanByClickingHighlightedCells)
