@@ -11,6 +11,7 @@
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
+#include "engine/render/MaskCompositor.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TtfFontMetrics.h"
 #include "engine/ui/InputField.h"
@@ -29,6 +30,7 @@ struct DisplayState {
     std::function<void(DrawList&)> world, overlay;
     DrawList last;
     DrawList previous;            // the frame before, for damage rectangles
+    MaskCompositor masks;
     std::uint64_t previousContent = 0;
     bool havePrevious = false;
     long repaintedPixels = 0;
@@ -119,6 +121,7 @@ void Display::ResizeOffscreen(int width, int height) {
 void Display::Close() {
     DisplayState& d = D();
     d.renderer.reset();
+    d.masks = MaskCompositor{};
     if (d.sdlRenderer) SDL_DestroyRenderer(d.sdlRenderer);
     d.sdlRenderer = nullptr;
     if (d.surface) SDL_FreeSurface(d.surface);
@@ -240,6 +243,7 @@ void Display::RenderFrame() {
     if (d.world) d.world(d.last);
     UiSystem::BuildDrawList(d.last);
     if (d.overlay) d.overlay(d.last);
+    d.masks.Compose(*d.renderer, MaskLayers::Frame(), Screen::Width(), Screen::Height());
     // Offscreen the surface keeps the last frame, so only what changed is drawn again; a window's back
     // buffer holds nothing to trust after a present.
     std::optional<Rect> damage;

@@ -285,6 +285,22 @@ bool Renderer::RenderInto(const std::string& id, const DrawList& list, Color cle
     return true;
 }
 
+bool Renderer::ReadTargetPixels(const std::string& id, const Rect& area, std::vector<std::uint8_t>& rgba) {
+    if (!m_Targets.count(id)) return false;
+    SDL_Rect r{static_cast<int>(area.x), static_cast<int>(area.y), static_cast<int>(area.width),
+               static_cast<int>(area.height)};
+    Vector2 size = m_SpriteSizes[id];
+    if (r.x < 0 || r.y < 0 || r.w <= 0 || r.h <= 0 || r.x + r.w > size.x || r.y + r.h > size.y) return false;
+    rgba.resize(static_cast<std::size_t>(r.w) * r.h * 4);
+    SDL_Texture* previous = SDL_GetRenderTarget(m_Renderer);
+    SDL_SetRenderTarget(m_Renderer, m_Sprites[id]);
+    bool ok = SDL_RenderReadPixels(m_Renderer, &r, SDL_PIXELFORMAT_RGBA32, rgba.data(), r.w * 4) == 0;
+    SDL_SetRenderTarget(m_Renderer, previous);
+    ApplyClip();
+    if (!ok) Debug::LogWarning(Concat("Render: cannot read render target ", id, ": ", SDL_GetError()));
+    return ok;
+}
+
 // "svg:NAME" draws the named picture rasterised at the size it is drawn, cached per size.
 SDL_Texture* Renderer::SvgSprite(const std::string& id, const Rect& dst, Vector2& size) {
     if (m_SvgRevision != SvgLibrary::Revision()) {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "engine/ui/DrawList.h"
 
@@ -51,6 +52,9 @@ public:
     bool CreateRenderTarget(const std::string& id, int width, int height);
     // Draws commands into a render target, cleared first; false when id is no render target.
     bool RenderInto(const std::string& id, const DrawList& list, Color clear = Color::Clear());
+    // Reads the RGBA pixels of an area of a render target (width * 4 bytes a row); false when id is no
+    // render target or the area does not fit in it.
+    bool ReadTargetPixels(const std::string& id, const Rect& area, std::vector<std::uint8_t>& rgba);
     // SVG icons rasterised so far (one per picture and pixel size).
     int RasterisedIconCount() const { return m_RasterisedIcons; }
     bool HasSprite(const std::string& id) const;

@@ -18,6 +18,7 @@
 #include "engine/ui/RectTransformPositionToggler.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/ScrollSnap.h"
+#include "engine/ui/ShapeMask.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/TextCycle.h"
 #include "engine/ui/UiActionComponents.h"
@@ -38,6 +39,7 @@ void RegisterUiTypes() {
     TypeRegistry::RegisterComponent<Text>("UI.Text");
     TypeRegistry::RegisterComponent<Mask>("UI.Mask");
     TypeRegistry::RegisterComponent<RectMask2D>("UI.RectMask2D");
+    TypeRegistry::RegisterComponent<ShapeMask>("UI.ShapeMask");
     TypeRegistry::RegisterComponent<Button>("UI.Button");
     TypeRegistry::RegisterComponent<Toggle>("UI.Toggle");
     TypeRegistry::RegisterComponent<ToggleGroup>("UI.ToggleGroup");

@@ -11,7 +11,9 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphics.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/MaskLayers.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/ShapeMask.h"
 #include "engine/ui/Tween.h"
 
 namespace engine {
@@ -94,6 +96,7 @@ struct Node {
     bool cullChildren = false;   // content of a scroll view: children outside the viewport are skipped
     Mask* mask = nullptr;
     bool rectMask = false;
+    ShapeMask* shapeMask = nullptr;
     int groupsBegin = 0, groupsEnd = 0;
     int graphicsBegin = 0, graphicsEnd = 0;
 };
@@ -152,6 +155,7 @@ void Flatten(Snapshot& s, GameObject& o, bool underCanvas) {
         if (auto* g = dynamic_cast<Graphic*>(c)) s.graphics.push_back(g);
         if (auto* m = dynamic_cast<Mask*>(c); m && !n.mask) n.mask = m;
         if (dynamic_cast<RectMask2D*>(c)) n.rectMask = true;
+        if (auto* m = dynamic_cast<ShapeMask*>(c); m && !n.shapeMask) n.shapeMask = m;
         if (dynamic_cast<GraphicRaycaster*>(c)) n.raycaster = true;
         if (auto* sc = dynamic_cast<CanvasScaler*>(c)) s.scalers.push_back(sc);
         if (auto* sr = dynamic_cast<ScrollRect*>(c))
@@ -253,22 +257,38 @@ struct Walker {
         } else {
             s.placed = false;
         }
-        bool masked = n.mask || n.rectMask;
-        bool showGraphic = !n.mask || n.mask->showMaskGraphic;
+        bool masked = n.mask || n.rectMask || n.shapeMask;
+        bool showGraphic = (!n.mask || n.mask->showMaskGraphic) && (!n.shapeMask || n.shapeMask->showMaskGraphic);
+        bool onScreen = !s.clipped || s.clip.Overlaps(screen);
+        // A shaped mask: its graphics give the shape (drawn at full alpha so that only the shape counts),
+        // its children are drawn into the layer.
+        DrawList shape, content;
+        bool layer = n.shapeMask && list && onScreen;
         for (int i = n.graphicsBegin; i < n.graphicsEnd; ++i) {
             Graphic* g = snap->graphics[i];
             UiDrawItem item{g, s.canvas, screen, s.clip, s.clipped, showGraphic, s.blocks, s.raycastable, s.alpha, s.scale};
             if (out) out->push_back(item);
-            if (list && showGraphic && s.alpha > 0.f && (!s.clipped || s.clip.Overlaps(screen)))
-                g->Populate(DrawContext{list, screen, s.scale, s.alpha});
+            if (list && showGraphic && s.alpha > 0.f && onScreen) g->Populate(DrawContext{list, screen, s.scale, s.alpha});
+            if (layer) g->Populate(DrawContext{&shape, screen, s.scale, 1.f});
         }
         if (masked) {
             s.clip = s.clipped ? s.clip.Intersect(screen) : screen;
             s.clipped = true;
-            if (list) list->PushClip(s.clip);
         }
-        for (int c = index + 1; c < n.end; c = snap->nodes[c].end) Walk(c, s, false, n.cullChildren);
+        DrawList* parentList = list;
+        if (layer) list = &content;
+        if (masked && list) list->PushClip(s.clip);
+        if (!n.shapeMask || layer || !list)
+            for (int c = index + 1; c < n.end; c = snap->nodes[c].end) Walk(c, s, false, n.cullChildren);
         if (masked && list) list->PopClip();
+        list = parentList;
+        if (layer && !content.Commands().empty() && !shape.Commands().empty()) {
+            if (MaskLayer* l = MaskLayers::Add(s.clip)) {
+                l->content = std::move(content);
+                l->shape = std::move(shape);
+                list->Sprite(l->sprite, l->bounds, Color::White());
+            }
+        }
         // A turned object turns what it and its children drew about its pivot.
         if (turn != 0.f && list) list->Rotate(firstCommand, turn, pivotOnScreen);
     }
@@ -347,6 +367,7 @@ void UiSystem::CollectGraphics(std::vector<UiDrawItem>& out) {
 
 void UiSystem::BuildDrawList(DrawList& list) {
     Snapshot& s = Current();
+    MaskLayers::BeginFrame();
     s.items.clear();
     Walker w;
     w.snap = &s;
