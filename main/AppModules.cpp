@@ -57,6 +57,12 @@ engine::Task LocalizationModule::Initialize()
     LocalizationInterface::Init(Settings);
 }
 
+engine::Task CorvaneModule::Initialize()
+{
+    co_await engine::WaitForFrame();
+    if (CorvaneManagerPrefab) CorvaneManagerPrefab(_ParentObject->GetTransform());
+}
+
 engine::Task VersionModule::Initialize()
 {
     // The version manager reads this record for the whole run, while the launcher drops its modules when it

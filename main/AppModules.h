@@ -106,6 +106,18 @@ protected:
     engine::Task Initialize() override;
 };
 
+// Starts the online layer: one frame into its start it builds the online manager's template under its holder,
+// which carries the online-layer root.
+class CorvaneModule : public BaseModule {
+public:
+    CorvaneModule() { TypeName = "CorvaneModule"; }
+    std::function<void(engine::Transform* parent)> CorvaneManagerPrefab;
+    std::string GetModuleDescription() const override { return "Manages all Corvane stuff. ServerScalable and RestApi"; }
+
+protected:
+    engine::Task Initialize() override;
+};
+
 class CardsModule : public BaseModule {
 public:
     CardsModule() { TypeName = "CardsModule"; }

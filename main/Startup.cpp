@@ -11,6 +11,7 @@
 #include "online/services/NetworkParameters.h"
 #include "online/services/OAuthGate.h"
 #include "app/ApplicationManager.h"
+#include "app/CoreApplication.h"
 #include "app/BoardTouchRelay.h"
 #include "app/InputManager.h"
 #include "app/LocalPlatform.h"
@@ -315,6 +316,10 @@ void BuildBootScene(engine::Scene)
     input->SingletonInstance = BuildInputManager<Fennick::InputModule::MouseAndTouchInputManager>;
     input->TouchInputManager = BuildInputManager<Fennick::InputModule::TouchInputManager>;
     input->MouseInputManager = BuildInputManager<Fennick::InputModule::MouseInputManager>;
+    auto corvane = std::make_shared<Fennick::App::CorvaneModule>();
+    corvane->CorvaneManagerPrefab = [](engine::Transform* parent) {
+        engine::GameObject::Create("CorvaneManager", parent)->AddComponent<CorvaneNet::Foundation::CoreApplication>();
+    };
     auto cards = std::make_shared<Fennick::App::CardsModule>();
     cards->SingletonInstance = CardsTemplate::Build;
     auto achievements = std::make_shared<Fennick::App::AchievementModule>();
@@ -323,7 +328,7 @@ void BuildBootScene(engine::Scene)
     version->SingletonInstance = [](engine::Transform* parent) {
         engine::GameObject::Create("VersionManager", parent)->AddComponent<Fennick::VersionModule::VersionManager>();
     };
-    launcher->Config.Modules = {save, localization, input, audio, cards, version, achievements, debug};
+    launcher->Config.Modules = {save, localization, corvane, input, audio, cards, version, achievements, debug};
 }
 
 }  // namespace AppStartup

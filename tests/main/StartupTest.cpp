@@ -27,6 +27,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/ui/Tween.h"
 #include "engine/ui/UiSystem.h"
+#include "app/CoreApplication.h"
 #include "foundation/FoundationTypes.h"
 #include "foundation/ThreadManager.h"
 #include "flow/GameManager.h"
@@ -146,6 +147,12 @@ TEST_F(StartupTest, SplashThenMainMenuWithTheStartUpLinesInOrder)
     EXPECT_EQ(stored["Settings"]["Language"], "English");
     EXPECT_TRUE(UI::UIManager::Instance()->IsPageVisible(EPage::MainMenuPage));
     EXPECT_EQ(engine::SceneManager::GetSceneByName("Boot").IsValid(), false);
+    // The online module started the online-layer root among the modules, and it lives on.
+    const std::size_t root = IndexOf("Initialization SDK Version : {\"SDK Version\":\"5.2.0\"}");
+    EXPECT_LT(root, IndexOf("Finished AppLauncher"));
+    EXPECT_GT(root, IndexOf("Game version"));
+    ASSERT_TRUE(CorvaneNet::Foundation::CoreApplication::HasInstance());
+    EXPECT_EQ(CorvaneNet::Foundation::CoreApplication::Instance()->GetGameObject()->GetName(), "CorvaneManager");
 }
 
 TEST_F(StartupTest, OptionChangesAreStoredAppliedAndKeptOnTheNextStart)

@@ -1,0 +1,128 @@
+#include "app/CoreApplication.h"
+
+#include "app/KeyValueStore.h"
+#include "engine/core/GameObject.h"
+#include "foundation/Log.h"
+
+namespace CorvaneNet::Foundation {
+namespace {
+
+const char* const kSdkVersion = "{\"SDK Version\":\"5.2.0\"}";
+
+}  // namespace
+
+std::atomic<CoreApplication*> CoreApplication::s_Instance{nullptr};
+bool CoreApplication::s_IsQuitting = false;
+std::mutex CoreApplication::s_HeldMutex;
+std::vector<std::shared_ptr<engine::Task>> CoreApplication::s_Held;
+
+CoreApplication::CoreApplication() : _mainThread(std::this_thread::get_id()) {}
+
+CoreApplication::~CoreApplication() {
+    CoreApplication* self = this;
+    s_Instance.compare_exchange_strong(self, nullptr);
+}
+
+CoreApplication* CoreApplication::Instance() {
+    if (!HasInstance()) {
+        Orvo::Log::Error("Missing CoreApplication Instance");
+        return nullptr;
+    }
+    return s_Instance.load();
+}
+
+bool CoreApplication::HasInstance() {
+    CoreApplication* root = s_Instance.load();
+    return root && root->IsAlive();
+}
+
+bool CoreApplication::IsMainThreadWithInstance() {
+    CoreApplication* root = s_Instance.load();
+    return root && root->IsMainThread() && root->IsAlive();
+}
+
+void CoreApplication::ExecuteCoroutine(engine::Task routine, bool preferablyOnMainThread) {
+    (void)preferablyOnMainThread;
+    if (IsMainThreadWithInstance()) {
+        s_Instance.load()->StartCoroutine(std::move(routine));
+        return;
+    }
+    auto held = std::make_shared<engine::Task>(std::move(routine));
+    // Another thread: the routine starts on the main thread at the queue's next drain. The root is read
+    // there, not here.
+    if (s_Instance.load() && EventManager::QueueOnInstance([held] {
+            if (HasInstance()) s_Instance.load()->StartCoroutine(std::move(*held));
+            else {
+                std::lock_guard<std::mutex> lock(s_HeldMutex);
+                s_Held.push_back(held);
+            }
+        }))
+        return;
+    std::lock_guard<std::mutex> lock(s_HeldMutex);
+    s_Held.push_back(std::move(held));
+}
+
+std::size_t CoreApplication::HeldRoutineCount() {
+    std::lock_guard<std::mutex> lock(s_HeldMutex);
+    return s_Held.size();
+}
+
+NotificationCenter& CoreApplication::GetNotificationCenter() {
+    if (!m_NotificationCenter) m_NotificationCenter = std::make_unique<NotificationCenter>();
+    return *m_NotificationCenter;
+}
+
+void CoreApplication::Awake() {
+    // Under a holder the root lives as long as the holder does.
+    if (!GetGameObject()->GetParent()) engine::Object::DontDestroyOnLoad(GetGameObject());
+    if (!HasInstance()) {
+        Initialize();
+        return;
+    }
+    if (s_Instance.load() != this) engine::Object::Destroy(GetGameObject());
+}
+
+void CoreApplication::Initialize() {
+    Orvo::Log::Info(std::string("Initialization SDK Version : ") + kSdkVersion, Orvo::GameLogTags::CoreApplication);
+    s_Instance = this;
+    s_IsQuitting = false;
+    // The main-thread call queue and the key-value store, unless another part of the application made them.
+    if (!EventManager::Instance()) {
+        m_EventManager = std::make_unique<EventManager>();
+        m_EventManager->AttachToFrameLoop();
+    }
+    if (!KeyValueStore::Instance()) KeyValueStore::SetInstance(std::make_unique<PlayerPrefsKeyValueStore>());
+    m_Preferences = std::make_unique<Preferences>();
+    Orvo::Log::Debug(std::string("Initialized ") + kSdkVersion);
+}
+
+void CoreApplication::Start() {
+    _mainThread = std::this_thread::get_id();
+    StartHeld();
+}
+
+void CoreApplication::StartHeld() {
+    std::vector<std::shared_ptr<engine::Task>> held;
+    {
+        std::lock_guard<std::mutex> lock(s_HeldMutex);
+        held.swap(s_Held);
+    }
+    for (auto& task : held) StartCoroutine(std::move(*task));
+}
+
+void CoreApplication::Update() {
+    if (s_Instance.load() != this) return;
+    StartHeld();
+    m_Preferences->UpdateAspect();
+    m_Preferences->UpdateInterfaceOrientation();
+}
+
+void CoreApplication::OnDestroy() {
+    if (s_Instance.load() != this) return;
+    if (m_EventManager) m_EventManager->DetachFromFrameLoop();
+    s_Instance = nullptr;
+}
+
+void CoreApplication::OnApplicationQuit() { s_IsQuitting = true; }
+
+}  // namespace CorvaneNet::Foundation
