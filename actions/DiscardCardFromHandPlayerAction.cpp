@@ -4,7 +4,9 @@
 
 #include "actions/ActionContext.h"
 #include "actions/ActionModelContext.h"
+#include "actions/ActionViews.h"
 #include "actions/CardPlayerAction.h"
+#include "actions/ICardActionViews.h"
 #include "foundation/Format.h"
 #include "foundation/Log.h"
 #include "foundation/PoolManager.h"
@@ -81,8 +83,16 @@ bool DiscardCardFromHandPlayerAction::AskUserForInput(PlayerActionCallback callb
         OnCardsSelected({});
         return true;
     }
-    // The pick pop-up is not reachable from here: the AI's choice stands in.
-    return false;
+    ICardActionViews* views = ViewsOf(m_Service).CardActionViews;
+    if (!views) return false;
+    SetEndOfPlayCallback(std::move(callback));
+    if (!views->RequestCardsToDiscard(OwnerPlayerID(), m_CardId, CandidateCards(), m_AmountToDiscard, m_ForcedDiscard,
+                                      [this](const std::vector<int>& cards) { OnCardsSelected(cards); })) {
+        // No page after all: the callback goes back unused and the AI's choice stands in.
+        SetEndOfPlayCallback(nullptr);
+        return false;
+    }
+    return true;
 }
 
 void DiscardCardFromHandPlayerAction::OnCardsSelected(const std::vector<int>& selectedCardIds)

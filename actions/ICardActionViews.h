@@ -25,6 +25,13 @@ public:
     // chosen from it) it finishes its sell at once.
     virtual void RequestCardsToSell(int playerId, bool fromSellPatentsProject,
                                     std::function<void(const std::vector<int>&)> onSold) = 0;
+    // The discard pick among the cards (the card asking, the number to discard; a forced discard cannot be
+    // cancelled, any other may end with no card); false when no page can show it.
+    virtual bool RequestCardsToDiscard(int /*playerId*/, int /*cardId*/, const std::vector<int>& /*cards*/, int /*count*/,
+                                       bool /*forced*/, std::function<void(const std::vector<int>&)> /*onPicked*/)
+    {
+        return false;
+    }
     // The card view listing cards to play from; each played card is handed to onPlayed.
     virtual void ShowCardsToPlay(int playerId, ECardsToPlayMode mode, const std::vector<int>& cards,
                                  std::function<void(const CardPlayedParameters&)> onPlayed) = 0;

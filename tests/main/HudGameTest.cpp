@@ -35,12 +35,13 @@
 #include "model/QV_PlayerResourceDataBank.h"
 #include "saves/SaveManager.h"
 #include "ui/common/GenericPopup.h"
+#include "ui/common/HumanAgentPages.h"
 #include "ui/common/PresenterBridge.h"
 #include "ui/common/UIManager.h"
 #include "ui/hud/HUDPage.h"
 #include "ui/hud/HUD_PlayerLogger.h"
-#include "ui/hud/CardCostDecreaseController.h"
-#include "ui/hud/HudLook.h"
+#include "ui/common/CardCostDecreaseController.h"
+#include "ui/common/HudLook.h"
 #include "ui/common/kit/PanelBonusTileToolTip.h"
 #include "ui/common/kit/TooltipPanelView.h"
 #include "ui/common/kit/TooltipTrigger.h"
@@ -97,6 +98,8 @@ protected:
         }, 900));
         // Feedback sequences end at once so the test steps quickly; callouts still show.
         UI::PresenterBridge::SkipAnimationSetting = [](bool) { return true; };
+        // The set-up choices are the card pages' share (their own test); here the seat's AI makes them.
+        UI::PresenterBridge::RegisterView<UI::IHumanAgentCardPages>(nullptr);
         std::string error;
         ASSERT_TRUE(AppStartup::CreateNewLocalGame(seats, seed, error)) << error;
         ASSERT_TRUE(AppStartup::ResumeLatestLocalGame());

@@ -56,6 +56,15 @@ SCRIPT
     grep -q 'line 2: click: no widget "No such button"' "$dir/err.txt" || fail "unclear message: $(cat "$dir/err.txt")"
     [ ! -e "$dir/never.png" ] || fail "the script went on after the failure"
     ;;
+  card-script)
+    # A solo game's card decisions played through the card pages by the fixture script, to the saved result.
+    fixture="$(cd "$(dirname "$0")" && pwd)/fixtures/solo_card_decisions.script"
+    (cd "$dir" && "$bin" --new-game 1 8 --script "$fixture" >/dev/null 2>"$dir/err.txt") || fail "the card script exited with $?: $(cat "$dir/err.txt")"
+    for f in corporation-choice card-purchase player-cards-by-tag big-card-with-payment card-actions sell-patents result-page; do
+      [ "$(head -c 8 "$dir/$f.png" | od -An -tx1 | tr -d ' \n')" = "89504e470d0a1a0a" ] || fail "$f.png is not a PNG"
+    done
+    grep -q '"ScoreData"' "$dir/Saves/LocalSoloGameSave/LocalSoloGameSave" 2>/dev/null || fail "no solo leaderboard entry was saved"
+    ;;
   developer-runs)
     # An AI-only batch: one line per game on the standard output, one report per game in the working
     # directory's parent, exit 0; the batch's settings never reach the user's configuration.

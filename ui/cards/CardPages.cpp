@@ -1,8 +1,36 @@
 #include "ui/cards/CardPages.h"
 
+#include "ui/cards/CardActionViews.h"
+#include "ui/cards/CardActionsPopup.h"
+#include "ui/cards/CardPagesPresenter.h"
+#include "ui/cards/CardSelectionPage.h"
+#include "ui/cards/CorporationSelectionPopup.h"
+#include "ui/cards/ExpandPlayerCardsPage.h"
+#include "ui/cards/ViewPlayerCardsPage.h"
+#include "ui/cards/SellPatentPopupPage.h"
+#include "ui/common/PageRegistry.h"
+
 namespace UI {
 
-// Each page of this library adds its PageRegistry entry and its bridge view here.
-void RegisterCardPages() {}
+void RegisterCardPages()
+{
+    auto inGame = [](EPage page, Orvo::UIPageResource builder) {
+        PageRegistry::Entry entry;
+        entry.Page = page;
+        entry.Builder = std::move(builder);
+        entry.NeedsGame = true;
+        entry.InMenu = false;
+        entry.InGame = true;
+        PageRegistry::Register(entry);
+    };
+    inGame(EPage::CorporationSelectionPopup, [](engine::Transform* parent) { return CorporationSelectionPopup::Build(parent); });
+    inGame(EPage::CardSelectionPage, [](engine::Transform* parent) { return CardSelectionPage::Build(parent); });
+    inGame(EPage::ViewPlayerCardsPage, [](engine::Transform* parent) { return ViewPlayerCardsPage::Build(parent); });
+    inGame(EPage::ExpandPlayerCardsPage, [](engine::Transform* parent) { return ExpandPlayerCardsPage::Build(parent); });
+    inGame(EPage::SellPatentPopupPage, [](engine::Transform* parent) { return SellPatentPopupPage::Build(parent); });
+    inGame(EPage::CardActionsPopup, [](engine::Transform* parent) { return CardActionsPopup::Build(parent); });
+    CardPagesPresenter::Register();
+    CardActionViews::Register();
+}
 
 }  // namespace UI

@@ -5,11 +5,11 @@
 #include "flow/QV_Player.h"
 #include "model/QV_PassiveValues.h"
 #include "model/QV_PlayerResourceDataBank.h"
-#include "ui/hud/CardCostDecreaseController.h"
+#include "ui/common/CardCostDecreaseController.h"
 #include "ui/hud/HUDPage.h"
-#include "ui/hud/HudGame.h"
-#include "ui/hud/HudLook.h"
-#include "ui/hud/HudWidgets.h"
+#include "ui/common/HudGame.h"
+#include "ui/common/HudLook.h"
+#include "ui/common/HudWidgets.h"
 #include "ui/hud/TooltipPanel.h"
 
 namespace UI {

@@ -8,10 +8,10 @@
 #include "model/QV_GameBoardData.h"
 #include "model/QV_GameData.h"
 #include "model/QV_GameDataSet.h"
-#include "ui/hud/CardCostDecreaseController.h"
-#include "ui/hud/HudGame.h"
-#include "ui/hud/HudLook.h"
-#include "ui/hud/HudWidgets.h"
+#include "ui/common/CardCostDecreaseController.h"
+#include "ui/common/HudGame.h"
+#include "ui/common/HudLook.h"
+#include "ui/common/HudWidgets.h"
 #include "ui/hud/StandardProjectElement.h"
 
 namespace UI {

@@ -21,10 +21,10 @@
 #include "ui/common/PageView.h"
 #include "ui/hud/HUD_HamburgerPage.h"
 #include "ui/hud/HUD_PlayerLogger.h"
-#include "ui/hud/HudGame.h"
-#include "ui/hud/HudLook.h"
+#include "ui/common/HudGame.h"
+#include "ui/common/HudLook.h"
+#include "ui/common/HudWidgets.h"
 #include "ui/hud/HudTooltips.h"
-#include "ui/hud/HudWidgets.h"
 
 namespace UI {
 namespace {

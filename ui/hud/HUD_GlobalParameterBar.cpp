@@ -4,8 +4,8 @@
 
 #include "engine/core/Time.h"
 #include "foundation/Log.h"
-#include "ui/hud/HudLook.h"
-#include "ui/hud/HudWidgets.h"
+#include "ui/common/HudLook.h"
+#include "ui/common/HudWidgets.h"
 
 namespace UI {
 

@@ -3,8 +3,8 @@
 #include <cstdio>
 
 #include "engine/core/Time.h"
-#include "ui/hud/HudLook.h"
-#include "ui/hud/HudWidgets.h"
+#include "ui/common/HudLook.h"
+#include "ui/common/HudWidgets.h"
 
 namespace UI {
 namespace {

@@ -5,9 +5,9 @@
 #include "foundation/Log.h"
 #include "model/GameActionEvent.h"
 #include "model/QV_GameData.h"
-#include "ui/hud/HudGame.h"
-#include "ui/hud/HudLook.h"
-#include "ui/hud/HudWidgets.h"
+#include "ui/common/HudGame.h"
+#include "ui/common/HudLook.h"
+#include "ui/common/HudWidgets.h"
 
 namespace UI {
 

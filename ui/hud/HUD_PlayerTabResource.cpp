@@ -2,8 +2,8 @@
 
 #include "engine/core/Time.h"
 #include "foundation/EnumInfo.h"
-#include "ui/hud/HudLook.h"
-#include "ui/hud/HudWidgets.h"
+#include "ui/common/HudLook.h"
+#include "ui/common/HudWidgets.h"
 
 namespace UI {
 

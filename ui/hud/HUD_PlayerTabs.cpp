@@ -1,8 +1,8 @@
 #include "ui/hud/HUD_PlayerTabs.h"
 
 #include "flow/QV_GameInfo.h"
-#include "ui/hud/HudGame.h"
-#include "ui/hud/HudWidgets.h"
+#include "ui/common/HudGame.h"
+#include "ui/common/HudWidgets.h"
 
 namespace UI {
 

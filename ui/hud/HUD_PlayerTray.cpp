@@ -18,9 +18,9 @@
 #include "ui/common/UIManager.h"
 #include "ui/common/kit/TooltipTrigger.h"
 #include "ui/hud/HUDPage.h"
-#include "ui/hud/HudGame.h"
-#include "ui/hud/HudLook.h"
-#include "ui/hud/HudWidgets.h"
+#include "ui/common/HudGame.h"
+#include "ui/common/HudLook.h"
+#include "ui/common/HudWidgets.h"
 
 namespace UI {
 namespace {

@@ -16,7 +16,7 @@
 #include "ui/hud/HUDPage.h"
 #include "ui/hud/HUD_HamburgerPage.h"
 #include "ui/hud/HUD_PlayerLogger.h"
-#include "ui/hud/HudGame.h"
+#include "ui/common/HudGame.h"
 #include "ui/hud/HudTrayHighlighter.h"
 #include "ui/hud/HumanAgentHudPresenter.h"
 #include "ui/hud/LoggerController.h"

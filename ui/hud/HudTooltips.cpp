@@ -7,7 +7,7 @@
 #include "ui/common/kit/TooltipContent.h"
 #include "ui/common/kit/TooltipPanelView.h"
 #include "ui/hud/HUDPage.h"
-#include "ui/hud/HudGame.h"
+#include "ui/common/HudGame.h"
 
 namespace UI {
 namespace {

@@ -1,8 +1,8 @@
 #include "ui/hud/HudTrayHighlighter.h"
 
 #include "ui/hud/HUDPage.h"
-#include "ui/hud/HudGame.h"
-#include "ui/hud/HudLook.h"
+#include "ui/common/HudGame.h"
+#include "ui/common/HudLook.h"
 #include "ui/common/kit/UIDataSets.h"
 
 namespace UI {

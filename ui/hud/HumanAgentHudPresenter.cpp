@@ -10,7 +10,7 @@
 #include "ui/common/PresenterBridge.h"
 #include "ui/common/UIManager.h"
 #include "ui/hud/HUDPage.h"
-#include "ui/hud/HudGame.h"
+#include "ui/common/HudGame.h"
 
 namespace UI {
 namespace {

@@ -9,7 +9,7 @@
 #include "ui/common/UIManager.h"
 #include "ui/hud/HUDPage.h"
 #include "ui/hud/HUD_PlayerLogger.h"
-#include "ui/hud/HudGame.h"
+#include "ui/common/HudGame.h"
 
 namespace UI {
 

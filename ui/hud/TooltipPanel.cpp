@@ -6,9 +6,9 @@
 #include "flow/QV_GameInfo.h"
 #include "foundation/EnumInfo.h"
 #include "model/AchievementHandler.h"
-#include "ui/hud/HudGame.h"
-#include "ui/hud/HudLook.h"
-#include "ui/hud/HudWidgets.h"
+#include "ui/common/HudGame.h"
+#include "ui/common/HudLook.h"
+#include "ui/common/HudWidgets.h"
 
 namespace UI {
 namespace {

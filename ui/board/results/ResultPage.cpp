@@ -9,6 +9,7 @@
 #include "flow/QV_Game.h"
 #include "flow/ScoreManager.h"
 #include "ui/common/PageView.h"
+#include "ui/common/ResultExit.h"
 #include "ui/common/UIManager.h"
 #include "ui/common/kit/Icons.h"
 #include "ui/common/kit/UIDataSets.h"
@@ -67,7 +68,8 @@ ResultPage* ResultPage::Build(engine::Transform* parent)
     race->RowHeight = 78.f;
     page->DoneButton = PageView::LocButton(window->GetTransform(), "DoneButton", RunningGame() ? "EndGame/done" : "Menus/Back");
     engine::UiFactory::Place(dynamic_cast<engine::RectTransform*>(page->DoneButton->GetTransform()), 420.f, 560.f, 160.f, 40.f);
-    page->BackButton = page->DoneButton;
+    // Done leaves the finished game (a solo score may be saved); from the solo leaderboard it closes the page.
+    page->DoneButton->OnClick().Subscribe([page] { ResultExit::OnDone(page->m_Scores, RunningGame() == nullptr); });
     return page;
 }
 

@@ -155,6 +155,7 @@ void BaseCardPreview::Build()
     // The select and deselect buttons, over the bottom of the card.
     auto button = [&](const std::string& name) {
         engine::Button* b = engine::UiFactory::CreateButton(root, name);
+        b->GetGameObject()->SetName(name + "Button");
         engine::UiFactory::Place(Kit::RectOf(b), 20.f * k, h - 30.f * k, w - 40.f * k, 24.f * k);
         Kit::Show(b, false);
         return b;
@@ -163,6 +164,8 @@ void BaseCardPreview::Build()
     m_TxtBtnSelect = m_BtnSelect->GetGameObject()->GetComponentInChildren<engine::Text>(true);
     m_BtnDeselect = button("Deselect");
     m_BtnSelect->OnClick().Subscribe([this] { SelectCard(); });
+    // The selection callback toggles: the deselect button hands the card to it as well.
+    m_BtnDeselect->OnClick().Subscribe([this] { SelectCard(); });
 }
 
 engine::RectTransform* BaseCardPreview::CostCoin() const
@@ -307,6 +310,12 @@ void BaseCardPreview::ShowSelectButton(bool show)
 {
     EnsureBuilt();
     Kit::Show(m_BtnSelect, show);
+}
+
+void BaseCardPreview::SetSelectButtonText(const std::string& text)
+{
+    EnsureBuilt();
+    if (m_TxtBtnSelect) m_TxtBtnSelect->SetText(text);
 }
 
 void BaseCardPreview::ShowAsterisk(bool show)

@@ -74,6 +74,10 @@ public:
     void ResetInstance() override;
     virtual void SetState(ECardState state);
     void SelectCard();
+    // Shows the card selected or not, with its select or deselect button when displayButtons is set.
+    void ShowSelected(bool selected, bool displayButtons) { SetSelected(selected, displayButtons); }
+    // The text of the select button (the pages that open the card from it say so).
+    void SetSelectButtonText(const std::string& text);
     virtual void SetInteractable(bool interactable);
     void ShowSelectButton(bool show);
     void ShowAsterisk(bool show);

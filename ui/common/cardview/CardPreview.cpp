@@ -43,7 +43,9 @@ void CardPreview::ResetInstance()
     if (!wasInitialized) return;
     m_CardEffectController->ResetInstance();
     m_CardActionController->ResetInstance();
-    m_Selected = false;
+    // A pooled view comes back unselected, with the default text on its select button.
+    SetSelected(false, false);
+    if (m_TxtBtnSelect) m_TxtBtnSelect->SetText(Select_LocalizedText());
 }
 
 void CardPreview::PlaceBody(bool bottomRowUsed)

@@ -1,4 +1,4 @@
-#include "ui/hud/HudLook.h"
+#include "ui/common/HudLook.h"
 
 #include "foundation/EnumInfo.h"
 #include "ui/common/kit/Icons.h"

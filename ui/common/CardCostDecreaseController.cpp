@@ -1,4 +1,4 @@
-#include "ui/hud/CardCostDecreaseController.h"
+#include "ui/common/CardCostDecreaseController.h"
 
 #include <algorithm>
 #include <set>
@@ -12,7 +12,7 @@
 #include "model/QV_PlayerBoardData.h"
 #include "model/QV_PlayerResourceDataBank.h"
 #include "model/QV_ResourceConfig.h"
-#include "ui/hud/HudWidgets.h"
+#include "ui/common/HudWidgets.h"
 
 namespace UI {
 namespace {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/MonoBehaviour.h"
-#include "ui/hud/ResourceConversionPanel.h"
+#include "ui/common/ResourceConversionPanel.h"
 
 class QV_PlayerBoardData;
 struct QV_ResourceData;

@@ -1,4 +1,4 @@
-#include "ui/hud/HudGame.h"
+#include "ui/common/HudGame.h"
 
 #include "app/LocalizationInterface.h"
 #include "flow/GameFlow.h"
@@ -11,7 +11,7 @@
 #include "model/QV_CardDataSet.h"
 #include "model/QV_GameData.h"
 #include "model/QV_GameDataSet.h"
-#include "ui/hud/HudLook.h"
+#include "ui/common/HudLook.h"
 
 namespace UI::HudGame {
 

@@ -1,7 +1,7 @@
-#include "ui/hud/HudWidgets.h"
+#include "ui/common/HudWidgets.h"
 
 #include "ui/common/kit/Icons.h"
-#include "ui/hud/HudLook.h"
+#include "ui/common/HudLook.h"
 
 namespace UI::HudWidgets {
 

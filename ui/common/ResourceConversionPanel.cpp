@@ -1,9 +1,9 @@
-#include "ui/hud/ResourceConversionPanel.h"
+#include "ui/common/ResourceConversionPanel.h"
 
 #include "foundation/Format.h"
 #include "foundation/Log.h"
-#include "ui/hud/HudLook.h"
-#include "ui/hud/HudWidgets.h"
+#include "ui/common/HudLook.h"
+#include "ui/common/HudWidgets.h"
 
 namespace UI {
 

@@ -1,0 +1,388 @@
+// The card pages of a real running game, driven as a player would: a new solo game is started from a seed in
+// the real program's scenes, drawn offscreen, and the human seat's card decisions are made by clicks on the
+// pages. After each step the rules model must hold the choice made.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <utility>
+#include <vector>
+#include <memory>
+#include <string>
+
+#include "engine/audio/AudioController.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
+#include "engine/render/Display.h"
+#include "engine/render/Startup.h"
+#include "engine/render/UiDriver.h"
+#include "engine/render/UiScript.h"
+#include "engine/ui/Tween.h"
+#include "flow/GameFlow.h"
+#include "flow/GameManager.h"
+#include "flow/QV_Game.h"
+#include "flow/QV_GameInfo.h"
+#include "flow/QV_HumanAgent.h"
+#include "flow/QV_Player.h"
+#include "foundation/FoundationTypes.h"
+#include "foundation/ThreadManager.h"
+#include "main/LocalGameLauncher.h"
+#include "main/Startup.h"
+#include "model/QV_CardDataSet.h"
+#include "model/QV_GameData.h"
+#include "model/QV_GameDataSet.h"
+#include "model/QV_PlayerResourceDataBank.h"
+#include "saves/LocalSoloGameSave.h"
+#include "saves/SaveManager.h"
+#include "ui/board/results/ResultPage.h"
+#include "ui/cards/CardSelectionPage.h"
+#include "ui/cards/CorporationSelectionPopup.h"
+#include "ui/cards/ExpandPlayerCardsPage.h"
+#include "ui/cards/SellPatentPopupPage.h"
+#include "ui/cards/ViewPlayerCardsPage.h"
+#include "app/ApplicationManager.h"
+#include "saves/BaseConfiguration.h"
+#include "ui/common/GenericPopup.h"
+#include "ui/common/PresenterBridge.h"
+#include "ui/common/UIManager.h"
+
+namespace {
+namespace fs = std::filesystem;
+
+class CardPagesGameTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dataDir = fs::temp_directory_path() / ("solwend-cards-" + std::to_string(::getpid()) + "-" +
+                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dataDir);
+        fs::create_directories(dataDir);
+        ::setenv("SOLWEND_DATA_DIR", dataDir.c_str(), 1);
+        Fennick::SaveModule::SaveManager::ForgetHeldFiles();
+        engine::Input::Reset();
+        Orvo::ThreadManager::Initialize();
+        driver = std::make_unique<engine::HeadlessDriver>();
+        ASSERT_TRUE(engine::StartOffscreenPresentation(1280, 720));
+        engine::AudioController::Initialize(std::make_unique<engine::NullAudioDevice>());
+        Orvo::RegisterFoundationTypes();
+        UI::GenericPopup::ClearQueue();
+        AppStartup::RegisterAll();
+        engine::SceneManager::RegisterScene("Boot", AppStartup::BuildBootScene);
+        engine::SceneManager::LoadScene("Boot");
+        ui = std::make_unique<engine::UiDriver>([this] { driver->Step(); });
+    }
+    void TearDown() override
+    {
+        if (QV_Game* game = Game(); game && game->GameFlow) game->GameFlow->Stop();
+        ui.reset();
+        UI::PresenterBridge::Uninstall();
+        engine::TweenManager::KillAll();
+        engine::Display::Close();
+        driver.reset();
+        engine::AudioController::Shutdown();
+        engine::Input::Reset();
+        Fennick::SaveModule::SaveManager::ForgetHeldFiles();
+        ::unsetenv("SOLWEND_DATA_DIR");
+        if (!std::getenv("SOLWEND_KEEP_TEST_DATA")) fs::remove_all(dataDir);
+    }
+
+    // From the boot scene to the corporation choice of a new game.
+    void StartGame(int seats, int seed)
+    {
+        ASSERT_TRUE(ui->WaitUntil([] {
+            UI::UIManager* pages = UI::UIManager::Instance();
+            return pages && pages->IsPageInStack(EPage::MainMenuPage);
+        }, 900));
+        UI::PresenterBridge::SkipAnimationSetting = [](bool) { return true; };
+        std::string error;
+        ASSERT_TRUE(AppStartup::CreateNewLocalGame(seats, seed, error)) << error;
+        ASSERT_TRUE(AppStartup::ResumeLatestLocalGame());
+        ASSERT_TRUE(WaitForPage(EPage::CorporationSelectionPopup)) << "no corporation choice";
+    }
+    static QV_Game* Game() { return GameManager::Instance() ? GameManager::Instance()->Game() : nullptr; }
+    static QV_PlayerBoardData* Me() { return Game() ? Game()->GameData->GetPlayerBoardData(1) : nullptr; }
+    static QV_HumanAgent* Agent()
+    {
+        QV_Player* seat = Game() ? Game()->GameInfo->GetPlayerWithLocalId(1) : nullptr;
+        return seat ? dynamic_cast<QV_HumanAgent*>(seat->PlayingAgent) : nullptr;
+    }
+    template <typename T>
+    static T* Page(EPage page)
+    {
+        UI::UIManager* pages = UI::UIManager::Instance();
+        return pages ? dynamic_cast<T*>(pages->GetPage(page)) : nullptr;
+    }
+    static bool IsOpen(EPage page) { return UI::UIManager::Instance() && UI::UIManager::Instance()->IsPageInStack(page); }
+    bool WaitForPage(EPage page, int frames = 2000)
+    {
+        return ui->WaitUntil([page] { return IsOpen(page); }, frames);
+    }
+    bool Click(const std::string& target)
+    {
+        const bool done = ui->WaitFor(target, 240) && ui->Click(target);
+        EXPECT_TRUE(done) << target << ": " << ui->LastError();
+        ui->Wait(3);
+        return done;
+    }
+    // The human seat is asked for an action and nothing is being played.
+    bool WaitForMyAction(int frames = 3000)
+    {
+        return ui->WaitUntil([] {
+            QV_HumanAgent* agent = Agent();
+            return agent && agent->HasPendingActionRequest() && Game()->GetCurrentPlayerLocalId() == 1 && !Game()->GameFlow->IsPaused &&
+                   !IsOpen(EPage::GenericPopup);
+        }, frames);
+    }
+    static int Stock(EResourceType type) { return (*Me()->ResourceBank)[type]->Quantity(); }
+    static bool Played(int cardId)
+    {
+        return std::find(Me()->UsedCards.begin(), Me()->UsedCards.end(), cardId) != Me()->UsedCards.end();
+    }
+    static bool InHand(int cardId)
+    {
+        return std::find(Me()->HandCards.begin(), Me()->HandCards.end(), cardId) != Me()->HandCards.end();
+    }
+    static int HudGameDataSellCost() { return Game()->DataSet()->SellPatentCost; }
+    static std::string CardTarget(int cardId, const char* button) { return "Card_" + std::to_string(cardId) + "/" + button; }
+
+    fs::path dataDir;
+    std::unique_ptr<engine::HeadlessDriver> driver;
+    std::unique_ptr<engine::UiDriver> ui;
+};
+
+TEST_F(CardPagesGameTest, SoloSetUpThroughTheCorporationAndResearchPages)
+{
+    StartGame(1, 5);
+    auto* corporations = Page<UI::CorporationSelectionPopup>(EPage::CorporationSelectionPopup);
+    ASSERT_NE(corporations, nullptr);
+    const std::vector<ECorporationType> offer = corporations->Offer();
+    ASSERT_GE(offer.size(), 2u);
+    ASSERT_NE(std::find(offer.begin(), offer.end(), ECorporationType::Beginner), offer.end()) << "seed 5 offers the beginner corporation";
+    std::vector<ECorporationType> others;
+    for (ECorporationType type : offer)
+        if (type != ECorporationType::Beginner) others.push_back(type);
+    ASSERT_GE(others.size(), 2u);
+
+    // The beginner corporation asks first; declining keeps the same offer open.
+    Click(CardTarget(QV_CorporationDataSet::GetCardID(ECorporationType::Beginner), "SelectButton"));
+    Click("NoButton");
+    EXPECT_TRUE(IsOpen(EPage::CorporationSelectionPopup));
+    EXPECT_EQ(corporations->Offer(), offer);
+    EXPECT_EQ(Agent()->SelectedCorporationID, 0);
+
+    Click(CardTarget(QV_CorporationDataSet::GetCardID(others[0]), "SelectButton"));
+    ASSERT_TRUE(WaitForPage(EPage::CardSelectionPage));
+    EXPECT_FALSE(IsOpen(EPage::CorporationSelectionPopup));
+    auto* research = Page<UI::CardSelectionPage>(EPage::CardSelectionPage);
+    ASSERT_NE(research, nullptr);
+    const std::vector<int> offered = research->GetCardIDsList();
+    ASSERT_GE(offered.size(), 3u);
+    Click(CardTarget(offered[0], "SelectButton"));
+    Click(CardTarget(offered[2], "SelectButton"));
+    Click(CardTarget(offered[1], "SelectButton"));
+    // A selected card shows its deselect button, which takes it out again.
+    Click(CardTarget(offered[1], "DeselectButton"));
+    EXPECT_EQ(Agent()->SelectedCardIDs, (std::vector<int>{offered[0], offered[2]}));
+    EXPECT_EQ(research->FinalCost(), research->BaseCost());
+    EXPECT_GT(research->BaseCost(), 0);
+    EXPECT_NE(research->TotalCostText->GetText().find(std::to_string(research->FinalCost())), std::string::npos);
+
+    // Back to the corporation: the beginner one is no longer offered, and the research choice comes back.
+    Click("BackToSelectionButton");
+    ASSERT_TRUE(WaitForPage(EPage::CorporationSelectionPopup));
+    const std::vector<ECorporationType> second = corporations->Offer();
+    EXPECT_EQ(std::find(second.begin(), second.end(), ECorporationType::Beginner), second.end());
+    Click(CardTarget(QV_CorporationDataSet::GetCardID(others[1]), "SelectButton"));
+    ASSERT_TRUE(WaitForPage(EPage::CardSelectionPage));
+    EXPECT_EQ(Agent()->SelectedCardIDs, (std::vector<int>{offered[0], offered[2]}));
+
+    Click("DoneButton");
+    Click("YesButton");
+    ASSERT_TRUE(ui->WaitUntil([] { return Me()->IsCorporationSet() && Me()->HandCards.size() == 2; }, 2000));
+    EXPECT_EQ(Me()->Corporation, others[1]);
+    EXPECT_NE(std::find(Me()->HandCards.begin(), Me()->HandCards.end(), offered[0]), Me()->HandCards.end());
+    EXPECT_NE(std::find(Me()->HandCards.begin(), Me()->HandCards.end(), offered[2]), Me()->HandCards.end());
+    EXPECT_FALSE(IsOpen(EPage::CardSelectionPage));
+}
+
+TEST_F(CardPagesGameTest, ResearchBeyondTheMoneyCannotBeConfirmedAndLeavingTheGameAnswersOnce)
+{
+    StartGame(1, 5);
+    auto* corporations = Page<UI::CorporationSelectionPopup>(EPage::CorporationSelectionPopup);
+    ECorporationType chosen = ECorporationType::None;
+    for (ECorporationType type : corporations->Offer())
+        if (type != ECorporationType::Beginner) chosen = type;
+    Click(CardTarget(QV_CorporationDataSet::GetCardID(chosen), "SelectButton"));
+    ASSERT_TRUE(WaitForPage(EPage::CardSelectionPage));
+    auto* research = Page<UI::CardSelectionPage>(EPage::CardSelectionPage);
+    const std::vector<int> offered = research->GetCardIDsList();
+
+    // The player holds less than two cards cost: the total turns red and done is disabled; the selection stays.
+    Me()->ResourceBank->MegaCredits()->SetQuantityValue(5, true);
+    Click(CardTarget(offered[0], "SelectButton"));
+    Click(CardTarget(offered[1], "SelectButton"));
+    ASSERT_GT(research->FinalCost(), 5);
+    EXPECT_FALSE(research->DoneButton->IsInteractable());
+    EXPECT_EQ(Agent()->SelectedCardIDs.size(), 2u);
+    Click(CardTarget(offered[1], "DeselectButton"));
+    EXPECT_TRUE(research->DoneButton->IsInteractable());
+    Click(CardTarget(offered[1], "SelectButton"));
+
+    // Leaving the game with the page open answers the request with what the player can pay, once.
+    Game()->OnBeforeGameLeft.Raise();
+    ui->Wait(5);
+    EXPECT_FALSE(IsOpen(EPage::CardSelectionPage));
+    ASSERT_TRUE(ui->WaitUntil([] { return Me()->IsCorporationSet(); }, 2000));
+    EXPECT_TRUE(Me()->HandCards.empty()) << "an unaffordable selection is not bought";
+    Game()->OnBeforeGameLeft.Raise();
+    ui->Wait(5);
+    EXPECT_TRUE(Me()->HandCards.empty());
+}
+
+// Seed 8 offers the corporation with 5 steel worth 3 each, and research with a building card whose action gains heat.
+TEST_F(CardPagesGameTest, ACardPaidPartlyWithSteelItsActionAndASaleOfPatents)
+{
+    constexpr int Mirror = 181, Settlement = 186, Landslide = 51;
+    StartGame(1, 8);
+    Click(CardTarget(QV_CorporationDataSet::GetCardID(ECorporationType::Ferazil), "SelectButton"));
+    ASSERT_TRUE(WaitForPage(EPage::CardSelectionPage));
+    for (int card : {Mirror, Settlement, Landslide}) Click(CardTarget(card, "SelectButton"));
+    Click("DoneButton");
+    Click("YesButton");
+    ASSERT_TRUE(WaitForMyAction());
+    ASSERT_EQ(Me()->Corporation, ECorporationType::Ferazil);
+    const int money = Stock(EResourceType::MegaCredit), steel = Stock(EResourceType::Steel);
+    ASSERT_GE(steel, 2);
+
+    // The hand, sorted by tag: the choice is kept on the seat and in the user's data.
+    Click("HUDPage/PlayerTray/HandCards");
+    ASSERT_TRUE(WaitForPage(EPage::ViewPlayerCardsPage));
+    auto* hand = Page<UI::ViewPlayerCardsPage>(EPage::ViewPlayerCardsPage);
+    EXPECT_EQ(hand->ShownOrder().size(), 3u);
+    Click("SortByTag");
+    EXPECT_EQ(hand->Sorter().GetCurrentSortingMethod(), ESortingMethod::Tags);
+    QV_Player* seat = Game()->GameInfo->GetPlayerWithLocalId(1);
+    EXPECT_EQ(seat->CardSortingMethod, ESortingMethod::Tags);
+    EXPECT_EQ(static_cast<int>(ApplicationManager::Instance()->Configuration()->UserData.CardSortingMethod),
+              static_cast<int>(ESortingMethod::Tags));
+
+    // The big card: two steel lower the cost by their value, and the card is played with them.
+    Click(CardTarget(Mirror, "SelectButton"));
+    ASSERT_TRUE(WaitForPage(EPage::ExpandPlayerCardsPage));
+    auto* big = Page<UI::ExpandPlayerCardsPage>(EPage::ExpandPlayerCardsPage);
+    EXPECT_EQ(big->CurrentCardId(), Mirror);
+    const int fullCost = big->ShownCost();
+    Click("Conversion_Steel/Up");
+    Click("Conversion_Steel/Up");
+    const int steelValue = (fullCost - big->ShownCost()) / 2;
+    EXPECT_GE(steelValue, 2);
+    Click("UseButton");
+    Click("YesButton");
+    ASSERT_TRUE(ui->WaitUntil([] { return Played(Mirror); }, 600)) << "the card was not played";
+    EXPECT_EQ(Stock(EResourceType::Steel), steel - 2);
+    EXPECT_EQ(Stock(EResourceType::MegaCredit), money - (fullCost - 2 * steelValue));
+    EXPECT_FALSE(IsOpen(EPage::ExpandPlayerCardsPage));
+    EXPECT_FALSE(IsOpen(EPage::ViewPlayerCardsPage));
+
+    // Its action, from the card actions pop-up.
+    ASSERT_TRUE(WaitForMyAction());
+    const int heat = Stock(EResourceType::Heat);
+    Click("HUDPage/PlayerTray/PlayedCards");
+    ASSERT_TRUE(WaitForPage(EPage::CardActionsPopup));
+    Click("Action_" + std::to_string(Mirror) + "/UseButton");
+    Click("YesButton");
+    ASSERT_TRUE(ui->WaitUntil([heat] { return Stock(EResourceType::Heat) > heat; }, 600)) << "the action gave no heat";
+
+    // Selling a patent: the standard project opens the sell page; the card leaves the hand for money.
+    ASSERT_TRUE(WaitForMyAction());
+    const int before = Stock(EResourceType::MegaCredit);
+    Click("HUDPage/TopBar/TopActionButtons/StandardProjectsButton");
+    Click("StandardProject_SellPatents/UseButton");
+    ASSERT_TRUE(WaitForPage(EPage::SellPatentPopupPage));
+    auto* sell = Page<UI::SellPatentPopupPage>(EPage::SellPatentPopupPage);
+    EXPECT_FALSE(sell->SellButton->IsInteractable());
+    Click(CardTarget(Landslide, "SelectButton"));
+    EXPECT_TRUE(sell->SellButton->IsInteractable());
+    Click("SellButton");
+    ASSERT_TRUE(ui->WaitUntil([] { return !InHand(Landslide); }, 600)) << "the patent was not sold";
+    EXPECT_EQ(Stock(EResourceType::MegaCredit), before + HudGameDataSellCost());
+    EXPECT_FALSE(IsOpen(EPage::SellPatentPopupPage));
+    EXPECT_TRUE(InHand(Settlement));
+}
+
+// The fixture script that `solwend --new-game 1 8 --script` runs: its steps are run one by one through the same
+// driver, and after each the rules model must hold the choice made.
+std::vector<std::pair<std::string, std::string>> ScriptSteps(const fs::path& file, const fs::path& shots)
+{
+    std::ifstream in(file);
+    std::vector<std::pair<std::string, std::string>> steps;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.rfind("# step: ", 0) == 0) {
+            steps.emplace_back(line.substr(8), "");
+            continue;
+        }
+        if (steps.empty()) continue;
+        // Pictures go to the test's own folder.
+        if (line.rfind("screenshot ", 0) == 0) line = "screenshot " + (shots / line.substr(11)).string();
+        steps.back().second += line + "\n";
+    }
+    return steps;
+}
+
+TEST_F(CardPagesGameTest, TheSoloScriptPlaysEveryCardDecisionToTheSavedResult)
+{
+    constexpr int Mirror = 181, Settlement = 186, Landslide = 51;
+    const char* root = std::getenv("SOLWEND_TEST_ROOT");
+    ASSERT_NE(root, nullptr);
+    const auto steps = ScriptSteps(fs::path(root) / "tests/main/fixtures/solo_card_decisions.script", dataDir);
+    ASSERT_EQ(steps.size(), 9u);
+    ASSERT_TRUE(ui->WaitUntil([] { return UI::UIManager::Instance() && UI::UIManager::Instance()->IsPageInStack(EPage::MainMenuPage); }, 900));
+    UI::PresenterBridge::SkipAnimationSetting = [](bool) { return true; };
+    std::string error;
+    ASSERT_TRUE(AppStartup::CreateNewLocalGame(1, 8, error)) << error;
+    ASSERT_TRUE(AppStartup::ResumeLatestLocalGame());
+    int money = 0, steel = 0, heat = 0;
+    for (const auto& [name, text] : steps) {
+        engine::UiScript script;
+        ASSERT_TRUE(script.Parse(text)) << name << ": " << script.Error();
+        ASSERT_TRUE(script.Run(*ui)) << name << ": " << script.Error();
+        if (name == "corporation") {
+            EXPECT_EQ(Agent()->SelectedCorporationID, QV_CorporationDataSet::GetCardID(ECorporationType::Ferazil));
+        } else if (name == "research") {
+            EXPECT_EQ(Me()->Corporation, ECorporationType::Ferazil);
+            EXPECT_EQ(Me()->HandCards.size(), 3u);
+            for (int card : {Mirror, Settlement, Landslide}) EXPECT_TRUE(InHand(card)) << card;
+            money = Stock(EResourceType::MegaCredit);
+            steel = Stock(EResourceType::Steel);
+        } else if (name == "sort") {
+            EXPECT_EQ(Game()->GameInfo->GetPlayerWithLocalId(1)->CardSortingMethod, ESortingMethod::Tags);
+        } else if (name == "play-with-steel") {
+            EXPECT_TRUE(Played(Mirror));
+            EXPECT_EQ(Stock(EResourceType::Steel), steel - 2);
+            EXPECT_LT(money - Stock(EResourceType::MegaCredit), 9) << "the steel paid part of the cost";
+            heat = Stock(EResourceType::Heat);
+        } else if (name == "card-action") {
+            EXPECT_GT(Stock(EResourceType::Heat), heat);
+        } else if (name == "sell-patents") {
+            EXPECT_FALSE(InHand(Landslide));
+            EXPECT_TRUE(InHand(Settlement));
+        } else if (name == "result") {
+            auto* result = Page<UI::ResultPage>(EPage::ResultPage);
+            ASSERT_NE(result, nullptr);
+            EXPECT_TRUE(ui->WaitUntil([result] { return result->State() == UI::EPlayerResultState::ScoreBoard; }, 1200));
+            ASSERT_EQ(result->Scores().size(), 1u);
+            EXPECT_EQ(result->Scores().front().PlayerLocalId(), 1);
+            EXPECT_FALSE(result->Scores().front().IsWinner) << "a solo game marks no winner in the race order";
+        } else if (name == "leave") {
+            auto* solo = Fennick::SaveModule::SaveGamesSoloManager::Instance();
+            ASSERT_TRUE(solo && solo->GetLocalSoloGameSave());
+            EXPECT_EQ(solo->GetLocalSoloGameSave()->localSoloGameDatas.size(), 1u) << "the solo score was saved";
+            EXPECT_EQ(Game(), nullptr) << "the game was left";
+        }
+    }
+}
+
+}  // namespace

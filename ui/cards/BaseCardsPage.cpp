@@ -1,0 +1,126 @@
+#include "ui/cards/BaseCardsPage.h"
+
+#include <algorithm>
+
+#include "engine/ui/Layout.h"
+#include "foundation/Format.h"
+#include "ui/common/HudLook.h"
+#include "ui/common/HudWidgets.h"
+#include "ui/common/PageView.h"
+#include "ui/common/cardview/BigCardPreview.h"
+#include "ui/common/cardview/CardPool.h"
+
+namespace UI {
+namespace {
+constexpr float SmallWidth = 168.f, SmallHeight = 236.f, Gap = 14.f;
+}
+
+void BaseCardsPage::BuildWindow(const std::string& name, float width, float height, int columns, int rows, bool bigCards)
+{
+    using namespace HudWidgets;
+    m_Columns = columns;
+    m_Rows = rows;
+    m_BigCards = bigCards;
+    NumCardsPerPage = columns * rows;
+    m_NeedBlackOverlay = true;
+    engine::Image* window = PageView::CenteredPanel(GetTransform(), name, width, height);
+    window->color = HudLook::Window();
+    window->outlineColor = HudLook::WindowOutline();
+    window->outlineWidth = 1.f;
+    m_Window = window->GetRectTransform();
+    m_WindowTransform = m_Window;
+    m_TitleText = Label(m_Window, "Title", "", PageView::PageTitleSize, 24.f, 10.f, width - 48.f, 40.f, engine::TextAnchor::MiddleCenter);
+    const float k = bigCards ? 2.f : 1.f;
+    const float gridWidth = columns * SmallWidth * k + (columns - 1) * Gap;
+    const float gridHeight = rows * SmallHeight * k + (rows - 1) * Gap;
+    ScrollContainer = Rect(m_Window, "Cards", (width - gridWidth) / 2.f, 58.f, gridWidth, gridHeight);
+    m_PreviousPageButton = Button(m_Window, "PreviousPage", "\u25C0", 12.f, 58.f + gridHeight / 2.f - 24.f, 36.f, 48.f, 20);
+    m_NextPageButton = Button(m_Window, "NextPage", "\u25B6", width - 48.f, 58.f + gridHeight / 2.f - 24.f, 36.f, 48.f, 20);
+    m_PageNumberText = Label(m_Window, "PageNumber", "", PageView::SmallSize, width / 2.f - 60.f, 58.f + gridHeight + 2.f, 120.f, 18.f,
+                             engine::TextAnchor::MiddleCenter);
+    m_PreviousPageButton->OnClick().Subscribe([this] { ShowGridPage(m_CurrentGrid - 1); });
+    m_NextPageButton->OnClick().Subscribe([this] { ShowGridPage(m_CurrentGrid + 1); });
+}
+
+engine::RectTransform* BaseCardsPage::CreateCardSelectionGridObject(engine::Transform* parent)
+{
+    engine::RectTransform* grid = engine::UiFactory::CreateRect(Orvo::Format("Grid_{0}", gridObject.size()), parent);
+    grid->SetAnchors({0.f, 0.f}, {1.f, 1.f});
+    grid->SetOffsetMin({0.f, 0.f});
+    grid->SetOffsetMax({0.f, 0.f});
+    auto* layout = grid->GetGameObject()->AddComponent<engine::GridLayoutGroup>();
+    const float k = m_BigCards ? 2.f : 1.f;
+    layout->cellSize = {SmallWidth * k, SmallHeight * k};
+    layout->spacing = {Gap, Gap};
+    layout->constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
+    layout->constraintCount = m_Columns;
+    layout->childAlignment = engine::TextAnchor::UpperCenter;
+    gridObject.push_back(grid);
+    return grid;
+}
+
+Cards::BaseCardPreview* BaseCardsPage::AddCardView(Cards::BaseCardPreview::Parameters* parameters)
+{
+    const int cardId = parameters->CardID;
+    const int index = static_cast<int>(m_CardViews.size());
+    while (static_cast<int>(gridObject.size()) <= index / std::max(1, NumCardsPerPage)) CreateCardSelectionGridObject(ScrollContainer);
+    Cards::BaseCardPreview* view = nullptr;
+    if (m_BigCards) view = Cards::CardPool::Instance()->GetCard<Cards::BigCardPreview>(parameters);
+    else view = Cards::CardPool::Instance()->GetCard<Cards::CardPreview>(parameters);
+    if (!view) return nullptr;
+    view->GetGameObject()->SetName(Orvo::Format("Card_{0}", cardId));
+    view->GetTransform()->SetParent(gridObject[static_cast<std::size_t>(index / std::max(1, NumCardsPerPage))], false);
+    view->GetTransform()->SetLocalScale({1.f, 1.f, 1.f});
+    view->GetGameObject()->SetActive(true);
+    m_CardViews.push_back(view);
+    return view;
+}
+
+Cards::BaseCardPreview* BaseCardsPage::FindCardView(int cardId) const
+{
+    for (Cards::BaseCardPreview* view : m_CardViews)
+        if (view->CardId() == cardId) return view;
+    return nullptr;
+}
+
+void BaseCardsPage::ShowGridPage(int page)
+{
+    const int count = GridPageCount();
+    m_CurrentGrid = count == 0 ? 0 : std::clamp(page, 0, count - 1);
+    for (int i = 0; i < count; ++i) gridObject[static_cast<std::size_t>(i)]->GetGameObject()->SetActive(i == m_CurrentGrid);
+    UpdatePageButtons();
+}
+
+void BaseCardsPage::UpdatePageButtons()
+{
+    const int count = GridPageCount();
+    HudWidgets::SetActive(m_PreviousPageButton, count > 1 && m_CurrentGrid > 0);
+    HudWidgets::SetActive(m_NextPageButton, count > 1 && m_CurrentGrid < count - 1);
+    HudWidgets::SetText(m_PageNumberText, count > 1 ? Orvo::Format("{0} / {1}", m_CurrentGrid + 1, count) : std::string());
+}
+
+void BaseCardsPage::InitCardToShow(int cardId)
+{
+    currentCard = cardId;
+    const std::vector<int> ids = GetCardIDsList();
+    auto it = std::find(ids.begin(), ids.end(), cardId);
+    const int k = it == ids.end() ? static_cast<int>(ids.size()) - 1 : static_cast<int>(it - ids.begin());
+    ShowGridPage(std::max(0, k) / std::max(1, NumCardsPerPage));
+}
+
+void BaseCardsPage::ReleaseCards()
+{
+    if (auto* pool = Cards::CardPool::Instance()) {
+        for (Cards::BaseCardPreview* view : m_CardViews) pool->ResetCard(view);
+    }
+    m_CardViews.clear();
+}
+
+void BaseCardsPage::ReleaseGrids()
+{
+    for (auto it = gridObject.rbegin(); it != gridObject.rend(); ++it) engine::Object::Destroy((*it)->GetGameObject());
+    gridObject.clear();
+    m_CurrentGrid = 0;
+}
+
+}  // namespace UI

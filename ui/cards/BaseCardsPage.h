@@ -1,0 +1,59 @@
+// The base of the pages that lay card views out in pages of cards: the window, its title, the grid pages (one
+// shown at a time, turned with the previous and next buttons) and the card views the page took from the pool.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/ui/Graphics.h"
+#include "engine/ui/Selectable.h"
+#include "ui/common/PageBase.h"
+#include "ui/common/cardview/BaseCardPreview.h"
+
+namespace UI {
+
+class BaseCardsPage : public PageBase {
+public:
+    int currentCard = -1;
+    int NumCardsPerPage = 10;
+    engine::RectTransform* ScrollContainer = nullptr;
+    engine::Text* m_TitleText = nullptr;
+    std::vector<engine::RectTransform*> gridObject;
+
+    // The card ids the page shows, in display order.
+    virtual std::vector<int> GetCardIDsList() const = 0;
+    // Opens the grid page that holds the card (the last page when absent).
+    virtual void InitCardToShow(int cardId);
+    // A new grid page under the parent.
+    engine::RectTransform* CreateCardSelectionGridObject(engine::Transform* parent);
+
+    int CurrentGridPage() const { return m_CurrentGrid; }
+    int GridPageCount() const { return static_cast<int>(gridObject.size()); }
+    void ShowGridPage(int page);
+    const std::vector<Cards::BaseCardPreview*>& CardViews() const { return m_CardViews; }
+    Cards::BaseCardPreview* FindCardView(int cardId) const;
+
+protected:
+    // The window of the page with its title, the card area and the page buttons; the columns and rows of one
+    // grid page of small (or big) cards.
+    void BuildWindow(const std::string& name, float width, float height, int columns, int rows, bool bigCards);
+    // Takes a card view from the pool for the parameters, named "Card_<id>" so that a player (or a script)
+    // finds it, and places it in the grid page of its display index.
+    Cards::BaseCardPreview* AddCardView(Cards::BaseCardPreview::Parameters* parameters);
+    // Gives every card view back to the pool and releases the grid pages.
+    void ReleaseCards();
+    void ReleaseGrids();
+    void UpdatePageButtons();
+
+    engine::RectTransform* m_Window = nullptr;
+    engine::Button* m_PreviousPageButton = nullptr;
+    engine::Button* m_NextPageButton = nullptr;
+    engine::Text* m_PageNumberText = nullptr;
+    std::vector<Cards::BaseCardPreview*> m_CardViews;
+    int m_Columns = 5;
+    int m_Rows = 2;
+    bool m_BigCards = false;
+    int m_CurrentGrid = 0;
+};
+
+}  // namespace UI

@@ -1,0 +1,336 @@
+#include "ui/cards/ExpandPlayerCardsPage.h"
+
+#include <algorithm>
+
+#include "actions/ActionCostEvaluator.h"
+#include "actions/CardPlayerAction.h"
+#include "actions/PlaceTilePlayerAction.h"
+#include "actions/PlayerActionBank.h"
+#include "flow/QV_Game.h"
+#include "flow/QV_GameInfo.h"
+#include "flow/QV_HumanAgent.h"
+#include "flow/QV_Player.h"
+#include "foundation/Format.h"
+#include "foundation/Log.h"
+#include "foundation/PoolManager.h"
+#include "model/QV_CardData.h"
+#include "model/QV_GameDataSet.h"
+#include "model/QV_PlayerBoardData.h"
+#include "model/QV_PlayerResourceDataBank.h"
+#include "ui/common/CardCostDecreaseController.h"
+#include "ui/common/GenericPopup.h"
+#include "ui/common/HudGame.h"
+#include "ui/common/HudLook.h"
+#include "ui/common/HudWidgets.h"
+#include "ui/common/PageView.h"
+#include "ui/common/UIManager.h"
+#include "ui/common/cardview/BigCardPreview.h"
+
+namespace UI {
+
+using Cards::ECardState;
+
+ExpandPlayerCardsPage::PageParameters* ExpandPlayerCardsPage::PageParameters::Create(Cards::BaseCardPreview::Parameters* cardParameters)
+{
+    auto* p = Orvo::PoolManager::Acquire<PageParameters>();
+    p->CardParameters = cardParameters;
+    return p;
+}
+
+PageBase::PageParameters* ExpandPlayerCardsPage::PageParameters::CreateCopy() const
+{
+    // The copy holds its own card parameters, so releasing one record never releases the other's.
+    return Create(CardParameters ? CardParameters->Copy() : nullptr);
+}
+
+void ExpandPlayerCardsPage::PageParameters::Reset()
+{
+    if (CardParameters) Orvo::PoolManager::Release(CardParameters);
+    CardParameters = nullptr;
+}
+
+ExpandPlayerCardsPage* ExpandPlayerCardsPage::Build(engine::Transform* parent)
+{
+    using namespace HudWidgets;
+    auto* page = PageView::CreatePage<ExpandPlayerCardsPage>(parent, "ExpandPlayerCardsPage");
+    page->PageEnumValue = EPage::ExpandPlayerCardsPage;
+    constexpr float W = 1000.f, H = 680.f;
+    page->BuildWindow("Window", W, H, 1, 1, true);
+    engine::Transform* window = page->m_Window;
+    page->m_DecreaseCostController = CardCostDecreaseController::Build(
+        window, {EResourceType::Steel, EResourceType::Titanium, EResourceType::Heat, EResourceType::Microbe, EResourceType::Floater},
+        100.f, 552.f);
+    page->m_DecreaseCostController->Enable(false);
+    page->SelectCardsComponent = Rect(window, "SelectCardsComponent", 24.f, H - 58.f, 400.f, 44.f)->GetGameObject();
+    page->TxtCardsSelected = Label(page->SelectCardsComponent->GetTransform(), "CardsSelected", "", PageView::BodySize, 0.f, 0.f, 190.f, 44.f);
+    page->TxtCostTotal = Label(page->SelectCardsComponent->GetTransform(), "CostTotal", "", PageView::BodySize, 200.f, 0.f, 190.f, 44.f);
+    page->UseButton = Button(window, "UseButton", "", W / 2.f - 130.f, H - 60.f, 260.f, 46.f, PageView::TitleSize);
+    page->UseButton->OnClick().Subscribe([page] { page->OnConfirmPressed(); });
+    page->CloseButton = Button(window, "CloseButton", "\u2715", W - 52.f, 12.f, 36.f, 36.f, 18);
+    page->CloseButton->OnClick().Subscribe([page] { page->OnCloseButtonClicked(); });
+    page->m_PreviousPageButton->OnClick().Subscribe([page] { page->HandleOnCardChange(page->CurrentGridPage()); });
+    page->m_NextPageButton->OnClick().Subscribe([page] { page->HandleOnCardChange(page->CurrentGridPage()); });
+    return page;
+}
+
+bool ExpandPlayerCardsPage::IsPlayingState() const
+{
+    return m_State == ECardState::PlayCard || m_State == ECardState::SelectAndPlayCardFromHandAction ||
+           m_State == ECardState::PlayOndrelCard || m_State == ECardState::SelectAndPlayOndrelCardAction;
+}
+
+void ExpandPlayerCardsPage::InitializePage()
+{
+    BaseCardsPage::InitializePage();
+    auto* parameters = dynamic_cast<PageParameters*>(Orvo::UIPageBase::Parameters());
+    Unsubscribe();
+    ReleaseCards();
+    ReleaseGrids();
+    if (!parameters || !parameters->CardParameters) return;
+    const Cards::BaseCardPreview::Parameters& card = *parameters->CardParameters;
+    m_CurrentCardID = card.CardID;
+    m_PlayerId = card.PlayerID;
+    m_State = card.InitialState;
+    m_OnCardPlayed = card.OnCardPlayed;
+    m_HumanAgent = HudGame::HumanAgent(m_PlayerId);
+    if (m_HumanAgent) {
+        m_AgentToken = m_HumanAgent->OnSelectedCardsChanged.Subscribe([this] { OnSelectedCardsChanged(); });
+        m_NumCardsToSelect = m_HumanAgent->NumCardsToSelect;
+    }
+    const int listed = card.CardList ? static_cast<int>(card.CardList->size()) : 1;
+    if (m_NumCardsToSelect < 1) m_NumCardsToSelect = listed;
+    const bool playing = IsPlayingState();
+    m_TitleText->SetText(HudGame::Localized(playing ? "Board/playCard" : "Board/card_details"));
+    ShowCards();
+    const bool selecting = m_State == ECardState::SelectCard || m_State == ECardState::OndrelCard || m_State == ECardState::BuyCard;
+    SelectCardsComponent->SetActive(selecting);
+    HudWidgets::SetActive(TxtCostTotal, m_State == ECardState::BuyCard);
+    if (selecting) OnSelectedCardsChanged();
+    InitCardToShow(m_CurrentCardID);
+    HandleOnCardChange(CurrentGridPage());
+}
+
+void ExpandPlayerCardsPage::ShowCards()
+{
+    auto* parameters = dynamic_cast<PageParameters*>(Orvo::UIPageBase::Parameters());
+    const Cards::BaseCardPreview::Parameters& card = *parameters->CardParameters;
+    m_CardIds.clear();
+    if (card.DraftSelectedCardList) m_CardIds = *card.DraftSelectedCardList;
+    if (card.CardList) m_CardIds.insert(m_CardIds.end(), card.CardList->begin(), card.CardList->end());
+    if (m_CardIds.empty()) m_CardIds.push_back(card.CardID);
+    QV_PlayerBoardData* board = m_PlayerId != -1 ? HudGame::Board(m_PlayerId) : nullptr;
+    auto* bank = board ? dynamic_cast<PlayerActionBank*>(board->PlayerActionBank.get()) : nullptr;
+    for (std::size_t i = 0; i < m_CardIds.size(); ++i) {
+        const int id = m_CardIds[i];
+        Cards::BaseCardPreview::Parameters* p = card.Copy();
+        p->IsFromCompendium = false;
+        p->CardID = id;
+        p->OnCardSelected = [this](int selected) { OnSelectCard(selected); };
+        p->OnCardPlayed = m_OnCardPlayed;
+        p->PlayerAction = bank ? bank->GetCardPlayerAction(id) : nullptr;
+        if (card.MainPlayerAction) {
+            const auto& children = card.MainPlayerAction->ChildActions();
+            p->PlayerAction = i < children.size() ? dynamic_cast<CardPlayerAction*>(children[i]) : nullptr;
+        }
+        Cards::BaseCardPreview* view = AddCardView(p);
+        if (!view) continue;
+        if (m_HumanAgent && (m_State == ECardState::SelectCard || m_State == ECardState::OndrelCard)) {
+            const auto& selected = m_HumanAgent->SelectedCardIDs;
+            view->ShowSelected(std::find(selected.begin(), selected.end(), id) != selected.end(), true);
+        }
+        if (card.DraftSelectedCardList) {
+            const auto& drafted = *card.DraftSelectedCardList;
+            if (std::find(drafted.begin(), drafted.end(), id) != drafted.end()) view->SetDraftCardSelected(true);
+        }
+        // The page's use button plays the card in view.
+        if (IsPlayingState()) view->ShowSelectButton(false);
+    }
+}
+
+Cards::BaseCardPreview* ExpandPlayerCardsPage::CardInView() const { return FindCardView(m_CurrentCardID); }
+
+void ExpandPlayerCardsPage::HandleOnCardChange(int pageIndex)
+{
+    if (pageIndex < 0 || pageIndex >= static_cast<int>(m_CardViews.size())) return;
+    m_CurrentCardID = m_CardViews[static_cast<std::size_t>(pageIndex)]->CardId();
+    ConfigureForCardInView();
+    OnCardChanged.Raise(m_CurrentCardID);
+}
+
+void ExpandPlayerCardsPage::ConfigureForCardInView()
+{
+    const bool playing = IsPlayingState();
+    HudWidgets::SetActive(UseButton, playing);
+    m_DecreaseCostController->Enable(false);
+    HudWidgets::SetActive(m_DecreaseCostController, false);
+    if (!playing) return;
+    ConfigureDecreaseCostPanel();
+    UpdateUseButton();
+}
+
+void ExpandPlayerCardsPage::ConfigureDecreaseCostPanel()
+{
+    QV_Game* game = HudGame::Current();
+    QV_PlayerBoardData* board = HudGame::Board(m_PlayerId);
+    Cards::BaseCardPreview* view = CardInView();
+    m_CardCost = 0;
+    if (!game || !board || !view || !view->CardData()) return;
+    const QV_CardData& card = *view->CardData();
+    if (card.IsOndrelCard()) return;
+    int cost = ActionCostEvaluator::GetCardCost(*game, m_PlayerId, m_CurrentCardID);
+    auto* bank = dynamic_cast<PlayerActionBank*>(board->PlayerActionBank.get());
+    CardPlayerAction* play = bank ? bank->GetCardPlayerAction(m_CurrentCardID) : nullptr;
+    if (play) cost += ComputeChildTileSlotCosts(*play, cost, board->ResourceBank->MegaCredits()->Quantity());
+    m_CardCost = cost;
+    if (cost == 0) return;
+    std::map<EResourceType, int> convertible;
+    const auto* project = dynamic_cast<const QV_ProjectCardData*>(&card);
+    auto hasTag = [project](ETagType tag) {
+        return project && std::find(project->Tags.begin(), project->Tags.end(), tag) != project->Tags.end();
+    };
+    if (hasTag(ETagType::Space)) CardCostDecreaseController::AddConvertibleResources(convertible, *board, EResourceType::Titanium);
+    if (hasTag(ETagType::Building)) CardCostDecreaseController::AddConvertibleResources(convertible, *board, EResourceType::Steel);
+    if (hasTag(ETagType::Plant))
+        CardCostDecreaseController::AddConvertibleResourcesFromCard(convertible, *board, EResourceType::Microbe, 1039);
+    if (hasTag(ETagType::Drovia))
+        CardCostDecreaseController::AddConvertibleResourcesFromCard(convertible, *board, EResourceType::Floater, 222);
+    if (board->PassiveValues && board->PassiveValues->CanPayWithHeat)
+        CardCostDecreaseController::AddConvertibleResources(convertible, *board, EResourceType::Heat);
+    if (play && play->ExtraResourcesAllowedToSpend())
+        CardCostDecreaseController::UpdateConvertibleResources(convertible, *play->ExtraResourcesAllowedToSpend());
+    if (convertible.empty()) return;
+    HudWidgets::SetActive(m_DecreaseCostController, true);
+    m_DecreaseCostController->Enable(true);
+    m_DecreaseCostController->Initialize(cost, EResourceType::MegaCredit, convertible, board, m_CurrentCardID,
+                                         [this](int discount) { OnCostDecrease(discount); });
+}
+
+int ExpandPlayerCardsPage::ShownCost() const
+{
+    const int discount = m_DecreaseCostController->IsControllerEnabled() ? m_DecreaseCostController->CurrentDiscount() : 0;
+    return std::max(0, m_CardCost - discount);
+}
+
+void ExpandPlayerCardsPage::OnCostDecrease(int) { UpdateUseButton(); }
+
+void ExpandPlayerCardsPage::UpdateUseButton()
+{
+    Cards::BaseCardPreview* view = CardInView();
+    const bool ondrel = view && view->CardData() && view->CardData()->IsOndrelCard();
+    const std::string use = HudGame::Localized("Board/card_use");
+    HudWidgets::SetText(HudWidgets::ButtonLabel(UseButton), ondrel ? use : Orvo::Format("{0}  \u2013  {1} M\u20AC", use, ShownCost()));
+    // The button stays pressable: a card that cannot be played says why.
+    if (auto* image = UseButton->GetGameObject()->GetComponent<engine::Image>())
+        image->color = IsCardPlayable() ? HudLook::Accent() : HudLook::SurfaceLight();
+}
+
+bool ExpandPlayerCardsPage::CanAffordCard() const
+{
+    QV_PlayerBoardData* board = HudGame::Board(m_PlayerId);
+    if (!board) return false;
+    return ShownCost() - board->ResourceBank->MegaCredits()->Quantity() <= 0;
+}
+
+bool ExpandPlayerCardsPage::IsCardPlayable() const
+{
+    Cards::BaseCardPreview* view = CardInView();
+    if (!view || m_PlayerId < 1) return false;
+    const bool ondrel = view->CardData() && view->CardData()->IsOndrelCard();
+    return view->IsCardPlayable() && (ondrel || CanAffordCard());
+}
+
+void ExpandPlayerCardsPage::OnConfirmPressed()
+{
+    Cards::BaseCardPreview* view = CardInView();
+    if (!view) return;
+    if (!IsCardPlayable()) {
+        QV_Game* game = HudGame::Current();
+        const bool actionsLeft = game && game->GetCurrentPlayerActionsLeft() > 0;
+        GenericPopup::Show(EGenericPopupPreset::YesOnly, actionsLeft ? "Popup/RequirementsNotMet" : "Popup/NoMoreActions");
+        return;
+    }
+    Cards::CardPlayedParameters played;
+    played.CardId = m_CurrentCardID;
+    if (m_DecreaseCostController->IsControllerEnabled()) {
+        played.ResourcesToConvert = m_DecreaseCostController->GetResourceAmounts(
+            {EResourceType::Steel, EResourceType::Titanium, EResourceType::Heat, EResourceType::Microbe, EResourceType::Floater});
+        const char* names[] = {"steelCost: ", "titaniumCost: ", "heatCost: ", "microbeCost: ", "floaterCost: "};
+        const EResourceType types[] = {EResourceType::Steel, EResourceType::Titanium, EResourceType::Heat, EResourceType::Microbe,
+                                       EResourceType::Floater};
+        for (int i = 0; i < 5; ++i) Orvo::Log::Info(names[i] + std::to_string(played.ResourcesToConvert[types[i]]), Orvo::GameLogTags::Cards);
+    }
+    if (QV_PlayerBoardData* board = HudGame::Board(m_PlayerId)) {
+        if (Orvo::AList<int>* robots = board->SelfReplicatingRobotCards()) {
+            if (std::find(robots->begin(), robots->end(), m_CurrentCardID) != robots->end())
+                played.ResourcesToConvert[EResourceType::SRR] = board->CountResourceOnCard(m_CurrentCardID, EResourceType::SRR);
+            robots->Release();
+        }
+    }
+    if (m_State == ECardState::SelectAndPlayOndrelCardAction || m_State == ECardState::SelectAndPlayCardFromHandAction) {
+        if (m_OnCardPlayed) m_OnCardPlayed(played);
+        return;
+    }
+    QV_Game* game = HudGame::Current();
+    QV_Player* seat = game ? HudGame::Seat(game->GetCurrentPlayerLocalId()) : nullptr;
+    if (!seat) return;
+    ActionSelection selection;
+    selection.CardId = played.CardId;
+    selection.ResourcesToConvert = played.ResourcesToConvert;
+    seat->HandleSelectActionSelection(EActionType::PlayCard, selection);
+}
+
+void ExpandPlayerCardsPage::OnSelectCard(int cardId)
+{
+    if (!m_HumanAgent) return;
+    const auto& selected = m_HumanAgent->SelectedCardIDs;
+    if (std::find(selected.begin(), selected.end(), cardId) != selected.end()) m_HumanAgent->RemoveSelectedCard(cardId);
+    else if (static_cast<int>(selected.size()) < m_NumCardsToSelect) m_HumanAgent->AddSelectedCard(cardId);
+}
+
+void ExpandPlayerCardsPage::OnSelectedCardsChanged()
+{
+    if (!m_HumanAgent) return;
+    const auto& selected = m_HumanAgent->SelectedCardIDs;
+    for (Cards::BaseCardPreview* view : m_CardViews)
+        view->ShowSelected(std::find(selected.begin(), selected.end(), view->CardId()) != selected.end(), true);
+    UpdateTextSelectionInfo();
+}
+
+void ExpandPlayerCardsPage::UpdateTextSelectionInfo()
+{
+    const int count = m_HumanAgent ? static_cast<int>(m_HumanAgent->SelectedCardIDs.size()) : 0;
+    QV_Game* game = HudGame::Current();
+    const QV_GameDataSet* data = HudGame::DataSet();
+    const int each = game && data ? data->GetCardPurchaseCostForPlayer(*game, m_PlayerId) : 0;
+    HudWidgets::SetText(TxtCardsSelected, Orvo::Format(HudGame::Localized("Board/cards_selected"), count));
+    HudWidgets::SetText(TxtCostTotal, Orvo::Format(HudGame::Localized("Board/card_total_cost"), each * count));
+}
+
+void ExpandPlayerCardsPage::OnCloseButtonClicked()
+{
+    if (UIManager* pages = UIManager::Instance(); pages && pages->IsPageInStack(EPage::ExpandPlayerCardsPage)) pages->Pop(EPage::ExpandPlayerCardsPage);
+}
+
+bool ExpandPlayerCardsPage::OnBackButtonClick()
+{
+    OnCloseButtonClicked();
+    return true;
+}
+
+void ExpandPlayerCardsPage::Unsubscribe()
+{
+    if (m_HumanAgent && m_AgentToken) m_HumanAgent->OnSelectedCardsChanged.Unsubscribe(m_AgentToken);
+    m_AgentToken = 0;
+    m_HumanAgent = nullptr;
+}
+
+void ExpandPlayerCardsPage::ResetPage()
+{
+    Unsubscribe();
+    ReleaseCards();
+    ReleaseGrids();
+    m_DecreaseCostController->Enable(false);
+    BaseCardsPage::ResetPage();
+}
+
+}  // namespace UI

@@ -1,0 +1,77 @@
+// The expanded card page: a list of cards as big card views, one in view at a time, opened on the card the player
+// tapped. A card is read in full here and, by the state it was opened in, played (with the payment of part of
+// its cost in steel, titanium, heat, microbes or floaters), selected or bought.
+#pragma once
+
+#include <functional>
+
+#include "engine/core/Event.h"
+#include "ui/cards/BaseCardsPage.h"
+
+class QV_HumanAgent;
+
+namespace UI {
+
+class CardCostDecreaseController;
+
+class ExpandPlayerCardsPage : public BaseCardsPage {
+public:
+    class PageParameters : public PageBase::PageParameters {
+    public:
+        Cards::BaseCardPreview::Parameters* CardParameters = nullptr;
+        // Takes the card parameters, which the record then owns.
+        static PageParameters* Create(Cards::BaseCardPreview::Parameters* cardParameters);
+        PageBase::PageParameters* CreateCopy() const override;
+        void Reset() override;
+    };
+
+    static inline engine::Event<int> OnCardChanged;
+
+    static ExpandPlayerCardsPage* Build(engine::Transform* parent);
+    std::vector<int> GetCardIDsList() const override { return m_CardIds; }
+    void OnCloseButtonClicked();
+    bool OnBackButtonClick() override;
+    void HandleOnCardChange(int pageIndex);
+    void OnSelectCard(int cardId);
+    // The use button: plays the card in view, or explains why it cannot be played.
+    void OnConfirmPressed();
+    int CurrentCardId() const { return m_CurrentCardID; }
+    bool CanAffordCard() const;
+    bool IsCardPlayable() const;
+    int ShownCost() const;
+    CardCostDecreaseController* DecreaseCostController() const { return m_DecreaseCostController; }
+    engine::Button* UseButton = nullptr;
+
+protected:
+    void InitializePage() override;
+    void ResetPage() override;
+
+private:
+    bool IsPlayingState() const;
+    void ShowCards();
+    void ConfigureForCardInView();
+    void ConfigureDecreaseCostPanel();
+    void OnCostDecrease(int discount);
+    void UpdateUseButton();
+    void OnSelectedCardsChanged();
+    void UpdateTextSelectionInfo();
+    void Unsubscribe();
+    Cards::BaseCardPreview* CardInView() const;
+
+    CardCostDecreaseController* m_DecreaseCostController = nullptr;
+    engine::Text* TxtCostTotal = nullptr;
+    engine::Text* TxtCardsSelected = nullptr;
+    engine::GameObject* SelectCardsComponent = nullptr;
+    engine::Button* CloseButton = nullptr;
+    QV_HumanAgent* m_HumanAgent = nullptr;
+    std::vector<int> m_CardIds;
+    Cards::ECardState m_State = Cards::ECardState::ViewOnly;
+    int m_PlayerId = -1;
+    int m_NumCardsToSelect = 0;
+    int m_CurrentCardID = 0;
+    int m_CardCost = 0;
+    std::function<void(const Cards::CardPlayedParameters&)> m_OnCardPlayed;
+    engine::EventToken m_AgentToken = 0;
+};
+
+}  // namespace UI
