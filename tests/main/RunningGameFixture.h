@@ -31,6 +31,7 @@
 #include "model/QV_GameData.h"
 #include "model/QV_PlayerResourceDataBank.h"
 #include "saves/SaveManager.h"
+#include "ui/common/HumanAgentPages.h"
 #include "ui/common/GenericPopup.h"
 #include "ui/common/PresenterBridge.h"
 #include "ui/common/UIManager.h"
@@ -60,6 +61,8 @@ protected:
         Orvo::RegisterFoundationTypes();
         UI::GenericPopup::ClearQueue();
         AppStartup::RegisterAll();
+        // The set-up choices are the card pages' share (their own test); here the seat's AI makes them.
+        UI::PresenterBridge::RegisterView<UI::IHumanAgentCardPages>(nullptr);
         engine::SceneManager::RegisterScene("Boot", AppStartup::BuildBootScene);
         engine::SceneManager::LoadScene("Boot");
         ui = std::make_unique<engine::UiDriver>([this] { driver->Step(); });
