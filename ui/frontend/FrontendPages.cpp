@@ -6,6 +6,7 @@
 #include "ui/frontend/LeaderboardSoloPage.h"
 #include "ui/frontend/LegalPage.h"
 #include "ui/frontend/OptionPage.h"
+#include "ui/frontend/PreferredColorPage.h"
 #include "ui/frontend/ResumeGamesPage.h"
 #include "ui/frontend/ServerBrowserFilterPage.h"
 #include "ui/frontend/ServerBrowserPage.h"
@@ -35,6 +36,8 @@ void RegisterFrontendPages()
     PageRegistry::Register(browser);
     PageRegistry::Register(EPage::ServerBrowserFilterPage, [](engine::Transform* parent) { return ServerBrowserFilterPage::Build(parent); });
     PageRegistry::Register(EPage::LeaderboardSoloPage, [](engine::Transform* parent) { return LeaderboardSoloPage::Build(parent); });
+    PageRegistry::Register(EPage::PlayerProfilePage, [](engine::Transform* parent) { return PlayerProfilePage::Build(parent); });
+    PageRegistry::Register(EPage::PreferredBoardColorPage, [](engine::Transform* parent) { return PreferredColorPage::Build(parent); });
     PageRegistry::Register(EPage::GameCreationPageSolo, [](engine::Transform* parent) { return SoloGameCreationPage::Build(parent); });
     PageRegistry::Entry status;
     status.Page = EPage::InfrastructureStatusPage;

@@ -1,0 +1,53 @@
+// The preferred-colour page: the drag-to-order colour selector and the random-colour toggle, both on the user's
+// game data; the selector is dimmed and inert while a random colour is chosen. Leaving writes the "GameData" save.
+// The profile page shows the signed-in player's name, karma level, ranking, games played and preferred colour.
+#pragma once
+
+#include <optional>
+
+#include "saves/UserGameData.h"
+#include "ui/common/PageBase.h"
+#include "ui/frontend/ColorOrderSelector.h"
+
+namespace UI {
+
+class PreferredColorPage : public PageBase {
+public:
+    static PreferredColorPage* Build(engine::Transform* parent);
+    ColorOrderSelector* m_ColorSelection = nullptr;
+    RandomToggle* m_RandomToggle = nullptr;
+    engine::Image* m_SelectedColor = nullptr;
+    engine::Image* m_RandomColor = nullptr;
+    engine::Text* m_ColorText = nullptr;
+
+    // The user's game data: the "GameData" save, read when the page starts.
+    Fennick::SaveModule::UserGameData GameData;
+    void Refresh();
+    bool OnBackButtonClick() override;
+
+protected:
+    void Start() override;
+};
+
+class PlayerProfilePage : public PageBase {
+public:
+    static constexpr int DefaultKarma = 3;
+    static constexpr int DefaultRanking = 1500;
+    static constexpr int DefaultTotalMatch = 0;
+    static PlayerProfilePage* Build(engine::Transform* parent);
+    // The web API's rank record of the user (name, nbgames, score), when it came.
+    static inline std::optional<Fennick::SaveModule::Json> RankInfo;
+
+    engine::Text* TxtKarma = nullptr;
+    engine::Text* TxtRanking = nullptr;
+    engine::Text* TxtTotalMatch = nullptr;
+    engine::Text* TxtPlayerName = nullptr;
+    engine::Image* ImgPreferredColor = nullptr;
+    engine::Image* ImgRandomColor = nullptr;
+    void Fill();
+
+protected:
+    void InitializePage() override;
+};
+
+}  // namespace UI
