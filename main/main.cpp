@@ -25,6 +25,7 @@
 #include "main/PageScreenshot.h"
 #include "main/ProgramChecks.h"
 #include "main/Startup.h"
+#include "ui/frontend/GameLauncher.h"
 
 namespace {
 
@@ -106,6 +107,13 @@ int main(int argc, char** argv) {
                     long events = 0;
                     if (auto problem = program::FrameCount(values[1], events); !problem.empty()) return problem;
                     AppStartup::ResumeSimulatorLogAtStart(values[0], static_cast<int>(events));
+                    return std::string();
+                })
+        .Option("--menu-seed", {"SEED"}, "games created from the menus take this seed instead of a random one (for scripted runs)",
+                [&](const auto& values) {
+                    long seed = 0;
+                    if (auto problem = program::FrameCount(values[0], seed); !problem.empty()) return problem;
+                    UI::GameLauncher::SeedOverride = static_cast<int>(seed);
                     return std::string();
                 })
         .Option("--new-game", {"SEATS", "SEED"},

@@ -12,7 +12,8 @@ export SDL_VIDEODRIVER=offscreen
 unset DISPLAY WAYLAND_DISPLAY
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
-run() { (cd "$dir" && "$bin" --script "$1" >"$dir/out.txt" 2>"$dir/err.txt") || fail "$1 exited with $?: $(tail -3 "$dir/err.txt")"; }
+# Games made from the menus take a fixed seed, so that each run deals the same corporations and cards.
+run() { (cd "$dir" && "$bin" --menu-seed 1 --script "$1" >"$dir/out.txt" 2>"$dir/err.txt") || fail "$1 exited with $?: $(tail -3 "$dir/err.txt")"; }
 save_of() { ls "$SOLWEND_DATA_DIR/Saves/LocalGameSave" 2>/dev/null | head -1; }
 
 case "$mode" in

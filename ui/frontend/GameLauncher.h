@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class IGameCreation;
 class QV_GameInfo;
@@ -21,6 +22,8 @@ struct GameLauncher {
     static inline std::function<bool(std::shared_ptr<Fennick::SaveModule::LocalGameSave>)> ResumeLocalGame;
     // The online branch of game creation; none while no game server is reachable.
     static inline IGameCreation* OnlineCreation = nullptr;
+    // The seed of the games the creation pages make; none: a random one each time.
+    static inline std::optional<int> SeedOverride;
 };
 
 }  // namespace UI

@@ -380,7 +380,7 @@ GameSetup GameCreationPage::MakeSetup()
     setup.RealTime = !setup.Private && s.UseBotSwap != 0;
     setup.TurnTimeout = OnlineGameParameters::GetTimeInt(s.GameTime);
     std::random_device entropy;
-    setup.Seed = static_cast<int>(entropy() & 0x7FFFFFFF);
+    setup.Seed = GameLauncher::SeedOverride.value_or(static_cast<int>(entropy() & 0x7FFFFFFF));
     return setup;
 }
 

@@ -109,7 +109,7 @@ GameSetup SoloGameCreationPage::MakeSetup()
     setup.Version = v ? v->GetVersionShortStr() : std::string();
     setup.TurnTimeout = OnlineGameParameters::GetTimeInt(s.GameTime);
     std::random_device entropy;
-    setup.Seed = static_cast<int>(entropy() & 0x7FFFFFFF);
+    setup.Seed = GameLauncher::SeedOverride.value_or(static_cast<int>(entropy() & 0x7FFFFFFF));
     return setup;
 }
 
