@@ -138,9 +138,11 @@ SCRIPT
     ;;
   info)
     "$bin" --version | grep -Eq '^solwend [0-9]+\.[0-9]+\.[0-9]+$' || fail "--version"
-    "$bin" --help | grep -q -- '--version' || fail "--help"
+    # The text is read whole first: grep -q stops reading at its match, which under pipefail failed the run.
+    help="$("$bin" --help)" || fail "--help exited with $?"
+    grep -q -- '--version' <<<"$help" || fail "--help"
     [ ! -e "$dir/Player.log" ] || fail "--help and --version start nothing"
-    "$bin" --help | grep -q -- '-TestAIvsAI' || fail "--help lists the developer switches"
+    grep -q -- '-TestAIvsAI' <<<"$help" || fail "--help lists the developer switches"
     ;;
   bad-args)
     # Each refused command line: its exit status and a word the message must hold (the argument at fault).
