@@ -45,7 +45,7 @@ SCRIPT
     log="$SOLWEND_DATA_DIR/Player.log"
     grep -q 'New game: loading the local game "Table game"' "$log" || fail "the game was not started from the creation page"
     # The human seat's first decisions go to the card pages of its presenter.
-    grep -Eq 'no view registered for IHumanAgentCardPages|CorporationSelection|CardSelectionPage' "$log" ||
+    grep -Eq 'no view registered for IHumanAgentCardPages|Showing CorporationSelectionPopup|Showing CardSelectionPage' "$log" ||
       fail "the human seat's first decision never reached its card pages"
     save="$(save_of)"
     [ -n "$save" ] || fail "the new game left no local save"
