@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "actions/PlaceTilePlayerAction.h"
 #include "actions/PlayerActionBank.h"
@@ -26,6 +27,7 @@
 #include "flow/QV_Game.h"
 #include "flow/QV_GameInfo.h"
 #include "flow/QV_Player.h"
+#include "flow/RequestStates.h"
 #include "foundation/FoundationTypes.h"
 #include "foundation/ThreadManager.h"
 #include "main/LocalGameLauncher.h"
@@ -39,6 +41,7 @@
 #include "ui/common/PresenterBridge.h"
 #include "ui/common/UIManager.h"
 #include "ui/hud/HUDPage.h"
+#include "ui/common/HudGame.h"
 #include "ui/hud/HUD_PlayerLogger.h"
 #include "ui/common/CardCostDecreaseController.h"
 #include "ui/common/HudLook.h"
@@ -109,16 +112,15 @@ protected:
     static QV_PlayerBoardData* Me() { return Game() ? Game()->GameData->GetPlayerBoardData(1) : nullptr; }
     static QV_Player* MySeat() { return Game() ? Game()->GameInfo->GetPlayerWithLocalId(1) : nullptr; }
     // The human's end-turn button shows while the seat is asked for an action and the flow waits on it.
-    bool WaitForMyAction(int frames = 5000)
+    static bool MyActionAsked()
     {
-        return ui->WaitUntil([] {
-            HUDPage* hud = HUDPage::Current();
-            QV_Player* me = MySeat();
-            UI::HUD_PlayerTab* tab = hud && hud->PlayerTabs() ? hud->PlayerTabs()->GetHudPlayer(1) : nullptr;
-            return tab && me && tab->EndTurnPanel()->IsEnabled() && hud->HasFunctionalitiesEnabled() &&
-                   Game()->GetCurrentPlayerLocalId() == 1 && me->NbActionsLeft() > 0 && !Game()->GameFlow->IsPaused;
-        }, frames);
+        HUDPage* hud = HUDPage::Current();
+        QV_Player* me = MySeat();
+        UI::HUD_PlayerTab* tab = hud && hud->PlayerTabs() ? hud->PlayerTabs()->GetHudPlayer(1) : nullptr;
+        return tab && me && tab->EndTurnPanel()->IsEnabled() && hud->HasFunctionalitiesEnabled() &&
+               Game()->GetCurrentPlayerLocalId() == 1 && me->NbActionsLeft() > 0 && !Game()->GameFlow->IsPaused;
     }
+    bool WaitForMyAction(int frames = 5000) { return ui->WaitUntil(MyActionAsked, frames); }
     bool Click(const std::string& target)
     {
         const bool done = ui->WaitFor(target, 240) && ui->Click(target);
@@ -264,6 +266,60 @@ TEST_F(HudGameTest, ThreeSeatsTheHumanPlaysTwoTurnsThroughTheHudAlone)
     }
     EXPECT_GE(humanEntries, 2);
     EXPECT_GE(firstTurnElements, 2);
+}
+
+// From the moment an AI seat's turn begins (its turn-start callout, then its requests) the tray shows that seat
+// and its tab counts its actions; the human's next turn brings the tray back.
+TEST_F(HudGameTest, DuringAnAISeatsTurnTheTrayAndItsTabFollowThatSeat)
+{
+    StartGame(3, 9);
+    HUDPage* hud = HUDPage::Current();
+    ASSERT_EQ(hud->DisplayedPlayerLocalId, 1);
+    struct Seen {
+        int player, tray, actionsLeft;
+        std::string status;
+    };
+    auto look = [hud](int player) {
+        UI::HUD_PlayerTab* tab = hud->PlayerTabs()->GetHudPlayer(player);
+        QV_Player* seat = Game()->GameInfo->GetPlayerWithLocalId(player);
+        return Seen{player, hud->DisplayedPlayerLocalId, seat ? seat->NbActionsLeft() : -9,
+                    tab && tab->m_StatusText->GetGameObject()->GetActiveSelf() ? tab->m_StatusText->GetText() : std::string()};
+    };
+    // Subscribed after the HUD: it sees the HUD as each request left it.
+    std::vector<Seen> requests;
+    const auto token = RequestInputState<GameActionEvent>::InputRequested().Subscribe(
+        [&](const InputRequestedArgs& args) { requests.push_back(look(args.PlayerID)); });
+    Click("Tab_Player_1/EndTurnButton");
+    if (UI::UIManager::Instance()->IsPageInStack(EPage::GenericPopup)) Confirm();
+    // The first frame of each AI turn of the action phase, as a player sees it.
+    std::vector<Seen> turnStarts;
+    int last = 1, frames = 0, strayFrames = 0;
+    const bool back = ui->WaitUntil([&] {
+        const int current = Game()->GetCurrentPlayerLocalId();
+        if (current != 1 && UI::HudGame::Phase() == EPhase::Action) {
+            ++frames;
+            const Seen now = look(current);
+            if (now.tray != current) ++strayFrames;
+            if (current != last) turnStarts.push_back(now);
+        }
+        last = current;
+        return MyActionAsked();
+    }, 5000);
+    RequestInputState<GameActionEvent>::InputRequested().Unsubscribe(token);
+    ASSERT_TRUE(back) << "the turn never came back";
+    EXPECT_GT(frames, 0);
+    EXPECT_EQ(strayFrames, 0) << "frames of an AI turn whose tray showed another seat";
+    ASSERT_GE(turnStarts.size(), 2u) << "both AI seats played";
+    for (const Seen& s : turnStarts) EXPECT_EQ(s.status, UI::HUD_PlayerTab::GetTabActionText(2, 2)) << "seat " << s.player;
+    int aiRequests = 0;
+    for (const Seen& s : requests) {
+        if (s.player == 1) continue;
+        ++aiRequests;
+        EXPECT_EQ(s.tray, s.player);
+        EXPECT_EQ(s.status, UI::HUD_PlayerTab::GetTabActionText(s.actionsLeft, 2)) << "seat " << s.player;
+    }
+    EXPECT_GE(aiRequests, 2);
+    EXPECT_EQ(hud->DisplayedPlayerLocalId, 1);
 }
 
 TEST_F(HudGameTest, CalloutsPauseTheFlowAndResumeOnlyAFlowTheyPaused)

@@ -616,6 +616,14 @@ void HUDPage::AttachListeners()
         if ((phase == EPhase::Action || phase == EPhase::Ondrel) && m_PlayerTabs) {
             m_PlayerTabs->ResetAllPlayerTabs(false, false);
             if (HUD_PlayerTab* tab = m_PlayerTabs->GetHudPlayer(event->PlayerLocalID)) tab->HandleNextActionPlayer();
+            // An offline AI seat's turn: the tray and the tab follow it at once, not when the turn-start callout
+            // lets its first request through.
+            QV_Player* seat = HudGame::Seat(event->PlayerLocalID);
+            if (phase == EPhase::Action && !event->SubAction && !HudGame::IsOnline() && !HudGame::IsReloading() && seat &&
+                seat->IsOpponent()) {
+                ChangePlayer(event->PlayerLocalID);
+                if (m_CurrentPlayerTab) m_CurrentPlayerTab->HandleTurnStart();
+            }
         } else if (phase == EPhase::FinalPlantConversion && m_PlayerTabs) {
             if (HUD_PlayerTab* tab = m_PlayerTabs->GetHudPlayer(event->PlayerLocalID)) tab->SetStatus(HUD_PlayerTab::EPlayerTabStatus::ConversionPhase);
         }

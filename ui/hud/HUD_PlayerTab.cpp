@@ -244,6 +244,17 @@ void HUD_PlayerTab::HandleNextActionPlayer()
     if (HudGame::IsOnline() && player && player->IsOpponent()) SetStatus(EPlayerTabStatus::Playing);
 }
 
+void HUD_PlayerTab::HandleTurnStart()
+{
+    QV_Player* player = Player();
+    if (!player || !player->IsOpponent() || HudGame::IsOnline() || HudGame::IsSolo()) return;
+    const QV_GameDataSet* dataSet = HudGame::DataSet();
+    const int max = dataSet ? dataSet->MaxNbActionPerTurn : 2;
+    _currentStatus = EPlayerTabStatus::Playing;
+    ShowStatusText(GetTabActionText(max, max));
+    m_EndTurnPanel->HideEndTurnButton();
+}
+
 void HUD_PlayerTab::HandleEndTurnAction(EEndTurnType type)
 {
     switch (type) {

@@ -58,6 +58,8 @@ public:
     void HandleActionRequest();
     void HandleFinalPlantConversionRequest();
     void HandleNextActionPlayer();
+    // An opponent's turn begins offline: the tab counts from the first action before the seat is asked.
+    void HandleTurnStart();
     void HandleEndTurnAction(EEndTurnType type);
     void SetVovavedavuroRating(int rating);
     void HighlightVovavedavuroRating(bool highlight);
