@@ -13,7 +13,7 @@
 #include "engine/ui/Tween.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiSystem.h"
-#include "ui/hub/kit/Preferences.h"
+#include "ui/hub/kit/DisplayPreferences.h"
 
 namespace kittest {
 
@@ -27,7 +27,7 @@ protected:
         driver = std::make_unique<engine::HeadlessDriver>();
         engine::InputSystem::Install();
         engine::UiSystem::Install();
-        CorvaneNet::Foundation::Preferences::Install();
+        CorvaneNet::UserInterface::DisplayPreferences::Install();
         engine::UiFactory::CreateEventSystem();
         canvas = engine::UiFactory::CreateCanvas("Canvas");
     }

@@ -400,4 +400,43 @@ TEST_F(TableViewTest, ACellThatGrowsWhileShownChangesTheContentHeight)
     EXPECT_FLOAT_EQ(table->Content()->GetSizeDelta().y, 999 * 40.f + 90.f);
 }
 
+TEST_F(TableViewTest, StoredCellsAreReusedFirstInFirstOut)
+{
+    // A lower window parks cells: the first parked is the first given out again.
+    engine::UiFactory::Place(Window(), 100.f, 100.f, 400.f, 120.f);
+    driver->Step(2);
+    std::vector<LabelCell*> parked;
+    while (auto* c = static_cast<LabelCell*>(table->GetReusableCell("Label"))) parked.push_back(c);
+    ASSERT_GE(parked.size(), 2u);
+    // They were parked in row order from the first row that left the window.
+    EXPECT_EQ(parked[0]->Item, 3);
+    EXPECT_EQ(parked[1]->Item, 4);
+}
+
+TEST_F(TableViewTest, WithSpacingAShownCellTakesItsRowHeightAndADimensionChangeItsOwn)
+{
+    auto* group = table->Content()->GetGameObject()->GetComponent<engine::VerticalLayoutGroup>();
+    group->spacing = 4.f;
+    table->ReloadData();
+    driver->Step(2);
+    EXPECT_FLOAT_EQ(table->Rows()[0].height, 44.f);
+    EXPECT_FLOAT_EQ(table->GetCellAtIndex(1)->GetComponent<engine::LayoutElement>()->preferredHeight, 44.f);
+    source.tall = 1;
+    source.tallHeight = 60.f;
+    table->NotifyCellDimensionsChangedAtIndex(1);
+    EXPECT_FLOAT_EQ(table->GetCellAtIndex(1)->GetComponent<engine::LayoutElement>()->preferredHeight, 60.f);
+    EXPECT_FLOAT_EQ(table->Rows()[1].height, 64.f);
+    EXPECT_FLOAT_EQ(table->Content()->GetSizeDelta().y, 999 * 44.f + 64.f);
+}
+
+TEST_F(TableViewTest, TheDumpListsTheShownRunAndMarksTheSelection)
+{
+    source.items.resize(3);
+    engine::UiFactory::Place(Window(), 100.f, 100.f, 400.f, 60.f);
+    table->ReloadData();
+    driver->Step(2);
+    table->SetSelectedCellIndex(1);
+    EXPECT_EQ(table->ToString(), "2 / 3\n\n#  0 ---- Label\n#  1 ---- Label <\n#  2 ---- ");
+}
+
 }  // namespace

@@ -12,7 +12,7 @@
 #include "ui/hub/kit/ToasterController.h"
 
 using namespace CorvaneNet::UserInterface;
-using CorvaneNet::Foundation::Preferences;
+using Preferences = CorvaneNet::UserInterface::DisplayPreferences;
 using Anchor = ToasterController::Anchor;
 using engine::Vector2;
 
@@ -62,17 +62,20 @@ TEST_F(ToasterTest, TheSizeFollowsTheDisplayModeAndTheMessage)
     EXPECT_FLOAT_EQ(l.x, 400.f);
     EXPECT_GT(l.y, s.y + 20.f);
 
-    // A bigger window is the Big mode: its own default size, and the message's font grows, which asks for a
-    // new layout of the toast's anchor.
+    // A bigger window is the Big mode: its own default size, and the message's font is sized again, which asks
+    // for a new layout of the toast's anchor.
     int updates = 0;
     longOne->OnToasterRequiresDimensionUpdate.Subscribe([&](Toaster*) { ++updates; });
     engine::Screen::SetSize(1920, 1080);
     driver->Step();
-    EXPECT_EQ(fixed->ComputePreferredSize(), (Vector2{480.f, 110.f}));
+    EXPECT_EQ(fixed->ComputePreferredSize(), (Vector2{420.f, 100.f}));
     EXPECT_GE(updates, 1);
-    EXPECT_EQ(longOne->_messageLabel->fontSize, 18);
     driver->Step();
-    EXPECT_FLOAT_EQ(Size(longOne).x, 480.f);
+    EXPECT_FLOAT_EQ(Size(longOne).x, 420.f);
+    // A small window gives the message more units, so it stays readable.
+    engine::Screen::SetSize(1024, 600);
+    driver->Step();
+    EXPECT_EQ(longOne->_messageLabel->fontSize, 16);
 }
 
 TEST_F(ToasterTest, CustomContentThatGrowsAsksForOneLayoutInTheNextFrame)

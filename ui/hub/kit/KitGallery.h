@@ -8,6 +8,7 @@
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/WeakRef.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Selectable.h"
 #include "ui/hub/kit/ITableViewDataSource.h"
 #include "ui/hub/kit/TableView.h"
 
@@ -19,13 +20,19 @@ public:
     static KitGallery* Build(engine::Canvas& canvas);
     // Shows the sample toasts.
     void ShowToasts();
+    // Gives the keyboard focus to the first button (it shows its outline).
+    void FocusFirstButton();
 
     int GetNumberOfCellsInTableView(TableView& tableView) override;
     float GetHeightForCellIndexInTableView(TableView& tableView, int index) override;
     TableViewCell* GetCellForIndexInTableView(TableView& tableView, int index) override;
 
     engine::WeakRef<TableView> table;
+    engine::WeakRef<engine::Button> firstButton;
     std::vector<std::string> players;
+
+private:
+    static void BuildWidgets(KitGallery& gallery, engine::Transform* root);
 };
 
 }  // namespace CorvaneNet::UserInterface

@@ -4,7 +4,7 @@
 
 namespace CorvaneNet::UserInterface {
 
-using Foundation::Preferences;
+using Preferences = DisplayPreferences;
 
 void ResponsiveFont::Awake() { _text = GetComponent<engine::Text>(); }
 

@@ -6,13 +6,13 @@
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/WeakRef.h"
 #include "engine/ui/Graphics.h"
-#include "ui/hub/kit/Preferences.h"
+#include "ui/hub/kit/DisplayPreferences.h"
 
 namespace CorvaneNet::UserInterface {
 
 class ResponsiveFont : public engine::MonoBehaviour {
 public:
-    using DisplayMode = Foundation::Preferences::DisplayMode;
+    using DisplayMode = DisplayPreferences::DisplayMode;
 
     float smallFontSize = 13.f;
     float regularFontSize = 15.f;

@@ -11,6 +11,7 @@
 #include "engine/ui/Graphics.h"
 #include "engine/ui/UiFactory.h"
 #include "foundation/Format.h"
+#include "ui/hub/kit/UINavigationManager.h"
 
 namespace CorvaneNet::UserInterface {
 namespace {
@@ -201,7 +202,24 @@ void TableView::LateUpdate() {
         m_LastWindowHeight = window;
         _requiresRefreshVisibleRows = true;
     }
+    KeepFocusedCellInView();
     if (_requiresRefreshVisibleRows) _RefreshVisibleRows();
+}
+
+void TableView::KeepFocusedCellInView() {
+    UINavigationManager* navigation = UINavigationManager::Current();
+    Focusable* focused = navigation ? navigation->CurrentFocusable() : nullptr;
+    TableViewCell* cell = focused ? focused->GetComponent<TableViewCell>() : nullptr;
+    if (cell == m_LastFocusedCell.Get()) return;
+    m_LastFocusedCell = cell;
+    int row = _GetRowOfCell(cell);
+    if (row < 0) return;
+    // The rows beside the focused one come into view too, so the next move down or up finds a cell there.
+    int rows = static_cast<int>(_rows.size());
+    int below = std::min(row + 1, MaxIndex()), above = std::max(row - 1, 0);
+    float belowBottom = _RowTop(below) + _rows[static_cast<std::size_t>(below)].height;
+    if (belowBottom > _scrollY + _WindowHeight()) FocusOnCellAtIndex(_CellIndexFromRow(below, rows), CellAnchor::Bottom, false);
+    else if (_RowTop(above) < _scrollY) FocusOnCellAtIndex(_CellIndexFromRow(above, rows), CellAnchor::Top, false);
 }
 
 void TableView::ReloadData() {

@@ -143,6 +143,8 @@ private:
     engine::Task _Stabilization();
     // Runs the pending last step of the latest focus request.
     void RunScrollPositionSetter();
+    // Scrolls the rows around a newly focused cell into view, once per change of focus.
+    void KeepFocusedCellInView();
 
     ITableViewDataSource* _dataSource = nullptr;
     std::optional<int> _selectedRow;
@@ -164,6 +166,7 @@ private:
     float _scrollY = 0.f;
     engine::EventToken _valueChangedToken = 0;
     float m_LastWindowHeight = -1.f;
+    engine::WeakRef<TableViewCell> m_LastFocusedCell;
 };
 
 }  // namespace CorvaneNet::UserInterface

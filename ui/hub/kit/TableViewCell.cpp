@@ -12,6 +12,10 @@ void TableViewCell::OnPointerClick(engine::PointerEventData&) {
     if (OnSelection) OnSelection(this);
 }
 
+void TableViewCell::OnSubmit(engine::BaseEventData&) {
+    if (OnSelection) OnSelection(this);
+}
+
 std::string TableViewCell::ReuseIdentifier() const {
     if (!_reuseIdentifier.empty()) return _reuseIdentifier;
     int status = 0;

@@ -9,11 +9,12 @@
 #include "engine/ui/UiFactory.h"
 #include "foundation/Log.h"
 #include "ui/common/kit/UIDataSets.h"
+#include "ui/hub/kit/Focusable.h"
 #include "ui/hub/kit/ToasterController.h"
 
 namespace CorvaneNet::UserInterface {
 
-using Foundation::Preferences;
+using Preferences = DisplayPreferences;
 
 void Toaster::Awake() {
     if (_messageLabel) m_MessageTop = _messageLabel->GetRectTransform()->GetOffsetMax().y;
@@ -190,12 +191,14 @@ void Toaster::BuildTemplate(engine::GameObject& root) {
     m->SetOffsetMin({16.f, 12.f});
     m->SetOffsetMax({-44.f, -38.f});
     auto* font = message->GetGameObject()->AddComponent<ResponsiveFont>();
-    font->smallFontSize = 13.f;
+    // A small window draws a canvas unit smaller: the text takes more units there to stay readable.
+    font->smallFontSize = 16.f;
     font->regularFontSize = 15.f;
-    font->bigFontSize = 18.f;
+    font->bigFontSize = 15.f;
 
     engine::Button* close = F::CreateButton(rect, "\u00D7");
     close->GetGameObject()->SetName("Close");
+    close->GetGameObject()->AddComponent<Focusable>();
     if (auto* image = close->GetComponent<engine::Image>()) image->color = UIDataSets::Color("Surface/PanelLight");
     F::Place(dynamic_cast<engine::RectTransform*>(close->GetTransform()), 0.f, 0.f, 28.f, 28.f);
     auto* c = dynamic_cast<engine::RectTransform*>(close->GetTransform());
@@ -213,9 +216,9 @@ void Toaster::BuildTemplate(engine::GameObject& root) {
     toaster->_closeButton = close;
     toaster->_customContentContainer = container;
     toaster->_defaultSize = {400.f, 96.f};
-    toaster->_displayModeDefaultSizes = {{DisplayMode::Small, {320.f, 84.f}},
+    toaster->_displayModeDefaultSizes = {{DisplayMode::Small, {360.f, 90.f}},
                                          {DisplayMode::Regular, {400.f, 96.f}},
-                                         {DisplayMode::Big, {480.f, 110.f}}};
+                                         {DisplayMode::Big, {420.f, 100.f}}};
 }
 
 }  // namespace CorvaneNet::UserInterface

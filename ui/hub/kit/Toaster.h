@@ -14,14 +14,14 @@
 #include "engine/core/WeakRef.h"
 #include "engine/ui/Graphics.h"
 #include "engine/ui/Selectable.h"
-#include "ui/hub/kit/Preferences.h"
+#include "ui/hub/kit/DisplayPreferences.h"
 #include "ui/hub/kit/ResponsiveFont.h"
 
 namespace CorvaneNet::UserInterface {
 
 class Toaster : public engine::MonoBehaviour {
 public:
-    using DisplayMode = Foundation::Preferences::DisplayMode;
+    using DisplayMode = DisplayPreferences::DisplayMode;
     struct DisplayModeDefaultSize {
         DisplayMode displayMode = DisplayMode::Unknown;
         engine::Vector2 defaultSize;

@@ -10,7 +10,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiFactory.h"
 #include "ui/hub/kit/InterfaceSkin.h"
-#include "ui/hub/kit/Preferences.h"
+#include "ui/hub/kit/DisplayPreferences.h"
 
 namespace CorvaneNet::UserInterface {
 namespace {
@@ -51,7 +51,7 @@ engine::Vector2 ToasterController::AnchorPoint(Anchor anchor) {
 
 ToasterController* ToasterController::_Instance() {
     if (s_Instance) return s_Instance.Get();
-    if (Foundation::Preferences::IsQuitting()) return nullptr;
+    if (DisplayPreferences::IsQuitting()) return nullptr;
     static std::shared_ptr<engine::Template> controllerTemplate =
         engine::Template::Create("ToasterController", &ToasterController::BuildTemplate);
     engine::GameObject* o = controllerTemplate->Instantiate(nullptr);

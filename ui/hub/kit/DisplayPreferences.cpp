@@ -1,4 +1,4 @@
-#include "ui/hub/kit/Preferences.h"
+#include "ui/hub/kit/DisplayPreferences.h"
 
 #include <cmath>
 #include <string>
@@ -8,17 +8,17 @@
 #include "engine/core/PlayerPrefs.h"
 #include "engine/ui/UiTypes.h"
 
-namespace CorvaneNet::Foundation {
+namespace CorvaneNet::UserInterface {
 namespace {
 
 constexpr const char* kDisplayModeKey = "DisplayMode";
 
-bool ReadStored(Preferences::DisplayMode& mode) {
+bool ReadStored(DisplayPreferences::DisplayMode& mode) {
     if (!engine::PlayerPrefs::HasKey(kDisplayModeKey)) return false;
     std::string name = engine::PlayerPrefs::GetString(kDisplayModeKey);
-    for (auto m : {Preferences::DisplayMode::Unknown, Preferences::DisplayMode::Small,
-                   Preferences::DisplayMode::Regular, Preferences::DisplayMode::Big})
-        if (name == Preferences::Name(m)) {
+    for (auto m : {DisplayPreferences::DisplayMode::Unknown, DisplayPreferences::DisplayMode::Small,
+                   DisplayPreferences::DisplayMode::Regular, DisplayPreferences::DisplayMode::Big})
+        if (name == DisplayPreferences::Name(m)) {
             mode = m;
             return true;
         }
@@ -27,22 +27,23 @@ bool ReadStored(Preferences::DisplayMode& mode) {
 
 }  // namespace
 
-Preferences& Preferences::Current() {
-    static Preferences preferences;
+DisplayPreferences& DisplayPreferences::Current() {
+    static DisplayPreferences preferences;
     return preferences;
 }
 
-void Preferences::Install() {
-    Preferences& p = Current();
+void DisplayPreferences::Install() {
+    DisplayPreferences& p = Current();
     p.m_DisplayMode = DisplayMode::Unknown;
     p.m_Orientation = Orientation::Unknown;
     p.m_Aspect = 0.f;
+    p.Refresh();
     engine::Engine::AddHook(engine::LoopPhase::Poll, [] { Current().Refresh(); });
 }
 
-bool Preferences::IsQuitting() { return engine::Application::IsQuitRequested(); }
+bool DisplayPreferences::IsQuitting() { return engine::Application::IsQuitRequested(); }
 
-const char* Preferences::Name(DisplayMode mode) {
+const char* DisplayPreferences::Name(DisplayMode mode) {
     switch (mode) {
     case DisplayMode::Small: return "Small";
     case DisplayMode::Regular: return "Regular";
@@ -52,13 +53,13 @@ const char* Preferences::Name(DisplayMode mode) {
     return "Unknown";
 }
 
-Preferences::DisplayMode Preferences::DisplayModeForWindow(int width, int height) {
+DisplayPreferences::DisplayMode DisplayPreferences::DisplayModeForWindow(int width, int height) {
     if (width >= 1920 && height >= 1080) return DisplayMode::Big;
     if (width >= 1280 && height >= 720) return DisplayMode::Regular;
     return DisplayMode::Small;
 }
 
-Preferences::DisplayMode Preferences::GetInterfaceDisplayMode() {
+DisplayPreferences::DisplayMode DisplayPreferences::GetInterfaceDisplayMode() {
     DisplayMode mode;
     if (!ReadStored(mode)) mode = DisplayModeForWindow(engine::Screen::Width(), engine::Screen::Height());
     if (mode != m_DisplayMode) {
@@ -69,18 +70,18 @@ Preferences::DisplayMode Preferences::GetInterfaceDisplayMode() {
     return mode;
 }
 
-void Preferences::SetInterfaceDisplayMode(DisplayMode mode) {
+void DisplayPreferences::SetInterfaceDisplayMode(DisplayMode mode) {
     engine::PlayerPrefs::SetString(kDisplayModeKey, Name(mode));
     m_DisplayMode = mode;
     InterfaceDisplayModeDidChange.Raise();
 }
 
-void Preferences::ClearStoredDisplayMode() {
+void DisplayPreferences::ClearStoredDisplayMode() {
     engine::PlayerPrefs::DeleteKey(kDisplayModeKey);
     GetInterfaceDisplayMode();
 }
 
-float Preferences::GetAspect() {
+float DisplayPreferences::GetAspect() {
     float aspect = static_cast<float>(engine::Screen::Width()) / static_cast<float>(engine::Screen::Height());
     if (aspect != m_Aspect) {
         bool first = m_Aspect == 0.f;
@@ -90,7 +91,7 @@ float Preferences::GetAspect() {
     return aspect;
 }
 
-Preferences::Orientation Preferences::GetInterfaceOrientation() {
+DisplayPreferences::Orientation DisplayPreferences::GetInterfaceOrientation() {
     Orientation o = GetAspect() < 1.f ? Orientation::Vertical : Orientation::Horizontal;
     if (o != m_Orientation) {
         bool first = m_Orientation == Orientation::Unknown;
@@ -100,9 +101,9 @@ Preferences::Orientation Preferences::GetInterfaceOrientation() {
     return o;
 }
 
-void Preferences::Refresh() {
+void DisplayPreferences::Refresh() {
     GetInterfaceOrientation();
     GetInterfaceDisplayMode();
 }
 
-}  // namespace CorvaneNet::Foundation
+}  // namespace CorvaneNet::UserInterface

@@ -1,21 +1,21 @@
-// The interface preferences of the online layer: the display mode (stored when the user picks one, else taken
+// The kit's display preferences: the display mode (stored when the user picks one, else taken
 // from the window at the breakpoints 1024x600, 1280x720 and 1920x1080), the orientation and the aspect of the
 // screen, each with a change event. A frame hook reads the screen, so a resized window raises the events.
 #pragma once
 
 #include "engine/core/Event.h"
 
-namespace CorvaneNet::Foundation {
+namespace CorvaneNet::UserInterface {
 
-class Preferences {
+class DisplayPreferences {
 public:
     enum class DisplayMode { Unknown = 0, Small = 1, Regular = 2, Big = 3 };
     enum class Orientation { Unknown = 0, Horizontal = 1, Vertical = 2 };
 
     // The preferences of the online root (one per application).
-    static Preferences& Current();
+    static DisplayPreferences& Current();
     // Adds the frame hook that follows the screen; call after engine::Engine::Initialize (the hook ends with
-    // the engine's shutdown). Also forgets the modes seen so far, so a new run starts from the screen.
+    // the engine's shutdown). The screen at that moment is the start: changes from it raise the events.
     static void Install();
     // True once the application has begun to quit: components skip their disable work then.
     static bool IsQuitting();
@@ -50,4 +50,4 @@ private:
     float m_Aspect = 0.f;
 };
 
-}  // namespace CorvaneNet::Foundation
+}  // namespace CorvaneNet::UserInterface

@@ -1,0 +1,17 @@
+// The game's own small navigator: Tab cycles through a fixed list of objects, Enter clicks a button.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/MonoBehaviour.h"
+#include "engine/core/WeakRef.h"
+#include "engine/ui/Selectable.h"
+
+class KeyboardNavigator : public engine::MonoBehaviour {
+public:
+    std::vector<engine::WeakRef<engine::GameObject>> m_SelectableObj;
+    engine::WeakRef<engine::Button> m_EnterBtn;
+
+protected:
+    void Update() override;
+};
