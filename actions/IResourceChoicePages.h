@@ -33,6 +33,13 @@ public:
     virtual void ShowChooseResourceToConvert(int playerId, int cardId, int total, EResourceType resource, bool isProduction,
                                              std::function<void(int conversions)> onChosen) = 0;
     virtual void PopChooseResourceToConvert() {}
+    // The player to take the resource (or production) from: -1 the neutral player, -2 no one. False when no page
+    // can show it.
+    virtual bool ShowStealResource(const std::vector<int>& /*playerIds*/, EResourceType /*resource*/, bool /*isProduction*/,
+                                   int /*amount*/, bool /*forceShow*/, std::function<void(int playerId)> /*onChosen*/)
+    {
+        return false;
+    }
     // Removes every tile highlight of the planet board view.
     virtual void UnhighlightAllTiles() {}
 };

@@ -4,6 +4,8 @@
 #include <cstdlib>
 
 #include "actions/ActionContext.h"
+#include "actions/ActionViews.h"
+#include "actions/IResourceChoicePages.h"
 #include "foundation/Format.h"
 #include "foundation/Log.h"
 #include "model/AIPlayerDynamicValues.h"
@@ -121,8 +123,16 @@ bool StealResourcePlayerAction::AskUserForInput(PlayerActionCallback callback)
         OnConfirmSteal(victims.empty() ? NO_TARGET_PLAYER_ID : victims.front());
         return true;
     }
-    // The victim page is not reachable from here: the AI's choice stands in.
-    return false;
+    IResourceChoicePages* pages = ViewsOf(m_Service).ResourceChoicePages;
+    if (!pages) return false;
+    SetEndOfPlayCallback(std::move(callback));
+    if (!pages->ShowStealResource(victims, ResourceType(), IsProduction(), m_Quantity, PossibleVictimsAreForced,
+                                  [this](int playerId) { OnConfirmSteal(playerId); })) {
+        // No page after all: the AI's choice stands in.
+        SetEndOfPlayCallback(nullptr);
+        return false;
+    }
+    return true;
 }
 
 void StealResourcePlayerAction::OnConfirmSteal(int playerId)

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "actions/PlayerActionBank.h"
 #include "engine/audio/AudioController.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
@@ -40,6 +41,7 @@
 #include "ui/cards/CardSelectionPage.h"
 #include "ui/cards/CorporationSelectionPopup.h"
 #include "ui/cards/ExpandPlayerCardsPage.h"
+#include "ui/cards/PlayerCardResourcePage.h"
 #include "ui/cards/SellPatentPopupPage.h"
 #include "ui/cards/ViewPlayerCardsPage.h"
 #include "app/ApplicationManager.h"
@@ -310,6 +312,43 @@ TEST_F(CardPagesGameTest, ACardPaidPartlyWithSteelItsActionAndASaleOfPatents)
     EXPECT_EQ(Stock(EResourceType::MegaCredit), before + HudGameDataSellCost());
     EXPECT_FALSE(IsOpen(EPage::SellPatentPopupPage));
     EXPECT_TRUE(InHand(Settlement));
+}
+
+// A card that adds microbes to one of the player's cards asks on the player card page, which answers the card chosen.
+TEST_F(CardPagesGameTest, AResourceTargetIsChosenOnThePlayerCardPage)
+{
+    constexpr int Other = 26, Holder = 92, SporeCloud = 160;
+    StartGame(1, 8);
+    Click(CardTarget(QV_CorporationDataSet::GetCardID(ECorporationType::Ferazil), "SelectButton"));
+    ASSERT_TRUE(WaitForPage(EPage::CardSelectionPage));
+    Click("DoneButton");
+    Click("YesButton");
+    ASSERT_TRUE(WaitForMyAction());
+    // The test's own set-up, as earlier plays would leave it: two microbe cards in play (one alone is taken without
+    // asking), the spore card in hand.
+    for (int card : {Other, Holder}) {
+        Me()->AddCardToUsedCards(card, *Game()->GetModelContext());
+        Me()->m_ResourcesOnCards[card][EResourceType::Microbe] = 0;
+    }
+    Me()->AddCardToHand(SporeCloud, *Game()->GetModelContext());
+    if (auto* bank = dynamic_cast<PlayerActionBank*>(Me()->PlayerActionBank.get())) bank->ResetAllActionCachedValues();
+    ui->Wait(5);
+    Click("HUDPage/PlayerTray/HandCards");
+    ASSERT_TRUE(WaitForPage(EPage::ViewPlayerCardsPage));
+    Click(CardTarget(SporeCloud, "SelectButton"));
+    ASSERT_TRUE(WaitForPage(EPage::ExpandPlayerCardsPage));
+    Click("UseButton");
+    Click("YesButton");
+    ASSERT_TRUE(WaitForPage(EPage::PlayerCardResourcePage)) << "no target page";
+    auto* page = Page<UI::PlayerCardResourcePage>(EPage::PlayerCardResourcePage);
+    EXPECT_EQ(page->SelectedCardId(), Other) << "the first card that holds microbes is preselected";
+    Click("PlayerCardResourcePage/Window/Entries/CardResource_" + std::to_string(Holder));
+    EXPECT_EQ(page->SelectedCardId(), Holder);
+    ui->Screenshot((dataDir / "resource-target.png").string());
+    Click("PlayerCardResourcePage/Window/ConfirmButton");
+    ASSERT_TRUE(ui->WaitUntil([] { return Me()->CountResourceOnCard(Holder, EResourceType::Microbe) == 3; }, 600));
+    EXPECT_EQ(Me()->CountResourceOnCard(Other, EResourceType::Microbe), 0);
+    EXPECT_FALSE(IsOpen(EPage::PlayerCardResourcePage));
 }
 
 // The fixture script that `solwend --new-game 1 8 --script` runs: its steps are run one by one through the same

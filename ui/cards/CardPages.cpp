@@ -5,6 +5,10 @@
 #include "ui/cards/CardPagesPresenter.h"
 #include "ui/cards/CardSelectionPage.h"
 #include "ui/cards/CorporationSelectionPopup.h"
+#include "ui/cards/DecisionPages.h"
+#include "ui/cards/OpponentCardResourcePage.h"
+#include "ui/cards/PlayerCardResourcePage.h"
+#include "ui/cards/ResourceChoiceViews.h"
 #include "ui/cards/ExpandPlayerCardsPage.h"
 #include "ui/cards/ViewPlayerCardsPage.h"
 #include "ui/cards/SellPatentPopupPage.h"
@@ -29,8 +33,18 @@ void RegisterCardPages()
     inGame(EPage::ExpandPlayerCardsPage, [](engine::Transform* parent) { return ExpandPlayerCardsPage::Build(parent); });
     inGame(EPage::SellPatentPopupPage, [](engine::Transform* parent) { return SellPatentPopupPage::Build(parent); });
     inGame(EPage::CardActionsPopup, [](engine::Transform* parent) { return CardActionsPopup::Build(parent); });
+    inGame(EPage::PlayerCardResourcePage, [](engine::Transform* parent) { return PlayerCardResourcePage::Build(parent); });
+    inGame(EPage::OpponentCardResourcePage, [](engine::Transform* parent) { return OpponentCardResourcePage::Build(parent); });
+    inGame(EPage::StealResourcePage, [](engine::Transform* parent) { return StealResourcePage::Build(parent); });
+    inGame(EPage::ChooseCardActionCardPage, [](engine::Transform* parent) { return ChooseCardActionCardPage::Build(parent); });
+    inGame(EPage::ChooseResourceToConvertCardPage, [](engine::Transform* parent) { return ChooseResourceToConvertCardPage::Build(parent); });
+    inGame(EPage::CopyProductionPage, [](engine::Transform* parent) { return CopyProductionPage::Build(parent); });
+    inGame(EPage::FundAwards, [](engine::Transform* parent) { return FundAwardPage::Build(parent); });
+    inGame(EPage::GlobalParameterSelection, [](engine::Transform* parent) { return GlobalParameterSelectionPage::Build(parent); });
+    inGame(EPage::ResourcePayment, [](engine::Transform* parent) { return ResourcePaymentPage::Build(parent); });
     CardPagesPresenter::Register();
     CardActionViews::Register();
+    ResourceChoiceViews::Register();
 }
 
 }  // namespace UI

@@ -3,6 +3,7 @@
 #include "ui/cards/CardActionsPopup.h"
 #include "ui/cards/CardSelectionPage.h"
 #include "ui/cards/CorporationSelectionPopup.h"
+#include "ui/cards/DecisionPages.h"
 #include "ui/cards/ExpandPlayerCardsPage.h"
 #include "ui/cards/SellPatentPopupPage.h"
 #include "ui/cards/ViewPlayerCardsPage.h"
@@ -116,6 +117,14 @@ void CardPagesPresenter::PushCardActionsPopup(int playerLocalId)
     pages->Push(EPage::CardActionsPopup, true, CardActionsPopup::CardCollectionPageParameters::Create(playerLocalId, false));
 }
 
-void CardPagesPresenter::PushGlobalParameterSelection(std::function<void(int)>) {}
+void CardPagesPresenter::PushGlobalParameterSelection(std::function<void(int)> selected)
+{
+    UIManager* pages = UIManager::Instance();
+    if (!pages) return;
+    DecisionRequest* request = DecisionRequest::Create();
+    request->OnInt = std::move(selected);
+    if (pages->IsPageInStack(EPage::GlobalParameterSelection)) pages->Pop(EPage::GlobalParameterSelection);
+    pages->Push(EPage::GlobalParameterSelection, true, request);
+}
 
 }  // namespace UI

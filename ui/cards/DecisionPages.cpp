@@ -1,0 +1,566 @@
+#include "ui/cards/DecisionPages.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "actions/AwardPlayerAction.h"
+#include "actions/PlayerAction.h"
+#include "actions/PlayerActionBank.h"
+#include "flow/QV_Game.h"
+#include "flow/QV_GameInfo.h"
+#include "foundation/EnumInfo.h"
+#include "foundation/Format.h"
+#include "foundation/Log.h"
+#include "foundation/PoolManager.h"
+#include "foundation/ResourceManager.h"
+#include "model/AchievementHandler.h"
+#include "model/QV_CardAction.h"
+#include "model/QV_CardData.h"
+#include "model/QV_CardDataSet.h"
+#include "model/QV_GameDataSet.h"
+#include "model/QV_GameData.h"
+#include "model/QV_GlobalParameterGameData.h"
+#include "model/QV_PlayerBoardData.h"
+#include "model/QV_PlayerResourceDataBank.h"
+#include "ui/common/CardCostDecreaseController.h"
+#include "ui/common/HudGame.h"
+#include "ui/common/HudLook.h"
+#include "ui/common/HudWidgets.h"
+#include "ui/common/PageView.h"
+#include "ui/common/cardview/CardActionController.h"
+#include "ui/common/cardview/CardPool.h"
+#include "ui/common/cardview/CardViewKit.h"
+#include "ui/common/kit/CopyProductionElement.h"
+#include "ui/common/kit/Icons.h"
+#include "ui/common/kit/PlayerResourceElement.h"
+
+namespace UI {
+namespace {
+DecisionRequest* RequestOf(const Orvo::UIPageBase& page) { return dynamic_cast<DecisionRequest*>(page.Parameters()); }
+
+engine::Button* ChoiceButton(engine::Transform* parent, const std::string& name, const std::string& label, float width)
+{
+    engine::Button* button = HudWidgets::Button(parent, name, label, 0.f, 0.f, width, 44.f);
+    auto* layout = button->GetGameObject()->AddComponent<engine::LayoutElement>();
+    layout->preferredWidth = width;
+    layout->preferredHeight = 44.f;
+    return button;
+}
+
+void Mark(engine::Button* button, bool selected)
+{
+    if (auto* image = button->GetGameObject()->GetComponent<engine::Image>()) image->color = selected ? HudLook::Accent() : HudLook::SurfaceLight();
+}
+}  // namespace
+
+DecisionRequest* DecisionRequest::Create() { return Orvo::PoolManager::Acquire<DecisionRequest>(); }
+
+PageBase::PageParameters* DecisionRequest::CreateCopy() const
+{
+    DecisionRequest* copy = Create();
+    copy->PlayerID = PlayerID;
+    copy->CardID = CardID;
+    copy->Total = Total;
+    copy->Amount = Amount;
+    copy->Price = Price;
+    copy->IsProduction = IsProduction;
+    copy->ForceShow = ForceShow;
+    copy->Resource = Resource;
+    copy->PaymentResource = PaymentResource;
+    copy->PlayerIDs = PlayerIDs;
+    copy->Choices = Choices;
+    copy->CopyCandidates = CopyCandidates;
+    copy->Event = Event;
+    copy->DescriptionKey = DescriptionKey;
+    copy->OnInt = OnInt;
+    copy->OnChoice = OnChoice;
+    copy->OnPaid = OnPaid;
+    return copy;
+}
+
+void DecisionRequest::Reset()
+{
+    PlayerID = CardID = Total = Amount = Price = 0;
+    IsProduction = ForceShow = false;
+    Resource = PaymentResource = EResourceType::None;
+    PlayerIDs.clear();
+    Choices.clear();
+    CopyCandidates.clear();
+    Event.reset();
+    DescriptionKey.clear();
+    OnInt = nullptr;
+    OnChoice = nullptr;
+    OnPaid = nullptr;
+}
+
+// ---- the alternatives of a card
+
+ChooseCardActionCardPage* ChooseCardActionCardPage::Build(engine::Transform* parent)
+{
+    auto* page = PageView::CreatePage<ChooseCardActionCardPage>(parent, "ChooseCardActionCardPage");
+    page->PageEnumValue = EPage::ChooseCardActionCardPage;
+    page->BuildChoiceWindow("Window", 620.f, 460.f);
+    return page;
+}
+
+void ChooseCardActionCardPage::InitializePage()
+{
+    ChoicePageBase::InitializePage();
+    ReleaseChoices();
+    m_Selected = -1;
+    DecisionRequest* request = RequestOf(*this);
+    if (!request) return;
+    const QV_GameDataSet* data = HudGame::DataSet();
+    const QV_CardData* card = data ? data->GetCardById(request->CardID) : nullptr;
+    m_TitleText->SetText(card ? card->GetLocalizedName(false) : HudGame::Localized("Board/choose_action"));
+    m_DescriptionText->SetText(HudGame::Localized("Board/choose_action"));
+    // The alternatives drawn from the card's own choice actions when they match the offered choices one to one.
+    CardActionList drawn;
+    if (const auto* project = dynamic_cast<const QV_ProjectCardData*>(card)) {
+        auto collect = [&drawn](const QV_CardAction* action) {
+            if (auto* choice = dynamic_cast<const ActionChoiceAction*>(action)) drawn.insert(drawn.end(), choice->ChoiceActions.begin(), choice->ChoiceActions.end());
+            if (auto* lowest = dynamic_cast<const IncreaseLowestProductionAction*>(action))
+                drawn.insert(drawn.end(), lowest->ChoiceActions.begin(), lowest->ChoiceActions.end());
+        };
+        for (const auto& action : project->Actions) {
+            collect(action.get());
+            if (auto* spend = dynamic_cast<const SpendToGainAction*>(action.get()))
+                for (const auto& result : spend->ResultingActions) collect(result.get());
+        }
+    }
+    const bool drawActions = drawn.size() == request->Choices.size();
+    for (std::size_t i = 0; i < request->Choices.size(); ++i) {
+        PlayerAction* choice = request->Choices[i];
+        const std::string label = drawActions ? std::string() : Orvo::Format(HudGame::Localized("Board/choice_number"), i + 1);
+        engine::Button* button = ChoiceButton(m_Container, Orvo::Format("Choice_{0}", i), label, 540.f);
+        if (drawActions) {
+            engine::RectTransform* icons = HudWidgets::Rect(button->GetTransform(), "Icons", 10.f, 4.f, 520.f, 36.f);
+            Cards::CardViewKit::Row(icons->GetGameObject(), 2.f);
+            auto* controller = icons->GetGameObject()->AddComponent<Cards::CardActionController>();
+            controller->m_ActionContainer = icons;
+            controller->m_BlueCardActionContainer = icons;
+            if (auto* pool = Cards::CardPool::Instance(); pool && pool->Templates()) controller->m_CardActionUIDataSet = pool->Templates()->Small().Actions;
+            controller->ConfigureActions({drawn[i]}, true);
+            m_Controllers.push_back(controller);
+        }
+        const int index = static_cast<int>(i);
+        button->OnClick().Subscribe([this, index] { OnChoiceClicked(index); });
+        button->SetInteractable(choice && choice->CanPlayAction(true));
+        m_Buttons.push_back(button);
+    }
+    for (std::size_t i = 0; i < m_Buttons.size(); ++i)
+        if (m_Buttons[i]->IsInteractable()) {
+            OnChoiceClicked(static_cast<int>(i));
+            break;
+        }
+    m_ConfirmButton->SetInteractable(m_Selected >= 0);
+}
+
+void ChooseCardActionCardPage::ReleaseChoices()
+{
+    // The icon views go back to their pools before their buttons are destroyed.
+    for (Cards::CardActionController* controller : m_Controllers) controller->ResetInstance();
+    m_Controllers.clear();
+    ClearContainer();
+    m_Buttons.clear();
+}
+
+void ChooseCardActionCardPage::ResetPage()
+{
+    ReleaseChoices();
+    ChoicePageBase::ResetPage();
+}
+
+void ChooseCardActionCardPage::OnChoiceClicked(int index)
+{
+    if (index < 0 || index >= static_cast<int>(m_Buttons.size()) || !m_Buttons[static_cast<std::size_t>(index)]->IsInteractable()) return;
+    m_Selected = index;
+    for (std::size_t i = 0; i < m_Buttons.size(); ++i) Mark(m_Buttons[i], static_cast<int>(i) == m_Selected);
+    m_ConfirmButton->SetInteractable(true);
+}
+
+void ChooseCardActionCardPage::Confirm()
+{
+    DecisionRequest* request = RequestOf(*this);
+    if (!request || m_Selected < 0 || !TakeAnswer()) return;
+    PlayerAction* chosen = request->Choices[static_cast<std::size_t>(m_Selected)];
+    ICardPagePresenter::ChoiceCallback answer = request->OnChoice;
+    std::vector<ResourceInformation> none;
+    // The action pops the page once it has the answer.
+    if (answer) answer(chosen ? chosen->GetActionID() : -1, &none);
+}
+
+// ---- how many units to convert
+
+ChooseResourceToConvertCardPage* ChooseResourceToConvertCardPage::Build(engine::Transform* parent)
+{
+    using namespace HudWidgets;
+    auto* page = PageView::CreatePage<ChooseResourceToConvertCardPage>(parent, "ChooseResourceToConvertCardPage");
+    page->PageEnumValue = EPage::ChooseResourceToConvertCardPage;
+    page->BuildChoiceWindow("Window", 520.f, 300.f);
+    engine::Button* down = Button(page->m_Window, "Down", "\u2212", 150.f, 110.f, 60.f, 60.f, 24);
+    page->m_AmountText = Label(page->m_Window, "Amount", "0", PageView::PageTitleSize, 220.f, 110.f, 80.f, 60.f, engine::TextAnchor::MiddleCenter);
+    engine::Button* up = Button(page->m_Window, "Up", "+", 310.f, 110.f, 60.f, 60.f, 24);
+    down->OnClick().Subscribe([page] { page->SetAmount(page->m_Amount - 1); });
+    up->OnClick().Subscribe([page] { page->SetAmount(page->m_Amount + 1); });
+    return page;
+}
+
+void ChooseResourceToConvertCardPage::InitializePage()
+{
+    ChoicePageBase::InitializePage();
+    DecisionRequest* request = RequestOf(*this);
+    m_Total = request ? request->Total : 0;
+    m_TitleText->SetText(Orvo::Format(HudGame::Localized("Board/choose_conversion"),
+                                      HudGame::Localized(Icons::MeaningKey(Icons::Name(request ? request->Resource : EResourceType::None)))));
+    // Nothing to convert: the request is answered at once (on the next frame, once the page is up).
+    m_AnswerAtOnce = m_Total < MINIMUM_RESOURCE_AMOUNT;
+    SetAmount(m_AnswerAtOnce ? 0 : m_Total);
+}
+
+void ChooseResourceToConvertCardPage::Update()
+{
+    ChoicePageBase::Update();
+    if (m_AnswerAtOnce && !HasAnswered()) Confirm();
+}
+
+void ChooseResourceToConvertCardPage::SetAmount(int amount)
+{
+    m_Amount = m_Total < MINIMUM_RESOURCE_AMOUNT ? 0 : std::clamp(amount, MINIMUM_RESOURCE_AMOUNT, m_Total);
+    HudWidgets::SetText(m_AmountText, std::to_string(m_Amount));
+}
+
+void ChooseResourceToConvertCardPage::Confirm()
+{
+    DecisionRequest* request = RequestOf(*this);
+    if (!request || !TakeAnswer()) return;
+    std::function<void(int)> answer = request->OnInt;
+    if (m_AnswerAtOnce) ClosePage();
+    if (answer) answer(m_Amount);
+}
+
+// ---- the production to copy
+
+CopyProductionPage* CopyProductionPage::Build(engine::Transform* parent)
+{
+    auto* page = PageView::CreatePage<CopyProductionPage>(parent, "CopyProductionPage");
+    page->PageEnumValue = EPage::CopyProductionPage;
+    page->BuildChoiceWindow("Window", 760.f, 600.f);
+    return page;
+}
+
+void CopyProductionPage::InitializePage()
+{
+    ChoicePageBase::InitializePage();
+    // Every opening starts with nothing chosen; confirm waits for a copyable card.
+    m_HasSelection = false;
+    m_SelectedCard = 0;
+    m_TitleText->SetText(HudGame::Localized("Board/copy_production"));
+    DecisionRequest* request = RequestOf(*this);
+    auto* pools = Orvo::ResourceManager::Instance();
+    if (request && pools) {
+        for (const CopyProductionCardData& candidate : request->CopyCandidates) {
+            engine::GameObject* object = pools->AcquireInstance(CopyProductionElement::Template(), m_Container);
+            auto* element = object ? object->GetComponent<CopyProductionElement>() : nullptr;
+            if (!element) continue;
+            object->SetName(Orvo::Format("Copy_{0}", candidate.CardId == CopyProductionCardData::CorporationMarker ? 0 : candidate.CardId));
+            element->Initialize(candidate.CardId, candidate.CorporationType, candidate.IsCopyable, [this](int id) { OnElementSelect(id); });
+            if (!candidate.CardActions.empty()) element->ConfigureActions(candidate.CardActions);
+            element->SetHighlight(false);
+            m_CopyProductionElements.push_back(element);
+        }
+    }
+    m_ConfirmButton->SetInteractable(false);
+}
+
+void CopyProductionPage::OnElementSelect(int cardId)
+{
+    bool valid = false;
+    for (CopyProductionElement* element : m_CopyProductionElements) {
+        const bool match = element->CardID == cardId;
+        element->SetHighlight(match);
+        valid = valid || (match && element->IsInteractable());
+    }
+    if (!valid) return;
+    m_SelectedCard = cardId;
+    m_HasSelection = true;
+    m_ConfirmButton->SetInteractable(true);
+}
+
+void CopyProductionPage::Confirm()
+{
+    DecisionRequest* request = RequestOf(*this);
+    if (!request || !m_HasSelection || !TakeAnswer()) return;
+    std::function<void(int)> answer = request->OnInt;
+    const int chosen = m_SelectedCard;
+    ClosePage();
+    if (answer) answer(chosen);
+}
+
+void CopyProductionPage::ResetPage()
+{
+    if (auto* pools = Orvo::ResourceManager::Instance())
+        for (CopyProductionElement* element : m_CopyProductionElements) pools->ReleaseInstance(element->GetGameObject(), Orvo::ReleaseOption::KEEP);
+    m_CopyProductionElements.clear();
+    ChoicePageBase::ResetPage();
+}
+
+// ---- the player to steal from
+
+StealResourcePage* StealResourcePage::Build(engine::Transform* parent)
+{
+    auto* page = PageView::CreatePage<StealResourcePage>(parent, "StealResourcePage");
+    page->PageEnumValue = EPage::StealResourcePage;
+    page->BuildChoiceWindow("Window", 700.f, 520.f);
+    return page;
+}
+
+void StealResourcePage::InitializePage()
+{
+    ChoicePageBase::InitializePage();
+    // Every opening starts with no one chosen; confirm waits for a valid entry.
+    m_HasSelection = false;
+    m_SelectedPlayerID = NO_STEAL_PLAYER_ID;
+    m_AnswerAtOnce = false;
+    DecisionRequest* request = RequestOf(*this);
+    QV_Game* game = HudGame::Current();
+    if (!request || !game) return;
+    const bool hasNeutral = std::find(request->PlayerIDs.begin(), request->PlayerIDs.end(), -1) != request->PlayerIDs.end();
+    if ((game->IsSoloModeGame() && !request->ForceShow && !hasNeutral) || (!game->IsSoloModeGame() && request->PlayerIDs.empty())) {
+        m_HasSelection = true;
+        m_AnswerAtOnce = true;
+        return;
+    }
+    std::vector<int> players = request->PlayerIDs;
+    const int current = game->GetCurrentPlayerLocalId();
+    std::stable_partition(players.begin(), players.end(), [current](int id) { return id != current; });
+    auto* pools = Orvo::ResourceManager::Instance();
+    auto acquire = [&](int player) -> PlayerResourceElement* {
+        engine::GameObject* object = pools ? pools->AcquireInstance(PlayerResourceElement::Template(), m_Container) : nullptr;
+        auto* entry = object ? object->GetComponent<PlayerResourceElement>() : nullptr;
+        if (entry) {
+            object->SetName(Orvo::Format("Steal_{0}", player));
+            playerResourceElements.push_back(entry);
+        }
+        return entry;
+    };
+    auto select = [this](int id) { OnCardElementSelected(id); };
+    RequestedPlayerService* requested = game->GetRequestedPlayerToPlay();
+    for (int player : players) {
+        PlayerResourceElement* entry = acquire(player);
+        if (!entry) continue;
+        if (player == -1) {
+            entry->Initialize(-1, request->Resource, 0, request->Amount, request->IsProduction, select, false);
+            continue;
+        }
+        QV_PlayerBoardData* board = HudGame::Board(player);
+        QV_PlayerProductionResourceData* data = board ? (*board->ResourceBank)[request->Resource] : nullptr;
+        const int amount = !data ? 0 : request->IsProduction ? data->ProductionQuantity : data->Quantity();
+        const bool isProtected = board && player != (requested ? requested->PlayerID : 0) &&
+                                 board->IsResourceProtected(request->Resource, request->IsProduction, requested ? requested->PlayerID : 0);
+        const int minimum = data ? data->MinimumProduction : 0;
+        const bool choosable = !isProtected && (request->IsProduction ? amount - std::abs(request->Amount) >= minimum : amount >= 1);
+        const int shown = !request->IsProduction && std::abs(request->Amount) > amount && choosable ? -amount : request->Amount;
+        entry->Initialize(player, request->Resource, amount, shown, request->IsProduction, choosable ? select : std::function<void(int)>(),
+                          isProtected && !choosable);
+    }
+    if (!request->IsProduction)
+        if (PlayerResourceElement* none = acquire(NO_STEAL_PLAYER_ID)) none->InitializeOptional(select);
+    m_TitleText->SetText(HudGame::Localized(request->IsProduction ? "Board/selectProduction" : "Board/selectCorporation"));
+    m_ConfirmButton->SetInteractable(false);
+}
+
+void StealResourcePage::Update()
+{
+    ChoicePageBase::Update();
+    if (m_AnswerAtOnce && !HasAnswered()) Confirm();
+}
+
+void StealResourcePage::OnCardElementSelected(int playerId)
+{
+    m_SelectedPlayerID = playerId;
+    m_HasSelection = true;
+    for (PlayerResourceElement* entry : playerResourceElements) entry->SetHighlight(entry->PlayerID == playerId);
+    m_ConfirmButton->SetInteractable(true);
+}
+
+void StealResourcePage::Confirm()
+{
+    DecisionRequest* request = RequestOf(*this);
+    if (!request || !m_HasSelection || !TakeAnswer()) return;
+    std::function<void(int)> answer = request->OnInt;
+    const int chosen = m_SelectedPlayerID;
+    ClosePage();
+    if (answer) answer(chosen);
+}
+
+void StealResourcePage::ResetPage()
+{
+    if (auto* pools = Orvo::ResourceManager::Instance())
+        for (PlayerResourceElement* entry : playerResourceElements) pools->ReleaseInstance(entry->GetGameObject(), Orvo::ReleaseOption::KEEP);
+    playerResourceElements.clear();
+    ChoicePageBase::ResetPage();
+}
+
+// ---- the award to fund
+
+FundAwardPage* FundAwardPage::Build(engine::Transform* parent)
+{
+    auto* page = PageView::CreatePage<FundAwardPage>(parent, "FundAwardPage");
+    page->PageEnumValue = EPage::FundAwards;
+    page->BuildChoiceWindow("Window", 560.f, 460.f);
+    return page;
+}
+
+void FundAwardPage::InitializePage()
+{
+    ChoicePageBase::InitializePage();
+    ClearContainer();
+    m_Buttons.clear();
+    m_HasSelection = false;
+    DecisionRequest* request = RequestOf(*this);
+    QV_Game* game = HudGame::Current();
+    QV_PlayerBoardData* board = HudGame::Board(HudGame::CurrentPlayerLocalId());
+    auto* bank = board ? dynamic_cast<PlayerActionBank*>(board->PlayerActionBank.get()) : nullptr;
+    m_TitleText->SetText(Orvo::Format(HudGame::Localized("Board/fund_award"), request ? request->Price : 0));
+    if (!bank || !game) return;
+    const QV_AwardsData* awards = game->GameData ? game->GameData->AwardsData.get() : nullptr;
+    for (AwardPlayerAction* action : bank->GetAllSpecificPlayerAction<AwardPlayerAction>()) {
+        const EAwardType type = action->AwardType();
+        engine::Button* button = ChoiceButton(m_Container, "Award_" + Orvo::EnumInfo<EAwardType>::GetName(type),
+                                              AchievementUtility::GetAwardLocalizedName(type, game->GetModelContext()), 480.f);
+        button->SetInteractable(awards && !awards->IsAchievementPurchased(type) && awards->AvailableNumberOfAchievements() > 0);
+        button->OnClick().Subscribe([this, type] { OnAwardClicked(type); });
+        m_Buttons.emplace_back(type, button);
+    }
+    m_ConfirmButton->SetInteractable(false);
+}
+
+void FundAwardPage::OnAwardClicked(EAwardType award)
+{
+    m_Selected = award;
+    m_HasSelection = true;
+    for (const auto& [type, button] : m_Buttons) Mark(button, type == award);
+    m_ConfirmButton->SetInteractable(true);
+}
+
+void FundAwardPage::Confirm()
+{
+    DecisionRequest* request = RequestOf(*this);
+    if (!request || !m_HasSelection || !TakeAnswer()) return;
+    std::function<void(int)> answer = request->OnInt;
+    // The action pops the page once it has the answer.
+    if (answer) answer(static_cast<int>(m_Selected));
+}
+
+// ---- the solar phase's parameter
+
+GlobalParameterSelectionPage* GlobalParameterSelectionPage::Build(engine::Transform* parent)
+{
+    auto* page = PageView::CreatePage<GlobalParameterSelectionPage>(parent, "GlobalParameterSelection");
+    page->PageEnumValue = EPage::GlobalParameterSelection;
+    page->BuildChoiceWindow("Window", 520.f, 380.f);
+    for (EGlobalParameter parameter :
+         {EGlobalParameter::TemperatureLevel, EGlobalParameter::OxygenLevel, EGlobalParameter::OceanLevel, EGlobalParameter::DroviaScale}) {
+        const int value = static_cast<int>(parameter);
+        engine::Button* button = ChoiceButton(page->m_Container, "Parameter_" + Orvo::EnumInfo<EGlobalParameter>::GetName(parameter),
+                                              HudGame::Localized(Icons::MeaningKey(Icons::Name(parameter))), 440.f);
+        button->OnClick().Subscribe([page, value] { page->OnGlobalParameterIsSelected(value); });
+        page->buttons.push_back(button);
+    }
+    return page;
+}
+
+void GlobalParameterSelectionPage::InitializePage()
+{
+    ChoicePageBase::InitializePage();
+    m_TitleText->SetText(HudGame::Localized("Board/solar_phase_choice"));
+    QV_Game* game = HudGame::Current();
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        QV_GlobalParameterGameData* data = game && game->GameData ? game->GameData->GetGlobalParameterData(static_cast<EGlobalParameter>(i)) : nullptr;
+        buttons[i]->SetInteractable(data && !data->HasReachedMaxValue());
+        Mark(buttons[i], false);
+    }
+    IsDone = false;
+    SelectedGlobalParameter = -1;
+    m_ConfirmButton->SetInteractable(false);
+}
+
+void GlobalParameterSelectionPage::OnGlobalParameterIsSelected(int parameter)
+{
+    SelectedGlobalParameter = parameter;
+    for (std::size_t i = 0; i < buttons.size(); ++i) Mark(buttons[i], static_cast<int>(i) == parameter);
+    m_ConfirmButton->SetInteractable(true);
+}
+
+void GlobalParameterSelectionPage::Confirm()
+{
+    DecisionRequest* request = RequestOf(*this);
+    if (!request || SelectedGlobalParameter < 0 || !TakeAnswer()) return;
+    IsDone = true;
+    std::function<void(int)> answer = request->OnInt;
+    const int chosen = SelectedGlobalParameter;
+    ClosePage();
+    if (answer) answer(chosen);
+}
+
+// ---- a cost paid partly in another resource
+
+ResourcePaymentPage* ResourcePaymentPage::Build(engine::Transform* parent)
+{
+    using namespace HudWidgets;
+    auto* page = PageView::CreatePage<ResourcePaymentPage>(parent, "ResourcePaymentPage");
+    page->PageEnumValue = EPage::ResourcePayment;
+    page->BuildChoiceWindow("Window", 560.f, 300.f);
+    page->m_DecreaseCostController = CardCostDecreaseController::Build(page->m_Window, {EResourceType::Heat, EResourceType::Floater}, 120.f, 100.f);
+    page->m_RemainingText = Label(page->m_Window, "Remaining", "", PageView::TitleSize, 20.f, 160.f, 520.f, 40.f, engine::TextAnchor::MiddleCenter);
+    return page;
+}
+
+void ResourcePaymentPage::InitializePage()
+{
+    ChoicePageBase::InitializePage();
+    DecisionRequest* request = RequestOf(*this);
+    if (!request) return;
+    HudWidgets::SetText(m_TitleText, HudGame::Localized(request->DescriptionKey.empty() ? "Board/payment" : request->DescriptionKey));
+    QV_PlayerBoardData* board = HudGame::Board(HudGame::CurrentPlayerLocalId());
+    if (!board) return;
+    int available = 0;
+    if (request->Resource == EResourceType::Heat && request->PaymentResource == EResourceType::Floater && board->PassiveValues &&
+        board->PassiveValues->CanTransformFloatersInHeat) {
+        available = board->CountResourceOnCard(QV_CorporationDataSet::GetCardID(ECorporationType::VivovIdidaInc), EResourceType::Floater);
+    } else if (QV_PlayerProductionResourceData* data = (*board->ResourceBank)[request->PaymentResource]) {
+        available = data->Quantity();
+    }
+    m_DecreaseCostController->Enable(true);
+    m_DecreaseCostController->Initialize(std::abs(request->Total), request->Resource, {{request->PaymentResource, available}}, board, 0,
+                                         [this](int discount) { UpdateElement(discount); });
+    UpdateElement(m_DecreaseCostController->CurrentDiscount());
+}
+
+void ResourcePaymentPage::UpdateElement(int discount)
+{
+    DecisionRequest* request = RequestOf(*this);
+    if (!request) return;
+    const int left = std::abs(request->Total) - discount;
+    HudWidgets::SetText(m_RemainingText, Orvo::Format(HudGame::Localized("Board/payment_left"), left,
+                                                      HudGame::Localized(Icons::MeaningKey(Icons::Name(request->Resource)))));
+    if (!request->Event) return;
+    // The payment resource is recorded in its own units (floaters as floaters), not as the discount it gives.
+    const int paid = m_DecreaseCostController->GetResourceAmount(request->PaymentResource);
+    if (!request->Event->ResourcesToSpend) request->Event->ResourcesToSpend.emplace();
+    ResourcesHelperMethods::AddOrUpdate(*request->Event->ResourcesToSpend, request->Resource, false, left);
+    ResourcesHelperMethods::AddOrUpdate(*request->Event->ResourcesToSpend, request->PaymentResource, false, paid);
+}
+
+void ResourcePaymentPage::Confirm()
+{
+    DecisionRequest* request = RequestOf(*this);
+    if (!request || !TakeAnswer()) return;
+    std::function<void(int, int)> answer = request->OnPaid;
+    const int cost = m_DecreaseCostController->CurrentCost(), discount = m_DecreaseCostController->CurrentDiscount();
+    ClosePage();
+    if (answer) answer(cost, discount);
+}
+
+}  // namespace UI

@@ -1,0 +1,159 @@
+// The small decision pages of the card actions, each a page of its own over ChoicePageBase: the alternatives of a
+// card (ChooseCardActionCardPage), how many units to convert (ChooseResourceToConvertCardPage), the production to
+// copy (CopyProductionPage), the player to steal from (StealResourcePage), the award to fund (FundAwardPage), the
+// solar phase's parameter (GlobalParameterSelectionPage) and the payment of a cost partly in another resource
+// (ResourcePaymentPage).
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "actions/CardPagePresenter.h"
+#include "actions/CopyProductionPlayerAction.h"
+#include "model/GameActionEvent.h"
+#include "model/QV_RulesTypes.h"
+#include "ui/cards/ChoicePageBase.h"
+
+class PlayerAction;
+
+namespace UI {
+
+class CardCostDecreaseController;
+class CopyProductionElement;
+class PlayerResourceElement;
+namespace Cards {
+class CardActionController;
+}
+
+// One pending request of a decision page: what it shows and how it answers.
+struct DecisionRequest : PageBase::PageParameters {
+    int PlayerID = 0;
+    int CardID = 0;
+    int Total = 0;
+    int Amount = 0;
+    int Price = 0;
+    bool IsProduction = false;
+    bool ForceShow = false;
+    EResourceType Resource = EResourceType::None;
+    EResourceType PaymentResource = EResourceType::None;
+    std::vector<int> PlayerIDs;
+    std::vector<PlayerAction*> Choices;
+    std::vector<CopyProductionCardData> CopyCandidates;
+    GameActionEventPtr Event;
+    std::string DescriptionKey;
+    std::function<void(int)> OnInt;
+    ICardPagePresenter::ChoiceCallback OnChoice;
+    std::function<void(int, int)> OnPaid;
+    static DecisionRequest* Create();
+    PageBase::PageParameters* CreateCopy() const override;
+    void Reset() override;
+};
+
+class ChooseCardActionCardPage : public ChoicePageBase {
+public:
+    static ChooseCardActionCardPage* Build(engine::Transform* parent);
+    void OnChoiceClicked(int index);
+    int SelectedAction() const { return m_Selected; }
+protected:
+    void InitializePage() override;
+    void Confirm() override;
+private:
+    void ResetPage() override;
+    void ReleaseChoices();
+    std::vector<engine::Button*> m_Buttons;
+    std::vector<Cards::CardActionController*> m_Controllers;
+    int m_Selected = -1;
+};
+
+class ChooseResourceToConvertCardPage : public ChoicePageBase {
+public:
+    static constexpr int MINIMUM_RESOURCE_AMOUNT = 1;
+    static ChooseResourceToConvertCardPage* Build(engine::Transform* parent);
+    void SetAmount(int amount);
+    int Amount() const { return m_Amount; }
+protected:
+    void InitializePage() override;
+    void Update() override;
+    void Confirm() override;
+private:
+    engine::Text* m_AmountText = nullptr;
+    int m_Amount = 0;
+    int m_Total = 0;
+    bool m_AnswerAtOnce = false;
+};
+
+class CopyProductionPage : public ChoicePageBase {
+public:
+    static CopyProductionPage* Build(engine::Transform* parent);
+    void OnElementSelect(int cardId);
+    int SelectedCard() const { return m_SelectedCard; }
+    bool OnBackButtonClick() override { return true; }
+protected:
+    void InitializePage() override;
+    void ResetPage() override;
+    void Confirm() override;
+private:
+    std::vector<CopyProductionElement*> m_CopyProductionElements;
+    int m_SelectedCard = 0;
+    bool m_HasSelection = false;
+};
+
+class StealResourcePage : public ChoicePageBase {
+public:
+    static constexpr int NO_STEAL_PLAYER_ID = -2;
+    static StealResourcePage* Build(engine::Transform* parent);
+    void OnCardElementSelected(int playerId);
+    bool HasSelection() const { return m_HasSelection; }
+    int SelectedPlayerId() const { return m_SelectedPlayerID; }
+protected:
+    void InitializePage() override;
+    void Update() override;
+    void ResetPage() override;
+    void Confirm() override;
+private:
+    std::vector<PlayerResourceElement*> playerResourceElements;
+    int m_SelectedPlayerID = NO_STEAL_PLAYER_ID;
+    bool m_HasSelection = false;
+    bool m_AnswerAtOnce = false;
+};
+
+class FundAwardPage : public ChoicePageBase {
+public:
+    static FundAwardPage* Build(engine::Transform* parent);
+    void OnAwardClicked(EAwardType award);
+protected:
+    void InitializePage() override;
+    void Confirm() override;
+private:
+    std::vector<std::pair<EAwardType, engine::Button*>> m_Buttons;
+    EAwardType m_Selected{};
+    bool m_HasSelection = false;
+};
+
+class GlobalParameterSelectionPage : public ChoicePageBase {
+public:
+    static GlobalParameterSelectionPage* Build(engine::Transform* parent);
+    void OnGlobalParameterIsSelected(int parameter);
+    int SelectedGlobalParameter = -1;
+    bool IsDone = false;
+protected:
+    void InitializePage() override;
+    void Confirm() override;
+private:
+    std::vector<engine::Button*> buttons;
+};
+
+class ResourcePaymentPage : public ChoicePageBase {
+public:
+    static ResourcePaymentPage* Build(engine::Transform* parent);
+    void UpdateElement(int discount);
+    CardCostDecreaseController* DecreaseCostController() const { return m_DecreaseCostController; }
+protected:
+    void InitializePage() override;
+    void Confirm() override;
+private:
+    CardCostDecreaseController* m_DecreaseCostController = nullptr;
+    engine::Text* m_RemainingText = nullptr;
+};
+
+}  // namespace UI
