@@ -260,8 +260,9 @@ TEST_F(StartupTest, ASavedLocalGameLoadsIntoTheGameSceneAndPlaysOnByTheSeatsAI)
         for (const auto& line : lines) named += line.find("no view registered for " + view + ";") != std::string::npos;
         EXPECT_LE(named, 1) << view;
     }
-    for (const char* missing : {"ICardPagePresenter"}) {
-        EXPECT_LT(IndexOf(std::string("no view registered for ") + missing + ";"), lines.size()) << missing;
+    // The card pages serve the card actions' pages.
+    for (const char* served : {"ICardPagePresenter", "IResourceChoicePages", "ICardActionViews"}) {
+        EXPECT_EQ(IndexOf(std::string("no view registered for ") + served + ";"), lines.size()) << served;
     }
     for (const auto& line : lines) EXPECT_EQ(line.find("[FATAL"), std::string::npos) << line;
 }
