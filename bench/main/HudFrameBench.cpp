@@ -1,0 +1,127 @@
+// In-game frame times with the HUD: a new 5-seat local game (one human, four AIs) drawn offscreen at
+// 1280x720, from the human's first action request on: the human ends the turn and the AI seats play theirs
+// for at most a minute of play, with every animation played. Each frame (the engine's whole step: flow, HUD,
+// board and drawing) is timed; the figures are the median, the 99th percentile and the slowest frame, in ms.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioController.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
+#include "engine/render/Display.h"
+#include "engine/render/Startup.h"
+#include "engine/render/UiDriver.h"
+#include "engine/ui/Tween.h"
+#include "flow/GameFlow.h"
+#include "flow/GameManager.h"
+#include "flow/QV_Game.h"
+#include "flow/QV_GameInfo.h"
+#include "flow/QV_Player.h"
+#include "foundation/FoundationTypes.h"
+#include "foundation/ThreadManager.h"
+#include "main/LocalGameLauncher.h"
+#include "main/Startup.h"
+#include "saves/SaveManager.h"
+#include "ui/common/GenericPopup.h"
+#include "ui/common/HumanAgentPages.h"
+#include "ui/common/PresenterBridge.h"
+#include "ui/common/UIManager.h"
+#include "ui/hud/HUDPage.h"
+
+namespace {
+
+QV_Game* Game() { return GameManager::Instance() ? GameManager::Instance()->Game() : nullptr; }
+
+// The human seat is asked for an action and the flow waits on it.
+bool HumanAsked()
+{
+    QV_Game* game = Game();
+    UI::HUDPage* hud = UI::HUDPage::Current();
+    QV_Player* me = game ? game->GameInfo->GetPlayerWithLocalId(1) : nullptr;
+    UI::HUD_PlayerTab* tab = hud && hud->PlayerTabs() ? hud->PlayerTabs()->GetHudPlayer(1) : nullptr;
+    return tab && me && tab->EndTurnPanel()->IsEnabled() && hud->HasFunctionalitiesEnabled() &&
+           game->GetCurrentPlayerLocalId() == 1 && me->NbActionsLeft() > 0 && !game->GameFlow->IsPaused;
+}
+
+double Percentile(std::vector<double> sorted, double p)
+{
+    if (sorted.empty()) return 0.0;
+    const auto index = static_cast<std::size_t>(p * static_cast<double>(sorted.size() - 1) + 0.5);
+    return sorted[std::min(index, sorted.size() - 1)];
+}
+
+void BM_HudFrameFiveSeats(benchmark::State& state)
+{
+    const auto dataDir = std::filesystem::temp_directory_path() / "solwend-bench-hud";
+    std::filesystem::remove_all(dataDir);
+    std::filesystem::create_directories(dataDir);
+    ::setenv("SOLWEND_DATA_DIR", dataDir.c_str(), 1);
+    Fennick::SaveModule::SaveManager::ForgetHeldFiles();
+    engine::Input::Reset();
+    Orvo::ThreadManager::Initialize();
+    auto driver = std::make_unique<engine::HeadlessDriver>();
+    if (!engine::StartOffscreenPresentation(1280, 720)) {
+        state.SkipWithError("no offscreen presentation");
+        return;
+    }
+    engine::AudioController::Initialize(std::make_unique<engine::NullAudioDevice>());
+    Orvo::RegisterFoundationTypes();
+    UI::GenericPopup::ClearQueue();
+    AppStartup::RegisterAll();
+    engine::SceneManager::RegisterScene("Boot", AppStartup::BuildBootScene);
+    engine::SceneManager::LoadScene("Boot");
+    auto ui = std::make_unique<engine::UiDriver>([&driver] { driver->Step(); });
+    // The set-up choices (corporation, research) are made by the human seat's AI: the figures are the HUD's.
+    UI::PresenterBridge::RegisterView<UI::IHumanAgentCardPages>(nullptr);
+    std::string error;
+    const bool started = ui->WaitUntil([] {
+        UI::UIManager* pages = UI::UIManager::Instance();
+        return pages && pages->IsPageInStack(EPage::MainMenuPage);
+    }, 900) && AppStartup::CreateNewLocalGame(5, 9, error) && AppStartup::ResumeLatestLocalGame() && ui->WaitUntil(HumanAsked, 20000);
+
+    std::vector<double> frames;
+    if (!started) {
+        state.SkipWithError(("the game never reached the human's turn " + error).c_str());
+    } else {
+        for (auto _ : state) {
+            // The human ends the turn; then the next minute of play (3600 frames) or the frames until the human
+            // is asked again, whichever is shorter, are timed.
+            frames.clear();
+            ui->Click("Tab_Player_1/EndTurnButton");
+            ui->Wait(3);
+            if (UI::UIManager::Instance()->IsPageInStack(EPage::GenericPopup)) ui->Click("YesButton");
+            for (int frame = 0; frame < 3600 && !HumanAsked(); ++frame) {
+                const auto begin = std::chrono::steady_clock::now();
+                driver->Step();
+                frames.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count());
+            }
+        }
+    }
+    std::sort(frames.begin(), frames.end());
+    state.counters["frames"] = static_cast<double>(frames.size());
+    state.counters["p50_ms"] = Percentile(frames, 0.50);
+    state.counters["p99_ms"] = Percentile(frames, 0.99);
+    state.counters["max_ms"] = frames.empty() ? 0.0 : frames.back();
+
+    if (QV_Game* game = Game(); game && game->GameFlow) game->GameFlow->Stop();
+    ui.reset();
+    UI::PresenterBridge::Uninstall();
+    engine::TweenManager::KillAll();
+    engine::Display::Close();
+    driver.reset();
+    engine::AudioController::Shutdown();
+    engine::Input::Reset();
+    Fennick::SaveModule::SaveManager::ForgetHeldFiles();
+    std::filesystem::remove_all(dataDir);
+}
+BENCHMARK(BM_HudFrameFiveSeats)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
