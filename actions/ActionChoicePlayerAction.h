@@ -36,6 +36,7 @@ public:
 
 protected:
     float EvaluateAIValueSpecific() override;
+    float EvaluateAICostSpecific() override { return 0.f; }
     bool EvaluateCanPlayActionSpecific() override { return CanPlayAnyChildAction(); }
     GameActionEventPtr CreateActionEventSpecific() override;
 

@@ -33,6 +33,7 @@ public:
 
 protected:
     float EvaluateAIValueSpecific() override { return 0.f; }
+    float EvaluateAICostSpecific() override { return 0.f; }
     bool EvaluateCanPlayActionSpecific() override;
     GameActionEventPtr CreateActionEventSpecific() override;
 

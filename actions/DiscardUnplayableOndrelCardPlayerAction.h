@@ -10,6 +10,7 @@ public:
 
 protected:
     float EvaluateAIValueSpecific() override { return 0.0f; }
+    float EvaluateAICostSpecific() override { return 0.f; }
     bool EvaluateCanPlayActionSpecific() override { return true; }
     GameActionEventPtr CreateActionEventSpecific() override { return NewEvent(EActionType::DiscardUnplayableOndrelCard); }
 };

@@ -22,6 +22,7 @@ public:
 
 protected:
     float EvaluateAIValueSpecific() override { return 0.f; }
+    float EvaluateAICostSpecific() override { return 0.f; }
     bool EvaluateCanPlayActionSpecific() override { return true; }
     GameActionEventPtr CreateActionEventSpecific() override { return NewEvent(EActionType::UvraSulphurResearch); }
 

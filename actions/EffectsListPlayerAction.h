@@ -24,6 +24,7 @@ public:
 
 protected:
     float EvaluateAIValueSpecific() override;
+    float EvaluateAICostSpecific() override { return 0.f; }
     bool EvaluateCanPlayActionSpecific() override;
     GameActionEventPtr CreateActionEventSpecific() override;
 

@@ -14,6 +14,7 @@ public:
 
 protected:
     float EvaluateAIValueSpecific() override { return 0.f; }
+    float EvaluateAICostSpecific() override { return 0.f; }
     bool EvaluateCanPlayActionSpecific() override { return true; }
     GameActionEventPtr CreateActionEventSpecific() override { return NewEvent(EActionType::HandleHestrelBonus); }
 };
@@ -33,6 +34,7 @@ public:
 
 protected:
     float EvaluateAIValueSpecific() override;
+    float EvaluateAICostSpecific() override { return 0.f; }
     bool EvaluateCanPlayActionSpecific() override;
     GameActionEventPtr CreateActionEventSpecific() override { return NewEvent(EActionType::GainAllHestrelBonuses); }
 };

@@ -43,6 +43,7 @@ public:
 
 protected:
     float EvaluateAIValueSpecific() override;
+    float EvaluateAICostSpecific() override { return 0.f; }
     const char* ChoiceName() const override { return "IncreaseAnyResourcePlayerAction"; }
 
 private:
@@ -61,6 +62,7 @@ public:
 
 protected:
     float EvaluateAIValueSpecific() override;
+    float EvaluateAICostSpecific() override { return 0.f; }
     const char* ChoiceName() const override { return "IncreaseLowestProductionPlayerAction"; }
     int ChildIndexOfChoice(int index) const override;
 

@@ -139,6 +139,8 @@ public:
     float GetAIPoints();
     std::shared_ptr<QV_GameData> GetEvaluableGameData(bool forced = false);
     bool IsAIValueSet() const { return m_AIValue.IsSet; }
+    bool IsAICostSet() const { return m_AICost.IsSet; }
+    bool IsActionEventSet() const { return m_ActionEvent.IsSet; }
     void ResetAIValueSet() { m_AIValue.Reset(); }
     void ResetAIValues(bool resetChildren);
     void ResetCachedPlayabilityValues(bool resetChildren);
@@ -224,8 +226,8 @@ public:
 
 protected:
     virtual float EvaluateAIValueSpecific() = 0;
-    // The AI's cost of this action beyond its resources; most actions have none.
-    virtual float EvaluateAICostSpecific() { return 0.f; }
+    // The AI's cost of this action beyond its resources: each kind states its own (most have none).
+    virtual float EvaluateAICostSpecific() = 0;
     virtual bool EvaluateCanPlayActionSpecific() = 0;
     virtual GameActionEventPtr CreateActionEventSpecific() = 0;
     // Whether this kind is a card play: its children do not decide its playability.

@@ -31,6 +31,7 @@ public:
 
 protected:
     float EvaluateAIValueSpecific() override;
+    float EvaluateAICostSpecific() override { return 0.f; }
     bool EvaluateCanPlayActionSpecific() override { return CanActionBeExecuted(); }
     GameActionEventPtr CreateActionEventSpecific() override;
 

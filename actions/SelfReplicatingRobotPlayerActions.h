@@ -38,6 +38,7 @@ protected:
 
     // Tries each candidate on the live board and keeps the one whose card play the AI values most.
     float EvaluateAIValueSpecific() override;
+    float EvaluateAICostSpecific() override { return 0.f; }
     bool EvaluateCanPlayActionSpecific() override { return !Candidates().empty(); }
     GameActionEventPtr CreateActionEventSpecific() override;
     // The pick is asked only of this device's player outside replays and reloads.
