@@ -108,11 +108,6 @@ engine::Event<PlaceTilePlayerAction*>& PlaceTilePlayerAction::OnEndAskForTilePla
     return event;
 }
 
-std::vector<int>& PlaceTilePlayerAction::TutorialForcedIds()
-{
-    static std::vector<int> ids;
-    return ids;
-}
 
 // ---- Set-up ----
 
@@ -706,8 +701,9 @@ bool PlaceTilePlayerAction::AskUserForInput(PlayerActionCallback callback)
 std::vector<int> PlaceTilePlayerAction::HighlightAllAvailableTilesForPlacement()
 {
     ITilePlacementGame* game = ViewsOf(m_Service).TilePlacementGame;
-    if (game && game->IsTutorialActive() && !TutorialForcedIds().empty()) {
-        m_HighlightedIds = TutorialForcedIds();
+    std::vector<int> forced;
+    if (game && game->IsTutorialActive() && game->GetForcedTilePositions(forced) && !forced.empty()) {
+        m_HighlightedIds = std::move(forced);
         if (m_TilePlacementController) m_TilePlacementController->HighlightTiles(m_HighlightedIds);
         return m_HighlightedIds;
     }

@@ -27,8 +27,6 @@ public:
     static engine::Event<int, EGridTileType>& OnTilePlaced();
     static engine::Event<PlaceTilePlayerAction*>& OnBeginAskForTilePlacement();
     static engine::Event<PlaceTilePlayerAction*>& OnEndAskForTilePlacement();
-    // Board slot ids a tutorial step forces a human to choose from.
-    static std::vector<int>& TutorialForcedIds();
 
     void Init(const PlayerActionCreationArgs& args) override;
     // The set-up of a card's tile action: the class's own Init, then the asset's rule and tile type.

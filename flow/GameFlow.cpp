@@ -89,7 +89,7 @@ void GameFlow::CheckForLoadingIndex()
     if (m_StateMachine && PhaseOf(m_StateMachine->GetCurrentState()) == EPhase::Initialization) return;
     if (m_GameInfo && m_GameInfo->IsPlayerResumingSynchronousGame(m_GameInfo->GetMyPlayerLocalId())) return;
     SetIsReloadingGame(false);
-    if (s_PopLoadingPage) s_PopLoadingPage();
+    if (m_Views && m_Views->PopLoadingPage) m_Views->PopLoadingPage();
 }
 
 void GameFlow::Pause()
@@ -100,7 +100,7 @@ void GameFlow::Pause()
 
 void GameFlow::Resume(bool fromTutorial)
 {
-    if (!fromTutorial && s_TutorialStepPausesFlow && s_TutorialStepPausesFlow()) return;
+    if (!fromTutorial && m_Views && m_Views->TutorialStepPausesFlow && m_Views->TutorialStepPausesFlow()) return;
     Orvo::Log::Info("GameFlow resumes.", Orvo::GameLogTags::GameWorkflow);
     IsPaused = false;
 }

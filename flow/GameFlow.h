@@ -10,6 +10,7 @@
 #include "flow/EPhase.h"
 
 class EventProvider;
+struct GameViews;
 class IState;
 class QV_Game;
 class QV_GameInfo;
@@ -27,10 +28,8 @@ public:
     // Called by the state-machine engine after every change of any machine's current state.
     static void OnStateChanged();
 
-    // Asked of the tutorial when the flow resumes: its current step pauses the flow. None: no tutorial.
-    static inline std::function<bool()> s_TutorialStepPausesFlow;
-    // Told when the reload ends and the loading page is to go (the page manager listens).
-    static inline std::function<void()> s_PopLoadingPage;
+    // The views of the game that owns the flow (its tutorial and loading page); none: a headless flow.
+    explicit GameFlow(const GameViews* views = nullptr) : m_Views(views) {}
 
     bool IsPaused = false;
 
@@ -62,6 +61,7 @@ public:
     int ReloadIndex() const { return m_ReloadIndex; }
 
 private:
+    const GameViews* m_Views = nullptr;
     bool m_IsEvaluating = false;
     bool m_IsReplay = false;
     QV_StateMachine* m_StateMachine = nullptr;

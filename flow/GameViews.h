@@ -20,6 +20,10 @@ struct GameViews : ActionViews {
     IScoreAchievements* ScoreAchievements = nullptr;
     // The tutorial manager's answer whether a tutorial step runs; unset, a tutorial runs in a tutorial game.
     std::function<bool()> IsTutorialActive;
+    // Asked when the flow resumes: the tutorial's current step holds the flow. Unset: nothing holds it.
+    std::function<bool()> TutorialStepPausesFlow;
+    // Told when the reload of a stored game ends and the loading page is to go.
+    std::function<void()> PopLoadingPage;
     // Adds a forfeited online game to the application's ignored games and saves them.
     std::function<void(std::int64_t gameId)> AddGameToIgnore;
 };

@@ -279,7 +279,8 @@ void QV_AIAgent::SelectCardsToKeep(std::vector<int> offered, CardsSelectedCallba
     QV_GameInfo* info = game ? game->GameInfo : nullptr;
     const int position = LocalId() - 1;
     const bool inSetUp = game && game->GameFlow && game->GameFlow->CurrentPhase() == EPhase::PlayerSetup;
-    const QV_CustomSetupData* tutorial = QV_GameInfo::s_TutorialCustomSetup ? QV_GameInfo::s_TutorialCustomSetup() : nullptr;
+    const QV_CustomSetupData* tutorial =
+        game && game->GameInfo && game->GameInfo->TutorialCustomSetup ? game->GameInfo->TutorialCustomSetup() : nullptr;
     if (inSetUp && tutorial && position >= 0 && position < static_cast<int>(tutorial->CustomPlayers.size()) &&
         tutorial->CustomPlayers[static_cast<std::size_t>(position)].SkipCardsSelection) {
         if (callback) callback(kept);

@@ -84,7 +84,7 @@ engine::Event<>& QV_Game::OnSolarPhaseComplete()
     return event;
 }
 
-QV_Game::QV_Game() : GameFlow(std::make_unique<::GameFlow>())
+QV_Game::QV_Game() : GameFlow(std::make_unique<::GameFlow>(&m_Views))
 {
     m_SolarPhasesComplete[EGameExtension::Drovia] = true;
     m_SolarPhasesComplete[EGameExtension::Hestrels] = true;

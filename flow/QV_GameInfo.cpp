@@ -54,6 +54,10 @@ bool QV_GameSettingsView::TryGetPlayerName(int playerLocalId, std::string& name)
     return true;
 }
 bool QV_GameSettingsView::IsPlayerReplaced(int playerLocalId) const { return m_Info.IsPlayerReplaced(playerLocalId); }
+const AIValuesDataSet* QV_GameSettingsView::GetTutorialAIValues() const
+{
+    return m_Info.TutorialAIValues ? m_Info.TutorialAIValues() : nullptr;
+}
 
 // Creation and reset -----------------------------------------------------------------------------------------
 
@@ -225,8 +229,8 @@ bool QV_GameInfo::IsExtensionUsed(EGameExtension extension) const
 
 const QV_CustomSetupData* QV_GameInfo::CustomSetupData() const
 {
-    if (s_TutorialCustomSetup) {
-        if (const QV_CustomSetupData* tutorial = s_TutorialCustomSetup()) return tutorial;
+    if (TutorialCustomSetup) {
+        if (const QV_CustomSetupData* tutorial = TutorialCustomSetup()) return tutorial;
     }
     return m_CustomSetupData.get();
 }

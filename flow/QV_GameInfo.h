@@ -50,6 +50,7 @@ public:
     bool IsExtensionUsed(EGameExtension extension) const override;
     bool TryGetPlayerName(int playerLocalId, std::string& name) const override;
     bool IsPlayerReplaced(int playerLocalId) const override;
+    const AIValuesDataSet* GetTutorialAIValues() const override;
 
 private:
     const QV_GameInfo& m_Info;
@@ -110,6 +111,10 @@ public:
     bool UseBeginnerCorporation = false;
     std::string GameName;
     std::string GameVersionCreated;
+    // The running tutorial's side of this game, set by the tutorial that starts it and asked first: its custom
+    // set-up, and the AI weights of its current step. Unset outside a tutorial.
+    std::function<const QV_CustomSetupData*()> TutorialCustomSetup;
+    std::function<const AIValuesDataSet*()> TutorialAIValues;
 
     bool UseHestrelsSolarPhase() const { return UseHestrels; }
     const QV_GameDataSet* GameDataSet() const { return m_GameDataSet; }
@@ -174,8 +179,6 @@ public:
 
     // Replaces every human seat by the AI (the developer set-up's option).
     static inline bool s_DebugReplaceHumansByAI = false;
-    // The active tutorial's custom set-up, asked first; none when no tutorial runs.
-    static inline std::function<const QV_CustomSetupData*()> s_TutorialCustomSetup;
 
 protected:
     std::unique_ptr<Fennick::CorvaneModule::BaseAgent> CreateAgent(Fennick::CorvaneModule::Player* player,

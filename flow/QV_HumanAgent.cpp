@@ -688,7 +688,7 @@ void QV_HumanAgent::SelectCardsToKeep(std::vector<int> offered, CardsSelectedCal
     const bool inSetUp = game && game->GameFlow && game->GameFlow->CurrentPhase() == EPhase::PlayerSetup;
     const QV_CustomSetupData* setup = nullptr;
     if (game && game->IsTutorialActive()) {
-        setup = QV_GameInfo::s_TutorialCustomSetup ? QV_GameInfo::s_TutorialCustomSetup() : nullptr;
+        setup = game->GameInfo && game->GameInfo->TutorialCustomSetup ? game->GameInfo->TutorialCustomSetup() : nullptr;
     } else if (game && game->GameInfo) {
         setup = game->GameInfo->CustomSetupData();
     }

@@ -227,11 +227,8 @@ void AIPlayerDynamicValues::IncrementTagBonusValue(ETagType tag, float amount) {
     SetSlot(TagBonuses, tag, SlotOf(TagBonuses, tag) + amount);
 }
 
-std::function<const AIValuesDataSet*()> AIDataSet::s_TutorialOverride;
-
-const AIValuesDataSet* AIDataSet::GetAIValuesDataSetByAIType(EAILevel level) const {
-    if (s_TutorialOverride)
-        if (const AIValuesDataSet* overriding = s_TutorialOverride()) return overriding;
+const AIValuesDataSet* AIDataSet::GetAIValuesDataSetByAIType(EAILevel level, const AIValuesDataSet* tutorialStep) const {
+    if (tutorialStep) return tutorialStep;
     for (const AIDataSetKeyValue& entry : ValuesDataSet)
         if (entry.AILevel == level) return entry.ValuesDataSet.get();
     Orvo::Log::Error("Unable to find Values Data Set for AI level " + EnumName(level), Orvo::LogTags::AI);

@@ -120,9 +120,7 @@ class AIDataSet : public ContentObject {
     SOLWEND_CONTENT_CLASS(AIDataSet)
     std::vector<AIDataSetKeyValue> ValuesDataSet;
 
-    // The weight set of a running tutorial step that overrides the AI's, or none; set by the tutorial layer.
-    static std::function<const AIValuesDataSet*()> s_TutorialOverride;
-
-    const AIValuesDataSet* GetAIValuesDataSetByAIType(EAILevel level) const;
+    // The level's weight set; a running tutorial step's set, when given, stands in for every level.
+    const AIValuesDataSet* GetAIValuesDataSetByAIType(EAILevel level, const AIValuesDataSet* tutorialStep = nullptr) const;
 };
 

@@ -5,8 +5,6 @@
 #include "foundation/Log.h"
 #include "model/QV_Localization.h"
 
-ICardSortContext* BaseCardComparer::s_SortContext = nullptr;
-
 namespace {
 
 template <typename T>
@@ -21,29 +19,29 @@ const QV_ProjectCardData* AsProjectCard(const QV_CardData& card) {
 
 }  // namespace
 
-int CardCostComparer::Compare(const QV_CardData& a, const QV_CardData& b) const {
+int CardCostComparer::Compare(const QV_CardData& a, const QV_CardData& b, const ICardSortContext*) const {
     const QV_ProjectCardData* pa = AsProjectCard(a);
     const QV_ProjectCardData* pb = AsProjectCard(b);
     if (!pa || !pb) return 0;
     return ThreeWay(pa->Cost, pb->Cost) * Modifier;
 }
 
-int CardPlayabilityComparer::Compare(const QV_CardData& a, const QV_CardData& b) const {
-    std::optional<bool> playableA = s_SortContext ? s_SortContext->GetCardActionPlayability(a.CardId) : std::nullopt;
-    std::optional<bool> playableB = s_SortContext ? s_SortContext->GetCardActionPlayability(b.CardId) : std::nullopt;
+int CardPlayabilityComparer::Compare(const QV_CardData& a, const QV_CardData& b, const ICardSortContext* game) const {
+    std::optional<bool> playableA = game ? game->GetCardActionPlayability(a.CardId) : std::nullopt;
+    std::optional<bool> playableB = game ? game->GetCardActionPlayability(b.CardId) : std::nullopt;
     if (!playableB) return Modifier;
     // A card without an action on any board counts as not playable.
     return ThreeWay(*playableB, playableA.value_or(false)) * Modifier;
 }
 
-int CardColorComparer::Compare(const QV_CardData& a, const QV_CardData& b) const {
+int CardColorComparer::Compare(const QV_CardData& a, const QV_CardData& b, const ICardSortContext*) const {
     auto key = [this](const QV_CardData& card) {
         return (Modifier + m_TotalEnumCount + static_cast<int>(card.Color)) % m_TotalEnumCount;
     };
     return ThreeWay(key(a), key(b));
 }
 
-int CardTagComparer::Compare(const QV_CardData& a, const QV_CardData& b) const {
+int CardTagComparer::Compare(const QV_CardData& a, const QV_CardData& b, const ICardSortContext*) const {
     if (a.Tags.empty() || b.Tags.empty()) return ThreeWay(!a.Tags.empty(), !b.Tags.empty());
     auto key = [this](const QV_CardData& card) {
         long long best = 0;
@@ -57,18 +55,18 @@ int CardTagComparer::Compare(const QV_CardData& a, const QV_CardData& b) const {
     return ThreeWay(key(a), key(b));
 }
 
-int CardChronologicalComparer::Compare(const QV_CardData& a, const QV_CardData& b) const {
-    int orderA = s_SortContext ? s_SortContext->GetCardOrder(a.CardId) : -1;
-    int orderB = s_SortContext ? s_SortContext->GetCardOrder(b.CardId) : -1;
+int CardChronologicalComparer::Compare(const QV_CardData& a, const QV_CardData& b, const ICardSortContext* game) const {
+    int orderA = game ? game->GetCardOrder(a.CardId) : -1;
+    int orderB = game ? game->GetCardOrder(b.CardId) : -1;
     return ThreeWay(orderA, orderB) * Modifier;
 }
 
-int CardNameComparer::Compare(const QV_CardData& a, const QV_CardData& b) const {
+int CardNameComparer::Compare(const QV_CardData& a, const QV_CardData& b, const ICardSortContext*) const {
     int order = QV_Localization::CompareText(a.GetLocalizedName(false), b.GetLocalizedName(false));
     return ThreeWay(order, 0) * Modifier;
 }
 
-int CardIDComparer::Compare(const QV_CardData& a, const QV_CardData& b) const {
+int CardIDComparer::Compare(const QV_CardData& a, const QV_CardData& b, const ICardSortContext*) const {
     // Project cards, then Ondrel cards, then corporations (and other negative ids), whatever the modifier.
     auto group = [](const QV_CardData& card) {
         if (card.IsCorporationCard() || card.CardId < 0) return 2;

@@ -21,57 +21,60 @@ class BaseCardComparer {
 public:
     virtual ~BaseCardComparer() = default;
     int Modifier = 1;
-    // Negative when a sorts before b, positive when after, 0 when equal.
-    virtual int Compare(const QV_CardData& a, const QV_CardData& b) const { (void)a; (void)b; return 0; }
+    // Negative when a sorts before b, positive when after, 0 when equal. game: the boards of the game whose cards
+    // are sorted, read by the playability and chronological orders; none outside a game.
+    virtual int Compare(const QV_CardData& a, const QV_CardData& b, const ICardSortContext* game) const
+    {
+        (void)a;
+        (void)b;
+        (void)game;
+        return 0;
+    }
     virtual void ChangeModifier() = 0;
-    bool operator()(const QV_CardData* a, const QV_CardData* b) const { return Compare(*a, *b) < 0; }
-
-    // The running game's boards, read by the playability and chronological orders; none outside a game.
-    static ICardSortContext* s_SortContext;
 };
 
 class CardCostComparer : public BaseCardComparer {
 public:
     CardCostComparer() { Modifier = -1; }
-    int Compare(const QV_CardData& a, const QV_CardData& b) const override;
+    int Compare(const QV_CardData& a, const QV_CardData& b, const ICardSortContext* game) const override;
     void ChangeModifier() override { Modifier = -Modifier; }
 };
 
 class CardPlayabilityComparer : public BaseCardComparer {
 public:
-    int Compare(const QV_CardData& a, const QV_CardData& b) const override;
+    int Compare(const QV_CardData& a, const QV_CardData& b, const ICardSortContext* game) const override;
     void ChangeModifier() override { Modifier = -Modifier; }
 };
 
 class CardColorComparer : public BaseCardComparer {
 public:
     int m_TotalEnumCount = 7;
-    int Compare(const QV_CardData& a, const QV_CardData& b) const override;
+    int Compare(const QV_CardData& a, const QV_CardData& b, const ICardSortContext* game) const override;
     void ChangeModifier() override { Modifier = (Modifier + m_TotalEnumCount - 1) % m_TotalEnumCount; }
 };
 
 class CardTagComparer : public BaseCardComparer {
 public:
     int m_TotalEnumCount = 14;
-    int Compare(const QV_CardData& a, const QV_CardData& b) const override;
+    int Compare(const QV_CardData& a, const QV_CardData& b, const ICardSortContext* game) const override;
     void ChangeModifier() override { Modifier = (Modifier + m_TotalEnumCount - 1) % m_TotalEnumCount; }
 };
 
 class CardChronologicalComparer : public BaseCardComparer {
 public:
-    int Compare(const QV_CardData& a, const QV_CardData& b) const override;
+    int Compare(const QV_CardData& a, const QV_CardData& b, const ICardSortContext* game) const override;
     void ChangeModifier() override { Modifier = -Modifier; }
 };
 
 class CardNameComparer : public BaseCardComparer {
 public:
-    int Compare(const QV_CardData& a, const QV_CardData& b) const override;
+    int Compare(const QV_CardData& a, const QV_CardData& b, const ICardSortContext* game) const override;
     void ChangeModifier() override { Modifier = -Modifier; }
 };
 
 class CardIDComparer : public BaseCardComparer {
 public:
-    int Compare(const QV_CardData& a, const QV_CardData& b) const override;
+    int Compare(const QV_CardData& a, const QV_CardData& b, const ICardSortContext* game) const override;
     void ChangeModifier() override { Modifier = -Modifier; }
 };
 

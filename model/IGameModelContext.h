@@ -10,6 +10,7 @@
 #include "model/QV_CardTypes.h"
 #include "model/QV_RulesTypes.h"
 
+class AIValuesDataSet;
 class QV_GameData;
 class QV_GameDataSet;
 class QV_CustomSetupData;
@@ -34,6 +35,8 @@ public:
     // Seat names and replacement by the AI, for the online name label; an unknown seat answers false.
     virtual bool TryGetPlayerName(int playerLocalId, std::string& name) const = 0;
     virtual bool IsPlayerReplaced(int playerLocalId) const = 0;
+    // The AI weights the running tutorial step imposes on every AI seat; none outside such a step.
+    virtual const AIValuesDataSet* GetTutorialAIValues() const = 0;
     bool IsSoloModeGame() const { return GetVariantType() == EGameVariant::SoloMode; }
 };
 

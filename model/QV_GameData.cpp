@@ -83,7 +83,8 @@ QV_GameData::QV_GameData(const QV_GameDataSet& dataSet, const IQV_GameSettings& 
                                                          info.MilestoneScoreValue, info.MilestonesRequirements);
 
     for (int id : settings.GetPlayersLocalIDs()) {
-        PlayerBoardData.emplace_back(id, std::make_unique<QV_PlayerBoardData>(id, settings.GetPlayerAILevel(id), &dataSet));
+        PlayerBoardData.emplace_back(id, std::make_unique<QV_PlayerBoardData>(id, settings.GetPlayerAILevel(id), &dataSet,
+                                                                          settings.GetTutorialAIValues()));
     }
 }
 

@@ -77,7 +77,8 @@ QV_PlayerBoardData::QV_PlayerBoardData(const QV_GameDataSet* dataSet)
 {
 }
 
-QV_PlayerBoardData::QV_PlayerBoardData(int playerLocalId, EAILevel aiLevel, const QV_GameDataSet* dataSet)
+QV_PlayerBoardData::QV_PlayerBoardData(int playerLocalId, EAILevel aiLevel, const QV_GameDataSet* dataSet,
+                                       const AIValuesDataSet* tutorialAIValues)
     : QV_PlayerBoardData(dataSet)
 {
     Corporation = ECorporationType::None;
@@ -92,7 +93,7 @@ QV_PlayerBoardData::QV_PlayerBoardData(int playerLocalId, EAILevel aiLevel, cons
     }
     PassiveValues = std::make_unique<QV_PassiveValues>();
     const AIValuesDataSet* aiValues =
-        dataSet && dataSet->AIDataSet ? dataSet->AIDataSet->GetAIValuesDataSetByAIType(aiLevel) : nullptr;
+        dataSet && dataSet->AIDataSet ? dataSet->AIDataSet->GetAIValuesDataSetByAIType(aiLevel, tutorialAIValues) : nullptr;
     PlayerDynamicValues = aiValues ? AIPlayerDynamicValues::CreateCopy(aiValues->Values) : std::make_unique<AIPlayerDynamicValues>();
     if (const IPlayerBanksFactory* factory = IPlayerBanksFactory::Get()) {
         PlayerActionBank = factory->CreateActionBank(playerLocalId);

@@ -55,7 +55,9 @@ public:
     engine::Event<> OnCardsSet;
 
     explicit QV_PlayerBoardData(const QV_GameDataSet* dataSet);
-    QV_PlayerBoardData(int playerLocalId, EAILevel aiLevel, const QV_GameDataSet* dataSet);
+    // tutorialAIValues: the running tutorial step's AI weights, which replace the level's; none outside one.
+    QV_PlayerBoardData(int playerLocalId, EAILevel aiLevel, const QV_GameDataSet* dataSet,
+                       const AIValuesDataSet* tutorialAIValues = nullptr);
     QV_PlayerBoardData(const QV_PlayerBoardData&) = delete;
     QV_PlayerBoardData& operator=(const QV_PlayerBoardData&) = delete;
     ~QV_PlayerBoardData() override;

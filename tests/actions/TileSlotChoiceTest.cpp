@@ -56,7 +56,13 @@ struct FakeBoardView : ITileBoardView {
 
 struct FakeTutorial : ITilePlacementGame {
     bool Active = true;
+    std::vector<int> Forced;
     bool IsTutorialActive() const override { return Active; }
+    bool GetForcedTilePositions(std::vector<int>& ids) const override
+    {
+        ids = Forced;
+        return !Forced.empty();
+    }
 };
 
 struct SlotChoice : ::testing::Test {
@@ -79,7 +85,6 @@ struct SlotChoice : ::testing::Test {
     {
         PlaceTilePlayerAction::OnBeginAskForTilePlacement().Unsubscribe(beginToken);
         PlaceTilePlayerAction::OnEndAskForTilePlacement().Unsubscribe(endToken);
-        PlaceTilePlayerAction::TutorialForcedIds().clear();
         player.reset();
         world.reset();
     }
@@ -192,7 +197,7 @@ TEST_F(SlotChoice, ATutorialStepForcesItsSlotsWithoutPreviews)
     FakeTutorial tutorial;
     w.context->Views().TileBoard = &view;
     w.context->Views().TilePlacementGame = &tutorial;
-    PlaceTilePlayerAction::TutorialForcedIds() = {8, 4};
+    tutorial.Forced = {8, 4};
     auto* city = w.Make<PlaceCityTilePlayerAction>(1);
     Start(city);
     EXPECT_EQ(view.HighlightCalls, (std::vector<int>{8, 4}));

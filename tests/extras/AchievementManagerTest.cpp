@@ -17,6 +17,7 @@
 #include "flow/QV_GameInfo.h"
 #include "saves/SaveManager.h"
 #include "tests/extras/CustomGame.h"
+#include "tests/support/ScopedHook.h"
 
 using Fennick::AchievementModule::AchievementManager;
 
@@ -166,7 +167,7 @@ TEST_F(Achievements, HestrelTradesAndBuildsOfTheUserCountAndAreKept)
 
 TEST_F(Achievements, TheUsersSeatEarnsThemInARealGameWithPopUpsInOrderAndKeepsThemAfterARestart)
 {
-    QV_GameInfo::s_DebugReplaceHumansByAI = false;
+    ScopedHook<bool> humansStayHuman(QV_GameInfo::s_DebugReplaceHumansByAI, false);
     // The desktop's own platform hears of every unlock.
     auto* platform = engine::GameObject::Create("Platform")->AddComponent<Orvo::AchievementManagerLocal>();
     platform->Init();

@@ -31,7 +31,6 @@
 #include "model/QV_PlayerResourceDataBank.h"
 #include "model/QV_TagDataBank.h"
 #include "tests/actions/ActionTestUtil.h"
-#include "tests/support/ScopedHook.h"
 
 using namespace Fennick::CorvaneModule;
 
@@ -49,8 +48,11 @@ std::shared_ptr<QV_GameDataSet> AuthoredDataSet() { return AuthoredContent::Data
 
 // A running game of AI seats on the authored content, begun without a view or a flow graph.
 struct AuthoredGame {
-    explicit AuthoredGame(int seats = 2, bool drovia = false) : DataSet(AuthoredDataSet()), Info(DataSet.get())
+    // tutorialSetup: the custom set-up of a tutorial that starts the game.
+    explicit AuthoredGame(int seats = 2, bool drovia = false, const QV_CustomSetupData* tutorialSetup = nullptr)
+        : DataSet(AuthoredDataSet()), Info(DataSet.get())
     {
+        if (tutorialSetup) Info.TutorialCustomSetup = [tutorialSetup] { return tutorialSetup; };
         Info.SetGameVariant(EGameVariant::BaseGame);
         Info.UseDrovia = drovia;
         Info.ForceGameSeed(4711);
@@ -215,9 +217,7 @@ TEST_F(CorporationPowers, ACustomSetUpDealsItsCorporationFirstAndKeepsItsTagsAnd
     player.TagQuantities = {QV_CustomTagQuantity{ETagType::Jovian, 2}};
     setup.CustomPlayers = {player};
     {
-        ScopedHook<std::function<const QV_CustomSetupData*()>> tutorial(QV_GameInfo::s_TutorialCustomSetup,
-                                                                       [&setup] { return &setup; });
-        AuthoredGame game;
+        AuthoredGame game(2, false, &setup);
         ASSERT_TRUE(game.Game.IsCustomGame());
         const std::vector<ECorporationType> dealt = game.Game.GameData->DrawCorporations(2, *game.Game.GetModelContext());
         ASSERT_EQ(dealt.size(), 2u);

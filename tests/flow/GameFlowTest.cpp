@@ -38,12 +38,16 @@ struct TwoPhaseGraph {
     std::shared_ptr<JournalState> Inner = std::make_shared<JournalState>();
 };
 
+// The end of a reload, and the loading page the game's views are told to take away.
 struct ReloadCounter {
-    ReloadCounter() { Token = GameFlow::GameReloadingDone().Subscribe([this] { ++Done; }); }
+    explicit ReloadCounter(QV_Game& game)
+    {
+        Token = GameFlow::GameReloadingDone().Subscribe([this] { ++Done; });
+        game.Views().PopLoadingPage = [this] { ++Pops; };
+    }
     ~ReloadCounter() { GameFlow::GameReloadingDone().Unsubscribe(Token); }
     int Done = 0, Pops = 0;
     engine::EventToken Token = 0;
-    ScopedHook<std::function<void()>> PopPage{GameFlow::s_PopLoadingPage, [this] { ++Pops; }};
 };
 
 void StoreEvents(QV_GameInfo& info, int count)
@@ -63,7 +67,7 @@ TEST(GameFlow, TheReloadEndsOnceAfterTheStoredEventsAndTheInitialization)
     StoreEvents(game.Info, 2);
     game.Start();
     TwoPhaseGraph graph;
-    ReloadCounter reload;
+    ReloadCounter reload(game.Game);
     GameFlow& flow = *game.Game.GameFlow;
     EXPECT_EQ(flow.CurrentPhase(), EPhase::None);
     EXPECT_EQ(flow.CurrentState(), nullptr);
@@ -107,7 +111,7 @@ TEST(GameFlow, ASeatResumingASynchronousGameKeepsTheReloadGoing)
     FlowRunningGame game(std::vector<SeatSpec>(2));
     game.Start();
     TwoPhaseGraph graph;
-    ReloadCounter reload;
+    ReloadCounter reload(game.Game);
     FlowJournal::Flags()["leave"] = true;
     game.Info.SetCurrentPlayerLocalId(1);
     game.Info.AddResumingSynchronousPlayer(1);
@@ -124,7 +128,8 @@ TEST(GameFlow, ASeatResumingASynchronousGameKeepsTheReloadGoing)
 
 TEST(GameFlow, TheReplayFlagRaisesItsEventOnChangesOnlyAndTheTutorialMayHoldTheFlow)
 {
-    GameFlow flow;
+    GameViews views;
+    GameFlow flow(&views);
     int raised = 0;
     auto token = GameFlow::GameReplayStatusChanged().Subscribe([&](GameFlow*, const GameReplayStatusChangedArgs&) { ++raised; });
     flow.SetIsReplay(true);
@@ -133,7 +138,7 @@ TEST(GameFlow, TheReplayFlagRaisesItsEventOnChangesOnlyAndTheTutorialMayHoldTheF
     GameFlow::GameReplayStatusChanged().Unsubscribe(token);
     EXPECT_EQ(raised, 2);
 
-    ScopedHook<std::function<bool()>> tutorialStep(GameFlow::s_TutorialStepPausesFlow, [] { return true; });
+    views.TutorialStepPausesFlow = [] { return true; };
     flow.Pause();
     flow.Resume();
     EXPECT_TRUE(flow.IsPaused);

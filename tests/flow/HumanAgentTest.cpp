@@ -38,6 +38,7 @@
 #include "saves/OnlineGameParameters.h"
 #include "tests/flow/RunningGameFixture.h"
 #include "tests/flow/ScriptedHumanPages.h"
+#include "tests/support/ScopedHook.h"
 
 using namespace Fennick::CorvaneModule;
 
@@ -101,7 +102,6 @@ struct LiveGame {
             if (!Info->GameState) Info->GameState = Info->CreateGameState();
             Info->GameState->SetBase(base);
         }
-        IServerConnectionHandler::SetInstance(&Connection);
         Holder = engine::GameObject::Create("GameManager");
         Manager = Holder->AddComponent<GameManager>();
         Manager->DataSet = LoadContent().DataSet;
@@ -121,7 +121,6 @@ struct LiveGame {
             }
         }
         engine::Object::DestroyImmediate(Holder);
-        IServerConnectionHandler::SetInstance(nullptr);
     }
 
     QV_Game* Game() const { return Manager->Game(); }
@@ -178,6 +177,8 @@ struct LiveGame {
     ScriptedHumanPages Pages;
     std::unique_ptr<QV_GameInfo> Info;
     FakeServerHandler Connection;  // offline: nobody signed in
+    ScopedSetter<IServerConnectionHandler*> InstalledConnection{&IServerConnectionHandler::Instance,
+                                                                &IServerConnectionHandler::SetInstance, &Connection};
     engine::GameObject* Holder = nullptr;
     GameManager* Manager = nullptr;
     std::function<void()> Autopilot = [this] { AnswerSetUpPages(); };

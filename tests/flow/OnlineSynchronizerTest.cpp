@@ -6,6 +6,7 @@
 #include "model/CorvaneNetSerializer.h"
 #include "model/GameEvents.h"
 #include "tests/flow/FlowGameTestUtil.h"
+#include "tests/support/ScopedHook.h"
 
 using namespace Fennick::CorvaneModule;
 
@@ -53,6 +54,10 @@ struct OnlineTable : ::testing::Test {
     QV_GameInfo Info{DataSet.get()};
     FakeServerHandler Handler{&Info};
     RecordingAlerts Alerts;
+    ScopedSetter<IServerConnectionHandler*> InstalledHandler{&IServerConnectionHandler::Instance,
+                                                             &IServerConnectionHandler::SetInstance, &Handler};
+    ScopedSetter<IOnlineAlertPresenter*> InstalledAlerts{&IOnlineAlertPresenter::Instance,
+                                                         &IOnlineAlertPresenter::SetInstance, &Alerts};
     OnlineGameSynchronizer Synchronizer;
 
     void SetUp() override
@@ -64,14 +69,10 @@ struct OnlineTable : ::testing::Test {
         Info.SetNextPlayers({1, 2});
         Handler.MyId = 1;
         Handler.Connected = Record(1, 101);
-        IServerConnectionHandler::SetInstance(&Handler);
-        IOnlineAlertPresenter::SetInstance(&Alerts);
     }
     void TearDown() override
     {
         Synchronizer.DetachListeners();
-        IServerConnectionHandler::SetInstance(nullptr);
-        IOnlineAlertPresenter::SetInstance(nullptr);
     }
     StatusReport Report(int events)
     {

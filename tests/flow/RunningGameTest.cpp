@@ -14,6 +14,7 @@
 #include "model/QV_HestrelsTilesGameData.h"
 #include "saves/SaveTestSupport.h"
 #include "tests/flow/RunningGameFixture.h"
+#include "tests/support/ScopedHook.h"
 
 using namespace Fennick::CorvaneModule;
 
@@ -159,7 +160,6 @@ struct OnlineQuit {
     {
         Game.Info.IsOnline = true;
         Game.Info.GameID = 31;
-        Fennick::CorvaneModule::IServerConnectionHandler::SetInstance(&Handler);
         Game.Start();
         Root = std::make_shared<QV_StateMachine>();
         Root->States.push_back(std::make_shared<QuietRequestState>());
@@ -169,10 +169,11 @@ struct OnlineQuit {
         Game.Game.GetEventProvider()->SetCurrentProvidedEvent(handled, EventProvider::EStatus::ToSave);
         Game.Game.GetOnlineSynchronization()->IsActionSynchronized = false;
     }
-    ~OnlineQuit() { Fennick::CorvaneModule::IServerConnectionHandler::SetInstance(nullptr); }
-
     FlowRunningGame Game;
     FakeServerHandler Handler;
+    ScopedSetter<Fennick::CorvaneModule::IServerConnectionHandler*> InstalledHandler{
+        &Fennick::CorvaneModule::IServerConnectionHandler::Instance,
+        &Fennick::CorvaneModule::IServerConnectionHandler::SetInstance, &Handler};
     std::shared_ptr<QV_StateMachine> Root;
 };
 

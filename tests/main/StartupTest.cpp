@@ -44,6 +44,7 @@
 #include "ui/common/PresenterBridge.h"
 #include "ui/common/UIManager.h"
 #include "ui/frontend/OptionPage.h"
+#include "tests/support/ScopedHook.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -312,7 +313,7 @@ TEST_F(StartupTest, AnAchievementEarnedInAGameShowsItsPopUpAndIsStillUnlockedAft
     // Seat 1 is this device's human, decided by its own AI (the HUD's human presenter is taken away); its rating
     // starts at 45.
     UI::PresenterBridge::RegisterView<IHumanAgentPresenter>(nullptr);
-    QV_GameInfo::s_DebugReplaceHumansByAI = false;
+    ScopedHook<bool> humansStayHuman(QV_GameInfo::s_DebugReplaceHumansByAI, false);
     QV_CustomSetupData& setup = DebugInitGameCheats::NewGameDataSet();
     setup.CustomPlayers.assign(2, QV_CustomPlayer{});
     setup.CustomPlayers[1].AgentType = EAgentType::AI;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "foundation/LogLines.h"
+#include "tests/model/LiveStateTestUtil.h"
 #include "tests/model/StaticDataTestUtil.h"
-#include "tests/support/ScopedHook.h"
 
 TEST(AIWeights, CodeDefaults) {
     AIPlayerDynamicValues values;
@@ -32,15 +32,26 @@ TEST(AIWeights, AuthoredSetsByLevel) {
     LogLines log;
     EXPECT_EQ(root.AIDataSet->GetAIValuesDataSetByAIType(EAILevel::Medium), nullptr);
     EXPECT_EQ(log.Count("Unable to find Values Data Set for AI level Medium"), 1);
+}
+
+TEST(AIWeights, ATutorialStepsWeightsReplaceEveryLevelsInItsGame) {
+    const auto& root = *StaticFixture::Get().Root;
     AIValuesDataSet tutorialSet;
     tutorialSet.Values.VictoryPointValue = 1.f;
-    {
-        ScopedHook<std::function<const AIValuesDataSet*()>> step(AIDataSet::s_TutorialOverride, [&] { return &tutorialSet; });
-        EXPECT_EQ(root.AIDataSet->GetAIValuesDataSetByAIType(EAILevel::Easy), &tutorialSet);
+    EXPECT_EQ(root.AIDataSet->GetAIValuesDataSetByAIType(EAILevel::Hard, &tutorialSet), &tutorialSet);
+    EXPECT_NE(root.AIDataSet->GetAIValuesDataSetByAIType(EAILevel::Hard), &tutorialSet);
+
+    // The seats of a game whose settings carry the step's weights take them; another game keeps its own.
+    LogLines log;
+    TestSettings tutorial;
+    tutorial.TutorialAIValues = &tutorialSet;
+    const QV_GameData tutorialGame(root, tutorial);
+    TestSettings plain;
+    const QV_GameData plainGame(root, plain);
+    for (int seat : {1, 2}) {
+        EXPECT_FLOAT_EQ(tutorialGame.GetPlayerBoardData(seat)->PlayerDynamicValues->VictoryPointValue, 1.f);
+        EXPECT_FLOAT_EQ(plainGame.GetPlayerBoardData(seat)->PlayerDynamicValues->VictoryPointValue, 7.f);
     }
-    ScopedHook<std::function<const AIValuesDataSet*()>> noStep(AIDataSet::s_TutorialOverride,
-                                                              [] { return static_cast<const AIValuesDataSet*>(nullptr); });
-    EXPECT_NE(root.AIDataSet->GetAIValuesDataSetByAIType(EAILevel::Easy), &tutorialSet);
 }
 
 TEST(AIWeights, GameTimeMultiplierIsCachedPerEvent) {

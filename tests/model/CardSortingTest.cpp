@@ -34,10 +34,11 @@ public:
     }
 };
 
-std::vector<int> Sorted(BaseCardComparer& comparer, std::vector<std::shared_ptr<QV_CardData>> cards) {
+std::vector<int> Sorted(BaseCardComparer& comparer, std::vector<std::shared_ptr<QV_CardData>> cards,
+                        const ICardSortContext* game = nullptr) {
     std::vector<const QV_CardData*> raw;
     for (auto& c : cards) raw.push_back(c.get());
-    std::stable_sort(raw.begin(), raw.end(), [&](auto* a, auto* b) { return comparer.Compare(*a, *b) < 0; });
+    std::stable_sort(raw.begin(), raw.end(), [&](auto* a, auto* b) { return comparer.Compare(*a, *b, game) < 0; });
     std::vector<int> ids;
     for (auto* c : raw) ids.push_back(c->CardId);
     return ids;
@@ -68,21 +69,21 @@ TEST(CardSorting, CostPutsTheMostExpensiveFirstAndIgnoresCorporations) {
     auto corporation = std::make_shared<QV_CorporationData>(ECorporationType::Ferazil);
     EXPECT_EQ(Sorted(comparer, {Card(1, ECardColor::Instant, 5), Card(2, ECardColor::Action, 20), Card(3, ECardColor::Events, 12)}),
               (std::vector<int>{2, 3, 1}));
-    EXPECT_EQ(comparer.Compare(*corporation, *Card(1, ECardColor::Instant, 5)), 0);
+    EXPECT_EQ(comparer.Compare(*corporation, *Card(1, ECardColor::Instant, 5), nullptr), 0);
     comparer.ChangeModifier();
     EXPECT_EQ(Sorted(comparer, {Card(1, ECardColor::Instant, 5), Card(2, ECardColor::Action, 20)}), (std::vector<int>{1, 2}));
 }
 
 TEST(CardSorting, ColourRotatesWithTheModifier) {
     CardColorComparer comparer;
-    EXPECT_LT(comparer.Compare(*Card(1, ECardColor::Action), *Card(2, ECardColor::Events)), 0);
+    EXPECT_LT(comparer.Compare(*Card(1, ECardColor::Action), *Card(2, ECardColor::Events), nullptr), 0);
     EXPECT_EQ(Sorted(comparer, {Card(6, ECardColor::Hestrels), Card(1, ECardColor::Corporation), Card(2, ECardColor::None),
                                 Card(3, ECardColor::Ondrel), Card(4, ECardColor::Action), Card(5, ECardColor::Instant),
                                 Card(7, ECardColor::Events)}),
               (std::vector<int>{2, 4, 5, 7, 3, 1, 6}));
     comparer.ChangeModifier();
     EXPECT_EQ(comparer.Modifier, 0);
-    EXPECT_GT(comparer.Compare(*Card(1, ECardColor::None), *Card(2, ECardColor::Hestrels)), 0);
+    EXPECT_GT(comparer.Compare(*Card(1, ECardColor::None), *Card(2, ECardColor::Hestrels), nullptr), 0);
     comparer.ChangeModifier();
     EXPECT_EQ(comparer.Modifier, 6);
 }
@@ -93,10 +94,10 @@ TEST(CardSorting, TagsByTheirFlagValue) {
     auto building = Card(2, ECardColor::Action, 0, {ETagType::Building});
     auto plant = Card(3, ECardColor::Action, 0, {ETagType::Plant});
     auto none = Card(4, ECardColor::Action);
-    EXPECT_GT(comparer.Compare(*science, *building), 0);
-    EXPECT_EQ(comparer.Compare(*science, *plant), 0);
-    EXPECT_LT(comparer.Compare(*none, *building), 0);
-    EXPECT_EQ(comparer.Compare(*none, *Card(5, ECardColor::Instant)), 0);
+    EXPECT_GT(comparer.Compare(*science, *building, nullptr), 0);
+    EXPECT_EQ(comparer.Compare(*science, *plant, nullptr), 0);
+    EXPECT_LT(comparer.Compare(*none, *building, nullptr), 0);
+    EXPECT_EQ(comparer.Compare(*none, *Card(5, ECardColor::Instant), nullptr), 0);
     comparer.ChangeModifier();
     EXPECT_EQ(comparer.Modifier, 0);
 }
@@ -114,18 +115,21 @@ TEST(CardSorting, IdGroupsProjectOndrelCorporation) {
 
 TEST(CardSorting, PlayabilityAndChronologyReadTheBoards) {
     FakeSortContext context;
-    ScopedHook<ICardSortContext*> boards(BaseCardComparer::s_SortContext, &context);
     context.Playable = {{1, false}, {2, true}};
     CardPlayabilityComparer playability;
-    EXPECT_EQ(Sorted(playability, {Card(1, ECardColor::Action), Card(2, ECardColor::Action)}), (std::vector<int>{2, 1}));
-    EXPECT_EQ(playability.Compare(*Card(1, ECardColor::Action), *Card(3, ECardColor::Action)), 1);  // b has no action
-    EXPECT_GT(playability.Compare(*Card(3, ECardColor::Action), *Card(2, ECardColor::Action)), 0);
+    EXPECT_EQ(Sorted(playability, {Card(1, ECardColor::Action), Card(2, ECardColor::Action)}, &context),
+              (std::vector<int>{2, 1}));
+    EXPECT_EQ(playability.Compare(*Card(1, ECardColor::Action), *Card(3, ECardColor::Action), &context), 1);  // b has no action
+    EXPECT_GT(playability.Compare(*Card(3, ECardColor::Action), *Card(2, ECardColor::Action), &context), 0);
+    EXPECT_EQ(playability.Compare(*Card(2, ECardColor::Action), *Card(1, ECardColor::Action), nullptr), 1);  // no game
     playability.ChangeModifier();
-    EXPECT_EQ(Sorted(playability, {Card(2, ECardColor::Action), Card(1, ECardColor::Action)}), (std::vector<int>{1, 2}));
+    EXPECT_EQ(Sorted(playability, {Card(2, ECardColor::Action), Card(1, ECardColor::Action)}, &context),
+              (std::vector<int>{1, 2}));
 
     context.Order = {{10, 2}, {11, 0}};
     CardChronologicalComparer chronology;
-    EXPECT_EQ(Sorted(chronology, {Card(10, ECardColor::Action), Card(12, ECardColor::Action), Card(11, ECardColor::Action)}),
+    EXPECT_EQ(Sorted(chronology, {Card(10, ECardColor::Action), Card(12, ECardColor::Action), Card(11, ECardColor::Action)},
+                     &context),
               (std::vector<int>{12, 11, 10}));
 }
 

@@ -23,6 +23,7 @@ struct TestSettings : IQV_GameSettings {
     int SoloTarget = 63;
     std::map<int, std::string> Names;
     std::map<int, bool> Replaced;
+    const AIValuesDataSet* TutorialAIValues = nullptr;
 
     EBoardType GetBoardType() const override { return Board; }
     std::vector<int> GetPlayersLocalIDs() const override { return Players; }
@@ -34,6 +35,7 @@ struct TestSettings : IQV_GameSettings {
     bool UseHestrels() const override { return Hestrels; }
     bool IsVovavedavuroRateReached(int rating) const override { return rating >= SoloTarget; }
     int GetCurrentPlayerLocalId() const override { return CurrentPlayer; }
+    const AIValuesDataSet* GetTutorialAIValues() const override { return TutorialAIValues; }
     bool IsExtensionUsed(EGameExtension extension) const override
     {
         return (extension == EGameExtension::Drovia && Drovia) || (extension == EGameExtension::Hestrels && Hestrels);
