@@ -96,6 +96,14 @@ public:
         std::string EventType;
         std::string CollectionName;
 
+        Event() = default;
+        Event(const Event&) = delete;
+        Event& operator=(const Event&) = delete;
+        // The properties in hand belong to the event: one deleted (with its pool, or unpooled) takes them along.
+        ~Event() override {
+            delete GameProperties;
+            delete EventProperties;
+        }
         void Reset() override {
             EventType.clear();
             CollectionName.clear();

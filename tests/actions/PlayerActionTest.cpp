@@ -41,10 +41,19 @@ struct Actions : ::testing::Test {
         root->AddChildAction(optional);
         return root;
     }
+    // Files the action among the player's passive-effect actions; as the effect that would own it, the fixture
+    // gives it back to its pool at the end.
+    void AddPassiveAction(int player, PlayerAction* action)
+    {
+        Bank(player).AddAction(action, PlayerActionBank::EPlayerActionCategory::PassiveEffectActions);
+        effectActions.push_back(action);
+    }
     void TearDown() override
     {
         for (int player : {1, 2}) Bank(player).ReleaseAllActions();
+        for (PlayerAction* action : effectActions) Orvo::PoolManager::ReleaseAbstract(action);
     }
+    std::vector<PlayerAction*> effectActions;
 };
 
 TEST_F(Actions, CostMapsAndAffordability)
@@ -286,7 +295,7 @@ TEST_F(Actions, BankNumbersBuiltInsFromZeroAndLaterActionsFrom120)
     auto* first = MakeResourceAction(context, 1, EResourceType::Plant, 1);
     auto* second = MakeResourceAction(context, 1, EResourceType::Plant, 1);
     bank.AddAction(first, PlayerActionBank::EPlayerActionCategory::AvailableActions);
-    bank.AddAction(second, PlayerActionBank::EPlayerActionCategory::PassiveEffectActions);
+    AddPassiveAction(1, second);
     EXPECT_EQ(first->GetActionID(), 0);
     EXPECT_EQ(second->GetActionID(), 1);
     bank.CloseBuiltInActions();
@@ -470,8 +479,8 @@ TEST_F(Actions, ReactionsWithoutInputPlayFirstThoseWithInputLast)
     auto* quiet = MakeResourceAction(context, 2, EResourceType::Plant, 1);
     auto* asking = MakeResourceAction(context, 2, EResourceType::Heat, 0);
     asking->AsksAmount = true;
-    Bank(2).AddAction(quiet, PlayerActionBank::EPlayerActionCategory::PassiveEffectActions);
-    Bank(2).AddAction(asking, PlayerActionBank::EPlayerActionCategory::PassiveEffectActions);
+    AddPassiveAction(2, quiet);
+    AddPassiveAction(2, asking);
 
     OneReaction recorder;
     recorder.Reactions = {asking->GetActionEvent(), quiet->GetActionEvent()};
