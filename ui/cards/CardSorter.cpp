@@ -1,7 +1,9 @@
 #include "ui/cards/CardSorter.h"
 
 #include <algorithm>
+#include <optional>
 
+#include "actions/GameCardSortContext.h"
 #include "app/ApplicationManager.h"
 #include "flow/QV_Game.h"
 #include "flow/QV_GameInfo.h"
@@ -34,16 +36,24 @@ void CardSorter::SortCards(Cards& cards, ESortingMethod method, BaseCardComparer
 {
     m_CurrentModifier = comparer.Modifier;
     m_CurrentSortingMethod = method;
+    // The playability and chronological orders read the running game's boards.
+    QV_Game* game = HudGame::Current();
+    std::optional<GameCardSortContext> boards;
+    if (game && game->GameData) boards.emplace(*game->GameData);
+    const ICardSortContext* context = boards ? &*boards : nullptr;
     // Equal cards keep their order, so the same list sorts the same way on every opening.
     std::stable_sort(cards.begin(), cards.end(),
-                     [this](const UI::Cards::BaseCardPreview* a, const UI::Cards::BaseCardPreview* b) { return ComparePreviews(*a, *b) < 0; });
+                     [this, context](const UI::Cards::BaseCardPreview* a, const UI::Cards::BaseCardPreview* b) {
+                         return ComparePreviews(*a, *b, context) < 0;
+                     });
 }
 
-int CardSorter::ComparePreviews(const UI::Cards::BaseCardPreview& a, const UI::Cards::BaseCardPreview& b) const
+int CardSorter::ComparePreviews(const UI::Cards::BaseCardPreview& a, const UI::Cards::BaseCardPreview& b,
+                                const ICardSortContext* game) const
 {
     BaseCardComparer* comparer = CardComparerFactory::GetCardComparer(m_CurrentSortingMethod);
     if (!comparer || !a.CardData() || !b.CardData()) return 0;
-    return comparer->Compare(*a.CardData(), *b.CardData());
+    return comparer->Compare(*a.CardData(), *b.CardData(), game);
 }
 
 void CardSorter::SaveSortConfiguration(EViewCardsPageMode mode, int playerId) const

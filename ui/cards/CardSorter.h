@@ -30,7 +30,9 @@ public:
     // Choosing the current method again flips (or rotates) its order when changeModifier is set.
     void SortCards(Cards& cards, ESortingMethod method, bool changeModifier);
     void SortCards(Cards& cards, ESortingMethod method, BaseCardComparer& comparer);
-    int ComparePreviews(const UI::Cards::BaseCardPreview& a, const UI::Cards::BaseCardPreview& b) const;
+    // game: the boards the playability and chronological orders read; none outside a game.
+    int ComparePreviews(const UI::Cards::BaseCardPreview& a, const UI::Cards::BaseCardPreview& b,
+                        const ICardSortContext* game) const;
     void SaveSortConfiguration(EViewCardsPageMode mode, int playerId) const;
     bool HaveModifierPositif() const { return m_CurrentModifier > 0; }
     ESortingMethod GetCurrentSortingMethod() const { return m_CurrentSortingMethod; }
