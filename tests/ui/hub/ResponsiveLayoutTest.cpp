@@ -35,10 +35,10 @@ protected:
     {
         return engine::UiFactory::CreateRect(name, canvas->GetTransform())->GetGameObject();
     }
-    static GameObjectModifier::DisplayModeSpecification Row(Mode mode, std::initializer_list<bool> on)
+    static GameObjectModifier::DisplayModeSetting Row(Mode mode, std::initializer_list<bool> on)
     {
-        GameObjectModifier::DisplayModeSpecification row{mode, {}};
-        for (bool b : on) row.specifications.push_back({b});
+        GameObjectModifier::DisplayModeSetting row{mode, {}};
+        for (bool b : on) row.settings.push_back({b});
         return row;
     }
 };
@@ -72,15 +72,15 @@ TEST_F(ResponsiveLayoutTest, ModifiersSwitchAtEachBreakpointWhenTheWindowIsResiz
     engine::GameObject* wide = Child("Wide");
     auto* shown = Child("Modifier")->AddComponent<GameObjectModifier>();
     shown->_gameObjects = {compact, regular, wide};
-    shown->displayModeSpecifications = {Row(Mode::Small, {true, false, false}), Row(Mode::Unknown, {false, true, false}),
+    shown->displayModeSettings = {Row(Mode::Small, {true, false, false}), Row(Mode::Unknown, {false, true, false}),
                                         Row(Mode::Big, {false, false, true})};
 
     engine::RectTransform* panel = engine::UiFactory::CreateRect("Panel", canvas->GetTransform());
     auto* frame = panel->GetGameObject()->AddComponent<RectTransformModifier>();
-    RectTransformModifier::RectTransformSpecification small, big;
+    RectTransformModifier::RectTransformSetting small, big;
     small.sizeDelta = {300.f, 200.f};
     big.sizeDelta = {600.f, 400.f};
-    frame->displayModeSpecifications = {{Mode::Small, small}, {Mode::Big, big}};
+    frame->displayModeSettings = {{Mode::Small, small}, {Mode::Big, big}};
 
     engine::Text* label = engine::UiFactory::CreateText(canvas->GetTransform(), "Friends", 15);
     auto* font = label->GetGameObject()->AddComponent<ResponsiveFont>();
@@ -129,7 +129,7 @@ TEST_F(ResponsiveLayoutTest, PerAspectTablesPickTheNearerStepOrInterpolate)
     auto* shown = Child("Modifier")->AddComponent<GameObjectModifier>();
     shown->strategy = GameObjectModifier::Strategy::PerAspect;
     shown->_gameObjects = {portrait, landscape};
-    shown->aspectSpecifications = {{1.78f, {Row(Mode::Unknown, {false, true})}},
+    shown->aspectSettings = {{1.78f, {Row(Mode::Unknown, {false, true})}},
                                    {0.75f, {Row(Mode::Unknown, {true, false})}}};
 
     engine::RectTransform* panel = engine::UiFactory::CreateRect("Panel", canvas->GetTransform());
@@ -137,12 +137,12 @@ TEST_F(ResponsiveLayoutTest, PerAspectTablesPickTheNearerStepOrInterpolate)
     frame->strategy = RectTransformModifier::Strategy::PerAspect;
     frame->parameters = static_cast<int>(RectTransformModifier::Parameters::FrameAndAnchors) |
                         static_cast<int>(RectTransformModifier::Parameters::Scale);
-    RectTransformModifier::RectTransformSpecification narrow, broad;
+    RectTransformModifier::RectTransformSetting narrow, broad;
     narrow.anchoredPosition = {0.f, 0.f};
     narrow.scale = {1.f, 1.f, 1.f};
     broad.anchoredPosition = {100.f, 40.f};
     broad.scale = {2.f, 2.f, 1.f};
-    frame->aspectSpecifications = {{1.25f, {{Mode::Unknown, narrow}}}, {1.75f, {{Mode::Unknown, broad}}}};
+    frame->aspectSettings = {{1.25f, {{Mode::Unknown, narrow}}}, {1.75f, {{Mode::Unknown, broad}}}};
 
     struct Case {
         int w, h;
@@ -170,10 +170,10 @@ TEST_F(ResponsiveLayoutTest, AReferenceWithItsPivotAtTheCornerIsNeverRead)
     auto* frame = panel->GetGameObject()->AddComponent<RectTransformModifier>();
     frame->strategy = RectTransformModifier::Strategy::PerAspect;
     frame->reference = reference;
-    RectTransformModifier::RectTransformSpecification first, last;
+    RectTransformModifier::RectTransformSetting first, last;
     first.sizeDelta = {10.f, 10.f};
     last.sizeDelta = {90.f, 90.f};
-    frame->aspectSpecifications = {{1.25f, {{Mode::Unknown, first}}}, {1.75f, {{Mode::Unknown, last}}}};
+    frame->aspectSettings = {{1.25f, {{Mode::Unknown, first}}}, {1.75f, {{Mode::Unknown, last}}}};
     driver->Step(2);
     EXPECT_FLOAT_EQ(panel->GetSizeDelta().x, 10.f);
 }
@@ -183,7 +183,7 @@ TEST_F(ResponsiveLayoutTest, ADisplayModeListFallsBackToItsGenericEntry)
     engine::GameObject* a = Child("A");
     auto* shown = Child("Modifier")->AddComponent<GameObjectModifier>();
     shown->_gameObjects = {a, Child("NoEntry")};
-    shown->displayModeSpecifications = {Row(Mode::Unknown, {false}), Row(Mode::Small, {true})};
+    shown->displayModeSettings = {Row(Mode::Unknown, {false}), Row(Mode::Small, {true})};
     driver->Step();
     EXPECT_FALSE(a->GetActiveSelf());
     Preferences::Current().SetInterfaceDisplayMode(Mode::Small);

@@ -1,7 +1,7 @@
 #include "ui/hub/kit/ColumnsLayoutGroup.h"
 
 #include "engine/core/GameObject.h"
-#include "ui/hub/kit/DisplayModeSpecifications.h"
+#include "ui/hub/kit/DisplayModeSettings.h"
 
 namespace CorvaneNet::UserInterface {
 namespace {

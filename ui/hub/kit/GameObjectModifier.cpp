@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
-#include "ui/hub/kit/DisplayModeSpecifications.h"
+#include "ui/hub/kit/DisplayModeSettings.h"
 
 namespace CorvaneNet::UserInterface {
 
@@ -16,8 +16,8 @@ bool KitApproximately(float a, float b) {
 }
 
 void GameObjectModifier::Start() {
-    std::stable_sort(aspectSpecifications.begin(), aspectSpecifications.end(),
-                     [](const AspectSpecification& a, const AspectSpecification& b) { return a.aspect < b.aspect; });
+    std::stable_sort(aspectSettings.begin(), aspectSettings.end(),
+                     [](const AspectSetting& a, const AspectSetting& b) { return a.aspect < b.aspect; });
 }
 
 void GameObjectModifier::OnEnable() {
@@ -52,35 +52,35 @@ void GameObjectModifier::Update() {
     Apply();
 }
 
-void GameObjectModifier::ApplyList(const std::vector<DisplayModeSpecification>& list) {
-    const DisplayModeSpecification* entry = FindForDisplayMode(list, Preferences::Current().GetInterfaceDisplayMode());
+void GameObjectModifier::ApplyList(const std::vector<DisplayModeSetting>& list) {
+    const DisplayModeSetting* entry = FindForDisplayMode(list, Preferences::Current().GetInterfaceDisplayMode());
     if (!entry) return;
-    for (std::size_t i = 0; i < _gameObjects.size() && i < entry->specifications.size(); ++i)
-        if (engine::GameObject* o = _gameObjects[i].Get()) o->SetActive(entry->specifications[i].active);
+    for (std::size_t i = 0; i < _gameObjects.size() && i < entry->settings.size(); ++i)
+        if (engine::GameObject* o = _gameObjects[i].Get()) o->SetActive(entry->settings[i].active);
 }
 
 void GameObjectModifier::Apply() {
     if (strategy == Strategy::PerDisplayMode) {
-        ApplyList(displayModeSpecifications);
+        ApplyList(displayModeSettings);
         return;
     }
-    if (aspectSpecifications.empty()) return;
+    if (aspectSettings.empty()) return;
     float a = reference ? _referenceAspect : Preferences::Current().GetAspect();
-    const auto& first = aspectSpecifications.front();
-    const auto& last = aspectSpecifications.back();
-    if (a <= first.aspect) return ApplyList(first.displayModeSpecifications);
-    if (a >= last.aspect) return ApplyList(last.displayModeSpecifications);
-    const AspectSpecification* lower = &first;
-    const AspectSpecification* upper = &last;
-    for (const auto& s : aspectSpecifications)
+    const auto& first = aspectSettings.front();
+    const auto& last = aspectSettings.back();
+    if (a <= first.aspect) return ApplyList(first.displayModeSettings);
+    if (a >= last.aspect) return ApplyList(last.displayModeSettings);
+    const AspectSetting* lower = &first;
+    const AspectSetting* upper = &last;
+    for (const auto& s : aspectSettings)
         if (s.aspect < a) lower = &s;
-    for (const auto& s : aspectSpecifications)
+    for (const auto& s : aspectSettings)
         if (s.aspect >= a) {
             upper = &s;
             break;
         }
     float r = (a - lower->aspect) / (upper->aspect - lower->aspect);
-    ApplyList(r < 0.5f ? lower->displayModeSpecifications : upper->displayModeSpecifications);
+    ApplyList(r < 0.5f ? lower->displayModeSettings : upper->displayModeSettings);
 }
 
 }  // namespace CorvaneNet::UserInterface

@@ -14,23 +14,23 @@ namespace CorvaneNet::UserInterface {
 class GameObjectModifier : public engine::MonoBehaviour {
 public:
     enum class Strategy { PerAspect = 0, PerDisplayMode = 1 };
-    struct GameObjectSpecification {
+    struct GameObjectSetting {
         bool active = true;
     };
-    struct DisplayModeSpecification {
+    struct DisplayModeSetting {
         DisplayPreferences::DisplayMode displayMode = DisplayPreferences::DisplayMode::Unknown;
-        std::vector<GameObjectSpecification> specifications;
+        std::vector<GameObjectSetting> settings;
     };
-    struct AspectSpecification {
+    struct AspectSetting {
         float aspect = 1.f;
-        std::vector<DisplayModeSpecification> displayModeSpecifications;
+        std::vector<DisplayModeSetting> displayModeSettings;
     };
 
     std::vector<engine::WeakRef<engine::GameObject>> _gameObjects;
     Strategy strategy = Strategy::PerDisplayMode;
     engine::WeakRef<engine::RectTransform> reference;
-    std::vector<AspectSpecification> aspectSpecifications;
-    std::vector<DisplayModeSpecification> displayModeSpecifications;
+    std::vector<AspectSetting> aspectSettings;
+    std::vector<DisplayModeSetting> displayModeSettings;
 
     // Applies the table of the strategy now.
     void Apply();
@@ -42,7 +42,7 @@ protected:
     void Update() override;
 
 private:
-    void ApplyList(const std::vector<DisplayModeSpecification>& list);
+    void ApplyList(const std::vector<DisplayModeSetting>& list);
     float _referenceAspect = 0.f;
     bool _needsUpdate = false;
     engine::EventToken m_AspectToken = 0, m_ModeToken = 0;

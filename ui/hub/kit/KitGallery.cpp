@@ -177,7 +177,7 @@ void KitGallery::BuildWidgets(KitGallery& gallery, engine::Transform* root) {
         modifier->_gameObjects.push_back(t->GetGameObject());
         ++i;
     }
-    modifier->displayModeSpecifications = {{Mode::Small, {{true}, {false}, {false}}},
+    modifier->displayModeSettings = {{Mode::Small, {{true}, {false}, {false}}},
                                            {Mode::Regular, {{false}, {true}, {false}}},
                                            {Mode::Big, {{false}, {false}, {true}}}};
     (void)i;

@@ -1,6 +1,6 @@
 #include "ui/hub/kit/LayoutElementModifier.h"
 
-#include "ui/hub/kit/DisplayModeSpecifications.h"
+#include "ui/hub/kit/DisplayModeSettings.h"
 
 namespace CorvaneNet::UserInterface {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ui/hub/kit/DisplayModeSpecifications.h"
+#include "ui/hub/kit/DisplayModeSettings.h"
 
 namespace CorvaneNet::UserInterface {
 
@@ -19,8 +19,8 @@ engine::Vector3 Lerp(engine::Vector3 a, engine::Vector3 b, float t) {
 }  // namespace
 
 void RectTransformModifier::Start() {
-    std::stable_sort(aspectSpecifications.begin(), aspectSpecifications.end(),
-                     [](const AspectSpecification& a, const AspectSpecification& b) { return a.aspect < b.aspect; });
+    std::stable_sort(aspectSettings.begin(), aspectSettings.end(),
+                     [](const AspectSetting& a, const AspectSetting& b) { return a.aspect < b.aspect; });
 }
 
 void RectTransformModifier::OnEnable() {
@@ -57,50 +57,50 @@ void RectTransformModifier::Update() {
     else _ApplyPerDisplayModeStrategy();
 }
 
-const RectTransformModifier::RectTransformSpecification*
-RectTransformModifier::_FindRectTransformSpecificationForDisplayMode(
-    const std::vector<DisplayModeSpecification>& list, Preferences::DisplayMode displayMode) {
-    const DisplayModeSpecification* entry = FindForDisplayMode(list, displayMode);
-    return entry ? &entry->specification : nullptr;
+const RectTransformModifier::RectTransformSetting*
+RectTransformModifier::_FindRectTransformSettingForDisplayMode(
+    const std::vector<DisplayModeSetting>& list, Preferences::DisplayMode displayMode) {
+    const DisplayModeSetting* entry = FindForDisplayMode(list, displayMode);
+    return entry ? &entry->setting : nullptr;
 }
 
 void RectTransformModifier::_ApplyPerDisplayModeStrategy() {
-    if (const RectTransformSpecification* s = _FindRectTransformSpecificationForDisplayMode(
-            displayModeSpecifications, Preferences::Current().GetInterfaceDisplayMode()))
+    if (const RectTransformSetting* s = _FindRectTransformSettingForDisplayMode(
+            displayModeSettings, Preferences::Current().GetInterfaceDisplayMode()))
         Write(*s);
 }
 
 void RectTransformModifier::_ApplyPerAspectStrategy() {
-    if (aspectSpecifications.empty()) return;
+    if (aspectSettings.empty()) return;
     float aspect = reference ? _referenceAspect : Preferences::Current().GetAspect();
     Preferences::DisplayMode mode = Preferences::Current().GetInterfaceDisplayMode();
-    const AspectSpecification& first = aspectSpecifications.front();
-    const AspectSpecification& last = aspectSpecifications.back();
-    auto specOf = [&](const AspectSpecification& a) {
-        return _FindRectTransformSpecificationForDisplayMode(a.displayModeSpecifications, mode);
+    const AspectSetting& first = aspectSettings.front();
+    const AspectSetting& last = aspectSettings.back();
+    auto settingOf = [&](const AspectSetting& a) {
+        return _FindRectTransformSettingForDisplayMode(a.displayModeSettings, mode);
     };
     if (aspect <= first.aspect) {
-        if (auto* s = specOf(first)) Write(*s);
+        if (auto* s = settingOf(first)) Write(*s);
         return;
     }
     if (aspect >= last.aspect) {
-        if (auto* s = specOf(last)) Write(*s);
+        if (auto* s = settingOf(last)) Write(*s);
         return;
     }
-    const AspectSpecification* lo = &first;
-    const AspectSpecification* hi = &last;
-    for (const auto& s : aspectSpecifications)
+    const AspectSetting* lo = &first;
+    const AspectSetting* hi = &last;
+    for (const auto& s : aspectSettings)
         if (s.aspect < aspect) lo = &s;
-    for (const auto& s : aspectSpecifications)
+    for (const auto& s : aspectSettings)
         if (s.aspect >= aspect) {
             hi = &s;
             break;
         }
-    const RectTransformSpecification* a = specOf(*lo);
-    const RectTransformSpecification* b = specOf(*hi);
+    const RectTransformSetting* a = settingOf(*lo);
+    const RectTransformSetting* b = settingOf(*hi);
     if (!a || !b) return;
     float t = std::clamp((aspect - lo->aspect) / (hi->aspect - lo->aspect), 0.f, 1.f);
-    RectTransformSpecification m;
+    RectTransformSetting m;
     m.anchoredPosition = Lerp(a->anchoredPosition, b->anchoredPosition, t);
     m.sizeDelta = Lerp(a->sizeDelta, b->sizeDelta, t);
     m.zPosition = Lerp(a->zPosition, b->zPosition, t);
@@ -112,7 +112,7 @@ void RectTransformModifier::_ApplyPerAspectStrategy() {
     Write(m);
 }
 
-void RectTransformModifier::Write(const RectTransformSpecification& s) {
+void RectTransformModifier::Write(const RectTransformSetting& s) {
     auto* rect = dynamic_cast<engine::RectTransform*>(GetTransform());
     if (!rect) return;
     if (HasFrameAndAnchors()) {

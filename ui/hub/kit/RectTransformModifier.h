@@ -15,7 +15,7 @@ class RectTransformModifier : public engine::MonoBehaviour {
 public:
     enum class Parameters { FrameAndAnchors = 1, Pivot = 2, Rotation = 4, Scale = 8 };
     enum class Strategy { PerAspect = 0, PerDisplayMode = 1 };
-    struct RectTransformSpecification {
+    struct RectTransformSetting {
         engine::Vector2 anchoredPosition;
         engine::Vector2 sizeDelta{100.f, 100.f};
         float zPosition = 0.f;
@@ -25,20 +25,20 @@ public:
         engine::Vector3 rotation;
         engine::Vector3 scale = engine::Vector3::One();
     };
-    struct DisplayModeSpecification {
+    struct DisplayModeSetting {
         DisplayPreferences::DisplayMode displayMode = DisplayPreferences::DisplayMode::Unknown;
-        RectTransformSpecification specification;
+        RectTransformSetting setting;
     };
-    struct AspectSpecification {
+    struct AspectSetting {
         float aspect = 1.f;
-        std::vector<DisplayModeSpecification> displayModeSpecifications;
+        std::vector<DisplayModeSetting> displayModeSettings;
     };
 
     int parameters = static_cast<int>(Parameters::FrameAndAnchors);
     Strategy strategy = Strategy::PerDisplayMode;
     engine::WeakRef<engine::RectTransform> reference;
-    std::vector<AspectSpecification> aspectSpecifications;
-    std::vector<DisplayModeSpecification> displayModeSpecifications;
+    std::vector<AspectSetting> aspectSettings;
+    std::vector<DisplayModeSetting> displayModeSettings;
 
     bool HasFrameAndAnchors() const { return parameters & static_cast<int>(Parameters::FrameAndAnchors); }
     bool HasPivot() const { return parameters & static_cast<int>(Parameters::Pivot); }
@@ -48,8 +48,8 @@ public:
     void _SetNeedsUpdate() { _needsUpdate = true; }
     void _ApplyPerAspectStrategy();
     void _ApplyPerDisplayModeStrategy();
-    static const RectTransformSpecification* _FindRectTransformSpecificationForDisplayMode(
-        const std::vector<DisplayModeSpecification>& displayModeSpecifications,
+    static const RectTransformSetting* _FindRectTransformSettingForDisplayMode(
+        const std::vector<DisplayModeSetting>& displayModeSettings,
         DisplayPreferences::DisplayMode displayMode);
 
 protected:
@@ -59,7 +59,7 @@ protected:
     void Update() override;
 
 private:
-    void Write(const RectTransformSpecification& s);
+    void Write(const RectTransformSetting& s);
     float _referenceAspect = 0.f;
     bool _needsUpdate = false;
     engine::EventToken m_AspectToken = 0, m_ModeToken = 0;

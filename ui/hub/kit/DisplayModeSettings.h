@@ -1,4 +1,4 @@
-// Choosing the entry of a display mode from a list of specifications per mode: an entry with exactly the mode
+// Choosing the entry of a display mode from a list of settings per mode: an entry with exactly the mode
 // wins at once; otherwise the last entry for any mode (Unknown); otherwise none.
 #pragma once
 
