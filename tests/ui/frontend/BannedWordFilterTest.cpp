@@ -18,7 +18,7 @@ TEST(BannedWordFilter, MasksAsTheRulesSay)
 {
     const BannedWordFilter filter({"darn", "heck", "poo", "flip"});
     const Case cases[] = {
-        {"Mars Colony", "mars colony", "capitals are stored in lower case"},
+        {"Red Harbour Crew", "red harbour crew", "capitals are stored in lower case"},
         {"Équipe Été", "equipe ete", "accents are dropped"},
         {"well darn it", "well **** it", "a long entry between spaces"},
         {"undarnable", "un****able", "a long entry inside a word"},
