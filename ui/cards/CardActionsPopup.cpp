@@ -10,9 +10,11 @@
 #include "foundation/PoolManager.h"
 #include "model/QV_PlayerBoardData.h"
 #include "ui/cards/CardActionElement.h"
+#include "ui/cards/TradeActionElement.h"
 #include "ui/common/CardCostDecreaseController.h"
 #include "ui/common/HudGame.h"
 #include "ui/common/HudLook.h"
+#include "ui/common/HudOverlayEvents.h"
 #include "ui/common/HudWidgets.h"
 #include "ui/common/PageView.h"
 #include "ui/common/UIManager.h"
@@ -84,16 +86,21 @@ void CardActionsPopup::InitializePage()
     m_PlayerId = parameters ? parameters->Value : HudGame::CurrentPlayerLocalId();
     HudWidgets::SetActive(DecreaseCostController, false);
     int total = 0;
+    if (QV_Game* game = HudGame::Current(); game && game->UseHestrels()) {
+        m_TradeRow = TradeActionElement::Build(CardInfoContainer);
+        m_TradeRow->Initialize(0, m_PlayerId, nullptr, DecreaseCostController);
+    }
     for (const auto& [cardId, count] : GetCardCollection(m_PlayerId)) {
         CardActionElement* row = CardActionElement::Build(CardInfoContainer, cardId);
         row->Initialize(cardId, m_PlayerId, nullptr, DecreaseCostController, this);
         m_CardInfoElements.push_back(row);
         total += count;
     }
-    NothingAvailableText->SetActive(m_CardInfoElements.empty());
+    NothingAvailableText->SetActive(m_CardInfoElements.empty() && !m_TradeRow);
     HudWidgets::SetText(CardInfoQuantity, std::to_string(total));
     HudWidgets::SetActive(m_CloseButton, !m_IsReUseAction);
     if (m_IsReUseAction) ForceActivateButton();
+    if (!m_OverlayToken) m_OverlayToken = HudBlackOverlayClicked().Subscribe([this] { OnCloseButtonClick(); });
 }
 
 void CardActionsPopup::Update()
@@ -110,6 +117,7 @@ void CardActionsPopup::EnableActions()
     QV_Game* game = HudGame::Current();
     if (!game || game->GetCurrentPlayerLocalId() != m_PlayerId) return;
     for (CardActionElement* row : m_CardInfoElements) row->SetActionButtonState(*game, m_PlayerId);
+    if (m_TradeRow) m_TradeRow->SetActionButtonState(*game, m_PlayerId);
 }
 
 void CardActionsPopup::ForceActivateButton()
@@ -148,7 +156,14 @@ bool CardActionsPopup::OnBackButtonClick()
 
 void CardActionsPopup::ResetPage()
 {
+    if (m_OverlayToken) HudBlackOverlayClicked().Unsubscribe(m_OverlayToken);
+    m_OverlayToken = 0;
     PageBase::ResetPage();
+    if (m_TradeRow) {
+        m_TradeRow->ResetInstance();
+        engine::Object::Destroy(m_TradeRow->GetGameObject());
+        m_TradeRow = nullptr;
+    }
     for (auto it = m_CardInfoElements.rbegin(); it != m_CardInfoElements.rend(); ++it) {
         (*it)->ResetInstance();
         engine::Object::Destroy((*it)->GetGameObject());

@@ -17,6 +17,7 @@ namespace UI {
 
 class CardActionElement;
 class CardCostDecreaseController;
+class TradeActionElement;
 
 class CardActionsPopup : public PageBase {
 public:
@@ -43,6 +44,9 @@ public:
     void OnRowPressed(const CardActionElement* row);
     bool IsReUseAction() const { return m_IsReUseAction; }
     const std::vector<CardActionElement*>& Rows() const { return m_CardInfoElements; }
+    // The trade row, first in a game with Hestrel tiles; none otherwise.
+    TradeActionElement* TradeRow() const { return m_TradeRow; }
+    bool IsListeningToOverlay() const { return m_OverlayToken != 0; }
 
 protected:
     void InitializePage() override;
@@ -57,6 +61,8 @@ private:
     engine::Button* m_CloseButton = nullptr;
     engine::Text* m_TitleText = nullptr;
     std::vector<CardActionElement*> m_CardInfoElements;
+    TradeActionElement* m_TradeRow = nullptr;
+    engine::EventToken m_OverlayToken = 0;
     int m_PlayerId = 0;
     bool m_IsReUseAction = false;
     int m_RefreshFrames = 0;

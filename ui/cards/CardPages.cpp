@@ -2,6 +2,7 @@
 
 #include "ui/cards/CardActionViews.h"
 #include "ui/cards/CardActionsPopup.h"
+#include "ui/cards/CardCollectionPopups.h"
 #include "ui/cards/CardPagesPresenter.h"
 #include "ui/cards/CardSelectionPage.h"
 #include "ui/cards/CorporationSelectionPopup.h"
@@ -12,6 +13,8 @@
 #include "ui/cards/ExpandPlayerCardsPage.h"
 #include "ui/cards/ViewPlayerCardsPage.h"
 #include "ui/cards/SellPatentPopupPage.h"
+#include "ui/cards/ShowOpponentCardPage.h"
+#include "ui/cards/ViewCorporationCardPage.h"
 #include "ui/common/PageRegistry.h"
 
 namespace UI {
@@ -42,6 +45,12 @@ void RegisterCardPages()
     inGame(EPage::FundAwards, [](engine::Transform* parent) { return FundAwardPage::Build(parent); });
     inGame(EPage::GlobalParameterSelection, [](engine::Transform* parent) { return GlobalParameterSelectionPage::Build(parent); });
     inGame(EPage::ResourcePayment, [](engine::Transform* parent) { return ResourcePaymentPage::Build(parent); });
+    inGame(EPage::CardEffectsPopup, [](engine::Transform* parent) { return CardEffectsPopup::Build(parent); });
+    inGame(EPage::CardResourcesPopup, [](engine::Transform* parent) { return CardResourcesPopup::Build(parent); });
+    inGame(EPage::CardTagsPopup, [](engine::Transform* parent) { return CardTagsPopup::Build(parent); });
+    inGame(EPage::CardVictoryPointsPopup, [](engine::Transform* parent) { return CardVictoryPointsPopup::Build(parent); });
+    inGame(EPage::ViewCorporationCardPage, [](engine::Transform* parent) { return ViewCorporationCardPage::Build(parent); });
+    inGame(EPage::ShowOpponentCardPage, [](engine::Transform* parent) { return ShowOpponentCardPage::Build(parent); });
     CardPagesPresenter::Register();
     CardActionViews::Register();
     ResourceChoiceViews::Register();

@@ -4,6 +4,7 @@
 #include "ui/cards/DecisionPages.h"
 #include "ui/cards/OpponentCardResourcePage.h"
 #include "ui/cards/PlayerCardResourcePage.h"
+#include "ui/cards/ShowOpponentCardPage.h"
 #include "ui/common/PresenterBridge.h"
 #include "ui/common/UIManager.h"
 
@@ -137,10 +138,18 @@ void ResourceChoiceViews::Push(int price, std::function<void(EAwardType)> onAwar
 
 void ResourceChoiceViews::Pop() { PopIfOpen(EPage::FundAwards); }
 
-void ResourceChoiceViews::ShowOpponentCardPage(int, int, bool, const std::string&, std::function<void()> onClosed)
+void ResourceChoiceViews::ShowOpponentCardPage(int owner, int cardId, bool isCardAction, const std::string& title,
+                                               std::function<void()> onClosed)
 {
-    // The played card of another seat is told by the HUD's log and description strip; nothing waits here.
-    if (onClosed) onClosed();
+    UIManager* pages = UIManager::Instance();
+    if (!pages || !pages->IsLoaded(EPage::ShowOpponentCardPage)) {
+        if (onClosed) onClosed();
+        return;
+    }
+    auto* parameters = UI::ShowOpponentCardPage::PageParameters::Create(owner, cardId, isCardAction, title, std::move(onClosed));
+    // Asked again from the closing page's own callback: the page is still leaving the stack, so it comes back next frame.
+    if (pages->IsPageInStack(EPage::ShowOpponentCardPage)) pages->PushPageNextFrame(EPage::ShowOpponentCardPage, true, parameters);
+    else pages->Push(EPage::ShowOpponentCardPage, true, parameters);
 }
 
 bool ResourceChoiceViews::ShowActionChoicePage(int owner, int cardId, const std::vector<PlayerAction*>& choices, ChoiceCallback onChosen)

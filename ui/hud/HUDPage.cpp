@@ -17,6 +17,7 @@
 #include "model/QV_GameDataSet.h"
 #include "model/QV_GlobalParameterGameData.h"
 #include "model/StashGameDataService.h"
+#include "ui/common/HudOverlayEvents.h"
 #include "ui/common/GenericPopup.h"
 #include "ui/common/PageView.h"
 #include "ui/hud/HUD_HamburgerPage.h"
@@ -47,11 +48,7 @@ bool Contains(const std::vector<EHudPageElements>& list, EHudPageElements elemen
 }
 }  // namespace
 
-engine::Event<>& HUDPage::BlackOverlayClicked()
-{
-    static engine::Event<> event;
-    return event;
-}
+engine::Event<>& HUDPage::BlackOverlayClicked() { return HudBlackOverlayClicked(); }
 
 HUDPage* HUDPage::Current()
 {

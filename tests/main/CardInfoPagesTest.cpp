@@ -1,0 +1,375 @@
+// The pages that tell what cards give and what other players did, in a real running game drawn offscreen: the
+// collection pop-ups of the seat's effects, card resources, tags, victory points and card actions (with the trade
+// row when Hestrel tiles are in play), the corporation view, and the self-closing page that shows an opponent's
+// cards. Their widget trees are checked against the rules model after the set-up the test gives the seat.
+#include "tests/main/RunningGameFixture.h"
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "actions/CardPagePresenter.h"
+#include "actions/VictoryPointBank.h"
+#include "main/LocalGameLauncher.h"
+#include "model/QV_CardData.h"
+#include "model/QV_CardDataSet.h"
+#include "model/QV_GameDataSet.h"
+#include "model/QV_TagDataBank.h"
+#include "saves/LocalGameSave.h"
+#include "ui/board/hestrels/HestrelsBoardPage.h"
+#include "ui/cards/CardActionsPopup.h"
+#include "ui/cards/CardCollectionPopups.h"
+#include "ui/cards/ShowOpponentCardPage.h"
+#include "ui/cards/TradeActionElement.h"
+#include "ui/cards/ViewCorporationCardPage.h"
+#include "ui/common/CardPageViews.h"
+#include "ui/common/HudOverlayEvents.h"
+#include "ui/common/MultiTabPage.h"
+#include "ui/common/cardview/BigCardPreview.h"
+#include "ui/common/cardview/CardEffectController.h"
+#include "ui/common/kit/CardResourceElement.h"
+#include "ui/common/kit/CardTagElement.h"
+
+namespace {
+
+class CardInfoPagesTest : public RunningGameFixture {
+protected:
+    CardInfoPagesTest() : RunningGameFixture("solwend-cardinfo") {}
+
+    void StartGame(int seats, int seed)
+    {
+        WaitForMainMenu();
+        std::string error;
+        ASSERT_TRUE(AppStartup::CreateNewLocalGame(seats, seed, error)) << error;
+        ASSERT_TRUE(AppStartup::ResumeLatestLocalGame());
+        ASSERT_TRUE(WaitForMyAction()) << "the human seat was never asked for an action";
+        // The request state clears the pages over the HUD as it starts.
+        ui->Wait(10);
+    }
+    static UI::UIManager& Pages() { return *UI::UIManager::Instance(); }
+    static bool IsOpen(EPage page) { return Pages().IsPageInStack(page); }
+    template <typename T>
+    static T* Page(EPage page)
+    {
+        return dynamic_cast<T*>(Pages().GetPage(page));
+    }
+    // Opens a pop-up as the player tray does: the page value with the tray player's local id.
+    template <typename T>
+    T* Open(EPage page, int player = 1)
+    {
+        Pages().Push(page, true, UI::IntValuePageParameters::Create(player));
+        ui->Wait(2);
+        EXPECT_TRUE(IsOpen(page));
+        return Page<T>(page);
+    }
+    // The first project card of the data set that the test holds for.
+    static const QV_ProjectCardData* FindCard(const std::function<bool(const QV_ProjectCardData&)>& wanted,
+                                              const std::vector<int>& except = {})
+    {
+        for (const QV_ProjectCardData* card : Game()->DataSet()->Cards.Cards())
+            if (card && card->CardId > 0 && wanted(*card) &&
+                std::find(except.begin(), except.end(), card->CardId) == except.end() &&
+                std::find(Me()->UsedCards.begin(), Me()->UsedCards.end(), card->CardId) == Me()->UsedCards.end() &&
+                std::find(Me()->HandCards.begin(), Me()->HandCards.end(), card->CardId) == Me()->HandCards.end())
+                return card;
+        return nullptr;
+    }
+    static const QV_CorporationData* MyCorporation()
+    {
+        return Game()->DataSet()->CorporationDataSet->GetCardByType(Me()->Corporation);
+    }
+};
+
+TEST_F(CardInfoPagesTest, EachCollectionPopupListsTheSeatsCardsWithTheirTotalAndClosesOnTheOverlay)
+{
+    StartGame(2, 9);
+    // The seat has played two action cards with passive effects and a card holding resources, and keeps one card in hand.
+    const QV_ProjectCardData* effects1 =
+        FindCard([](const QV_ProjectCardData& c) { return c.Color == ECardColor::Action && !c.PassiveEffects.empty(); });
+    ASSERT_NE(effects1, nullptr);
+    const QV_ProjectCardData* effects2 = FindCard(
+        [](const QV_ProjectCardData& c) { return c.Color == ECardColor::Action && !c.PassiveEffects.empty(); }, {effects1->CardId});
+    ASSERT_NE(effects2, nullptr);
+    const QV_ProjectCardData* instant =
+        FindCard([](const QV_ProjectCardData& c) { return c.Color != ECardColor::Action && !c.PassiveEffects.empty(); });
+    const QV_ProjectCardData* holder = FindCard([](const QV_ProjectCardData& c) { return c.CanHoldResource; },
+                                                {effects1->CardId, effects2->CardId});
+    ASSERT_NE(holder, nullptr);
+    for (const QV_ProjectCardData* card : {effects1, effects2, holder}) Me()->AddCardToUsedCards(card->CardId, *Game()->GetModelContext());
+    if (instant) Me()->AddCardToUsedCards(instant->CardId, *Game()->GetModelContext());
+    Me()->m_ResourcesOnCards[holder->CardId][holder->HeldResource == EResourceType::None ? EResourceType::Microbe : holder->HeldResource] = 3;
+    // Robots' held cards are never listed as resources.
+    Me()->m_ResourcesOnCards[holder->CardId][EResourceType::SRR] = 5;
+
+    // Effects: the corporation first, counted once per effect, then the action cards in play order.
+    auto* effects = Open<UI::CardEffectsPopup>(EPage::CardEffectsPopup);
+    ASSERT_NE(effects, nullptr);
+    const QV_CorporationData* corporation = MyCorporation();
+    ASSERT_NE(corporation, nullptr);
+    std::vector<int> expected;
+    int total = 2;
+    if (!corporation->Effects.empty()) {
+        expected.push_back(corporation->CardId);
+        total += static_cast<int>(corporation->Effects.size());
+    }
+    expected.push_back(effects1->CardId);
+    expected.push_back(effects2->CardId);
+    std::vector<int> shown;
+    for (UI::CardEffectElement* row : effects->Rows()) shown.push_back(row->CardId());
+    EXPECT_EQ(shown, expected) << "an instant card with effects is no effect card";
+    EXPECT_EQ(effects->TotalText()->GetText(), std::to_string(total));
+    EXPECT_FALSE(effects->NothingAvailable()->GetActiveSelf());
+    EXPECT_FALSE(effects->Rows().back()->EffectController()->Views().empty()) << "the row draws the card's effects";
+    EXPECT_TRUE(effects->IsListeningToOverlay());
+    ui->Screenshot((dataDir / "effects.png").string());
+    UI::HudBlackOverlayClicked().Raise();
+    ui->Wait(2);
+    EXPECT_FALSE(IsOpen(EPage::CardEffectsPopup));
+    EXPECT_FALSE(effects->IsListeningToOverlay());
+
+    // Resources: the held resource alone, not the robots' cards.
+    auto* resources = Open<UI::CardResourcesPopup>(EPage::CardResourcesPopup);
+    int listed = 0, sum = 0;
+    for (UI::CardResourceElement* row : resources->Rows()) {
+        EXPECT_NE(row->ResourceType, EResourceType::SRR);
+        listed += row->CardID() == holder->CardId;
+        sum += row->DefaultAmount();
+    }
+    EXPECT_EQ(listed, 1);
+    int held = 0;
+    for (const auto& [card, stock] : Me()->m_ResourcesOnCards)
+        for (const auto& [type, amount] : stock)
+            if (type != EResourceType::SRR) held += amount;
+    EXPECT_EQ(sum, held);
+    EXPECT_GE(sum, 3);
+    EXPECT_EQ(resources->TotalText()->GetText(), std::to_string(held));
+    EXPECT_FALSE(resources->NothingAvailable()->GetActiveSelf());
+    Pages().Pop(EPage::CardResourcesPopup);
+    ui->Wait(2);
+
+    // Tags: the played cards' bank and the hand's tags apart; an empty hand shows its marker and total 0.
+    Me()->HandCards.clear();
+    auto* tags = Open<UI::CardTagsPopup>(EPage::CardTagsPopup);
+    int bankTotal = 0;
+    for (ETagType tag : TagsHelperMethods::AllTags())
+        if (tag != ETagType::Any) bankTotal += Me()->TagBank->GetTagQuantity(tag, false);
+    EXPECT_EQ(tags->TotalText()->GetText(), std::to_string(bankTotal));
+    for (UI::CardTagElement* row : tags->PlayedRows()) EXPECT_NE(row->m_TagQuantityText->GetText(), "0");
+    EXPECT_TRUE(tags->HandRows().empty());
+    EXPECT_EQ(tags->HandTotalText()->GetText(), "0");
+    EXPECT_TRUE(tags->HandEmptyMarker()->GetActiveSelf());
+    Pages().Pop(EPage::CardTagsPopup);
+    ui->Wait(2);
+    Me()->HandCards = {effects1->CardId};
+    tags = Open<UI::CardTagsPopup>(EPage::CardTagsPopup);
+    EXPECT_EQ(tags->HandTotalText()->GetText(), std::to_string(std::max<std::size_t>(1, effects1->Tags.size())));
+    EXPECT_FALSE(tags->HandEmptyMarker()->GetActiveSelf());
+    ui->Screenshot((dataDir / "tags.png").string());
+    // Opened twice in a row, the pop-up listens to the overlay once: one click closes it and nothing else.
+    Pages().Pop(EPage::CardTagsPopup);
+    tags = Open<UI::CardTagsPopup>(EPage::CardTagsPopup);
+    UI::HudBlackOverlayClicked().Raise();
+    ui->Wait(2);
+    EXPECT_FALSE(IsOpen(EPage::CardTagsPopup));
+}
+
+TEST_F(CardInfoPagesTest, TheVictoryPointPopupListsTheRulesAndTotalsThePointsOnTheBoard)
+{
+    StartGame(2, 9);
+    auto* bank = dynamic_cast<VictoryPointBank*>(Me()->VictoryPointBank.get());
+    ASSERT_NE(bank, nullptr);
+    auto* popup = Open<UI::CardVictoryPointsPopup>(EPage::CardVictoryPointsPopup);
+    const std::size_t before = bank->VictoryPointEffects().size() + bank->RedVictoryPointEffects().size();
+    EXPECT_EQ(popup->Rows().size(), before);
+    EXPECT_EQ(popup->NothingAvailable()->GetActiveSelf(), before == 0);
+    Pages().Pop(EPage::CardVictoryPointsPopup);
+    ui->Wait(2);
+
+    // Two cards with victory-point rules are played: one fixed, one event card (kept apart as a red row).
+    const QV_ProjectCardData* fixed = FindCard([](const QV_ProjectCardData& c) {
+        return c.VictoryPointEffect && c.Color != ECardColor::Events && !c.HasEventTag();
+    });
+    const QV_ProjectCardData* event = FindCard([](const QV_ProjectCardData& c) {
+        return c.VictoryPointEffect && (c.Color == ECardColor::Events || c.HasEventTag());
+    });
+    ASSERT_NE(fixed, nullptr);
+    for (const QV_ProjectCardData* card : {fixed, event}) {
+        if (!card) continue;
+        Me()->AddCardToUsedCards(card->CardId, *Game()->GetModelContext());
+        bank->AddVictoryPointEffect(*Game(), card->VictoryPointEffect, card->CardId);
+    }
+    popup = Open<UI::CardVictoryPointsPopup>(EPage::CardVictoryPointsPopup);
+    const std::size_t rules = bank->VictoryPointEffects().size() + bank->RedVictoryPointEffects().size();
+    ASSERT_GT(rules, before);
+    EXPECT_EQ(popup->Rows().size(), rules);
+    EXPECT_FALSE(popup->NothingAvailable()->GetActiveSelf());
+    EXPECT_EQ(popup->TotalText()->GetText(), std::to_string(bank->CalculateVictoryPoints(*Game()->GameData, *Game()->DataSet())));
+    bool listed = false;
+    for (UI::Cards::CardVictoryPointsElement* row : popup->Rows()) listed |= row->CardId() == fixed->CardId;
+    EXPECT_TRUE(listed);
+    ui->Screenshot((dataDir / "victory-points.png").string());
+    // The back key closes it.
+    EXPECT_TRUE(popup->OnBackButtonClick());
+    ui->Wait(2);
+    EXPECT_FALSE(IsOpen(EPage::CardVictoryPointsPopup));
+}
+
+TEST_F(CardInfoPagesTest, TheCorporationViewShowsTheSeatsCorporationAndTheBackKeyClosesIt)
+{
+    StartGame(2, 9);
+    Pages().Push(EPage::ViewCorporationCardPage, true);
+    auto* view = dynamic_cast<UI::ICorporationCardView*>(Pages().GetPage(EPage::ViewCorporationCardPage));
+    ASSERT_NE(view, nullptr) << "other libraries reach the page through its interface";
+    view->Initialize(Me()->Corporation);
+    ui->Wait(3);
+    auto* page = Page<UI::ViewCorporationCardPage>(EPage::ViewCorporationCardPage);
+    ASSERT_NE(page->CardInstance(), nullptr);
+    EXPECT_EQ(page->CardInstance()->CardId(), QV_CorporationDataSet::GetCardID(Me()->Corporation));
+    EXPECT_EQ(page->CardInstance()->CurrentState(), UI::Cards::ECardState::ViewOnly);
+    EXPECT_FALSE(page->CardInstance()->CardTextName()->GetText().empty());
+    ui->Screenshot((dataDir / "corporation.png").string());
+    EXPECT_TRUE(page->OnBackButtonClick());
+    ui->Wait(2);
+    EXPECT_FALSE(IsOpen(EPage::ViewCorporationCardPage));
+    EXPECT_EQ(page->CardInstance(), nullptr) << "the card view went back to the pool";
+}
+
+TEST_F(CardInfoPagesTest, TheOpponentCardPageShowsEachCardInTurnClosesItselfAndCallsBackOnce)
+{
+    StartGame(2, 9);
+    UI::PresenterBridge::SkipAnimationSetting = [](bool) { return false; };
+    const std::vector<int> cards = {Me()->HandCards.empty() ? 1 : Me()->HandCards.front(), 2};
+    int completed = 0;
+    Pages().Push(EPage::ShowOpponentCardPage, true,
+                 UI::ShowOpponentCardPage::PageParameters::Create(2, cards, false, "Board/drawn", [&completed] { ++completed; }));
+    auto* page = Page<UI::ShowOpponentCardPage>(EPage::ShowOpponentCardPage);
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->TitleContainer()->GetActiveSelf());
+    EXPECT_FALSE(page->TitleText()->GetText().empty());
+    // A click before the first card appeared does nothing.
+    EXPECT_FALSE(page->CanClose());
+    page->OnPointerClick();
+    EXPECT_EQ(page->Phase(), UI::ShowOpponentCardPage::EShowPhase::Waiting);
+    ASSERT_TRUE(ui->WaitUntil([page] { return page->Phase() == UI::ShowOpponentCardPage::EShowPhase::Exposed; }, 60));
+    EXPECT_EQ(page->ShownCardId(), cards[0]);
+    ASSERT_NE(page->CardView(), nullptr);
+    EXPECT_EQ(page->CardView()->CardId(), cards[0]);
+    EXPECT_NEAR(page->ExposureSeconds(), 3.4f, 0.01f) << "3 s at speed 1, and 0.4 s more";
+    ui->Screenshot((dataDir / "opponent-card.png").string());
+    // A click sends the first card off; the second follows, and a click in its first moments already closes it.
+    page->OnPointerClick();
+    ASSERT_TRUE(ui->WaitUntil([page, &cards] { return page->ShownCardId() == cards[1]; }, 60));
+    EXPECT_TRUE(page->CanClose());
+    page->OnPointerClick();
+    ASSERT_TRUE(ui->WaitUntil([] { return !IsOpen(EPage::ShowOpponentCardPage); }, 60));
+    EXPECT_EQ(completed, 1);
+    ui->Wait(3);
+    EXPECT_EQ(completed, 1);
+
+    // Without cards the page leaves at once and still calls back; with animations skipped it takes no time.
+    UI::PresenterBridge::SkipAnimationSetting = [](bool) { return true; };
+    for (const std::vector<int>& shown : {std::vector<int>{}, cards}) {
+        completed = 0;
+        Pages().Push(EPage::ShowOpponentCardPage, true,
+                     UI::ShowOpponentCardPage::PageParameters::Create(2, shown, false, "", [&completed] { ++completed; }));
+        EXPECT_FALSE(page->TitleContainer()->GetActiveSelf());
+        ASSERT_TRUE(ui->WaitUntil([] { return !IsOpen(EPage::ShowOpponentCardPage); }, 10)) << shown.size();
+        EXPECT_EQ(completed, 1);
+    }
+
+    // Popped by someone else (leaving the game), it calls back too.
+    UI::PresenterBridge::SkipAnimationSetting = [](bool) { return false; };
+    completed = 0;
+    Pages().Push(EPage::ShowOpponentCardPage, true,
+                 UI::ShowOpponentCardPage::PageParameters::Create(2, cards[0], true, "", [&completed] { ++completed; }));
+    ui->Wait(2);
+    EXPECT_TRUE(page->IsShowingBlueAction());
+    Pages().Pop(EPage::ShowOpponentCardPage);
+    EXPECT_EQ(completed, 1);
+}
+
+// The view the card plays and card actions ask (the game's card page presenter): a play asked again from the
+// closing page's own call back (the flow going on at once into the next play) is shown after it, not lost.
+TEST_F(CardInfoPagesTest, ThePlaysShownThroughTheGamesCardPagePresenterFollowEachOtherAndEachCallsBackOnce)
+{
+    StartGame(2, 9);
+    UI::PresenterBridge::SkipAnimationSetting = [](bool opponent) { return !opponent; };
+    ICardPagePresenter* presenter = UI::PresenterBridge::View<ICardPagePresenter>();
+    ASSERT_NE(presenter, nullptr);
+    auto* page = Page<UI::ShowOpponentCardPage>(EPage::ShowOpponentCardPage);
+    const int first = Game()->GameData->GetPlayerBoardData(2)->HandCards.empty() ? 3 : Game()->GameData->GetPlayerBoardData(2)->HandCards.front();
+    const int second = first == 3 ? 4 : 3;
+    int firstDone = 0, secondDone = 0;
+    presenter->ShowOpponentCardPage(2, first, false, "", [&] {
+        ++firstDone;
+        presenter->ShowOpponentCardPage(2, second, true, "", [&] { ++secondDone; });
+    });
+    std::vector<int> shown;
+    ASSERT_TRUE(ui->WaitUntil([&] {
+        if (IsOpen(EPage::ShowOpponentCardPage) && page->Phase() == UI::ShowOpponentCardPage::EShowPhase::Exposed) {
+            if (shown.empty() || shown.back() != page->ShownCardId()) shown.push_back(page->ShownCardId());
+            page->OnPointerClick();
+        }
+        return secondDone > 0;
+    }, 600));
+    EXPECT_EQ(shown, (std::vector<int>{first, second}));
+    ui->Wait(5);
+    EXPECT_EQ(firstDone, 1);
+    EXPECT_EQ(secondDone, 1);
+    EXPECT_FALSE(IsOpen(EPage::ShowOpponentCardPage));
+}
+
+TEST_F(CardInfoPagesTest, WithHestrelTilesTheCardActionsPopupLeadsWithTheTradeRowThatOpensTheBoard)
+{
+    WaitForMainMenu();
+    auto* saves = Fennick::SaveModule::SaveGameManager::Instance();
+    ASSERT_NE(saves, nullptr);
+    Fennick::SaveModule::LocalGameSettings settings;
+    settings.GameSeed = 4;
+    settings.UseHestrels = true;
+    for (int seat = 1; seat <= 2; ++seat) {
+        Fennick::SaveModule::LocalGameSavePlayerInfo info;
+        info.PlayerLocalID = seat;
+        info.SetAgentType(seat == 1 ? Fennick::SaveModule::EAgentType::Human : Fennick::SaveModule::EAgentType::AI);
+        info.SetAILevel(seat == 1 ? EAILevel::None : EAILevel::Medium);
+        settings.Seats.push_back(info);
+    }
+    auto save = saves->CreateLocalGame(settings);
+    for (const auto& seat : settings.Seats) save->StartingPlayerOrder.push_back(seat.PlayerLocalID);
+    ASSERT_TRUE(save->Save());
+    ASSERT_TRUE(AppStartup::ResumeLatestLocalGame());
+    ASSERT_TRUE(WaitForMyAction());
+    ui->Wait(10);
+    Give(EResourceType::MegaCredit, 40);
+
+    Click("HUDPage/PlayerTray/PlayedCards");
+    ASSERT_TRUE(ui->WaitUntil([] { return IsOpen(EPage::CardActionsPopup); }, 60));
+    auto* popup = Page<UI::CardActionsPopup>(EPage::CardActionsPopup);
+    ASSERT_NE(popup->TradeRow(), nullptr);
+    EXPECT_EQ(popup->TradeRow()->GetTransform()->GetSiblingIndex(), 0u) << "the trade row comes first";
+    ASSERT_NE(popup->TradeRow()->Action(), nullptr);
+    ASSERT_TRUE(popup->TradeRow()->ActiveButton()->GetGameObject()->GetActiveSelf()) << "the seat can trade now";
+    ui->Screenshot((dataDir / "card-actions-trade.png").string());
+    Click("CardActionsPopup/Window/Rows/Trade/UseButton");
+    EXPECT_FALSE(IsOpen(EPage::CardActionsPopup));
+    ASSERT_TRUE(ui->WaitUntil([] { return IsOpen(EPage::HestrelsBoard); }, 120)) << "the trade did not open the Hestrel board";
+    auto* board = Page<UI::HestrelsBoardPage>(EPage::HestrelsBoard);
+    EXPECT_EQ(board->Shown().BoardMode, UI::EHestrelsBoardMode::TradeWithHestrel);
+}
+
+TEST_F(CardInfoPagesTest, WithoutHestrelTilesAndCardActionsTheActionsPopupSaysSo)
+{
+    StartGame(2, 9);
+    auto* popup = Open<UI::CardActionsPopup>(EPage::CardActionsPopup);
+    EXPECT_EQ(popup->TradeRow(), nullptr);
+    const bool none = popup->Rows().empty();
+    EXPECT_EQ(popup->GetTransform()->Find("Window/NothingAvailable")->GetGameObject()->GetActiveSelf(), none);
+    EXPECT_TRUE(popup->IsListeningToOverlay());
+    UI::HudBlackOverlayClicked().Raise();
+    ui->Wait(2);
+    EXPECT_FALSE(IsOpen(EPage::CardActionsPopup));
+    EXPECT_FALSE(popup->IsListeningToOverlay());
+}
+
+}  // namespace

@@ -1,0 +1,243 @@
+#include "ui/cards/ShowOpponentCardPage.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/ApplicationManager.h"
+#include "engine/core/Time.h"
+#include "foundation/PoolManager.h"
+#include "model/QV_CardData.h"
+#include "model/QV_GameDataSet.h"
+#include "ui/common/HudGame.h"
+#include "ui/common/HudLook.h"
+#include "ui/common/HudWidgets.h"
+#include "ui/common/PageView.h"
+#include "ui/common/PresenterBridge.h"
+#include "ui/common/UIManager.h"
+#include "ui/common/cardview/CardPool.h"
+
+namespace UI {
+namespace {
+constexpr float WaitBeforeShow = 0.3f, ExtraExposure = 0.4f, LeaveSeconds = 0.35f;
+constexpr float CardWidth = 336.f, CardHeight = 472.f;
+}  // namespace
+
+ShowOpponentCardPage::PageParameters* ShowOpponentCardPage::PageParameters::Create(int playerId, std::vector<OpponentCardData> cards,
+                                                                                   const std::string& title, std::function<void()> onComplete)
+{
+    auto* p = Orvo::PoolManager::Acquire<PageParameters>();
+    p->PlayerID = playerId;
+    p->Cards = std::make_shared<std::vector<OpponentCardData>>(std::move(cards));
+    p->TitleLocID = title;
+    p->OnComplete = std::move(onComplete);
+    return p;
+}
+
+ShowOpponentCardPage::PageParameters* ShowOpponentCardPage::PageParameters::Create(int playerId, int cardId, bool isBlueCardAction,
+                                                                                   const std::string& title, std::function<void()> onComplete)
+{
+    return Create(playerId, std::vector<OpponentCardData>{{cardId, isBlueCardAction}}, title, std::move(onComplete));
+}
+
+ShowOpponentCardPage::PageParameters* ShowOpponentCardPage::PageParameters::Create(int playerId, const std::vector<int>& cardIds,
+                                                                                   bool isBlueCardAction, const std::string& title,
+                                                                                   std::function<void()> onComplete)
+{
+    std::vector<OpponentCardData> cards;
+    for (int id : cardIds) cards.push_back({id, isBlueCardAction});
+    return Create(playerId, std::move(cards), title, std::move(onComplete));
+}
+
+PageBase::PageParameters* ShowOpponentCardPage::PageParameters::CreateCopy() const
+{
+    auto* p = Orvo::PoolManager::Acquire<PageParameters>();
+    p->PlayerID = PlayerID;
+    p->Cards = Cards;
+    p->TitleLocID = TitleLocID;
+    p->OnComplete = OnComplete;
+    return p;
+}
+
+void ShowOpponentCardPage::PageParameters::Reset()
+{
+    PlayerID = 0;
+    Cards = nullptr;
+    OnComplete = nullptr;
+    TitleLocID.clear();
+}
+
+ShowOpponentCardPage* ShowOpponentCardPage::Build(engine::Transform* parent)
+{
+    using namespace HudWidgets;
+    auto* page = PageView::CreatePage<ShowOpponentCardPage>(parent, "ShowOpponentCardPage");
+    page->PageEnumValue = EPage::ShowOpponentCardPage;
+    // A click anywhere on the page sends the card off.
+    engine::RectTransform* root = PageView::RectOf(page);
+    engine::Button* clickArea = Button(root, "ClickArea", "", 0.f, 0.f, 1280.f, 720.f);
+    engine::RectTransform* area = PageView::RectOf(clickArea);
+    area->SetAnchors({0.f, 0.f}, {1.f, 1.f});
+    area->SetOffsetMin({0.f, 0.f});
+    area->SetOffsetMax({0.f, 0.f});
+    if (auto* image = clickArea->GetGameObject()->GetComponent<engine::Image>()) image->color = engine::Color(0.f, 0.f, 0.f, 0.35f);
+    clickArea->OnClick().Subscribe([page] { page->OnPointerClick(); });
+    engine::Image* title = Panel(root, "TitleContainer", HudLook::Window(), 1280.f / 2.f - 200.f, 40.f, 400.f, 44.f, 8.f);
+    page->m_TitleContainer = title->GetGameObject();
+    page->m_TitleText = Label(title->GetTransform(), "Title", "", PageView::TitleSize, 10.f, 0.f, 380.f, 44.f, engine::TextAnchor::MiddleCenter);
+    page->m_CardContainer = Rect(root, "CardContainer", (1280.f - CardWidth) / 2.f, 100.f, CardWidth, CardHeight + 60.f);
+    page->m_ContainerHome = page->m_CardContainer->GetAnchoredPosition();
+    page->m_BlueActionText = Label(page->m_CardContainer, "BlueAction", "", PageView::TitleSize, 0.f, CardHeight + 8.f, CardWidth, 44.f,
+                                   engine::TextAnchor::MiddleCenter);
+    page->m_BlueActionText->fontStyle = engine::Text::FontStyle::Bold;
+    return page;
+}
+
+bool ShowOpponentCardPage::ShouldSkip() const
+{
+    const bool opponent = m_PlayerID != HudGame::MyPlayerLocalId();
+    return PresenterBridge::SkipAnimationSetting && PresenterBridge::SkipAnimationSetting(opponent);
+}
+
+float ShowOpponentCardPage::ExposureSeconds() const
+{
+    return ShouldSkip() ? 0.f : ApplicationManager::FeedbackDurationScaler(m_ExposureTime) + ExtraExposure;
+}
+
+void ShowOpponentCardPage::InitializePage()
+{
+    PageBase::InitializePage();
+    auto* parameters = dynamic_cast<PageParameters*>(Orvo::UIPageBase::Parameters());
+    m_PlayerID = parameters ? parameters->PlayerID : 0;
+    m_OnComplete = parameters ? parameters->OnComplete : nullptr;
+    m_IsClosing = false;
+    m_CanClose = false;
+    const std::string title = parameters ? parameters->TitleLocID : std::string();
+    if (!title.empty()) HudWidgets::SetText(m_TitleText, HudGame::Localized(title));
+    m_TitleContainer->SetActive(!title.empty());
+    m_CopyOpponentCards = parameters && parameters->Cards ? *parameters->Cards : std::vector<OpponentCardData>{};
+    m_CardContainer->GetGameObject()->SetActive(false);
+    // The page leaves on the next frame when there is nothing to show, not while it is being pushed.
+    if (m_CopyOpponentCards.empty()) {
+        m_Phase = EShowPhase::Leaving;
+        m_PhaseTime = 0.f;
+        m_PhaseLength = 0.f;
+        return;
+    }
+    RecursiveAnimation();
+}
+
+void ShowOpponentCardPage::RecursiveAnimation()
+{
+    if (m_CopyOpponentCards.empty()) {
+        m_Phase = EShowPhase::None;
+        if (UIManager* pages = UIManager::Instance(); pages && pages->IsPageInStack(EPage::ShowOpponentCardPage))
+            pages->Pop(EPage::ShowOpponentCardPage);
+        return;
+    }
+    const OpponentCardData card = m_CopyOpponentCards.front();
+    m_CopyOpponentCards.erase(m_CopyOpponentCards.begin());
+    m_IsBlueCard = card.IsBlueCardAction;
+    m_ShownCardId = card.CardID;
+    UIManager* pages = UIManager::Instance();
+    // Over the compendium nothing is drawn, but the timing runs the same.
+    const bool compendium = pages && pages->IsPageInStack(EPage::Compendium);
+    if (!compendium && Cards::CardPool::Instance()) {
+        auto* p = Cards::BaseCardPreview::Parameters::Create();
+        p->PlayerID = HudGame::CurrentPlayerLocalId();
+        p->CardID = card.CardID;
+        p->InitialState = DisplayState;
+        m_CardPreview = Cards::CardPool::Instance()->GetCard<Cards::BigCardPreview>(p);
+        if (m_CardPreview) {
+            m_CardPreview->GetGameObject()->SetName("Card_" + std::to_string(card.CardID));
+            m_CardPreview->GetTransform()->SetParent(m_CardContainer, false);
+            m_CardPreview->GetTransform()->SetSiblingIndex(0);
+            m_CardPreview->GetTransform()->SetLocalScale({1.f, 1.f, 1.f});
+            if (auto* rect = PageView::RectOf(m_CardPreview)) {
+                rect->SetAnchors({0.f, 1.f}, {0.f, 1.f});
+                rect->SetPivot({0.f, 1.f});
+                rect->SetAnchoredPosition({0.f, 0.f});
+            }
+            m_CardPreview->GetGameObject()->SetActive(true);
+        }
+    }
+    const QV_GameDataSet* data = HudGame::DataSet();
+    const QV_CardData* shown = data ? data->GetCardById(card.CardID) : nullptr;
+    HudWidgets::SetText(m_BlueActionText, m_IsBlueCard && shown ? HudGame::Localized("Board/card_action_used") : std::string());
+    m_BlueActionText->GetGameObject()->SetActive(m_IsBlueCard);
+    Animate();
+}
+
+void ShowOpponentCardPage::Animate()
+{
+    m_CardContainer->SetAnchoredPosition(m_ContainerHome);
+    m_CardContainer->GetGameObject()->SetActive(false);
+    m_Phase = EShowPhase::Waiting;
+    m_PhaseTime = 0.f;
+    m_PhaseLength = ShouldSkip() ? 0.f : WaitBeforeShow;
+}
+
+void ShowOpponentCardPage::Update()
+{
+    PageBase::Update();
+    if (m_Phase == EShowPhase::None) return;
+    m_PhaseTime += engine::Time::GetUnscaledDeltaTime();
+    if (m_Phase == EShowPhase::Leaving) {
+        const float t = m_PhaseLength <= 0.f ? 1.f : std::min(1.f, m_PhaseTime / m_PhaseLength);
+        const float eased = t * t * t * t * t;
+        m_CardContainer->SetAnchoredPosition({m_ContainerHome.x, m_ContainerHome.y + m_CardOutOffset * eased});
+    }
+    if (m_PhaseTime < m_PhaseLength) return;
+    switch (m_Phase) {
+    case EShowPhase::Waiting:
+        m_CanClose = true;
+        m_CardContainer->GetGameObject()->SetActive(true);
+        m_Phase = EShowPhase::Exposed;
+        m_PhaseTime = 0.f;
+        m_PhaseLength = ExposureSeconds();
+        break;
+    case EShowPhase::Exposed: Close(); break;
+    case EShowPhase::Leaving:
+        ReleaseCard();
+        RecursiveAnimation();
+        break;
+    case EShowPhase::None: break;
+    }
+}
+
+void ShowOpponentCardPage::Close()
+{
+    if (m_IsClosing || m_Phase == EShowPhase::Leaving || m_Phase == EShowPhase::None) return;
+    m_Phase = EShowPhase::Leaving;
+    m_PhaseTime = 0.f;
+    m_PhaseLength = ShouldSkip() ? 0.f : ApplicationManager::FeedbackDurationScaler(LeaveSeconds);
+}
+
+void ShowOpponentCardPage::OnPointerClick()
+{
+    if (!m_CanClose || m_IsClosing) return;
+    Close();
+}
+
+void ShowOpponentCardPage::ReleaseCard()
+{
+    if (m_CardPreview && Cards::CardPool::Instance()) Cards::CardPool::Instance()->ResetCard(m_CardPreview);
+    m_CardPreview = nullptr;
+}
+
+void ShowOpponentCardPage::BeforeExitStack()
+{
+    m_IsClosing = true;
+    m_Phase = EShowPhase::None;
+    std::function<void()> done = std::move(m_OnComplete);
+    m_OnComplete = nullptr;
+    if (done) done();
+}
+
+void ShowOpponentCardPage::ResetPage()
+{
+    PageBase::ResetPage();
+    ReleaseCard();
+    m_CopyOpponentCards.clear();
+    m_Phase = EShowPhase::None;
+}
+
+}  // namespace UI
