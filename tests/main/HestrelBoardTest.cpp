@@ -33,12 +33,14 @@
 #include "model/QV_GameData.h"
 #include "model/QV_GameDataSet.h"
 #include "model/QV_HestrelsTilesGameData.h"
+#include "model/QV_PassiveValues.h"
 #include "model/QV_PlayerResourceDataBank.h"
 #include "saves/LocalGameSave.h"
 #include "saves/SaveManager.h"
 #include "ui/board/hestrels/HestrelsBoardPage.h"
 #include "ui/board/hestrels/HestrelsBoardPresenter.h"
 #include "ui/board/hestrels/TradePaymentPage.h"
+#include "ui/common/CardCostDecreaseController.h"
 #include "ui/common/GenericPopup.h"
 #include "ui/common/PresenterBridge.h"
 #include "ui/common/UIManager.h"
@@ -83,6 +85,16 @@ protected:
         return dynamic_cast<UI::HestrelsBoardPage*>(UI::UIManager::Instance()->GetPage(EPage::HestrelsBoard));
     }
     static bool BoardShown() { return UI::UIManager::Instance()->IsPageInStack(EPage::HestrelsBoard); }
+    // Steps frames until the condition holds, answering a confirmation on the way.
+    bool AnswerYesUntil(const std::function<bool()>& condition, int frames = 600)
+    {
+        for (int i = 0; i < frames; ++i) {
+            if (condition()) return true;
+            if (ui->Find("YesButton")) ui->Click("YesButton");
+            ui->Wait(1);
+        }
+        return condition();
+    }
     // The first tile widget whose button the mode lets the seat use.
     static UI::HestrelTileUI* FirstUsable()
     {
@@ -177,6 +189,118 @@ TEST_F(HestrelBoardTest, ATradeFromTheReadyFleetAndABuildOnTheTrackEachCompleteO
     ui->Wait(30);
     EXPECT_EQ(built->PlayerIDsHestrels().size(), markers + 1) << "built once";
     EXPECT_EQ(MySeat()->NbActionsLeft(), before - 1) << "the build took one action";
+    EXPECT_FALSE(UI::HestrelsBoardPresenter::Instance().IsAnimating());
+}
+
+// A seat that may pay money with heat: the money choice opens the heat slider at the least heat the seat's money
+// leaves to pay; the trade spends both. With animations on, the used fleet flies to the traded tile before the
+// board closes, and a new Hestrel's marker lands on the track before the rules hold it; each finishes once.
+TEST_F(HestrelBoardTest, HeatPaysPartOfATradeAndThePiecesMove)
+{
+    StartHestrelGame(3, 11);
+    Me()->SetCorporationType(ECorporationType::Ziduzu);
+    Me()->PassiveValues->CanPayWithHeat = true;
+    const std::vector<QV_ResourceConfig> costs = HestrelTradeCosts::For(*Game()->GetGameDataSet(), Me());
+    ASSERT_EQ(costs.front().ResourceType, EResourceType::MegaCredit);
+    const int cost = costs.front().Quantity;
+    ASSERT_GE(cost, 5);
+    Give(EResourceType::MegaCredit, cost - 4);
+    Give(EResourceType::Heat, 6);
+    Give(EResourceType::Energy, 0);
+    Give(EResourceType::Titanium, 0);
+    UI::PresenterBridge::SkipAnimationSetting = [](bool) { return false; };
+    ui->Wait(5);
+
+    Click("HexagonalBoard/HestrelsButton");
+    ASSERT_TRUE(ui->WaitUntil([] { return BoardShown(); }, 120)) << "no Hestrel board";
+    const UI::FleetsTileUI::Fleet* ready = nullptr;
+    for (const auto& fleet : Board()->Fleets()->Fleets())
+        if (fleet.State == UI::FleetsTileUI::EState::Ready) ready = &fleet;
+    ASSERT_NE(ready, nullptr) << "money and heat together pay for a trade";
+    Click(ready->Button->GetGameObject()->GetName());
+    ASSERT_TRUE(ui->WaitUntil([] { return Board()->Shown().BoardMode == UI::EHestrelsBoardMode::TradeWithHestrel; }, 120));
+    UI::HestrelTileUI* target = FirstUsable();
+    ASSERT_NE(target, nullptr);
+    const EHestrelType traded = target->Type();
+    Click(target->GetGameObject()->GetName() + "/UseButton");
+    ASSERT_TRUE(ui->WaitUntil([] { return UI::UIManager::Instance()->IsPageInStack(EPage::TradePaymentPage); }, 120));
+    auto* payment = dynamic_cast<UI::TradePaymentPage*>(UI::UIManager::Instance()->GetPage(EPage::TradePaymentPage));
+    ASSERT_NE(payment, nullptr);
+    EXPECT_EQ(payment->SelectedChoice(), 0);
+    EXPECT_TRUE(payment->CanPayWithHeat());
+    EXPECT_FALSE(payment->CanPayWithFloater()) << "the seat holds no floater card";
+    EXPECT_EQ(payment->m_Choices.size(), costs.size()) << "no floater choice";
+    ASSERT_TRUE(payment->IsHeatPanelShown());
+    UI::ResourceConversionPanel* heat = payment->HeatPanel()->GetResourceConversionPanel(EResourceType::Heat);
+    ASSERT_NE(heat, nullptr);
+    EXPECT_EQ(heat->MinResourceAmount, 4) << "the heat the money leaves to pay";
+    EXPECT_EQ(heat->CurrentAmount, 4);
+    EXPECT_EQ(payment->ChoiceAmount(0), cost - 4);
+    EXPECT_TRUE(payment->m_TradeButton->GetInteractable());
+    // One more heat than needed lowers the money to pay; back down to the least again.
+    heat->IncrementAmount();
+    EXPECT_EQ(payment->ChoiceAmount(0), cost - 5);
+    heat->DecrementAmount();
+    heat->DecrementAmount();
+    EXPECT_EQ(heat->CurrentAmount, 4) << "never below what money leaves unpaid";
+    // Another choice hides the slider; the money choice shows it again.
+    if (payment->m_Choices.size() > 1) {
+        payment->OnChoiceButtonClicked(1);
+        EXPECT_EQ(payment->SelectedChoice(), 0) << "a choice the seat cannot pay is not taken";
+    }
+    ui->Wait(10);
+    ui->Screenshot((dataDir / "trade-payment-heat.png").string());
+    int incomeMoney = 0, incomeHeat = 0;
+    if (auto* income = dynamic_cast<ModifyResourceQuantityAction*>(HestrelsUtils::GetTradeActionOfHestrel(*Game(), traded, 0)))
+        if (!income->Parameters.IsProduction) {
+            if (income->Parameters.ResourceType == EResourceType::MegaCredit) incomeMoney = income->Parameters.Value;
+            if (income->Parameters.ResourceType == EResourceType::Heat) incomeHeat = income->Parameters.Value;
+        }
+    Click("TradePaymentPage/Window/TradeButton");
+    // The trade animation: the fleet flies from the fleet tile while the board shows.
+    ASSERT_TRUE(AnswerYesUntil([] { return BoardShown() && Board()->FlyingFleet() != nullptr; })) << "no fleet on its way";
+    UI::HestrelTileUI* landing = Board()->TileOf(traded);
+    ASSERT_NE(landing, nullptr);
+    EXPECT_FALSE(landing->m_Fleet->GetGameObject()->GetActiveSelf()) << "the fleet lands only at the end of its flight";
+    ui->Wait(25);
+    ui->Screenshot((dataDir / "trade-fleet-flying.png").string());
+    ASSERT_TRUE(ui->WaitUntil([] { return Board()->FlyingFleet() == nullptr; }, 300));
+    EXPECT_TRUE(Board()->TileOf(traded)->m_Fleet->GetGameObject()->GetActiveSelf()) << "the fleet landed on the traded tile";
+    ASSERT_TRUE(ui->WaitUntil([] { return !BoardShown(); }, 400)) << "the board stayed after the trade";
+    EXPECT_FALSE(UI::HestrelsBoardPresenter::Instance().IsAnimating());
+    EXPECT_EQ(Stock(EResourceType::MegaCredit), incomeMoney) << "money paid what heat did not";
+    EXPECT_EQ(Stock(EResourceType::Heat), 6 - 4 + incomeHeat) << "heat paid its share";
+
+    // A build with animations on: the marker appears on the next place before the rules hold it.
+    if (MySeat()->NbActionsLeft() == 0) {
+        Click("Tab_Player_1/EndTurnButton");
+        ASSERT_TRUE(ui->WaitUntil([] { return Game()->GetCurrentPlayerLocalId() != 1; }, 900));
+        ASSERT_TRUE(WaitForMyAction()) << "the turn never came back";
+    }
+    ASSERT_TRUE(WaitForMyAction()) << "the seat cannot act after the trade";
+    Give(EResourceType::MegaCredit, 80);
+    Give(EResourceType::Heat, 0);
+    ui->Wait(5);
+    Click("\"Standard projects\"");
+    Click("StandardProject_PlaceHestrel/UseButton");
+    if (ui->WaitFor("YesButton", 60)) Click("YesButton");
+    ASSERT_TRUE(ui->WaitUntil([] { return BoardShown() && Board()->Shown().BoardMode == UI::EHestrelsBoardMode::BuildHestrel; }, 300));
+    UI::HestrelTileUI* site = FirstUsable();
+    ASSERT_NE(site, nullptr);
+    const EHestrelType siteType = site->Type();
+    QV_HestrelsTile* built = (*Game()->GameData->HestrelsTiles)[siteType];
+    const std::size_t markers = built->PlayerIDsHestrels().size();
+    Click(site->GetGameObject()->GetName() + "/UseButton");
+    ASSERT_TRUE(AnswerYesUntil([&] {
+        UI::HestrelTileUI* tile = BoardShown() ? Board()->TileOf(siteType) : nullptr;
+        return tile && tile->IsAnimating();
+    })) << "no marker landing";
+    EXPECT_EQ(built->PlayerIDsHestrels().size(), markers) << "the rules build after the animation";
+    EXPECT_TRUE(Board()->TileOf(siteType)->m_Markers[markers]->GetGameObject()->GetActiveSelf());
+    ASSERT_TRUE(ui->WaitUntil([&] { return built->PlayerIDsHestrels().size() == markers + 1; }, 600)) << "no Hestrel built";
+    ui->Wait(300);
+    EXPECT_EQ(built->PlayerIDsHestrels().size(), markers + 1) << "built once";
+    EXPECT_FALSE(BoardShown());
     EXPECT_FALSE(UI::HestrelsBoardPresenter::Instance().IsAnimating());
 }
 

@@ -2,8 +2,10 @@
 
 #include "actions/HestrelTradeCosts.h"
 #include "actions/HestrelsUtils.h"
+#include "app/ApplicationManager.h"
 #include "app/AudioInterface.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Tween.h"
 #include "flow/QV_Game.h"
 #include "flow/QV_GameInfo.h"
 #include "model/QV_GameData.h"
@@ -52,12 +54,18 @@ void FleetsTileUI::Init(bool clickableFleets, const HestrelsBoardPageParameters&
         if (!board) continue;
         const PlayerColorDefinition* colour = UIDataSets::Colors().GetPlayerColorDefinition(board->PlayerColor);
         bool firstReady = true;
-        for (std::size_t i = 0; i < board->m_TradeFleetsAvailable.size(); ++i) {
+        // The fleet a gain brings shows as one more place (prepared to appear) before the rules add it.
+        const std::size_t owned = board->m_TradeFleetsAvailable.size();
+        const bool gaining = parameters.BoardMode == EHestrelsBoardMode::AnimateAddNewFleet && id == parameters.PlayerID &&
+                             static_cast<int>(owned) == parameters.Value;
+        for (std::size_t i = 0; i < owned + (gaining ? 1 : 0); ++i) {
             Fleet fleet;
             fleet.PlayerId = id;
             fleet.IndexForCurrentPlayer = static_cast<int>(i);
             fleet.Clickable = clickableFleets && myTurn;
-            if (!board->m_TradeFleetsAvailable[i]) {
+            if (i >= owned) {
+                fleet.State = EState::None;
+            } else if (!board->m_TradeFleetsAvailable[i]) {
                 fleet.State = EState::Disabled;
             } else if (id == me && firstReady && canPay &&
                        (parameters.BoardMode == EHestrelsBoardMode::DisplayOnly || parameters.BoardMode == EHestrelsBoardMode::TradeWithHestrel)) {
@@ -99,6 +107,37 @@ void FleetsTileUI::Init(bool clickableFleets, const HestrelsBoardPageParameters&
         m_ShownCosts.push_back(cost.Quantity);
         x += 56.f;
     }
+}
+
+const FleetsTileUI::Fleet* FleetsTileUI::Find(int player, int index) const
+{
+    for (const Fleet& fleet : m_Fleets)
+        if (fleet.PlayerId == player && fleet.IndexForCurrentPlayer == index) return &fleet;
+    return nullptr;
+}
+
+const FleetsTileUI::Fleet* FleetsTileUI::LastUsed(int player) const
+{
+    const Fleet* used = nullptr;
+    for (const Fleet& fleet : m_Fleets)
+        if (fleet.PlayerId == player && fleet.State == EState::Disabled) used = &fleet;
+    return used;
+}
+
+void FleetsTileUI::AnimateAppear(int player, int index, std::function<void()> done)
+{
+    const Fleet* fleet = Find(player, index);
+    if (!fleet || !fleet->Button) {
+        if (done) done();
+        return;
+    }
+    engine::Transform* slot = fleet->Button->GetTransform();
+    slot->SetLocalScale({0.f, 0.f, 1.f});
+    engine::Tweens::Scale(slot, {1.f, 1.f, 1.f}, ApplicationManager::FeedbackDurationScaler(0.6f))
+        .SetEase(engine::Ease::OutBack)
+        .OnComplete([done = std::move(done)] {
+            if (done) done();
+        });
 }
 
 void FleetsTileUI::OnFleetClicked(std::size_t index)

@@ -3,6 +3,7 @@
 // cost after the trading player's discounts, one of which is paid). A tap on one's own ready fleet starts a trade.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/core/MonoBehaviour.h"
@@ -31,6 +32,12 @@ public:
     const std::vector<Fleet>& Fleets() const { return m_Fleets; }
     // The quantities the cost list shows, in base-cost order.
     const std::vector<int>& ShownCosts() const { return m_ShownCosts; }
+    // The fleet of the player with that index, or none.
+    const Fleet* Find(int player, int index) const;
+    // The fleet the player used last (the last used one), or none.
+    const Fleet* LastUsed(int player) const;
+    // A new fleet comes onto the tile; done runs once at its end, at once when there is no such fleet.
+    void AnimateAppear(int player, int index, std::function<void()> done);
 
 private:
     void OnFleetClicked(std::size_t index);

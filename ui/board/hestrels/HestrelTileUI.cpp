@@ -3,8 +3,11 @@
 #include <algorithm>
 
 #include "actions/HestrelsUtils.h"
+#include "app/ApplicationManager.h"
 #include "app/AudioInterface.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/WeakRef.h"
+#include "engine/ui/Tween.h"
 #include "flow/QV_Game.h"
 #include "foundation/EnumInfo.h"
 #include "foundation/Format.h"
@@ -89,6 +92,9 @@ void HestrelTileUI::Initialize(const QV_HestrelsTile& tile, HestrelsBoardPagePar
     m_Used = std::move(used);
     m_SelectedHandler = std::move(selected);
     m_Selected = false;
+    m_AnimatedLevel = -1;
+    m_BuildingPlayer = 0;
+    m_FleetHidden = false;
     GetGameObject()->SetName("HestrelTile_" + std::string(Orvo::EnumInfo<EHestrelType>::GetName(m_Type)));
     const QV_HestrelsTileData* definition = game ? HestrelsUtils::GetDefinition(*game, m_Type) : nullptr;
     m_Name->SetText(definition ? definition->GetLocalizedName(false) : Orvo::EnumInfo<EHestrelType>::GetName(m_Type));
@@ -137,6 +143,7 @@ bool HestrelTileUI::DecideUsable() const
 int HestrelTileUI::ShownLevel() const
 {
     if (!m_Tile) return 0;
+    if (m_AnimatedLevel >= 0) return std::clamp(m_AnimatedLevel, 0, QV_HestrelsTile::MAX_LEVEL);
     const int raise = m_Parameters && m_Parameters->BoardMode == EHestrelsBoardMode::TradeWithHestrel && m_Usable
                           ? std::min(m_Parameters->Value, m_MaxRaise)
                           : 0;
@@ -150,14 +157,16 @@ void HestrelTileUI::Refresh()
     for (int i = 0; i < static_cast<int>(m_TrackSlots.size()); ++i)
         m_TrackSlots[static_cast<std::size_t>(i)]->color =
             UIDataSets::Color(i == level ? "Accent" : i == m_Tile->CurrentLevel() ? "Accent/Dark" : "Surface/Row");
-    const std::vector<int>& owners = m_Tile->PlayerIDsHestrels();
+    std::vector<int> owners = m_Tile->PlayerIDsHestrels();
+    // A marker being built shows before the rules hold it.
+    if (m_BuildingPlayer > 0) owners.push_back(m_BuildingPlayer);
     for (std::size_t i = 0; i < m_Markers.size(); ++i) {
         const bool built = i < owners.size();
         m_Markers[i]->GetGameObject()->SetActive(built);
         if (built) m_Markers[i]->sprite = Icons::Sprite(Icons::Name(SeatOf(m_Game, owners[i])));
     }
     const int trading = m_Tile->PlayerTrading();
-    m_Fleet->GetGameObject()->SetActive(trading > 0);
+    m_Fleet->GetGameObject()->SetActive(trading > 0 && !m_FleetHidden);
     if (const PlayerColorDefinition* colour = trading > 0 ? SeatColour(m_Game, trading) : nullptr) m_Fleet->color = colour->MainColor;
     std::string income, icon;
     if (QV_CardAction* action = m_Game ? HestrelsUtils::GetTradeActionOfHestrel(*m_Game, m_Type, level - m_Tile->CurrentLevel()) : nullptr) {
@@ -171,8 +180,95 @@ void HestrelTileUI::Refresh()
     }
     m_Income->SetText(income);
     m_IncomeIcon->sprite = icon.empty() ? nullptr : Icons::Sprite(icon);
+    m_IncomeIcon->GetGameObject()->SetActive(m_IncomeIcon->sprite != nullptr);
     if (auto* panel = GetGameObject()->GetComponent<engine::Image>())
         panel->color = UIDataSets::Color(m_Selected ? "Accent/Dark" : "Surface/PanelLight");
+}
+
+void HestrelTileUI::AnimateTradeLevel(int increase, int player, std::function<void()> done)
+{
+    if (!m_Tile || !m_Game || increase == 0) {
+        if (done) done();
+        return;
+    }
+    QV_GameModelContext context(*m_Game);
+    if (!m_Tile->CanChangeLevelBy(increase, player, context)) {
+        if (done) done();
+        return;
+    }
+    AudioInterface::PlaySound("SFX_MARKER_HESTREL");
+    const int from = m_Tile->CurrentLevel();
+    const int to = std::clamp(from + increase, 0, QV_HestrelsTile::MAX_LEVEL);
+    const int steps = std::abs(to - from);
+    ++m_Animations;
+    m_AnimatedLevel = from;
+    Refresh();
+    // One step of the track at a time.
+    engine::WeakRef<HestrelTileUI> self(this);
+    engine::Tweens::Float(0.f, static_cast<float>(steps), ApplicationManager::FeedbackDurationScaler(0.3f * static_cast<float>(steps)),
+                          [self, from, to](float t) {
+                              if (!self) return;
+                              const int step = static_cast<int>(t + 0.001f);
+                              const int level = from + (to > from ? step : -step);
+                              if (level != self->m_AnimatedLevel) {
+                                  self->m_AnimatedLevel = level;
+                                  self->Refresh();
+                              }
+                          })
+        .SetEase(engine::Ease::Linear)
+        .OnComplete([self, done = std::move(done)] {
+            if (self) --self->m_Animations;
+            if (done) done();
+        });
+}
+
+void HestrelTileUI::AnimateBuild(int player, std::function<void()> done)
+{
+    const std::size_t place = m_Tile ? m_Tile->PlayerIDsHestrels().size() : m_Markers.size();
+    if (place >= m_Markers.size()) {
+        if (done) done();
+        return;
+    }
+    ++m_Animations;
+    m_BuildingPlayer = player;
+    Refresh();
+    engine::Transform* marker = m_Markers[place]->GetTransform();
+    marker->SetLocalScale({0.f, 0.f, 1.f});
+    engine::WeakRef<HestrelTileUI> self(this);
+    engine::Tweens::Scale(marker, {1.f, 1.f, 1.f}, ApplicationManager::FeedbackDurationScaler(0.5f))
+        .SetEase(engine::Ease::OutBack)
+        .OnComplete([self, done = std::move(done)] {
+            if (self) --self->m_Animations;
+            if (done) done();
+        });
+}
+
+void HestrelTileUI::AnimateAppear(std::function<void()> done)
+{
+    AudioInterface::PlaySound("SFX_INGAME_GPINCREASE");
+    ++m_Animations;
+    GetTransform()->SetLocalScale({0.2f, 0.2f, 1.f});
+    engine::WeakRef<HestrelTileUI> self(this);
+    engine::Tweens::Scale(GetTransform(), {1.f, 1.f, 1.f}, ApplicationManager::FeedbackDurationScaler(0.5f))
+        .SetEase(engine::Ease::OutBack)
+        .OnComplete([self, done = std::move(done)] {
+            if (self) --self->m_Animations;
+            if (done) done();
+        });
+}
+
+void HestrelTileUI::HideFleet()
+{
+    m_FleetHidden = true;
+    m_Fleet->GetGameObject()->SetActive(false);
+}
+
+void HestrelTileUI::ShowFleet()
+{
+    m_FleetHidden = false;
+    const int trading = m_Tile ? m_Tile->PlayerTrading() : 0;
+    m_Fleet->GetGameObject()->SetActive(trading > 0);
+    if (const PlayerColorDefinition* colour = trading > 0 ? SeatColour(m_Game, trading) : nullptr) m_Fleet->color = colour->MainColor;
 }
 
 void HestrelTileUI::SetButtonSelection(bool selected)

@@ -18,7 +18,7 @@ namespace UI {
 
 class HestrelTileUI : public engine::MonoBehaviour {
 public:
-    static constexpr float Width = 236.f;
+    static constexpr float Width = 228.f;
     static constexpr float Height = 150.f;
     using Used = std::function<void(EHestrelType tile, int raise)>;
     using Selected = std::function<void(EHestrelType tile)>;
@@ -33,9 +33,22 @@ public:
     void SetSelectable(bool interactable);
     bool IsSelected() const { return m_Selected; }
     EHestrelType Type() const { return m_Type; }
-    // The level shown (0-based), the tile's level plus the raise of a trade being picked.
+    // The level shown (0-based), the tile's level plus the raise of a trade being picked (or the step a track
+    // animation has reached).
     int ShownLevel() const;
     void Refresh();
+
+    // The pieces moving; each calls done once at its end, and at once when there is nothing to move.
+    // The track steps by the increase from the tile's level (a track that cannot move does not).
+    void AnimateTradeLevel(int increase, int player, std::function<void()> done);
+    // The player's new marker lands on the next build place.
+    void AnimateBuild(int player, std::function<void()> done);
+    // The tile comes into play.
+    void AnimateAppear(std::function<void()> done);
+    // The fleet trading with the tile, hidden until one lands, shown in the trader's colour.
+    void HideFleet();
+    void ShowFleet();
+    bool IsAnimating() const { return m_Animations > 0; }
 
     engine::Button* UseButton = nullptr;
     engine::Button* RaiseButton = nullptr;
@@ -44,7 +57,7 @@ public:
     engine::Text* m_Income = nullptr;
     std::vector<engine::Image*> m_TrackSlots;
     std::vector<engine::Image*> m_Markers;
-    engine::Image* m_Fleet = nullptr;
+    engine::Image* m_Fleet = nullptr;  // the fleet trading with the tile
     engine::Image* m_IconImage = nullptr;
     engine::Image* m_IncomeIcon = nullptr;
 
@@ -60,6 +73,11 @@ private:
     bool m_Usable = false;
     bool m_Selected = false;
     int m_MaxRaise = 0;
+    // The level a track animation shows, -1 when none runs; the marker place a build animation fills.
+    int m_AnimatedLevel = -1;
+    int m_BuildingPlayer = 0;
+    int m_Animations = 0;
+    bool m_FleetHidden = false;
 };
 
 }  // namespace UI

@@ -4,8 +4,12 @@
 
 #include "actions/PlayerActionBank.h"
 #include "actions/TradeWithHestrelPlayerAction.h"
+#include "app/ApplicationManager.h"
 #include "app/AudioInterface.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/WeakRef.h"
+#include "engine/ui/Tween.h"
+#include "engine/ui/UiFactory.h"
 #include "flow/GameManager.h"
 #include "flow/QV_Game.h"
 #include "flow/QV_GameInfo.h"
@@ -22,6 +26,7 @@
 #include "ui/common/MultiTabPage.h"
 #include "ui/common/PageView.h"
 #include "ui/common/UIManager.h"
+#include "ui/common/kit/Icons.h"
 #include "ui/common/kit/UIDataSets.h"
 
 namespace UI {
@@ -39,6 +44,7 @@ HestrelsBoardPage* HestrelsBoardPage::Build(engine::Transform* parent)
     PageView::Backdrop(page->GetTransform(), "Backdrop")->color = UIDataSets::Color("Surface/Overlay");
     engine::Image* window = Panel(page->GetTransform(), "Window", "Surface/Panel", 40.f, 30.f, 1200.f, 660.f, 12.f);
     page->m_WindowTransform = window->GetRectTransform();
+    page->m_Window = window;
     engine::Transform* w = window->GetTransform();
     page->m_TitleText = Label(w, "Title", Text("Hestrels/BoardTitle"), PageView::TitleSize, 20.f, 12.f, 900.f, 32.f);
     page->m_TitleText->fontStyle = engine::Text::FontStyle::Bold;
@@ -121,18 +127,118 @@ void HestrelsBoardPage::BuildTiles()
     } else if (m_Game && m_Game->GameData && m_Game->GameData->HestrelsTiles) {
         for (const auto& tile : *m_Game->GameData->HestrelsTiles) records.push_back(tile.get());
     }
-    for (std::size_t i = 0; i < records.size(); ++i) {
-        const float x = static_cast<float>(i % 4) * (HestrelTileUI::Width + 0.f);
-        const float y = static_cast<float>(i / 4) * (HestrelTileUI::Height + 8.f);
-        HestrelTileUI* widget = HestrelTileUI::Build(m_TilesArea, x - static_cast<float>(i % 4) * 2.f, y);
-        widget->Initialize(*records[i], *m_Shown, m_Game, [this](EHestrelType tile, int raise) { OnHestrelUsed(tile, raise); },
-                           [this](EHestrelType tile) { OnHestrelTileClickedSelected(tile); });
-        m_Tiles.push_back(widget);
+    for (const QV_HestrelsTile* record : records) AddTileWidget(*record);
+}
+
+HestrelTileUI* HestrelsBoardPage::AddTileWidget(const QV_HestrelsTile& record)
+{
+    const std::size_t i = m_Tiles.size();
+    const float x = static_cast<float>(i % 4) * (HestrelTileUI::Width + 4.f);
+    const float y = static_cast<float>(i / 4) * (HestrelTileUI::Height + 8.f);
+    HestrelTileUI* widget = HestrelTileUI::Build(m_TilesArea, x, y);
+    widget->Initialize(record, *m_Shown, m_Game, [this](EHestrelType tile, int raise) { OnHestrelUsed(tile, raise); },
+                       [this](EHestrelType tile) { OnHestrelTileClickedSelected(tile); });
+    m_Tiles.push_back(widget);
+    return widget;
+}
+
+HestrelTileUI* HestrelsBoardPage::TileOf(EHestrelType tile) const
+{
+    for (HestrelTileUI* widget : m_Tiles)
+        if (widget->Type() == tile) return widget;
+    return nullptr;
+}
+
+void HestrelsBoardPage::AnimateTradeFleet(EHestrelType tile, int player, std::function<void()> done)
+{
+    HestrelTileUI* target = TileOf(tile);
+    const FleetsTileUI::Fleet* from = m_FleetsTile->LastUsed(player);
+    if (!target || !from || !from->Button) {
+        if (done) done();
+        return;
     }
+    target->HideFleet();
+    if (m_FlyingFleet) engine::Object::Destroy(m_FlyingFleet->GetGameObject());
+    m_FlyingFleet = Icon(m_Window->GetTransform(), "FlyingFleet", Icons::TradeFleetIcon, 0.f, 0.f, 32.f);
+    const QV_PlayerBoardData* board = m_Game && m_Game->GameData ? m_Game->GameData->GetPlayerBoardData(player) : nullptr;
+    if (const PlayerColorDefinition* colour = UIDataSets::Colors().GetPlayerColorDefinition(board ? board->PlayerColor : EPlayerColor::None))
+        m_FlyingFleet->color = colour->MainColor;
+    m_FlyingFleet->GetGameObject()->SetActive(false);
+    // Where the fleet leaves and lands, in the window's units from its top left, read once the board is laid out.
+    auto windowPoint = [window = engine::WeakRef<engine::Image>(m_Window)](engine::RectTransform* rect) {
+        const engine::Rect w = window ? window->GetRectTransform()->GetScreenRect() : engine::Rect{};
+        const engine::Rect r = rect->GetScreenRect();
+        const float scale = w.width > 0.f ? window->GetRectTransform()->GetSize().x / w.width : 1.f;
+        return engine::Vector2{(r.x - w.x) * scale, (r.y - w.y) * scale};
+    };
+    engine::WeakRef<engine::Image> flyer(m_FlyingFleet);
+    engine::WeakRef<HestrelTileUI> landing(target);
+    engine::WeakRef<engine::Button> slot(from->Button);
+    auto path = std::make_shared<std::pair<engine::Vector2, engine::Vector2>>();
+    AudioInterface::PlaySound("SFX_MOVE_FLEET");
+    engine::Tweens::Float(0.f, 1.f, ApplicationManager::FeedbackDurationScaler(0.8f), [flyer, path](float t) {
+        if (!flyer) return;
+        const engine::Vector2 at = path->first + (path->second - path->first) * t;
+        engine::UiFactory::Place(flyer->GetRectTransform(), at.x, at.y, 32.f, 32.f);
+    })
+        .SetEase(engine::Ease::InOutQuad)
+        .SetDelay(ApplicationManager::FeedbackDurationScaler(0.1f))
+        .OnStart([flyer, landing, slot, path, windowPoint] {
+            if (!flyer || !landing || !slot) return;
+            path->first = windowPoint(dynamic_cast<engine::RectTransform*>(slot->GetTransform()));
+            path->second = windowPoint(landing->m_Fleet->GetRectTransform());
+            engine::UiFactory::Place(flyer->GetRectTransform(), path->first.x, path->first.y, 32.f, 32.f);
+            flyer->GetGameObject()->SetActive(true);
+        })
+        .OnComplete([self = engine::WeakRef<HestrelsBoardPage>(this), flyer, landing, done = std::move(done)] {
+            if (flyer) {
+                if (self && flyer.Get() == self->m_FlyingFleet) self->m_FlyingFleet = nullptr;
+                engine::Object::Destroy(flyer->GetGameObject());
+            }
+            if (landing) landing->ShowFleet();
+            if (done) done();
+        });
+}
+
+void HestrelsBoardPage::AnimateBuild(EHestrelType tile, int player, std::function<void()> done)
+{
+    if (HestrelTileUI* widget = TileOf(tile)) {
+        widget->AnimateBuild(player, std::move(done));
+        return;
+    }
+    if (done) done();
+}
+
+void HestrelsBoardPage::AnimateTradeLevel(EHestrelType tile, int increase, int player, std::function<void()> done)
+{
+    if (HestrelTileUI* widget = TileOf(tile)) {
+        widget->AnimateTradeLevel(increase, player, std::move(done));
+        return;
+    }
+    if (done) done();
+}
+
+void HestrelsBoardPage::AddNewHestrel(EHestrelType tile, std::function<void()> done)
+{
+    if (!m_Shown || TileOf(tile)) {
+        if (done) done();
+        return;
+    }
+    const QV_GameDataSet* dataSet = m_Game ? m_Game->GetGameDataSet() : nullptr;
+    m_PreviewTiles.push_back(std::make_shared<QV_HestrelsTile>(tile, dataSet ? dataSet->HestrelsBaseLevel() : 0));
+    AddTileWidget(*m_PreviewTiles.back())->AnimateAppear(std::move(done));
+}
+
+void HestrelsBoardPage::AnimateNewFleet(int player, int index, std::function<void()> done)
+{
+    AudioInterface::PlaySound("SFX_INGAME_GPINCREASE");
+    m_FleetsTile->AnimateAppear(player, index, std::move(done));
 }
 
 void HestrelsBoardPage::ReleaseTiles()
 {
+    if (m_FlyingFleet) engine::Object::Destroy(m_FlyingFleet->GetGameObject());
+    m_FlyingFleet = nullptr;
     for (HestrelTileUI* tile : m_Tiles) engine::Object::Destroy(tile->GetGameObject());
     m_Tiles.clear();
     m_PreviewTiles.clear();

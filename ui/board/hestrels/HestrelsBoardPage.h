@@ -4,6 +4,7 @@
 // local player's ready fleet starts a trade.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -39,6 +40,19 @@ public:
     bool CanConfirmSelection() const;
     // Shows the board again from the game's tiles (after a tile, level or marker changed).
     void RefreshTiles();
+    HestrelTileUI* TileOf(EHestrelType tile) const;
+
+    // The pieces moving on the shown board. Each calls done once when its pieces have settled, and at once
+    // when there is nothing to move (a tile or fleet the board does not show).
+    // The player's used fleet leaves the fleet tile and lands on the traded tile.
+    void AnimateTradeFleet(EHestrelType tile, int player, std::function<void()> done);
+    void AnimateBuild(EHestrelType tile, int player, std::function<void()> done);
+    void AnimateTradeLevel(EHestrelType tile, int increase, int player, std::function<void()> done);
+    // A tile coming into play (not yet among the game's tiles) is added to the board and appears.
+    void AddNewHestrel(EHestrelType tile, std::function<void()> done);
+    void AnimateNewFleet(int player, int index, std::function<void()> done);
+    // The fleet on its way from the fleet tile to a tile, while it flies.
+    engine::Image* FlyingFleet() const { return m_FlyingFleet; }
 
     void OnHestrelUsed(EHestrelType tile, int raise);
     void OnHestrelTileClickedSelected(EHestrelType tile);
@@ -54,6 +68,7 @@ public:
 private:
     void BuildTiles();
     void ReleaseTiles();
+    HestrelTileUI* AddTileWidget(const QV_HestrelsTile& record);
 
     HestrelsBoardPageParameters* m_Shown = nullptr;
     HestrelsBoardPageParameters m_Fallback;
@@ -64,6 +79,8 @@ private:
     std::vector<EHestrelType> m_SelectedHestrelType;
     QV_Game* m_Game = nullptr;
     TradeWithHestrelPlayerAction* m_FleetTrade = nullptr;
+    engine::Image* m_FlyingFleet = nullptr;
+    engine::Image* m_Window = nullptr;
 };
 
 }  // namespace UI

@@ -45,6 +45,7 @@ void HestrelsBoardPresenter::FinishAfterShowing(std::function<void()> finished)
     }
     m_Finish = std::make_shared<std::function<void()>>(std::move(finished));
     m_FinishDone = std::make_shared<bool>(false);
+    m_Moving = 0;
     auto finish = m_Finish;
     auto done = m_FinishDone;
     const float timeOut = ApplicationManager::FeedbackDurationScaler(TimeOutSeconds);
@@ -60,9 +61,29 @@ void HestrelsBoardPresenter::FinishAfterShowing(std::function<void()> finished)
     RestartShowing();
 }
 
+std::function<void()> HestrelsBoardPresenter::PieceMoving()
+{
+    if (!m_Finish) return [] {};
+    ++m_Moving;
+    // The showing started so far waits for this piece.
+    ++m_Showing;
+    auto finish = m_Finish;
+    auto once = std::make_shared<bool>(false);
+    return [this, finish, once] {
+        if (*once) return;
+        *once = true;
+        // A piece of an animation that already ended (by its time-out) changes nothing.
+        if (m_Finish != finish) return;
+        if (--m_Moving <= 0) {
+            m_Moving = 0;
+            RestartShowing();
+        }
+    };
+}
+
 void HestrelsBoardPresenter::RestartShowing()
 {
-    if (!m_Finish) return;
+    if (!m_Finish || m_Moving > 0) return;
     const int showing = ++m_Showing;
     auto finish = m_Finish;
     auto done = m_FinishDone;
@@ -100,7 +121,9 @@ void HestrelsBoardPresenter::ShowTradePayment(const GameActionEventPtr& tradeEve
         done();
         return;
     }
-    pages->Push(EPage::TradePaymentPage, true, TradePaymentPage::InitParam::Create(tradeEvent, std::move(done)));
+    TradePaymentPage::InitParam* parameters = TradePaymentPage::InitParam::Create(tradeEvent, std::move(done));
+    parameters->CardActionMayPay = fromFleet;
+    pages->Push(EPage::TradePaymentPage, true, parameters);
 }
 
 void HestrelsBoardPresenter::ShowNewHestrelsSelection(int player, const std::vector<EHestrelType>& types, int count, Selection onSelected)
@@ -115,12 +138,13 @@ void HestrelsBoardPresenter::ShowTradeLevelSelection(int player, int value, EHes
 
 void HestrelsBoardPresenter::ShowTradeAnimation(int player, EHestrelType tile, std::function<void()> finished)
 {
-    if (!Show(HestrelsBoardPageParameters::CreateToAnimateTrade(player, tile, nullptr))) {
+    HestrelsBoardPage* page = Show(HestrelsBoardPageParameters::CreateToAnimateTrade(player, tile, nullptr));
+    if (!page) {
         if (finished) finished();
         return;
     }
-    AudioInterface::PlaySound("SFX_MOVE_FLEET");
     FinishAfterShowing(std::move(finished));
+    page->AnimateTradeFleet(tile, player, PieceMoving());
 }
 
 void HestrelsBoardPresenter::ShowAnimationOnly(int player, std::function<void()> finished)
@@ -132,27 +156,26 @@ void HestrelsBoardPresenter::ShowAnimationOnly(int player, std::function<void()>
     FinishAfterShowing(std::move(finished));
 }
 
-void HestrelsBoardPresenter::AddNewHestrel(EHestrelType)
+void HestrelsBoardPresenter::AddNewHestrel(EHestrelType tile)
 {
-    // The draw adds its tiles one after another on one showing: the board shows them all, then finishes once.
-    if (HestrelsBoardPage* page = BoardPage()) page->RefreshTiles();
-    RestartShowing();
+    // The draw adds its tiles one after another on one showing: each appears, then the board finishes once.
+    if (HestrelsBoardPage* page = BoardPage(); page && IsAnimating()) page->AddNewHestrel(tile, PieceMoving());
 }
 
-void HestrelsBoardPresenter::StartTradeLevelIncrease(EHestrelType, int, int)
+void HestrelsBoardPresenter::StartTradeLevelIncrease(EHestrelType tile, int value, int player)
 {
-    if (HestrelsBoardPage* page = BoardPage()) page->RefreshTiles();
-    RestartShowing();
+    if (HestrelsBoardPage* page = BoardPage(); page && IsAnimating()) page->AnimateTradeLevel(tile, value, player, PieceMoving());
 }
 
 void HestrelsBoardPresenter::ShowNewTradeFleet(int player, int fleetIndex, std::function<void()> finished)
 {
-    if (!Show(HestrelsBoardPageParameters::CreateToAddNewFleet(player, fleetIndex, nullptr))) {
+    HestrelsBoardPage* page = Show(HestrelsBoardPageParameters::CreateToAddNewFleet(player, fleetIndex, nullptr));
+    if (!page) {
         if (finished) finished();
         return;
     }
-    AudioInterface::PlaySound("SFX_INGAME_GPINCREASE");
     FinishAfterShowing(std::move(finished));
+    page->AnimateNewFleet(player, fleetIndex, PieceMoving());
 }
 
 void HestrelsBoardPresenter::PopZoomedHestrels()
@@ -170,14 +193,16 @@ bool HestrelsBoardPresenter::ShowBuildSelection(int player, bool bypassSingleHes
     return Show(HestrelsBoardPageParameters::CreateForBuildHestrel(player, bypassSingleHestrelLimit, std::move(onSelected))) != nullptr;
 }
 
-void HestrelsBoardPresenter::BuildHestrelOnTile(EHestrelType, int player, std::function<void()> finished)
+void HestrelsBoardPresenter::BuildHestrelOnTile(EHestrelType tile, int player, std::function<void()> finished)
 {
-    if (!Show(HestrelsBoardPageParameters::CreateForAnimateOnly(player, nullptr))) {
+    HestrelsBoardPage* page = Show(HestrelsBoardPageParameters::CreateForAnimateOnly(player, nullptr));
+    if (!page) {
         if (finished) finished();
         return;
     }
     AudioInterface::PlaySound("SFX_BUILD_HESTREL");
     FinishAfterShowing(std::move(finished));
+    page->AnimateBuild(tile, player, PieceMoving());
 }
 
 void HestrelsBoardPresenter::ShowDisplayOnly(int player, bool preventBack)

@@ -37,19 +37,23 @@ public:
     void BuildHestrelOnTile(EHestrelType tile, int player, std::function<void()> finished) override;
     void ShowDisplayOnly(int player, bool preventBack) override;
 
-    // Whether an animation's finish step is still to run.
+    // Whether an animation's finish step is still to run, and how many of its pieces still move.
     bool IsAnimating() const { return static_cast<bool>(m_Finish); }
+    int MovingPieces() const { return m_Moving; }
 
 private:
     HestrelsBoardPresenter() = default;
     HestrelsBoardPage* Show(class HestrelsBoardPageParameters* parameters);
-    // Runs finished once after the showing (restarted by each further change on the same animation).
+    // Runs finished once after the showing, which starts once every moving piece has settled.
     void FinishAfterShowing(std::function<void()> finished);
     void RestartShowing();
+    // A piece starts moving on the current animation: the showing waits for the returned step, which runs once.
+    std::function<void()> PieceMoving();
 
     std::shared_ptr<std::function<void()>> m_Finish;
     std::shared_ptr<bool> m_FinishDone;
     int m_Showing = 0;
+    int m_Moving = 0;
 };
 
 }  // namespace UI
