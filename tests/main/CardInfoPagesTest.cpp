@@ -19,6 +19,7 @@
 #include "saves/LocalGameSave.h"
 #include "ui/board/hestrels/HestrelsBoardPage.h"
 #include "ui/cards/CardActionsPopup.h"
+#include "ui/cards/ExpandPlayerCardsPage.h"
 #include "ui/cards/CardCollectionPopups.h"
 #include "ui/cards/ShowOpponentCardPage.h"
 #include "ui/cards/TradeActionElement.h"
@@ -28,8 +29,14 @@
 #include "ui/common/MultiTabPage.h"
 #include "ui/common/cardview/BigCardPreview.h"
 #include "ui/common/cardview/CardEffectController.h"
+#include "ui/common/cardview/CardHighlightController.h"
+#include "ui/common/cardview/CardPool.h"
+#include "ui/hud/HUD_PlayerTabResource.h"
+#include "ui/hud/HUD_PlayerTray.h"
+#include "model/QV_CardAction.h"
 #include "ui/common/kit/CardResourceElement.h"
 #include "ui/common/kit/CardTagElement.h"
+#include "ui/common/kit/PlayerNames.h"
 
 namespace {
 
@@ -370,6 +377,134 @@ TEST_F(CardInfoPagesTest, WithoutHestrelTilesAndCardActionsTheActionsPopupSaysSo
     ui->Wait(2);
     EXPECT_FALSE(IsOpen(EPage::CardActionsPopup));
     EXPECT_FALSE(popup->IsListeningToOverlay());
+}
+
+// The compendium opened during a game marks each card someone played with that player and the generation; a pooled
+// small view then used for another card keeps no mark of the first.
+TEST_F(CardInfoPagesTest, InTheCompendiumAPlayedCardIsMarkedWithItsPlayerAndGenerationAndAPooledViewForgetsIt)
+{
+    StartGame(3, 9);
+    const QV_ProjectCardData* played = FindCard([](const QV_ProjectCardData& c) { return c.Cost > 0; });
+    const QV_ProjectCardData* unplayed = FindCard([](const QV_ProjectCardData& c) { return c.Cost > 0; }, {played->CardId});
+    ASSERT_TRUE(played && unplayed);
+    for (int seat = 1; seat <= 3; ++seat) {
+        auto& orders = Game()->GameData->GetPlayerBoardData(seat)->m_UsedCardOrders;
+        orders.erase(played->CardId);
+        orders.erase(unplayed->CardId);
+    }
+    // The second of three players played it in generation 1.
+    Game()->GameData->GetPlayerBoardData(2)->AddCardToUsedCards(played->CardId, *Game()->GetModelContext());
+    ASSERT_FALSE(Game()->GameData->GetPlayerBoardData(2)->m_UsedCardOrders[played->CardId].empty());
+    const int generation = Game()->GameData->GetPlayerBoardData(2)->m_UsedCardOrders[played->CardId].front().second;
+
+    auto take = [](int cardId) {
+        auto* p = UI::Cards::BaseCardPreview::Parameters::Create();
+        p->CardID = cardId;
+        p->InitialState = UI::Cards::ECardState::ViewOnly;
+        p->IsFromCompendium = true;
+        return UI::Cards::CardPool::Instance()->GetCard<UI::Cards::CardPreview>(p);
+    };
+    // Outside the compendium no card is marked.
+    UI::Cards::CardPreview* view = take(played->CardId);
+    ASSERT_NE(view, nullptr);
+    view->UpdateRender(true);
+    EXPECT_FALSE(view->IsCardUsedShown());
+    UI::Cards::CardPool::Instance()->ResetCard(view);
+
+    Pages().Push(EPage::Compendium, true);
+    ui->Wait(3);
+    ASSERT_TRUE(IsOpen(EPage::Compendium));
+    view = take(played->CardId);
+    view->UpdateRender(true);
+    ASSERT_TRUE(view->IsCardUsedShown());
+    EXPECT_TRUE(view->CardUsed().Valid);
+    EXPECT_EQ(view->CardUsed().PlayerBoardData, Game()->GameData->GetPlayerBoardData(2));
+    const std::string text = view->UsedCardText()->GetText();
+    EXPECT_NE(text.find(std::to_string(generation)), std::string::npos) << text;
+    EXPECT_NE(text.find(UI::PlayerNames::CorporationName(Game()->GameData->GetPlayerBoardData(2))), std::string::npos) << text;
+    UI::Cards::CardPool::Instance()->ResetCard(view);
+    // The same pooled view for a card nobody played shows no mark.
+    UI::Cards::CardPreview* again = take(unplayed->CardId);
+    EXPECT_EQ(again, view) << "the pool hands the same view out again";
+    again->UpdateRender(true);
+    EXPECT_FALSE(again->IsCardUsedShown());
+    EXPECT_FALSE(again->CardUsed().Valid);
+    UI::Cards::CardPool::Instance()->ResetCard(again);
+    Pages().Pop(EPage::Compendium);
+}
+
+// The big card of the hand: its information panel opens and closes, and the HUD's tray points at what the card
+// would change, or at the money it lacks.
+TEST_F(CardInfoPagesTest, TheBigCardShowsItsTextsOnDemandAndTheTrayPointsAtWhatItChangesOrLacks)
+{
+    StartGame(2, 9);
+    // A card without requirements whose every action changes one of the seat's own productions.
+    const QV_ProjectCardData* card = FindCard([](const QV_ProjectCardData& c) {
+        if (c.Cost <= 0 || c.HasRequirements() || c.Actions.empty() || c.Color == ECardColor::Action) return false;
+        for (const auto& action : c.Actions) {
+            auto* modify = dynamic_cast<const ModifyResourceQuantityAction*>(action.get());
+            if (!modify || !modify->Parameters.IsProduction || modify->Parameters.Value <= 0 || modify->Parameters.Target != ECardTarget::Self ||
+                modify->Parameters.ResourceType != EResourceType::Energy)
+                return false;
+        }
+        return true;
+    });
+    ASSERT_NE(card, nullptr);
+    Me()->AddCardToHand(card->CardId, *Game()->GetModelContext());
+    auto openCard = [&] {
+        Click("HUDPage/PlayerTray/HandCards");
+        EXPECT_TRUE(ui->WaitUntil([] { return IsOpen(EPage::ViewPlayerCardsPage); }, 60));
+        Click("Card_" + std::to_string(card->CardId) + "/SelectButton");
+        EXPECT_TRUE(ui->WaitUntil([] { return IsOpen(EPage::ExpandPlayerCardsPage); }, 60));
+        ui->Wait(2);
+        return dynamic_cast<UI::Cards::BigCardPreview*>(Page<UI::ExpandPlayerCardsPage>(EPage::ExpandPlayerCardsPage)->CardInView());
+    };
+    auto close = [&] {
+        Pages().Pop(EPage::ExpandPlayerCardsPage);
+        Pages().Pop(EPage::ViewPlayerCardsPage);
+        ui->Wait(2);
+    };
+    UI::HUD_PlayerTabResource* money = UI::HUDPage::Current()->PlayerTray()->GetPlayerTabResource(EResourceType::MegaCredit);
+    UI::HUD_PlayerTabResource* energy = UI::HUDPage::Current()->PlayerTray()->GetPlayerTabResource(EResourceType::Energy);
+
+    // Too expensive: only the money row is marked, and no requirement tab.
+    Give(EResourceType::MegaCredit, 0);
+    UI::Cards::BigCardPreview* big = openCard();
+    ASSERT_NE(big, nullptr);
+    auto* missing = dynamic_cast<const UI::Cards::MissingRequirementHighlightController*>(big->HighlightController());
+    ASSERT_NE(missing, nullptr);
+    EXPECT_EQ(missing->Resources(), (std::map<EResourceType, int>{{EResourceType::MegaCredit, -1}}));
+    EXPECT_TRUE(missing->ProductionResources().empty());
+    EXPECT_FALSE(missing->CardTopTabComponent());
+    EXPECT_TRUE(money->m_HighlightLoss->GetEnabled());
+    EXPECT_FALSE(energy->m_ProductionHighlightGain->GetEnabled());
+
+    // The information panel: the card's name and description, behind the info button.
+    EXPECT_FALSE(big->IsInfoPopupShown());
+    Click("Card_" + std::to_string(card->CardId) + "/InfoButton");
+    EXPECT_TRUE(big->IsInfoPopupShown());
+    EXPECT_EQ(big->InfoController()->m_TxtCardTitle->GetText(), card->GetLocalizedName(false));
+    EXPECT_FALSE(big->InfoController()->m_TxtCardRequirements->GetGameObject()->GetActiveSelf()) << "a card without requirements";
+    ui->Screenshot((dataDir / "card-info.png").string());
+    Click("Card_" + std::to_string(card->CardId) + "/InfoCloseButton");
+    EXPECT_FALSE(big->IsInfoPopupShown());
+    close();
+    EXPECT_FALSE(money->m_HighlightLoss->GetEnabled()) << "closing the card switches its highlights off";
+
+    // Affordable: the energy production it adds lights up as a gain, the money row stays dark.
+    Give(EResourceType::MegaCredit, 99);
+    big = openCard();
+    ASSERT_NE(big, nullptr);
+    auto* gains = dynamic_cast<const UI::Cards::CardHighlightController*>(big->HighlightController());
+    ASSERT_NE(gains, nullptr) << "the card is playable";
+    int added = 0;
+    for (const auto& action : card->Actions) added += dynamic_cast<const ModifyResourceQuantityAction*>(action.get())->Parameters.Value;
+    EXPECT_EQ(gains->ProductionResources(), (std::map<EResourceType, int>{{EResourceType::Energy, added}}));
+    EXPECT_TRUE(energy->m_ProductionHighlightGain->GetEnabled());
+    EXPECT_FALSE(money->m_HighlightLoss->GetEnabled());
+    ui->Screenshot((dataDir / "card-highlight.png").string());
+    close();
+    EXPECT_FALSE(energy->m_ProductionHighlightGain->GetEnabled());
 }
 
 }  // namespace

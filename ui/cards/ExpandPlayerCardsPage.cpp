@@ -163,9 +163,16 @@ void ExpandPlayerCardsPage::ConfigureForCardInView()
     HudWidgets::SetActive(UseButton, playing);
     m_DecreaseCostController->Enable(false);
     HudWidgets::SetActive(m_DecreaseCostController, false);
+    // The HUD points at what the card in view would change, or at what it lacks; the card left behind stops.
+    for (Cards::BaseCardPreview* view : m_CardViews)
+        if (auto* big = dynamic_cast<Cards::BigCardPreview*>(view)) big->DropHighlights();
     if (!playing) return;
     ConfigureDecreaseCostPanel();
     UpdateUseButton();
+    if (auto* big = dynamic_cast<Cards::BigCardPreview*>(CardInView()); big && m_PlayerId >= 1) {
+        big->BuildHighlights(IsCardPlayable(), CanAffordCard());
+        big->DispatchHighlights(true);
+    }
 }
 
 void ExpandPlayerCardsPage::ConfigureDecreaseCostPanel()
@@ -327,6 +334,8 @@ void ExpandPlayerCardsPage::Unsubscribe()
 void ExpandPlayerCardsPage::ResetPage()
 {
     Unsubscribe();
+    for (Cards::BaseCardPreview* view : m_CardViews)
+        if (auto* big = dynamic_cast<Cards::BigCardPreview*>(view)) big->DropHighlights();
     ReleaseCards();
     ReleaseGrids();
     m_DecreaseCostController->Enable(false);

@@ -42,6 +42,9 @@ public:
     CardCostDecreaseController* DecreaseCostController() const { return m_DecreaseCostController; }
     engine::Button* UseButton = nullptr;
 
+    // The card view the page shows now.
+    Cards::BaseCardPreview* CardInView() const;
+
 protected:
     void InitializePage() override;
     void ResetPage() override;
@@ -56,7 +59,6 @@ private:
     void OnSelectedCardsChanged();
     void UpdateTextSelectionInfo();
     void Unsubscribe();
-    Cards::BaseCardPreview* CardInView() const;
 
     CardCostDecreaseController* m_DecreaseCostController = nullptr;
     engine::Text* TxtCostTotal = nullptr;

@@ -1,13 +1,20 @@
 #include "ui/common/cardview/BigCardPreview.h"
 
 #include <algorithm>
+#include <type_traits>
 
 #include "app/LocalizationInterface.h"
 #include "engine/ui/UiFactory.h"
+#include "actions/CardPlayerAction.h"
+#include "foundation/Format.h"
+#include "foundation/Log.h"
 
 namespace UI::Cards {
 namespace Kit = CardViewKit;
 using CardArt::Surface;
+
+// Pooled views are copied from their template field by field.
+static_assert(std::is_copy_assignable_v<BigCardPreview>);
 
 const std::vector<int> BigCardPreview::m_CardIDWithoutDesc = {66, 111, 149, 192, 4030};
 
@@ -32,6 +39,102 @@ void BigCardPreview::Build()
     m_TxtCardNumber->fontStyle = engine::Text::FontStyle::Normal;
     m_TxtCardNumber->alignment = engine::TextAnchor::MiddleLeft;
     engine::UiFactory::Place(Kit::RectOf(m_TxtCardNumber), 8.f * k, 236.f * k - 26.f * k, 60.f * k, 20.f * k);
+
+    // The information panel over the body, opened and closed by the small button beside the requirement strip.
+    engine::RectTransform* panel = Kit::Rect(GetTransform(), "InfoPanel");
+    engine::UiFactory::Place(panel, 14.f * k, 74.f * k, 148.f * k, 236.f * k - 74.f * k - 32.f * k);
+    Kit::Backdrop(panel, "Back", CardArt::SurfaceColor(Surface::CardBody), 4.f * k);
+    Kit::Frame(panel, "Outline", CardArt::SurfaceColor(Surface::BoxOutline), 1.f * k);
+    auto* column = Kit::Column(panel->GetGameObject(), 3.f * k);
+    column->padding = {static_cast<int>(6 * k), static_cast<int>(6 * k), static_cast<int>(4 * k), static_cast<int>(4 * k)};
+    column->childAlignment = engine::TextAnchor::UpperLeft;
+    column->childControlWidth = true;
+    column->childForceExpandWidth = true;
+    m_CardInfoController = panel->GetGameObject()->AddComponent<CardInfoController>();
+    auto text = [&](const std::string& name, int size, bool bold) {
+        engine::Text* t = Kit::Label(panel, name, size, CardArt::SurfaceColor(Surface::CardText));
+        t->fontStyle = bold ? engine::Text::FontStyle::Bold : engine::Text::FontStyle::Normal;
+        t->horizontalOverflow = engine::Text::HorizontalWrapMode::Wrap;
+        t->alignment = engine::TextAnchor::UpperLeft;
+        return t;
+    };
+    m_CardInfoController->m_TxtCardTitle = text("Title", 20, true);
+    m_CardInfoController->m_TxtCardAction = text("Action", 15, false);
+    m_CardInfoController->m_TxtCardEffect = text("Effect", 15, false);
+    m_CardInfoController->m_TxtCardRequirements = text("Requirements", 15, false);
+    m_CardInfoController->m_TxtCardDescription = text("Description", 15, false);
+    m_CardInfoController->m_txtFlavour = text("Flavour", 14, false);
+    m_CardInfoController->m_txtFlavour->fontStyle = engine::Text::FontStyle::Italic;
+    auto button = [&](const std::string& name, const std::string& glyph) {
+        engine::Button* b = engine::UiFactory::CreateButton(GetTransform(), glyph);
+        b->GetGameObject()->SetName(name);
+        engine::UiFactory::Place(Kit::RectOf(b), 1.f * k, 80.f * k, 12.f * k, 14.f * k);
+        if (auto* label = b->GetGameObject()->GetComponentInChildren<engine::Text>(true)) label->fontSize = 14;
+        return b;
+    };
+    m_InfoBtn = button("InfoButton", "i");
+    m_InfoCloseBtn = button("InfoCloseButton", "\u2715");
+    m_InfoBtn->OnClick().Subscribe([this] { SetActiveInfoPopup(true); });
+    m_InfoCloseBtn->OnClick().Subscribe([this] { SetActiveInfoPopup(false); });
+    SetActiveInfoPopup(false);
+}
+
+void CardInfoController::ConfigureText(const QV_CardData& card)
+{
+    auto set = [](engine::Text* text, bool shown, const std::string& value) {
+        if (!text) return;
+        text->SetText(shown ? value : std::string());
+        Kit::Show(text, shown && !value.empty());
+    };
+    const auto* project = dynamic_cast<const QV_ProjectCardData*>(&card);
+    bool nonBlue = project && !project->PassiveEffects.empty();
+    for (const auto& action : card.Actions) nonBlue |= action && !action->IsBluePlayerAction;
+    set(m_TxtCardTitle, true, card.GetLocalizedName(false));
+    set(m_TxtCardAction, !card.Actions.empty(), card.GetLocalizedActionUnsafe());
+    set(m_TxtCardEffect, nonBlue, card.GetLocalizedEffectUnsafe());
+    set(m_TxtCardRequirements, project && project->HasRequirements(), card.GetLocalizedRequirementUnsafe());
+    set(m_TxtCardDescription, true, card.GetLocalizedDescriptionUnsafe());
+    set(m_txtFlavour, true, card.GetLocalizedFlavourUnsafe());
+}
+
+void BigCardPreview::SetActiveInfoPopup(bool show)
+{
+    Kit::Show(m_InfoCloseBtn, show);
+    Kit::Show(m_InfoBtn, !show);
+    if (m_CardInfoController) Kit::Show(m_CardInfoController->GetGameObject(), show);
+    if (show && m_CardInfoController) Kit::RebuildNow(m_CardInfoController);
+}
+
+void BigCardPreview::ToggleInfoPopup() { SetActiveInfoPopup(!IsInfoPopupShown()); }
+
+bool BigCardPreview::IsInfoPopupShown() const { return m_CardInfoController && m_CardInfoController->GetGameObject()->GetActiveSelf(); }
+
+void BigCardPreview::BuildHighlights(bool playable, bool canAffordCard)
+{
+    DropHighlights();
+    const QV_ProjectCardData* card = ProjectCard();
+    if (!card || PlayerID() < 1) return;
+    if (playable) m_CardHighlightController = std::make_shared<CardHighlightController>(PlayerID(), *card);
+    else
+        m_CardHighlightController = std::make_shared<MissingRequirementHighlightController>(
+            PlayerID(), *card, canAffordCard, m_Parameters ? static_cast<::PlayerAction*>(m_Parameters->PlayerAction) : nullptr);
+}
+
+void BigCardPreview::DropHighlights()
+{
+    if (m_CardHighlightController && m_HighlightsShown) m_CardHighlightController->DispatchHighlights(false);
+    m_HighlightsShown = false;
+    m_CardHighlightController.reset();
+}
+
+void BigCardPreview::DispatchHighlights(bool highlight)
+{
+    if (!m_CardHighlightController) {
+        Orvo::Log::Warning(Orvo::Format("{0} is null on {1}.", "m_CardHighlightController", GetGameObject()->GetName()), Orvo::LogTags::UI);
+        return;
+    }
+    m_CardHighlightController->DispatchHighlights(highlight);
+    m_HighlightsShown = highlight;
 }
 
 void BigCardPreview::OnInitialize()
@@ -49,11 +152,15 @@ void BigCardPreview::OnInitialize()
     m_TxtCardNumber->SetText(m_Card && CardId() >= 0 ? m_Card->GetCardNumber() : "");
     PlaceBody(m_VictoryPointComponent->GetActiveSelf() || !m_TxtCardNumber->GetText().empty());
     LayoutBoxes();
+    if (m_Card) m_CardInfoController->ConfigureText(*m_Card);
+    SetActiveInfoPopup(false);
     SetState(m_CurrentState);
 }
 
 void BigCardPreview::HandleState(ECardState state)
 {
+    // A state change drops the highlights of the previous one; the page that plays the card builds them again.
+    if (state != ECardState::DraftCard) DropHighlights();
     bool show = false;
     switch (state) {
     case ECardState::SelectCard:

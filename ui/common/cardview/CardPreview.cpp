@@ -3,6 +3,11 @@
 #include "app/LocalizationInterface.h"
 #include "engine/ui/UiFactory.h"
 #include "flow/GameManager.h"
+#include "flow/QV_Game.h"
+#include "foundation/Format.h"
+#include "model/QV_GameData.h"
+#include "ui/common/UIManager.h"
+#include "ui/common/kit/PlayerNames.h"
 #include "ui/common/cardview/CardActionController.h"
 #include "ui/common/cardview/CardEffectController.h"
 #include "ui/common/cardview/CardRequirementController.h"
@@ -15,7 +20,62 @@ void CardPreview::Build()
 {
     BaseCardPreview::Build();
     BuildBoxes();
+    // The compendium's mark of a card played in the running game, a band over the bottom of the body.
+    const float k = Metrics.Scale;
+    engine::RectTransform* band = Kit::Rect(Kit::RectOf(this), "UsedCard");
+    engine::UiFactory::Place(band, 4.f * k, 236.f * k - 58.f * k, 160.f * k, 24.f * k);
+    Kit::Backdrop(band, "Back", CardArt::SurfaceColor(Surface::Separator), 4.f * k);
+    m_UsedCardText = Kit::Label(band, "Text", Metrics.IsSmallCard ? 10 : 18, engine::Color::White());
+    m_UsedCardText->horizontalOverflow = engine::Text::HorizontalWrapMode::Wrap;
+    m_UsedCardText->bestFit = true;
+    m_UsedCardText->bestFitMinSize = 8;
+    m_UsedCardText->alignment = engine::TextAnchor::MiddleCenter;
+    Kit::Stretch(Kit::RectOf(m_UsedCardText), 2.f * k);
+    m_UsedCard = band->GetGameObject();
+    m_UsedCard->SetActive(false);
 }
+
+void CardPreview::OnEnable() { UpdateRender(m_IsRendered); }
+
+void CardPreview::UpdateRender(bool active)
+{
+    m_IsRendered = active;
+    auto* games = GameManager::Instance();
+    QV_Game* game = games ? games->Game() : nullptr;
+    if (game && game->GameData) {
+        m_UsedCardRecord = {};
+        UIManager* pages = UIManager::Instance();
+        if (IsInitialized && pages && pages->IsPageInStack(EPage::Compendium)) {
+            for (const auto& [playerId, owned] : game->GameData->PlayerBoardData) {
+                const QV_PlayerBoardData* board = owned.get();
+                if (!board) continue;
+                auto it = board->m_UsedCardOrders.find(CardId());
+                if (it == board->m_UsedCardOrders.end() || it->second.empty()) continue;
+                m_UsedCardRecord = {true, board, it->second.front().second};
+                break;
+            }
+        }
+        ShowCardUsed();
+    }
+    if (m_Body) Kit::Show(m_Body, m_IsRendered);
+}
+
+void CardPreview::ShowCardUsed()
+{
+    // A pooled view keeps no mark of the card it showed before.
+    if (!m_UsedCardRecord.Valid) {
+        HideCardUsed();
+        return;
+    }
+    m_UsedCardText->SetText(Orvo::Format(LocalizationInterface::GetLocalizedText("Compendium/CardsPlay"),
+                                         PlayerNames::GetPlayerNameOrCorporation(m_UsedCardRecord.PlayerBoardData),
+                                         m_UsedCardRecord.GenerationUsed));
+    Kit::Show(m_UsedCard, true);
+}
+
+void CardPreview::HideCardUsed() { Kit::Show(m_UsedCard, false); }
+
+bool CardPreview::IsCardUsedShown() const { return m_UsedCard && m_UsedCard->GetActiveSelf(); }
 
 void CardPreview::BuildBoxes()
 {
@@ -38,6 +98,8 @@ void CardPreview::BuildBoxes()
 
 void CardPreview::ResetInstance()
 {
+    ResetCardUsed();
+    HideCardUsed();
     const bool wasInitialized = IsInitialized;
     BaseCardPreview::ResetInstance();
     if (!wasInitialized) return;
@@ -59,6 +121,8 @@ void CardPreview::PlaceBody(bool bottomRowUsed)
 
 void CardPreview::OnInitialize()
 {
+    ResetCardUsed();
+    UpdateRender(m_IsRendered);
     if (m_TxtBtnSelect) m_TxtBtnSelect->SetText(LocalizationInterface::GetLocalizedText("Board/card_select"));
     PlaceBody(m_VictoryPointComponent->GetActiveSelf());
     LayoutBoxes();

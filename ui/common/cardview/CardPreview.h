@@ -9,9 +9,28 @@ namespace UI::Cards {
 class CardActionController;
 class CardEffectController;
 
+// Who played the card in the running game, for the compendium's mark.
+struct CompendiumUsedCard {
+    bool Valid = false;
+    const QV_PlayerBoardData* PlayerBoardData = nullptr;
+    int GenerationUsed = 0;
+};
+
 class CardPreview : public BaseCardPreview {
 public:
     void ResetInstance() override;
+    // Shows or hides the card's body and refreshes the played-in-this-game mark (the compendium calls it as the
+    // list scrolls; the card pages with true). The same refresh runs each time the card is activated.
+    void UpdateRender(bool active);
+    // The mark shows the record's player and generation; a record that is not valid hides it.
+    void ShowCardUsed();
+    void HideCardUsed();
+    void SetCardUsed(const CompendiumUsedCard& record) { m_UsedCardRecord = record; }
+    void ResetCardUsed() { m_UsedCardRecord.Valid = false; }
+    const CompendiumUsedCard& CardUsed() const { return m_UsedCardRecord; }
+    bool IsCardUsedShown() const;
+    engine::Text* UsedCardText() const { return m_UsedCardText; }
+    bool IsRendered() const { return m_IsRendered; }
     CardEffectController* EffectController() const { return m_CardEffectController; }
     CardActionController* ActionController() const { return m_CardActionController; }
     // The boxes of passive effects, repeatable actions and immediate effects.
@@ -33,12 +52,18 @@ protected:
     void BuildBoxes();
     void PlaceBody(bool bottomRowUsed);
 
+    void OnEnable() override;
+
     CardEffectController* m_CardEffectController = nullptr;
     CardActionController* m_CardActionController = nullptr;
     engine::RectTransform* m_EffectBox = nullptr;
     engine::RectTransform* m_ActionBox = nullptr;
     engine::RectTransform* m_ImmediateBox = nullptr;
     bool m_Selected = false;
+    engine::GameObject* m_UsedCard = nullptr;
+    engine::Text* m_UsedCardText = nullptr;
+    CompendiumUsedCard m_UsedCardRecord;
+    bool m_IsRendered = true;
 };
 
 }  // namespace UI::Cards
