@@ -130,6 +130,15 @@ click MainMenuPage/Menu/CompendiumButton
 wait-for CompendiumPage/Window/nbCardText
 wait 10
 dump-tree all.txt
+click "Requirements"
+click CompendiumPage/Window/Values/Requirement_0
+wait 10
+dump-tree temperature.txt
+click CompendiumPage/Window/Values/Requirement_0/Plus
+wait 10
+dump-tree warmer.txt
+click CompendiumPage/Window/ResetButton
+wait 10
 click CompendiumPage/Window/SearchField
 type Velmorin
 wait 60
@@ -139,6 +148,13 @@ SCRIPT
     total="$(sed -n 's/.*nbCardText.*text="\([0-9]*\) \/ \([0-9]*\)".*/\1 \2/p' "$dir/all.txt" | head -1)"
     set -- $total
     [ "${1:-0}" -gt 300 ] && [ "$1" = "$2" ] || fail "the compendium does not show every entry: $total"
+    # The requirement tab: Temperature chosen at its lowest step shows the cards asking for a temperature, one
+    # step up leaves out those that ask for exactly the lowest value at most.
+    hot="$(sed -n 's/.*nbCardText.*text="\([0-9]*\) \/.*/\1/p' "$dir/temperature.txt" | head -1)"
+    warmer="$(sed -n 's/.*nbCardText.*text="\([0-9]*\) \/.*/\1/p' "$dir/warmer.txt" | head -1)"
+    [ "${hot:-0}" -gt 0 ] && [ "$hot" -lt "$2" ] || fail "the temperature requirement does not narrow the list: $hot of $2"
+    [ "${warmer:-0}" -le "$hot" ] || fail "a higher temperature step shows more cards: $warmer > $hot"
+    grep -q 'Value .*text="-28"' "$dir/warmer.txt" || fail "the step's value is not shown"
     grep -q "nbCardText.*text=\"1 / $2\"" "$dir/found.txt" || fail "the name search did not find exactly one entry"
     grep -q 'Name .*text="Velmorin"' "$dir/found.txt" || fail "the found entry is not shown"
     ;;

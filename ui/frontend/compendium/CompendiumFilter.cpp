@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "model/QV_CardRequirement.h"
+
 namespace UI {
 
 namespace {
@@ -37,6 +39,141 @@ template <typename E>
 bool InList(const std::vector<E>& list, E value) { return std::find(list.begin(), list.end(), value) != list.end(); }
 
 }  // namespace
+
+int CompendiumRequirementItem::TotalStepOf(ERequirement kind)
+{
+    switch (kind) {
+        case ERequirement::Temperature: return 19;
+        case ERequirement::Oxygen: return 14;
+        case ERequirement::Ocean: return 9;
+        case ERequirement::Science: return 7;
+        case ERequirement::Jovian: return 2;
+        case ERequirement::Earth: return 3;
+        case ERequirement::Drovia: return 8;
+        default: return 0;
+    }
+}
+
+void CompendiumRequirementItem::InitRequirement(ERequirement kind)
+{
+    m_requirement = kind;
+    totalStep = TotalStepOf(kind);
+    UpdateRequirement();
+}
+
+void CompendiumRequirementItem::ResetRequirement()
+{
+    currentStep = 0;
+    value = 0;
+    UpdateRequirement();
+}
+
+void CompendiumRequirementItem::OnAddValue()
+{
+    if (currentStep < totalStep) ++currentStep;
+    UpdateRequirement();
+}
+
+void CompendiumRequirementItem::OnRemoveValue()
+{
+    if (currentStep > 0) --currentStep;
+    UpdateRequirement();
+}
+
+void CompendiumRequirementItem::UpdateRequirement()
+{
+    switch (m_requirement) {
+        case ERequirement::Temperature: value = 2 * currentStep - 30; break;
+        case ERequirement::Drovia: value = 2 * currentStep; break;
+        case ERequirement::Oxygen:
+        case ERequirement::Ocean:
+        case ERequirement::Science:
+        case ERequirement::Jovian:
+        case ERequirement::Earth: value = currentStep; break;
+        default: break;
+    }
+}
+
+bool RequirementHelper::Compare(ERequirement kind, ETagType tag)
+{
+    return (tag == ETagType::Science && kind == ERequirement::Science) || (tag == ETagType::Jovian && kind == ERequirement::Jovian) ||
+           (tag == ETagType::Earth && kind == ERequirement::Earth);
+}
+
+bool RequirementHelper::Compare(ERequirement kind, EGlobalParameter parameter)
+{
+    return (parameter == EGlobalParameter::TemperatureLevel && kind == ERequirement::Temperature) ||
+           (parameter == EGlobalParameter::OxygenLevel && kind == ERequirement::Oxygen) ||
+           (parameter == EGlobalParameter::OceanLevel && kind == ERequirement::Ocean) ||
+           (parameter == EGlobalParameter::DroviaScale && kind == ERequirement::Drovia);
+}
+
+bool RequirementHelper::Compare(ERequirement kind, EGridTileType tile) { return tile == EGridTileType::City && kind == ERequirement::Cities; }
+
+bool RequirementHelper::Compare(ERequirement kind, EResourceType resource)
+{
+    return resource == EResourceType::Floater && kind == ERequirement::Floaters;
+}
+
+bool RequirementHelper::Matches(ERequirement kind, int filterValue, const QV_CardRequirement& requirement)
+{
+    switch (requirement.RequirementType) {
+        case ECardRequirement::Tags: {
+            const auto* tag = dynamic_cast<const TagRequirement*>(&requirement);
+            return tag && Compare(kind, tag->TagType) && requirement.Value <= filterValue;
+        }
+        case ECardRequirement::GlobalParameterValue: {
+            const auto* parameter = dynamic_cast<const GlobalParameterRequirement*>(&requirement);
+            return parameter && Compare(kind, parameter->GlobalParameter) && requirement.Value >= filterValue;
+        }
+        case ECardRequirement::TilePlacedQuantity: {
+            const auto* tiles = dynamic_cast<const AmountTilePlacedRequirement*>(&requirement);
+            return tiles && Compare(kind, tiles->TileType);
+        }
+        case ECardRequirement::ResourceRequirement: {
+            const auto* resource = dynamic_cast<const ResourceRequirement*>(&requirement);
+            return resource && Compare(kind, resource->ResourceType);
+        }
+        case ECardRequirement::HaveRemovedResource: return kind == ERequirement::PlantsRemoved;
+        case ECardRequirement::ResourceCountRequirement: return kind == ERequirement::ResourcesCount;
+        case ECardRequirement::HestrelCount: return kind == ERequirement::Hestrels;
+        default: return false;
+    }
+}
+
+CompendiumFilter::CompendiumFilter()
+{
+    for (ERequirement kind : RequirementsOrder()) m_RequirementItems.emplace(kind, CompendiumRequirementItem(kind));
+}
+
+const std::vector<ERequirement>& CompendiumFilter::RequirementsOrder()
+{
+    static const std::vector<ERequirement> order{ERequirement::Temperature, ERequirement::Oxygen,   ERequirement::Ocean,
+                                                 ERequirement::Science,     ERequirement::Jovian,   ERequirement::Earth,
+                                                 ERequirement::Cities,      ERequirement::Drovia,   ERequirement::Floaters,
+                                                 ERequirement::Hestrels,    ERequirement::ResourcesCount, ERequirement::PlantsRemoved};
+    return order;
+}
+
+CompendiumRequirementItem& CompendiumFilter::RequirementItem(int index)
+{
+    const auto& order = RequirementsOrder();
+    const ERequirement kind = order.at(static_cast<std::size_t>(index));
+    return m_RequirementItems.at(kind);
+}
+
+bool CompendiumFilter::IsRequirementDisplayed(const QV_CardDataInfo& card) const
+{
+    for (ERequirement kind : m_CurrentFilterRequirements) {
+        // Each kind is read at its own widget's value.
+        const int filterValue = m_RequirementItems.at(kind).GetValue();
+        const bool matched = std::any_of(card.Requirements.begin(), card.Requirements.end(), [&](const auto& requirement) {
+            return requirement && RequirementHelper::Matches(kind, filterValue, *requirement);
+        });
+        if (!matched) return false;
+    }
+    return true;
+}
 
 const std::vector<ETagType>& CompendiumFilter::TagsOrder()
 {
@@ -79,7 +216,7 @@ const std::vector<ECardEra>& CompendiumFilter::ContentOrder()
     return order;
 }
 
-bool CompendiumFilter::Toggle(EFiltrer tab, int index)
+bool CompendiumFilter::Toggle(EFiltrer tab, int index, bool checkRemoving)
 {
     const auto at = static_cast<std::size_t>(index);
     switch (tab) {
@@ -90,6 +227,11 @@ bool CompendiumFilter::Toggle(EFiltrer tab, int index)
         case EFiltrer::resources: return at < ResourcesOrder().size() && ToggleBit(m_CurrentFilterResourcesFlags, ResourcesOrder()[at]);
         case EFiltrer::globaleffect:
             return at < GlobalEffectsOrder().size() && ToggleBit(m_CurrentFilterGlobalEffectFlags, GlobalEffectsOrder()[at]);
+        case EFiltrer::requirement: {
+            if (at >= RequirementsOrder().size()) return false;
+            if (!checkRemoving && InList(m_CurrentFilterRequirements, RequirementsOrder()[at])) return true;
+            return ToggleIn(m_CurrentFilterRequirements, RequirementsOrder()[at]);
+        }
         case EFiltrer::cardtype: return at < CardTypeOrder().size() && ToggleIn(m_CurrentFilterCardColor, CardTypeOrder()[at]);
         case EFiltrer::content: return at < ContentOrder().size() && ToggleIn(m_CurrentFilterEra, ContentOrder()[at]);
         default: return false;
@@ -106,6 +248,7 @@ bool CompendiumFilter::IsChosen(EFiltrer tab, int index) const
         case EFiltrer::resources: return at < ResourcesOrder().size() && HasAll(m_CurrentFilterResourcesFlags, ResourcesOrder()[at]);
         case EFiltrer::globaleffect:
             return at < GlobalEffectsOrder().size() && HasAll(m_CurrentFilterGlobalEffectFlags, GlobalEffectsOrder()[at]);
+        case EFiltrer::requirement: return at < RequirementsOrder().size() && InList(m_CurrentFilterRequirements, RequirementsOrder()[at]);
         case EFiltrer::cardtype: return at < CardTypeOrder().size() && InList(m_CurrentFilterCardColor, CardTypeOrder()[at]);
         case EFiltrer::content: return at < ContentOrder().size() && InList(m_CurrentFilterEra, ContentOrder()[at]);
         default: return false;
@@ -118,6 +261,7 @@ bool CompendiumFilter::HasChoice(EFiltrer tab) const
         case EFiltrer::tags: return tagNoneCheck || currentFilterTagsFlags != ETagType::None;
         case EFiltrer::resources: return static_cast<std::int64_t>(m_CurrentFilterResourcesFlags) > 0;
         case EFiltrer::globaleffect: return static_cast<std::int64_t>(m_CurrentFilterGlobalEffectFlags) > 0;
+        case EFiltrer::requirement: return !m_CurrentFilterRequirements.empty();
         case EFiltrer::cardtype: return !m_CurrentFilterCardColor.empty();
         case EFiltrer::content: return !m_CurrentFilterEra.empty();
         default: return false;
@@ -130,6 +274,8 @@ void CompendiumFilter::Reset()
     currentFilterTagsFlags = ETagType::None;
     m_CurrentFilterResourcesFlags = EResourceType::None;
     m_CurrentFilterGlobalEffectFlags = EGlobalEffect::None;
+    m_CurrentFilterRequirements.clear();
+    for (auto& [kind, item] : m_RequirementItems) item.ResetRequirement();
     m_CurrentFilterCardColor.clear();
     m_CurrentFilterEra.clear();
 }
@@ -145,7 +291,7 @@ bool CompendiumFilter::IsCardDisplayed(const QV_CardDataInfo& card) const
         return false;
     if (static_cast<std::int64_t>(m_CurrentFilterResourcesFlags) > 0 && !HasAll(card.Resources, m_CurrentFilterResourcesFlags))
         return false;
-    return true;
+    return IsRequirementDisplayed(card);
 }
 
 bool CompendiumFilter::IsTextFilter(const std::string& search, const std::string* text)
@@ -166,7 +312,7 @@ bool CompendiumFilter::IsTextFilter(const std::string& search, const std::string
 
 bool CompendiumFilter::IsHestrelTileDisplayed() const
 {
-    if (tagNoneCheck || currentFilterTagsFlags != ETagType::None) return false;
+    if (tagNoneCheck || currentFilterTagsFlags != ETagType::None || !m_CurrentFilterRequirements.empty()) return false;
     if (static_cast<std::int64_t>(m_CurrentFilterGlobalEffectFlags) > 0 || static_cast<std::int64_t>(m_CurrentFilterResourcesFlags) > 0) return false;
     if (!m_CurrentFilterEra.empty() && !InList(m_CurrentFilterEra, ECardEra::Hestrels)) return false;
     if (!m_CurrentFilterCardColor.empty() && !InList(m_CurrentFilterCardColor, ECardColor::Hestrels)) return false;

@@ -91,6 +91,25 @@ public:
     }
 };
 
+std::string RequirementIcon(ERequirement kind)
+{
+    switch (kind) {
+        case ERequirement::Temperature: return Icons::Name(EGlobalParameter::TemperatureLevel);
+        case ERequirement::Oxygen: return Icons::Name(EGlobalParameter::OxygenLevel);
+        case ERequirement::Ocean: return Icons::Name(EGlobalParameter::OceanLevel);
+        case ERequirement::Drovia: return Icons::Name(EGlobalParameter::DroviaScale);
+        case ERequirement::Science: return Icons::Name(ETagType::Science);
+        case ERequirement::Jovian: return Icons::Name(ETagType::Jovian);
+        case ERequirement::Earth: return Icons::Name(ETagType::Earth);
+        case ERequirement::PlantsRemoved: return Icons::Name(EResourceType::Plant);
+        case ERequirement::ResourcesCount: return Icons::Name(EResourceType::Wild);
+        case ERequirement::Hestrels: return Icons::HestrelIcon;
+        case ERequirement::Cities: return Icons::Name(EGridTileType::City);
+        case ERequirement::Floaters: return Icons::Name(EResourceType::Floater);
+    }
+    return Icons::HestrelIcon;
+}
+
 }  // namespace
 
 CompendiumPage* CompendiumPage::Build(engine::Transform* parent)
@@ -114,20 +133,21 @@ CompendiumPage* CompendiumPage::Build(engine::Transform* parent)
     const std::pair<EFiltrer, const char*> tabs[] = {{EFiltrer::tags, "Compendium/Tags"},
                                                      {EFiltrer::resources, "Compendium/Resources"},
                                                      {EFiltrer::globaleffect, "Compendium/GlobalEffects"},
+                                                     {EFiltrer::requirement, "Compendium/Requirements"},
                                                      {EFiltrer::cardtype, "Compendium/CardTypes"},
                                                      {EFiltrer::content, "Compendium/Contents"}};
     float x = 24.f;
     for (const auto& [tab, key] : tabs) {
         Button* b = PageView::LocButton(w, std::string("Tab_") + key, key);
-        UiFactory::Place(PageView::RectOf(b), x, 56.f, 150.f, 36.f);
+        UiFactory::Place(PageView::RectOf(b), x, 56.f, 140.f, 36.f);
         const EFiltrer value = tab;
         b->OnClick().Subscribe([page, value] { page->OnFilterTrigger(value); });
         Image* marker = UiFactory::CreatePanel(b->GetTransform(), "Marker", UIDataSets::Color("Highlight"), 5.f);
-        UiFactory::Place(marker->GetRectTransform(), 138.f, 2.f, 10.f, 10.f);
+        UiFactory::Place(marker->GetRectTransform(), 128.f, 2.f, 10.f, 10.f);
         marker->GetGameObject()->SetActive(false);
         page->m_TabButtons.push_back(b);
         page->m_TabMarkers.push_back(marker->GetGameObject());
-        x += 158.f;
+        x += 146.f;
     }
     page->searchTextInputField = UiFactory::CreateInputField(w, LocalizationInterface::GetLocalizedText("Compendium/Search"));
     page->searchTextInputField->GetGameObject()->SetName("SearchField");
@@ -144,6 +164,31 @@ CompendiumPage* CompendiumPage::Build(engine::Transform* parent)
         UiFactory::Place(icon->GetRectTransform(), 6.f, 6.f, 32.f, 32.f);
         b->OnClick().Subscribe([page, i] { page->OnValueClick(i); });
         page->m_ValueButtons.push_back(b);
+    }
+    const auto& kinds = CompendiumFilter::RequirementsOrder();
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+        const int at = static_cast<int>(i);
+        RequirementEntry entry;
+        entry.Button = UiFactory::CreateButton(page->m_ValueGrid, "");
+        entry.Button->GetGameObject()->SetName("Requirement_" + std::to_string(at));
+        UiFactory::Place(PageView::RectOf(entry.Button), static_cast<float>(i) * 99.f, 0.f, 94.f, 44.f);
+        Image* icon = Icons::Create(entry.Button->GetTransform(), "Icon", RequirementIcon(kinds[i]), 24.f);
+        UiFactory::Place(icon->GetRectTransform(), 4.f, 10.f, 24.f, 24.f);
+        entry.Minus = UiFactory::CreateButton(entry.Button->GetTransform(), "-");
+        entry.Minus->GetGameObject()->SetName("Minus");
+        UiFactory::Place(PageView::RectOf(entry.Minus), 30.f, 11.f, 16.f, 22.f);
+        entry.Value = UiFactory::CreateText(entry.Button->GetTransform(), "0", PageView::SmallSize, UIDataSets::Color("Text/Primary"),
+                                            TextAnchor::MiddleCenter);
+        entry.Value->GetGameObject()->SetName("Value");
+        UiFactory::Place(entry.Value->GetRectTransform(), 46.f, 8.f, 30.f, 28.f);
+        entry.Plus = UiFactory::CreateButton(entry.Button->GetTransform(), "+");
+        entry.Plus->GetGameObject()->SetName("Plus");
+        UiFactory::Place(PageView::RectOf(entry.Plus), 76.f, 11.f, 16.f, 22.f);
+        entry.Button->OnClick().Subscribe([page, at] { page->OnValueClick(at); });
+        entry.Minus->OnClick().Subscribe([page, at] { page->OnRequirementStep(at, false); });
+        entry.Plus->OnClick().Subscribe([page, at] { page->OnRequirementStep(at, true); });
+        entry.Button->GetGameObject()->SetActive(false);
+        page->m_RequirementEntries.push_back(entry);
     }
 
     const std::pair<ESort, const char*> sorts[] = {{ESort::alphabetical, "Compendium/SortName"}, {ESort::cost, "Compendium/SortCost"}, {ESort::id, "Compendium/SortNumber"}};
@@ -263,7 +308,7 @@ void CompendiumPage::OnFilterInputField()
 void CompendiumPage::OnFilterTrigger(EFiltrer tab)
 {
     m_CurrentTab = tab;
-    const EFiltrer order[] = {EFiltrer::tags, EFiltrer::resources, EFiltrer::globaleffect, EFiltrer::cardtype, EFiltrer::content};
+    const EFiltrer order[] = {EFiltrer::tags, EFiltrer::resources, EFiltrer::globaleffect, EFiltrer::requirement, EFiltrer::cardtype, EFiltrer::content};
     for (std::size_t i = 0; i < m_TabButtons.size(); ++i) {
         if (auto* label = m_TabButtons[i]->GetGameObject()->GetComponentInChildren<engine::Text>())
             label->color = UIDataSets::Color(order[i] == tab ? "Highlight" : "Text/Primary");
@@ -326,8 +371,34 @@ void CompendiumPage::ShowValues()
         if (auto* back = b->GetGameObject()->GetComponent<engine::Image>())
             back->color = UIDataSets::Color(m_Filter.IsChosen(m_CurrentTab, static_cast<int>(i)) ? "Highlight" : "Surface/PanelLight");
     }
-    const EFiltrer order[] = {EFiltrer::tags, EFiltrer::resources, EFiltrer::globaleffect, EFiltrer::cardtype, EFiltrer::content};
+    for (std::size_t i = 0; i < m_RequirementEntries.size(); ++i) {
+        const RequirementEntry& entry = m_RequirementEntries[i];
+        const bool shown = m_CurrentTab == EFiltrer::requirement;
+        entry.Button->GetGameObject()->SetActive(shown);
+        if (!shown) continue;
+        const CompendiumRequirementItem& item = m_Filter.RequirementItem(static_cast<int>(i));
+        entry.Minus->GetGameObject()->SetActive(item.ShowsMinus());
+        entry.Plus->GetGameObject()->SetActive(item.ShowsPlus());
+        entry.Value->GetGameObject()->SetActive(item.ShowsValue());
+        entry.Value->SetText(std::to_string(item.GetValue()));
+        const bool chosen = m_Filter.IsChosen(EFiltrer::requirement, static_cast<int>(i));
+        entry.Value->color = UIDataSets::Color(chosen ? "Surface/Panel" : "Text/Primary");
+        if (auto* back = entry.Button->GetGameObject()->GetComponent<engine::Image>())
+            back->color = UIDataSets::Color(chosen ? "Highlight" : "Surface/PanelLight");
+    }
+    const EFiltrer order[] = {EFiltrer::tags, EFiltrer::resources, EFiltrer::globaleffect, EFiltrer::requirement, EFiltrer::cardtype, EFiltrer::content};
     for (std::size_t i = 0; i < m_TabMarkers.size(); ++i) m_TabMarkers[i]->SetActive(m_Filter.HasChoice(order[i]));
+}
+
+void CompendiumPage::OnRequirementStep(int index, bool up)
+{
+    AudioInterface::PlaySound("SFX_SELECT_CARD");
+    CompendiumRequirementItem& item = m_Filter.RequirementItem(index);
+    if (up) item.OnAddValue();
+    else item.OnRemoveValue();
+    m_Filter.Toggle(EFiltrer::requirement, index, false);
+    ShowValues();
+    RecreateCardList();
 }
 
 void CompendiumPage::OnValueClick(int index)

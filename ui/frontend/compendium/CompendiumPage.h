@@ -39,12 +39,22 @@ public:
     std::vector<engine::Button*> m_TabButtons;
     std::vector<engine::GameObject*> m_TabMarkers;
     std::vector<engine::Button*> m_ValueButtons;
+    // The requirement tab's entries: the kind's icon, minus, value and plus.
+    struct RequirementEntry {
+        engine::Button* Button = nullptr;
+        engine::Button* Minus = nullptr;
+        engine::Button* Plus = nullptr;
+        engine::Text* Value = nullptr;
+    };
+    std::vector<RequirementEntry> m_RequirementEntries;
     std::vector<engine::Button*> m_SortButtons;
 
     // Builds the entries from the rule data (once; again when the data set changes).
     void BuildEntries();
     void OnFilterTrigger(CompendiumFilter::EFiltrer tab);
     void OnValueClick(int index);
+    // The plus or minus of the requirement entry at that position: a step, the kind chosen, a new filtering.
+    void OnRequirementStep(int index, bool up);
     void OnSortTrigger(ESort sort);
     void OnResetTrigger();
     void OnFilterInputField();
