@@ -12,6 +12,14 @@ class QV_GameInfo;
 namespace Fennick::SaveModule {
 class LocalGameSave;
 }
+namespace Fennick::CorvaneModule {
+class CorvaneManager;
+}
+namespace CorvaneNet::Network::ScalableServer {
+class LobbyWorkflow;
+class ServerConnection;
+class ServerConnectionHandler;
+}  // namespace CorvaneNet::Network::ScalableServer
 
 namespace UI {
 
@@ -22,6 +30,12 @@ struct GameLauncher {
     static inline std::function<bool(std::shared_ptr<Fennick::SaveModule::LocalGameSave>)> ResumeLocalGame;
     // The online branch of game creation; none while no game server is reachable.
     static inline IGameCreation* OnlineCreation = nullptr;
+    // The program's game-server session the online pages follow (its lobby, the game's bridge, the link and the
+    // online manager); none without an online side.
+    static inline CorvaneNet::Network::ScalableServer::LobbyWorkflow* OnlineLobby = nullptr;
+    static inline CorvaneNet::Network::ScalableServer::ServerConnectionHandler* OnlineHandler = nullptr;
+    static inline CorvaneNet::Network::ScalableServer::ServerConnection* OnlineConnection = nullptr;
+    static inline Fennick::CorvaneModule::CorvaneManager* OnlineManager = nullptr;
     // The seed of the games the creation pages make; none: a random one each time.
     static inline std::optional<int> SeedOverride;
 };

@@ -1,12 +1,14 @@
 #include "ui/frontend/ServerBrowserPage.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "app/ApplicationManager.h"
 #include "app/AudioInterface.h"
 #include "app/VersionConfig.h"
 #include "app/LocalizationInterface.h"
 #include "engine/ui/UiFactory.h"
+#include "flow/GameCreation.h"
 #include "flow/QV_GameInfo.h"
 #include "foundation/Format.h"
 #include "foundation/Log.h"
@@ -19,7 +21,9 @@
 #include "ui/common/kit/UIDataSets.h"
 #include "ui/frontend/ScrollRectController.h"
 #include "ui/frontend/KarmaLevels.h"
+#include "ui/frontend/GameLauncher.h"
 #include "ui/frontend/creation/GameCreationData.h"
+#include "ui/frontend/creation/GameCreationPage.h"
 
 namespace UI {
 
@@ -195,25 +199,41 @@ void ServerBrowserPage::SetFilter(const OnlineGameParameters& filter)
 
 void ServerBrowserPage::OnClickGameInfo(const async::GameDetails& game)
 {
-    if (!Lobby) return;
     AudioInterface::PlaySound("SFX_MENU_CONFIRM");
     const std::int64_t id = game.game_id();
-    Lobby->JoinGame(id, "", [id](LobbyWorkflow::Error error, std::optional<LobbyWorkflow::JoinError> denied, const async::GameDetails*) {
-        if (!error && !denied) return;
-        Orvo::Log::Warning(Orvo::Format("Join Game Denied {0}", id), Orvo::LogTags::UI);
-        GenericPopupInfo info;
-        info.MessageIsText = true;
-        GenericPopup::Show(EGenericPopupPreset::YesOnly, "", LocalizationInterface::GetLocalizedText("ErrorMsg/JoinDenied"), info);
-    });
+    IGameCreation* online = GameLauncher::OnlineCreation;
+    if (!online) {
+        Orvo::Log::Warning(Orvo::Format("Server browser: no game server to join game {0}", id), Orvo::LogTags::UI);
+        return;
+    }
     UIManager* pages = UIManager::Instance();
-    if (pages && pages->IsLoaded(EPage::GameCreationPageOnline)) {
+    const bool withPage = pages && pages->IsLoaded(EPage::GameCreationPageOnline);
+    if (withPage) {
         CommonGameDetails details;
         details.GameId = id;
         details.Name = game.configuration().name();
         details.MaxPlayers = game.configuration().max_players();
+        details.Configuration = CorvaneNet::Network::ScalableServer::ServerConnectionHandler::ToRecord(game.configuration());
+        for (const auto& player : game.players())
+            details.Players.push_back(CorvaneNet::Network::ScalableServer::ServerConnectionHandler::ToRecord(player));
         pages->Push(EPage::GameCreationPageOnline, false, GameCreationData::Create(ECreationPanel::GameSettings, true, false, std::move(details)));
         pages->Pop(EPage::ServerBrowserPage);
     }
+    online->JoinGame(id, "", [id](const GameCreationResult& result) {
+        if (result.Ok) return;
+        Orvo::Log::Warning(Orvo::Format("Join Game Denied {0}: {1}", id, result.Error), Orvo::LogTags::UI);
+        // A refusal names its join error ("ErrorMsg/JoinDenied_N"): the creation page shows it and closes.
+        UIManager* manager = UIManager::Instance();
+        auto* page = manager ? manager->GetPage<GameCreationPage>(EPage::GameCreationPageOnline) : nullptr;
+        const std::string prefix = "ErrorMsg/JoinDenied_";
+        if (page && manager->IsPageInStack(EPage::GameCreationPageOnline) && result.Error.rfind(prefix, 0) == 0) {
+            page->OnJoinGameDenied(std::atoi(result.Error.c_str() + prefix.size()));
+            return;
+        }
+        GenericPopupInfo info;
+        info.MessageIsText = true;
+        GenericPopup::Show(EGenericPopupPreset::YesOnly, "", LocalizationInterface::GetLocalizedText("ErrorMsg/JoinDenied"), info);
+    });
     if (QV_GameInfo* info = Fennick::CorvaneModule::IServerConnectionHandler::Instance()
                                 ? Fennick::CorvaneModule::IServerConnectionHandler::Instance()->GameInfo()
                                 : nullptr)

@@ -1,5 +1,6 @@
 #include "ui/frontend/creation/GameCreationPage.h"
 
+#include <algorithm>
 #include <chrono>
 #include <random>
 
@@ -14,6 +15,8 @@
 #include "foundation/Format.h"
 #include "foundation/Log.h"
 #include "foundation/TimeUtility.h"
+#include "online/server/LobbyWorkflow.h"
+#include "online/server/ServerConnection.h"
 #include "online/server/ServerConnectionHandler.h"
 #include "saves/BaseConfiguration.h"
 #include "saves/LocalGameSave.h"
@@ -199,6 +202,7 @@ Fennick::SaveModule::OnlineGameParameters GameCreationPage::ParametersOf(const Q
 
 void GameCreationPage::ShowOnlineDetails(const CommonGameDetails& details)
 {
+    if (details.GameId > 0) m_OnlineGameId = details.GameId;
     // A listed game: its seats (the players already in its lobby, the others waiting) and its settings.
     SetGameCreated();
     while (!m_Players.empty()) RemovePlayer(m_Players.back());
@@ -433,6 +437,163 @@ void GameCreationPage::OnCreated(const GameCreationResult& result, IGameCreation
     // Online: the game starts when the server says so; the seats after the creator's wait for players.
     for (std::size_t i = 1; i < m_Players.size(); ++i) m_Players[i]->SetWaiting();
     if (QV_GameInfo* info = GameCreationSetting::SharedGameInfo()) info->LaunchMethod = ELaunchMethod::create;
+    OnGameCreated(result);
+}
+
+void GameCreationPage::AfterEnterStack()
+{
+    PageBase::AfterEnterStack();
+    if (m_IsOnlinePage) AttachOnlineListeners();
+}
+
+void GameCreationPage::BeforeExitStack()
+{
+    DetachOnlineListeners();
+    m_OnlineGameId.reset();
+    PageBase::BeforeExitStack();
+}
+
+void GameCreationPage::AttachOnlineListeners()
+{
+    DetachOnlineListeners();
+    using namespace CorvaneNet::Network::ScalableServer;
+    if (LobbyWorkflow* lobby = GameLauncher::OnlineLobby) {
+        const auto joined = lobby->NewPlayer.Subscribe([this](const auto& request) { OnLobbyNewPlayer(request); });
+        const auto left = lobby->PlayerLeftGame.Subscribe([this](const auto& request) { OnLobbyPlayerLeft(request); });
+        m_OnlineListeners.push_back([lobby, joined, left] {
+            lobby->NewPlayer.Unsubscribe(joined);
+            lobby->PlayerLeftGame.Unsubscribe(left);
+        });
+    }
+    if (ServerConnectionHandler* handler = GameLauncher::OnlineHandler) {
+        const auto answer = handler->InviteAnswerReceived.Subscribe(
+            [this](std::int64_t id, const com::quillory::Player& invitee, bool accepted) {
+                OnInviteAnswerReceived(id, ServerConnectionHandler::ToRecord(invitee), accepted);
+            });
+        m_OnlineListeners.push_back([handler, answer] { handler->InviteAnswerReceived.Unsubscribe(answer); });
+    }
+    if (ServerConnection* connection = GameLauncher::OnlineConnection) {
+        const auto dropped = connection->DisconnectedFromServer.Subscribe([this] { OnDisconnectedFromServer(); });
+        m_OnlineListeners.push_back([connection, dropped] { connection->DisconnectedFromServer.Unsubscribe(dropped); });
+    }
+}
+
+void GameCreationPage::DetachOnlineListeners()
+{
+    for (auto& detach : m_OnlineListeners) detach();
+    m_OnlineListeners.clear();
+}
+
+void GameCreationPage::OnLobbyNewPlayer(const com::quillory::async::LobbyNewPlayerRequest& joined)
+{
+    if (!m_OnlineGameId || joined.game().game_id() != *m_OnlineGameId) return;
+    for (const auto& player : joined.game().players()) {
+        if (player.w_w_w_id() != joined.joining_player()) continue;
+        OnPlayerJoined(CorvaneNet::Network::ScalableServer::ServerConnectionHandler::ToRecord(player));
+        return;
+    }
+}
+
+void GameCreationPage::OnLobbyPlayerLeft(const com::quillory::async::LobbyPlayerLeftGameRequest& left)
+{
+    if (!m_OnlineGameId || left.game().game_id() != *m_OnlineGameId) return;
+    OnPlayerLeaved(CorvaneNet::Network::ScalableServer::ServerConnectionHandler::ToRecord(left.leaving_player()));
+}
+
+int GameCreationPage::WaitingRows() const
+{
+    return static_cast<int>(std::count_if(m_Players.begin(), m_Players.end(),
+                                          [](const GamePlayerUI* row) { return row->CurrentState == EGamePlayerState::Waiting; }));
+}
+
+void GameCreationPage::OnPlayerJoined(const quillory::Player& player)
+{
+    GamePlayerUI* target = nullptr;
+    for (GamePlayerUI* row : m_Players)
+        if (row->WwwId == player.w_w_w_id && row->WwwId != 0) target = row;
+    if (!target) {
+        for (GamePlayerUI* row : m_Players) {
+            if (row->CurrentState != EGamePlayerState::Waiting) continue;
+            target = row;
+            break;
+        }
+    }
+    if (!target) return;
+    target->m_OnlinePlayer = player;
+    target->UpdateUiPlayerInfo(player);
+}
+
+void GameCreationPage::OnPlayerLeaved(const quillory::Player& player)
+{
+    for (GamePlayerUI* row : m_Players) {
+        if (row->CurrentState == EGamePlayerState::Waiting || row->WwwId != player.w_w_w_id) continue;
+        if (m_GameCreationData.IsPrivate) {
+            GenericPopupInfo info;
+            info.MessageIsText = true;
+            GenericPopup::Show(EGenericPopupPreset::CancelOnly, "",
+                               LocalizationInterface::GetLocalizedText("Menu/Invitation_LeftGameCancelled"), info);
+            OnBackButtonClick();
+        } else {
+            row->m_OnlinePlayer.reset();
+            row->SetWaiting();
+        }
+        return;
+    }
+}
+
+void GameCreationPage::OnJoinGameDenied(int joinError)
+{
+    Orvo::Log::Info(Orvo::Format("Join Game Denied {0}", joinError), Orvo::LogTags::UI);
+    GenericPopupInfo info;
+    info.MessageIsText = true;
+    GenericPopup::Show(EGenericPopupPreset::YesOnly, "",
+                       LocalizationInterface::GetLocalizedText(Orvo::Format("ErrorMsg/JoinDenied_{0}", joinError)), info);
+    if (auto* handler = GameLauncher::OnlineHandler) handler->LeaveGame(true);
+    if (UIManager* pages = UIManager::Instance()) pages->Pop(m_IsOnlinePage ? EPage::GameCreationPageOnline : EPage::GameCreationPageLocal);
+}
+
+void GameCreationPage::OnGameCreated(const GameCreationResult& result)
+{
+    m_OnlineGameId = result.GameId;
+    TxtCreationDateLocal->SetText(FormatDate(std::chrono::system_clock::now()));
+    TxtCreationVersionLocal->SetText(ShortVersion());
+    if (result.Configuration) {
+        if (const auto settings = QV_GameInfo::GetGameInfoData(*result.Configuration)) m_DisplayRecord = ParametersOf(*settings);
+        else m_DisplayRecord = Settings();
+    } else {
+        m_DisplayRecord = Settings();
+    }
+    m_SettingsPanel->Refresh(&m_DisplayRecord, false);
+}
+
+void GameCreationPage::OnInviteAnswerReceived(std::int64_t gameId, const quillory::Player& invitee, bool accepted)
+{
+    if (!accepted) {
+        GenericPopupInfo info;
+        info.MessageIsText = true;
+        auto back = [this, gameId] {
+            UIManager* pages = UIManager::Instance();
+            const QV_GameInfo* shared = GameCreationSetting::SharedGameInfo();
+            if (pages && pages->IsPageInStack(EPage::OnlinePage)) return;
+            if (shared && shared->GameID == gameId) OnBackButtonClick();
+        };
+        info.YesButtonCallback = back;
+        info.CloseButtonCallback = back;
+        GenericPopup::Show(EGenericPopupPreset::YesOnly, "", LocalizationInterface::GetLocalizedText("Menu/Invitation_GameCancelled"), info);
+        return;
+    }
+    for (GamePlayerUI* row : m_Players) {
+        if (row->WwwId != invitee.w_w_w_id || row->WwwId == 0) continue;
+        row->m_OnlinePlayer = invitee;
+        row->UpdateUiPlayerInfo(invitee);
+    }
+}
+
+void GameCreationPage::OnDisconnectedFromServer()
+{
+    // The link is gone: the lobby game with it; the page goes back to the main menu with the disconnection.
+    Orvo::Log::Info("Game creation page: disconnected from the game server", Orvo::LogTags::UI);
+    m_OnlineGameId.reset();
 }
 
 void GameCreationPage::SetGameCreated()

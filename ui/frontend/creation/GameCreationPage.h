@@ -4,6 +4,7 @@
 // shown with its settings and seats and resumed or deleted from here.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -18,6 +19,11 @@
 struct GameSetup;
 struct GameCreationResult;
 class IGameCreation;
+
+namespace com::quillory::async {
+class LobbyNewPlayerRequest;
+class LobbyPlayerLeftGameRequest;
+}  // namespace com::quillory::async
 
 namespace UI {
 
@@ -89,8 +95,26 @@ public:
     // What the create button did last: the creation's answer.
     const std::optional<std::string>& LastError() const { return m_LastError; }
 
+    // Online lobby: what the game server reports about the game the page created, joined or shows.
+    // A player's row shows it (its own row, else the first waiting one; nothing when none waits).
+    void OnPlayerJoined(const quillory::Player& player);
+    // The first seated row of the player: a private game is cancelled (pop-up, back), a public seat waits again.
+    void OnPlayerLeaved(const quillory::Player& player);
+    // A refused join: the pop-up with the error's text, the game left, the page closed.
+    void OnJoinGameDenied(int joinError);
+    // The server confirmed the lobby game: the online info view with today's date and this build's version.
+    void OnGameCreated(const GameCreationResult& result);
+    void OnInviteAnswerReceived(std::int64_t gameId, const quillory::Player& invitee, bool accepted);
+    void OnDisconnectedFromServer();
+    // The rows waiting for a player.
+    int WaitingRows() const;
+    // The online game this page created or joined, once the server confirmed it.
+    std::optional<std::int64_t> OnlineGameId() const { return m_OnlineGameId; }
+
 protected:
     void InitializePage() override;
+    void AfterEnterStack() override;
+    void BeforeExitStack() override;
     void ResetPage() override;
     void Update() override;
     bool OnBackButtonClick() override;
@@ -105,6 +129,13 @@ private:
     bool IsSaveFinished() const;
     GamePlayerUI* NewRow();
 
+    void AttachOnlineListeners();
+    void DetachOnlineListeners();
+    void OnLobbyNewPlayer(const com::quillory::async::LobbyNewPlayerRequest& joined);
+    void OnLobbyPlayerLeft(const com::quillory::async::LobbyPlayerLeftGameRequest& left);
+
+    std::vector<std::function<void()>> m_OnlineListeners;
+    std::optional<std::int64_t> m_OnlineGameId;
     std::vector<GamePlayerUI*> m_Pool;
     Fennick::SaveModule::OnlineGameParameters m_DisplayRecord;
     Fennick::SaveModule::OnlineGameParameters m_OwnRecord;

@@ -1,0 +1,196 @@
+// The online creation page and the server browser over real TLS links to the loopback game server: a game
+// created from the page is listed in another client's browser and joined from it, the creator's page seats the
+// joiner and frees the seat when the joiner leaves; a refused join closes the page with the error's text.
+#include "tests/ui/frontend/FrontendFixture.h"
+
+#include "app/VersionConfig.h"
+#include "flow/GameCreation.h"
+#include "flow/QV_GameInfo.h"
+#include "online/server/GameWorkflow.h"
+#include "online/server/LobbyWorkflow.h"
+#include "online/server/OnlineGameCreation.h"
+#include "online/server/ServerConnectionHandler.h"
+#include "online/server/ServerTestSupport.h"
+#include "support/PeerGameServer.h"
+#include "ui/common/GenericPopup.h"
+#include "ui/frontend/GameLauncher.h"
+#include "ui/frontend/ServerBrowserPage.h"
+#include "ui/frontend/creation/GameCreationPage.h"
+
+namespace pagetest {
+namespace {
+
+using namespace CorvaneNet::Network::ScalableServer;
+using UI::ECreationPanel;
+using UI::EGamePlayerState;
+using UI::GameCreationData;
+using UI::GameCreationPage;
+using UI::GameLauncher;
+using UI::ServerBrowserPage;
+
+// One signed-in client in the lobby, with the workflows and the online game creation the program makes.
+struct Side {
+    SolwendTest::Client Link;
+    std::unique_ptr<GameWorkflow> Games;
+    std::unique_ptr<LobbyWorkflow> Lobby;
+    std::unique_ptr<ServerConnectionHandler> Handler;
+    std::unique_ptr<OnlineGameCreation> Creation;
+
+    Side(SolwendTest::GameServerPeer& peer, const std::string& login) : Link(peer)
+    {
+        Link.Host.Login = login;
+        Link.Start();
+        Games = std::make_unique<GameWorkflow>(Link.Connection(), Link.Authentication());
+        Lobby = std::make_unique<LobbyWorkflow>(Link.Connection(), Link.Authentication());
+        Handler = std::make_unique<ServerConnectionHandler>(Link.Connection(), Link.Authentication(), *Games);
+        Creation = std::make_unique<OnlineGameCreation>(*Lobby, *Games, *Handler, nullptr);
+        Link.Connection().Connect();
+        EXPECT_TRUE(Link.PumpUntil([&] { return Link.Authenticated(); }));
+        bool entered = false;
+        Lobby->EnterLobby([&](LobbyWorkflow::Error) { entered = true; });
+        EXPECT_TRUE(Link.PumpUntil([&] { return entered; }));
+    }
+    ~Side()
+    {
+        Creation.reset();
+        Handler.reset();
+        Lobby.reset();
+        Games.reset();
+    }
+};
+
+class OnlineLobbyTest : public FrontendTest {
+protected:
+    void SetUp() override
+    {
+        FrontendTest::SetUp();
+        version.SetFromString("0.1.0.0");
+        Fennick::VersionModule::VersionManager::SetApplicationVersionNumber(&version);
+        peer.ServeGames();
+        ada = std::make_unique<Side>(peer, "ada");
+        bob = std::make_unique<Side>(peer, "bob");
+        manager->m_noAdressableResources[EPage::GameCreationPageOnline] = manager->m_noAdressableMobileResources[EPage::GameCreationPageOnline] =
+            [](engine::Transform* parent) -> Orvo::UIPageBase* { return GameCreationPage::Build(parent, true); };
+        manager->m_noAdressableResources[EPage::ServerBrowserPage] = manager->m_noAdressableMobileResources[EPage::ServerBrowserPage] =
+            [](engine::Transform* parent) -> Orvo::UIPageBase* { return ServerBrowserPage::Build(parent); };
+        manager->m_noAdressableResources[EPage::GenericPopup] = manager->m_noAdressableMobileResources[EPage::GenericPopup] =
+            [](engine::Transform* parent) -> Orvo::UIPageBase* { return UI::GenericPopup::Build(parent); };
+        LoadPages({EPage::GameCreationPageOnline, EPage::ServerBrowserPage, EPage::GenericPopup});
+    }
+    void TearDown() override
+    {
+        Use(nullptr);
+        manager->PopAllPages({});
+        ada.reset();
+        bob.reset();
+        Fennick::VersionModule::VersionManager::SetApplicationVersionNumber(nullptr);
+        FrontendTest::TearDown();
+    }
+    // The program's online side is this client's.
+    void Use(Side* side)
+    {
+        GameLauncher::OnlineCreation = side ? side->Creation.get() : nullptr;
+        GameLauncher::OnlineLobby = side ? side->Lobby.get() : nullptr;
+        GameLauncher::OnlineHandler = side ? side->Handler.get() : nullptr;
+        GameLauncher::OnlineConnection = side ? &side->Link.Connection() : nullptr;
+        ServerBrowserPage::Lobby = side ? side->Lobby.get() : nullptr;
+        Fennick::CorvaneModule::IServerConnectionHandler::SetInstance(side ? side->Handler.get() : nullptr);
+    }
+    // Both clients' main-thread queues and the frames, until the condition holds.
+    bool Pump(const std::function<bool()>& condition)
+    {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (std::chrono::steady_clock::now() < end) {
+            ada->Link.Events.Update();
+            bob->Link.Events.Update();
+            driver->Step();
+            if (condition()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return false;
+    }
+    GameCreationPage* Creation() const { return dynamic_cast<GameCreationPage*>(manager->GetPage(EPage::GameCreationPageOnline)); }
+    ServerBrowserPage* Browser() const { return dynamic_cast<ServerBrowserPage*>(manager->GetPage(EPage::ServerBrowserPage)); }
+    // Ada creates a public two-seat game from the page; its id.
+    std::int64_t CreateFromThePage()
+    {
+        Use(ada.get());
+        manager->Push(EPage::GameCreationPageOnline, false, GameCreationData::Create(ECreationPanel::GameSettings, true, false));
+        driver->Step(3);
+        GameCreationPage* page = Creation();
+        EXPECT_EQ(page->m_Players.size(), 1u);
+        page->AddPlayerObj->Press();
+        driver->Step();
+        EXPECT_TRUE(page->CreateButton->IsInteractable());
+        page->CreateButton->Press();
+        EXPECT_TRUE(Pump([&] { return page->OnlineGameId().has_value(); })) << page->LastError().value_or("");
+        return page->OnlineGameId().value_or(-1);
+    }
+
+    Fennick::VersionModule::VersionConfig version;
+    SolwendTest::GameServerPeer peer;
+    std::unique_ptr<Side> ada, bob;
+};
+
+TEST_F(OnlineLobbyTest, AGameCreatedOnThePageIsJoinedFromAnotherClientsBrowserAndItsSeatFreedOnLeaving)
+{
+    const std::int64_t id = CreateFromThePage();
+    GameCreationPage* page = Creation();
+    ASSERT_EQ(page->m_Players.size(), 2u);
+    EXPECT_EQ(page->m_Players[0]->CurrentState, EGamePlayerState::InLobby);
+    EXPECT_EQ(page->m_Players[0]->PlayerName->GetText(), "ada");
+    EXPECT_EQ(page->m_Players[1]->CurrentState, EGamePlayerState::Waiting) << "the second seat waits for a player";
+    EXPECT_FALSE(page->CreateButton->GetGameObject()->GetActiveSelf()) << "created: no second creation";
+
+    // Bob's browser lists it; a click joins it and opens the lobby game on the creation page.
+    Use(bob.get());
+    ASSERT_TRUE(Pump([&] { return bob->Lobby->Games().size() == 1; }));
+    manager->Push(EPage::ServerBrowserPage, false, nullptr);
+    driver->Step(2);
+    ASSERT_EQ(Browser()->m_GameInfos.count(id), 1u);
+    Browser()->m_GameInfos.at(id)->m_MainButton->Press();
+    EXPECT_FALSE(manager->IsPageInStack(EPage::ServerBrowserPage));
+    ASSERT_TRUE(manager->IsPageInStack(EPage::GameCreationPageOnline));
+    ASSERT_TRUE(Pump([&] { return bob->Creation->GetPersistence().IsCurrentGame(id); }));
+    ASSERT_TRUE(Pump([&] { return page->WaitingRows() == 0; })) << "the joiner takes the waiting seat";
+    ASSERT_EQ(page->m_Players.size(), 2u);
+    EXPECT_EQ(page->m_Players[1]->PlayerName->GetText(), "bob");
+    EXPECT_EQ(page->m_Players[1]->CurrentState, EGamePlayerState::WithHuman);
+    peer.WithServer([&](SolwendTest::PeerGameServer& server) { EXPECT_EQ(server.Games().at(id).Seats.size(), 2u); });
+
+    // The joiner leaves: the creator's lobby reports it and the seat waits again.
+    bool left = false;
+    bob->Creation->LeaveGame([&](const GameCreationResult& result) { left = result.Ok; });
+    ASSERT_TRUE(Pump([&] { return left && page->WaitingRows() == 1; }));
+    EXPECT_EQ(page->m_Players[1]->CurrentState, EGamePlayerState::Waiting);
+    EXPECT_EQ(page->m_Players[0]->PlayerName->GetText(), "ada");
+}
+
+TEST_F(OnlineLobbyTest, ARefusedJoinShowsTheJoinErrorAndClosesThePage)
+{
+    // A game with a secret of its own: a join without it is refused.
+    GameSetup setup;
+    setup.Players = 2;
+    setup.Name = "Locked table";
+    bool made = false;
+    ada->Lobby->CreateGame(ada->Creation->ConfigurationFor(setup), "its-own-secret",
+                           [&](LobbyWorkflow::Error error, const com::quillory::async::GameDetails*) { made = !error; });
+    ASSERT_TRUE(Pump([&] { return made; }));
+    Use(bob.get());
+    ASSERT_TRUE(Pump([&] { return bob->Lobby->Games().size() == 1; }));
+    const std::int64_t id = bob->Lobby->Games().front().game_id();
+    manager->Push(EPage::ServerBrowserPage, false, nullptr);
+    driver->Step(2);
+    ASSERT_EQ(Browser()->m_GameInfos.count(id), 1u);
+    Browser()->m_GameInfos.at(id)->m_MainButton->Press();
+    ASSERT_TRUE(manager->IsPageInStack(EPage::GameCreationPageOnline));
+    ASSERT_TRUE(Pump([&] { return !manager->IsPageInStack(EPage::GameCreationPageOnline); })) << "the refusal closes the page";
+    ASSERT_TRUE(manager->IsPageInStack(EPage::GenericPopup));
+    auto* popup = dynamic_cast<UI::GenericPopup*>(manager->GetPage(EPage::GenericPopup));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->Message->GetText(), LocalizationInterface::GetLocalizedText("ErrorMsg/JoinDenied_6"));
+    EXPECT_FALSE(bob->Creation->GetPersistence().CurrentGameDetails) << "no game is kept";
+}
+
+}  // namespace
+}  // namespace pagetest
