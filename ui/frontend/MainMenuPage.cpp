@@ -2,15 +2,58 @@
 
 #include "app/AudioInterface.h"
 
+#include "app/VersionConfig.h"
 #include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "flow/GameCreation.h"
+#include "flow/GameManager.h"
 #include "flow/OnlineRecords.h"
+#include "flow/QV_GameInfo.h"
+#include "foundation/Log.h"
+#include "online/server/CorvaneManager.h"
+#include "online/server/LobbyWorkflow.h"
+#include "online/server/ServerConnectionHandler.h"
+#include "online/services/WebChecker.h"
 #include "saves/LocalGameSave.h"
+#include "ui/common/GenericPopup.h"
 #include "ui/common/PageView.h"
+#include "ui/common/SignInFlow.h"
 #include "ui/common/UIManager.h"
+#include "ui/common/crosspromo/MoreGamesPopup.h"
+#include "ui/frontend/GameLauncher.h"
+#include "ui/frontend/ServerBrowserPage.h"
 #include "ui/frontend/creation/GameCreationData.h"
 
 namespace UI {
+
+Orvo::ConsoleVariable<std::string> MainMenuPage::ConnectivityCheckUrl(
+    "https://api.solwend.example/ping", Orvo::PreferencesContainer::GetVarNameForType("UI.MainMenuPage", "ConnectivityCheckUrl"),
+    "Address probed before the more-games pop-up opens");
+
+namespace {
+
+using AuthenticationState = Fennick::CorvaneModule::CorvaneManager::AuthenticationState;
+
+std::string ShortVersion()
+{
+    const auto* v = Fennick::VersionModule::VersionManager::ApplicationVersionNumber();
+    return v ? v->GetVersionShortStr() : std::string();
+}
+
+CommonGameDetails DetailsOf(const com::quillory::async::GameDetails& game)
+{
+    using CorvaneNet::Network::ScalableServer::ServerConnectionHandler;
+    CommonGameDetails details;
+    details.GameId = game.game_id();
+    details.Name = game.configuration().name();
+    details.MaxPlayers = game.configuration().max_players();
+    details.Configuration = ServerConnectionHandler::ToRecord(game.configuration());
+    for (const auto& player : game.players()) details.Players.push_back(ServerConnectionHandler::ToRecord(player));
+    return details;
+}
+
+}  // namespace
 
 MainMenuPage* MainMenuPage::Build(engine::Transform* parent)
 {
@@ -41,15 +84,26 @@ MainMenuPage* MainMenuPage::Build(engine::Transform* parent)
         {"OnlineButton", "Menus/MainMenu_Online", EPage::OnlinePage},
         {"CompendiumButton", "Menus/MainMenu_Compendium", EPage::Compendium},
         {"OptionsButton", "Menus/MainMenu_Options", EPage::OptionPage},
+        {"MoreGamesButton", "Menus/MainMenu_MoreGames", EPage::MainMenuPage},
         {"CreditsButton", "Menus/MainMenu_Credits", EPage::CreditPage},
     };
-    float y = 110.f;
+    float y = 106.f;
     for (const Item& item : items) {
         Button* button = PageView::LocButton(column, item.Name, item.Key);
-        UiFactory::Place(PageView::RectOf(button), 0.f, y, 300.f, 44.f);
-        y += 54.f;
+        UiFactory::Place(PageView::RectOf(button), 0.f, y, 300.f, 42.f);
+        y += 50.f;
         const EPage target = item.Target;
         if (target == EPage::ResumeGamesPage) page->m_ResumeButton = button;
+        if (target == EPage::OnlinePage) {
+            page->m_OnlineButton = button;
+            button->OnClick().Subscribe([page] { page->OnOnlineButtonTrigger(); });
+            continue;
+        }
+        if (std::string(item.Name) == "MoreGamesButton") {
+            page->m_MoreGamesButton = button;
+            button->OnClick().Subscribe([page] { page->OnMoreGamesButtonTriggered(); });
+            continue;
+        }
         button->OnClick().Subscribe([target] {
             UIManager* manager = UIManager::Instance();
             if (!manager) return;
@@ -64,7 +118,7 @@ MainMenuPage* MainMenuPage::Build(engine::Transform* parent)
         page->m_Entries.push_back({button, target});
     }
     Button* quit = PageView::LocButton(column, "QuitButton", "Menus/MainMenu_Quit");
-    UiFactory::Place(PageView::RectOf(quit), 0.f, y + 10.f, 300.f, 44.f);
+    UiFactory::Place(PageView::RectOf(quit), 0.f, y + 8.f, 300.f, 42.f);
     quit->OnClick().Subscribe([] { engine::Application::Quit(0); });
     page->m_QuitButton = quit;
     return page;
@@ -94,6 +148,210 @@ void MainMenuPage::InitializePage()
         }
         entry.Button->SetInteractable(available);
     }
+    if (m_OnlineButton) m_OnlineButton->SetInteractable(true);
+    if (m_MoreGamesButton) m_MoreGamesButton->SetInteractable(true);
+    HasBeenShown = true;
+}
+
+void MainMenuPage::ShowNoConnectionPopup()
+{
+    GenericPopup::Show(EGenericPopupPreset::YesOnly, "ErrorMsg/NoConnection", "ErrorMsg/ConnectionRequired", GenericPopup::DefaultPopupInfo);
+}
+
+void MainMenuPage::ShowUpdateRequiredPopup()
+{
+    GenericPopup::Show(EGenericPopupPreset::YesOnly, "ErrorMsg/UpdateRequired", "ErrorMsg/UpdateRequiredMsg", GenericPopup::DefaultPopupInfo);
+}
+
+void MainMenuPage::PushPageIfCurrentVersion(EPage page, bool keepPreviousPagesVisible, PageParameters* parameters)
+{
+    auto push = [page, keepPreviousPagesVisible, parameters] {
+        if (UIManager* pages = UIManager::Instance(); pages && pages->IsLoaded(page)) pages->Push(page, keepPreviousPagesVisible, parameters);
+    };
+    auto* checker = engine::FindObjectOfType<Fennick::VersionModule::OnlineVersionChecker>();
+    if (!checker) {
+        // No checker counts as a failed check: the build is taken as current.
+        push();
+        return;
+    }
+    checker->HasLatestVersion([push](bool success, bool hasLatest) {
+        if (!success || hasLatest) push();
+        else ShowUpdateRequiredPopup();
+    });
+}
+
+void MainMenuPage::OnOnlineButtonTrigger()
+{
+    Fennick::CorvaneModule::CorvaneManager* online = GameLauncher::OnlineManager;
+    const AuthenticationState state = online ? online->State() : AuthenticationState::NoNetwork;
+    switch (state) {
+        case AuthenticationState::Unknown:
+        case AuthenticationState::NoNetwork:
+        case AuthenticationState::Error: OnOnlineButtonTriggerWhenError(); break;
+        case AuthenticationState::NotAuthenticated: OnOnlineButtonTriggerWhenLoggedOut(); break;
+        default: OnOnlineButtonTriggerWhenLoggedIn(); break;
+    }
+}
+
+void MainMenuPage::OnOnlineButtonTriggerWhenLoggedOut()
+{
+    if (!buttonsEnabled) return;
+    StartSSOFlow("enter_online", [this] { OnOnlineButtonTriggerWhenLoggedIn(); }, [this] { EnableButtons(); });
+}
+
+void MainMenuPage::OnOnlineButtonTriggerWhenLoggedIn()
+{
+    Fennick::CorvaneModule::CorvaneManager* online = GameLauncher::OnlineManager;
+    if (!online) {
+        EnableButtons();
+        ShowNoConnectionPopup();
+        return;
+    }
+    online->Login(false, [] { PushPageIfCurrentVersion(EPage::OnlinePage, false, nullptr); });
+    EnableButtons();
+}
+
+void MainMenuPage::OnOnlineButtonTriggerWhenError()
+{
+    if (!buttonsEnabled) return;
+    ShowNoConnectionPopup();
+}
+
+void MainMenuPage::StartSSOFlow(const std::string& connectPath, std::function<void()> onSuccess, std::function<void()> onFailure)
+{
+    auto start = [this, connectPath, onSuccess, onFailure] {
+        if (!SignInFlow::Start) {
+            // No sign-in registered (the community hub is not part of this build): a plain message.
+            Orvo::Log::Warning("Main menu: no sign-in flow is registered", Orvo::LogTags::UI);
+            GenericPopup::Show(EGenericPopupPreset::YesOnly, "ErrorMsg/NoConnection", "ErrorMsg/SignInUnavailable", GenericPopup::DefaultPopupInfo);
+            if (onFailure) onFailure();
+            return;
+        }
+        buttonsEnabled = false;
+        SignInFlow::Start(connectPath, onSuccess, onFailure);
+    };
+    auto* checker = engine::FindObjectOfType<Fennick::VersionModule::OnlineVersionChecker>();
+    if (!checker) {
+        start();
+        return;
+    }
+    checker->HasLatestVersion([start](bool success, bool hasLatest) {
+        if (!success || hasLatest) start();
+        else ShowUpdateRequiredPopup();
+    });
+}
+
+void MainMenuPage::OnMoreGamesButtonTriggered()
+{
+    if (m_OpeningMoreGamesPopup) return;
+    m_OpeningMoreGamesPopup = true;
+    AudioInterface::PlaySound("SFX_MENU_CONFIRM");
+    engine::WeakRef<MainMenuPage> self(this);
+    CorvaneNet::Utils::WebChecker::WebRequest(
+        [self] {
+            if (MainMenuPage* page = self.Get()) page->m_OpeningMoreGamesPopup = false;
+            CorvaneNet::CrossPromo::MoreGamesPopup::InstantiateMoreGames();
+        },
+        [self] {
+            if (MainMenuPage* page = self.Get()) page->m_OpeningMoreGamesPopup = false;
+            ShowNoConnectionPopup();
+        },
+        ConnectivityCheckUrl.Value());
+}
+
+OnlineGamePage* OnlineGamePage::Build(engine::Transform* parent)
+{
+    using namespace engine;
+    auto* page = PageView::CreatePage<OnlineGamePage>(parent, "OnlinePage");
+    page->m_NeedBackground = true;
+    Image* window = PageView::CenteredPanel(page->GetTransform(), "Window", 520.f, 470.f);
+    Transform* w = window->GetTransform();
+    page->m_WindowTransform = window->GetRectTransform();
+    Text* heading = PageView::Label(w, "Menus/OnlineTitle", PageView::PageTitleSize, TextAnchor::MiddleLeft);
+    heading->fontStyle = Text::FontStyle::Bold;
+    UiFactory::Place(PageView::RectOf(heading), 30.f, 14.f, 460.f, 40.f);
+    struct Item {
+        const char* Name;
+        const char* Key;
+        void (OnlineGamePage::*Action)();
+    };
+    const Item items[] = {{"QuickPlayButton", "Menus/QuickPlay", &OnlineGamePage::OnQuickPlayClick},
+                          {"CreatePublicButton", "Menus/CreatePublicGame", &OnlineGamePage::OnCreatePublicGameClick},
+                          {"CreatePrivateButton", "Menus/CreatePrivateGame", &OnlineGamePage::OnCreatePrivateGameClick},
+                          {"JoinGameButton", "Menus/FindGame", &OnlineGamePage::OnJoinGameClick},
+                          {"ChatButton", "Menus/Chat", &OnlineGamePage::OnChatClick}};
+    float y = 70.f;
+    for (const Item& item : items) {
+        Button* b = PageView::LocButton(w, item.Name, item.Key);
+        UiFactory::Place(PageView::RectOf(b), 30.f, y, 460.f, 44.f);
+        const auto action = item.Action;
+        b->OnClick().Subscribe([page, action] { (page->*action)(); });
+        y += 54.f;
+    }
+    Button* back = PageView::LocButton(w, "BackButton", "Menus/Back");
+    UiFactory::Place(PageView::RectOf(back), 30.f, 470.f - 64.f, 160.f, 44.f);
+    page->BackButton = back;
+    return page;
+}
+
+void OnlineGamePage::OnCreatePublicGameClick()
+{
+    AudioInterface::PlaySound("SFX_MENU_CONFIRM");
+    if (UIManager* pages = UIManager::Instance(); pages && pages->IsLoaded(EPage::GameCreationPageOnline))
+        pages->Push(EPage::GameCreationPageOnline, false, GameCreationData::Create(ECreationPanel::GameSettings, true, false));
+}
+
+void OnlineGamePage::OnCreatePrivateGameClick()
+{
+    AudioInterface::PlaySound("SFX_MENU_CONFIRM");
+    if (UIManager* pages = UIManager::Instance(); pages && pages->IsLoaded(EPage::GameCreationPageOnline))
+        pages->Push(EPage::GameCreationPageOnline, false, GameCreationData::Create(ECreationPanel::GameSettings, true, true));
+}
+
+void OnlineGamePage::OnQuickPlayClick()
+{
+    using CorvaneNet::Network::ScalableServer::LobbyState;
+    using CorvaneNet::Network::ScalableServer::ServerConnectionHandler;
+    AudioInterface::PlaySound("SFX_MENU_CONFIRM");
+    const auto* lobby = GameLauncher::OnlineLobby;
+    const std::string version = ShortVersion();
+    const com::quillory::async::GameDetails* found = nullptr;
+    if (lobby && lobby->GetLobbyState() == LobbyState::InLobby) {
+        for (const auto& game : lobby->Games()) {
+            const auto record = ServerConnectionHandler::DecodeConfigurationRecord(game.configuration().data());
+            if (record && record->OnlineGameVersion == version) {
+                found = &game;
+                break;
+            }
+        }
+    }
+    UIManager* pages = UIManager::Instance();
+    if (found && GameLauncher::OnlineCreation && pages && pages->IsLoaded(EPage::GameCreationPageOnline)) {
+        const std::int64_t id = found->game_id();
+        pages->Push(EPage::GameCreationPageOnline, false, GameCreationData::Create(ECreationPanel::GameSettings, true, false, DetailsOf(*found)));
+        GameLauncher::OnlineCreation->JoinGame(id, "", [](const GameCreationResult& result) {
+            if (!result.Ok) Orvo::Log::Warning("Quick play: " + result.Error, Orvo::LogTags::UI);
+        });
+    } else {
+        OnCreatePublicGameClick();
+    }
+    if (auto* handler = Fennick::CorvaneModule::IServerConnectionHandler::Instance())
+        if (QV_GameInfo* info = handler->GameInfo()) info->LaunchMethod = ELaunchMethod::matchmaking;
+}
+
+void OnlineGamePage::OnJoinGameClick()
+{
+    AudioInterface::PlaySound("SFX_MENU_CONFIRM");
+    if (UIManager* pages = UIManager::Instance(); pages && pages->IsLoaded(EPage::ServerBrowserPage)) {
+        pages->Push(EPage::ServerBrowserPage, false, nullptr);
+        if (auto* browser = pages->GetPage<ServerBrowserPage>(EPage::ServerBrowserPage)) browser->SetFilter();
+    }
+}
+
+void OnlineGamePage::OnChatClick()
+{
+    AudioInterface::PlaySound("SFX_MENU_CONFIRM");
+    if (UIManager* pages = UIManager::Instance(); pages && pages->IsLoaded(EPage::ChatPage)) pages->Push(EPage::ChatPage, false, nullptr);
 }
 
 LoadingPage* LoadingPage::Build(engine::Transform* parent)

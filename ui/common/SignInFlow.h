@@ -1,0 +1,16 @@
+// How the menus open the online service's sign-in: the community hub sets it at start-up. Without it the menus
+// say that signing in is not available here.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace UI {
+
+struct SignInFlow {
+    using Done = std::function<void()>;
+    // Starts the sign-in from the entry path ("enter_online", "organic"); it ends once, with success or failure.
+    static inline std::function<void(const std::string& connectPath, Done onSuccess, Done onFailure)> Start;
+};
+
+}  // namespace UI
