@@ -40,6 +40,8 @@
 #include "ui/board/hestrels/HestrelsBoardPage.h"
 #include "ui/board/hestrels/HestrelsBoardPresenter.h"
 #include "ui/board/hestrels/TradePaymentPage.h"
+#include "ui/board/hestrels/ZoomedHestrelsPage.h"
+#include "ui/common/HestrelTileView.h"
 #include "ui/common/CardCostDecreaseController.h"
 #include "ui/common/GenericPopup.h"
 #include "ui/common/PresenterBridge.h"
@@ -302,6 +304,94 @@ TEST_F(HestrelBoardTest, HeatPaysPartOfATradeAndThePiecesMove)
     EXPECT_EQ(built->PlayerIDsHestrels().size(), markers + 1) << "built once";
     EXPECT_FALSE(BoardShown());
     EXPECT_FALSE(UI::HestrelsBoardPresenter::Instance().IsAnimating());
+}
+
+// The enlarged tiles: a tap on the board's third tile opens them on that tile, the arrows turn the pages, and
+// the plain board's own trade and build on an enlarged tile each complete their action once on that tile. The
+// compendium's zoom shows a tile at its fixed track level.
+TEST_F(HestrelBoardTest, TheEnlargedTilesOpenOnTheTappedTileAndTradeAndBuildThere)
+{
+    StartHestrelGame(3, 11);
+    Give(EResourceType::MegaCredit, 60);
+    ui->Wait(5);
+    auto zoomed = [] { return dynamic_cast<UI::ZoomedHestrelsPage*>(UI::UIManager::Instance()->GetPage(EPage::ZoomedHestrelsPage)); };
+    auto zoomShown = [] { return UI::UIManager::Instance()->IsPageInStack(EPage::ZoomedHestrelsPage); };
+
+    Click("HexagonalBoard/HestrelsButton");
+    ASSERT_TRUE(ui->WaitUntil([] { return BoardShown(); }, 120));
+    ASSERT_GE(Board()->Tiles().size(), 3u);
+    const EHestrelType third = Board()->Tiles()[2]->Type();
+    Click(Board()->Tiles()[2]->GetGameObject()->GetName() + "/Name");
+    ASSERT_TRUE(ui->WaitUntil(zoomShown, 120)) << "a tap on a tile opens the enlarged tiles";
+    ASSERT_TRUE(ui->WaitUntil([&] { return zoomed()->CurrentTile() && zoomed()->CurrentTile()->Type() == third; }, 60));
+    EXPECT_EQ(zoomed()->CurrentTileIndex(), 2);
+    EXPECT_EQ(zoomed()->Tiles().size(), Board()->Tiles().size());
+    ui->Wait(20);
+    ui->Screenshot((dataDir / "zoomed-hestrel.png").string());
+    Click("ZoomedHestrelsPage/Window/NextButton");
+    EXPECT_EQ(zoomed()->CurrentTileIndex(), 3);
+    Click("ZoomedHestrelsPage/Window/PreviousButton");
+    ASSERT_EQ(zoomed()->CurrentTileIndex(), 2);
+    ASSERT_TRUE(ui->WaitUntil([&] { return !zoomed()->IsTurning(); }, 60));
+
+    // The trade from the enlarged tile in view: its payment, then the seat's agent plays it on that tile.
+    UI::ZoomedHestrelTileUI* tile = zoomed()->CurrentTile();
+    ASSERT_TRUE(tile->CanEnableDownButton());
+    ASSERT_TRUE(tile->m_TradeBtn->GetInteractable()) << "the seat can trade with the tile";
+    const int actionsBefore = MySeat()->NbActionsLeft();
+    Click(tile->GetGameObject()->GetName() + "/TradeButton");
+    ASSERT_TRUE(ui->WaitUntil([] { return UI::UIManager::Instance()->IsPageInStack(EPage::TradePaymentPage); }, 120)) << "no payment page";
+    auto* payment = dynamic_cast<UI::TradePaymentPage*>(UI::UIManager::Instance()->GetPage(EPage::TradePaymentPage));
+    ASSERT_TRUE(payment && payment->m_TradeButton->GetInteractable());
+    Click("TradePaymentPage/Window/TradeButton");
+    QV_HestrelsTile* traded = (*Game()->GameData->HestrelsTiles)[third];
+    ASSERT_TRUE(AnswerYesUntil([&] { return traded->PlayerTrading() == 1; }, 900)) << "the trade never happened";
+    ASSERT_TRUE(ui->WaitUntil([&] { return !BoardShown() && !zoomShown(); }, 300));
+    ui->WaitUntil([&] { return MySeat()->NbActionsLeft() != actionsBefore; }, 120);
+    EXPECT_EQ(MySeat()->NbActionsLeft(), actionsBefore - 1) << "the trade took one action";
+
+    // The build from an enlarged tile: the standard project on that tile.
+    if (MySeat()->NbActionsLeft() == 0) {
+        Click("Tab_Player_1/EndTurnButton");
+        ASSERT_TRUE(ui->WaitUntil([] { return Game()->GetCurrentPlayerLocalId() != 1; }, 900));
+    }
+    ASSERT_TRUE(WaitForMyAction()) << "the seat cannot act";
+    Give(EResourceType::MegaCredit, 80);
+    ui->Wait(5);
+    Click("HexagonalBoard/HestrelsButton");
+    ASSERT_TRUE(ui->WaitUntil([] { return BoardShown(); }, 120));
+    UI::HestrelTileUI* target = nullptr;
+    for (UI::HestrelTileUI* candidate : Board()->Tiles())
+        if (!target && HestrelsUtils::CanPlayerBuildHestrel(*Game(), *candidate->Record(), 1, false)) target = candidate;
+    ASSERT_NE(target, nullptr) << "no tile to build on";
+    const EHestrelType site = target->Type();
+    Click(target->GetGameObject()->GetName() + "/Name");
+    ASSERT_TRUE(ui->WaitUntil([&] { return zoomShown() && zoomed()->CurrentTile() && zoomed()->CurrentTile()->Type() == site; }, 120));
+    tile = zoomed()->CurrentTile();
+    ASSERT_TRUE(tile->m_BuildHestrelObj->GetActiveSelf());
+    ASSERT_TRUE(tile->m_BuildHestrelBtn->GetInteractable());
+    const int before = MySeat()->NbActionsLeft();
+    QV_HestrelsTile* built = (*Game()->GameData->HestrelsTiles)[site];
+    const std::size_t markers = built->PlayerIDsHestrels().size();
+    Click(tile->GetGameObject()->GetName() + "/BuildHestrel/BuildButton");
+    ASSERT_TRUE(AnswerYesUntil([&] { return built->PlayerIDsHestrels().size() == markers + 1; }, 900)) << "no Hestrel built";
+    ui->WaitUntil([&] { return MySeat()->NbActionsLeft() != before; }, 120);
+    ui->Wait(30);
+    EXPECT_EQ(built->PlayerIDsHestrels().size(), markers + 1) << "built once";
+    EXPECT_EQ(built->CountOwnedHestrelsByPlayerID(1), 1);
+    EXPECT_EQ(MySeat()->NbActionsLeft(), before - 1) << "the build took one action";
+    EXPECT_FALSE(zoomShown());
+
+    // The compendium's zoom of a tile.
+    UI::UIManager::Instance()->Push(EPage::ZoomedHestrelsCompendiumPage, true, UI::ZoomedHestrelsCompendiumPageParameters::Create(EHestrelType::Uvra));
+    auto* compendium = dynamic_cast<UI::ZoomedHestrelsCompendiumPage*>(UI::UIManager::Instance()->GetPage(EPage::ZoomedHestrelsCompendiumPage));
+    ASSERT_NE(compendium, nullptr);
+    ASSERT_TRUE(ui->WaitUntil([&] { return compendium->TileView() != nullptr; }, 60));
+    EXPECT_EQ(compendium->TileView()->ShownLevel(), UI::HestrelTileView::CompendiumLevel);
+    EXPECT_EQ(compendium->TileView()->Type(), EHestrelType::Uvra);
+    EXPECT_FALSE(compendium->TileView()->m_TradeAmountSlot[6]->GetText().empty()) << "every trade level shows its income";
+    ui->Wait(10);
+    ui->Screenshot((dataDir / "zoomed-compendium.png").string());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "ui/board/hestrels/HestrelsBoardPage.h"
 #include "ui/board/hestrels/HestrelsBoardPresenter.h"
 #include "ui/board/hestrels/TradePaymentPage.h"
+#include "ui/board/hestrels/ZoomedHestrelsPage.h"
 #include "ui/board/results/ResultPage.h"
 #include "ui/common/PageRegistry.h"
 #include "ui/common/UIManager.h"
@@ -59,6 +60,21 @@ void RegisterBoardPages()
     payment.Page = EPage::TradePaymentPage;
     payment.Builder = [](engine::Transform* parent) { return TradePaymentPage::Build(parent); };
     PageRegistry::Register(payment);
+    PageRegistry::Entry zoomed = hestrels;
+    zoomed.Page = EPage::ZoomedHestrelsPage;
+    zoomed.Builder = [](engine::Transform* parent) { return ZoomedHestrelsPage::Build(parent); };
+    PageRegistry::Register(zoomed);
+    // The compendium's zoom shows outside any game too.
+    PageRegistry::Entry compendium;
+    compendium.Page = EPage::ZoomedHestrelsCompendiumPage;
+    compendium.Builder = [](engine::Transform* parent) { return ZoomedHestrelsCompendiumPage::Build(parent); };
+    compendium.ShowSample = [] {
+        if (UIManager* pages = UIManager::Instance())
+            pages->Push(EPage::ZoomedHestrelsCompendiumPage, true, ZoomedHestrelsCompendiumPageParameters::Create(EHestrelType::Uvra));
+    };
+    compendium.InMenu = true;
+    compendium.InGame = true;
+    PageRegistry::Register(compendium);
     BoardPresenter::Register();
     HestrelsBoardPresenter::Register();
 }

@@ -7,6 +7,7 @@
 #include "app/AudioInterface.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/WeakRef.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Tween.h"
 #include "flow/QV_Game.h"
 #include "foundation/EnumInfo.h"
@@ -107,7 +108,7 @@ void HestrelTileUI::Initialize(const QV_HestrelsTile& tile, HestrelsBoardPagePar
     m_MaxRaise = parameters.BoardMode == EHestrelsBoardMode::TradeWithHestrel
                      ? std::max(0, std::min(parameters.Value, QV_HestrelsTile::MAX_LEVEL - tile.CurrentLevel()))
                      : 0;
-    m_Usable = DecideUsable();
+    m_Usable = IsUsableIn(tile, parameters, game);
     const char* key = parameters.BoardMode == EHestrelsBoardMode::TradeWithHestrel     ? "Hestrels/Trade"
                       : parameters.BoardMode == EHestrelsBoardMode::BuildHestrel       ? "Hestrels/Build"
                       : parameters.BoardMode == EHestrelsBoardMode::ModifyTradeLevel   ? "Hestrels/MoveTrack"
@@ -122,22 +123,33 @@ void HestrelTileUI::Initialize(const QV_HestrelsTile& tile, HestrelsBoardPagePar
     Refresh();
 }
 
-bool HestrelTileUI::DecideUsable() const
+bool HestrelTileUI::IsUsableIn(const QV_HestrelsTile& tile, const HestrelsBoardPageParameters& parameters, QV_Game* game)
 {
-    if (!m_Tile || !m_Parameters || !m_Game) return false;
-    const int player = m_Parameters->PlayerID;
-    switch (m_Parameters->BoardMode) {
-    case EHestrelsBoardMode::TradeWithHestrel:
-        return HestrelsUtils::CanPlayerTradeWithHestrel(*m_Game, *m_Tile, player, m_Parameters->BoolValue);
-    case EHestrelsBoardMode::BuildHestrel: return HestrelsUtils::CanPlayerBuildHestrel(*m_Game, *m_Tile, player, m_Parameters->BoolValue);
+    if (!game) return false;
+    const int player = parameters.PlayerID;
+    switch (parameters.BoardMode) {
+    case EHestrelsBoardMode::TradeWithHestrel: return HestrelsUtils::CanPlayerTradeWithHestrel(*game, tile, player, parameters.BoolValue);
+    case EHestrelsBoardMode::BuildHestrel: return HestrelsUtils::CanPlayerBuildHestrel(*game, tile, player, parameters.BoolValue);
     case EHestrelsBoardMode::ModifyTradeLevel:
     {
-        QV_GameModelContext context(*m_Game);
-        return m_Type != m_Parameters->ExcludedHestrel && m_Tile->CanChangeLevelBy(m_Parameters->Value, player, context);
+        QV_GameModelContext context(*game);
+        return tile.HestrelTileType() != parameters.ExcludedHestrel && tile.CanChangeLevelBy(parameters.Value, player, context);
     }
     case EHestrelsBoardMode::SelectNewHestrels: return true;
     default: return false;
     }
+}
+
+bool HestrelTileUI::CanZoomIn(EHestrelsBoardMode mode) { return static_cast<int>(mode) < static_cast<int>(EHestrelsBoardMode::AnimateBoard); }
+
+void HestrelTileUI::OnPointerClick(engine::PointerEventData&)
+{
+    if (!m_Parameters || !m_Zoom || !CanZoomIn(m_Parameters->BoardMode)) {
+        AudioInterface::PlaySound("SFX_INGAME_UNAVAILABLE", 0.5f);
+        return;
+    }
+    AudioInterface::PlaySound("SFX_CARD_INSPECT");
+    m_Zoom(m_Type);
 }
 
 int HestrelTileUI::ShownLevel() const

@@ -16,12 +16,17 @@ class QV_Game;
 
 namespace UI {
 
-class HestrelTileUI : public engine::MonoBehaviour {
+class HestrelTileUI : public engine::MonoBehaviour, public engine::IPointerClickHandler {
 public:
     static constexpr float Width = 228.f;
     static constexpr float Height = 150.f;
     using Used = std::function<void(EHestrelType tile, int raise)>;
     using Selected = std::function<void(EHestrelType tile)>;
+    using Zoom = std::function<void(EHestrelType tile)>;
+    // Whether the board's mode lets the player use the tile (trade with it, build on it, move its track, select it).
+    static bool IsUsableIn(const QV_HestrelsTile& tile, const HestrelsBoardPageParameters& parameters, QV_Game* game);
+    // Whether a tap on a tile opens the enlarged tiles in the board's mode (not while the board animates).
+    static bool CanZoomIn(EHestrelsBoardMode mode);
 
     static HestrelTileUI* Build(engine::Transform* parent, float x, float y);
 
@@ -30,9 +35,13 @@ public:
     // Whether the mode lets this tile be used (its button shows and takes clicks).
     bool IsUsable() const { return m_Usable; }
     void SetButtonSelection(bool selected);
+    // A tap on the tile (not on its buttons) opens the enlarged tiles where the mode allows it.
+    void SetZoom(Zoom zoom) { m_Zoom = std::move(zoom); }
+    void OnPointerClick(engine::PointerEventData& data) override;
     void SetSelectable(bool interactable);
     bool IsSelected() const { return m_Selected; }
     EHestrelType Type() const { return m_Type; }
+    const QV_HestrelsTile* Record() const { return m_Tile; }
     // The level shown (0-based), the tile's level plus the raise of a trade being picked (or the step a track
     // animation has reached).
     int ShownLevel() const;
@@ -62,7 +71,6 @@ public:
     engine::Image* m_IncomeIcon = nullptr;
 
 private:
-    bool DecideUsable() const;
 
     const QV_HestrelsTile* m_Tile = nullptr;
     EHestrelType m_Type = EHestrelType::Any;
@@ -70,6 +78,7 @@ private:
     QV_Game* m_Game = nullptr;
     Used m_Used;
     Selected m_SelectedHandler;
+    Zoom m_Zoom;
     bool m_Usable = false;
     bool m_Selected = false;
     int m_MaxRaise = 0;

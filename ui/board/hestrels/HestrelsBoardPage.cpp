@@ -22,6 +22,7 @@
 #include "model/QV_GameDataSet.h"
 #include "model/QV_PlayerBoardData.h"
 #include "ui/board/hestrels/HestrelWidgets.h"
+#include "ui/board/hestrels/ZoomedHestrelsPage.h"
 #include "ui/common/GenericPopup.h"
 #include "ui/common/MultiTabPage.h"
 #include "ui/common/PageView.h"
@@ -112,6 +113,16 @@ void HestrelsBoardPage::InitializePage()
     }
     m_TitleText->SetText(title);
     m_DescriptionText->SetText(description);
+    m_Initialized = true;
+    std::vector<std::function<void()>> waiting;
+    waiting.swap(m_WaitingAnimations);
+    for (auto& animation : waiting) animation();
+}
+
+void HestrelsBoardPage::WhenShown(std::function<void()> animation)
+{
+    if (m_Initialized) animation();
+    else m_WaitingAnimations.push_back(std::move(animation));
 }
 
 void HestrelsBoardPage::BuildTiles()
@@ -138,8 +149,16 @@ HestrelTileUI* HestrelsBoardPage::AddTileWidget(const QV_HestrelsTile& record)
     HestrelTileUI* widget = HestrelTileUI::Build(m_TilesArea, x, y);
     widget->Initialize(record, *m_Shown, m_Game, [this](EHestrelType tile, int raise) { OnHestrelUsed(tile, raise); },
                        [this](EHestrelType tile) { OnHestrelTileClickedSelected(tile); });
+    widget->SetZoom([this](EHestrelType tile) { OpenZoom(tile); });
     m_Tiles.push_back(widget);
     return widget;
+}
+
+void HestrelsBoardPage::OpenZoom(EHestrelType tile)
+{
+    UIManager* pages = UIManager::Instance();
+    if (!pages || !pages->IsLoaded(EPage::ZoomedHestrelsPage)) return;
+    pages->Push(EPage::ZoomedHestrelsPage, true, ZoomedHestrelsPageParameters::Create(tile));
 }
 
 HestrelTileUI* HestrelsBoardPage::TileOf(EHestrelType tile) const
@@ -151,6 +170,13 @@ HestrelTileUI* HestrelsBoardPage::TileOf(EHestrelType tile) const
 
 void HestrelsBoardPage::AnimateTradeFleet(EHestrelType tile, int player, std::function<void()> done)
 {
+    if (!m_Initialized) {
+        WhenShown([self = engine::WeakRef<HestrelsBoardPage>(this), tile, player, done = std::move(done)]() mutable {
+            if (self) self->AnimateTradeFleet(tile, player, std::move(done));
+            else if (done) done();
+        });
+        return;
+    }
     HestrelTileUI* target = TileOf(tile);
     const FleetsTileUI::Fleet* from = m_FleetsTile->LastUsed(player);
     if (!target || !from || !from->Button) {
@@ -202,6 +228,13 @@ void HestrelsBoardPage::AnimateTradeFleet(EHestrelType tile, int player, std::fu
 
 void HestrelsBoardPage::AnimateBuild(EHestrelType tile, int player, std::function<void()> done)
 {
+    if (!m_Initialized) {
+        WhenShown([self = engine::WeakRef<HestrelsBoardPage>(this), tile, player, done = std::move(done)]() mutable {
+            if (self) self->AnimateBuild(tile, player, std::move(done));
+            else if (done) done();
+        });
+        return;
+    }
     if (HestrelTileUI* widget = TileOf(tile)) {
         widget->AnimateBuild(player, std::move(done));
         return;
@@ -211,6 +244,13 @@ void HestrelsBoardPage::AnimateBuild(EHestrelType tile, int player, std::functio
 
 void HestrelsBoardPage::AnimateTradeLevel(EHestrelType tile, int increase, int player, std::function<void()> done)
 {
+    if (!m_Initialized) {
+        WhenShown([self = engine::WeakRef<HestrelsBoardPage>(this), tile, increase, player, done = std::move(done)]() mutable {
+            if (self) self->AnimateTradeLevel(tile, increase, player, std::move(done));
+            else if (done) done();
+        });
+        return;
+    }
     if (HestrelTileUI* widget = TileOf(tile)) {
         widget->AnimateTradeLevel(increase, player, std::move(done));
         return;
@@ -220,6 +260,13 @@ void HestrelsBoardPage::AnimateTradeLevel(EHestrelType tile, int increase, int p
 
 void HestrelsBoardPage::AddNewHestrel(EHestrelType tile, std::function<void()> done)
 {
+    if (!m_Initialized) {
+        WhenShown([self = engine::WeakRef<HestrelsBoardPage>(this), tile, done = std::move(done)]() mutable {
+            if (self) self->AddNewHestrel(tile, std::move(done));
+            else if (done) done();
+        });
+        return;
+    }
     if (!m_Shown || TileOf(tile)) {
         if (done) done();
         return;
@@ -231,6 +278,13 @@ void HestrelsBoardPage::AddNewHestrel(EHestrelType tile, std::function<void()> d
 
 void HestrelsBoardPage::AnimateNewFleet(int player, int index, std::function<void()> done)
 {
+    if (!m_Initialized) {
+        WhenShown([self = engine::WeakRef<HestrelsBoardPage>(this), player, index, done = std::move(done)]() mutable {
+            if (self) self->AnimateNewFleet(player, index, std::move(done));
+            else if (done) done();
+        });
+        return;
+    }
     AudioInterface::PlaySound("SFX_INGAME_GPINCREASE");
     m_FleetsTile->AnimateAppear(player, index, std::move(done));
 }
@@ -253,6 +307,7 @@ void HestrelsBoardPage::RefreshTiles()
 
 void HestrelsBoardPage::ResetPage()
 {
+    m_Initialized = false;
     m_FleetsTile->ResetInstance();
     ReleaseTiles();
     m_SelectedHestrelType.clear();
@@ -278,8 +333,15 @@ void HestrelsBoardPage::OnHestrelUsed(EHestrelType tile, int raise)
 
 void HestrelsBoardPage::OnTradePaymentDone()
 {
+    // The trade the board started (from a fleet or an enlarged tile) is the current player's own trade action.
     TradeWithHestrelPlayerAction* action = m_FleetTrade;
     m_FleetTrade = nullptr;
+    if (!action && m_Game && m_Game->GameData) {
+        QV_PlayerBoardData* board = m_Game->GameData->GetPlayerBoardData(m_Game->GetCurrentPlayerLocalId());
+        auto* bank = board ? dynamic_cast<PlayerActionBank*>(board->PlayerActionBank.get()) : nullptr;
+        action = bank ? bank->GetSpecificPlayerAction<TradeWithHestrelPlayerAction>() : nullptr;
+    }
+    if (UIManager* pages = UIManager::Instance(); pages && pages->IsPageInStack(EPage::ZoomedHestrelsPage)) pages->Pop(EPage::ZoomedHestrelsPage);
     QV_Player* seat = m_Game && m_Game->GameInfo ? m_Game->GameInfo->GetPlayerWithLocalId(m_Game->GetCurrentPlayerLocalId()) : nullptr;
     QV_HumanAgent* agent = nullptr;
     if (action && seat && seat->TryGetAgentAsHuman(agent) && agent) agent->HandlePlayTradeAction(action, true, false);

@@ -41,6 +41,8 @@ public:
     // Shows the board again from the game's tiles (after a tile, level or marker changed).
     void RefreshTiles();
     HestrelTileUI* TileOf(EHestrelType tile) const;
+    // The enlarged tiles, starting at the tapped one.
+    void OpenZoom(EHestrelType tile);
 
     // The pieces moving on the shown board. Each calls done once when its pieces have settled, and at once
     // when there is nothing to move (a tile or fleet the board does not show).
@@ -81,6 +83,11 @@ private:
     TradeWithHestrelPlayerAction* m_FleetTrade = nullptr;
     engine::Image* m_FlyingFleet = nullptr;
     engine::Image* m_Window = nullptr;
+    // A page pushed shows its parameters from its next frame: animations asked before wait for it.
+    bool m_Initialized = false;
+    std::vector<std::function<void()>> m_WaitingAnimations;
+    // Runs now on a shown board, or once it shows.
+    void WhenShown(std::function<void()> animation);
 };
 
 }  // namespace UI

@@ -109,9 +109,10 @@ void HestrelsBoardPresenter::ShowTradePayment(const GameActionEventPtr& tradeEve
 {
     UIManager* pages = UIManager::Instance();
     HestrelsBoardPage* board = BoardPage();
-    // A trade started from a fleet: once paid, the seat's agent plays it.
+    // A trade the board started (a fleet tap, an enlarged tile), not one an action asked the board for: once paid,
+    // the seat's agent plays it.
     const bool fromFleet = board && pages && pages->IsPageInStack(EPage::HestrelsBoard) &&
-                           board->Shown().BoardMode == EHestrelsBoardMode::TradeWithHestrel && !board->Shown().OnSelectionDone;
+                           !(board->Shown().BoardMode == EHestrelsBoardMode::TradeWithHestrel && board->Shown().OnSelectionDone);
     auto done = [paid = std::move(paid), fromFleet] {
         if (paid) paid();
         if (fromFleet)
