@@ -1,7 +1,9 @@
 // In-game frame times with the HUD: a new 5-seat local game (one human, four AIs) drawn offscreen at
-// 1280x720, from the human's first action request on: the human ends the turn and the AI seats play theirs
-// for at most a minute of play, with every animation played. Each frame (the engine's whole step: flow, HUD,
-// board and drawing) is timed; the figures are the median, the 99th percentile and the slowest frame, in ms.
+// 1280x720 with the game log open, from the human's first action request on: the human ends the turn and the
+// AI seats play theirs for at most a minute of play, with every animation played. Each frame (the engine's
+// whole step: flow, HUD, board and drawing) is timed; the figures are the median, the 99th percentile and the
+// slowest frame, in ms, over every frame, then apart over the frames in which an AI seat chose and sent an
+// action (its decision runs inside that frame) and over the others (the HUD's own frames).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -25,6 +27,8 @@
 #include "flow/QV_Game.h"
 #include "flow/QV_GameInfo.h"
 #include "flow/QV_Player.h"
+#include "flow/RequestInputState.h"
+#include "model/GameActionEvent.h"
 #include "foundation/FoundationTypes.h"
 #include "foundation/ThreadManager.h"
 #include "main/LocalGameLauncher.h"
@@ -87,7 +91,7 @@ void BM_HudFrameFiveSeats(benchmark::State& state)
         return pages && pages->IsPageInStack(EPage::MainMenuPage);
     }, 900) && AppStartup::CreateNewLocalGame(5, 9, error) && AppStartup::ResumeLatestLocalGame() && ui->WaitUntil(HumanAsked, 20000);
 
-    std::vector<double> frames;
+    std::vector<double> frames, decisionFrames, hudFrames;
     if (!started) {
         state.SkipWithError(("the game never reached the human's turn " + error).c_str());
     } else {
@@ -95,21 +99,39 @@ void BM_HudFrameFiveSeats(benchmark::State& state)
             // The human ends the turn; then the next minute of play (3600 frames) or the frames until the human
             // is asked again, whichever is shorter, are timed.
             frames.clear();
+            decisionFrames.clear();
+            hudFrames.clear();
+            if (!UI::UIManager::Instance()->IsPageInStack(EPage::PlayerLoggerMenu)) ui->Click("HUDPage/GameOptionsButtons/LogButton");
             ui->Click("Tab_Player_1/EndTurnButton");
             ui->Wait(3);
             if (UI::UIManager::Instance()->IsPageInStack(EPage::GenericPopup)) ui->Click("YesButton");
+            bool decided = false;
+            const auto token = RequestInputState<GameActionEvent>::PlayerInputSent().Subscribe([&decided](const std::shared_ptr<GameActionEvent>& event) {
+                QV_Game* game = Game();
+                QV_Player* seat = event && game ? game->GameInfo->GetPlayerWithLocalId(event->PlayerLocalID) : nullptr;
+                if (seat && seat->IsAI()) decided = true;
+            });
             for (int frame = 0; frame < 3600 && !HumanAsked(); ++frame) {
+                decided = false;
                 const auto begin = std::chrono::steady_clock::now();
                 driver->Step();
-                frames.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count());
+                const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
+                frames.push_back(ms);
+                (decided ? decisionFrames : hudFrames).push_back(ms);
             }
+            RequestInputState<GameActionEvent>::PlayerInputSent().Unsubscribe(token);
         }
     }
-    std::sort(frames.begin(), frames.end());
-    state.counters["frames"] = static_cast<double>(frames.size());
-    state.counters["p50_ms"] = Percentile(frames, 0.50);
-    state.counters["p99_ms"] = Percentile(frames, 0.99);
-    state.counters["max_ms"] = frames.empty() ? 0.0 : frames.back();
+    auto report = [&state](std::vector<double>& list, const std::string& prefix) {
+        std::sort(list.begin(), list.end());
+        state.counters[prefix + "frames"] = static_cast<double>(list.size());
+        state.counters[prefix + "p50_ms"] = Percentile(list, 0.50);
+        state.counters[prefix + "p99_ms"] = Percentile(list, 0.99);
+        state.counters[prefix + "max_ms"] = list.empty() ? 0.0 : list.back();
+    };
+    report(frames, "");
+    report(hudFrames, "hud_");
+    report(decisionFrames, "ai_");
 
     if (QV_Game* game = Game(); game && game->GameFlow) game->GameFlow->Stop();
     ui.reset();

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +22,7 @@
 #include "engine/render/Display.h"
 #include "engine/render/Startup.h"
 #include "engine/render/UiDriver.h"
+#include "engine/render/UiScript.h"
 #include "engine/ui/Tween.h"
 #include "engine/ui/UiSystem.h"
 #include "flow/GameFlow.h"
@@ -29,6 +32,7 @@
 #include "flow/QV_Player.h"
 #include "flow/RequestStates.h"
 #include "foundation/FoundationTypes.h"
+#include "foundation/Log.h"
 #include "foundation/ThreadManager.h"
 #include "main/LocalGameLauncher.h"
 #include "main/Startup.h"
@@ -41,6 +45,25 @@
 #include "ui/common/PresenterBridge.h"
 #include "ui/common/UIManager.h"
 #include "ui/hud/HUDPage.h"
+#include "ui/hud/HUD_Activators.h"
+#include "ui/hud/HUD_TextPopupAgents.h"
+#include "ui/common/cardview/CardHighlightController.h"
+#include "ui/common/HudWidgets.h"
+#include "actions/IScoreActionView.h"
+#include "engine/core/WeakRef.h"
+#include "engine/ui/UiFactory.h"
+#include "flow/EventBookkeepingStates.h"
+#include "flow/HandleEventStates.h"
+#include "flow/QV_StateMachine.h"
+#include "flow/RequestInputState.h"
+#include "flow/USerializableState.h"
+#include "model/GameEvents.h"
+#include "model/QV_CardAction.h"
+#include "model/QV_CardData.h"
+#include "model/QV_CardEffect.h"
+#include "model/QV_CardRequirement.h"
+#include "model/StashGameDataService.h"
+#include "saves/LocalGameSave.h"
 #include "ui/common/HudGame.h"
 #include "ui/hud/HUD_PlayerLogger.h"
 #include "ui/common/CardCostDecreaseController.h"
@@ -320,6 +343,472 @@ TEST_F(HudGameTest, DuringAnAISeatsTurnTheTrayAndItsTabFollowThatSeat)
     }
     EXPECT_GE(aiRequests, 2);
     EXPECT_EQ(hud->DisplayedPlayerLocalId, 1);
+}
+
+// Objects of the HUD that show themselves on the game's events: the device passed in any phase but the players'
+// order, a replay start in an allowed phase, the stashed data applied; objects gone from a generation on or
+// outside their phases; an action run when the flow's machine is in the expected state.
+TEST_F(HudGameTest, ActivatorsShowTheirObjectsOnTheirEventsAndEndThemOutsideTheirPhaseOrGeneration)
+{
+    StartGame(3, 9);
+    ASSERT_EQ(UI::HudGame::Phase(), EPhase::Action);
+    engine::Transform* root = HUDPage::Current()->GetTransform();
+    auto make = [root](const std::string& name, auto setup) {
+        engine::RectTransform* holder = engine::UiFactory::CreateRect(name, root);
+        holder->GetGameObject()->SetActive(false);
+        setup(*holder->GetGameObject());
+        holder->GetGameObject()->SetActive(true);
+        return engine::WeakRef<engine::GameObject>(holder->GetGameObject());
+    };
+    auto replay = [&](const std::string& name, std::vector<EPhase> phases, bool onStart) {
+        return make(name, [&](engine::GameObject& o) {
+            auto* a = o.AddComponent<UI::ActivateOnReplay>();
+            a->m_AllowedPhases = phases;
+            a->m_DoActivateOnReplayStart = onStart;
+        });
+    };
+    auto inAction = replay("ReplayInAction", {EPhase::Action}, true);
+    auto inResearch = replay("ReplayInResearch", {EPhase::Research}, true);
+    auto onReplayEnd = replay("ReplayEnd", {EPhase::Action}, false);
+    auto stash = make("Stash", [](engine::GameObject& o) { o.AddComponent<UI::ActivateOnStashedGameDataApplied>(); });
+    for (auto* o : {inAction.Get(), inResearch.Get(), onReplayEnd.Get(), stash.Get()}) EXPECT_FALSE(o->GetActiveSelf()) << o->GetName();
+    GameFlow::GameReplayStatusChanged().Raise(Game()->GameFlow.get(), GameReplayStatusChangedArgs{true});
+    EXPECT_TRUE(inAction->GetActiveSelf());
+    EXPECT_FALSE(inResearch->GetActiveSelf()) << "not an allowed phase";
+    EXPECT_FALSE(onReplayEnd->GetActiveSelf()) << "waits for the replay's end";
+    ApplyStashedGameDataState::StashedGameDataApplied().Raise(StashedGameData{});
+    EXPECT_TRUE(stash->GetActiveSelf());
+
+    auto fromGeneration = [&](const std::string& name, int level) {
+        return make(name, [level](engine::GameObject& o) { o.AddComponent<UI::DestroyOnGeneration>()->m_GenerationLevelToDestroy = level; });
+    };
+    auto keepAlive = [&](const std::string& name, std::vector<EPhase> phases) {
+        return make(name, [&](engine::GameObject& o) { o.AddComponent<UI::KeepAliveOnFlow>()->m_AllowedFlows = phases; });
+    };
+    auto generationOne = fromGeneration("FromGenerationOne", 1);
+    auto generationTwo = fromGeneration("FromGenerationTwo", 2);
+    auto kept = keepAlive("KeptInAction", {EPhase::Action, EPhase::Solar});
+    auto dropped = keepAlive("DroppedOutsideResearch", {EPhase::Research});
+    ui->Wait(1);
+    EXPECT_EQ(generationOne.Get(), nullptr) << "made in the generation it ends at";
+    ASSERT_NE(generationTwo.Get(), nullptr);
+    ASSERT_NE(kept.Get(), nullptr);
+    EXPECT_EQ(kept->GetComponent<UI::KeepAliveOnFlow>(), nullptr) << "only the component goes";
+    EXPECT_EQ(dropped.Get(), nullptr);
+
+    // The flow's root machine in its current state runs the action once it is enabled; another state does not.
+    QV_StateMachine* machine = Game()->GameFlow->StateMachine();
+    ASSERT_NE(machine, nullptr);
+    auto* current = dynamic_cast<USerializableState*>(machine->GetCurrentState());
+    ASSERT_NE(current, nullptr);
+    int invoked = 0, strayed = 0;
+    make("InvokeInCurrentState", [&](engine::GameObject& o) {
+        auto* invoke = o.AddComponent<UI::InvokeActionForExpectedState>();
+        invoke->m_StateMachine = machine;
+        invoke->m_ExpectedState = current;
+        invoke->m_Action = [&](IStateMachine* sender) { invoked += sender == machine; };
+    });
+    make("InvokeInOtherState", [&](engine::GameObject& o) {
+        auto* invoke = o.AddComponent<UI::InvokeActionForExpectedState>();
+        invoke->m_StateMachine = machine;
+        invoke->m_ExpectedState = machine;
+        invoke->m_Action = [&](IStateMachine*) { ++strayed; };
+    });
+    EXPECT_EQ(invoked, 1);
+    EXPECT_EQ(strayed, 0);
+
+    // A player change handled while the players' order is set shows nothing; in the action phase it shows.
+    auto device = make("DevicePassed", [](engine::GameObject& o) { o.AddComponent<UI::ActivateOnDevicePassed>(); });
+    bool activeInPlayerOrder = true;
+    engine::WeakRef<engine::GameObject> orderDevice;
+    const auto token = QV_Phase::PhaseStart().Subscribe([&](QV_Phase* phase) {
+        if (!phase || phase->PhaseID() != EPhase::PlayerOrder || UI::HudGame::Phase() != EPhase::PlayerOrder) return;
+        orderDevice = make("DevicePassedInOrder", [](engine::GameObject& o) { o.AddComponent<UI::ActivateOnDevicePassed>(); });
+        HandleEventStateT<PlayerChange>::GameStateEventHandled().Raise(std::make_shared<PlayerChange>(1, 0));
+        activeInPlayerOrder = orderDevice->GetActiveSelf();
+    });
+    EXPECT_FALSE(device->GetActiveSelf());
+    Click("Tab_Player_1/EndTurnButton");
+    Confirm();
+    ASSERT_TRUE(ui->WaitUntil([] { return Game()->GetCurrentPlayerLocalId() != 1; }, 600));
+    ASSERT_TRUE(ui->WaitUntil([&] { return device->GetActiveSelf(); }, 600)) << "the next seat's turn did not show it";
+    ASSERT_TRUE(ui->WaitUntil([] { return Game()->GameData->GenerationLevel == 2; }, 6000)) << "generation 2 never came";
+    QV_Phase::PhaseStart().Unsubscribe(token);
+    ASSERT_NE(orderDevice.Get(), nullptr) << "no players' order phase seen";
+    EXPECT_FALSE(activeInPlayerOrder);
+    EXPECT_EQ(generationTwo.Get(), nullptr) << "gone when the generation became 2";
+}
+
+// Passing with both actions left takes only the passing seat out of the generation: the other seats go on
+// playing their turns, and the passing seat is not asked again before the next generation.
+TEST_F(HudGameTest, APassWithBothActionsLeftEndsOnlyThePassingSeatsGeneration)
+{
+    StartGame(3, 9);
+    const int generation = Game()->GameData->GenerationLevel;
+    int askedAgain = 0;
+    bool passed = false;
+    std::map<int, int> actions;
+    const auto asked = RequestInputState<GameActionEvent>::InputRequested().Subscribe([&](const InputRequestedArgs& args) {
+        if (passed && args.PlayerID == 1 && Game()->GameData->GenerationLevel == generation) ++askedAgain;
+    });
+    const auto handled = HandleEventStateT<GameActionEvent>::GameStateEventHandled().Subscribe([&](const std::shared_ptr<GameActionEvent>& event) {
+        if (!event || Game()->GameData->GenerationLevel != generation) return;
+        ++actions[event->PlayerLocalID];
+        if (event->PlayerLocalID == 1 && event->ActionType == static_cast<int>(EActionType::EndTurn)) passed = true;
+    });
+    ASSERT_TRUE(UI::UIManager::Instance());
+    Click("Tab_Player_1/EndTurnButton");
+    ASSERT_TRUE(UI::UIManager::Instance()->IsPageInStack(EPage::GenericPopup)) << "a pass asks first";
+    Confirm();
+    const bool next = ui->WaitUntil([&] { return Game()->GameData->GenerationLevel > generation; }, 8000);
+    RequestInputState<GameActionEvent>::InputRequested().Unsubscribe(asked);
+    HandleEventStateT<GameActionEvent>::GameStateEventHandled().Unsubscribe(handled);
+    ASSERT_TRUE(next) << "the generation never ended";
+    EXPECT_EQ(askedAgain, 0) << "the passed seat was asked again in the same generation";
+    EXPECT_EQ(actions[1], 1) << "the pass alone";
+    for (int seat : {2, 3}) EXPECT_GE(actions[seat], 2) << "seat " << seat << " stopped when seat 1 passed";
+}
+
+// Pass and play: a turn that goes to another human seat asks to hand the device over, in that seat's colour, and
+// holds the game until the message is confirmed; an AI seat's turn asks nothing.
+TEST_F(HudGameTest, PassAndPlayAsksToHandTheDeviceToTheNextHumanSeatAndHoldsTheGameUntilConfirmed)
+{
+    ASSERT_TRUE(ui->WaitUntil([] { return UI::UIManager::Instance() && UI::UIManager::Instance()->IsPageInStack(EPage::MainMenuPage); }, 900));
+    UI::PresenterBridge::SkipAnimationSetting = [](bool) { return true; };
+    UI::PresenterBridge::RegisterView<UI::IHumanAgentCardPages>(nullptr);
+    Fennick::SaveModule::LocalGameSettings settings;
+    settings.GameSeed = 9;
+    for (int seat = 1; seat <= 3; ++seat) {
+        Fennick::SaveModule::LocalGameSavePlayerInfo info;
+        info.PlayerLocalID = seat;
+        info.SetAgentType(seat < 3 ? Fennick::SaveModule::EAgentType::Human : Fennick::SaveModule::EAgentType::AI);
+        info.SetAILevel(seat < 3 ? EAILevel::None : EAILevel::Medium);
+        settings.Seats.push_back(info);
+    }
+    auto save = Fennick::SaveModule::SaveGameManager::Instance()->CreateLocalGame(settings);
+    for (const auto& seat : settings.Seats) save->StartingPlayerOrder.push_back(seat.PlayerLocalID);
+    ASSERT_TRUE(save->Save());
+    ASSERT_TRUE(AppStartup::ResumeLatestLocalGame());
+    ASSERT_TRUE(WaitForMyAction()) << "seat 1 was never asked";
+    HUDPage* hud = HUDPage::Current();
+    UI::HUD_PassDevicePopup* popup = hud->PassDevicePopup();
+    ASSERT_NE(popup, nullptr) << "two human seats share the device";
+    GameFlow& flow = *Game()->GameFlow;
+
+    std::vector<int> askedFor;
+    UI::UIManager* pages = UI::UIManager::Instance();
+    int seatsAsked = 0;
+    // Each seat passes at once; the turns go 1, 2 (a human: the device is handed over), 3 (the AI).
+    Click("Tab_Player_1/EndTurnButton");
+    Confirm();
+    ASSERT_TRUE(ui->WaitUntil([&] { return Game()->GetCurrentPlayerLocalId() == 2 && pages->IsPageInStack(EPage::GenericPopup); }, 900))
+        << "no hand-over asked";
+    auto* message = pages->GetPage<UI::GenericPopup>(EPage::GenericPopup);
+    ASSERT_NE(message, nullptr);
+    const std::string blue = UI::HudGame::ColorName(2);
+    EXPECT_NE(message->Message->GetText().find(blue), std::string::npos) << message->Message->GetText();
+    EXPECT_NE(message->Message->GetText().find("Pass the device to"), std::string::npos);
+    EXPECT_TRUE(flow.IsPaused);
+    // Past the turn-start callout, which paused the flow first and lets it go when it ends.
+    ui->Wait(150);
+    EXPECT_TRUE(flow.IsPaused) << "the game waits for the new player";
+    ui->Screenshot((dataDir / "pass-device.png").string());
+    Confirm();
+    EXPECT_FALSE(flow.IsPaused);
+    EXPECT_FALSE(popup->GetGameObject()->GetActiveSelf());
+    ++seatsAsked;
+
+    ASSERT_TRUE(ui->WaitUntil([] {
+        HUDPage* page = HUDPage::Current();
+        UI::HUD_PlayerTab* tab = page->PlayerTabs()->GetHudPlayer(2);
+        return Game()->GetCurrentPlayerLocalId() == 2 && tab->EndTurnPanel()->IsEnabled() && !Game()->GameFlow->IsPaused;
+    }, 900)) << "seat 2 was never asked";
+    Click("Tab_Player_2/EndTurnButton");
+    Confirm();
+    // The AI seat plays; nothing asks for the device meanwhile.
+    bool askedDuringAI = false;
+    ui->WaitUntil([&] {
+        if (Game()->GetCurrentPlayerLocalId() == 3 && pages->IsPageInStack(EPage::GenericPopup)) askedDuringAI = true;
+        return Game()->GameData->GenerationLevel == 2;
+    }, 6000);
+    EXPECT_FALSE(askedDuringAI);
+    EXPECT_EQ(seatsAsked, 1);
+}
+
+// A text pop-up agent driven by its phase: shown at the phase's start, holding the flow until confirmed; a flow
+// that someone else paused stays paused after its confirmation.
+TEST_F(HudGameTest, APhasePopupHoldsTheFlowItPausedAndOnlyThatFlow)
+{
+    StartGame(2, 9);
+    engine::RectTransform* holder = engine::UiFactory::CreateRect("ResearchNotice", HUDPage::Current()->GetTransform());
+    holder->GetGameObject()->SetActive(false);
+    auto* evaluator = holder->GetGameObject()->AddComponent<UI::OnPhasePopupAgentEvaluator>();
+    evaluator->m_PhaseID = EPhase::Research;
+    auto* agent = holder->GetGameObject()->AddComponent<UI::HUD_SimpleTextPopupAgent>();
+    agent->m_PopupTextLocalizationId = "GameMessage/ReshuffleDeck";
+    agent->m_PauseGameflowUntilConfirmation = true;
+    holder->GetGameObject()->SetActive(true);
+    EXPECT_FALSE(holder->GetGameObject()->GetActiveSelf()) << "another phase: the agent stays out";
+    UI::UIManager* pages = UI::UIManager::Instance();
+    GameFlow& flow = *Game()->GameFlow;
+    Click("Tab_Player_1/EndTurnButton");
+    Confirm();
+    ASSERT_TRUE(ui->WaitUntil([&] { return UI::HudGame::Phase() == EPhase::Research && pages->IsPageInStack(EPage::GenericPopup); }, 6000))
+        << "no pop-up at the research phase";
+    EXPECT_TRUE(agent->HasPausedFlow());
+    EXPECT_TRUE(flow.IsPaused);
+    ui->Wait(30);
+    EXPECT_TRUE(flow.IsPaused);
+    Confirm();
+    EXPECT_FALSE(flow.IsPaused);
+
+    // Shown while the flow is already held by another: its answer leaves the flow held.
+    flow.Pause();
+    agent->Activate(true);
+    ASSERT_TRUE(ui->WaitUntil([&] { return pages->IsPageInStack(EPage::GenericPopup); }, 120));
+    EXPECT_FALSE(agent->HasPausedFlow());
+    Confirm();
+    EXPECT_TRUE(flow.IsPaused) << "the pop-up resumed a flow it had not paused";
+    flow.Resume();
+}
+
+// The tray's feedback sequences, timed at the user's speed factor 1: the points pulse, then show the new total,
+// then call back; received cards show in the hand count at the end, lost ones at once, the hand not clickable
+// meanwhile; skipped (a reload or the skip setting), the same steps run at once with the same final state.
+TEST_F(HudGameTest, TrayFeedbackSequencesRunTheirStepsOnTimeAndAtOnceWhenSkipped)
+{
+    StartGame(2, 9);
+    UI::HUD_PlayerTray* tray = HUDPage::Current()->PlayerTray();
+    ASSERT_TRUE(tray->IsCurrentlyDisplayingPlayer(1));
+    UI::PresenterBridge::SkipAnimationSetting = [](bool) { return false; };
+    auto stepTo = [this](float& clock, float t) {
+        driver->StepSeconds(t - clock);
+        clock = t;
+    };
+    float clock = 0.f;
+    int called = 0;
+    tray->TriggerVictoryPointsAnimation(77, true, [&] { ++called; });
+    stepTo(clock, 0.3f);
+    EXPECT_EQ(tray->m_NumberOfVictoryPointsText->GetText().find("77"), std::string::npos) << "the total shows after the pulse";
+    stepTo(clock, 0.55f);
+    EXPECT_NE(tray->m_NumberOfVictoryPointsText->GetText().find("77"), std::string::npos);
+    EXPECT_EQ(called, 0);
+    stepTo(clock, 1.f);
+    EXPECT_EQ(called, 1);
+
+    // Two cards arrive in the model's hand; the count follows at the end of the sequence.
+    const std::string before = tray->m_NumbHandCardTxt->GetText();
+    for (int i = 0; i < 2; ++i) {
+        Me()->HandCards.push_back(Game()->GameData->ActionCardsDeck.back());
+        Game()->GameData->ActionCardsDeck.pop_back();
+    }
+    const int hand = static_cast<int>(Me()->HandCards.size());
+    engine::TweenManager::Add(tray->GetReceiveHandCardsSequence(2, hand));
+    clock = 0.f;
+    stepTo(clock, 0.6f);
+    EXPECT_EQ(tray->m_NumbHandCardTxt->GetText(), before) << "a gain shows at the end";
+    EXPECT_FALSE(UI::HudWidgets::GroupOf(tray->m_HandCardsButton->GetGameObject())->blocksRaycasts) << "not clickable meanwhile";
+    stepTo(clock, 3.2f);
+    EXPECT_NE(tray->m_NumbHandCardTxt->GetText().find(std::to_string(hand)), std::string::npos);
+    EXPECT_TRUE(UI::HudWidgets::GroupOf(tray->m_HandCardsButton->GetGameObject())->blocksRaycasts);
+    engine::TweenManager::Add(tray->GetReceiveHandCardsSequence(-1, 4));
+    driver->StepSeconds(0.1);
+    EXPECT_NE(tray->m_NumbHandCardTxt->GetText().find('4'), std::string::npos) << "a loss shows at once";
+    driver->StepSeconds(3.1);
+
+    // Skipped: no waits, the total and the callback still come, the hand stays clickable.
+    UI::PresenterBridge::SkipAnimationSetting = [](bool) { return true; };
+    called = 0;
+    auto points = tray->GetVictoryPointsAnimationSequence(5, false, [&] { ++called; });
+    EXPECT_EQ(points->FullDuration(), 0.f);
+    EXPECT_EQ(tray->GetReceiveHandCardsSequence(3, 20)->FullDuration(), 0.f);
+    auto transfer = tray->GetEnergyToHeatSequence();
+    EXPECT_EQ(transfer->FullDuration(), 0.f);
+    EXPECT_TRUE(tray->m_AnimatedArowContainer->GetActiveSelf()) << "the transfer arrow shows while it runs";
+    engine::TweenManager::Add(transfer);
+    engine::TweenManager::Add(points);
+    driver->Step();
+    EXPECT_EQ(called, 1);
+    EXPECT_NE(tray->m_NumberOfVictoryPointsText->GetText().find('5'), std::string::npos);
+    driver->Step();
+    EXPECT_TRUE(UI::HudWidgets::GroupOf(tray->m_HandCardsButton->GetGameObject())->blocksRaycasts);
+    EXPECT_FALSE(tray->m_AnimatedArowContainer->GetActiveSelf()) << "the transfer arrow went with its sequence";
+
+    // A resource without a row still calls back, once, at once; zero cards show 0 and float nothing.
+    called = 0;
+    tray->TriggerResourceAnimation(EResourceType::Microbe, false, 3, 1, [&] { ++called; });
+    EXPECT_EQ(called, 1);
+    driver->Step();
+    EXPECT_EQ(called, 1);
+    tray->TriggerCardAnimation(0);
+    EXPECT_EQ(tray->m_TxtCardGainAmount->GetText(), "0");
+    EXPECT_FALSE(tray->m_TxtCardGainAmount->GetGameObject()->GetActiveSelf());
+    tray->HighlightVictoryPoints(true, 0);
+    EXPECT_TRUE(tray->m_VictoryPointsLoss->GetEnabled());
+    EXPECT_FALSE(tray->m_VictoryPointsGain->GetEnabled());
+    tray->HighlightVictoryPoints(false, 0);
+    EXPECT_FALSE(tray->m_VictoryPointsLoss->GetEnabled());
+}
+
+// A stock change played by an action runs as the row's sequence: the row keeps the old number until the
+// sequence writes the new one, then shows what the model holds.
+TEST_F(HudGameTest, AnActionsResourceChangeCountsOnTheRowThroughItsSequence)
+{
+    StartGame(2, 9);
+    UI::HUD_PlayerTray* tray = HUDPage::Current()->PlayerTray();
+    UI::HUD_PlayerTabResource* steel = tray->GetPlayerTabResource(EResourceType::Steel);
+    UI::PresenterBridge::SkipAnimationSetting = [](bool) { return false; };
+    const int shown = steel->Value();
+    Give(EResourceType::Steel, shown + 3);
+    bool done = false;
+    HudActionSequence sequence(UI::PresenterBridge::View<IScoreActionView>(), true);
+    sequence.AppendResourceChange(1, EResourceType::Steel, 3);
+    sequence.Play([&] { done = true; });
+    driver->StepSeconds(0.05);
+    EXPECT_EQ(steel->Value(), shown + 3) << "the short sequence writes at its start";
+    EXPECT_FALSE(done) << "and holds its caller for its wait";
+    driver->StepSeconds(0.6);
+    EXPECT_TRUE(done);
+    EXPECT_EQ(steel->m_CurrentValue->GetText(), std::to_string(Stock(EResourceType::Steel)));
+}
+
+// What a card shown big points at on the HUD: what it would change (two temperature raises are two steps, a
+// mining area is steel and titanium production, points per resource count as one), and what an unplayable card
+// lacks (a tag requirement, or only the money when everything else holds).
+TEST_F(HudGameTest, CardHighlightsPointAtWhatACardWouldChangeOrLacks)
+{
+    StartGame(2, 9);
+    HUDPage* hud = HUDPage::Current();
+    UI::HUD_PlayerTray* tray = hud->PlayerTray();
+    QV_ProjectCardData card;
+    card.CardId = 9001;
+    for (int i = 0; i < 2; ++i) {
+        auto raise = std::make_shared<IncreaseGlobalParameterAction>();
+        raise->GlobalResourceType = EGlobalParameter::TemperatureLevel;
+        raise->Value = 1;
+        card.Actions.push_back(raise);
+    }
+    auto mine = std::make_shared<AddTileAction>();
+    mine->TileType = EGridTileType::MiningArea;
+    card.Actions.push_back(mine);
+    auto blue = std::make_shared<DrawCardAction>();
+    blue->IsBluePlayerAction = true;
+    card.Actions.push_back(blue);
+    auto points = std::make_shared<IncreaseVictoryPointEffect>();
+    points->VPEffect = ECardVPEffect::ByCardResource;
+    points->Value = 3;
+    card.VictoryPointEffect = points;
+    UI::Cards::CardHighlightController gains(1, card);
+    EXPECT_EQ(gains.GlobalParameters().at(EGlobalParameter::TemperatureLevel), 2);
+    EXPECT_EQ(gains.ProductionResources().at(EResourceType::Steel), 1);
+    EXPECT_EQ(gains.ProductionResources().at(EResourceType::Titanium), 1);
+    EXPECT_EQ(gains.NumBlueActions(), 1);
+    EXPECT_EQ(gains.NumVP(), 1) << "points per resource count as one, whatever the rate";
+    gains.DispatchHighlights(true);
+    EXPECT_TRUE(tray->GetPlayerTabResource(EResourceType::Steel)->m_ProductionHighlightGain->GetEnabled());
+    EXPECT_TRUE(tray->GetPlayerTabResource(EResourceType::Titanium)->m_ProductionHighlightGain->GetEnabled());
+    EXPECT_TRUE(tray->m_CardActionsGain->GetEnabled());
+    EXPECT_TRUE(tray->m_VictoryPointsGain->GetEnabled());
+    UI::HUD_GlobalParameterBar* temperature = hud->GlobalParameters()->TemperatureBar;
+    EXPECT_TRUE(temperature->GainFill->GetGameObject()->GetActiveSelf());
+    const float twoSteps = temperature->GainFill->GetRectTransform()->GetSizeDelta().y;
+    gains.DispatchHighlights(false);
+    EXPECT_FALSE(tray->GetPlayerTabResource(EResourceType::Steel)->m_ProductionHighlightGain->GetEnabled());
+    EXPECT_FALSE(tray->m_CardActionsGain->GetEnabled());
+    EXPECT_FALSE(temperature->GainFill->GetGameObject()->GetActiveSelf());
+    hud->ShowAffectedGlobalParams(EGlobalParameter::TemperatureLevel, true, 1);
+    EXPECT_GT(twoSteps, temperature->GainFill->GetRectTransform()->GetSizeDelta().y) << "the preview reaches two steps";
+    hud->ShowAffectedGlobalParams(EGlobalParameter::TemperatureLevel, false, 1);
+
+    QV_ProjectCardData needsTags;
+    needsTags.CardId = 9002;
+    auto tags = std::make_shared<TagRequirement>();
+    tags->TagType = ETagType::Jovian;
+    tags->Value = 3;
+    needsTags.Requirements.push_back(tags);
+    UI::Cards::MissingRequirementHighlightController missing(1, needsTags, true, nullptr);
+    EXPECT_EQ(missing.NumTags(), 3);
+    EXPECT_TRUE(missing.CardTopTabComponent());
+    EXPECT_TRUE(missing.Resources().empty());
+    missing.DispatchHighlights(true);
+    EXPECT_TRUE(tray->m_CardTagsMissingReq->GetEnabled());
+    missing.DispatchHighlights(false);
+    EXPECT_FALSE(tray->m_CardTagsMissingReq->GetEnabled());
+    UI::Cards::CardHighlightController playable(1, needsTags);
+    playable.DispatchHighlights(true);
+    EXPECT_FALSE(tray->m_CardTagsMissingReq->GetEnabled()) << "a playable card never marks tags";
+
+    QV_ProjectCardData expensive;
+    expensive.CardId = 9003;
+    UI::Cards::MissingRequirementHighlightController money(1, expensive, false, nullptr);
+    EXPECT_FALSE(money.CardTopTabComponent());
+    ASSERT_EQ(money.Resources().size(), 1u);
+    EXPECT_EQ(money.Resources().at(EResourceType::MegaCredit), -1);
+    money.DispatchHighlights(true);
+    EXPECT_TRUE(tray->GetPlayerTabResource(EResourceType::MegaCredit)->m_ResourceMissingReq->GetActiveSelf());
+    EXPECT_FALSE(tray->GetPlayerTabResource(EResourceType::Steel)->m_ResourceMissingReq->GetActiveSelf());
+    money.DispatchHighlights(false);
+    EXPECT_FALSE(tray->GetPlayerTabResource(EResourceType::MegaCredit)->m_ResourceMissingReq->GetActiveSelf());
+}
+
+// The fixture script that `solwend --new-game 1 17 --script` runs: its steps run one by one through the same
+// driver, pictures going to the test's folder.
+std::vector<std::pair<std::string, std::string>> ScriptSteps(const fs::path& file, const fs::path& shots)
+{
+    std::ifstream in(file);
+    std::vector<std::pair<std::string, std::string>> steps;
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("# step: ", 0) == 0) {
+            steps.emplace_back(line.substr(8), "");
+            continue;
+        }
+        if (steps.empty()) continue;
+        if (line.rfind("screenshot ", 0) == 0) line = "screenshot " + (shots / line.substr(11)).string();
+        steps.back().second += line + "\n";
+    }
+    return steps;
+}
+
+// A solo game played by the script alone, the card pages answering the human seat: after each step the tray and
+// the tab show what the model holds; the standard project takes two heat and gives its production; each end of
+// turn ends the generation.
+TEST_F(HudGameTest, TheSoloScriptPlaysTheHumansTurnsThroughTheHudAlone)
+{
+    const char* root = std::getenv("SOLWEND_TEST_ROOT");
+    ASSERT_NE(root, nullptr);
+    const auto steps = ScriptSteps(fs::path(root) / "tests/main/fixtures/hud_solo_turns.script", dataDir);
+    ASSERT_EQ(steps.size(), 7u);
+    ASSERT_TRUE(ui->WaitUntil([] { return UI::UIManager::Instance() && UI::UIManager::Instance()->IsPageInStack(EPage::MainMenuPage); }, 900));
+    UI::PresenterBridge::SkipAnimationSetting = [](bool) { return true; };
+    std::string error;
+    ASSERT_TRUE(AppStartup::CreateNewLocalGame(1, 17, error)) << error;
+    ASSERT_TRUE(AppStartup::ResumeLatestLocalGame());
+    int heat = 0, energyProduction = 0;
+    for (const auto& [name, text] : steps) {
+        engine::UiScript script;
+        ASSERT_TRUE(script.Parse(text)) << name << ": " << script.Error();
+        ASSERT_TRUE(script.Run(*ui)) << name << ": " << script.Error();
+        if (name == "corporation") continue;
+        ExpectHudShowsModel(name);
+        if (name == "research") {
+            EXPECT_EQ(Me()->Corporation, ECorporationType::Ziduzu);
+            EXPECT_TRUE(Me()->PassiveValues->CanPayWithHeat);
+            EXPECT_EQ(Game()->GameData->GenerationLevel, 1);
+        } else if (name == "log") {
+            EXPECT_FALSE(UI::UIManager::Instance()->IsPageInStack(EPage::PlayerLoggerMenu)) << "the second press closes the log";
+        } else if (name == "pass") {
+            EXPECT_EQ(Game()->GameData->GenerationLevel, 2) << "a solo end of turn ends the generation";
+        } else if (name == "research-2") {
+            heat = Stock(EResourceType::Heat);
+            energyProduction = Production(EResourceType::Energy);
+            ASSERT_GE(heat, 2) << "the heat the payment takes";
+        } else if (name == "standard-project-with-heat") {
+            EXPECT_EQ(Production(EResourceType::Energy), energyProduction + 1);
+            EXPECT_EQ(Stock(EResourceType::Heat), heat - 2);
+        } else if (name == "end-turn") {
+            EXPECT_EQ(Game()->GameData->GenerationLevel, 3);
+        }
+    }
 }
 
 TEST_F(HudGameTest, CalloutsPauseTheFlowAndResumeOnlyAFlowTheyPaused)

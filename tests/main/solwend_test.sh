@@ -56,6 +56,14 @@ SCRIPT
     grep -q 'line 2: click: no widget "No such button"' "$dir/err.txt" || fail "unclear message: $(cat "$dir/err.txt")"
     [ ! -e "$dir/never.png" ] || fail "the script went on after the failure"
     ;;
+  hud-script)
+    # A solo game's turns played through the HUD alone by the fixture script.
+    fixture="$(cd "$(dirname "$0")" && pwd)/fixtures/hud_solo_turns.script"
+    (cd "$dir" && "$bin" --new-game 1 17 --script "$fixture" >/dev/null 2>"$dir/err.txt") || fail "the HUD script exited with $?: $(cat "$dir/err.txt")"
+    for f in hud-generation-start hud-log-open hud-payment; do
+      [ "$(head -c 8 "$dir/$f.png" | od -An -tx1 | tr -d ' \n')" = "89504e470d0a1a0a" ] || fail "$f.png is not a PNG"
+    done
+    ;;
   card-script)
     # A solo game's card decisions played through the card pages by the fixture script, to the saved result.
     fixture="$(cd "$(dirname "$0")" && pwd)/fixtures/solo_card_decisions.script"

@@ -20,6 +20,7 @@
 #include "ui/common/HudOverlayEvents.h"
 #include "ui/common/GenericPopup.h"
 #include "ui/common/PageView.h"
+#include "ui/hud/HUD_Activators.h"
 #include "ui/hud/HUD_HamburgerPage.h"
 #include "ui/hud/HUD_PlayerLogger.h"
 #include "ui/common/HudGame.h"
@@ -104,6 +105,7 @@ void HUDPage::CreateElements()
         m_CheckGameStateToggle->Initialize();
     }
     if (!m_PlayerLogDescription) m_PlayerLogDescription = HUD_PlayerLogDescription::Build(root);
+    if (!m_PassDevicePopup) CreatePassDevicePopup();
     m_HudElements = {{EHudPageElements::ActionButtons, m_TopActionButtons->GetGameObject()},
                      {EHudPageElements::GlobalParameters, m_GlobalParameters->GetGameObject()},
                      {EHudPageElements::Deck, m_Deck->GetGameObject()},
@@ -116,6 +118,23 @@ void HUDPage::CreateElements()
     HudTooltips::Attach(*this);
 }
 
+void HUDPage::CreatePassDevicePopup()
+{
+    QV_Game* game = HudGame::Current();
+    if (!game || game->IsOnline() || !game->GameInfo) return;
+    int humans = 0;
+    for (int id : game->GameInfo->GetPlayersLocalIDs())
+        if (QV_Player* seat = HudGame::Seat(id); seat && seat->IsHuman()) ++humans;
+    if (humans < 2) return;
+    // Pass and play: each turn change to another human seat asks to hand the device over, holding the flow.
+    engine::RectTransform* holder = HudWidgets::Rect(GetTransform(), "PassDevicePopup", 0.f, 0.f, 0.f, 0.f);
+    holder->GetGameObject()->AddComponent<ActivateOnDevicePassed>();
+    m_PassDevicePopup = holder->GetGameObject()->AddComponent<HUD_PassDevicePopup>();
+    m_PassDevicePopup->m_PopupTextLocalizationId = "GameMessage/PassDevice";
+    m_PassDevicePopup->m_PauseGameflowUntilConfirmation = true;
+    m_PassDevicePopup->m_ShowWhenEnabled = true;
+}
+
 void HUDPage::InitializePage()
 {
     PageBase::InitializePage();
@@ -124,7 +143,8 @@ void HUDPage::InitializePage()
         // A new game: the elements of the last one go and are made again from this one.
         for (engine::Component* element : std::initializer_list<engine::Component*>{m_PlayerTray, m_Deck, m_TopActionButtons,
                                                                                    m_GlobalParameters, m_PlayerTabs,
-                                                                                   m_CheckGameStateToggle, m_PlayerLogDescription}) {
+                                                                                   m_CheckGameStateToggle, m_PlayerLogDescription,
+                                                                                   m_PassDevicePopup}) {
             if (element) engine::Object::Destroy(element->GetGameObject());
         }
         if (m_CheckGameStateToggle) m_CheckGameStateToggle->ResetInstance();
@@ -135,6 +155,7 @@ void HUDPage::InitializePage()
         m_PlayerTabs = nullptr;
         m_CheckGameStateToggle = nullptr;
         m_PlayerLogDescription = nullptr;
+        m_PassDevicePopup = nullptr;
         m_CurrentPlayerTab = nullptr;
         DisplayedPlayerLocalId = 0;
         IsTrayInitialized = false;

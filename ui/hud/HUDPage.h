@@ -18,6 +18,7 @@
 #include "ui/hud/HUD_PlayerLogDescription.h"
 #include "ui/hud/HUD_PlayerTabs.h"
 #include "ui/hud/HUD_PlayerTray.h"
+#include "ui/hud/HUD_TextPopupAgents.h"
 #include "ui/hud/HUD_TopActionButtons.h"
 
 namespace UI {
@@ -50,6 +51,8 @@ public:
     HUD_Callout* Callout() const { return m_Callout; }
     HUD_PlayerLogDescription* PlayerLogDescription() const { return m_PlayerLogDescription; }
     HUD_PlayerTab* CurrentPlayerTab() const { return m_CurrentPlayerTab; }
+    // The pass-the-device pop-up of a local game with more than one human seat, or none.
+    HUD_PassDevicePopup* PassDevicePopup() const { return m_PassDevicePopup; }
     bool IsCheckGameStateActive() const { return m_CheckGameStateToggle && m_CheckGameStateToggle->IsCheckGameStateActive(); }
 
     void ShowHudElement(EHudPageElements element, bool show);
@@ -101,6 +104,7 @@ protected:
 
 private:
     void CreateElements();
+    void CreatePassDevicePopup();
     void AttachListeners();
     void DetachListeners();
     void TurnStartCallout(int playerLocalId);
@@ -121,6 +125,7 @@ private:
     HUD_CheckGameStateToggle* m_CheckGameStateToggle = nullptr;
     HUD_PlayerLogDescription* m_PlayerLogDescription = nullptr;
     HUD_PlayerTab* m_CurrentPlayerTab = nullptr;
+    HUD_PassDevicePopup* m_PassDevicePopup = nullptr;
     std::vector<std::pair<EHudPageElements, engine::GameObject*>> m_HudElements;
     bool m_HasFunctionalitiesEnabled = false;
     bool m_HasTrayFunctionalitiesEnabled = true;

@@ -5,6 +5,7 @@
 #include "model/QV_GameDataSet.h"
 #include "model/QV_GlobalParameterGameData.h"
 #include "ui/common/HudGame.h"
+#include "ui/common/UIManager.h"
 #include "ui/common/HudLook.h"
 #include "ui/common/HudWidgets.h"
 
@@ -92,6 +93,12 @@ void HUD_GlobalParameters::Update()
 {
     QV_GameData* data = HudGame::Data();
     if (!data) return;
+    if (HudGame::IsSolo()) {
+        bool covered = false;
+        if (UIManager* pages = UIManager::Instance())
+            for (EPage page : ObjectiveExceptionPages) covered = covered || pages->IsPageInStack(page);
+        if (ObjectiveText->GetGameObject()->GetActiveSelf() == covered) ObjectiveText->GetGameObject()->SetActive(!covered);
+    }
     for (EGlobalParameter parameter : {EGlobalParameter::TemperatureLevel, EGlobalParameter::OxygenLevel, EGlobalParameter::DroviaScale}) {
         HUD_GlobalParameterBar* bar = BarOf(parameter);
         QV_GlobalParameterGameData* value = data->GetGlobalParameterData(parameter);

@@ -3,7 +3,10 @@
 // that no animated change brought is shown at once.
 #pragma once
 
+#include <vector>
+
 #include "engine/core/MonoBehaviour.h"
+#include "ui/common/EPage.h"
 #include "ui/hud/HUD_GlobalParameterBar.h"
 #include "ui/hud/HUD_GlobalParameterCounter.h"
 
@@ -20,6 +23,8 @@ public:
     HUD_GlobalParameterBar* DroviaBar = nullptr;
     engine::GameObject* PanelDrovia = nullptr;
     engine::Text* ObjectiveText = nullptr;
+    // The solo goal hides while any of these pages is stacked.
+    std::vector<EPage> ObjectiveExceptionPages{EPage::ViewPlayerCardsPage};
 
     static HUD_GlobalParameters* Build(engine::Transform* parent);
     void Initialize(const QV_GameDataSet& dataSet);

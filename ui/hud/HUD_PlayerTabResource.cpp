@@ -1,9 +1,14 @@
 #include "ui/hud/HUD_PlayerTabResource.h"
 
+#include <cmath>
+
+#include "app/ApplicationManager.h"
 #include "engine/core/Time.h"
+#include "engine/core/WeakRef.h"
 #include "foundation/EnumInfo.h"
 #include "ui/common/HudLook.h"
 #include "ui/common/HudWidgets.h"
+#include "ui/hud/HudPresenter.h"
 
 namespace UI {
 
@@ -73,8 +78,13 @@ void HUD_PlayerTabResource::HighlightResource(bool highlight, bool production, b
 
 void HUD_PlayerTabResource::HighlightMissingRequirement(bool highlight, bool production)
 {
-    if (production) m_ProductionHighlightLoss->SetEnabled(highlight);
-    else m_ResourceMissingReq->SetActive(highlight);
+    if (production) {
+        m_ProductionHighlightLoss->SetEnabled(highlight);
+        return;
+    }
+    // The mark under the row and its glow (the loss colour over the row).
+    m_ResourceMissingReq->SetActive(highlight);
+    m_HighlightLoss->SetEnabled(highlight);
 }
 
 void HUD_PlayerTabResource::ShowQuantityChange(bool production, int increase, bool animate)
@@ -104,6 +114,98 @@ void HUD_PlayerTabResource::PlayResourceGainSound()
     case EResourceType::Heat: PlaySound("SFX_RESOURCE_GAIN_HEAT"); break;
     default: break;
     }
+}
+
+// Keeps the row's number for a pending sequence; let go when the sequence writes the number or is dropped.
+struct HUD_PlayerTabResource::Hold {
+    engine::WeakRef<HUD_PlayerTabResource> Row;
+    bool Released = false;
+    void Release()
+    {
+        if (!Released)
+            if (HUD_PlayerTabResource* row = Row.Get()) --row->m_Holds;
+        Released = true;
+    }
+    ~Hold() { Release(); }
+};
+
+std::shared_ptr<HUD_PlayerTabResource::Hold> HUD_PlayerTabResource::TakeHold()
+{
+    ++m_Holds;
+    auto hold = std::make_shared<Hold>();
+    hold->Row = this;
+    return hold;
+}
+
+std::shared_ptr<engine::Sequence> HUD_PlayerTabResource::GetResourceQuantityChangeSequenceShort(bool production, int endValue, int increase)
+{
+    const bool skip = HudPresenter::SkipAnimations();
+    auto sequence = std::make_shared<engine::Sequence>();
+    engine::WeakRef<HUD_PlayerTabResource> self(this);
+    auto hold = TakeHold();
+    sequence->AppendCallback([self, skip, production, increase] {
+        if (HUD_PlayerTabResource* row = self.Get(); row && !skip) row->ShowQuantityChange(production, increase, false);
+    });
+    sequence->AppendCallback([self, hold, production, endValue] {
+        hold->Release();
+        if (HUD_PlayerTabResource* row = self.Get()) production ? row->SetProduction(endValue) : row->SetValue(endValue);
+    });
+    sequence->AppendInterval(skip ? 0.f : ApplicationManager::FeedbackDurationScaler(ResourceQuantityChangePostDelay));
+    return sequence;
+}
+
+std::shared_ptr<engine::Sequence> HUD_PlayerTabResource::GetResourceQuantityChangeSequenceFull(bool production, int endValue, int increase)
+{
+    const bool skip = HudPresenter::SkipAnimations();
+    auto sequence = std::make_shared<engine::Sequence>();
+    engine::WeakRef<HUD_PlayerTabResource> self(this);
+    auto hold = TakeHold();
+    sequence->AppendCallback([self, skip, production, increase] {
+        // The floating amount and the sound of the change.
+        if (HUD_PlayerTabResource* row = self.Get(); row && !skip) row->ShowQuantityChange(production, increase, true);
+    });
+    sequence->AppendInterval(skip ? 0.f : ApplicationManager::FeedbackDurationScaler(ResourceParticleSystemDelay));
+    sequence->AppendCallback([self, hold, production, endValue] {
+        hold->Release();
+        if (HUD_PlayerTabResource* row = self.Get()) production ? row->SetProduction(endValue) : row->SetValue(endValue);
+    });
+    sequence->AppendInterval(skip ? 0.f : ApplicationManager::FeedbackDurationScaler(TimeResourceWonShown));
+    sequence->AppendInterval(skip ? 0.f : ApplicationManager::FeedbackDurationScaler(ResourceQuantityChangePostDelay));
+    return sequence;
+}
+
+void HUD_PlayerTabResource::TriggerResourceQuantityChangeAnimation(bool production, int endValue, int increase, std::function<void()> callback)
+{
+    std::shared_ptr<engine::Sequence> sequence = GetResourceQuantityChangeSequenceShort(production, endValue, increase);
+    sequence->AppendCallback([callback] {
+        if (callback) callback();
+    });
+    engine::TweenManager::Add(sequence);
+}
+
+std::shared_ptr<engine::Sequence> HUD_PlayerTabResource::GetChangeResourceQuantityTickerSequence(int endValue)
+{
+    const int start = m_Quantity;
+    const bool skip = HudPresenter::SkipAnimations();
+    const float duration = skip ? 0.f : ApplicationManager::FeedbackDurationScaler(ResourceTickerAnimationSecondsPerUnit) *
+                                            static_cast<float>(std::abs(endValue - start));
+    engine::WeakRef<HUD_PlayerTabResource> self(this);
+    auto hold = TakeHold();
+    const bool up = endValue >= start;
+    auto tween = std::make_shared<engine::Tweener<float>>(
+        [start] { return static_cast<float>(start); },
+        [self, hold, up, endValue](float value) {
+            HUD_PlayerTabResource* row = self.Get();
+            if (!row) return;
+            const int shown = up ? static_cast<int>(std::floor(value)) : static_cast<int>(std::ceil(value));
+            if (shown != row->m_Quantity) row->SetValue(shown);
+            if (shown == endValue) hold->Release();
+        },
+        static_cast<float>(endValue), duration);
+    tween->SetEase(engine::Ease::Linear);
+    auto sequence = std::make_shared<engine::Sequence>();
+    sequence->Append(tween);
+    return sequence;
 }
 
 void HUD_PlayerTabResource::Update()

@@ -4,8 +4,10 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "engine/core/MonoBehaviour.h"
+#include "engine/ui/Tween.h"
 #include "engine/ui/Graphics.h"
 #include "model/QV_RulesTypes.h"
 
@@ -45,10 +47,29 @@ public:
     void PlayResourceGainSound();
     bool IsShowingFeedback() const { return m_FeedbackTime > 0.f; }
 
+    // Timings in seconds, each divided by the user's animation-speed factor when a sequence is built.
+    float ResourceParticleSystemDelay = 0.4f;
+    float ResourceQuantityChangePostDelay = 0.5f;
+    float ResourceTickerAnimationSecondsPerUnit = 0.33f;
+
+    // The change sequences, returned unstarted for the caller to chain. While one is pending the row keeps its
+    // number until the sequence writes it (the tray's refresh leaves a held row alone). Skipped (a reload, or the
+    // skip setting for the acting seat) they keep their callbacks with no feedback and no waits.
+    std::shared_ptr<engine::Sequence> GetResourceQuantityChangeSequenceShort(bool production, int endValue, int increase);
+    std::shared_ptr<engine::Sequence> GetResourceQuantityChangeSequenceFull(bool production, int endValue, int increase);
+    // The short sequence, then the callback; started at once.
+    void TriggerResourceQuantityChangeAnimation(bool production, int endValue, int increase, std::function<void()> callback);
+    // Counts the stock shown towards endValue one unit at a time (rounded towards the start).
+    std::shared_ptr<engine::Sequence> GetChangeResourceQuantityTickerSequence(int endValue);
+    bool IsHeld() const { return m_Holds > 0; }
+
 protected:
     void Update() override;
 
 private:
+    struct Hold;
+    std::shared_ptr<Hold> TakeHold();
+    int m_Holds = 0;
     int m_Quantity = 0;
     int m_ProductionQuantity = 0;
     float m_FeedbackTime = 0.f;

@@ -4,7 +4,12 @@
 #include "actions/PlayerActionBank.h"
 #include "actions/SpendConvertedResourcesPlayerAction.h"
 #include "actions/VictoryPointBank.h"
+#include <cstdlib>
+
+#include "app/ApplicationManager.h"
 #include "engine/core/Time.h"
+#include "engine/core/WeakRef.h"
+#include "foundation/EnumInfo.h"
 #include "flow/QV_GameInfo.h"
 #include "flow/QV_HumanAgent.h"
 #include "flow/QV_Player.h"
@@ -18,12 +23,25 @@
 #include "ui/common/UIManager.h"
 #include "ui/common/kit/TooltipTrigger.h"
 #include "ui/hud/HUDPage.h"
+#include "ui/hud/HudPresenter.h"
 #include "ui/common/HudGame.h"
 #include "ui/common/HudLook.h"
 #include "ui/common/HudWidgets.h"
 
 namespace UI {
 namespace {
+// Keeps a count up while a pending sequence holds what it will write; let go once written or when dropped.
+struct CountHold {
+    std::function<void()> Drop;
+    bool Done = false;
+    void Release()
+    {
+        if (!Done && Drop) Drop();
+        Done = true;
+    }
+    ~CountHold() { Release(); }
+};
+
 const EResourceType kRows[] = {EResourceType::MegaCredit, EResourceType::Steel, EResourceType::Titanium,
                                EResourceType::Plant, EResourceType::Energy, EResourceType::Heat};
 
@@ -91,6 +109,41 @@ HUD_PlayerTray* HUD_PlayerTray::Build(engine::Transform* parent, HUDPage* page)
     tray->m_NumberOfCardActionsText = Label(root, "CardActions", "", 13, 800.f, 30.f, 80.f, 22.f);
     tray->m_NumberOfCardEffectsText = Label(root, "CardEffects", "", 13, 800.f, 54.f, 80.f, 22.f);
     tray->m_NumberofCardResources = Label(root, "CardResources", "", 13, 800.f, 78.f, 80.f, 22.f);
+    tray->m_HandCardsButton = hand;
+    // Feedback marks, off until a sequence or a highlight turns them on.
+    auto mark = [root](const std::string& name, engine::Color color, float x, float y, float w, float h) {
+        engine::Image* image = Panel(root, name, color, x, y, w, h, 4.f);
+        image->raycastTarget = false;
+        image->SetEnabled(false);
+        return image;
+    };
+    const engine::Color gain{0.55f, 0.9f, 0.45f, 0.35f}, loss{0.95f, 0.35f, 0.3f, 0.35f}, missing{0.94f, 0.55f, 0.1f, 0.45f};
+    tray->m_VictoryPointsGain = mark("VictoryPointsGain", gain, 94.f, 44.f, 82.f, 20.f);
+    tray->m_VictoryPointsLoss = mark("VictoryPointsLoss", loss, 94.f, 44.f, 82.f, 20.f);
+    tray->m_CardTagsMissingReq = mark("TagsMissingRequirement", missing, 798.f, 6.f, 82.f, 22.f);
+    tray->m_CardActionsGain = mark("CardActionsGain", gain, 798.f, 30.f, 82.f, 22.f);
+    tray->m_CardEffectsGain = mark("CardEffectsGain", gain, 798.f, 54.f, 82.f, 22.f);
+    tray->m_CardResourcesGain = mark("CardResourcesGain", gain, 798.f, 78.f, 82.f, 22.f);
+    tray->m_CardResourcesMissingReq = mark("CardResourcesMissingRequirement", missing, 798.f, 78.f, 82.f, 22.f);
+    for (engine::Text* label : {tray->m_NumberOfVictoryPointsText, tray->m_NumberOfCardTagsText, tray->m_NumberOfCardActionsText,
+                                tray->m_NumberOfCardEffectsText, tray->m_NumberofCardResources})
+        label->GetTransform()->SetAsLastSibling();
+    // The energy-to-heat arrow over the gap between the two rows.
+    tray->m_ArrowColor = Panel(root, "EnergyToHeatGlow", engine::Color{0.98f, 0.75f, 0.3f, 0.8f}, 676.f, 30.f, 30.f, 4.f, 2.f)->GetGameObject();
+    tray->m_AnimatedArowContainer = Label(root, "EnergyToHeatArrow", "\u27A4", 18, 676.f, 8.f, 30.f, 22.f, engine::TextAnchor::MiddleCenter)->GetGameObject();
+    tray->m_ArrowColor->SetActive(false);
+    tray->m_AnimatedArowContainer->SetActive(false);
+    // Floating counts just above the tray.
+    auto floating = [root](const std::string& name, float x, float w) {
+        engine::Text* text = Label(root, name, "", 16, x, -24.f, w, 20.f, engine::TextAnchor::MiddleCenter);
+        text->fontStyle = engine::Text::FontStyle::Bold;
+        text->raycastTarget = false;
+        text->GetGameObject()->SetActive(false);
+        return text;
+    };
+    tray->m_HandCardText = floating("HandCardsChange", 14.f, 76.f);
+    tray->m_TxtCardGainAmount = floating("PlayedCardsChange", 96.f, 80.f);
+    tray->m_TxtResourcesInventoryAnimAmount = floating("CardResourcesChange", 800.f, 80.f);
     for (HUD_TogglePopupButton& toggle : tray->m_TogglePopupButtons) {
         const EPage page = toggle.PageType;
         toggle.OpenButton->OnClick().Subscribe([tray, page] {
@@ -124,6 +177,196 @@ void HUD_PlayerTray::Initialize(int playerLocalId)
 
 void HUD_PlayerTray::ResetInstance() { PlayerData = nullptr; }
 
+void HUD_PlayerTray::SetVictoryPointsText(int total)
+{
+    HudWidgets::SetText(m_NumberOfVictoryPointsText, HudGame::Localized("Board/tray_vp") + " " + std::to_string(total));
+}
+
+void HUD_PlayerTray::SetActiveCardHand(bool active, bool avoidClick)
+{
+    if (!m_HandCardsButton) return;
+    m_HandCardsButton->GetGameObject()->SetActive(active);
+    HudWidgets::GroupOf(m_HandCardsButton->GetGameObject())->blocksRaycasts = !avoidClick;
+}
+
+void HUD_PlayerTray::Pulse(engine::Component* target)
+{
+    if (!target) return;
+    engine::Transform* transform = target->GetTransform();
+    transform->SetLocalScale({1.f, 1.f, 1.f});
+    engine::Tweens::Scale(transform, {1.25f, 1.25f, 1.f}, 0.2f).SetLoops(2, engine::LoopType::Yoyo);
+}
+
+void HUD_PlayerTray::Float(engine::Text* text, const std::string& value)
+{
+    if (!text) return;
+    HudWidgets::SetText(text, value);
+    text->color.a = 1.f;
+    text->GetGameObject()->SetActive(true);
+    engine::WeakRef<engine::Text> weak(text);
+    engine::Tweens::Fade(text, 0.f, 1.5f).SetDelay(0.5f).OnComplete([weak] {
+        if (engine::Text* t = weak.Get()) t->GetGameObject()->SetActive(false);
+    });
+}
+
+void HUD_PlayerTray::TriggerResourceAnimation(EResourceType type, bool isProduction, int finalAmount, int increase, std::function<void()> callback)
+{
+    if (HUD_PlayerTabResource* row = GetPlayerTabResource(type)) row->TriggerResourceQuantityChangeAnimation(isProduction, finalAmount, increase, std::move(callback));
+    else if (callback) callback();
+}
+
+std::shared_ptr<engine::Sequence> HUD_PlayerTray::GetResourceAnimationSequence(EResourceType type, bool isProduction, int finalAmount, int increase)
+{
+    HUD_PlayerTabResource* row = GetPlayerTabResource(type);
+    return row ? row->GetResourceQuantityChangeSequenceShort(isProduction, finalAmount, increase) : std::make_shared<engine::Sequence>();
+}
+
+std::shared_ptr<engine::Sequence> HUD_PlayerTray::GetResourceAnimationSequenceLong(EResourceType type, bool isProduction, int finalAmount, int increase)
+{
+    HUD_PlayerTabResource* row = GetPlayerTabResource(type);
+    return row ? row->GetResourceQuantityChangeSequenceFull(isProduction, finalAmount, increase) : std::make_shared<engine::Sequence>();
+}
+
+std::shared_ptr<engine::Sequence> HUD_PlayerTray::GetVictoryPointsAnimationSequence(int newTotal, bool isIncrease, std::function<void()> callback)
+{
+    const bool skip = HudPresenter::SkipAnimations();
+    const std::string sound = isIncrease ? "SFX_INGAME_VPINCREASE" : "SFX_INGAME_VPDECREASE";
+    engine::WeakRef<HUD_PlayerTray> self(this);
+    auto sequence = std::make_shared<engine::Sequence>();
+    sequence->AppendCallback([self, skip] {
+        if (HUD_PlayerTray* tray = self.Get(); tray && !skip) Pulse(tray->m_NumberOfVictoryPointsText);
+    });
+    sequence->AppendInterval(skip ? 0.f : ApplicationManager::FeedbackDurationScaler(0.4f));
+    const int shown = PlayerData ? PlayerData->PlayerLocalID : 0;
+    sequence->AppendCallback([self, skip, sound, newTotal, shown] {
+        HUD_PlayerTray* tray = self.Get();
+        if (!tray) return;
+        if (!skip && PlaySound) PlaySound(sound);
+        // The total of the seat the sequence was made for, while the tray still shows it.
+        if (tray->IsCurrentlyDisplayingPlayer(shown)) tray->SetVictoryPointsText(newTotal);
+    });
+    sequence->AppendInterval(skip ? 0.f : ApplicationManager::FeedbackDurationScaler(0.5f));
+    sequence->AppendCallback([callback] {
+        if (callback) callback();
+    });
+    return sequence;
+}
+
+void HUD_PlayerTray::TriggerVictoryPointsAnimation(int newTotal, bool isIncrease, std::function<void()> callback)
+{
+    engine::TweenManager::Add(GetVictoryPointsAnimationSequence(newTotal, isIncrease, std::move(callback)));
+}
+
+void HUD_PlayerTray::SetLightTransferArrowActive(bool active)
+{
+    if (m_ArrowColor) m_ArrowColor->SetActive(active);
+    if (m_AnimatedArowContainer) m_AnimatedArowContainer->SetActive(active);
+}
+
+std::shared_ptr<engine::Sequence> HUD_PlayerTray::GetEnergyToHeatSequence()
+{
+    const bool skip = HudPresenter::SkipAnimations();
+    SetLightTransferArrowActive(true);
+    HUD_PlayerTabResource* energy = GetPlayerTabResource(EResourceType::Energy);
+    HUD_PlayerTabResource* heat = GetPlayerTabResource(EResourceType::Heat);
+    const float wait = skip ? 0.f : ApplicationManager::FeedbackDurationScaler(EnergyToHeatTransferPreDelay);
+    auto sequence = std::make_shared<engine::Sequence>();
+    sequence->AppendInterval(wait);
+    if (energy && heat && PlayerData && PlayerData->ResourceBank) {
+        sequence->Append(energy->GetChangeResourceQuantityTickerSequence(PlayerData->ResourceBank->Energy()->Quantity()));
+        sequence->Join(heat->GetChangeResourceQuantityTickerSequence(PlayerData->ResourceBank->Heat()->Quantity()));
+    }
+    sequence->AppendCallback([] {
+        if (HUDPage* hud = HUDPage::Current(); hud && hud->PlayerTray()) hud->PlayerTray()->SetLightTransferArrowActive(false);
+    });
+    sequence->AppendInterval(wait);
+    return sequence;
+}
+
+void HUD_PlayerTray::TriggerEnergyToHeatSequence(std::function<void()> callback)
+{
+    std::shared_ptr<engine::Sequence> sequence = GetEnergyToHeatSequence();
+    sequence->AppendCallback([callback] {
+        if (callback) callback();
+    });
+    engine::TweenManager::Add(sequence);
+}
+
+std::shared_ptr<engine::Sequence> HUD_PlayerTray::GetReceiveHandCardsSequence(int numberOfCards, int handAmount)
+{
+    HudWidgets::SetText(m_HandCardText, std::to_string(std::abs(numberOfCards)));
+    const bool skip = HudPresenter::SkipAnimations();
+    engine::WeakRef<HUD_PlayerTray> self(this);
+    ++m_HandHolds;
+    auto hold = std::make_shared<CountHold>();
+    hold->Drop = [self] {
+        if (HUD_PlayerTray* tray = self.Get()) --tray->m_HandHolds;
+    };
+    auto handText = [](int amount) { return "\u2630 " + std::to_string(amount); };
+    auto sequence = std::make_shared<engine::Sequence>();
+    sequence->AppendCallback([self, skip, numberOfCards, handAmount, handText] {
+        HUD_PlayerTray* tray = self.Get();
+        if (!tray || skip) return;
+        tray->SetActiveCardHand(true, true);
+        if (numberOfCards > 0) {
+            Float(tray->m_HandCardText, "+" + std::to_string(numberOfCards));
+        } else {
+            HudWidgets::SetText(tray->m_NumbHandCardTxt, handText(handAmount));
+            Float(tray->m_HandCardText, "-" + std::to_string(-numberOfCards));
+        }
+    });
+    sequence->AppendInterval(skip ? 0.f : ApplicationManager::FeedbackDurationScaler(3.f));
+    sequence->AppendCallback([self, hold, skip, numberOfCards, handAmount, handText] {
+        hold->Release();
+        HUD_PlayerTray* tray = self.Get();
+        if (!tray) return;
+        if (!skip && numberOfCards > 0) HudWidgets::SetText(tray->m_NumbHandCardTxt, handText(handAmount));
+        tray->SetActiveCardHand(true, false);
+    });
+    return sequence;
+}
+
+void HUD_PlayerTray::TriggerCardAnimation(int gained)
+{
+    HudWidgets::SetText(m_TxtCardGainAmount, (gained > 0 ? "+" : "") + std::to_string(gained));
+    if (gained != 0) Float(m_TxtCardGainAmount, (gained > 0 ? "+" : "") + std::to_string(gained));
+}
+
+void HUD_PlayerTray::AnimateGainCardResource(EResourceType type, int quantity)
+{
+    Float(m_TxtResourcesInventoryAnimAmount, std::to_string(quantity) + " " + Orvo::EnumInfo<EResourceType>::GetName(type));
+    Pulse(m_NumberofCardResources);
+}
+
+void HUD_PlayerTray::HighlightResources(bool highlight, bool isProduction, const std::map<EResourceType, int>& resources)
+{
+    for (const auto& [type, amount] : resources) HighlightResources(highlight, isProduction, type, amount >= 0);
+}
+
+void HUD_PlayerTray::HighlightResources(bool highlight, bool isProduction, EResourceType type, bool positive)
+{
+    if (HUD_PlayerTabResource* row = GetPlayerTabResource(type)) row->HighlightResource(highlight, isProduction, positive);
+}
+
+void HUD_PlayerTray::HighlightMissingRequiredResources(bool highlight, bool isProduction, const std::map<EResourceType, int>& resources)
+{
+    for (const auto& [type, amount] : resources) {
+        if (HUD_PlayerTabResource* row = GetPlayerTabResource(type)) row->HighlightMissingRequirement(highlight, isProduction);
+        else HighlightMissingCardResources(highlight);
+    }
+}
+
+void HUD_PlayerTray::HighlightMissingCardResources(bool highlight) { m_CardResourcesMissingReq->SetEnabled(highlight); }
+void HUD_PlayerTray::HighlightMissingTags(bool highlight) { m_CardTagsMissingReq->SetEnabled(highlight); }
+void HUD_PlayerTray::HighlightCardActions(bool highlight) { m_CardActionsGain->SetEnabled(highlight); }
+void HUD_PlayerTray::HighlightCardEffects(bool highlight) { m_CardEffectsGain->SetEnabled(highlight); }
+void HUD_PlayerTray::HighlightCardResources(bool highlight) { m_CardResourcesGain->SetEnabled(highlight); }
+
+void HUD_PlayerTray::HighlightVictoryPoints(bool highlight, int amount)
+{
+    (amount >= 1 ? m_VictoryPointsGain : m_VictoryPointsLoss)->SetEnabled(highlight);
+}
+
 bool HUD_PlayerTray::IsCurrentlyDisplayingPlayer(int playerLocalId) const
 {
     return PlayerData && PlayerData->PlayerLocalID == playerLocalId;
@@ -144,8 +387,11 @@ void HUD_PlayerTray::RefreshResourceDisplay()
     for (HUD_PlayerTabResource* row : m_Resources) {
         QV_PlayerProductionResourceData* data = (*PlayerData->ResourceBank)[row->ResourceType()];
         if (!data) continue;
-        if (row->Production() != data->ProductionQuantity) row->SetProduction(data->ProductionQuantity);
-        if (row->Value() != data->Quantity()) row->SetValue(data->Quantity());
+        // A row held by a pending sequence shows its numbers when the sequence writes them.
+        if (!row->IsHeld()) {
+            if (row->Production() != data->ProductionQuantity) row->SetProduction(data->ProductionQuantity);
+            if (row->Value() != data->Quantity()) row->SetValue(data->Quantity());
+        }
         row->SetProtectedStatus(PlayerData->IsResourceProtected(row->ResourceType(), false),
                                 PlayerData->IsResourceProtected(row->ResourceType(), true));
         ConversionCheck(row->ResourceType());
@@ -168,7 +414,7 @@ void HUD_PlayerTray::RefreshCounts()
 {
     const QV_GameDataSet* dataSet = HudGame::DataSet();
     QV_GameData* data = HudGame::Data();
-    HudWidgets::SetText(m_NumbHandCardTxt, "\u2630 " + std::to_string(PlayerData->HandCards.size()));
+    if (m_HandHolds == 0) HudWidgets::SetText(m_NumbHandCardTxt, "\u2630 " + std::to_string(PlayerData->HandCards.size()));
     int effects = m_InitialCardEffects;
     if (dataSet) {
         for (int id : PlayerData->UsedCards) {
@@ -193,7 +439,23 @@ void HUD_PlayerTray::RefreshCounts()
     int points = 0;
     if (auto* bank = dynamic_cast<VictoryPointBank*>(PlayerData->VictoryPointBank.get()); bank && data && dataSet)
         points = bank->CalculateVictoryPoints(*data, *dataSet);
-    HudWidgets::SetText(m_NumberOfVictoryPointsText, HudGame::Localized("Board/tray_vp") + " " + std::to_string(points));
+    // A change of the same seat's points plays their sequence, which writes the new total; a new seat shows at once.
+    if (m_ShownVictoryPointsPlayer == PlayerData->PlayerLocalID && points != m_ShownVictoryPoints) {
+        if (!m_VictoryPointsSequenceRunning) {
+            m_VictoryPointsSequenceRunning = true;
+            const bool increase = points > m_ShownVictoryPoints;
+            m_ShownVictoryPoints = points;
+            engine::WeakRef<HUD_PlayerTray> self(this);
+            TriggerVictoryPointsAnimation(points, increase, [self] {
+                if (HUD_PlayerTray* tray = self.Get()) tray->m_VictoryPointsSequenceRunning = false;
+            });
+        }
+    } else if (m_ShownVictoryPointsPlayer != PlayerData->PlayerLocalID) {
+        m_VictoryPointsSequenceRunning = false;
+        m_ShownVictoryPointsPlayer = PlayerData->PlayerLocalID;
+        m_ShownVictoryPoints = points;
+        SetVictoryPointsText(points);
+    }
     HudWidgets::SetText(m_VovavedavuroRatingText, HudGame::Localized("Board/tray_tr") + " " + std::to_string(PlayerData->VovavedavuroRating));
 }
 

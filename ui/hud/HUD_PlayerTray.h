@@ -4,12 +4,16 @@
 // board and writes nothing; its only way into the rules is the conversion it hands to the current seat.
 #pragma once
 
+#include <functional>
+#include <map>
+#include <memory>
 #include <vector>
 
 #include "engine/core/MonoBehaviour.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphics.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Tween.h"
 #include "ui/common/EPage.h"
 #include "ui/hud/HUD_PlayerTabResource.h"
 
@@ -48,6 +52,23 @@ public:
     std::vector<HUD_TogglePopupButton> m_TogglePopupButtons;
     int m_InitialCardEffects = 0;
     QV_PlayerBoardData* PlayerData = nullptr;
+    // Feedback parts: the energy-to-heat arrow, the victory-point gain and loss marks, the floating counts of the
+    // hand, of the cards played and of the card resources, and the marks of what a card would change or misses.
+    engine::GameObject* m_ArrowColor = nullptr;
+    engine::GameObject* m_AnimatedArowContainer = nullptr;
+    engine::Image* m_VictoryPointsGain = nullptr;
+    engine::Image* m_VictoryPointsLoss = nullptr;
+    engine::Text* m_HandCardText = nullptr;
+    engine::Text* m_TxtCardGainAmount = nullptr;
+    engine::Text* m_TxtResourcesInventoryAnimAmount = nullptr;
+    engine::Image* m_CardResourcesGain = nullptr;
+    engine::Image* m_CardActionsGain = nullptr;
+    engine::Image* m_CardEffectsGain = nullptr;
+    engine::Image* m_CardTagsMissingReq = nullptr;
+    engine::Image* m_CardResourcesMissingReq = nullptr;
+    engine::Button* m_HandCardsButton = nullptr;
+    // Seconds before and after the energy-to-heat transfer (divided by the user's animation-speed factor).
+    float EnergyToHeatTransferPreDelay = 2.f;
     // Plays a sound by id.
     static inline std::function<void(const std::string&)> PlaySound;
     // Seconds the conversion buttons stay locked after a request was handed on.
@@ -68,6 +89,34 @@ public:
     void OnHeatConversion();
     void ResetInstance();
     bool FunctionalitiesEnabled() const { return m_FunctionalitiesEnabled; }
+    // Shows or hides the hand block; avoidClick keeps it visible but not clickable.
+    void SetActiveCardHand(bool active, bool avoidClick);
+
+    // Feedback. The Get operations return their sequence unstarted for the caller to chain; the Trigger ones start
+    // it at once. A skipped sequence (a reload, or the skip setting for the acting seat) keeps its steps and
+    // callbacks and waits nothing.
+    void TriggerResourceAnimation(EResourceType type, bool isProduction, int finalAmount, int increase, std::function<void()> callback);
+    std::shared_ptr<engine::Sequence> GetResourceAnimationSequence(EResourceType type, bool isProduction, int finalAmount, int increase);
+    std::shared_ptr<engine::Sequence> GetResourceAnimationSequenceLong(EResourceType type, bool isProduction, int finalAmount, int increase);
+    std::shared_ptr<engine::Sequence> GetVictoryPointsAnimationSequence(int newTotal, bool isIncrease, std::function<void()> callback);
+    void TriggerVictoryPointsAnimation(int newTotal, bool isIncrease, std::function<void()> callback);
+    std::shared_ptr<engine::Sequence> GetEnergyToHeatSequence();
+    void TriggerEnergyToHeatSequence(std::function<void()> callback);
+    void SetLightTransferArrowActive(bool active);
+    std::shared_ptr<engine::Sequence> GetReceiveHandCardsSequence(int numberOfCards, int handAmount);
+    void TriggerCardAnimation(int gained);
+    void AnimateGainCardResource(EResourceType type, int quantity);
+
+    // Highlights of what a card or a bonus would change, or of what a requirement misses.
+    void HighlightResources(bool highlight, bool isProduction, const std::map<EResourceType, int>& resources);
+    void HighlightResources(bool highlight, bool isProduction, EResourceType type, bool positive);
+    void HighlightMissingRequiredResources(bool highlight, bool isProduction, const std::map<EResourceType, int>& resources);
+    void HighlightMissingCardResources(bool highlight);
+    void HighlightMissingTags(bool highlight);
+    void HighlightCardActions(bool highlight);
+    void HighlightCardEffects(bool highlight);
+    void HighlightCardResources(bool highlight);
+    void HighlightVictoryPoints(bool highlight, int amount);
 
 protected:
     void Update() override;
@@ -76,12 +125,21 @@ private:
     void StartConversion(EResourceType resource);
     void ConversionCheck(EResourceType type);
     void RefreshCounts();
+    void SetVictoryPointsText(int total);
+    static void Pulse(engine::Component* target);
+    static void Float(engine::Text* text, const std::string& value);
 
     HUDPage* m_Page = nullptr;
     float m_LockRemaining = 0.f;
     bool m_FunctionalitiesEnabled = true;
     bool m_HeatAtMaximum = false;
     long m_Signature = 0;
+    // The victory points last written and for whom; a change for the same seat plays the points' sequence.
+    int m_ShownVictoryPoints = 0;
+    int m_ShownVictoryPointsPlayer = 0;
+    bool m_VictoryPointsSequenceRunning = false;
+    // Pending received-cards sequences, which write the hand count themselves.
+    int m_HandHolds = 0;
     float m_RefreshTimer = 0.f;
 };
 

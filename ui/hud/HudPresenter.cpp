@@ -73,6 +73,7 @@ void HudPresenter::Register()
     PresenterBridge::RegisterView<IHumanAgentPresenter>(&s_Human);
     static HudTrayHighlighter s_TrayHighlighter;
     PresenterBridge::RegisterView<ITrayHighlighter>(&s_TrayHighlighter);
+    PresenterBridge::RegisterView<Cards::ICardHighlightView>(&s_TrayHighlighter);
     auto sound = [](const std::string& id) { Instance().PlaySound(id); };
     HUDPage::PlaySound = sound;
     HUD_PlayerTray::PlaySound = sound;
@@ -205,12 +206,21 @@ void HudPresenter::AnimateProduction(int playerLocalId, std::function<void()> do
     }
     if (hud->PlayerTabs())
         if (HUD_PlayerTab* tab = hud->PlayerTabs()->GetHudPlayer(playerLocalId)) tab->SetStatus(HUD_PlayerTab::EPlayerTabStatus::ProductionPhase);
-    hud->SetPlayerTray(playerLocalId);
-    Delay(ApplicationManager::FeedbackDurationScaler(1.5f), [playerLocalId, done] {
+    auto finish = [playerLocalId, done] {
         if (HUDPage* page = Hud(); page && page->PlayerTabs())
             if (HUD_PlayerTab* tab = page->PlayerTabs()->GetHudPlayer(playerLocalId)) tab->SetStatus(HUD_PlayerTab::EPlayerTabStatus::None);
         if (done) done();
-    });
+    };
+    HUD_PlayerTray* tray = hud->PlayerTray();
+    HUD_PlayerTabResource* energy = tray ? tray->GetPlayerTabResource(EResourceType::Energy) : nullptr;
+    // The tray still shows the stock from before production: energy it held flows into heat first.
+    const bool transfer = tray && tray->IsCurrentlyDisplayingPlayer(playerLocalId) && energy && energy->Value() > 0;
+    if (!tray || !tray->IsCurrentlyDisplayingPlayer(playerLocalId)) hud->SetPlayerTray(playerLocalId);
+    if (transfer) {
+        tray->TriggerEnergyToHeatSequence(finish);
+        return;
+    }
+    Delay(ApplicationManager::FeedbackDurationScaler(1.5f), finish);
 }
 
 void HudPresenter::PushResultPage()
@@ -368,25 +378,36 @@ void HudPresenter::ShowResourceChange(int playerId, EResourceType type, int amou
 void HudPresenter::PlaySequence(const std::vector<HudSequenceStep>& steps, std::function<void()> done)
 {
     HUDPage* hud = Hud();
-    const bool skip = SkipAnimations();
-    float total = 0.f;
-    if (hud && hud->PlayerTray()) {
-        for (const HudSequenceStep& step : steps) {
-            if (!hud->PlayerTray()->IsCurrentlyDisplayingPlayer(step.PlayerId)) continue;
-            if (step.Kind == HudSequenceStep::EKind::ResourceChange) {
-                if (HUD_PlayerTabResource* row = hud->PlayerTray()->GetPlayerTabResource(step.Resource)) {
-                    row->ShowQuantityChange(step.Production, step.Amount, !skip);
-                    total += 0.4f;
-                }
-            }
-        }
-    }
-    // The sequence holds its caller for its steps' time, scaled by the user's speed; skipped it ends at once.
-    if (skip || total <= 0.f) {
+    HUD_PlayerTray* tray = hud ? hud->PlayerTray() : nullptr;
+    if (!tray) {
         if (done) done();
         return;
     }
-    Delay(ApplicationManager::FeedbackDurationScaler(std::min(total, 1.2f)), std::move(done));
+    // One tweened sequence of the tray's own: each change of the shown seat counts on its row, cards arrive in
+    // the hand; skipped, the same steps run at once and leave the same numbers.
+    auto sequence = std::make_shared<engine::Sequence>();
+    bool any = false;
+    for (const HudSequenceStep& step : steps) {
+        if (!tray->IsCurrentlyDisplayingPlayer(step.PlayerId) || !tray->PlayerData) continue;
+        if (step.Kind == HudSequenceStep::EKind::ResourceChange) {
+            QV_PlayerProductionResourceData* data = tray->PlayerData->ResourceBank ? (*tray->PlayerData->ResourceBank)[step.Resource] : nullptr;
+            if (!data || !tray->GetPlayerTabResource(step.Resource) || step.Amount == 0) continue;
+            const int end = step.Production ? data->ProductionQuantity : data->Quantity();
+            sequence->Append(tray->GetResourceAnimationSequence(step.Resource, step.Production, end, step.Amount));
+            any = true;
+        } else if (step.Amount != 0) {
+            sequence->Append(tray->GetReceiveHandCardsSequence(step.Amount, step.HandSize));
+            any = true;
+        }
+    }
+    sequence->AppendCallback([done] {
+        if (done) done();
+    });
+    if (!any || SkipAnimations()) {
+        sequence->Complete();
+        return;
+    }
+    engine::TweenManager::Add(sequence);
 }
 
 std::unique_ptr<IGameLogger> HudPresenter::CreateGameLogger(QV_Game&)

@@ -31,4 +31,62 @@ void HudTrayHighlighter::HighlightVictoryPoints(bool on)
         tray->m_NumberOfVictoryPointsText->color = on ? UIDataSets::Color("Highlight") : HudLook::Text();
 }
 
+namespace {
+HUD_PlayerTray* Tray()
+{
+    HUDPage* hud = HUDPage::Current();
+    return hud ? hud->PlayerTray() : nullptr;
+}
+}  // namespace
+
+void HudTrayHighlighter::HighlightResources(bool highlight, bool isProduction, const std::map<EResourceType, int>& resources)
+{
+    if (HUD_PlayerTray* tray = Tray()) tray->HighlightResources(highlight, isProduction, resources);
+}
+
+void HudTrayHighlighter::HighlightMissingRequiredResources(bool highlight, bool isProduction, const std::map<EResourceType, int>& resources)
+{
+    if (HUD_PlayerTray* tray = Tray()) tray->HighlightMissingRequiredResources(highlight, isProduction, resources);
+}
+
+void HudTrayHighlighter::ShowAffectedGlobalParams(EGlobalParameter parameter, bool highlight, int steps)
+{
+    if (HUDPage* hud = HUDPage::Current()) hud->ShowAffectedGlobalParams(parameter, highlight, steps);
+}
+
+void HudTrayHighlighter::ShowMissingGlobalParams(EGlobalParameter parameter, bool highlight)
+{
+    if (HUDPage* hud = HUDPage::Current()) hud->ShowMissingGlobalParams(parameter, highlight);
+}
+
+void HudTrayHighlighter::HighlightCardActions(bool highlight)
+{
+    if (HUD_PlayerTray* tray = Tray()) tray->HighlightCardActions(highlight);
+}
+
+void HudTrayHighlighter::HighlightCardEffects(bool highlight)
+{
+    if (HUD_PlayerTray* tray = Tray()) tray->HighlightCardEffects(highlight);
+}
+
+void HudTrayHighlighter::HighlightCardResources(bool highlight)
+{
+    if (HUD_PlayerTray* tray = Tray()) tray->HighlightCardResources(highlight);
+}
+
+void HudTrayHighlighter::HighlightMissingTags(bool highlight)
+{
+    if (HUD_PlayerTray* tray = Tray()) tray->HighlightMissingTags(highlight);
+}
+
+void HudTrayHighlighter::HighlightVictoryPoints(bool highlight, int amount)
+{
+    if (HUD_PlayerTray* tray = Tray()) tray->HighlightVictoryPoints(highlight, amount);
+}
+
+void HudTrayHighlighter::HighlightVovavedavuroRating(bool highlight)
+{
+    if (HUDPage* hud = HUDPage::Current(); hud && hud->CurrentPlayerTab()) hud->CurrentPlayerTab()->HighlightVovavedavuroRating(highlight);
+}
+
 }  // namespace UI

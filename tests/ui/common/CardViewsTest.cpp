@@ -33,6 +33,7 @@
 #include "model/QV_GameDataSet.h"
 #include "ui/common/cardview/ActionViews.h"
 #include "ui/common/cardview/CardActionController.h"
+#include "ui/common/cardview/CardChoiceFactory.h"
 #include "ui/common/cardview/CardEffectController.h"
 #include "ui/common/cardview/CardInfoElements.h"
 #include "ui/common/PresenterBridge.h"
@@ -635,6 +636,49 @@ TEST_F(CardViews, InfoRowsShowTheirHighlightTooltipAndTheResourcePanelsOfWhatThe
     vp->Initialize(corporation, 1, data->VictoryPointEffect.get(), nullptr);
     EXPECT_EQ(vp->m_CardVPDescription->GetText(), data->GetLocalizedVictoryPointDescription());
     EXPECT_FALSE(vp->m_CardVPDescription->GetText().empty());
+}
+
+// The buttons of an action choice: one per action in order, the view inside each that has a template, and the
+// spend-to-gain views kept by their place among the actions that had a template.
+TEST_F(CardViews, ChoiceButtonsHoldTheirActionsViewsAndKeepTheSpendToGainOnes)
+{
+    UI::CardActionUIDataSet actionsSet;
+    actionsSet.m_ActionUIData = {{ECardAction::SpendToGain, "CardAction/SpendToGain"}, {ECardAction::DrawCard, "CardAction/DrawCard"}};
+    CardActionChoice* choiceTemplate = CardActionChoice::Build(Canvas->GetTransform(), "ChoiceTemplate", 300.f, 60.f);
+    choiceTemplate->GetGameObject()->SetActive(false);
+    auto* factory = Canvas->GetGameObject()->AddComponent<CardChoiceFactory>();
+    factory->m_CardActionChoicePrefab = choiceTemplate->GetGameObject();
+    factory->m_CardActionUIDataSet = &actionsSet;
+
+    auto spend = std::make_shared<SpendToGainAction>();
+    auto cost = std::make_shared<ModifyResourceQuantityAction>();
+    cost->Parameters = ResourceActionParameters(EResourceType::MegaCredit, -4, false);
+    spend->SpendingActions.push_back(cost);
+    auto gain = std::make_shared<ModifyResourceQuantityAction>();
+    gain->Parameters = ResourceActionParameters(EResourceType::Plant, 2, false);
+    spend->ResultingActions.push_back(gain);
+    auto tile = std::make_shared<AddTileAction>();
+    auto draw = std::make_shared<DrawCardAction>();
+    draw->Value = 1;
+    const std::vector<CardActionChoice*> buttons = factory->CreateChoiceButtons(CardActionList{spend, tile, draw});
+    ASSERT_EQ(buttons.size(), 3u);
+    EXPECT_NE(buttons[0]->m_CardChoiceContainer->GetGameObject()->GetComponentInChildren<SpendToGainActionUI>(), nullptr);
+    EXPECT_EQ(buttons[1]->m_CardChoiceContainer->GetChildCount(), 0u) << "an action without a template leaves its button empty";
+    EXPECT_NE(buttons[2]->m_CardChoiceContainer->GetGameObject()->GetComponentInChildren<DrawCardActionUI>(), nullptr);
+    ASSERT_EQ(factory->SpendCardActionUIs().size(), 2u);
+    EXPECT_NE(factory->SpendCardActionUIs()[0], nullptr);
+    EXPECT_EQ(factory->SpendCardActionUIs()[1], nullptr);
+
+    // The draw action's place holds no spend-to-gain view: an error, nothing changed.
+    Errors.clear();
+    factory->UpdateChoiceButton(1, 2);
+    ASSERT_EQ(Errors.size(), 1u);
+    EXPECT_NE(Errors.front().find("Index : 1 has null ref UI object"), std::string::npos) << Errors.front();
+
+    // A second call starts a new list.
+    factory->CreateChoiceButtons(CardActionList{draw});
+    ASSERT_EQ(factory->SpendCardActionUIs().size(), 1u);
+    EXPECT_EQ(factory->SpendCardActionUIs()[0], nullptr);
 }
 
 }  // namespace

@@ -1,0 +1,104 @@
+#include "ui/common/cardview/CardChoiceFactory.h"
+
+#include "engine/core/Debug.h"
+#include "engine/ui/UiFactory.h"
+#include "foundation/Format.h"
+#include "foundation/Log.h"
+#include "foundation/ResourceManager.h"
+#include "model/QV_CardData.h"
+#include "model/QV_GameDataSet.h"
+#include "ui/common/HudGame.h"
+#include "ui/common/HudWidgets.h"
+#include "ui/common/cardview/ActionViews.h"
+#include "ui/common/cardview/EffectViews.h"
+
+namespace UI::Cards {
+
+CardActionChoice* CardActionChoice::Build(engine::Transform* parent, const std::string& name, float width, float height)
+{
+    engine::Button* button = HudWidgets::Button(parent, name, "", 0.f, 0.f, width, height, 14);
+    auto* choice = button->GetGameObject()->AddComponent<CardActionChoice>();
+    choice->Button = button;
+    choice->m_CardChoiceContainer = HudWidgets::Rect(button->GetTransform(), "Choice", 6.f, 4.f, width - 12.f, height - 8.f);
+    return choice;
+}
+
+void CardActionChoice::OnCloned(const engine::Component& original, const engine::CloneMap& map)
+{
+    engine::MonoBehaviour::OnCloned(original, map);
+    Button = map.Remap(Button);
+    m_CardChoiceContainer = map.Remap(m_CardChoiceContainer);
+}
+
+CardActionChoice* CardChoiceFactory::AcquireButton()
+{
+    auto* pools = Orvo::ResourceManager::Instance();
+    if (!pools || !m_CardActionChoicePrefab) return nullptr;
+    return pools->AcquireInstanceOf<CardActionChoice>(m_CardActionChoicePrefab, nullptr, true, true);
+}
+
+std::vector<CardActionChoice*> CardChoiceFactory::CreateChoiceButtons(const CardEffectList& effects)
+{
+    std::vector<CardActionChoice*> buttons;
+    auto* pools = Orvo::ResourceManager::Instance();
+    for (const std::shared_ptr<QV_CardEffect>& effect : effects) {
+        CardActionChoice* button = AcquireButton();
+        if (!button) continue;
+        buttons.push_back(button);
+        engine::GameObject* prefab = effect && m_CardEffectUIDataSet ? m_CardEffectUIDataSet->GetPrefabForCardEffect(effect->EffectType) : nullptr;
+        if (!prefab || !pools) continue;
+        if (engine::GameObject* view = pools->AcquireInstance(prefab, button->m_CardChoiceContainer, true, true))
+            if (auto* effectView = view->GetComponent<BaseCardEffectUI>()) effectView->ConfigureCardEffectUI(effect.get());
+    }
+    return buttons;
+}
+
+std::vector<CardActionChoice*> CardChoiceFactory::CreateChoiceButtons(const CardActionList& actions)
+{
+    m_SpendCardActionUIs.clear();
+    std::vector<CardActionChoice*> buttons;
+    for (const std::shared_ptr<QV_CardAction>& action : actions) {
+        CardActionChoice* button = AcquireButton();
+        if (!button) continue;
+        button->GetTransform()->SetLocalScale({1.f, 1.f, 1.f});
+        buttons.push_back(button);
+        if (action) CreateActionUI(*action, button->m_CardChoiceContainer);
+    }
+    return buttons;
+}
+
+void CardChoiceFactory::CreateActionUI(const QV_CardAction& action, engine::Transform* container)
+{
+    engine::GameObject* prefab = m_CardActionUIDataSet ? m_CardActionUIDataSet->GetPrefabByActionType(action.ActionType) : nullptr;
+    auto* pools = Orvo::ResourceManager::Instance();
+    if (!prefab || !pools) return;
+    engine::GameObject* instance = pools->AcquireInstance(prefab, container, true, true);
+    if (!instance) return;
+    auto* view = instance->GetComponent<BaseCardActionUI>();
+    m_SpendCardActionUIs.push_back(dynamic_cast<SpendToGainActionUI*>(view));
+    if (view) view->ConfigureCardActionUI(&action);
+}
+
+void CardChoiceFactory::UpdateChoiceButton(int index, int amountToDecrease)
+{
+    if (index >= 0 && index < static_cast<int>(m_SpendCardActionUIs.size()) && m_SpendCardActionUIs[static_cast<std::size_t>(index)]) {
+        m_SpendCardActionUIs[static_cast<std::size_t>(index)]->TryUpdateResourceUI(amountToDecrease);
+        return;
+    }
+    Orvo::Log::Error(Orvo::Format("Index : {0} has null ref UI object", index));
+}
+
+void BlueCardActionPreview::Initialize(int, int cardId)
+{
+    const QV_GameDataSet* dataSet = HudGame::DataSet();
+    const auto* card = dataSet ? dynamic_cast<const QV_ProjectCardData*>(dataSet->GetCardById(cardId)) : nullptr;
+    if (!card) {
+        engine::Debug::LogError("Invalid card: " + std::to_string(cardId));
+        return;
+    }
+    m_CardId = cardId;
+    if (m_TitleText) m_TitleText->SetText(card->GetLocalizedName(false));
+    if (m_DescriptionText) m_DescriptionText->SetText(card->GetLocalizedAction());
+}
+
+}  // namespace UI::Cards

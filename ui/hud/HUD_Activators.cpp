@@ -1,0 +1,162 @@
+#include "ui/hud/HUD_Activators.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "flow/EventBookkeepingStates.h"
+#include "flow/FlowConditions.h"
+#include "flow/GameFlow.h"
+#include "flow/HandleEventStates.h"
+#include "flow/QV_StateMachine.h"
+#include "flow/USerializableState.h"
+#include "model/GameEvents.h"
+#include "model/GameState.h"
+#include "model/QV_GameData.h"
+#include "ui/common/HudGame.h"
+#include "ui/hud/HUD_TextPopupAgents.h"
+
+namespace UI {
+namespace {
+bool Contains(const std::vector<EPhase>& phases, EPhase phase)
+{
+    return std::find(phases.begin(), phases.end(), phase) != phases.end();
+}
+}  // namespace
+
+void HUD_Activator::Awake()
+{
+    m_Unsubscribe = Subscribe();
+    GetGameObject()->SetActive(false);
+}
+
+void HUD_Activator::OnDestroy()
+{
+    if (m_Unsubscribe) m_Unsubscribe();
+    m_Unsubscribe = nullptr;
+}
+
+void HUD_Activator::Activate() { GetGameObject()->SetActive(true); }
+
+std::function<void()> ActivateOnDevicePassed::Subscribe()
+{
+    auto& event = HandleEventStateT<PlayerChange>::GameStateEventHandled();
+    const auto token = event.Subscribe([this](const std::shared_ptr<PlayerChange>&) {
+        if (HudGame::Phase() != EPhase::PlayerOrder) Activate();
+    });
+    return [&event, token] { event.Unsubscribe(token); };
+}
+
+std::function<void()> ActivateOnReplay::Subscribe()
+{
+    auto& event = GameFlow::GameReplayStatusChanged();
+    const auto token = event.Subscribe([this](GameFlow* sender, const GameReplayStatusChangedArgs& args) { OnReplayStatusChanged(sender, args); });
+    return [&event, token] { event.Unsubscribe(token); };
+}
+
+bool ActivateOnReplay::BaseTestPasses(const GameReplayStatusChangedArgs& args) const
+{
+    return args.IsReplay == m_DoActivateOnReplayStart && !HudGame::IsReloading() && Contains(m_AllowedPhases, HudGame::Phase());
+}
+
+void ActivateOnReplay::OnReplayStatusChanged(GameFlow*, const GameReplayStatusChangedArgs& args)
+{
+    if (BaseTestPasses(args)) Activate();
+}
+
+void ActivateOnOnlineReplay::OnReplayStatusChanged(GameFlow*, const GameReplayStatusChangedArgs& args)
+{
+    if (!BaseTestPasses(args)) return;
+    QV_Game* game = HudGame::Current();
+    ::GameState* state = game ? game->GetGameState() : nullptr;
+    const std::shared_ptr<IEvent> next = state ? state->GetNextEvent() : nullptr;
+    if (next) {
+        const int me = game->GetMyPlayerLocalId();
+        if (const auto* change = dynamic_cast<const PlayerChange*>(next.get())) {
+            if (change->LastPlayingPlayerLocalID == me) return;
+            QV_GameData* data = HudGame::Data();
+            if (game->UseOndrelPhase() && data && data->GenerationLevel == 1 && HudGame::Phase() == EPhase::Action &&
+                state->GetWaitingEventCount() == 1)
+                return;
+        } else if (next->GetPlayerLocalID() == me) {
+            return;
+        }
+    }
+    Activate();
+}
+
+std::function<void()> ActivateOnStashedGameDataApplied::Subscribe()
+{
+    auto& event = ApplyStashedGameDataState::StashedGameDataApplied();
+    const auto token = event.Subscribe([this](const StashedGameData&) { Activate(); });
+    return [&event, token] { event.Unsubscribe(token); };
+}
+
+void OnPhasePopupAgentEvaluator::Awake()
+{
+    OnSetUp();
+    auto& event = m_ActivateOnPhaseStart ? QV_Phase::PhaseStart() : QV_Phase::PhaseEnd();
+    m_Token = event.Subscribe([this](QV_Phase* phase) { UpdatePopupAgentActiveState(phase ? phase->PhaseID() : EPhase::None); });
+    m_Subscribed = true;
+    if (m_ActivateOnPhaseStart) UpdatePopupAgentActiveState(HudGame::Phase());
+}
+
+void OnPhasePopupAgentEvaluator::OnDestroy()
+{
+    if (!m_Subscribed) return;
+    (m_ActivateOnPhaseStart ? QV_Phase::PhaseStart() : QV_Phase::PhaseEnd()).Unsubscribe(m_Token);
+    m_Subscribed = false;
+}
+
+void OnPhasePopupAgentEvaluator::UpdatePopupAgentActiveState(EPhase phase)
+{
+    if (!ConditionHolds()) return;
+    const bool match = phase == m_PhaseID;
+    if (match == GetGameObject()->IsActiveInHierarchy()) return;
+    if (auto* agent = GetGameObject()->GetComponent<HUD_SimpleTextPopupAgent>()) agent->Activate(match);
+}
+
+void ActivateOnPhaseWithCanResearch::OnSetUp()
+{
+    QV_Game* game = HudGame::Current();
+    QV_StateMachine* root = game && game->GameFlow ? game->GameFlow->StateMachine() : nullptr;
+    m_Condition = root ? root->GetCondition<HasEnoughCardsToResearch>() : nullptr;
+}
+
+bool ActivateOnPhaseWithCanResearch::ConditionHolds() const { return m_Condition && m_Condition->IsSatisfied() == m_IsSatisfied; }
+
+void InvokeActionForExpectedState::OnEnable()
+{
+    if (m_StateMachine) TryInvokeAction(m_StateMachine);
+}
+
+void InvokeActionForExpectedState::TryInvokeAction(IStateMachine* sender)
+{
+    if (!sender || !m_ExpectedState || !m_Action) return;
+    if (sender->GetCurrentState() == static_cast<const IState*>(m_ExpectedState)) m_Action(sender);
+}
+
+void DestroyOnGeneration::Awake()
+{
+    if (QV_GameData* data = HudGame::Data()) Test(data->GenerationLevel);
+    m_Token = QV_GameData::OnGenerationLevelChanged().Subscribe([this](int generation) { Test(generation); });
+    m_Subscribed = true;
+}
+
+void DestroyOnGeneration::OnDestroy()
+{
+    if (m_Subscribed) QV_GameData::OnGenerationLevelChanged().Unsubscribe(m_Token);
+    m_Subscribed = false;
+}
+
+void DestroyOnGeneration::Test(int generation)
+{
+    if (generation >= m_GenerationLevelToDestroy) engine::Object::Destroy(GetGameObject());
+}
+
+void KeepAliveOnFlow::Awake()
+{
+    if (Contains(m_AllowedFlows, HudGame::Phase())) engine::Object::Destroy(this);
+    else engine::Object::Destroy(GetGameObject());
+}
+
+}  // namespace UI

@@ -1,0 +1,113 @@
+#include "ui/hud/HUD_TextPopupAgents.h"
+
+#include "engine/core/GameObject.h"
+#include "flow/GameFlow.h"
+#include "flow/QV_Player.h"
+#include "flow/RequestInputState.h"
+#include "model/GameActionEvent.h"
+#include "ui/common/GenericPopup.h"
+#include "ui/common/HudGame.h"
+#include "ui/common/HudLook.h"
+
+namespace UI {
+
+void HUD_SimpleTextPopupAgent::OnEnable()
+{
+    if (m_ShowWhenEnabled && !m_Activating) Activate(true);
+}
+
+void HUD_SimpleTextPopupAgent::Update()
+{
+    if (m_Showing && m_PauseGameflowUntilConfirmation && !m_PausedFlow) m_PausedFlow = HudGame::PauseFlow();
+}
+
+void HUD_SimpleTextPopupAgent::Activate(bool nextActiveState)
+{
+    if (!nextActiveState) {
+        if (m_PausedFlow && HudGame::Current()) HudGame::ResumeFlow();
+        m_PausedFlow = false;
+        m_Showing = false;
+        GetGameObject()->SetActive(false);
+        return;
+    }
+    QV_Game* game = HudGame::Current();
+    if (!game || !game->GameFlow || !game->GameFlow->IsStarted() || HudGame::Phase() == EPhase::PlayerSetup) {
+        // Refused: an object shown by its activator goes back to waiting for the next activation.
+        if (m_ShowWhenEnabled && !m_Showing) GetGameObject()->SetActive(false);
+        return;
+    }
+    m_Activating = true;
+    GetGameObject()->SetActive(true);
+    m_Activating = false;
+    if (!HudGame::IsReloading() && !m_IsOpponentEndTurnPopup && ShouldShowNow()) DisplayPopup();
+    else PopupCallback();
+}
+
+void HUD_SimpleTextPopupAgent::DisplayPopup()
+{
+    if (m_Showing) return;
+    m_Showing = true;
+    GenericPopupInfo info;
+    info.MessageIsText = true;
+    engine::WeakRef<engine::GameObject> self(GetGameObject());
+    info.OkButtonCallback = info.YesButtonCallback = [this, self] {
+        if (self.Get()) PopupCallback();
+    };
+    if (m_PauseGameflowUntilConfirmation) m_PausedFlow = HudGame::PauseFlow();
+    GenericPopup::Show(EGenericPopupPreset::YesOnly, "", GetLocalizedText(m_PopupTextLocalizationId), info);
+}
+
+void HUD_SimpleTextPopupAgent::PopupCallback()
+{
+    m_Showing = false;
+    // Only a flow this agent paused is resumed: another pause (a callout, the menu) stays.
+    if (m_PausedFlow) HudGame::ResumeFlow();
+    m_PausedFlow = false;
+    if (m_DestroyAfterConfirmation) engine::Object::Destroy(GetGameObject());
+    else GetGameObject()->SetActive(false);
+}
+
+std::string HUD_SimpleTextPopupAgent::GetLocalizedText(const std::string& localizationId) const
+{
+    return HudGame::Localized(localizationId);
+}
+
+void HUD_PassDevicePopup::Awake()
+{
+    HUD_SimpleTextPopupAgent::Awake();
+    // A human seat that sends an action holds the device.
+    m_Token = RequestInputState<GameActionEvent>::PlayerInputSent().Subscribe([this](const std::shared_ptr<GameActionEvent>& event) {
+        QV_Player* seat = event ? HudGame::Seat(event->PlayerLocalID) : nullptr;
+        if (seat && seat->IsHuman()) m_LastHandedTo = event->PlayerLocalID;
+    });
+    m_Subscribed = true;
+}
+
+void HUD_PassDevicePopup::OnDestroy()
+{
+    if (m_Subscribed) RequestInputState<GameActionEvent>::PlayerInputSent().Unsubscribe(m_Token);
+    m_Subscribed = false;
+    HUD_SimpleTextPopupAgent::OnDestroy();
+}
+
+bool HUD_PassDevicePopup::ShouldShowNow()
+{
+    const int current = HudGame::CurrentPlayerLocalId();
+    QV_Player* seat = HudGame::Seat(current);
+    if (!seat || !seat->IsHuman()) return false;
+    const bool handOver = m_LastHandedTo != 0 && current != m_LastHandedTo;
+    m_LastHandedTo = current;
+    return handOver;
+}
+
+std::string HUD_PassDevicePopup::GetLocalizedText(const std::string& localizationId) const
+{
+    const int current = HudGame::CurrentPlayerLocalId();
+    QV_PlayerBoardData* board = HudGame::Board(current);
+    const std::string name = HudGame::ColorName(current);
+    const std::string colored =
+        board ? "<color=#" + HudLook::PlayerMainColor(board->PlayerColor).ToHex() + ">" + name + "</color>" : name;
+    return HudGame::Localized(localizationId, colored);
+}
+
+}  // namespace UI
