@@ -2,6 +2,7 @@
 
 #include "ui/common/PageRegistry.h"
 #include "ui/frontend/InfrastructureStatusPage.h"
+#include "ui/frontend/InvitePopupPage.h"
 #include "ui/frontend/MainMenuPage.h"
 #include "ui/frontend/LeaderboardSoloPage.h"
 #include "ui/frontend/LegalPage.h"
@@ -23,6 +24,7 @@ void RegisterFrontendPages()
     PageRegistry::Register(EPage::SplashPage, [](engine::Transform* parent) { return SplashPage::Build(parent); });
     PageRegistry::Register(EPage::MainMenuPage, [](engine::Transform* parent) { return MainMenuPage::Build(parent); });
     PageRegistry::Register(EPage::OnlinePage, [](engine::Transform* parent) { return OnlineGamePage::Build(parent); });
+    PageRegistry::Register(EPage::InvitePopupPage, [](engine::Transform* parent) { return InvitePopupPage::Build(parent); });
     PageRegistry::Register(EPage::OptionPage, [](engine::Transform* parent) { return OptionPage::Build(parent); });
     PageRegistry::Register(EPage::GameCreationPageLocal, [](engine::Transform* parent) { return GameCreationPage::Build(parent, false); });
     PageRegistry::Register(EPage::ResumeGamesPage, [](engine::Transform* parent) { return ResumeGamesPage::Build(parent); }, true, true);

@@ -6,7 +6,9 @@
 #include "app/VersionConfig.h"
 #include "flow/GameCreation.h"
 #include "flow/QV_GameInfo.h"
+#include "online/server/ChatWorkflow.h"
 #include "online/server/GameWorkflow.h"
+#include "online/server/GeneralWorkflow.h"
 #include "online/server/LobbyWorkflow.h"
 #include "online/server/OnlineGameCreation.h"
 #include "online/server/ServerConnectionHandler.h"
@@ -32,7 +34,9 @@ using UI::ServerBrowserPage;
 struct Side {
     SolwendTest::Client Link;
     std::unique_ptr<GameWorkflow> Games;
+    std::unique_ptr<GeneralWorkflow> General;
     std::unique_ptr<LobbyWorkflow> Lobby;
+    std::unique_ptr<ChatWorkflow> Chats;
     std::unique_ptr<ServerConnectionHandler> Handler;
     std::unique_ptr<OnlineGameCreation> Creation;
 
@@ -41,8 +45,11 @@ struct Side {
         Link.Host.Login = login;
         Link.Start();
         Games = std::make_unique<GameWorkflow>(Link.Connection(), Link.Authentication());
+        General = std::make_unique<GeneralWorkflow>(Link.Connection(), Link.Authentication());
         Lobby = std::make_unique<LobbyWorkflow>(Link.Connection(), Link.Authentication());
+        Chats = std::make_unique<ChatWorkflow>(Link.Connection(), Link.Authentication());
         Handler = std::make_unique<ServerConnectionHandler>(Link.Connection(), Link.Authentication(), *Games);
+        Handler->AttachSocial(*General, *Lobby, *Chats, [](const std::string& key) { return key; });
         Creation = std::make_unique<OnlineGameCreation>(*Lobby, *Games, *Handler, nullptr);
         Link.Connection().Connect();
         EXPECT_TRUE(Link.PumpUntil([&] { return Link.Authenticated(); }));
@@ -54,9 +61,12 @@ struct Side {
     {
         Creation.reset();
         Handler.reset();
+        Chats.reset();
         Lobby.reset();
+        General.reset();
         Games.reset();
     }
+    std::int32_t Id() const { return Link.Manager.GetAuthenticationWorkflow()->AuthenticatedPlayer()->w_w_w_id(); }
 };
 
 class OnlineLobbyTest : public FrontendTest {
@@ -101,8 +111,10 @@ protected:
     {
         const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
         while (std::chrono::steady_clock::now() < end) {
-            ada->Link.Events.Update();
-            bob->Link.Events.Update();
+            for (Side* side : {ada.get(), bob.get()}) {
+                side->Link.Events.Update();
+                side->General->Update();
+            }
             driver->Step();
             if (condition()) return true;
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
@@ -190,6 +202,38 @@ TEST_F(OnlineLobbyTest, ARefusedJoinShowsTheJoinErrorAndClosesThePage)
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->Message->GetText(), LocalizationInterface::GetLocalizedText("ErrorMsg/JoinDenied_6"));
     EXPECT_FALSE(bob->Creation->GetPersistence().CurrentGameDetails) << "no game is kept";
+}
+
+TEST_F(OnlineLobbyTest, APrivateGameInvitesFriendsFromTheInvitePanel)
+{
+    Use(ada.get());
+    const std::int32_t bobId = bob->Id();
+    ada->Handler->AddFriend(bobId);
+    ASSERT_TRUE(Pump([&] { return ada->Handler->IsFriend(bobId); }));
+    manager->Push(EPage::GameCreationPageOnline, false, GameCreationData::Create(ECreationPanel::GameSettings, true, true));
+    driver->Step(2);
+    GameCreationPage* page = Creation();
+    ASSERT_NE(page->m_invitePlayer, nullptr);
+    ASSERT_EQ(page->m_invitePlayer->Items().size(), 1u) << "one item per friend";
+    EXPECT_EQ(page->m_invitePlayer->Items()[0]->m_NameText->GetText(), "bob");
+    EXPECT_FALSE(page->m_invitePlayer->NoFriendsInfo->GetGameObject()->GetActiveSelf());
+
+    page->AddPlayerObj->Press();
+    EXPECT_EQ(page->m_CurrentPanelType, ECreationPanel::InvitePlayers);
+    EXPECT_TRUE(page->m_invitePlayer->GetGameObject()->GetActiveSelf());
+    EXPECT_FALSE(page->m_SettingsPanel->GetGameObject()->GetActiveSelf());
+    page->m_invitePlayer->Items()[0]->m_Button->Press();
+    ASSERT_EQ(page->m_Players.size(), 2u);
+    EXPECT_EQ(page->m_Players[1]->WwwId, bobId) << "the friend's seat";
+    EXPECT_TRUE(page->m_invitePlayer->Items().empty()) << "a seated friend leaves the list";
+
+    page->RemovePlayer(page->m_Players[1]);
+    ASSERT_EQ(page->m_invitePlayer->Items().size(), 1u) << "a removed seat lists the friend again";
+    // A fresh list from the server rebuilds the items.
+    ada->Handler->GetFriendList();
+    ASSERT_TRUE(Pump([&] { return page->m_invitePlayer->Items().size() == 1u; }));
+    page->m_invitePlayer->btnDone->Press();
+    EXPECT_EQ(page->m_CurrentPanelType, ECreationPanel::GameSettings);
 }
 
 }  // namespace

@@ -90,6 +90,10 @@ GameCreationPage* GameCreationPage::Build(engine::Transform* parent, bool online
     page->m_SettingsPanel = GameSettingsPanel::Build(w, online ? GameSettingsPanel::EKind::Online : GameSettingsPanel::EKind::Local, 610.f, 64.f, 560.f);
     page->m_selectAIPanel = SelectAIPanel::Build(w, 610.f, 64.f, 560.f);
     page->m_selectAIPanel->GetGameObject()->SetActive(false);
+    if (online) {
+        page->m_invitePlayer = InvitePlayerPanel::Build(w, 610.f, 64.f, 560.f);
+        page->m_invitePlayer->GetGameObject()->SetActive(false);
+    }
 
     page->TxtError = UiFactory::CreateText(w, "", PageView::BodySize, UIDataSets::Color("Error"), TextAnchor::MiddleRight);
     page->TxtError->GetGameObject()->SetName("TxtError");
@@ -141,6 +145,10 @@ void GameCreationPage::InitializePage()
     }
     const bool existing = m_GameCreationData.StatusReport || m_GameCreationData.LocalGameSave;
     if (!existing && !m_GameCreationData.IsOnline) m_selectAIPanel->Init(this);
+    else if (!existing && m_GameCreationData.IsPrivate && m_invitePlayer) {
+        const auto* handler = GameLauncher::OnlineHandler;
+        m_invitePlayer->Init(this, handler && !handler->FriendList().empty());
+    }
     version = ShortVersion();
     TxtCreationVersionLocal->SetText(version);
     TxtCreationDateLocal->SetText(FormatDate(std::chrono::system_clock::now()));
@@ -177,6 +185,23 @@ void GameCreationPage::InitializePage()
         auto* handler = Fennick::CorvaneModule::IServerConnectionHandler::Instance();
         AddOnlinePlayer(handler ? handler->ConnectedPlayer() : std::nullopt);
     }
+    if (m_GameCreationData.IsOnline) UpdateFriendList();
+}
+
+void GameCreationPage::UpdateFriendList()
+{
+    if (!m_invitePlayer) return;
+    m_invitePlayer->ClearItems();
+    const auto* handler = GameLauncher::OnlineHandler;
+    if (!handler || !m_GameCreationData.IsOnline || !m_GameCreationData.IsPrivate) return;
+    // Every friend in list order, seated ones too.
+    for (const auto& friendSeat : handler->FriendList()) {
+        if (!friendSeat) continue;
+        quillory::Player record = friendSeat->VyqPlayer().value_or(quillory::Player{});
+        if (!record.name) record.name = friendSeat->Name();
+        m_invitePlayer->AddFriend(this, record);
+    }
+    m_invitePlayer->NoFriendsInfo->GetGameObject()->SetActive(handler->FriendList().empty());
 }
 
 Fennick::SaveModule::OnlineGameParameters GameCreationPage::ParametersOf(const QV_GameInfo::QV_GameInfoData& s)
@@ -250,6 +275,10 @@ std::string GameCreationPage::DefaultTitle()
 void GameCreationPage::ResetPage()
 {
     if (m_selectAIPanel) m_selectAIPanel->ResetInstance();
+    if (m_invitePlayer) {
+        m_invitePlayer->ResetInstance();
+        m_invitePlayer->ClearItems();
+    }
     for (GamePlayerUI* row : m_Players) {
         row->GetGameObject()->SetActive(false);
         m_Pool.push_back(row);
@@ -277,7 +306,9 @@ void GameCreationPage::ChangeState(ECreationPanel panel)
         case ECreationPanel::GameInfoOnline:
         case ECreationPanel::ChatLobby: shown = m_SettingsPanel->GetGameObject(); break;
         case ECreationPanel::SelectAI: shown = m_selectAIPanel->GetGameObject(); break;
-        case ECreationPanel::InvitePlayers: shown = m_SettingsPanel->GetGameObject(); break;
+        case ECreationPanel::InvitePlayers:
+            shown = m_invitePlayer ? m_invitePlayer->GetGameObject() : m_SettingsPanel->GetGameObject();
+            break;
         case ECreationPanel::None: return;
         default:
             Orvo::Log::Error(Orvo::Format("Game creation page: no panel for {0}", static_cast<int>(panel)), Orvo::LogTags::UI);
@@ -285,6 +316,7 @@ void GameCreationPage::ChangeState(ECreationPanel panel)
     }
     m_SettingsPanel->GetGameObject()->SetActive(shown == m_SettingsPanel->GetGameObject());
     m_selectAIPanel->GetGameObject()->SetActive(shown == m_selectAIPanel->GetGameObject());
+    if (m_invitePlayer) m_invitePlayer->GetGameObject()->SetActive(shown == m_invitePlayer->GetGameObject());
     m_CurrentPanelType = panel;
     if (auto* label = AddPlayerObj->GetGameObject()->GetComponentInChildren<engine::Text>())
         label->color = UIDataSets::Color(panel == ECreationPanel::SelectAI ? "Highlight" : "Text/Primary");
@@ -323,7 +355,14 @@ GamePlayerUI* GameCreationPage::AddOnlinePlayer(const std::optional<quillory::Pl
     const auto& report = m_GameCreationData.StatusReport;
     const bool active = player && IsGameInfo() && report && report->activePlayer == player->id;
     row->CreateOnlinePlayer(player, active);
+    if (player && m_invitePlayer) {
+        // The friend now has a seat: its invite item goes.
+        for (AddFriendItem* item : std::vector<AddFriendItem*>(m_invitePlayer->Items()))
+            if (item->GetPlayer().w_w_w_id == player->w_w_w_id) m_invitePlayer->RemoveItem(item);
+    }
     UpdateCurrentPlayers();
+    if (m_CurrentPanelType == ECreationPanel::InvitePlayers && static_cast<int>(m_Players.size()) >= MaxPlayers)
+        ChangeState(ECreationPanel::GameSettings);
     return row;
 }
 
@@ -334,6 +373,9 @@ void GameCreationPage::RemovePlayer(GamePlayerUI* row)
     row->GetGameObject()->SetActive(false);
     m_Pool.push_back(row);
     m_Players.erase(it);
+    // A friend's seat removed from a private game: the friend can be invited again.
+    if (m_invitePlayer && m_GameCreationData.IsOnline && m_GameCreationData.IsPrivate && row->m_OnlinePlayer && row->CurrentState != EGamePlayerState::InLobby)
+        m_invitePlayer->AddFriend(this, *row->m_OnlinePlayer);
     UpdateCurrentPlayers();
 }
 
@@ -470,7 +512,11 @@ void GameCreationPage::AttachOnlineListeners()
             [this](std::int64_t id, const com::quillory::Player& invitee, bool accepted) {
                 OnInviteAnswerReceived(id, ServerConnectionHandler::ToRecord(invitee), accepted);
             });
-        m_OnlineListeners.push_back([handler, answer] { handler->InviteAnswerReceived.Unsubscribe(answer); });
+        const auto friends = handler->FriendListReceived.Subscribe([this] { UpdateFriendList(); });
+        m_OnlineListeners.push_back([handler, answer, friends] {
+            handler->InviteAnswerReceived.Unsubscribe(answer);
+            handler->FriendListReceived.Unsubscribe(friends);
+        });
     }
     if (ServerConnection* connection = GameLauncher::OnlineConnection) {
         const auto dropped = connection->DisconnectedFromServer.Subscribe([this] { OnDisconnectedFromServer(); });

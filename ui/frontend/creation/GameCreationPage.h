@@ -54,6 +54,8 @@ public:
     GameTitleManager* gameTitleManager = nullptr;
     GameSettingsPanel* m_SettingsPanel = nullptr;
     SelectAIPanel* m_selectAIPanel = nullptr;
+    // Online pages only.
+    InvitePlayerPanel* m_invitePlayer = nullptr;
     engine::RectTransform* m_RowContainer = nullptr;
     engine::Button* CreateButton = nullptr;
     engine::Button* ResumeButton = nullptr;
@@ -106,6 +108,8 @@ public:
     void OnGameCreated(const GameCreationResult& result);
     void OnInviteAnswerReceived(std::int64_t gameId, const quillory::Player& invitee, bool accepted);
     void OnDisconnectedFromServer();
+    // The invite items: one per friend of the user, for a private online game.
+    void UpdateFriendList();
     // The rows waiting for a player.
     int WaitingRows() const;
     // The online game this page created or joined, once the server confirmed it.

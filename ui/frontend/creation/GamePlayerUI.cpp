@@ -1,5 +1,8 @@
 #include "ui/frontend/creation/GamePlayerUI.h"
 
+#include <algorithm>
+
+
 #include "app/AudioInterface.h"
 #include "app/LocalizationInterface.h"
 #include "engine/ui/UiFactory.h"
@@ -228,6 +231,110 @@ void SelectAIPanel::ResetInstance()
 {
     for (engine::Button* b : {btnAddHumanButton, btnAddEasyAI, btnAddMediumAI, btnAddHardAI, btnDone})
         if (b) b->OnClick().Clear();
+}
+
+AddFriendItem* AddFriendItem::Build(engine::Transform* parent)
+{
+    using namespace engine;
+    Image* back = UiFactory::CreatePanel(parent, "AddFriendItem", UIDataSets::Color("Surface/Panel"), 6.f);
+    auto* item = back->GetGameObject()->AddComponent<AddFriendItem>();
+    item->Avatar = UiFactory::CreatePanel(back->GetTransform(), "Avatar", UIDataSets::Color("Accent"), 14.f);
+    UiFactory::Place(item->Avatar->GetRectTransform(), 8.f, 6.f, 28.f, 28.f);
+    item->m_NameText = UiFactory::CreateText(back->GetTransform(), "", PageView::BodySize, UIDataSets::Color("Text/Primary"), TextAnchor::MiddleLeft);
+    item->m_NameText->GetGameObject()->SetName("Name");
+    UiFactory::Place(item->m_NameText->GetRectTransform(), 46.f, 4.f, 300.f, 32.f);
+    item->m_Button = PageView::LocButton(back->GetTransform(), "InviteButton", "Menus/Invite");
+    item->m_Button->OnClick().Subscribe([item] { item->OnAddFriendClick(); });
+    return item;
+}
+
+void AddFriendItem::Init(GameCreationPage* page, const quillory::Player& player)
+{
+    m_Parent = page;
+    m_Player = player;
+    // Names come from the server: shown as typed.
+    m_NameText->SetText(RichText::Escape(player.name.value_or("")));
+}
+
+void AddFriendItem::OnAddFriendClick()
+{
+    if (m_Parent) m_Parent->AddOnlinePlayer(m_Player);
+}
+
+InvitePlayerPanel* InvitePlayerPanel::Build(engine::Transform* parent, float x, float y, float width)
+{
+    using namespace engine;
+    Image* back = UiFactory::CreatePanel(parent, "InvitePlayerPanel", UIDataSets::Color("Surface/PanelLight"), 8.f);
+    UiFactory::Place(back->GetRectTransform(), x, y, width, 470.f);
+    auto* panel = back->GetGameObject()->AddComponent<InvitePlayerPanel>();
+    Transform* t = back->GetTransform();
+    Text* title = PageView::Label(t, "Menus/InviteFriends", PageView::TitleSize, TextAnchor::MiddleLeft);
+    UiFactory::Place(PageView::RectOf(title), 16.f, 8.f, width - 32.f, 32.f);
+    panel->FriendListContainer = UiFactory::CreateRect("FriendList", t);
+    UiFactory::Place(panel->FriendListContainer, 16.f, 48.f, width - 32.f, 48.f * MaxItems);
+    panel->NoFriendsInfo = PageView::Label(t, "Menus/NoFriends", PageView::BodySize, TextAnchor::MiddleCenter);
+    panel->NoFriendsInfo->GetGameObject()->SetName("NoFriendsInfo");
+    panel->NoFriendsInfo->color = UIDataSets::Color("Text/Muted");
+    UiFactory::Place(PageView::RectOf(panel->NoFriendsInfo), 16.f, 120.f, width - 32.f, 40.f);
+    panel->btnDone = PageView::LocButton(t, "btnDone", "Menus/Done");
+    UiFactory::Place(PageView::RectOf(panel->btnDone), 16.f, 470.f - 56.f, width - 32.f, 44.f);
+    return panel;
+}
+
+void InvitePlayerPanel::Init(GameCreationPage* page, bool hasFriends)
+{
+    ResetInstance();
+    btnDone->OnClick().Subscribe([page] { page->BackToGameSettingPanel(); });
+    NoFriendsInfo->GetGameObject()->SetActive(!hasFriends);
+}
+
+UI::AddFriendItem* InvitePlayerPanel::AddFriend(GameCreationPage* page, const quillory::Player& player)
+{
+    UI::AddFriendItem* item = nullptr;
+    if (!m_Pool.empty()) {
+        item = m_Pool.back();
+        m_Pool.pop_back();
+        item->GetGameObject()->SetActive(true);
+    } else {
+        item = UI::AddFriendItem::Build(FriendListContainer);
+    }
+    item->Init(page, player);
+    item->GetTransform()->SetLocalScale(engine::Vector3::One());
+    m_Items.push_back(item);
+    Layout();
+    return item;
+}
+
+void InvitePlayerPanel::RemoveItem(UI::AddFriendItem* item)
+{
+    const auto it = std::find(m_Items.begin(), m_Items.end(), item);
+    if (it == m_Items.end()) return;
+    item->GetGameObject()->SetActive(false);
+    m_Pool.push_back(item);
+    m_Items.erase(it);
+    Layout();
+}
+
+void InvitePlayerPanel::ClearItems()
+{
+    while (!m_Items.empty()) RemoveItem(m_Items.back());
+}
+
+void InvitePlayerPanel::Layout()
+{
+    const float width = FriendListContainer->GetRect().width;
+    for (std::size_t i = 0; i < m_Items.size(); ++i) {
+        UI::AddFriendItem* item = m_Items[i];
+        // Past the panel's room an item is kept but not shown.
+        item->GetGameObject()->SetActive(static_cast<int>(i) < MaxItems);
+        engine::UiFactory::Place(PageView::RectOf(item), 0.f, 48.f * static_cast<float>(i), width, 40.f);
+        engine::UiFactory::Place(PageView::RectOf(item->m_Button), width - 130.f, 4.f, 122.f, 32.f);
+    }
+}
+
+void InvitePlayerPanel::ResetInstance()
+{
+    if (btnDone) btnDone->OnClick().Clear();
 }
 
 }  // namespace UI

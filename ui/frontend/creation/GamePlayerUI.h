@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/MonoBehaviour.h"
 #include "engine/ui/Graphics.h"
@@ -69,6 +70,45 @@ public:
 
     void Init(GameCreationPage* page);
     void ResetInstance();
+};
+
+// One friend of the invite panel: its name and the button that gives it a seat.
+class AddFriendItem : public engine::MonoBehaviour {
+public:
+    static AddFriendItem* Build(engine::Transform* parent);
+    engine::Image* Avatar = nullptr;
+    engine::Text* m_NameText = nullptr;
+    engine::Button* m_Button = nullptr;
+
+    void Init(GameCreationPage* page, const quillory::Player& player);
+    const quillory::Player& GetPlayer() const { return m_Player; }
+    void OnAddFriendClick();
+
+private:
+    GameCreationPage* m_Parent = nullptr;
+    quillory::Player m_Player;
+};
+
+// The side panel of a private online game that invites friends: one item per friend of the user.
+class InvitePlayerPanel : public engine::MonoBehaviour {
+public:
+    static constexpr int MaxItems = 8;
+    static InvitePlayerPanel* Build(engine::Transform* parent, float x, float y, float width);
+    engine::Text* NoFriendsInfo = nullptr;
+    engine::Button* btnDone = nullptr;
+    engine::RectTransform* FriendListContainer = nullptr;
+
+    void Init(GameCreationPage* page, bool hasFriends);
+    UI::AddFriendItem* AddFriend(GameCreationPage* page, const quillory::Player& player);
+    void RemoveItem(UI::AddFriendItem* item);
+    void ClearItems();
+    const std::vector<UI::AddFriendItem*>& Items() const { return m_Items; }
+    void ResetInstance();
+
+private:
+    void Layout();
+    std::vector<UI::AddFriendItem*> m_Items;
+    std::vector<UI::AddFriendItem*> m_Pool;
 };
 
 }  // namespace UI
