@@ -1,0 +1,206 @@
+// The program's own pages with an online side attached, against the loopback game server: from the main menu's
+// online button to the online menu, a public game created on the creation page and listed in another client's
+// lobby, and the other client's join seated on the creator's page.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "app/VersionConfig.h"
+#include "engine/audio/AudioController.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
+#include "engine/ui/Tween.h"
+#include "engine/ui/UiSystem.h"
+#include "flow/GameManager.h"
+#include "foundation/FoundationTypes.h"
+#include "foundation/ThreadManager.h"
+#include "main/OnlineSide.h"
+#include "main/Startup.h"
+#include "online/server/CorvaneManager.h"
+#include "online/server/GameWorkflow.h"
+#include "online/server/LobbyWorkflow.h"
+#include "online/server/OnlineGameCreation.h"
+#include "online/server/ServerTestSupport.h"
+#include "saves/SaveManager.h"
+#include "ui/common/GenericPopup.h"
+#include "ui/common/PresenterBridge.h"
+#include "ui/common/UIManager.h"
+#include "ui/frontend/MainMenuPage.h"
+#include "ui/frontend/creation/GameCreationPage.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace CorvaneNet::Network::ScalableServer;
+
+// One client as the program would hold it: the link, its workflows, the online manager with its bridge and the
+// online game creation.
+struct Session {
+    SolwendTest::Client Link;
+    std::unique_ptr<GameWorkflow> Games;
+    std::unique_ptr<LobbyWorkflow> Lobby;
+    std::unique_ptr<Fennick::CorvaneModule::CorvaneManager> Manager;
+    std::unique_ptr<OnlineGameCreation> Creation;
+
+    Session(SolwendTest::GameServerPeer& peer, const std::string& login) : Link(peer)
+    {
+        Link.Host.Login = login;
+        Link.Start();
+        Games = std::make_unique<GameWorkflow>(Link.Connection(), Link.Authentication());
+        Lobby = std::make_unique<LobbyWorkflow>(Link.Connection(), Link.Authentication());
+        Manager = std::make_unique<Fennick::CorvaneModule::CorvaneManager>(Link.Manager, Link.Host, *Games);
+        GameManager* games = GameManager::Instance();
+        Creation = std::make_unique<OnlineGameCreation>(*Lobby, *Games, Manager->GetServerConnectionHandler(),
+                                                        games && games->DataSet ? games->DataSet.get() : nullptr);
+    }
+    ~Session()
+    {
+        Creation.reset();
+        Manager.reset();
+        Lobby.reset();
+        Games.reset();
+    }
+    AppStartup::OnlineSide Side() { return {&Link.Connection(), Lobby.get(), Manager.get(), Creation.get()}; }
+};
+
+class OnlineMenusTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dataDir = fs::temp_directory_path() / ("solwend-online-menus-" + std::to_string(::getpid()));
+        fs::remove_all(dataDir);
+        fs::create_directories(dataDir);
+        ::setenv("SOLWEND_DATA_DIR", dataDir.c_str(), 1);
+        Fennick::SaveModule::SaveManager::ForgetHeldFiles();
+        engine::Input::Reset();
+        Orvo::ThreadManager::Initialize();
+        driver = std::make_unique<engine::HeadlessDriver>();
+        engine::InputSystem::Install();
+        engine::UiSystem::Install();
+        engine::AudioController::Initialize(std::make_unique<engine::NullAudioDevice>());
+        Orvo::RegisterFoundationTypes();
+        UI::GenericPopup::ClearQueue();
+        AppStartup::RegisterAll();
+        engine::SceneManager::RegisterScene("Boot", AppStartup::BuildBootScene);
+        engine::SceneManager::LoadScene("Boot");
+        for (int frame = 0; frame < 900 && !InStack(EPage::MainMenuPage); ++frame) driver->Step();
+        peer.ServeGames();
+    }
+    void TearDown() override
+    {
+        AppStartup::DetachOnlineSide();
+        Fennick::CorvaneModule::IServerConnectionHandler::SetInstance(nullptr);
+        ada.reset();
+        bob.reset();
+        UI::PresenterBridge::Uninstall();
+        engine::TweenManager::KillAll();
+        driver.reset();
+        engine::AudioController::Shutdown();
+        engine::Input::Reset();
+        Fennick::SaveModule::SaveManager::ForgetHeldFiles();
+        ::unsetenv("SOLWEND_DATA_DIR");
+        fs::remove_all(dataDir);
+    }
+    static bool InStack(EPage page)
+    {
+        UI::UIManager* pages = UI::UIManager::Instance();
+        return pages && pages->IsPageInStack(page);
+    }
+    template <typename T>
+    static T* Page(EPage page)
+    {
+        UI::UIManager* pages = UI::UIManager::Instance();
+        return pages ? dynamic_cast<T*>(pages->GetPage(page)) : nullptr;
+    }
+    // Frames and both clients' queues and managers, until the condition holds.
+    bool Pump(const std::function<bool()>& condition)
+    {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(8);
+        while (std::chrono::steady_clock::now() < end) {
+            for (Session* s : {ada.get(), bob.get()}) {
+                if (!s) continue;
+                s->Link.Events.Update();
+                s->Manager->Update();
+            }
+            driver->Step();
+            if (condition()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return false;
+    }
+    bool EnterLobby(Session& s)
+    {
+        if (!Pump([&] { return s.Link.Authenticated(); })) return false;
+        bool entered = false;
+        s.Lobby->EnterLobby([&](LobbyWorkflow::Error error) { entered = !error; });
+        return Pump([&] { return entered; });
+    }
+    static engine::Button* ButtonNamed(engine::Component* root, const std::string& name)
+    {
+        std::vector<engine::Button*> buttons;
+        root->GetGameObject()->GetComponentsInChildren<engine::Button>(buttons, true);
+        for (engine::Button* b : buttons)
+            if (b->GetGameObject()->GetName() == name) return b;
+        return nullptr;
+    }
+
+    fs::path dataDir;
+    std::unique_ptr<engine::HeadlessDriver> driver;
+    SolwendTest::GameServerPeer peer;
+    std::unique_ptr<Session> ada, bob;
+};
+
+TEST_F(OnlineMenusTest, TheOnlineButtonLeadsToACreatedGameThatAnotherClientSeesAndJoins)
+{
+    ASSERT_TRUE(InStack(EPage::MainMenuPage));
+    auto* menu = Page<UI::MainMenuPage>(EPage::MainMenuPage);
+    ASSERT_NE(menu, nullptr);
+    // Without an online side the button only says there is no connection.
+    menu->m_OnlineButton->Press();
+    driver->Step(2);
+    EXPECT_FALSE(InStack(EPage::OnlinePage));
+    ASSERT_TRUE(InStack(EPage::GenericPopup));
+    UI::UIManager::Instance()->Pop(EPage::GenericPopup);
+
+    ada = std::make_unique<Session>(peer, "ada");
+    bob = std::make_unique<Session>(peer, "bob");
+    ASSERT_FALSE(AppStartup::AttachOnlineSide({}));
+    ASSERT_TRUE(AppStartup::AttachOnlineSide(ada->Side()));
+    Fennick::CorvaneModule::IServerConnectionHandler::SetInstance(&ada->Manager->GetServerConnectionHandler());
+    ada->Link.Connection().Connect();
+    bob->Link.Connection().Connect();
+    ASSERT_TRUE(EnterLobby(*ada));
+    ASSERT_TRUE(EnterLobby(*bob));
+
+    // Signed in: the online button logs in to the game server and opens the online menu.
+    menu->m_OnlineButton->Press();
+    ASSERT_TRUE(Pump([] { return InStack(EPage::OnlinePage); }));
+    auto* online = Page<UI::OnlineGamePage>(EPage::OnlinePage);
+    ASSERT_NE(online, nullptr);
+    ButtonNamed(online, "CreatePublicButton")->Press();
+    ASSERT_TRUE(Pump([] { return InStack(EPage::GameCreationPageOnline); }));
+    auto* page = Page<UI::GameCreationPage>(EPage::GameCreationPageOnline);
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->m_Players.size(), 1u);
+    EXPECT_EQ(page->m_Players[0]->PlayerName->GetText(), "ada");
+    page->AddPlayerObj->Press();
+    driver->Step();
+    page->CreateButton->Press();
+    ASSERT_TRUE(Pump([&] { return page->OnlineGameId().has_value(); })) << page->LastError().value_or("");
+    const std::int64_t id = *page->OnlineGameId();
+
+    // Bob's lobby lists the game; his join takes the waiting seat on Ada's page.
+    ASSERT_TRUE(Pump([&] { return bob->Lobby->Games().size() == 1 && bob->Lobby->Games()[0].game_id() == id; }));
+    std::optional<GameCreationResult> joined;
+    bob->Creation->JoinGame(id, "", [&](const GameCreationResult& result) { joined = result; });
+    ASSERT_TRUE(Pump([&] { return joined.has_value() && page->WaitingRows() == 0; }));
+    EXPECT_TRUE(joined->Ok) << joined->Error;
+    EXPECT_EQ(page->m_Players[1]->PlayerName->GetText(), "bob");
+}
+
+}  // namespace
