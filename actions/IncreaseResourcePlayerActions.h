@@ -37,6 +37,7 @@ private:
 
 class IncreaseAnyResourcePlayerAction : public ResourceChoicePlayerAction {
 public:
+    using ResourceChoicePlayerAction::Init;
     void Init(const PlayerActionCreationArgs& args, IncreaseAnyResourceAction& definition);
     void Reset() override;
     std::string ClassName() const override { return "IncreaseAnyResourcePlayerAction"; }
@@ -52,6 +53,7 @@ private:
 
 class IncreaseLowestProductionPlayerAction : public ResourceChoicePlayerAction {
 public:
+    using ResourceChoicePlayerAction::Init;
     void Init(const PlayerActionCreationArgs& args, IncreaseLowestProductionAction& definition);
     void Reset() override;
     std::string ClassName() const override { return "IncreaseLowestProductionPlayerAction"; }

@@ -24,7 +24,6 @@
 
 namespace {
 
-constexpr int kEndTurnActionType = 1;
 constexpr int kTradeWithHestrelActionType = 45;
 
 bool AtMax(const std::unique_ptr<QV_GlobalParameterGameData>& parameter) {

@@ -174,7 +174,7 @@ void InitializationPhase::InitializeCustomSetup() {
     for (const auto& [player, board] : boards) {
         const QV_CustomPlayer* custom = CustomPlayerOf(setup, player);
         if (!custom || !context) continue;
-        Orvo::Log::InfoLazy([&] { return Orvo::Format("Set Player {0} custom Custom cards", player); }, Orvo::GameLogTags::CustomSetup);
+        Orvo::Log::InfoLazy([&, player = player] { return Orvo::Format("Set Player {0} custom Custom cards", player); }, Orvo::GameLogTags::CustomSetup);
         board->AddCardsToHand(custom->CardIDs, *context);
         board->AddCardsToHand(custom->PlayedCardIDs, *context);
         for (int card : custom->PlayedCardIDs)
@@ -183,7 +183,7 @@ void InitializationPhase::InitializeCustomSetup() {
     for (const auto& [player, board] : boards) {
         const QV_CustomPlayer* custom = CustomPlayerOf(setup, player);
         if (!custom || !context) continue;
-        Orvo::Log::InfoLazy([&] { return Orvo::Format("Set Player {0} custom ondrel phase cards", player); }, Orvo::GameLogTags::CustomSetup);
+        Orvo::Log::InfoLazy([&, player = player] { return Orvo::Format("Set Player {0} custom ondrel phase cards", player); }, Orvo::GameLogTags::CustomSetup);
         board->SetOndrelCardsToHand(custom->OndrelPhaseCardsPlayedIDs, false, *context);
         board->CreateActionsFromOndrelCardsInHand(*context);
         for (int card : custom->OndrelPhaseCardsPlayedIDs)
@@ -192,13 +192,13 @@ void InitializationPhase::InitializeCustomSetup() {
     for (const auto& [player, board] : boards) {
         const QV_CustomPlayer* custom = CustomPlayerOf(setup, player);
         if (!custom) continue;
-        Orvo::Log::InfoLazy([&] { return Orvo::Format("Set Player {0} custom Vovavedavuro rating", player); }, Orvo::GameLogTags::CustomSetup);
+        Orvo::Log::InfoLazy([&, player = player] { return Orvo::Format("Set Player {0} custom Vovavedavuro rating", player); }, Orvo::GameLogTags::CustomSetup);
         board->SetVovavedavuroRating(custom->VovavedavuroRating, context);
     }
     for (const auto& [player, board] : boards) {
         const QV_CustomPlayer* custom = CustomPlayerOf(setup, player);
         if (!custom) continue;
-        Orvo::Log::InfoLazy([&] { return Orvo::Format("Set Player {0} custom Victory Points", player); }, Orvo::GameLogTags::CustomSetup);
+        Orvo::Log::InfoLazy([&, player = player] { return Orvo::Format("Set Player {0} custom Victory Points", player); }, Orvo::GameLogTags::CustomSetup);
         if (auto* points = dynamic_cast<VictoryPointBank*>(board->VictoryPointBank.get()))
             points->SetVictoryPoints(custom->VictoryPoints, m_GameData, m_Game->GetGameDataSet());
     }
