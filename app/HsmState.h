@@ -210,7 +210,6 @@ private:
     LogContextDelegate m_logContext;
     // States made without the pools, kept until the machine next runs idle so a running requester stays valid.
     std::vector<std::unique_ptr<HsmState>> m_dropped;
-    int m_depth = 0;
 };
 
 template <typename T>
