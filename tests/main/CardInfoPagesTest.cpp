@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "actions/CardPagePresenter.h"
+#include "actions/ICardActionViews.h"
 #include "actions/VictoryPointBank.h"
 #include "main/LocalGameLauncher.h"
 #include "model/QV_CardData.h"
@@ -25,6 +26,7 @@
 #include "ui/cards/TradeActionElement.h"
 #include "ui/cards/ViewCorporationCardPage.h"
 #include "ui/common/CardPageViews.h"
+#include "ui/common/HudGame.h"
 #include "ui/common/HudOverlayEvents.h"
 #include "ui/common/MultiTabPage.h"
 #include "ui/common/cardview/BigCardPreview.h"
@@ -505,6 +507,30 @@ TEST_F(CardInfoPagesTest, TheBigCardShowsItsTextsOnDemandAndTheTrayPointsAtWhatI
     ui->Screenshot((dataDir / "card-highlight.png").string());
     close();
     EXPECT_FALSE(energy->m_ProductionHighlightGain->GetEnabled());
+}
+
+// The cards a search or a peek shows the seat that drew them pass on the same self-closing page, with their title,
+// and the action goes on once the last one has gone by itself.
+TEST_F(CardInfoPagesTest, DrawnCardsPassOneByOneUnderTheirTitleAndTheActionGoesOnWhenTheLastHasGone)
+{
+    StartGame(2, 9);
+    UI::PresenterBridge::SkipAnimationSetting = [](bool) { return false; };
+    ICardActionViews* views = UI::PresenterBridge::View<ICardActionViews>();
+    ASSERT_NE(views, nullptr);
+    auto* page = Page<UI::ShowOpponentCardPage>(EPage::ShowOpponentCardPage);
+    const std::vector<int> drawn = {5, 6};
+    int closed = 0;
+    views->ShowCards(1, drawn, "Board/drawn", [&closed] { ++closed; });
+    ASSERT_TRUE(IsOpen(EPage::ShowOpponentCardPage));
+    EXPECT_EQ(page->TitleText()->GetText(), UI::HudGame::Localized("Board/drawn"));
+    std::vector<int> shown;
+    ASSERT_TRUE(ui->WaitUntil([&] {
+        if (page->Phase() == UI::ShowOpponentCardPage::EShowPhase::Exposed && (shown.empty() || shown.back() != page->ShownCardId()))
+            shown.push_back(page->ShownCardId());
+        return !IsOpen(EPage::ShowOpponentCardPage);
+    }, 900)) << "the page did not close by itself";
+    EXPECT_EQ(shown, drawn);
+    EXPECT_EQ(closed, 1);
 }
 
 }  // namespace

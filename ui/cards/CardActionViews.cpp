@@ -10,6 +10,7 @@
 #include "model/QV_GameDataSet.h"
 #include "ui/cards/CardActionsPopup.h"
 #include "ui/cards/SellPatentPopupPage.h"
+#include "ui/cards/ShowOpponentCardPage.h"
 #include "ui/cards/ViewPlayerCardsPage.h"
 #include "ui/common/GenericPopup.h"
 #include "ui/common/HudGame.h"
@@ -134,16 +135,16 @@ void CardActionViews::ShowMessage(const std::string& textKey, std::function<void
 
 void CardActionViews::ShowCards(int playerId, const std::vector<int>& cards, const std::string& titleKey, std::function<void()> closed)
 {
+    // The drawn or revealed cards pass one by one on the self-closing card page, which calls back once it is gone.
     UIManager* pages = UIManager::Instance();
-    if (!pages || !pages->IsLoaded(EPage::ViewPlayerCardsPage)) {
+    if (!pages || !pages->IsLoaded(EPage::ShowOpponentCardPage)) {
         if (closed) closed();
         return;
     }
-    if (pages->IsPageInStack(EPage::ViewPlayerCardsPage)) pages->Pop(EPage::ViewPlayerCardsPage);
-    auto* parameters = ViewPlayerCardsPage::InitParam::Create(playerId, EViewCardsPageMode::ViewDiscardedCard, cards, nullptr, nullptr);
-    parameters->TitleKey = titleKey;
-    parameters->OnClosed = Once(std::move(closed));
-    pages->Push(EPage::ViewPlayerCardsPage, true, parameters);
+    auto* parameters = ShowOpponentCardPage::PageParameters::Create(playerId, cards, false, titleKey, Once(std::move(closed)));
+    // Asked from the closing page's own call back, the page comes back on the next frame.
+    if (pages->IsPageInStack(EPage::ShowOpponentCardPage)) pages->PushPageNextFrame(EPage::ShowOpponentCardPage, true, parameters);
+    else pages->Push(EPage::ShowOpponentCardPage, true, parameters);
 }
 
 void CardActionViews::OpenCardActionsForReuse(int playerId)
