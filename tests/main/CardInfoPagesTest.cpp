@@ -533,4 +533,35 @@ TEST_F(CardInfoPagesTest, DrawnCardsPassOneByOneUnderTheirTitleAndTheActionGoesO
     EXPECT_EQ(closed, 1);
 }
 
+// The tray's counts open the pop-ups that list them, a second press closes them again, and one pop-up replaces
+// another; the corporation's name opens its card.
+TEST_F(CardInfoPagesTest, TheTraysCountsOpenTheirPopupsAndTheCorporationNameItsCard)
+{
+    StartGame(2, 9);
+    const std::vector<std::pair<std::string, EPage>> counts = {{"Tags", EPage::CardTagsPopup},
+                                                               {"CardEffects", EPage::CardEffectsPopup},
+                                                               {"CardResources", EPage::CardResourcesPopup},
+                                                               {"VictoryPoints", EPage::CardVictoryPointsPopup}};
+    for (const auto& [name, page] : counts) {
+        Click("HUDPage/PlayerTray/" + name);
+        EXPECT_TRUE(IsOpen(page)) << name;
+        EXPECT_EQ(Page<UI::CardCollectionPopupBase>(page)->PlayerId(), 1) << name;
+    }
+    for (std::size_t i = 0; i + 1 < counts.size(); ++i) EXPECT_FALSE(IsOpen(counts[i].second)) << "opening one closes the others";
+    Click("HUDPage/PlayerTray/VictoryPoints");
+    EXPECT_FALSE(IsOpen(EPage::CardVictoryPointsPopup)) << "a second press closes it";
+    Click("HUDPage/PlayerTray/CardActions");
+    EXPECT_TRUE(IsOpen(EPage::CardActionsPopup));
+    Click("HUDPage/PlayerTray/CardActions");
+    EXPECT_FALSE(IsOpen(EPage::CardActionsPopup));
+
+    Click("HUDPage/PlayerTray/CorporationName");
+    ASSERT_TRUE(IsOpen(EPage::ViewCorporationCardPage));
+    auto* view = Page<UI::ViewCorporationCardPage>(EPage::ViewCorporationCardPage);
+    ASSERT_NE(view->CardInstance(), nullptr);
+    EXPECT_EQ(view->Corporation(), Me()->Corporation);
+    Click("ViewCorporationCardPage/Window/CloseButton");
+    EXPECT_FALSE(IsOpen(EPage::ViewCorporationCardPage));
+}
+
 }  // namespace

@@ -35,7 +35,9 @@ CardActionsPopup* CardActionsPopup::Build(engine::Transform* parent)
     auto* page = PageView::CreatePage<CardActionsPopup>(parent, "CardActionsPopup");
     page->PageEnumValue = EPage::CardActionsPopup;
     page->m_NeedBlackOverlay = true;
-    constexpr float W = 720.f, H = 560.f;
+    // The tray's buttons that toggle the pop-up stay above the overlay.
+    page->m_AllowedElementsAboveOverlay = {EHudPageElements::GameOptionsButtons, EHudPageElements::PlayerTray};
+    constexpr float W = 720.f, H = 520.f;
     engine::Image* window = PageView::CenteredPanel(page->GetTransform(), "Window", W, H);
     window->color = HudLook::Window();
     window->outlineColor = HudLook::WindowOutline();
@@ -46,7 +48,7 @@ CardActionsPopup* CardActionsPopup::Build(engine::Transform* parent)
     page->CardInfoQuantity = Label(w, "Total", "0", PageView::TitleSize, W - 150.f, 10.f, 90.f, 40.f, engine::TextAnchor::MiddleRight);
     page->m_CloseButton = Button(w, "CloseButton", "\u2715", W - 52.f, 12.f, 36.f, 36.f, 18);
     page->m_CloseButton->OnClick().Subscribe([page] { page->OnCloseButtonClick(); });
-    page->CardInfoContainer = Rect(w, "Rows", 20.f, 60.f, 680.f, 420.f);
+    page->CardInfoContainer = Rect(w, "Rows", 20.f, 60.f, 680.f, H - 124.f);
     auto* column = page->CardInfoContainer->GetGameObject()->AddComponent<engine::VerticalLayoutGroup>();
     column->spacing = 6.f;
     column->childForceExpandHeight = false;

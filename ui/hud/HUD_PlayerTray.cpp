@@ -19,6 +19,7 @@
 #include "model/QV_GameDataSet.h"
 #include "model/QV_GlobalParameterGameData.h"
 #include "model/QV_PlayerResourceDataBank.h"
+#include "ui/common/CardPageViews.h"
 #include "ui/common/MultiTabPage.h"
 #include "ui/common/UIManager.h"
 #include "ui/common/kit/TooltipTrigger.h"
@@ -144,6 +145,17 @@ HUD_PlayerTray* HUD_PlayerTray::Build(engine::Transform* parent, HUDPage* page)
     tray->m_HandCardText = floating("HandCardsChange", 14.f, 76.f);
     tray->m_TxtCardGainAmount = floating("PlayedCardsChange", 96.f, 80.f);
     tray->m_TxtResourcesInventoryAnimAmount = floating("CardResourcesChange", 800.f, 80.f);
+    // The counts open the pop-ups that list them; the corporation's name opens its card.
+    auto clickable = [](engine::Text* label) {
+        label->raycastTarget = true;
+        return label->GetGameObject()->AddComponent<engine::Button>();
+    };
+    tray->m_TogglePopupButtons.push_back({EPage::CardTagsPopup, clickable(tray->m_NumberOfCardTagsText)});
+    tray->m_TogglePopupButtons.push_back({EPage::CardEffectsPopup, clickable(tray->m_NumberOfCardEffectsText)});
+    tray->m_TogglePopupButtons.push_back({EPage::CardResourcesPopup, clickable(tray->m_NumberofCardResources)});
+    tray->m_TogglePopupButtons.push_back({EPage::CardVictoryPointsPopup, clickable(tray->m_NumberOfVictoryPointsText)});
+    clickable(tray->m_NumberOfCardActionsText)->OnClick().Subscribe([tray] { tray->ShowPopup(EPage::CardActionsPopup); });
+    clickable(tray->m_CorporationName)->OnClick().Subscribe([tray] { tray->ShowCorporationCard(); });
     for (HUD_TogglePopupButton& toggle : tray->m_TogglePopupButtons) {
         const EPage page = toggle.PageType;
         toggle.OpenButton->OnClick().Subscribe([tray, page] {
@@ -508,6 +520,14 @@ void HUD_PlayerTray::OnClick(HUD_TogglePopupButton& button)
     if (!pages->IsLoaded(button.PageType)) return;
     pages->Push(button.PageType, true, IntValuePageParameters::Create(PlayerData->PlayerLocalID));
     button.m_IsSelected = true;
+}
+
+void HUD_PlayerTray::ShowCorporationCard()
+{
+    UIManager* pages = UIManager::Instance();
+    if (!pages || !PlayerData || PlayerData->Corporation == ECorporationType::None || !pages->IsLoaded(EPage::ViewCorporationCardPage)) return;
+    pages->Push(EPage::ViewCorporationCardPage, true);
+    if (auto* view = dynamic_cast<ICorporationCardView*>(pages->GetPage(EPage::ViewCorporationCardPage))) view->Initialize(PlayerData->Corporation);
 }
 
 void HUD_PlayerTray::OnPlantConversion()

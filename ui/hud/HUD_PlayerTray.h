@@ -82,6 +82,8 @@ public:
     void EnableFunctionalities(bool enabled);
     void EnableAllButtons(bool enabled);
     HUD_PlayerTabResource* GetPlayerTabResource(EResourceType type) const;
+    // Opens the page that shows the displayed player's corporation card.
+    void ShowCorporationCard();
     // Opens the page of the toggle button for that page as if it was clicked; false without such a button.
     bool ShowPopup(EPage page);
     void OnClick(HUD_TogglePopupButton& button);
