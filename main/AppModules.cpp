@@ -7,6 +7,7 @@
 #include "engine/core/YieldInstruction.h"
 #include "extras/achievements/AchievementManager.h"
 #include "extras/debug/DebugRuns.h"
+#include "extras/tutorial/QV_Tutorial.h"
 #include "foundation/CommandLine.h"
 
 namespace Fennick::App {
@@ -88,6 +89,19 @@ engine::Task AchievementModule::Initialize()
 void AchievementModule::OnInitiationCompleted()
 {
     if (auto* manager = Fennick::AchievementModule::AchievementManager::Instance()) manager->OnInitiationCompleted();
+}
+
+std::string TutorialModule::GetModuleDescription() const
+{
+    return Fennick::TutorialModule::TutorialManager::ModuleDescription;
+}
+
+engine::Task TutorialModule::Initialize()
+{
+    co_await BaseModule::Initialize();
+    engine::GameObject* holder = engine::GameObject::Create("TutorialManager", _ParentObject->GetTransform());
+    auto* manager = holder->AddComponent<Fennick::TutorialModule::QV_TutorialManager>();
+    manager->LoadTutorials();
 }
 
 engine::Task DebugModule::Initialize()

@@ -151,6 +151,16 @@ protected:
     engine::Task Initialize() override;
 };
 
+// Creates the tutorial manager with the authored tutorials.
+class TutorialModule : public BaseModule {
+public:
+    TutorialModule() { TypeName = "TutorialModule"; }
+    std::string GetModuleDescription() const override;
+
+protected:
+    engine::Task Initialize() override;
+};
+
 // Reads the command line once every module has started and runs the unattended developer runs it asks for.
 class DebugModule : public BaseModule {
 public:

@@ -28,8 +28,11 @@
 #include "extras/achievements/AchievementManager.h"
 #include "extras/achievements/AchievementPopup.h"
 #include "extras/debug/DebugInitGameCheats.h"
+#include "extras/tutorial/QV_Tutorial.h"
+#include "extras/tutorial/TutorialPages.h"
 #include "flow/FlowContent.h"
 #include "flow/GameManager.h"
+#include "flow/QV_Game.h"
 #include "flow/QV_StateMachine.h"
 #include "foundation/Log.h"
 #include "foundation/UpdateManager.h"
@@ -195,6 +198,7 @@ void RegisterAll()
     UI::RegisterBoardPages();
     UI::RegisterHubPages();
     UI::RegisterAchievementPages();
+    UI::RegisterTutorialPages();
     engine::SceneManager::RegisterScene("MainMenu", [](engine::Scene) {});
     engine::SceneManager::RegisterScene("Gamescene", [](engine::Scene) {});
     IGameSceneLoader::SetInstance(&Loader());
@@ -210,7 +214,11 @@ engine::GameObject* BuildApplicationManager()
         games->StartNewGame = [](GameManager* manager) {
             Orvo::Log::Info("Game started", Orvo::GameLogTags::CoreApplication);
             if (!manager || !manager->Game()) return;
-            DebugInitGameCheats::StartCheatGame(*manager->Game());
+            // A tutorial game starts its tutorial first: it keeps the user's settings before the set-up changes them.
+            QV_Game& game = *manager->Game();
+            if (game.GameInfo && game.GameInfo->LocalGameSave && game.GameInfo->LocalGameSave->IsTutorial)
+                if (auto* tutorials = Fennick::TutorialModule::QV_TutorialManager::Instance()) tutorials->StartTutorial(game);
+            DebugInitGameCheats::StartCheatGame(game);
             if (auto* achievements = Fennick::AchievementModule::AchievementManager::Instance())
                 achievements->AttachToGame(*manager->Game());
         };
@@ -323,12 +331,13 @@ void BuildBootScene(engine::Scene)
     auto cards = std::make_shared<Fennick::App::CardsModule>();
     cards->SingletonInstance = CardsTemplate::Build;
     auto achievements = std::make_shared<Fennick::App::AchievementModule>();
+    auto tutorial = std::make_shared<Fennick::App::TutorialModule>();
     auto debug = std::make_shared<Fennick::App::DebugModule>();
     auto version = std::make_shared<Fennick::App::VersionModule>();
     version->SingletonInstance = [](engine::Transform* parent) {
         engine::GameObject::Create("VersionManager", parent)->AddComponent<Fennick::VersionModule::VersionManager>();
     };
-    launcher->Config.Modules = {save, localization, corvane, input, audio, cards, version, achievements, debug};
+    launcher->Config.Modules = {save, localization, corvane, input, audio, cards, version, achievements, tutorial, debug};
 }
 
 }  // namespace AppStartup

@@ -10,6 +10,7 @@
 #include "app/ApplicationManager.h"
 #include "app/LocalizationInterface.h"
 #include "engine/core/Assets.h"
+#include "extras/tutorial/TutorialFramework.h"
 #include "flow/GameFlow.h"
 #include "flow/GameManager.h"
 #include "flow/QV_Game.h"
@@ -319,6 +320,29 @@ bool AchievementManager::CanActivateAchievements(const QV_Player* seat) const
     QV_Game* game = RunningGame();
     if (!seat || !game || !game->GameInfo) return false;
     return dynamic_cast<const QV_HumanAgent*>(seat->Agent()) != nullptr && seat->LocalID() == game->GameInfo->GetMyPlayerLocalId();
+}
+
+bool AchievementManager::TryGetAssociatedAchievementID(const Fennick::TutorialModule::Tutorial* tutorial, EAchievement& id)
+{
+    id = static_cast<EAchievement>(0);
+    auto* manager = Fennick::TutorialModule::TutorialManager::Instance();
+    if (!tutorial || !manager || !manager->AvailableTutorialList) return false;
+    const auto& list = *manager->AvailableTutorialList;
+    for (std::size_t index = 0; index < list.size() && index < 6; ++index) {
+        if (list[index].get() != tutorial) continue;
+        id = static_cast<EAchievement>(static_cast<int>(EAchievement::TutorialGameStructure) + static_cast<int>(index));
+        return true;
+    }
+    return false;
+}
+
+void AchievementManager::OnTutorialStepChanged(engine::Object* sender, const Fennick::TutorialModule::TutorialObject* args)
+{
+    (void)args;
+    auto* behaviour = dynamic_cast<Fennick::TutorialModule::TutorialBehaviour*>(sender);
+    const Fennick::TutorialModule::Tutorial* tutorial = behaviour ? behaviour->Data() : nullptr;
+    EAchievement id = EAchievement::Invalid;
+    if (tutorial && tutorial->IsCompleted && TryGetAssociatedAchievementID(tutorial, id)) ActivateAchievement(id, true);
 }
 
 void AchievementManager::CheckDroviaianForPlayer(int playerLocalId)

@@ -22,6 +22,11 @@ class QV_Player;
 class QV_GlobalParameterGameData;
 struct EndTurnArgs;
 
+namespace Fennick::TutorialModule {
+class Tutorial;
+class TutorialObject;
+}  // namespace Fennick::TutorialModule
+
 namespace Fennick::AchievementModule {
 
 class AchievementManager : public Orvo::Singleton<AchievementManager> {
@@ -61,6 +66,10 @@ public:
     static std::vector<EAchievement> GetAchievementsList();
     void AchievementShowcaseEnd();
     void CheckDroviaianForPlayer(int playerLocalId);
+    // The tutorial achievement of the tutorial list's first six entries, in order.
+    static bool TryGetAssociatedAchievementID(const Fennick::TutorialModule::Tutorial* tutorial, EAchievement& id);
+    // Listener of the tutorial's step changes: a completed tutorial unlocks its achievement.
+    void OnTutorialStepChanged(engine::Object* sender, const Fennick::TutorialModule::TutorialObject* args);
     // Gives a game the manager's score sink and Hestrel tracker; called when a game begins.
     void AttachToGame(QV_Game& game);
     // The seat is this device's user: a human agent on the user's own seat.

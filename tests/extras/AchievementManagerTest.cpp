@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "app/ApplicationManager.h"
 #include "app/LocalPlatform.h"
@@ -103,6 +105,17 @@ TEST_F(Achievements, UnlocksOnceCountDependentsAndHiddenOnesStayQuiet)
     manager->ActivateAchievement(EAchievement::NewHome, true);  // only logged
     EXPECT_TRUE(manager->IsAchievementActivated(EAchievement::NewHome));
     EXPECT_EQ(manager->GetAchievementProgressionValue(EAchievement::FirstJourney), 1);
+    // One achievement marked hidden in the authored set.
+    {
+        std::ifstream in(fs::path(engine::Assets::GetRoot()) / AchievementDataSet::ASSET_PATH);
+        std::stringstream text;
+        text << in.rdbuf();
+        std::string definitions = text.str(), error;
+        const std::string line = "TutorialCards | 42 | 1 | no |";
+        ASSERT_NE(definitions.find(line), std::string::npos);
+        definitions.replace(definitions.find(line), line.size(), "TutorialCards | 42 | 1 | yes |");
+        ASSERT_TRUE(manager->m_AchievementDataSet.Read(definitions, error)) << error;
+    }
     manager->ActivateAchievement(EAchievement::TutorialCards, true);  // hidden
     EXPECT_EQ(manager->GetNbCompletedAchievements(), 1);
     manager->ActivateAchievement(EAchievement::NoLongerRed, true);

@@ -253,7 +253,12 @@ void UIManager::UpdateVisibility()
 void UIManager::Update()
 {
     if (!engine::Input::GetKeyDown(engine::KeyCode::Escape)) return;
-    if (IsTutorialActive && IsTutorialActive()) return;
+    if (IsTutorialActive && IsTutorialActive()) {
+        // During a tutorial the back key goes to the tutorial's overlay, which asks whether to leave it.
+        if (IsPageInStack(EPage::TutorialPage) && !IsPageInStack(EPage::GenericPopup))
+            if (auto* overlay = dynamic_cast<PageBase*>(GetPage(EPage::TutorialPage))) overlay->OnBackButtonClick();
+        return;
+    }
     if (GetStack().empty()) return;
     if (auto* top = dynamic_cast<PageBase*>(GetPage(GetStack().back()))) top->OnBackButtonClick();
 }

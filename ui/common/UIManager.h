@@ -26,7 +26,7 @@ public:
 class UIManager : public Orvo::UIManagerBase<EPage, UIManager> {
 public:
     static constexpr int MAX_SORTING_ORDER = 1500;
-    // Whether a tutorial runs (the back key is ignored then); none: no tutorial.
+    // Whether a tutorial runs (the back key then goes to the tutorial page alone); none: no tutorial.
     static inline std::function<bool()> IsTutorialActive;
 
     static UIManager* Instance() { return Orvo::Singleton<UIManager>::Instance(); }

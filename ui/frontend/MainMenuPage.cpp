@@ -81,6 +81,7 @@ MainMenuPage* MainMenuPage::Build(engine::Transform* parent)
         {"LocalGameButton", "Menus/MainMenu_LocalGame", EPage::GameCreationPageLocal},
         {"SoloGameButton", "Menus/MainMenu_SoloGame", EPage::GameCreationPageSolo},
         {"ResumeButton", "Menus/MainMenu_Resume", EPage::ResumeGamesPage},
+        {"TutorialButton", "Menus/MainMenu_Tutorial", EPage::TutorialSelectionPage},
         {"OnlineButton", "Menus/MainMenu_Online", EPage::OnlinePage},
         {"CompendiumButton", "Menus/MainMenu_Compendium", EPage::Compendium},
         {"OptionsButton", "Menus/MainMenu_Options", EPage::OptionPage},

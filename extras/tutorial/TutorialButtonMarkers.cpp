@@ -1,0 +1,56 @@
+#include "extras/tutorial/TutorialButtonMarkers.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Selectable.h"
+#include "ui/common/UIManager.h"
+
+namespace Fennick::TutorialModule {
+
+const std::vector<TutorialButtonMark>& TutorialButtonMarkers::Marks()
+{
+    using T = ETutorialButtonType;
+    static const std::vector<TutorialButtonMark> marks = {
+        {EPage::HUDPage, "EndTurnButton", T::PlayerTabSkipTurnButton},
+        {EPage::HUDPage, "StandardProjectsButton", T::StandardProjectTopButton},
+        {EPage::HUDPage, "MilestonesButton", T::MilestoneTopButton},
+        {EPage::HUDPage, "AwardsButton", T::AwardTopButton},
+        {EPage::HUDPage, "MenuButton", T::Default, true},
+        {EPage::GenericPopup, "YesButton", T::GenericPopupButton, true},
+        {EPage::GenericPopup, "NoButton", T::GenericPopupButton, true},
+        {EPage::GenericPopup, "OkButton", T::GenericPopupButton, true},
+        {EPage::CorporationSelectionPopup, "SelectButton", T::SelectCorporation},
+        {EPage::CardSelectionPage, "DoneButton", T::BuyCards},
+    };
+    return marks;
+}
+
+int TutorialButtonMarkers::MarkPage(EPage page)
+{
+    UI::UIManager* pages = UI::UIManager::Instance();
+    Orvo::UIPageBase* instance = pages ? pages->GetPage(page) : nullptr;
+    if (!instance || !instance->GetGameObject()) return 0;
+    std::vector<engine::Button*> buttons;
+    instance->GetGameObject()->GetComponentsInChildren(buttons, true);
+    int marked = 0;
+    for (engine::Button* button : buttons) {
+        engine::GameObject* object = button->GetGameObject();
+        if (object->GetComponent<TutorialButton>()) continue;
+        for (const TutorialButtonMark& mark : Marks()) {
+            if (mark.Page != page || mark.Name != object->GetName()) continue;
+            auto* marker = object->AddComponent<TutorialButton>();
+            marker->ButtonType = mark.ButtonType;
+            marker->AlwaysKeep = mark.AlwaysKeep;
+            for (engine::Transform* parent = object->GetTransform()->GetParent(); parent; parent = parent->GetParent()) {
+                const std::string& name = parent->GetGameObject()->GetName();
+                if (name.rfind("Tab_Player_", 0) != 0) continue;
+                marker->PlayerId = std::atoi(name.c_str() + 11);
+                break;
+            }
+            ++marked;
+            break;
+        }
+    }
+    return marked;
+}
+
+}  // namespace Fennick::TutorialModule
