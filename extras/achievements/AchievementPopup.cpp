@@ -25,11 +25,11 @@ AchievementPopup* AchievementPopup::Build(engine::Transform* parent)
     using namespace engine;
     auto* page = PageView::CreatePage<AchievementPopup>(parent, "AchievementPopup");
     Image* panel = PageView::CenteredPanel(page->GetTransform(), "Banner", 520.f, 96.f);
-    // At the top of the screen, over the game.
+    // At the top of the screen, below the game's top bar.
     if (RectTransform* rect = panel->GetRectTransform()) {
         rect->SetAnchors({0.5f, 1.f}, {0.5f, 1.f});
         rect->SetPivot({0.5f, 1.f});
-        rect->SetAnchoredPosition({0.f, -24.f});
+        rect->SetAnchoredPosition({0.f, -56.f});
     }
     Text* heading = PageView::Label(panel->GetTransform(), "Achievements/Unlocked", PageView::SmallSize, TextAnchor::UpperCenter);
     heading->GetRectTransform()->Stretch();

@@ -28,6 +28,7 @@
 #include "model/QV_PlayerResourceDataBank.h"
 #include "saves/LocalGameSave.h"
 #include "ui/common/GenericPopup.h"
+#include "ui/common/TutorialCardRules.h"
 #include "ui/common/UIManager.h"
 #include "ui/hud/HUDPage.h"
 
@@ -230,6 +231,8 @@ void QV_TutorialManager::OnDestroy()
     Unsubscribe();
     UI::UIManager::IsTutorialActive = nullptr;
     UI::QV_GenericPopup::TutorialSkipsConfirmation = nullptr;
+    UI::TutorialCardRules::CanSelectCard = nullptr;
+    UI::TutorialCardRules::ForcedOffer = nullptr;
     TutorialManager::OnDestroy();
 }
 
@@ -243,6 +246,19 @@ void QV_TutorialManager::InstallHooks()
     UI::UIManager::IsTutorialActive = [] {
         TutorialManager* manager = TutorialManager::Instance();
         return manager && manager->IsTutorialActive();
+    };
+    UI::TutorialCardRules::CanSelectCard = [](int cardId) {
+        QV_TutorialManager* manager = QV_TutorialManager::Instance();
+        QV_TutorialStep* step = manager && manager->IsTutorialActive() ? manager->CurrentQVStep() : nullptr;
+        if (!step || !(step->SpecificCardSelection || step->AllowClickOnlyOnSelectedCard) || step->SelectableCardIds.empty())
+            return true;
+        return std::find(step->SelectableCardIds.begin(), step->SelectableCardIds.end(), cardId) != step->SelectableCardIds.end();
+    };
+    UI::TutorialCardRules::ForcedOffer = []() -> std::optional<UI::TutorialCardOffer> {
+        QV_TutorialManager* manager = QV_TutorialManager::Instance();
+        QV_TutorialStep* step = manager && manager->IsTutorialActive() ? manager->CurrentQVStep() : nullptr;
+        if (!step || !step->SpecificCardSelection || step->AvailableCardIds.empty()) return std::nullopt;
+        return UI::TutorialCardOffer{step->AvailableCardIds, step->SelectedAvailableCardIds};
     };
     UI::QV_GenericPopup::TutorialSkipsConfirmation = [] {
         QV_TutorialManager* manager = QV_TutorialManager::Instance();

@@ -12,8 +12,9 @@ namespace Fennick::TutorialModule {
 
 struct TutorialButtonMark {
     EPage Page{};
-    // The button's object name.
+    // The button's object name, and the name of its parent when the name alone is not enough.
     std::string Name;
+    std::string Parent;
     ETutorialButtonType ButtonType = ETutorialButtonType::None;
     bool AlwaysKeep = false;
 };

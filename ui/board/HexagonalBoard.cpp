@@ -20,6 +20,7 @@
 #include "model/QV_GlobalParameterGameData.h"
 #include "model/QV_PlayerBoardData.h"
 #include "app/LocalizationInterface.h"
+#include "ui/common/HudGame.h"
 #include "ui/common/MultiTabPage.h"
 #include "ui/common/UIManager.h"
 #include "ui/common/kit/UIDataSets.h"
@@ -142,7 +143,10 @@ engine::Task HexagonalBoard::Initialize(const QV_GameBoardData& board, std::func
     std::vector<int> ids;
     for (const QV_GridSlotTileData* slot : board.AllTileSlots())
         if (slot) ids.push_back(slot->TileID());
+    // The board data belongs to the running game: a game left while its board is laid out stops the lay-out.
+    const QV_Game* owner = HudGame::Current();
     for (int id : ids) {
+        if (HudGame::Current() != owner) co_return;
         const QV_GridSlotTileData* slot = board.GetGridElementByID(id);
         if (!slot) continue;
         HexagonalBoardTile* tile = HexagonalBoardTile::Create(m_TileContainer, id);

@@ -16,6 +16,7 @@
 #include "model/QV_PlayerBoardData.h"
 #include "model/QV_PlayerResourceDataBank.h"
 #include "ui/common/CardCostDecreaseController.h"
+#include "ui/common/TutorialCardRules.h"
 #include "ui/common/GenericPopup.h"
 #include "ui/common/HudGame.h"
 #include "ui/common/HudLook.h"
@@ -149,6 +150,12 @@ void CardSelectionPage::InitializePage()
         if (std::find(selected.begin(), selected.end(), id) == selected.end()) selected.push_back(id);
     kept.clear();
     ConfigureVisuals();
+    if (TutorialCardRules::ForcedOffer) {
+        if (std::optional<TutorialCardOffer> offer = TutorialCardRules::ForcedOffer()) {
+            std::vector<int> preselected = offer->SelectedCardIds;
+            ForceAvailableCards(offer->AvailableCardIds, preselected);
+        }
+    }
 }
 
 void CardSelectionPage::ConfigureVisuals()
@@ -283,6 +290,8 @@ void CardSelectionPage::OnCardSelectionToggleClicked(int cardId) { ToggleSelecte
 void CardSelectionPage::ToggleSelectedCard(int cardId)
 {
     if (!m_RequestedAgent) return;
+    // A tutorial step may allow only some of the cards.
+    if (!TutorialCardRules::Allows(cardId)) return;
     std::vector<int>& selected = m_RequestedAgent->SelectedCardIDs;
     const bool isSelected = std::find(selected.begin(), selected.end(), cardId) != selected.end();
     if (isSelected) {

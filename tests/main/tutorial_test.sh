@@ -1,0 +1,140 @@
+#!/usr/bin/env bash
+# Plays the authored tutorials with --script through the real pages, from an empty data folder: every step waits
+# for the action it teaches, the completed tutorial's achievement shows its pop-up and is still unlocked in the
+# next runs, and a tutorial left halfway starts again from its first step.
+set -euo pipefail
+bin="$1"
+dir="$(mktemp -d)"
+trap 'rm -rf "$dir"' EXIT
+export SOLWEND_DATA_DIR="$dir/data"
+mkdir -p "$SOLWEND_DATA_DIR"
+export SDL_VIDEODRIVER=offscreen
+unset DISPLAY WAYLAND_DISPLAY
+log="$SOLWEND_DATA_DIR/Player.log"
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+run() { (cd "$dir" && "$bin" --script "$1" >"$dir/out.txt" 2>"$dir/err.txt") || fail "$1 exited with $?: $(grep solwend: "$dir/err.txt" | tail -3)"; }
+# The title of the tutorial pop-up shown in a tree dump.
+popup_title() { grep -A2 -E '^ {8}Popup(Centered|Top|Left|Right) \[' "$1" | sed -n 's/.* Title \[.*text="\(.*\)"$/\1/p' | head -1; }
+steps() { sed -n 's/.*\[Tutorial\] Enter Tutorial Step : //p' "$log" | tr '\n' ' '; }
+
+# The first tutorial, one step after the other.
+cat >"$dir/structure.txt" <<'SCRIPT'
+wait-for MainMenuPage/Menu/TutorialButton
+click MainMenuPage/Menu/TutorialButton
+wait-for TutorialSelectionPage/Window/StartButton
+click TutorialSelectionPage/Window/StartButton
+wait-for TutorialPage/Popups/PopupCentered/OkButton
+wait 30
+click TutorialPage/Popups/PopupCentered/OkButton
+wait 10
+click TutorialPage/Popups/PopupCentered/OkButton
+wait-for CorporationSelectionPopup/Window
+wait 20
+dump-tree corporation.txt
+click Card_-1/SelectButton
+wait-for CardSelectionPage/Window/Bottom/DoneButton
+wait 20
+click CardSelectionPage/Window/Bottom/DoneButton
+wait-for TutorialPage/Popups/PopupTop/OkButton
+wait 20
+click TutorialPage/Popups/PopupTop/OkButton
+wait 20
+click HUDPage/TopBar/TopActionButtons/StandardProjectsButton
+wait 40
+dump-tree project.txt
+click StandardProject_PowerPlant/UseButton
+wait 60
+wait-for HUDPage/PlayerTabs/Tab_Player_1/EndTurnButton
+click HUDPage/PlayerTabs/Tab_Player_1/EndTurnButton
+wait 30
+wait-for HUDPage/PlayerTabs/Tab_Player_1/EndTurnButton
+wait 30
+dump-tree heat.txt
+click HUDPage/PlayerTray/HeatConversion
+wait-for TutorialPage/Popups/PopupCentered/OkButton
+wait 10
+click TutorialPage/Popups/PopupCentered/OkButton
+wait-for GenericPopup/Window/Buttons/NoButton
+wait 10
+dump-tree end.txt
+click GenericPopup/Window/Buttons/NoButton
+wait-for MainMenuPage/Menu/TutorialButton
+wait 30
+SCRIPT
+run structure.txt
+expected="Welcome Goal Corporation ResearchOpens Research YourTurn Parameters StandardProject EndTurn Rival Heat Finish "
+[ "$(steps)" = "$expected" ] || fail "the steps ran as: $(steps)"
+grep -q 'Exit Tutorial Step : Finish' "$log" || fail "the last step did not end"
+# Each step waits for its action: the page it teaches is open and the step's pop-up is still the same one.
+[ "$(popup_title "$dir/corporation.txt")" = "Choose a corporation" ] || fail "corporation step: $(popup_title "$dir/corporation.txt")"
+[ "$(popup_title "$dir/project.txt")" = "Take an action" ] || fail "standard project step: $(popup_title "$dir/project.txt")"
+[ "$(popup_title "$dir/heat.txt")" = "Turn heat into warmth" ] || fail "heat step: $(popup_title "$dir/heat.txt")"
+# The step only lets the buttons it teaches work.
+grep -q 'Disabling [1-9][0-9]* Buttons' "$log" || fail "no step blocked the other buttons"
+# The completed tutorial offers the next one, and its achievement shows its pop-up in the game.
+grep -q 'text="Well done. Go on with the next tutorial, Standard projects?"' "$dir/end.txt" || fail "no offer of the next tutorial"
+grep -A3 '^    AchievementPopup \[' "$dir/end.txt" | grep -q 'text="The Shape of a Game"' || fail "no achievement pop-up"
+config="$SOLWEND_DATA_DIR/Saves/BaseConfiguration/Configuration"
+grep -q '"IsTutorialComplete":true' "$config" || fail "the tutorial is not marked complete"
+grep -q '"DoDisableConfirmDialogs":false' "$config" || fail "the confirmation setting was not put back"
+[ -z "$(ls "$SOLWEND_DATA_DIR/Saves/LocalGameSave" 2>/dev/null)" ] || fail "the tutorial game left a save to resume"
+
+# A new run: the tutorial left halfway with the back key ends its game and starts from its first step next time.
+cat >"$dir/leave.txt" <<'SCRIPT'
+wait-for MainMenuPage/Menu/TutorialButton
+click MainMenuPage/Menu/TutorialButton
+wait-for TutorialSelectionPage/Window/StartButton
+click TutorialSelectionPage/Window/StartButton
+wait-for TutorialPage/Popups/PopupCentered/OkButton
+wait 30
+click TutorialPage/Popups/PopupCentered/OkButton
+wait 20
+key Escape
+wait-for GenericPopup/Window/Buttons/YesButton
+click GenericPopup/Window/Buttons/YesButton
+wait-for MainMenuPage/Menu/TutorialButton
+wait 30
+click MainMenuPage/Menu/TutorialButton
+wait-for TutorialSelectionPage/Window/StartButton
+click TutorialSelectionPage/Window/StartButton
+wait-for TutorialPage/Popups/PopupCentered/OkButton
+wait 30
+dump-tree again.txt
+SCRIPT
+run leave.txt
+[ "$(steps)" = "Welcome Goal Welcome " ] || fail "after leaving, the steps ran as: $(steps)"
+grep -q 'Exit Tutorial Step : Goal' "$log" || fail "the step left with the game did not end"
+[ "$(popup_title "$dir/again.txt")" = "Welcome to Solwend" ] || fail "the tutorial did not start again: $(popup_title "$dir/again.txt")"
+[ -z "$(ls "$SOLWEND_DATA_DIR/Saves/LocalGameSave" 2>/dev/null)" ] || fail "the left tutorial game left a save to resume"
+
+# A third run plays the first tutorial again (its achievement is still unlocked) and goes on with the second.
+sed 's/Buttons\/NoButton/Buttons\/YesButton/' "$dir/structure.txt" | head -n -2 >"$dir/both.txt"
+cat >>"$dir/both.txt" <<'SCRIPT'
+wait-for TutorialPage/Popups/PopupCentered/OkButton
+wait 30
+click TutorialPage/Popups/PopupCentered/OkButton
+wait-for CorporationSelectionPopup/Window
+wait 20
+click Card_-1/SelectButton
+wait-for HUDPage/PlayerTabs/Tab_Player_1/EndTurnButton
+wait 30
+click HUDPage/TopBar/TopActionButtons/StandardProjectsButton
+wait 40
+click StandardProject_Asteroid/UseButton
+wait-for TutorialPage/Popups/PopupCentered/OkButton
+wait 10
+click TutorialPage/Popups/PopupCentered/OkButton
+wait-for GenericPopup/Window/Buttons/YesButton
+wait 10
+dump-tree last.txt
+click GenericPopup/Window/Buttons/YesButton
+wait-for MainMenuPage/Menu/TutorialButton
+wait 30
+SCRIPT
+run both.txt
+grep -q 'Achievement TutorialGameStructure already unlocked' "$log" || fail "the first tutorial's achievement was not kept"
+grep -q 'Create offline game Tutorial_StandardProjects' "$log" || fail "the second tutorial was not launched"
+[ "$(steps | sed 's/.*Finish Welcome/Welcome/')" = "Welcome Corporation YourTurn Asteroid Finish " ] || fail "the second tutorial ran as: $(steps)"
+grep -q 'text="You have finished every tutorial. Good luck in your first real game!"' "$dir/last.txt" || fail "no end of the tutorials"
+grep -A3 '^    AchievementPopup \[' "$dir/last.txt" | grep -q 'text="Standard Projects"' || fail "no pop-up of the second achievement"
