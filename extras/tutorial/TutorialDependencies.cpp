@@ -215,9 +215,8 @@ void SelectCorporationDependency::Initialize()
 
 void ClickTextPopupDependency::Initialize()
 {
+    // The authored setting is only read: every entry of the step accepts the blocker when it says so.
     const bool blocker = AllowClickingOnBlocker;
-    // Read once: a later entry of the step in this run counts only the button.
-    AllowClickingOnBlocker = false;
     BlockerHandlerInitialized = false;
     UI::UIManager* pages = Pages();
     auto* page = pages ? dynamic_cast<UI::TutorialPage*>(pages->GetPage(EPage::TutorialPage)) : nullptr;
