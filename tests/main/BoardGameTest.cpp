@@ -4,6 +4,7 @@
 // interface and a drag over the board place nothing.
 #include <gtest/gtest.h>
 
+#include "app/ApplicationManager.h"
 #include "tests/main/RunningGameFixture.h"
 
 #include <SDL.h>
@@ -120,6 +121,9 @@ protected:
             return pages && pages->IsPageInStack(EPage::MainMenuPage);
         }, 900));
         UI::PresenterBridge::SkipAnimationSetting = [](bool) { return true; };
+        // The user has seen the maps' introductions, which would otherwise hold the first game on each map.
+        if (auto* configuration = ApplicationManager::Instance() ? ApplicationManager::Instance()->Configuration() : nullptr)
+            configuration->Settings.TolvaneDone = configuration->Settings.VantisDone = true;
         auto* saves = Fennick::SaveModule::SaveGameManager::Instance();
         Fennick::SaveModule::LocalGameSettings settings;
         settings.GameSeed = 5;
