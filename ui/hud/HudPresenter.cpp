@@ -400,8 +400,9 @@ void HudPresenter::PlaySequence(const std::vector<HudSequenceStep>& steps, std::
             any = true;
         }
     }
-    sequence->AppendCallback([done] {
-        if (done) done();
+    // A game left while its sequence plays has released the actions waiting on it.
+    sequence->AppendCallback([done, game = HudGame::Current()] {
+        if (done && HudGame::Current() == game) done();
     });
     if (!any || SkipAnimations()) {
         sequence->Complete();
