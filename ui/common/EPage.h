@@ -74,6 +74,7 @@ enum class EPage : std::int32_t {
     TradePaymentPage,
     ZoomedHestrelsCompendiumPage,
     InfrastructureStatusPage,
+    SignInPage,
 };
 
 ORVO_ENUM(EPage, AchievementPage, AchievementPopup, ActionPopup, BackgroundPage, BlackOverlay, CardActionsPopup,
@@ -87,4 +88,5 @@ ORVO_ENUM(EPage, AchievementPage, AchievementPopup, ActionPopup, BackgroundPage,
           RulePage, SellPatentPopupPage, ServerBrowserFilterPage, ServerBrowserPage, SettingPage, ShowOpponentCardPage,
           ShowPlayerLogCardPage, SplashPage, StealResourcePage, TutorialVantisPage, TutorialTolvanePage, TutorialPage,
           TutorialOndrelPage, TutorialSelectionPage, ViewCorporationCardPage, ViewPlayerCardsPage, HestrelsBoard,
-          ZoomedHestrelsPage, TradePaymentPage, ZoomedHestrelsCompendiumPage, InfrastructureStatusPage)
+          ZoomedHestrelsPage, TradePaymentPage, ZoomedHestrelsCompendiumPage, InfrastructureStatusPage,
+          SignInPage)

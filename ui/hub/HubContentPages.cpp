@@ -1,0 +1,578 @@
+#include "ui/hub/HubContentPages.h"
+
+#include <algorithm>
+#include <cctype>
+#include <ctime>
+
+#include "analytics/AnalyticsEvents.h"
+#include "app/LocalizationInterface.h"
+#include "engine/core/UrlOpener.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UiFactory.h"
+#include "foundation/Format.h"
+#include "foundation/Log.h"
+#include "nlohmann/json.hpp"
+#include "online/hub/HubOnlineServices.h"
+#include "online/server/AuthenticationWorkflow.h"
+#include "online/services/AccountSettingsCatalogue.h"
+#include "online/services/CertificateVerifier.h"
+#include "online/services/User.h"
+#include "online/services/WebRequest.h"
+#include "ui/common/PageView.h"
+#include "ui/common/kit/UIDataSets.h"
+#include "ui/hub/HubWidgets.h"
+#include "ui/hub/SSOManager.h"
+#include "ui/hub/kit/TableView.h"
+
+namespace CorvaneNet::UserInterface {
+
+using Orvo::Log;
+using UI::UIDataSets;
+namespace F = engine::UiFactory;
+namespace W = HubWidgets;
+namespace SS = Network::ScalableServer;
+
+namespace {
+
+// The page's frame: a panel filling the hub's page area, with a title.
+engine::RectTransform* PageFrame(engine::Transform* parent, const std::string& name, engine::Text** title) {
+    engine::Image* panel = F::CreatePanel(parent, name, UIDataSets::Color("Surface/Panel"), 0.f);
+    engine::RectTransform* r = panel->GetRectTransform();
+    r->Stretch();
+    engine::Text* t = F::CreateText(r, "", 20, UIDataSets::Color("Text/Primary"), engine::TextAnchor::MiddleLeft);
+    t->GetGameObject()->SetName("Title");
+    t->GetRectTransform()->SetAnchors({0.f, 1.f}, {1.f, 1.f});
+    t->GetRectTransform()->SetPivot({0.5f, 1.f});
+    t->GetRectTransform()->SetOffsetMin({16.f, -52.f});
+    t->GetRectTransform()->SetOffsetMax({-16.f, -12.f});
+    if (title) *title = t;
+    return r;
+}
+
+// A child stretched over the parent less the margins (left, bottom, right, top).
+engine::RectTransform* Inset(engine::Transform* parent, const std::string& name, float l, float b, float r, float t) {
+    engine::RectTransform* rect = F::CreateRect(name, parent);
+    rect->SetAnchors({0.f, 0.f}, {1.f, 1.f});
+    rect->SetOffsetMin({l, b});
+    rect->SetOffsetMax({-r, -t});
+    return rect;
+}
+
+// A line of text across the parent at a distance from its top.
+engine::Text* Row(engine::Transform* parent, const std::string& name, float top, int size = 15) {
+    engine::Text* t = F::CreateText(parent, "", size, UIDataSets::Color("Text/Primary"), engine::TextAnchor::MiddleLeft);
+    t->GetGameObject()->SetName(name);
+    engine::RectTransform* r = t->GetRectTransform();
+    r->SetAnchors({0.f, 1.f}, {1.f, 1.f});
+    r->SetPivot({0.5f, 1.f});
+    r->SetOffsetMin({0.f, -top - 26.f});
+    r->SetOffsetMax({0.f, -top});
+    return t;
+}
+
+engine::Button* RowButton(engine::Transform* parent, const std::string& name, const std::string& key, float top) {
+    engine::Button* b = UI::PageView::LocButton(parent, name, key);
+    engine::RectTransform* r = UI::PageView::RectOf(b);
+    r->SetAnchors({0.f, 1.f}, {1.f, 1.f});
+    r->SetPivot({0.5f, 1.f});
+    r->SetOffsetMin({0.f, -top - 40.f});
+    r->SetOffsetMax({0.f, -top});
+    return b;
+}
+
+}  // namespace
+
+void HubContentPages::FillSkin(CommunityHubSkin& skin) {
+    skin.chatContentPrefabs.generic = &ChatContentController::Build;
+    skin.userAccountContentPrefabs.generic = &UserAccountContentController::Build;
+}
+
+// Chat lines.
+
+void ChatMessageCell::SetText(const std::string& message, const std::string& date, const std::string& playerName) {
+    if (name) name->SetText(playerName);
+    if (time) time->SetText(date);
+    if (text) text->SetText(message);
+}
+
+float ChatMessageCell::ComputePreferredHeight(const std::string& message, float width) {
+    const float perLine = std::max(8.f, width / 8.5f);
+    const float lines = std::max(1.f, std::ceil(static_cast<float>(message.size()) / perLine));
+    return 30.f + 19.f * lines;
+}
+
+ChatMessageCell* ChatMessageCell::Build() {
+    engine::RectTransform* r = F::CreateRect("ChatMessageCell", nullptr);
+    auto* cell = r->GetGameObject()->AddComponent<ChatMessageCell>();
+    cell->_reuseIdentifier = "ChatMessageCell";
+    auto label = [&](const char* objectName, int size, engine::Color colour, engine::TextAnchor anchor) {
+        engine::Text* t = F::CreateText(r, "", size, colour, anchor);
+        t->GetGameObject()->SetName(objectName);
+        t->supportRichText = true;
+        return t;
+    };
+    engine::Text* n = label("Name", 14, UIDataSets::Color("Text/Accent"), engine::TextAnchor::UpperLeft);
+    n->GetRectTransform()->SetAnchors({0.f, 1.f}, {0.7f, 1.f});
+    n->GetRectTransform()->SetOffsetMin({8.f, -24.f});
+    n->GetRectTransform()->SetOffsetMax({0.f, -4.f});
+    engine::Text* d = label("Time", 12, UIDataSets::Color("Text/Secondary"), engine::TextAnchor::UpperRight);
+    d->GetRectTransform()->SetAnchors({0.7f, 1.f}, {1.f, 1.f});
+    d->GetRectTransform()->SetOffsetMin({0.f, -24.f});
+    d->GetRectTransform()->SetOffsetMax({-8.f, -4.f});
+    engine::Text* t = label("Text", 15, UIDataSets::Color("Text/Primary"), engine::TextAnchor::UpperLeft);
+    t->GetRectTransform()->SetAnchors({0.f, 0.f}, {1.f, 1.f});
+    t->GetRectTransform()->SetOffsetMin({8.f, 2.f});
+    t->GetRectTransform()->SetOffsetMax({-8.f, -26.f});
+    cell->name = n;
+    cell->time = d;
+    cell->text = t;
+    return cell;
+}
+
+// The chat page.
+
+engine::GameObject* ChatContentController::Build(engine::Transform* parent) {
+    engine::Text* title = nullptr;
+    engine::RectTransform* page = PageFrame(parent, "ChatContent", &title);
+    auto* controller = page->GetGameObject()->AddComponent<ChatContentController>();
+    controller->_title = title;
+    engine::RectTransform* chat = Inset(page, "ChatPanel", 10.f, 10.f, 10.f, 60.f);
+    engine::RectTransform* table = TableView::Build(chat, "Messages");
+    table->SetAnchors({0.f, 0.f}, {1.f, 1.f});
+    table->SetOffsetMin({0.f, 56.f});
+    table->SetOffsetMax({0.f, 0.f});
+    engine::InputField* field = F::CreateInputField(chat, LocalizationInterface::GetLocalizedText("Hub.Chat.Placeholder"));
+    field->GetGameObject()->SetName("InputField");
+    engine::RectTransform* fr = UI::PageView::RectOf(field);
+    fr->SetAnchors({0.f, 0.f}, {1.f, 0.f});
+    fr->SetPivot({0.5f, 0.f});
+    fr->SetOffsetMin({0.f, 4.f});
+    fr->SetOffsetMax({-96.f, 48.f});
+    engine::Button* send = UI::PageView::LocButton(chat, "SendButton", "Hub.Chat.Send");
+    engine::RectTransform* sr = UI::PageView::RectOf(send);
+    sr->SetAnchors({1.f, 0.f}, {1.f, 0.f});
+    sr->SetPivot({1.f, 0.f});
+    sr->SetOffsetMin({-88.f, 4.f});
+    sr->SetOffsetMax({0.f, 48.f});
+    engine::Text* coppa = Row(page, "CoppaContent", 80.f);
+    coppa->SetText(LocalizationInterface::GetLocalizedText("Hub.Chat.Coppa"));
+    engine::Text* connecting = Row(page, "NotConnectedContent", 80.f);
+    connecting->SetText(LocalizationInterface::GetLocalizedText("Hub.Chat.NotConnected"));
+    controller->_tableView = table->GetGameObject()->GetComponent<TableView>();
+    controller->_inputField = field;
+    controller->_chatContent = chat->GetGameObject();
+    controller->_coppaContent = coppa->GetGameObject();
+    controller->_notConnectedContent = connecting->GetGameObject();
+    engine::WeakRef<ChatContentController> self(controller);
+    send->OnClick().Subscribe([self] {
+        if (self) self->OnSendMessageButtonClicked();
+    });
+    field->onSubmit.Subscribe([self](const std::string& text) {
+        if (self) self->OnInputFieldEndEdit(text);
+    });
+    field->onValueChanged.Subscribe([self](const std::string& text) {
+        if (self) self->OnInputFieldValueChanged(text);
+    });
+    return page->GetGameObject();
+}
+
+void ChatContentController::SetDisplayedContent(std::optional<ContentType> content) {
+    _displayedContent = content;
+    auto show = [](const engine::WeakRef<engine::GameObject>& o, bool on) {
+        if (o) o->SetActive(on);
+    };
+    show(_chatContent, content == ContentType::Chat);
+    show(_coppaContent, content == ContentType::COPPA);
+    show(_notConnectedContent, content == ContentType::Connecting);
+}
+
+void ChatContentController::Init(bool userUnderCOPPA) {
+    _underCOPPA = userUnderCOPPA;
+    _initialized = true;
+    if (userUnderCOPPA) {
+        SetDisplayedContent(ContentType::COPPA);
+        return;
+    }
+    SetDisplayedContent(std::nullopt);
+    if (_tableView) _tableView->SetDataSource(this);
+    m_Services = HubOnlineServices::Current();
+    if (m_Services) {
+        auto update = [self = engine::WeakRef<ChatContentController>(this)] {
+            if (self) self->UpdateDisplayedContent();
+        };
+        SS::AuthenticationWorkflow& authentication = *m_Services->Server().GetAuthenticationWorkflow();
+        m_Authenticated = authentication.Authenticated.Subscribe(update);
+        m_DeAuthenticated = authentication.DeAuthenticated.Subscribe(update);
+        m_Entered = m_Services->Lobby().EnteredLobby.Subscribe(update);
+        m_Exited = m_Services->Lobby().ExitedLobby.Subscribe(update);
+    }
+    UpdateDisplayedContent();
+}
+
+void ChatContentController::UpdateDisplayedContent() {
+    if (_underCOPPA || !_initialized) return;
+    bool chat = false;
+    if (_chat && m_Services) {
+        const bool authenticated = m_Services->Server().GetAuthenticationWorkflow()->GetAuthenticationState() ==
+                                   SS::AuthenticationState::Authenticated;
+        chat = authenticated && (_chat->GameId() || m_Services->Lobby().GetLobbyState() == SS::LobbyState::InLobby);
+    }
+    SetDisplayedContent(chat ? ContentType::Chat : ContentType::Connecting);
+    if (_title)
+        _title->SetText(LocalizationInterface::GetLocalizedText(_chat && _chat->GameId() ? "Hub.Chat.GameTitle"
+                                                                                            : "Hub.Chat.LobbyTitle"));
+}
+
+void ChatContentController::SetChat(Chat* chat) {
+    if (_underCOPPA) return;
+    Foundation::NotificationCenter* notifications = m_Services ? &m_Services->Notifications() : nullptr;
+    if (notifications) notifications->RemoveObserver(this);
+    _chat = chat;
+    if (_chat && notifications) {
+        _chat->Clear(false);
+        if (_tableView && IsActiveAndEnabled()) _tableView->ReloadData();
+        engine::WeakRef<ChatContentController> self(this);
+        notifications->AddObserver(this, SS::Chat::ChatHistoryReceivedNotification::Identifier,
+                                   [self](const Foundation::Notification&) {
+                                       if (!self || !self->IsActiveAndEnabled() || !self->_tableView) return;
+                                       self->_tableView->ReloadData();
+                                       if (self->_chat && self->_chat->EntriesCount() > 0)
+                                           self->_tableView->FocusOnCellAtIndex(
+                                               static_cast<int>(self->_chat->EntriesCount()) - 1,
+                                               TableView::CellAnchor::Bottom, false);
+                                   },
+                                   _chat);
+        notifications->AddObserver(this, SS::Chat::ChatEntryReceivedNotification::Identifier,
+                                   [self](const Foundation::Notification& n) {
+                                       if (!self || !self->IsActiveAndEnabled() || !self->_tableView || !self->_chat) return;
+                                       const auto& received = static_cast<const SS::Chat::ChatEntryReceivedNotification&>(n);
+                                       const auto& entries = self->_chat->Entries();
+                                       for (std::size_t i = entries.size(); i-- > 0;)
+                                           if (&entries[i] == &received.Entry || (entries[i].Text == received.Entry.Text &&
+                                                                                   entries[i].DateTime == received.Entry.DateTime)) {
+                                               self->_tableView->InsertCellAtIndexAndFocusOnIt(
+                                                   static_cast<int>(i), TableView::CellAnchor::Bottom, false);
+                                               return;
+                                           }
+                                       self->_tableView->ReloadData();
+                                   },
+                                   _chat);
+        _chat->RefreshHistory();
+    }
+    UpdateDisplayedContent();
+}
+
+void ChatContentController::SendMessage(const std::string& message, int broadCastCode) {
+    if (_chat && !_underCOPPA) _chat->SendMessage(message, broadCastCode, 0);
+}
+
+void ChatContentController::SendMessage(int code) {
+    if (_chat && !_underCOPPA) _chat->SendMessage("CodeSystem " + std::to_string(code), 0, code);
+}
+
+void ChatContentController::OnSendMessageButtonClicked() {
+    if (_inputField) OnInputFieldEndEdit(_inputField->GetText());
+}
+
+void ChatContentController::OnInputFieldEndEdit(const std::string& text) {
+    if (std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c); })) return;
+    if (_inputField) _inputField->SetTextWithoutNotify({});
+    SendMessage(text, 0);
+    if (_inputField)
+        if (auto* events = engine::EventSystem::GetCurrent()) events->SetSelectedGameObject(_inputField->GetGameObject());
+}
+
+void ChatContentController::OnInputFieldValueChanged(const std::string& text) {
+    if (_lockInputFieldInterpretation) {
+        _lockInputFieldInterpretation = false;
+        return;
+    }
+    if (!_chat || !_inputField) return;
+    const std::string interpreted = _chat->InterpretMessage(text);
+    if (interpreted == text) return;
+    _lockInputFieldInterpretation = true;
+    _inputField->SetText(interpreted);
+}
+
+int ChatContentController::GetNumberOfCellsInTableView(TableView&) { return static_cast<int>(ChatEntriesCount()); }
+
+float ChatContentController::GetHeightForCellIndexInTableView(TableView& tableView, int index) {
+    if (!_chat || index < 0 || static_cast<std::size_t>(index) >= _chat->EntriesCount()) return 40.f;
+    return ChatMessageCell::ComputePreferredHeight(_chat->EntryAtIndex(static_cast<std::size_t>(index)).TextInterpreted,
+                                                   tableView.ContentWidth());
+}
+
+TableViewCell* ChatContentController::GetCellForIndexInTableView(TableView& tableView, int index) {
+    auto* cell = static_cast<ChatMessageCell*>(tableView.GetReusableCell("ChatMessageCell"));
+    if (!cell) cell = ChatMessageCell::Build();
+    if (_chat && index >= 0 && static_cast<std::size_t>(index) < _chat->EntriesCount()) {
+        const auto& entry = _chat->EntryAtIndex(static_cast<std::size_t>(index));
+        cell->SetText(entry.TextInterpreted, entry.DateTimeInterpreted, entry.PlayerNameInterpreted);
+    }
+    return cell;
+}
+
+void ChatContentController::Unsubscribe() {
+    if (!m_Services || HubOnlineServices::Current() != m_Services) return;
+    m_Services->Notifications().RemoveObserver(this);
+    SS::AuthenticationWorkflow& authentication = *m_Services->Server().GetAuthenticationWorkflow();
+    authentication.Authenticated.Unsubscribe(m_Authenticated);
+    authentication.DeAuthenticated.Unsubscribe(m_DeAuthenticated);
+    m_Services->Lobby().EnteredLobby.Unsubscribe(m_Entered);
+    m_Services->Lobby().ExitedLobby.Unsubscribe(m_Exited);
+}
+
+void ChatContentController::OnDestroy() {
+    Unsubscribe();
+    _chat = nullptr;
+}
+
+ChatContent::~ChatContent() {
+    DisposeDisplayedContent();
+    Clean();
+}
+
+void ChatContent::Reset(std::optional<std::int64_t> gameId) {
+    HubOnlineServices* services = HubOnlineServices::Current();
+    if (!services) return;
+    _chat = std::make_unique<ChatContentController::Chat>(services->Chats(), gameId, services->Notifications());
+    _chat->SetBuddies(_buddies);
+    if (_controller) _controller->SetChat(_chat.get());
+    if (_buddies) return;
+    std::weak_ptr<bool> alive = m_Alive;
+    services->General().GetBuddyList(
+        [this, alive](SS::GeneralWorkflow::Error error, const std::vector<SS::GeneralWorkflow::Buddy>* buddies) {
+            if (!alive.lock() || error || !buddies) return;
+            std::vector<com::quillory::Player> players;
+            for (const auto& b : *buddies) players.push_back(b.player);
+            _buddies = players;
+            if (_chat) _chat->SetBuddies(_buddies);
+        });
+}
+
+void ChatContent::Clean() {
+    if (_controller) _controller->SetChat(nullptr);
+    if (_chat) _chat->Dispose();
+    _chat.reset();
+}
+
+void ChatContent::LoadDisplayedContent(DisplayMode mode) {
+    if (_root || _controller) return;
+    CommunityHubLauncher* launcher = CommunityHubLauncher::Current();
+    CommunityHub* hub = launcher ? launcher->GetCommunityHub() : nullptr;
+    std::shared_ptr<CommunityHubSkin> skin = hub ? hub->Skin() : CommunityHubSkin::LoadDefault();
+    const auto& make = skin->chatContentPrefabs[mode];
+    engine::GameObject* root = make ? make(nullptr) : nullptr;
+    ChatContentController* controller = root ? root->GetComponent<ChatContentController>() : nullptr;
+    if (!controller) {
+        Log::Debug("Incomplete ChatContent Prefab");
+        if (root) engine::Object::Destroy(root);
+        DisposeDisplayedContent();
+        return;
+    }
+    _root = root;
+    _controller = controller;
+    bool coppa = false;
+    if (HubOnlineServices* services = HubOnlineServices::Current())
+        if (const auto& user = services->Gate().UserDetails()) coppa = user->Coppa().value_or(false);
+    controller->Init(coppa);
+    controller->SetChat(_chat.get());
+    TabIcons = skin->chatContentIcons;
+}
+
+void ChatContent::DisposeDisplayedContent() {
+    if (_root) engine::Object::Destroy(_root.Get());
+    _root.Reset();
+    _controller.Reset();
+}
+
+// The account page.
+
+engine::GameObject* UserAccountContentController::Build(engine::Transform* parent) {
+    engine::Text* title = nullptr;
+    engine::RectTransform* page = PageFrame(parent, "UserAccountContent", &title);
+    auto* c = page->GetGameObject()->AddComponent<UserAccountContentController>();
+    c->title = title;
+    title->SetText(LocalizationInterface::GetLocalizedText("Hub.Account.Title"));
+    engine::RectTransform* body = Inset(page, "Content", 16.f, 16.f, 16.f, 64.f);
+    c->content = body->GetGameObject();
+    c->nameLabel = Row(body, "NameLabel", 0.f, 18);
+    c->loginNameLabel = Row(body, "LoginNameLabel", 30.f);
+    c->userIdentifierLabel = Row(body, "UserIdentifierLabel", 58.f);
+    c->emailLabel = Row(body, "EmailLabel", 86.f);
+    c->registeredLabel = Row(body, "RegisteredLabel", 114.f);
+    engine::Text* coppa = Row(body, "CoppaIndicator", 142.f);
+    coppa->SetText(LocalizationInterface::GetLocalizedText("Hub.Account.Coppa"));
+    c->coppaIndicator = coppa->GetGameObject();
+    c->getMyPasswordButton = RowButton(body, "GetMyPasswordButton", "Hub.Account.ResetPassword", 176.f);
+    c->updateMyEmailButton = RowButton(body, "UpdateMyEmailButton", "Hub.Account.UpdateEmail", 176.f);
+    c->getMyPasswordResultLabel = Row(body, "GetMyPasswordResultLabel", 176.f);
+    c->editMyProfileButton = RowButton(body, "EditMyProfileButton", "Hub.Account.EditProfile", 224.f);
+    c->logoutButton = RowButton(body, "LogoutButton", "Hub.Account.LogOut", 272.f);
+    c->closeButton = RowButton(body, "CloseButton", "Hub.Account.Close", 320.f);
+    engine::Text* spinner = Row(page, "ActivityIndicator", 80.f);
+    spinner->SetText(LocalizationInterface::GetLocalizedText("Hub.Account.Fetching"));
+    c->activityIndicator = spinner->GetGameObject();
+    engine::RectTransform* signedOut = Inset(page, "NotAuthenticatedIndicator", 16.f, 16.f, 16.f, 64.f);
+    Row(signedOut, "Message", 0.f)->SetText(LocalizationInterface::GetLocalizedText("Hub.Account.SignedOut"));
+    engine::Button* signIn = RowButton(signedOut, "SignInButton", "Hub.Account.SignIn", 40.f);
+    signIn->OnClick().Subscribe([] {
+        if (HubOnlineServices* services = HubOnlineServices::Current())
+            services->Gate().GetPrivateAccessToken(false, [](auto) {});
+    });
+    c->notAuthenticatedIndicator = signedOut->GetGameObject();
+    engine::WeakRef<UserAccountContentController> self(c);
+    auto bind = [&](engine::Button* b, void (UserAccountContentController::*op)()) {
+        b->OnClick().Subscribe([self, op] {
+            if (self) (self.Get()->*op)();
+        });
+    };
+    bind(c->closeButton.Get(), &UserAccountContentController::OnCloseButtonClicked);
+    bind(c->logoutButton.Get(), &UserAccountContentController::OnLogoutButtonClicked);
+    bind(c->getMyPasswordButton.Get(), &UserAccountContentController::OnGetMyPasswordButtonClicked);
+    bind(c->updateMyEmailButton.Get(), &UserAccountContentController::OnUpdateMyEmailButtonClicked);
+    bind(c->editMyProfileButton.Get(), &UserAccountContentController::OnEditMyAccountButtonClicked);
+    return page->GetGameObject();
+}
+
+void UserAccountContentController::OnEnable() { Update(); }
+
+void UserAccountContentController::OnDisable() {
+    if (_resetPasswordEndpoint) _resetPasswordEndpoint->Abort();
+    _resetPasswordEndpoint.reset();
+    _state = State::Unknown;
+}
+
+void UserAccountContentController::Update() {
+    if (closeButton) closeButton->GetGameObject()->SetActive(shouldDisplayCloseButton);
+    HubOnlineServices* services = HubOnlineServices::Current();
+    Network::OAuthGate* gate = services ? &services->Gate() : nullptr;
+    State state = State::NotAuthenticated;
+    if (gate && gate->HasPrivateToken()) state = gate->UserDetails() ? State::ValidUserData : State::FetchingUserData;
+    const bool entered = state == State::ValidUserData && _state != State::ValidUserData;
+    _state = state;
+    if (entered) Fill();
+    auto show = [](const engine::WeakRef<engine::GameObject>& o, bool on) {
+        if (o) o->SetActive(on);
+    };
+    show(activityIndicator, state == State::FetchingUserData);
+    show(content, state == State::ValidUserData);
+    show(notAuthenticatedIndicator, state != State::FetchingUserData && state != State::ValidUserData);
+    show(errorIndicator, false);
+}
+
+void UserAccountContentController::Fill() {
+    HubOnlineServices* services = HubOnlineServices::Current();
+    if (!services || !services->Gate().UserDetails()) return;
+    const Network::RestApi::User& user = *services->Gate().UserDetails();
+    if (nameLabel) nameLabel->SetText(W::Escape(user.Name().value_or(std::string())));
+    if (loginNameLabel) loginNameLabel->SetText(W::Escape(user.LoginName().value_or(std::string())));
+    if (userIdentifierLabel) userIdentifierLabel->SetText("# " + std::to_string(user.UserId()));
+    if (emailLabel) emailLabel->SetText(W::Escape(user.Email().value_or(std::string())));
+    if (coppaIndicator) coppaIndicator->SetActive(user.Coppa().value_or(false));
+    if (registeredLabel) {
+        std::string joined = "?";
+        if (auto date = user.JoinDate()) {
+            const std::time_t t = std::chrono::system_clock::to_time_t(*date);
+            std::tm utc{};
+            gmtime_r(&t, &utc);
+            char text[16];
+            std::strftime(text, sizeof text, "%Y-%m-%d", &utc);
+            joined = text;
+        }
+        registeredLabel->SetText(joined);
+    }
+    const bool valid = user.EmailValid().value_or(false);
+    if (getMyPasswordButton) getMyPasswordButton->GetGameObject()->SetActive(valid);
+    if (updateMyEmailButton) updateMyEmailButton->GetGameObject()->SetActive(!valid);
+    if (getMyPasswordResultLabel) getMyPasswordResultLabel->GetGameObject()->SetActive(false);
+}
+
+void UserAccountContentController::OnLogoutButtonClicked() {
+    if (HubOnlineServices* services = HubOnlineServices::Current()) services->Gate().LogOut();
+    UserDidLogOut.Raise();
+}
+
+void UserAccountContentController::OnGetMyPasswordButtonClicked() {
+    HubOnlineServices* services = HubOnlineServices::Current();
+    if (_resetPasswordEndpoint || !services) return;
+    if (getMyPasswordButton) getMyPasswordButton->SetInteractable(false);
+    _resetPasswordEndpoint =
+        std::make_shared<Network::RestApi::UserPasswordResetPasswordEndpoint>(std::nullopt, &services->Gate());
+    engine::WeakRef<UserAccountContentController> self(this);
+    _resetPasswordEndpoint->Execute([self](Network::WebErrorPtr error) {
+        if (!self) return;
+        if (self->getMyPasswordButton) self->getMyPasswordButton->SetInteractable(true);
+        if (self->getMyPasswordResultLabel) {
+            self->getMyPasswordResultLabel->SetText(
+                error ? Orvo::Format(LocalizationInterface::GetLocalizedText("Standard.Error.MessageFormat"), error->status)
+                      : LocalizationInterface::GetLocalizedText("CommunityHub.UserAccount.EmailSent"));
+            self->getMyPasswordResultLabel->GetGameObject()->SetActive(true);
+            if (self->getMyPasswordButton) self->getMyPasswordButton->GetGameObject()->SetActive(false);
+        }
+        self->_resetPasswordEndpoint.reset();
+    });
+}
+
+void UserAccountContentController::OnUpdateMyEmailButtonClicked() {
+    engine::WeakRef<UserAccountContentController> self(this);
+    SSO::UpdateEmailPopUp::InstantiateUpdateEmailPopUp([self](bool stored) {
+        if (stored && self) self->Fill();
+    });
+}
+
+void UserAccountContentController::OpenMyCorvaneProfileInExternalBrowser() {
+    HubOnlineServices* services = HubOnlineServices::Current();
+    if (!services) return;
+    Analytics::AnalyticsEvents::LogScreenDisplayEvent("external_web_page");
+    Network::NetworkParameters& parameters = services->Parameters();
+    const std::string site = parameters.RestAPIBaseUrl();
+    Network::WebRequest request;
+    request.Url = site + "/main/v2/oauth/cl2is/code";
+    request.Method = "POST";
+    request.Headers = {{"Content-Type", "application/x-www-form-urlencoded"}};
+    request.Body = Network::WebRequest::FormEncode(
+        {{"client_id", parameters.RestAPIClientId()}, {"client_secret", parameters.RestAPIClientSecret()}});
+    request.Verifier = std::make_shared<Network::CertificateVerifier>(parameters.RestAPIPinPublicKeys);
+    request.Send([site](const Network::WebRequestResult& result) {
+        if (result.ConnectionError || result.ProtocolError) {
+            engine::UrlOpener::Open(site + "/profile");
+            return;
+        }
+        const auto reply = nlohmann::json::parse(result.Body.value_or(std::string()), nullptr, false);
+        if (!reply.is_object() || !reply.contains("code") || !reply["code"].is_string()) return;
+        // Only the one-time code goes into the address; the site exchanges it for a session itself.
+        engine::UrlOpener::Open(site + "/main/v2/oauth/cl2is/token#code=" +
+                                Network::WebRequest::Escape(reply["code"].get<std::string>()));
+    });
+}
+
+void UserAccountContent::LoadDisplayedContent(DisplayMode mode) {
+    if (_root || _controller) return;
+    CommunityHubLauncher* launcher = CommunityHubLauncher::Current();
+    CommunityHub* hub = launcher ? launcher->GetCommunityHub() : nullptr;
+    std::shared_ptr<CommunityHubSkin> skin = hub ? hub->Skin() : CommunityHubSkin::LoadDefault();
+    const auto& make = skin->userAccountContentPrefabs[mode];
+    engine::GameObject* root = make ? make(nullptr) : nullptr;
+    auto* controller = root ? root->GetComponent<UserAccountContentController>() : nullptr;
+    TabIcons = skin->userAccountContentIcons;
+    if (!controller) {
+        Log::Debug("Incomplete UserAccountContent Prefab");
+        if (root) engine::Object::Destroy(root);
+        DisposeDisplayedContent();
+        return;
+    }
+    _root = root;
+    _controller = controller;
+    controller->shouldDisplayCloseButton = shouldDisplayCloseButton;
+    controller->UserAccountDidClose.Subscribe([this] { UserAccountDidClose.Raise(); });
+    controller->UserDidLogOut.Subscribe([this] { UserDidLogOut.Raise(); });
+}
+
+void UserAccountContent::DisposeDisplayedContent() {
+    if (_root) engine::Object::Destroy(_root.Get());
+    _root.Reset();
+    _controller.Reset();
+}
+
+}  // namespace CorvaneNet::UserInterface

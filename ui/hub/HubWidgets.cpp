@@ -1,0 +1,91 @@
+#include "ui/hub/HubWidgets.h"
+
+#include "app/LocalizationInterface.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiFactory.h"
+#include "ui/common/PageView.h"
+#include "ui/common/kit/RichText.h"
+#include "ui/common/kit/UIDataSets.h"
+#include "ui/hub/kit/ResponsivePopUp.h"
+
+namespace CorvaneNet::UserInterface::HubWidgets {
+
+namespace F = engine::UiFactory;
+using UI::UIDataSets;
+
+PopUp CreatePopUp(const std::string& name, float width, float height, int sortingOrder) {
+    engine::Canvas* canvas = F::CreateCanvas(name);
+    canvas->sortingOrder = sortingOrder;
+    engine::GameObject* root = canvas->GetGameObject();
+    root->SetActive(false);
+    engine::Object::DontDestroyOnLoad(root);
+    root->AddComponent<engine::CanvasGroup>();
+    engine::Image* shade = F::CreatePanel(root->GetTransform(), "Background", engine::Color(0.f, 0.f, 0.f, 0.6f), 0.f);
+    shade->GetRectTransform()->Stretch();
+    engine::Image* window = F::CreatePanel(root->GetTransform(), "Window", UIDataSets::Color("Surface/Panel"), 12.f);
+    window->GetRectTransform()->SetSizeDelta({width, height});
+    auto* responsive = root->AddComponent<ResponsivePopUp>();
+    responsive->background = shade->GetRectTransform();
+    responsive->container = window->GetRectTransform();
+    responsive->globalSettings.size = {width, height};
+    responsive->fadeDisplay = true;
+    return {root, window->GetRectTransform()};
+}
+
+void Open(const PopUp& popUp) { popUp.root->SetActive(true); }
+
+engine::Text* Label(engine::Transform* parent, const std::string& name, const std::string& text, int size, float x,
+                    float y, float width, float height, engine::TextAnchor alignment) {
+    engine::Text* t = F::CreateText(parent, text, size, UIDataSets::Color("Text/Primary"), alignment);
+    t->GetGameObject()->SetName(name);
+    F::Place(t->GetRectTransform(), x, y, width, height);
+    return t;
+}
+
+engine::Text* LocLabel(engine::Transform* parent, const std::string& name, const std::string& key, int size, float x,
+                       float y, float width, float height, engine::TextAnchor alignment) {
+    return Label(parent, name, LocalizationInterface::GetLocalizedText(key), size, x, y, width, height, alignment);
+}
+
+engine::Button* Button(engine::Transform* parent, const std::string& name, const std::string& key, float x, float y,
+                       float width, float height) {
+    engine::Button* b = UI::PageView::LocButton(parent, name, key);
+    F::Place(UI::PageView::RectOf(b), x, y, width, height);
+    return b;
+}
+
+Utils::ActivityIndicatorButton* WaitingButton(engine::Transform* parent, const std::string& name,
+                                              const std::string& key, float x, float y, float width, float height) {
+    engine::Button* b = Button(parent, name, key, x, y, width, height);
+    auto* waiting = b->GetGameObject()->AddComponent<Utils::ActivityIndicatorButton>();
+    waiting->_button = b;
+    if (auto* label = b->GetGameObject()->GetComponentInChildren<engine::Text>()) waiting->_text = label->GetGameObject();
+    engine::Text* spinner = F::CreateText(UI::PageView::RectOf(b), "\u2026", 20, UIDataSets::Color("Text/Primary"),
+                                          engine::TextAnchor::MiddleCenter);
+    spinner->GetGameObject()->SetName("Spinner");
+    spinner->GetRectTransform()->Stretch();
+    spinner->GetGameObject()->SetActive(false);
+    waiting->_spinner = spinner->GetGameObject();
+    return waiting;
+}
+
+engine::InputField* Field(engine::Transform* parent, const std::string& name, const std::string& placeholderKey,
+                          float x, float y, float width, float height) {
+    engine::InputField* f = F::CreateInputField(parent, LocalizationInterface::GetLocalizedText(placeholderKey));
+    f->GetGameObject()->SetName(name);
+    F::Place(UI::PageView::RectOf(f), x, y, width, height);
+    return f;
+}
+
+engine::Toggle* Toggle(engine::Transform* parent, const std::string& name, const std::string& key, float x, float y,
+                       float width, float height) {
+    engine::Toggle* t = F::CreateToggle(parent, LocalizationInterface::GetLocalizedText(key));
+    t->GetGameObject()->SetName(name);
+    F::Place(UI::PageView::RectOf(t), x, y, width, height);
+    return t;
+}
+
+std::string Escape(const std::string& text) { return UI::RichText::Escape(text); }
+
+}  // namespace CorvaneNet::UserInterface::HubWidgets

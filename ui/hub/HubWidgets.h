@@ -1,0 +1,44 @@
+// The hub's small building blocks: a pop-up root (its own canvas, scaler, fade group and responsive frame, kept
+// across scene loads) with a centred window, and labelled controls placed from the window's top left.
+#pragma once
+
+#include <string>
+
+#include "engine/ui/Graphics.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Selectable.h"
+#include "online/services/InterfaceWidgets.h"
+
+namespace CorvaneNet::UserInterface::HubWidgets {
+
+struct PopUp {
+    engine::GameObject* root = nullptr;
+    engine::RectTransform* window = nullptr;
+};
+
+// Made inactive: the caller adds its component and activates the root.
+PopUp CreatePopUp(const std::string& name, float width, float height, int sortingOrder = 900);
+// Activates a pop-up made by CreatePopUp once its components are set.
+void Open(const PopUp& popUp);
+
+engine::Text* Label(engine::Transform* parent, const std::string& name, const std::string& text, int size,
+                    float x, float y, float width, float height,
+                    engine::TextAnchor alignment = engine::TextAnchor::UpperLeft);
+// A text of a localization key.
+engine::Text* LocLabel(engine::Transform* parent, const std::string& name, const std::string& key, int size,
+                       float x, float y, float width, float height,
+                       engine::TextAnchor alignment = engine::TextAnchor::UpperLeft);
+engine::Button* Button(engine::Transform* parent, const std::string& name, const std::string& key, float x, float y,
+                       float width, float height);
+// A button that swaps its label for a spinner while waiting.
+Utils::ActivityIndicatorButton* WaitingButton(engine::Transform* parent, const std::string& name,
+                                              const std::string& key, float x, float y, float width, float height);
+engine::InputField* Field(engine::Transform* parent, const std::string& name, const std::string& placeholderKey,
+                          float x, float y, float width, float height);
+engine::Toggle* Toggle(engine::Transform* parent, const std::string& name, const std::string& key, float x, float y,
+                       float width, float height);
+
+// The rich-text form of outside text: markup characters shown as typed.
+std::string Escape(const std::string& text);
+
+}  // namespace CorvaneNet::UserInterface::HubWidgets
