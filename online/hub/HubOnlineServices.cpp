@@ -60,14 +60,15 @@ HubOnlineServices::HubOnlineServices(std::shared_ptr<Network::NetworkParameters>
 HubOnlineServices::~HubOnlineServices() {
     if (s_Current == this) s_Current = nullptr;
     m_Gate->OnUserDetailsUpdated.Unsubscribe(m_DetailsToken);
-    m_Server.OnApplicationQuit();
-    m_Events.Update();
+    // The bridge and the workflows hold on to the client's link and authentication: they go first.
     m_Manager.reset();
     m_Presences.reset();
     m_Chats.reset();
     m_Lobby.reset();
     m_General.reset();
     m_Games.reset();
+    m_Server.OnApplicationQuit();
+    m_Events.Update();
 }
 
 void HubOnlineServices::Update() {
