@@ -121,6 +121,7 @@ void CommunityHub::CallLayoutDidChangeEvent() {
 }
 
 void CommunityHub::OnEnable() {
+    m_Stopping = false;
     if (!m_Skin)
         if (auto* launcher = GetGameObject()->GetComponent<CommunityHubLauncher>()) m_Skin = launcher->communityHubSkin;
     if (!m_Skin) m_Skin = CommunityHubSkin::LoadDefault();
@@ -140,6 +141,7 @@ void CommunityHub::Update() {
 }
 
 void CommunityHub::OnDisable() {
+    m_Stopping = true;
     if (m_Layout) engine::Object::Destroy(m_Layout->GetGameObject());
     m_Layout.Reset();
 }
@@ -201,6 +203,7 @@ void CommunityHubLauncher::LaunchCommunityHub() {
 void CommunityHubLauncher::StopCommunityHub() {
     if (!IsCommunityHubLaunched()) return;
     Log::Debug("Stop Community Hub");
+    _communityHub->SetStopping();
     engine::Object::DestroyImmediate(_communityHub.Get());
     _communityHub.Reset();
     communityHubDidStop.Raise();

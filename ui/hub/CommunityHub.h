@@ -109,6 +109,9 @@ public:
     // The gates' sources: the services' gate and client, the polled reachability.
     OnlineStatusSources& Sources() { return m_Sources; }
     HubOnlineServices* Services() const;
+    // True once the hub has begun to stop: its layout then lays out no more.
+    bool IsStopping() const { return m_Stopping; }
+    void SetStopping() { m_Stopping = true; }
 
 protected:
     void OnEnable() override;
@@ -130,6 +133,7 @@ private:
     engine::WeakRef<CommunityHubLayout> m_Layout;
     std::shared_ptr<CommunityHubSkin> m_Skin;
     OnlineStatusSources m_Sources;
+    bool m_Stopping = false;
 };
 
 class CommunityHubLauncher : public engine::MonoBehaviour {

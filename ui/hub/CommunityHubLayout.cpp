@@ -109,7 +109,9 @@ std::vector<CommunityHubContent*> CommunityHubLayout::Contents(CommunityHubConte
 }
 
 bool CommunityHubLayout::IsCollapsible() const {
-    if (_displayMode == DisplayMode::Small) return true;
+    // Before the first pass the preferences' mode stands for the layout's own.
+    const DisplayMode mode = _displayMode == DisplayMode::Unknown ? Preferences::Current().GetInterfaceDisplayMode() : _displayMode;
+    if (mode == DisplayMode::Small) return true;
     const float v = regularAspectRatioLimitVertical, h = regularAspectRatioLimitHorizontal;
     if (Approximately(_aspect, v, kEpsilon) || Approximately(_aspect, h, kEpsilon)) return false;
     return _aspect > v + kEpsilon && _aspect < h - kEpsilon;
@@ -149,7 +151,7 @@ void CommunityHubLayout::OnDisable() {
     if (Preferences::IsQuitting()) return;
     Preferences::Current().InterfaceOrientationDidChange.Unsubscribe(m_OrientationToken);
     Preferences::Current().InterfaceDisplayModeDidChange.Unsubscribe(m_ModeToken);
-    if (m_Hub && m_Hub->IsActiveAndEnabled()) UpdateLayout(true);
+    if (m_Hub && m_Hub->IsActiveAndEnabled() && !m_Hub->IsStopping()) UpdateLayout(true);
 }
 
 void CommunityHubLayout::Update() {

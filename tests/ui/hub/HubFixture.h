@@ -99,6 +99,7 @@ protected:
     void TearDown() override
     {
         engine::Debug::LogMessageReceivedThreaded().Unsubscribe(logToken);
+        if (launcher) launcher->StopCommunityHub();
         if (launcherObject) engine::Object::DestroyImmediate(launcherObject);
         for (int i = 0; i < 3; ++i) Step();
         HubOnlineServices::SetCurrent(nullptr);
