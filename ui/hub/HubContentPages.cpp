@@ -14,6 +14,10 @@
 #include "nlohmann/json.hpp"
 #include "online/hub/HubOnlineServices.h"
 #include "online/server/AuthenticationWorkflow.h"
+#include "online/server/ChatDisplayInterpreters.h"
+#include "online/server/CodeInterpreter.h"
+#include "online/server/SmileyInterpreter.h"
+#include "online/server/WhisperInterpreter.h"
 #include "online/services/AccountSettingsCatalogue.h"
 #include "online/services/CertificateVerifier.h"
 #include "online/services/User.h"
@@ -163,6 +167,17 @@ engine::GameObject* ChatContentController::Build(engine::Transform* parent) {
     controller->_chatContent = chat->GetGameObject();
     controller->_coppaContent = coppa->GetGameObject();
     controller->_notConnectedContent = connecting->GetGameObject();
+    namespace C = SS::Chat;
+    auto localize = [](const std::string& key) { return LocalizationInterface::GetLocalizedText(key); };
+    C::SmileyData smileys;
+    smileys.datas.push_back({{":)", ":-)"}, "smile"});
+    smileys.datas.push_back({{"<3"}, "heart"});
+    controller->_interpreters.push_back(std::make_shared<C::CodeInterpreter>(localize));
+    controller->_interpreters.push_back(std::make_shared<C::WhisperInterpreter>(localize));
+    controller->_interpreters.push_back(std::make_shared<C::SmileyInterpreter>(smileys));
+    controller->_interpreters.push_back(std::make_shared<C::PseudoInterpreter>(localize));
+    controller->_interpreters.push_back(std::make_shared<C::DateInterpreter>());
+    controller->_interpreters.push_back(std::make_shared<C::StyleInterpreter>());
     engine::WeakRef<ChatContentController> self(controller);
     send->OnClick().Subscribe([self] {
         if (self) self->OnSendMessageButtonClicked();
@@ -227,6 +242,8 @@ void ChatContentController::SetChat(Chat* chat) {
     if (_underCOPPA) return;
     Foundation::NotificationCenter* notifications = m_Services ? &m_Services->Notifications() : nullptr;
     if (notifications) notifications->RemoveObserver(this);
+    if (_chat)
+        for (auto& interpreter : _interpreters) _chat->UnregisterInterpreter(interpreter.get());
     _chat = chat;
     if (_chat && notifications) {
         _chat->Clear(false);
@@ -245,18 +262,17 @@ void ChatContentController::SetChat(Chat* chat) {
         notifications->AddObserver(this, SS::Chat::ChatEntryReceivedNotification::Identifier,
                                    [self](const Foundation::Notification& n) {
                                        if (!self || !self->IsActiveAndEnabled() || !self->_tableView || !self->_chat) return;
-                                       const auto& received = static_cast<const SS::Chat::ChatEntryReceivedNotification&>(n);
-                                       const auto& entries = self->_chat->Entries();
-                                       for (std::size_t i = entries.size(); i-- > 0;)
-                                           if (&entries[i] == &received.Entry || (entries[i].Text == received.Entry.Text &&
-                                                                                   entries[i].DateTime == received.Entry.DateTime)) {
-                                               self->_tableView->InsertCellAtIndexAndFocusOnIt(
-                                                   static_cast<int>(i), TableView::CellAnchor::Bottom, false);
-                                               return;
-                                           }
-                                       self->_tableView->ReloadData();
+                                       (void)n;
+                                       // A new line is the chat's first entry: the table's last row.
+                                       const int rows = static_cast<int>(self->_chat->EntriesCount());
+                                       if (self->_tableView->Rows().size() + 1 == static_cast<std::size_t>(rows))
+                                           self->_tableView->InsertCellAtIndexAndFocusOnIt(
+                                               rows - 1, TableView::CellAnchor::Bottom, false);
+                                       else
+                                           self->_tableView->ReloadData();
                                    },
                                    _chat);
+        for (auto& interpreter : _interpreters) _chat->RegisterInterpreter(interpreter.get());
         _chat->RefreshHistory();
     }
     UpdateDisplayedContent();
@@ -271,10 +287,12 @@ void ChatContentController::SendMessage(int code) {
 }
 
 void ChatContentController::OnSendMessageButtonClicked() {
-    if (_inputField) OnInputFieldEndEdit(_inputField->GetText());
+    if (_inputField) OnInputFieldEndEdit(std::string(_inputField->GetText()));
 }
 
-void ChatContentController::OnInputFieldEndEdit(const std::string& text) {
+void ChatContentController::OnInputFieldEndEdit(const std::string& typed) {
+    // A copy: the field's own text is cleared below.
+    const std::string text = typed;
     if (std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c); })) return;
     if (_inputField) _inputField->SetTextWithoutNotify({});
     SendMessage(text, 0);
@@ -294,21 +312,23 @@ void ChatContentController::OnInputFieldValueChanged(const std::string& text) {
     _inputField->SetText(interpreted);
 }
 
+const SS::Chat::ChatEntry* ChatContentController::EntryOfRow(int row) const {
+    if (!_chat || row < 0 || static_cast<std::size_t>(row) >= _chat->EntriesCount()) return nullptr;
+    return &_chat->EntryAtIndex(_chat->EntriesCount() - 1 - static_cast<std::size_t>(row));
+}
+
 int ChatContentController::GetNumberOfCellsInTableView(TableView&) { return static_cast<int>(ChatEntriesCount()); }
 
 float ChatContentController::GetHeightForCellIndexInTableView(TableView& tableView, int index) {
-    if (!_chat || index < 0 || static_cast<std::size_t>(index) >= _chat->EntriesCount()) return 40.f;
-    return ChatMessageCell::ComputePreferredHeight(_chat->EntryAtIndex(static_cast<std::size_t>(index)).TextInterpreted,
-                                                   tableView.ContentWidth());
+    const auto* entry = EntryOfRow(index);
+    return entry ? ChatMessageCell::ComputePreferredHeight(entry->TextInterpreted, tableView.ContentWidth()) : 40.f;
 }
 
 TableViewCell* ChatContentController::GetCellForIndexInTableView(TableView& tableView, int index) {
     auto* cell = static_cast<ChatMessageCell*>(tableView.GetReusableCell("ChatMessageCell"));
     if (!cell) cell = ChatMessageCell::Build();
-    if (_chat && index >= 0 && static_cast<std::size_t>(index) < _chat->EntriesCount()) {
-        const auto& entry = _chat->EntryAtIndex(static_cast<std::size_t>(index));
-        cell->SetText(entry.TextInterpreted, entry.DateTimeInterpreted, entry.PlayerNameInterpreted);
-    }
+    if (const auto* entry = EntryOfRow(index))
+        cell->SetText(entry->TextInterpreted, entry->DateTimeInterpreted, entry->PlayerNameInterpreted);
     return cell;
 }
 
@@ -323,13 +343,15 @@ void ChatContentController::Unsubscribe() {
 }
 
 void ChatContentController::OnDestroy() {
+    if (_chat && HubOnlineServices::Current() == m_Services)
+        for (auto& interpreter : _interpreters) _chat->UnregisterInterpreter(interpreter.get());
     Unsubscribe();
     _chat = nullptr;
 }
 
 ChatContent::~ChatContent() {
-    DisposeDisplayedContent();
     Clean();
+    DisposeDisplayedContent();
 }
 
 void ChatContent::Reset(std::optional<std::int64_t> gameId) {
@@ -381,6 +403,7 @@ void ChatContent::LoadDisplayedContent(DisplayMode mode) {
 }
 
 void ChatContent::DisposeDisplayedContent() {
+    if (_controller) _controller->SetChat(nullptr);
     if (_root) engine::Object::Destroy(_root.Get());
     _root.Reset();
     _controller.Reset();

@@ -13,6 +13,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Selectable.h"
 #include "online/server/Chat.h"
+#include "online/server/ChatInterpreter.h"
 #include "ui/hub/CommunityHub.h"
 #include "ui/hub/kit/ITableViewDataSource.h"
 #include "ui/hub/kit/TableViewCell.h"
@@ -64,6 +65,8 @@ public:
     void OnInputFieldValueChanged(const std::string& text);
     void UpdateDisplayedContent();
 
+    // The entry a row shows: the oldest line on top, the newest at the bottom.
+    const Network::ScalableServer::Chat::ChatEntry* EntryOfRow(int row) const;
     int GetNumberOfCellsInTableView(TableView& tableView) override;
     float GetHeightForCellIndexInTableView(TableView& tableView, int index) override;
     TableViewCell* GetCellForIndexInTableView(TableView& tableView, int index) override;
@@ -79,6 +82,8 @@ private:
     bool _lockInputFieldInterpretation = false;
     std::optional<ContentType> _displayedContent;
     Chat* _chat = nullptr;
+    // The chat's interpreters, in the order they run: codes, whispers, smileys, names, dates, style.
+    std::vector<std::shared_ptr<Network::ScalableServer::Chat::Interpreter>> _interpreters;
     HubOnlineServices* m_Services = nullptr;
     engine::EventToken m_Authenticated = 0, m_DeAuthenticated = 0, m_Entered = 0, m_Exited = 0;
 };

@@ -126,6 +126,7 @@ protected:
         while (!done()) {
             if (std::chrono::steady_clock::now() > until) return false;
             Step();
+            if (alsoPump) alsoPump();
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
         return true;
@@ -196,6 +197,8 @@ protected:
     std::shared_ptr<CorvaneNet::Network::NetworkParameters> parameters;
     std::shared_ptr<CorvaneNet::Network::OAuthGate> gate;
     std::unique_ptr<HubOnlineServices> services;
+    // Runs with every pumped frame (another client's queue).
+    std::function<void()> alsoPump;
     std::mutex logLock;
     std::vector<std::string> logLines;
     engine::EventToken logToken = 0;

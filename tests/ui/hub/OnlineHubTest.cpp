@@ -1,0 +1,211 @@
+// A signed-in session of the hub with a second player on the loopback game server: the friend's presence coming
+// online, lines exchanged in the lobby chat and in a game's chat through the hub's chat page, and the lobby
+// count, each asserted on the widget tree and on what the peers received.
+#include <gtest/gtest.h>
+
+#include "HubFixture.h"
+#include "app/LocalizationInterface.h"
+#include "foundation/Format.h"
+#include "engine/ui/TextLayout.h"
+#include "online/server/ServerTestSupport.h"
+#include "ui/hub/HubContentPages.h"
+#include "ui/hub/PresenceWidgets.h"
+#include "ui/hub/kit/TableView.h"
+
+namespace hubtest {
+namespace {
+
+namespace SS = CorvaneNet::Network::ScalableServer;
+namespace async = com::quillory::async;
+
+// What a rich-text label draws: its characters, sprites as {name}.
+std::string Shown(const std::string& richText)
+{
+    std::string shown;
+    for (const auto& run : engine::ParseRichText(richText, engine::Color::White(), 14.f))
+        shown += run.sprite.empty() ? run.text : "{" + run.sprite + "}";
+    return shown;
+}
+
+// The other player: a plain client of the game server with the lobby and chat workflows.
+struct Other {
+    SolwendTest::Client Link;
+    std::unique_ptr<SS::LobbyWorkflow> Lobby;
+    std::unique_ptr<SS::ChatWorkflow> Chats;
+    std::vector<SS::ChatEntryRaw> Heard;
+    Other(SolwendTest::GameServerPeer& peer, const std::string& login) : Link(peer)
+    {
+        Link.Host.Login = login;
+        Link.Start();
+        Lobby = std::make_unique<SS::LobbyWorkflow>(Link.Connection(), Link.Authentication());
+        Chats = std::make_unique<SS::ChatWorkflow>(Link.Connection(), Link.Authentication());
+        Chats->ChatReceived.Subscribe([this](const SS::ChatEntryRaw& e) { Heard.push_back(e); });
+        Link.Connection().Connect();
+        EXPECT_TRUE(Link.PumpUntil([&] { return Link.Authenticated(); }));
+    }
+    ~Other()
+    {
+        Chats.reset();
+        Lobby.reset();
+    }
+    const SS::ChatEntryRaw* HeardLine(const std::string& text) const
+    {
+        for (const auto& e : Heard)
+            if (e.Text == text) return &e;
+        return nullptr;
+    }
+    std::int32_t Id() const { return Link.Manager.GetAuthenticationWorkflow()->AuthenticatedPlayer()->w_w_w_id(); }
+};
+
+class OnlineHubTest : public HubTest {
+protected:
+    void TearDown() override
+    {
+        alsoPump = nullptr;
+        if (hub) hub->RemoveAllContent();
+        chat.reset();
+        bob.reset();
+        HubTest::TearDown();
+    }
+    void GoOnline()
+    {
+        if (!gate->HasPrivateToken()) SignInSilently();
+        if (!hub) hub = Launch();
+        bool ok = false, done = false;
+        hub->RequireOnlineStatus<InternetConnectionWithScalableServerConnectionRequiredStatus>(
+            [&] { ok = done = true; }, [&] { done = true; });
+        ASSERT_TRUE(Pump([&] { return done; }));
+        ASSERT_TRUE(ok);
+    }
+    void EnterLobby()
+    {
+        bool entered = false;
+        services->Lobby().EnterLobby([&](SS::LobbyWorkflow::Error) { entered = true; });
+        ASSERT_TRUE(Pump([&] { return entered; }));
+    }
+    void StartBob()
+    {
+        bob = std::make_unique<Other>(game, "bob");
+        alsoPump = [this] {
+            if (bob) bob->Link.Events.Update();
+        };
+    }
+    // The texts of the chat page's visible rows, top to bottom.
+    std::vector<std::string> Lines()
+    {
+        std::vector<std::string> lines;
+        TableView* table = chat->Controller()->_tableView.Get();
+        for (int i = 0; i <= table->MaxIndex(); ++i)
+            if (auto* cell = dynamic_cast<ChatMessageCell*>(table->GetCellAtIndex(i)))
+                lines.push_back(Shown(cell->name->GetText()) + ": " + Shown(cell->text->GetText()));
+        return lines;
+    }
+    CommunityHub* hub = nullptr;
+    std::unique_ptr<ChatContent> chat = std::make_unique<ChatContent>();
+    std::unique_ptr<Other> bob;
+};
+
+TEST_F(OnlineHubTest, AFriendComingOnlineShowsOnHisPresenceMark)
+{
+    std::int32_t bobId = 0;
+    {
+        Other once(game, "bob");
+        bobId = once.Id();
+    }
+    GoOnline();
+    engine::GameObject* row = engine::UiFactory::CreateRect("FriendRow", canvas->GetTransform())->GetGameObject();
+    PresenceUI* presence = PresenceUI::Build(row->GetTransform());
+    presence->InitWithPlayerGlobalId(bobId);
+    ASSERT_TRUE(Pump([&] { return presence->Shown() == PresenceUI::Status::Absent; }));
+    StartBob();
+    bool entered = false;
+    bob->Lobby->EnterLobby([&](SS::LobbyWorkflow::Error) { entered = true; });
+    ASSERT_TRUE(Pump([&] { return entered && presence->Shown() == PresenceUI::Status::Present; }));
+    EXPECT_TRUE(Find(row, "Status3")->GetActiveSelf());
+    EXPECT_FALSE(Find(row, "Status1")->GetActiveSelf());
+    bob.reset();
+    alsoPump = nullptr;
+    ASSERT_TRUE(Pump([&] { return presence->Shown() == PresenceUI::Status::Absent; }));
+    EXPECT_TRUE(Find(row, "Status1")->GetActiveSelf());
+}
+
+TEST_F(OnlineHubTest, LinesAreExchangedInTheLobbyAndThenInAGameThroughTheHubChatPage)
+{
+    SignInSilently();
+    hub = Launch();
+    chat->Reset(std::nullopt);
+    hub->AddContent(chat.get());
+    Step();
+    Step();
+    ASSERT_NE(chat->Controller(), nullptr);
+    EXPECT_EQ(chat->Controller()->DisplayedContent(), ChatContentController::ContentType::Connecting);
+    GoOnline();
+    engine::GameObject* counter = engine::UiFactory::CreateRect("Counter", canvas->GetTransform())->GetGameObject();
+    counter->SetActive(false);
+    auto* statistics = counter->AddComponent<ServerStatisticsDisplay>();
+    statistics->_text = engine::UiFactory::CreateText(counter->GetTransform(), "x", 14);
+    counter->SetActive(true);
+    EXPECT_EQ(statistics->_text->GetText(), "") << "not in the lobby";
+    EnterLobby();
+    EXPECT_EQ(chat->Controller()->DisplayedContent(), ChatContentController::ContentType::Chat);
+
+    StartBob();
+    bool entered = false;
+    bob->Lobby->EnterLobby([&](SS::LobbyWorkflow::Error) { entered = true; });
+    ASSERT_TRUE(Pump([&] { return entered && services->Lobby().LobbyPlayers().size() == 2; }));
+    const std::string two = Orvo::Format(LocalizationInterface::GetLocalizedText("ServerStatisticsDisplay.PlayersInLobby.Plural"), 2);
+    ASSERT_TRUE(Pump([&] { return statistics->_text->GetText() == two; }));
+
+    bob->Chats->SendMessage("hello <b>ada</b> :)", std::nullopt, nullptr, 0);
+    ASSERT_TRUE(Pump([&] { return chat->GetChat()->EntriesCount() == 1; }));
+    ASSERT_TRUE(Pump([&] { return Lines().size() == 1; }));
+    EXPECT_EQ(Lines()[0], "bob: hello <b>ada</b> {smile} ") << "markup shows as typed";
+
+    chat->Controller()->_inputField->SetText("hi bob");
+    chat->Controller()->OnSendMessageButtonClicked();
+    EXPECT_EQ(chat->Controller()->_inputField->GetText(), "");
+    const bool bothSaw = Pump([&] { return bob->HeardLine("hi bob") && Lines().size() == 2; });
+    std::string seen;
+    for (const auto& e : bob->Heard) seen += "[" + e.Text + "]";
+    for (const auto& l : Lines()) seen += "{" + l + "}";
+    ASSERT_TRUE(bothSaw) << seen << " entries " << chat->GetChat()->EntriesCount();
+    EXPECT_EQ(bob->HeardLine("hi bob")->GameId, 0);
+    const std::size_t heard = bob->Heard.size();
+    chat->Controller()->_inputField->SetText("   ");
+    chat->Controller()->OnSendMessageButtonClicked();
+    PumpFor(0.1);
+    EXPECT_EQ(bob->Heard.size(), heard) << "blanks are not sent";
+
+    std::optional<std::int64_t> gameId;
+    async::GameConfiguration configuration;
+    configuration.set_max_players(2);
+    services->Lobby().CreateGame(configuration, "", [&](SS::LobbyWorkflow::Error, const async::GameDetails* details) {
+        if (details) gameId = details->game_id();
+    });
+    ASSERT_TRUE(Pump([&] { return gameId.has_value(); }));
+    bool joined = false;
+    bob->Lobby->JoinGame(*gameId, "", [&](SS::LobbyWorkflow::Error, auto, const async::GameDetails* d) { joined = d != nullptr; });
+    ASSERT_TRUE(Pump([&] { return joined; }));
+    chat->Clean();
+    chat->Reset(*gameId);
+    EXPECT_EQ(chat->Controller()->DisplayedContent(), ChatContentController::ContentType::Chat);
+    EXPECT_EQ(chat->Controller()->_title->GetText(), LocalizationInterface::GetLocalizedText("Hub.Chat.GameTitle"));
+    ASSERT_TRUE(Pump([&] { return Lines().empty(); }));
+    bob->Chats->SendMessage("gg", *gameId, nullptr, 0);
+    bob->Chats->SendMessage("lobby again", std::nullopt, nullptr, 0);
+    ASSERT_TRUE(Pump([&] { return Lines().size() == 1; }));
+    PumpFor(0.1);
+    EXPECT_EQ(Lines(), std::vector<std::string>{"bob: gg"}) << "the game chat takes its own game's lines only";
+    chat->Controller()->_inputField->SetText("well played");
+    chat->Controller()->OnSendMessageButtonClicked();
+    ASSERT_TRUE(Pump([&] { return bob->HeardLine("well played") != nullptr; }));
+    EXPECT_EQ(bob->HeardLine("well played")->GameId, *gameId);
+    int gameLines = 0;
+    for (const auto& r : game.ReceivedPackets())
+        if (r.packet.payload().has_multicast_chat_request() && r.packet.payload().multicast_chat_request().game_id() == *gameId)
+            ++gameLines;
+    EXPECT_EQ(gameLines, 2) << "bob's line and ours reached the server in the game's channel";
+}
+
+}  // namespace
+}  // namespace hubtest
