@@ -342,6 +342,11 @@ void ChatContentController::Unsubscribe() {
     m_Services->Lobby().ExitedLobby.Unsubscribe(m_Exited);
 }
 
+void ChatContentController::OnEnable() {
+    // Lines that came while the page was hidden show now.
+    if (_tableView && _chat) _tableView->ReloadData();
+}
+
 void ChatContentController::OnDestroy() {
     if (_chat && HubOnlineServices::Current() == m_Services)
         for (auto& interpreter : _interpreters) _chat->UnregisterInterpreter(interpreter.get());
@@ -458,7 +463,7 @@ engine::GameObject* UserAccountContentController::Build(engine::Transform* paren
     return page->GetGameObject();
 }
 
-void UserAccountContentController::OnEnable() { Update(); }
+void UserAccountContentController::OnEnable() { _state = State::Unknown; }
 
 void UserAccountContentController::OnDisable() {
     if (_resetPasswordEndpoint) _resetPasswordEndpoint->Abort();

@@ -72,6 +72,7 @@ public:
     TableViewCell* GetCellForIndexInTableView(TableView& tableView, int index) override;
 
 protected:
+    void OnEnable() override;
     void OnDestroy() override;
 
 private:

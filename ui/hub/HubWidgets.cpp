@@ -25,10 +25,9 @@ PopUp CreatePopUp(const std::string& name, float width, float height, int sortin
     shade->GetRectTransform()->Stretch();
     engine::Image* window = F::CreatePanel(root->GetTransform(), "Window", UIDataSets::Color("Surface/Panel"), 12.f);
     window->GetRectTransform()->SetSizeDelta({width, height});
+    // The frame fades the pop-up; the window keeps its size at the canvas's reference scale.
     auto* responsive = root->AddComponent<ResponsivePopUp>();
     responsive->background = shade->GetRectTransform();
-    responsive->container = window->GetRectTransform();
-    responsive->globalSettings.size = {width, height};
     responsive->fadeDisplay = true;
     return {root, window->GetRectTransform()};
 }

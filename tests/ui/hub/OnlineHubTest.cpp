@@ -8,6 +8,10 @@
 #include "foundation/Format.h"
 #include "engine/ui/TextLayout.h"
 #include "online/server/ServerTestSupport.h"
+#include "engine/render/Display.h"
+#include "ui/common/kit/UIDataSets.h"
+#include "ui/hub/CommunityHubLayout.h"
+#include "ui/hub/CommunityLeaderboard.h"
 #include "ui/hub/HubContentPages.h"
 #include "ui/hub/PresenceWidgets.h"
 #include "ui/hub/kit/TableView.h"
@@ -94,6 +98,7 @@ protected:
     std::vector<std::string> Lines()
     {
         std::vector<std::string> lines;
+        if (!chat->Controller()) return lines;
         TableView* table = chat->Controller()->_tableView.Get();
         for (int i = 0; i <= table->MaxIndex(); ++i)
             if (auto* cell = dynamic_cast<ChatMessageCell*>(table->GetCellAtIndex(i)))
@@ -205,6 +210,93 @@ TEST_F(OnlineHubTest, LinesAreExchangedInTheLobbyAndThenInAGameThroughTheHubChat
         if (r.packet.payload().has_multicast_chat_request() && r.packet.payload().multicast_chat_request().game_id() == *gameId)
             ++gameLines;
     EXPECT_EQ(gameLines, 2) << "bob's line and ours reached the server in the game's channel";
+}
+
+// Pictures of the hub for the review, drawn offscreen at 1280x720 into $SOLWEND_SHOTS_DIR (else the test folder):
+// the sign-in pop-up, the docked hub on the account and chat tabs, the hub over the whole screen, the
+// leaderboard and a profile.
+TEST_F(OnlineHubTest, PicturesOfTheHubAreDrawnOffscreen)
+{
+    namespace fs = std::filesystem;
+    const char* dir = std::getenv("SOLWEND_SHOTS_DIR");
+    const fs::path shots = dir && *dir ? fs::path(dir) : fs::path(::testing::TempDir()) / "hub-shots";
+    fs::create_directories(shots);
+    ASSERT_TRUE(engine::Display::OpenOffscreen(1280, 720));
+    engine::Display::Install();
+    UI::UIDataSets::Initialize();
+    LocalizationInterface::Init(std::make_shared<LocalizationSettings>());
+    auto shoot = [&](const std::string& name) {
+        driver->StepSeconds(0.6);
+        const std::string path = (shots / name).string();
+        ASSERT_TRUE(engine::Display::SavePng(path));
+        EXPECT_GT(fs::file_size(path), 1000u);
+        EXPECT_GT(engine::Display::LastDrawList().Commands().size(), 10u);
+    };
+    // The game behind the hub: a panel that the layout fits into the area left to the game.
+    engine::Image* gameArea = engine::UiFactory::CreatePanel(canvas->GetTransform(), "Game", UI::UIDataSets::Color("Surface/Background"), 0.f);
+    gameArea->GetRectTransform()->Stretch();
+    engine::UiFactory::CreateText(gameArea->GetRectTransform(), "Game", 28, UI::UIDataSets::Color("Text/Secondary"),
+                                  engine::TextAnchor::MiddleCenter)->GetRectTransform()->Stretch();
+
+    bool answered = false;
+    gate->GetPrivateAccessToken(false, [&](auto) { answered = true; });
+    ASSERT_TRUE(Pump([] { return SSO::SSOManager::Current() != nullptr; }));
+    SSO::SSOManager* sso = SSO::SSOManager::Current();
+    sso->DoYouHaveAnAccountPanel_Yes();
+    sso->loginPanel->_ui.inputField->SetText("AdaLove");
+    sso->LoginPanel_Yes();
+    ASSERT_TRUE(Pump([&] { return sso->VisiblePanel() == sso->passwordPanel.Get(); }));
+    sso->passwordPanel->_ui.inputField->SetText("correct horse");
+    shoot("hub-signin.png");
+    sso->PasswordPanel_Yes();
+    ASSERT_TRUE(Pump([&] { return answered && SSO::SSOManager::Current() == nullptr && gate->UserDetails(); }));
+
+    GoOnline();
+    hub->AddTransformToAutoLayout(gameArea->GetRectTransform());
+    EnterLobby();
+    StartBob();
+    bool entered = false;
+    bob->Lobby->EnterLobby([&](SS::LobbyWorkflow::Error) { entered = true; });
+    ASSERT_TRUE(Pump([&] { return entered; }));
+    chat->Reset(std::nullopt);
+    UserAccountContent account;
+    hub->AddContent(chat.get());
+    hub->AddContent(&account);
+    for (const char* line : {"Anyone up for a five-seat game?", "Sure, give me a minute :)", "<b>markup</b> shows as typed"})
+        bob->Chats->SendMessage(line, std::nullopt, nullptr, 0);
+    ASSERT_TRUE(Pump([&] { return Lines().size() == 3; }));
+    chat->Controller()->_inputField->SetText("Count me in");
+    chat->Controller()->OnSendMessageButtonClicked();
+    ASSERT_TRUE(Pump([&] { return Lines().size() == 4; }));
+    shoot("hub-docked-chat.png");
+    hub->GetCommunityHubLayout()->SelectTabContent(&account);
+    shoot("hub-docked-account.png");
+
+    DisplayPreferences::Current().SetInterfaceDisplayMode(DisplayPreferences::DisplayMode::Small);
+    driver->Step(3);
+    hub->GetCommunityHubLayout()->SelectTabContent(chat.get());
+    shoot("hub-full.png");
+    DisplayPreferences::Current().ClearStoredDisplayMode();
+    hub->RemoveAllContent();
+    driver->Step(3);
+
+    service.With([&](SolwendTest::WebServicePeer::State& st) {
+        const char* names[] = {"Orbital_Ana", "TideRunner", "AdaLove", "bob", "QuietMoss", "Ferrostar", "Lumen"};
+        for (int i = 0; i < 7; ++i)
+            st.Ranks.push_back({{"id", i == 2 ? 1001 : 3000 + i}, {"name", names[i]}, {"nbgames", 60 - 5 * i},
+                                {"karma", 60}, {"score", 2400 - 90 * i}, {"rank", i + 1}});
+    });
+    engine::Image* window = engine::UiFactory::CreatePanel(canvas->GetTransform(), "Window", UI::UIDataSets::Color("Surface/Panel"), 10.f);
+    engine::UiFactory::Place(window->GetRectTransform(), 360.f, 60.f, 560.f, 600.f);
+    CommunityHubLeaderboard* board = CommunityHubLeaderboard::Build(window->GetTransform());
+    ASSERT_TRUE(Pump([&] { return board->Rows().size() == 6 && !board->IsBatchRunning(); }));
+    shoot("hub-leaderboard.png");
+    board->GetGameObject()->SetActive(false);
+    PlayerProfileComponent* profile = PlayerProfileComponent::Build(window->GetTransform());
+    profile->ConfigurePlayer(PlayerProfileComponent::RankRecord(bob->Id(), "bob", 34, 6, 45, 1910, std::nullopt), false, "", "", -1);
+    shoot("hub-profile.png");
+    hub->RemoveAllContent();
+    engine::Display::Close();
 }
 
 }  // namespace

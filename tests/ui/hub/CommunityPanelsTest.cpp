@@ -1,0 +1,200 @@
+// The community panels against the loopback peers: the leaderboard of ranks with the user's own row apart and the
+// friend marks, a player's profile and its friend and ignore buttons through the game server, and the account page
+// with its e-mail change and web profile.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "HubFixture.h"
+#include "app/LocalizationInterface.h"
+#include "online/server/ServerTestSupport.h"
+#include "ui/hub/CommunityLeaderboard.h"
+#include "ui/hub/HubContentPages.h"
+#include "ui/hub/HubWidgets.h"
+
+namespace hubtest {
+namespace {
+
+namespace SS = CorvaneNet::Network::ScalableServer;
+using RankRecord = PlayerProfileComponent::RankRecord;
+
+class CommunityPanelsTest : public HubTest {
+protected:
+    void TearDown() override
+    {
+        if (hub) hub->RemoveAllContent();
+        account.reset();
+        HubTest::TearDown();
+    }
+    void GoOnline()
+    {
+        SignInSilently();
+        hub = Launch();
+        bool done = false;
+        hub->RequireOnlineStatus<InternetConnectionWithScalableServerConnectionRequiredStatus>([&] { done = true; }, {});
+        ASSERT_TRUE(Pump([&] { return done && services->Handler().ConnectedPlayer().has_value(); }));
+    }
+    std::int32_t AccountOf(const std::string& login)
+    {
+        SolwendTest::Client once(game);
+        once.Host.Login = login;
+        once.Start();
+        once.Connection().Connect();
+        EXPECT_TRUE(once.PumpUntil([&] { return once.Authenticated(); }));
+        return once.Manager.GetAuthenticationWorkflow()->AuthenticatedPlayer()->w_w_w_id();
+    }
+    void BefriendOnServer(std::int32_t id)
+    {
+        services->Handler().AddFriend(id);
+        ASSERT_TRUE(Pump([&] { return services->Handler().IsFriend(id); }));
+    }
+    CommunityHub* hub = nullptr;
+    std::unique_ptr<UserAccountContent> account = std::make_unique<UserAccountContent>();
+};
+
+TEST_F(CommunityPanelsTest, TheLeaderboardListsTheRanksWithTheUsersOwnRowApartAndMarksFriends)
+{
+    const std::int32_t bob = AccountOf("bob");
+    service.With([&](SolwendTest::WebServicePeer::State& s) {
+        for (int i = 0; i < 6; ++i) {
+            int id = i == 2 ? 1001 : (i == 4 ? bob : 2000 + i);
+            s.Ranks.push_back({{"id", id}, {"name", i == 2 ? "AdaLove" : "p" + std::to_string(i)}, {"nbgames", 40 - i},
+                               {"karma", 50}, {"score", 2000 - 100 * i}, {"rank", i + 1}});
+        }
+    });
+    GoOnline();
+    BefriendOnServer(bob);
+    CommunityHubLeaderboard* board = CommunityHubLeaderboard::Build(canvas->GetTransform());
+    ASSERT_TRUE(Pump([&] { return board->Rows().size() == 5 && !board->IsBatchRunning(); }));
+    EXPECT_EQ(Requests("GET", "/main/v1/game/Solwend/rank/established"), 1u);
+    LeaderboardPlayerInfo* own = board->m_CurrentPlayerInfo.Get();
+    EXPECT_EQ(own->LeaderboardRankTxt->GetText(), "#3");
+    EXPECT_EQ(own->PlayerRankingTxt->GetText(), "1800");
+    EXPECT_EQ(own->PlayerGamesPlayedTxt->GetText(), "38");
+    std::vector<std::string> names;
+    for (const auto& row : board->Rows()) {
+        names.push_back(row->PlayerNameTxt->GetText());
+        EXPECT_EQ(row->PlayerIsFriendIcon->GetActiveSelf(), row->Entry()->Id == bob) << row->PlayerNameTxt->GetText();
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"p0", "p1", "p3", "p4", "p5"}));
+    EXPECT_EQ(board->Rows()[3]->LeaderboardRankTxt->GetText(), "#5");
+
+    quillory::Player record;
+    record.name = "Ada";
+    record.nb_games = 12;
+    own->SetPlayer(record);
+    EXPECT_EQ(own->LeaderboardRankTxt->GetText() + own->PlayerRankingTxt->GetText() + own->PlayerGamesPlayedTxt->GetText(),
+              "--12/20");
+    record.nb_games = 30;
+    record.rank = 0;
+    record.rank_score = 1234.6;
+    own->SetPlayer(record);
+    EXPECT_EQ(own->LeaderboardRankTxt->GetText() + " " + own->PlayerRankingTxt->GetText() + " " +
+                  own->PlayerGamesPlayedTxt->GetText(),
+              "- 1235 30");
+}
+
+TEST_F(CommunityPanelsTest, AProfileShowsThePlayersFiguresAndItsButtonsFollowTheServersLists)
+{
+    const std::int32_t bob = AccountOf("bob");
+    GoOnline();
+    PlayerProfileComponent* profile = PlayerProfileComponent::Build(canvas->GetTransform());
+    profile->ConfigurePlayer(RankRecord(bob, "bob", 19, 4, 79, 1500, std::nullopt), false, "", "", -1);
+    EXPECT_EQ(profile->TxtPlayerName->GetText(), "bob");
+    EXPECT_EQ(profile->TxtRanking->GetText(), LocalizationInterface::GetLocalizedText("Menus/Unranked"));
+    EXPECT_EQ(profile->TxtKarma->GetText(), "4");
+    EXPECT_FALSE(profile->QVDInfoPanel->GetActiveSelf());
+    EXPECT_TRUE(profile->AddFriendButton->GetGameObject()->GetActiveSelf());
+    EXPECT_TRUE(profile->IgnoreButton->GetGameObject()->GetActiveSelf());
+
+    profile->AddFriendButton->OnClick().Raise();
+    ASSERT_TRUE(Pump([&] { return services->Handler().IsFriend(bob); }));
+    EXPECT_TRUE(profile->AddFriendButton->GetGameObject()->GetActiveSelf());
+    EXPECT_FALSE(profile->IgnoreButton->GetGameObject()->GetActiveSelf()) << "a friend is not offered the ignore button";
+    profile->AddFriendButton->OnClick().Raise();
+    ASSERT_TRUE(Pump([&] { return !services->Handler().IsFriend(bob); }));
+    EXPECT_TRUE(profile->IgnoreButton->GetGameObject()->GetActiveSelf()) << "after the removal the ignore button is back";
+
+    profile->ConfigurePlayer(RankRecord(bob, "bob", 20, 4, 80, 1500, std::nullopt), false, "", "", -1);
+    EXPECT_EQ(profile->TxtRanking->GetText(), "1500");
+    EXPECT_EQ(profile->TxtKarma->GetText(), "5");
+    profile->ConfigurePlayer(std::nullopt, true, "", "<b>Cy</b>", 42);
+    EXPECT_EQ(profile->TxtPlayerName->GetText(), CorvaneNet::UserInterface::HubWidgets::Escape("<b>Cy</b>"))
+        << "a login name shows as typed";
+    EXPECT_TRUE(profile->QVDNotUserText->GetActiveSelf());
+    EXPECT_FALSE(profile->RankInfoPanel->GetActiveSelf());
+    const std::int32_t me = services->Handler().ConnectedPlayer()->w_w_w_id;
+    profile->ConfigurePlayer(RankRecord(me, "AdaLove", 30, 2, 10, 1800, std::nullopt), false, "", "", -1);
+    EXPECT_FALSE(profile->AddFriendButton->GetGameObject()->GetActiveSelf());
+    EXPECT_FALSE(profile->IgnoreButton->GetGameObject()->GetActiveSelf());
+    EXPECT_EQ(PlayerProfileComponent::ConvertKarmaValue(250), 5);
+    EXPECT_EQ(PlayerProfileComponent::ConvertKarmaValue(-25), 0);
+}
+
+TEST_F(CommunityPanelsTest, TheAccountPageChangesTheEmailFollowsTheSignInStateAndOpensTheProfileWithACodeOnly)
+{
+    SignInSilently();
+    hub = Launch();
+    hub->AddContent(account.get());
+    Step();
+    Step();
+    UserAccountContentController* page = account->Controller();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(Pump([&] { return page->GetState() == UserAccountContentController::State::ValidUserData; }));
+    EXPECT_EQ(page->emailLabel->GetText(), "ada@example.org");
+    EXPECT_EQ(page->userIdentifierLabel->GetText(), "# 1001");
+    EXPECT_TRUE(page->getMyPasswordButton->GetGameObject()->GetActiveSelf()) << "a validated e-mail";
+
+    page->OnUpdateMyEmailButtonClicked();
+    SSO::UpdateEmailPopUp* popUp = SSO::UpdateEmailPopUp::Current();
+    ASSERT_NE(popUp, nullptr);
+    popUp->SetEmail("not-an-address");
+    EXPECT_FALSE(popUp->_ui.submitButton->GetInteractable());
+    popUp->OnYesButtonClicked();
+    PumpFor(0.05);
+    EXPECT_EQ(Requests("PUT", "/main/v1/user/me/email"), 0u) << "an invalid address sends nothing";
+    popUp->SetEmail("ada.new@example.org");
+    popUp->_ui.subscribeToNewsletterButton->SetIsOn(true);
+    popUp->_ui.submitButton->OnClick().Raise();
+    ASSERT_TRUE(Pump([&] { return page->emailLabel->GetText() == "ada.new@example.org"; }));
+    ASSERT_TRUE(Pump([] { return SSO::UpdateEmailPopUp::Current() == nullptr; }));
+    const auto requests = web.Requests();
+    auto put = std::find_if(requests.begin(), requests.end(), [](const auto& r) { return r.Method == "PUT" && r.Path == "/main/v1/user/me/email"; });
+    ASSERT_NE(put, requests.end());
+    const auto body = nlohmann::json::parse(put->Body);
+    EXPECT_EQ(body.value("email", ""), "ada.new@example.org");
+    EXPECT_EQ(body.value("newsletter", false), true);
+    EXPECT_TRUE(page->updateMyEmailButton->GetGameObject()->GetActiveSelf()) << "the new address is not validated yet";
+
+    namespace fs = std::filesystem;
+    fs::path opener = folder / "opener.sh", opened = folder / "opened.txt";
+    {
+        std::ofstream script(opener);
+        script << "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" << opened.string() << "'\n";
+    }
+    fs::permissions(opener, fs::perms::owner_all);
+    setenv("SOLWEND_URL_OPENER", opener.c_str(), 1);
+    web.Route("POST", "/main/v2/oauth/cl2is/code", SolwendTest::HttpReply{200, R"({"code":"one-time code"})"});
+    page->editMyProfileButton->OnClick().Raise();
+    ASSERT_TRUE(Pump([&] { return fs::exists(opened) && fs::file_size(opened) > 0; }, 5));
+    unsetenv("SOLWEND_URL_OPENER");
+    std::ifstream in(opened);
+    std::string url;
+    std::getline(in, url);
+    EXPECT_EQ(url, web.BaseUrl() + "/main/v2/oauth/cl2is/token#code=one-time%20code");
+    EXPECT_EQ(url.find("access_token"), std::string::npos);
+    EXPECT_EQ(url.find(gate->AccessToken().value_or("?")), std::string::npos) << "no token in an address";
+    const auto posted = web.Requests();
+    auto code = std::find_if(posted.begin(), posted.end(), [](const auto& r) { return r.Path == "/main/v2/oauth/cl2is/code"; });
+    ASSERT_NE(code, posted.end());
+    EXPECT_EQ(code->FormFields()["client_id"], "solwend-client");
+
+    page->logoutButton->OnClick().Raise();
+    Step();
+    EXPECT_EQ(page->GetState(), UserAccountContentController::State::NotAuthenticated);
+    EXPECT_TRUE(page->notAuthenticatedIndicator->GetActiveSelf());
+    EXPECT_FALSE(page->content->GetActiveSelf());
+}
+
+}  // namespace
+}  // namespace hubtest
