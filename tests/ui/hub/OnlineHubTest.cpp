@@ -275,6 +275,7 @@ TEST_F(OnlineHubTest, PicturesOfTheHubAreDrawnOffscreen)
     DisplayPreferences::Current().SetInterfaceDisplayMode(DisplayPreferences::DisplayMode::Small);
     driver->Step(3);
     hub->GetCommunityHubLayout()->SelectTabContent(chat.get());
+    ASSERT_TRUE(Pump([&] { return Lines().size() == 4; })) << "a new page for the mode shows the chat's history";
     shoot("hub-full.png");
     DisplayPreferences::Current().ClearStoredDisplayMode();
     hub->RemoveAllContent();
