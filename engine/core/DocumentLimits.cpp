@@ -36,7 +36,8 @@ nlohmann::json ParseJson(std::string_view text, std::string* error)
             const nlohmann::json strict = nlohmann::json::parse(text.begin(), text.end());
             (void)strict;
             *error = "malformed JSON";
-        } catch (const nlohmann::json::parse_error& e) {
+        } catch (const nlohmann::json::exception& e) {
+            // A number past the double's range is an out_of_range error, not a parse_error.
             *error = e.what();
         }
     }

@@ -231,3 +231,12 @@ TEST(ContentFormat, AssetsNestedPastTheLimitAreRefusedByName) {
     shallow.AddAsset("shallow.json", nested(250));
     for (const auto& line : Messages(shallow)) EXPECT_EQ(line.find("nested deeper"), std::string::npos) << line;
 }
+
+TEST(ContentFormat, ANumberPastTheDoubleRangeIsRefusedByName) {
+    RegisterModelContent();
+    ContentDatabase db;
+    db.SetLogErrors(false);
+    EXPECT_FALSE(db.AddAsset("huge.json", R"({"$type":"QV_ProjectCardData","Cost":1e4425})"));
+    ASSERT_EQ(db.Diagnostics().size(), 1u);
+    EXPECT_NE(db.Diagnostics()[0].ToString().find("number overflow"), std::string::npos) << db.Diagnostics()[0].ToString();
+}
