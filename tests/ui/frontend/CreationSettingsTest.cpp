@@ -4,6 +4,7 @@
 
 #include "ui/frontend/KarmaLevels.h"
 #include "ui/frontend/creation/GameCreationChoiceSettings.h"
+#include "ui/frontend/creation/GameCreationDeckSettings.h"
 #include "ui/frontend/creation/GameSettingsPanel.h"
 
 namespace pagetest {
@@ -165,6 +166,87 @@ TEST_F(CreationSettingsTest, TheSoloGoalFollowsTheChosenContent)
         record.UseOndrelPhase = r.Ondrel;
         EXPECT_EQ(UI::GameCreationSoloGoalText::GoalKey(record), r.Key);
     }
+}
+
+using UI::GameCreationExtensionCardsSettings;
+using Target = GameCreationExtensionCardsSettings::ToggleTarget;
+
+GameCreationExtensionCardsSettings* Deck(engine::Transform* root, OnlineGameParameters& record, int& changes, Target target,
+                                         ECardDeckId card, ECorporationDeckId corporation, EGameExtension extension)
+{
+    auto* d = GameCreationExtensionCardsSettings::Build(root, "Deck", 0.f, 0.f, 80.f, target, card, corporation, extension, "Menus/DeckDrovia");
+    d->OnSettingChanged = [&changes] { ++changes; };
+    d->Bind(&record, true);
+    return d;
+}
+
+TEST_F(CreationSettingsTest, DeckButtonsFlipTheirEntryAndCoupleTheirExpansion)
+{
+    auto* drovia = Deck(root, record, changes, Target::Action, ECardDeckId::Drovia, ECorporationDeckId::None, EGameExtension::Drovia);
+    EXPECT_EQ(drovia->GetValue(), -1) << "an absent entry";
+    EXPECT_EQ(drovia->m_Value, 0) << "shows off";
+    record.UseDrovia = 0;
+    drovia->BtnToggle->Press();
+    EXPECT_EQ(record.UseActionCards(ECardDeckId::Drovia), 1);
+    EXPECT_EQ(record.UseDrovia, 1) << "turning the deck on turns the expansion on";
+    EXPECT_EQ(record.UseDroviaSolarPhase, 1);
+    drovia->Bind(&record, true);
+    EXPECT_EQ(drovia->m_Value, 1);
+    drovia->Toggle();
+    EXPECT_EQ(record.UseActionCards(ECardDeckId::Drovia), 0);
+    EXPECT_EQ(record.UseDrovia, 0) << "and off again";
+    EXPECT_EQ(record.UseDroviaSolarPhase, 0);
+
+    auto* hestrels = Deck(root, record, changes, Target::Corporation, ECardDeckId::Base, ECorporationDeckId::Hestrels, EGameExtension::Hestrels);
+    record.UseHestrels = -1;
+    hestrels->Toggle();
+    EXPECT_EQ(record.UseCorporationCards(ECorporationDeckId::Hestrels), 1);
+    EXPECT_EQ(record.UseHestrels, 1);
+    auto* brennic = Deck(root, record, changes, Target::Action, ECardDeckId::Brennic, ECorporationDeckId::None, EGameExtension::Brennic);
+    const int drovias = record.UseDrovia;
+    brennic->Toggle();
+    EXPECT_EQ(record.UseActionCards(ECardDeckId::Brennic), 1);
+    EXPECT_EQ(record.UseDrovia, drovias) << "a deck without a switch couples nothing";
+    EXPECT_EQ(changes, 4);
+
+    brennic->Bind(&record, false);
+    brennic->Toggle();
+    EXPECT_EQ(record.UseActionCards(ECardDeckId::Brennic), 1) << "display mode changes nothing";
+    EXPECT_FALSE(brennic->BtnToggle->IsInteractable());
+}
+
+TEST_F(CreationSettingsTest, TheHighlightDrawNeedsACorporationDeckAndPicksTheOnlyOne)
+{
+    record.useCorporationCards.clear();
+    auto* draw = Make<UI::GameCreationUseCorporationHighlightDrawSettings>("Draw");
+    auto* panel = engine::UiFactory::CreateRect("HighlightButtonPanel", root);
+    draw->HighlightButtonPanel = panel->GetGameObject();
+    auto* ondrelHighlight =
+        Deck(panel, record, changes, Target::CorporationDrawHighlight, ECardDeckId::Base, ECorporationDeckId::Ondrel, EGameExtension::Ondrel);
+    draw->Bind(&record, true);
+    EXPECT_FALSE(draw->BtnNext->IsInteractable()) << "no corporation deck in use: nothing to choose";
+    EXPECT_EQ(draw->TxtElement->GetText(), LocalizationInterface::GetLocalizedText("Menus/StandardDraw"));
+    EXPECT_FALSE(ondrelHighlight->GetGameObject()->GetActiveSelf());
+
+    record.SetCorporationCardsInUse(ECorporationDeckId::Ondrel, 1);
+    draw->Bind(&record, true);
+    draw->Toggle();
+    EXPECT_EQ(record.UseCorporationHighlightDraw, 1);
+    draw->Bind(&record, true);
+    EXPECT_EQ(draw->TxtElement->GetText(), LocalizationInterface::GetLocalizedText("Menus/CorporationHighlightDraw"));
+    EXPECT_FALSE(panel->GetGameObject()->GetActiveSelf()) << "one set: no per-set buttons";
+    ASSERT_EQ(record.SelectedCorporationHighlightDraw.size(), 1u);
+    EXPECT_EQ(record.SelectedCorporationHighlightDraw.begin()->first, ECorporationDeckId::Ondrel) << "the only set is the highlight";
+
+    record.SetCorporationCardsInUse(ECorporationDeckId::Drovia, 1);
+    draw->Bind(&record, true);
+    EXPECT_TRUE(panel->GetGameObject()->GetActiveSelf()) << "two sets: the per-set buttons";
+    ondrelHighlight->Bind(&record, true);
+    EXPECT_TRUE(ondrelHighlight->GetGameObject()->GetActiveSelf());
+    ondrelHighlight->Toggle();
+    EXPECT_EQ(record.UseCoorporationDrawHighlight(ECorporationDeckId::Ondrel), 0);
+    draw->Toggle();
+    EXPECT_EQ(record.UseCorporationHighlightDraw, 0);
 }
 
 }  // namespace

@@ -95,9 +95,11 @@ GameCreationPage* GameCreationPage::Build(engine::Transform* parent, bool online
         page->m_invitePlayer->GetGameObject()->SetActive(false);
     }
 
-    page->TxtError = UiFactory::CreateText(w, "", PageView::BodySize, UIDataSets::Color("Error"), TextAnchor::MiddleRight);
+    page->TxtError = UiFactory::CreateText(w, "", PageView::BodySize, UIDataSets::Color("Error"), TextAnchor::MiddleLeft);
     page->TxtError->GetGameObject()->SetName("TxtError");
-    UiFactory::Place(page->TxtError->GetRectTransform(), 300.f, kWindowHeight - 104.f, kWindowWidth - 330.f, 30.f);
+    page->TxtError->bestFit = true;
+    page->TxtError->bestFitMinSize = PageView::SmallSize;
+    UiFactory::Place(page->TxtError->GetRectTransform(), 30.f, kWindowHeight - 112.f, 560.f, 30.f);
     page->TxtCreationDateLocal = UiFactory::CreateText(w, "", PageView::SmallSize, UIDataSets::Color("Text/Muted"), TextAnchor::MiddleLeft);
     page->TxtCreationDateLocal->GetGameObject()->SetName("TxtCreationDateLocal");
     UiFactory::Place(page->TxtCreationDateLocal->GetRectTransform(), 220.f, kWindowHeight - 62.f, 260.f, 22.f);

@@ -22,6 +22,9 @@ public:
     void Refresh(Fennick::SaveModule::OnlineGameParameters* record, bool editMode);
     // The widget of that object name, or none.
     GameCreationSetting* Find(const std::string& name) const;
+    // The fold-out of the additional decks: shown or hidden over the settings above it.
+    engine::GameObject* AdditionalCards = nullptr;
+    void ToggleAdditionalCards();
 
 private:
     bool m_Refreshing = false;
