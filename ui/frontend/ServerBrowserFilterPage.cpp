@@ -21,7 +21,7 @@ using Fennick::SaveModule::OnlineGameParameters;
 
 namespace {
 
-constexpr float kWidth = 900.f;
+constexpr float kWidth = 1220.f;
 constexpr float kHeight = 660.f;
 constexpr int kMaxSeats = 5;
 
@@ -170,6 +170,76 @@ ServerBrowserFilterPage* ServerBrowserFilterPage::Build(engine::Transform* paren
              r.Previous->SetInteractable(f.MinimumKarma > 1);
              r.Next->SetInteractable(f.MinimumKarma < page->m_MaxKarma);
          });
+    // The decks and the draw method, in a column of their own.
+    const float x0 = 800.f, each = 124.f;
+    auto column = [&](const char* key, float top) {
+        Text* t = PageView::Label(w, key, PageView::BodySize, TextAnchor::MiddleLeft);
+        UiFactory::Place(PageView::RectOf(t), x0, top, 380.f, 32.f);
+    };
+    struct Deck {
+        const char* Name;
+        int Id;
+    };
+    const Deck corporations[] = {{"Ondrel", static_cast<int>(ECorporationDeckId::Ondrel)},
+                                 {"Drovia", static_cast<int>(ECorporationDeckId::Drovia)},
+                                 {"Brennic", static_cast<int>(ECorporationDeckId::Brennic)},
+                                 {"Trevan", static_cast<int>(ECorporationDeckId::TrevanPromoPack)},
+                                 {"Hestrels", static_cast<int>(ECorporationDeckId::Hestrels)}};
+    const Deck projects[] = {{"Ondrel", static_cast<int>(ECardDeckId::Ondrel)},
+                             {"Drovia", static_cast<int>(ECardDeckId::Drovia)},
+                             {"Brennic", static_cast<int>(ECardDeckId::Brennic)},
+                             {"Trevan", static_cast<int>(ECardDeckId::TrevanPromoPack)},
+                             {"TrevanReplacement", static_cast<int>(ECardDeckId::TrevanPromoPack_ReplacementCards)},
+                             {"Hestrels", static_cast<int>(ECardDeckId::Hestrels)}};
+    auto grid = [&](const char* prefix, const Deck* list, std::size_t count, bool corporation, float top) {
+        for (std::size_t i = 0; i <= count; ++i) {
+            DeckButton deck;
+            deck.Corporation = corporation;
+            deck.Any = i == count;
+            deck.Deck = deck.Any ? 0 : list[i].Id;
+            deck.Button = UiFactory::CreateButton(w, "");
+            deck.Button->GetGameObject()->SetName(std::string(prefix) + (deck.Any ? "Any" : list[i].Name));
+            UiFactory::Place(PageView::RectOf(deck.Button), x0 + static_cast<float>(i % 3) * (each + 4.f),
+                             top + static_cast<float>(i / 3) * 40.f, each, 36.f);
+            deck.Text = deck.Button->GetGameObject()->GetComponentInChildren<Text>(true);
+            deck.Text->fontSize = PageView::SmallSize;
+            deck.Text->fontStyle = Text::FontStyle::Normal;
+            deck.Text->bestFit = true;
+            deck.Text->bestFitMinSize = PageView::SmallSize - 3;
+            deck.Text->SetAllDirty();
+            const std::size_t index = page->m_Decks.size();
+            deck.Button->OnClick().Subscribe([page, index] {
+                const DeckButton& d = page->m_Decks[index];
+                if (d.Corporation) {
+                    if (d.Any) page->OnToggleUseAnyCorporations();
+                    else page->OnToggleUseCorporation(static_cast<ECorporationDeckId>(d.Deck));
+                } else {
+                    if (d.Any) page->OnToggleUseAnyProjects();
+                    else page->OnToggleUseProjects(static_cast<ECardDeckId>(d.Deck));
+                }
+            });
+            page->m_Decks.push_back(deck);
+        }
+    };
+    column("Menus/AdditionalCorporationCards", 70.f);
+    grid("CorporationDeck_", corporations, std::size(corporations), true, 106.f);
+    column("Menus/FilterDrawMethod", 196.f);
+    page->m_DrawMethod.Previous = UiFactory::CreateButton(w, "<");
+    page->m_DrawMethod.Previous->GetGameObject()->SetName("DrawMethod/Previous");
+    UiFactory::Place(PageView::RectOf(page->m_DrawMethod.Previous), x0, 232.f, 40.f, 36.f);
+    page->m_DrawMethod.Previous->OnClick().Subscribe([page] { page->OnDrawMethodStep(-1); });
+    page->m_DrawMethod.Next = UiFactory::CreateButton(w, ">");
+    page->m_DrawMethod.Next->GetGameObject()->SetName("DrawMethod/Next");
+    UiFactory::Place(PageView::RectOf(page->m_DrawMethod.Next), x0 + 340.f, 232.f, 40.f, 36.f);
+    page->m_DrawMethod.Next->OnClick().Subscribe([page] { page->OnDrawMethodStep(1); });
+    page->m_DrawMethod.Text = UiFactory::CreateText(w, "", PageView::BodySize, UIDataSets::Color("Text/Primary"), TextAnchor::MiddleCenter);
+    page->m_DrawMethod.Text->GetGameObject()->SetName("DrawMethod/Value");
+    page->m_DrawMethod.Text->bestFit = true;
+    page->m_DrawMethod.Text->bestFitMinSize = PageView::SmallSize;
+    UiFactory::Place(page->m_DrawMethod.Text->GetRectTransform(), x0 + 44.f, 232.f, 292.f, 36.f);
+    column("Menus/AdditionalActionCards", 286.f);
+    grid("ProjectDeck_", projects, std::size(projects), false, 322.f);
+
     page->DoneButton = PageView::LocButton(w, "DoneButton", "Menus/Done");
     UiFactory::Place(PageView::RectOf(page->DoneButton), kWidth - 190.f, kHeight - 64.f, 160.f, 44.f);
     page->DoneButton->OnClick().Subscribe([page] { page->OnDoneButtonClick(); });
@@ -196,6 +266,124 @@ void ServerBrowserFilterPage::RefreshAll()
         row.Any->SetInteractable(v != -1);
     }
     for (StepRow& row : m_Steps) row.Refresh(row);
+    RefreshDecks();
+}
+
+bool ServerBrowserFilterPage::IsSelected(const DeckButton& button, const OnlineGameParameters& f)
+{
+    const bool specified = button.Corporation ? f.IsCorporationCardsSpecified() : f.IsActionCardsSpecified();
+    if (button.Any) return !specified;
+    const int value = button.Corporation ? f.UseCorporationCards(static_cast<ECorporationDeckId>(button.Deck))
+                                         : f.UseActionCards(static_cast<ECardDeckId>(button.Deck));
+    return !specified || value == 1;
+}
+
+namespace {
+
+// The deck's text keys: with decks chosen (formatted with on or off), and without.
+std::pair<const char*, const char*> DeckKeys(bool corporation, int deck)
+{
+    if (corporation) {
+        switch (static_cast<ECorporationDeckId>(deck)) {
+            case ECorporationDeckId::Ondrel: return {"Menus/OndrelPhase", "Menus/Ondrel"};
+            case ECorporationDeckId::Drovia: return {"Menus/DroviaNextIsActive", "Menus/DroviaNext"};
+            case ECorporationDeckId::Brennic: return {"Menus/BrennicIsActive", "Menus/Brennic"};
+            case ECorporationDeckId::TrevanPromoPack: return {"Menus/TrevanPromoPackIsActive", "Menus/TrevanPromoPack"};
+            default: return {"Menus/HestrelsIsActive", "Hestrels/Hestrels"};
+        }
+    }
+    switch (static_cast<ECardDeckId>(deck)) {
+        case ECardDeckId::Ondrel: return {"Menus/OndrelPhase", "Menus/Ondrel"};
+        case ECardDeckId::Drovia: return {"Menus/DroviaNextIsActive", "Menus/DroviaNext"};
+        case ECardDeckId::Brennic: return {"Menus/BrennicIsActive", "Menus/Brennic"};
+        case ECardDeckId::TrevanPromoPack: return {"Menus/TrevanPromoPackIsActive", "Menus/TrevanPromoPack"};
+        case ECardDeckId::TrevanPromoPack_ReplacementCards:
+            return {"Menus/TrevanPromoPackReplacementsIsActive", "Menus/TrevanPromoPackReplacements"};
+        default: return {"Menus/HestrelsIsActive", "Hestrels/Hestrels"};
+    }
+}
+
+}  // namespace
+
+void ServerBrowserFilterPage::RefreshDecks()
+{
+    OnlineGameParameters& f = Filter();
+    for (DeckButton& d : m_Decks) {
+        if (auto* image = d.Button->GetGameObject()->GetComponent<engine::Image>())
+            image->color = UIDataSets::Color(IsSelected(d, f) ? "Highlight" : "Surface/Row");
+        if (d.Text) d.Text->color = UIDataSets::Color(IsSelected(d, f) ? "Surface/Panel" : "Text/Primary");
+        if (d.Any) {
+            d.Text->SetText(Any());
+            continue;
+        }
+        const bool specified = d.Corporation ? f.IsCorporationCardsSpecified() : f.IsActionCardsSpecified();
+        const auto [active, plain] = DeckKeys(d.Corporation, d.Deck);
+        const int value = d.Corporation ? f.UseCorporationCards(static_cast<ECorporationDeckId>(d.Deck))
+                                        : f.UseActionCards(static_cast<ECardDeckId>(d.Deck));
+        d.Text->SetText(specified ? Orvo::Format(LocalizationInterface::GetLocalizedText(active),
+                                                 LocalizationInterface::GetLocalizedText(value == 1 ? "Menus/On" : "Menus/Off"))
+                                  : LocalizationInterface::GetLocalizedText(plain));
+    }
+    // The draw method only matters with a corporation deck chosen.
+    const bool usable = f.UseAnyCorporationCards();
+    if (!usable) f.UseCorporationHighlightDraw = -1;
+    const int draw = f.UseCorporationHighlightDraw;
+    m_DrawMethod.Text->SetText(draw == 0 ? LocalizationInterface::GetLocalizedText("Menus/FilterStandardDraw")
+                               : draw == 1 ? LocalizationInterface::GetLocalizedText("Menus/FilterCorporationHighlightDraw")
+                                           : Any());
+    m_DrawMethod.Previous->SetInteractable(usable);
+    m_DrawMethod.Next->SetInteractable(usable);
+}
+
+void ServerBrowserFilterPage::OnToggleUseCorporation(ECorporationDeckId deck)
+{
+    AudioInterface::PlaySound("SFX_SELECT_CARD");
+    OnlineGameParameters& f = Filter();
+    if (!f.UseAnyCorporationCards())
+        for (ECorporationDeckId id : Orvo::EnumInfo<ECorporationDeckId>::Values()) f.SetCorporationCardsInUse(id, 0);
+    f.ToggleCorporationCardsInUse(deck);
+    RefreshDecks();
+}
+
+void ServerBrowserFilterPage::OnToggleUseProjects(ECardDeckId deck)
+{
+    AudioInterface::PlaySound("SFX_SELECT_CARD");
+    OnlineGameParameters& f = Filter();
+    if (!f.UseAnyActionCards())
+        for (ECardDeckId id : Orvo::EnumInfo<ECardDeckId>::Values()) f.SetActionCardsInUse(id, 0);
+    f.ToggleActionCardsInUse(deck);
+    RefreshDecks();
+}
+
+void ServerBrowserFilterPage::OnToggleUseAnyCorporations()
+{
+    AudioInterface::PlaySound("SFX_SELECT_CARD");
+    OnlineGameParameters& f = Filter();
+    if (f.IsCorporationCardsSpecified()) f.ClearCorporationCardsInUse();
+    else
+        for (ECorporationDeckId id : Orvo::EnumInfo<ECorporationDeckId>::Values()) f.SetCorporationCardsInUse(id, 0);
+    RefreshDecks();
+}
+
+void ServerBrowserFilterPage::OnToggleUseAnyProjects()
+{
+    AudioInterface::PlaySound("SFX_SELECT_CARD");
+    OnlineGameParameters& f = Filter();
+    if (f.IsActionCardsSpecified()) f.ClearActionCardsInUse();
+    else
+        for (ECardDeckId id : Orvo::EnumInfo<ECardDeckId>::Values()) f.SetActionCardsInUse(id, 0);
+    RefreshDecks();
+}
+
+void ServerBrowserFilterPage::OnDrawMethodStep(int step)
+{
+    AudioInterface::PlaySound("SFX_SELECT_CARD");
+    OnlineGameParameters& f = Filter();
+    int v = f.UseCorporationHighlightDraw + step;
+    if (v > 1) v = -1;
+    if (v < -1) v = 1;
+    f.UseCorporationHighlightDraw = v;
+    RefreshDecks();
 }
 
 void ServerBrowserFilterPage::SetTriState(std::size_t row, int value)

@@ -1,12 +1,14 @@
 // The server browser's filter: the configuration's stored browser filter, edited in place — yes/no/any rows for
 // the draft, the Ondrel phase, Drovia, the Hestrels, ranked games and AI stand-ins; the rules, map, turn time and
-// seat count stepped through; the minimum karma as a level. Done hands it to the browser.
+// seat count stepped through; the minimum karma as a level; the corporation and project decks one by one or any,
+// and the corporation draw method. Done hands it to the browser.
 #pragma once
 
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "model/QV_RulesTypes.h"
 #include "saves/OnlineGameParameters.h"
 #include "ui/common/PageBase.h"
 
@@ -30,8 +32,18 @@ public:
         std::function<void(StepRow&)> Refresh;
     };
 
+    struct DeckButton {
+        engine::Button* Button = nullptr;
+        engine::Text* Text = nullptr;
+        bool Corporation = true;
+        int Deck = 0;  // the deck id; unused for the any button
+        bool Any = false;
+    };
+
     std::vector<TriStateRow> m_TriStates;
     std::vector<StepRow> m_Steps;
+    std::vector<DeckButton> m_Decks;
+    StepRow m_DrawMethod;
     engine::Button* DoneButton = nullptr;
     int m_MaxKarma = 1;
 
@@ -40,6 +52,15 @@ public:
     void SetTriState(std::size_t row, int value);
     void StepRowBy(std::size_t row, int step);
     void RefreshAll();
+    // One deck: from no deck chosen, every deck of that kind is first excluded; then the deck is switched.
+    void OnToggleUseCorporation(ECorporationDeckId deck);
+    void OnToggleUseProjects(ECardDeckId deck);
+    // Any: a kind with chosen decks goes back to unspecified, an unspecified one excludes every deck.
+    void OnToggleUseAnyCorporations();
+    void OnToggleUseAnyProjects();
+    void OnDrawMethodStep(int step);
+    // Whether the deck button shows selected, and its text.
+    static bool IsSelected(const DeckButton& button, const Fennick::SaveModule::OnlineGameParameters& filter);
     void OnDoneButtonClick();
     // The text of each stepped row, in order (rules, map, time, players, karma).
     std::vector<std::string> StepTexts() const;
@@ -49,6 +70,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    void RefreshDecks();
     Fennick::SaveModule::OnlineGameParameters m_OwnFilter;
 };
 

@@ -3,6 +3,8 @@
 
 #include "saves/LocalSoloGameSave.h"
 #include "ui/frontend/LeaderboardSoloPage.h"
+#include "foundation/EnumInfo.h"
+#include "foundation/Format.h"
 #include "ui/frontend/ServerBrowserFilterPage.h"
 
 namespace pagetest {
@@ -101,6 +103,64 @@ TEST_F(LeaderboardAndFilterTest, TheFilterPageEditsTheFilterWithinItsBounds)
     // Without a signed-in user the karma stays at level 1.
     page->StepRowBy(4, 1);
     EXPECT_EQ(f.MinimumKarma, 1);
+}
+
+TEST_F(LeaderboardAndFilterTest, DeckFiltersKeepOneDeckFromUnspecifiedAndAnyClearsOrExcludes)
+{
+    using Page = UI::ServerBrowserFilterPage;
+    manager->m_noAdressableResources[EPage::ServerBrowserFilterPage] = manager->m_noAdressableMobileResources[EPage::ServerBrowserFilterPage] =
+        [](engine::Transform* parent) -> Orvo::UIPageBase* { return Page::Build(parent); };
+    LoadPages({EPage::ServerBrowserFilterPage});
+    manager->Push(EPage::ServerBrowserFilterPage, false, nullptr);
+    driver->Step(3);
+    auto* page = manager->GetPage<Page>(EPage::ServerBrowserFilterPage);
+    ASSERT_NE(page, nullptr);
+    auto& f = page->Filter();
+    auto button = [&](bool corporation, int deck, bool any = false) -> const Page::DeckButton& {
+        for (const auto& d : page->m_Decks)
+            if (d.Corporation == corporation && d.Any == any && (any || d.Deck == deck)) return d;
+        return page->m_Decks.front();
+    };
+    const int ondrel = static_cast<int>(ECorporationDeckId::Ondrel), drovia = static_cast<int>(ECorporationDeckId::Drovia);
+    EXPECT_TRUE(Page::IsSelected(button(true, ondrel), f) && Page::IsSelected(button(true, 0, true), f)) << "unspecified: all selected";
+    EXPECT_EQ(button(true, ondrel).Text->GetText(), LocalizationInterface::GetLocalizedText("Menus/Ondrel"));
+    EXPECT_FALSE(page->m_DrawMethod.Next->IsInteractable()) << "no corporation deck chosen: no draw method";
+
+    button(true, ondrel).Button->Press();
+    EXPECT_EQ(f.UseCorporationCards(ECorporationDeckId::Ondrel), 1);
+    for (ECorporationDeckId id : Orvo::EnumInfo<ECorporationDeckId>::Values()) {
+        if (id == ECorporationDeckId::Ondrel) continue;
+        EXPECT_EQ(f.UseCorporationCards(id), 0) << static_cast<int>(id);
+    }
+    EXPECT_TRUE(Page::IsSelected(button(true, ondrel), f));
+    EXPECT_FALSE(Page::IsSelected(button(true, drovia), f));
+    EXPECT_FALSE(Page::IsSelected(button(true, 0, true), f));
+    EXPECT_EQ(button(true, drovia).Text->GetText(),
+              Orvo::Format(LocalizationInterface::GetLocalizedText("Menus/DroviaNextIsActive"), LocalizationInterface::GetLocalizedText("Menus/Off")));
+    EXPECT_TRUE(page->m_DrawMethod.Next->IsInteractable());
+    EXPECT_EQ(page->m_DrawMethod.Text->GetText(), LocalizationInterface::GetLocalizedText("Menus/Any"));
+    page->m_DrawMethod.Next->Press();
+    EXPECT_EQ(f.UseCorporationHighlightDraw, 0);
+
+    // Any clears the chosen decks: all selected again, the draw method back to any.
+    button(true, 0, true).Button->Press();
+    EXPECT_FALSE(f.IsCorporationCardsSpecified());
+    EXPECT_EQ(f.UseCorporationHighlightDraw, -1);
+    EXPECT_TRUE(Page::IsSelected(button(true, drovia), f));
+    // From unspecified, any excludes every deck: nothing is selected, not even any.
+    button(true, 0, true).Button->Press();
+    EXPECT_TRUE(f.IsCorporationCardsSpecified());
+    EXPECT_FALSE(f.UseAnyCorporationCards());
+    EXPECT_FALSE(Page::IsSelected(button(true, ondrel), f));
+    EXPECT_FALSE(Page::IsSelected(button(true, 0, true), f));
+
+    // The project decks work the same way on their own map.
+    button(false, static_cast<int>(ECardDeckId::Hestrels)).Button->Press();
+    EXPECT_EQ(f.UseActionCards(ECardDeckId::Hestrels), 1);
+    EXPECT_EQ(f.UseActionCards(ECardDeckId::Drovia), 0);
+    button(false, static_cast<int>(ECardDeckId::Drovia)).Button->Press();
+    EXPECT_EQ(f.UseActionCards(ECardDeckId::Drovia), 1) << "later taps switch single decks";
+    EXPECT_EQ(f.UseActionCards(ECardDeckId::Hestrels), 1);
 }
 
 }  // namespace
