@@ -266,8 +266,19 @@ TEST_F(CardInfoPagesTest, TheOpponentCardPageShowsEachCardInTurnClosesItselfAndC
     EXPECT_EQ(page->CardView()->CardId(), cards[0]);
     EXPECT_NEAR(page->ExposureSeconds(), 3.4f, 0.01f) << "3 s at speed 1, and 0.4 s more";
     ui->Screenshot((dataDir / "opponent-card.png").string());
+    auto plays = [](const std::string& id) {
+        auto* device = dynamic_cast<engine::NullAudioDevice*>(engine::AudioController::GetDevice());
+        int n = 0;
+        for (const auto& play : device->plays) n += play.id == id;
+        return n;
+    };
+    EXPECT_EQ(plays("SFX_INGAME_CARDOPEN"), 1) << "the card came into view with its sound";
+    EXPECT_EQ(plays("SFX_INGAME_CARDCLOSE"), 0);
     // A click sends the first card off; the second follows, and a click in its first moments already closes it.
     page->OnPointerClick();
+    EXPECT_EQ(plays("SFX_INGAME_CARDCLOSE"), 1);
+    page->OnPointerClick();
+    EXPECT_EQ(plays("SFX_INGAME_CARDCLOSE"), 1) << "a card already leaving takes no second click";
     ASSERT_TRUE(ui->WaitUntil([page, &cards] { return page->ShownCardId() == cards[1]; }, 60));
     EXPECT_TRUE(page->CanClose());
     page->OnPointerClick();

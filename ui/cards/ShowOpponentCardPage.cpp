@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/ApplicationManager.h"
+#include "app/AudioInterface.h"
 #include "engine/core/Time.h"
 #include "foundation/PoolManager.h"
 #include "model/QV_CardData.h"
@@ -190,6 +191,7 @@ void ShowOpponentCardPage::Update()
     case EShowPhase::Waiting:
         m_CanClose = true;
         m_CardContainer->GetGameObject()->SetActive(true);
+        if (!m_SoundIn.empty()) AudioInterface::PlaySound(m_SoundIn);
         m_Phase = EShowPhase::Exposed;
         m_PhaseTime = 0.f;
         m_PhaseLength = ExposureSeconds();
@@ -209,12 +211,14 @@ void ShowOpponentCardPage::Close()
     m_Phase = EShowPhase::Leaving;
     m_PhaseTime = 0.f;
     m_PhaseLength = ShouldSkip() ? 0.f : ApplicationManager::FeedbackDurationScaler(LeaveSeconds);
+    if (!m_SoundOut.empty()) AudioInterface::PlaySound(m_SoundOut);
 }
 
 void ShowOpponentCardPage::OnPointerClick()
 {
-    if (!m_CanClose || m_IsClosing) return;
+    if (!m_CanClose || m_IsClosing || m_Phase == EShowPhase::Leaving) return;
     Close();
+    if (!m_SoundClose.empty()) AudioInterface::PlaySound(m_SoundClose);
 }
 
 void ShowOpponentCardPage::ReleaseCard()

@@ -47,6 +47,9 @@ public:
     // Seconds a card stays at animation speed 1.
     float m_ExposureTime = 3.f;
     float m_CardOutOffset = -120.f;
+    std::string m_SoundIn = "SFX_INGAME_CARDOPEN";
+    std::string m_SoundOut;
+    std::string m_SoundClose = "SFX_INGAME_CARDCLOSE";
     Cards::ECardState DisplayState = Cards::ECardState::ViewOpponent;
 
     // A click anywhere: closes the card in view once it has appeared.
