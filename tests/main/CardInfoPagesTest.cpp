@@ -30,6 +30,7 @@
 #include "ui/common/HudOverlayEvents.h"
 #include "ui/common/MultiTabPage.h"
 #include "ui/common/cardview/BigCardPreview.h"
+#include "ui/common/cardview/CardChoiceFactory.h"
 #include "ui/common/cardview/CardEffectController.h"
 #include "ui/common/cardview/CardHighlightController.h"
 #include "ui/common/cardview/CardPool.h"
@@ -301,10 +302,20 @@ TEST_F(CardInfoPagesTest, TheOpponentCardPageShowsEachCardInTurnClosesItselfAndC
     // Popped by someone else (leaving the game), it calls back too.
     UI::PresenterBridge::SkipAnimationSetting = [](bool) { return false; };
     completed = 0;
+    const QV_ProjectCardData* actionCard = FindCard([](const QV_ProjectCardData& c) {
+        return std::any_of(c.Actions.begin(), c.Actions.end(), [](const auto& a) { return a && a->IsBluePlayerAction; });
+    });
+    ASSERT_NE(actionCard, nullptr);
     Pages().Push(EPage::ShowOpponentCardPage, true,
-                 UI::ShowOpponentCardPage::PageParameters::Create(2, cards[0], true, "", [&completed] { ++completed; }));
-    ui->Wait(2);
+                 UI::ShowOpponentCardPage::PageParameters::Create(2, actionCard->CardId, true, "", [&completed] { ++completed; }));
+    ASSERT_TRUE(ui->WaitUntil([page] { return page->Phase() == UI::ShowOpponentCardPage::EShowPhase::Exposed; }, 60));
     EXPECT_TRUE(page->IsShowingBlueAction());
+    EXPECT_EQ(page->CardView(), nullptr) << "a used action shows its name and text, not the whole card";
+    ASSERT_TRUE(page->BlueActionView()->GetGameObject()->GetActiveSelf());
+    EXPECT_EQ(page->BlueActionView()->CardId(), actionCard->CardId);
+    EXPECT_EQ(page->BlueActionView()->m_TitleText->GetText(), actionCard->GetLocalizedName(false));
+    EXPECT_EQ(page->BlueActionView()->m_DescriptionText->GetText(), actionCard->GetLocalizedAction());
+    ui->Screenshot((dataDir / "opponent-action.png").string());
     Pages().Pop(EPage::ShowOpponentCardPage);
     EXPECT_EQ(completed, 1);
 }

@@ -15,6 +15,7 @@
 #include "ui/common/PageView.h"
 #include "ui/common/PresenterBridge.h"
 #include "ui/common/UIManager.h"
+#include "ui/common/cardview/CardChoiceFactory.h"
 #include "ui/common/cardview/CardPool.h"
 
 namespace UI {
@@ -86,9 +87,21 @@ ShowOpponentCardPage* ShowOpponentCardPage::Build(engine::Transform* parent)
     page->m_TitleText = Label(title->GetTransform(), "Title", "", PageView::TitleSize, 10.f, 0.f, 380.f, 44.f, engine::TextAnchor::MiddleCenter);
     page->m_CardContainer = Rect(root, "CardContainer", (1280.f - CardWidth) / 2.f, 100.f, CardWidth, CardHeight + 60.f);
     page->m_ContainerHome = page->m_CardContainer->GetAnchoredPosition();
-    page->m_BlueActionText = Label(page->m_CardContainer, "BlueAction", "", PageView::TitleSize, 0.f, CardHeight + 8.f, CardWidth, 44.f,
-                                   engine::TextAnchor::MiddleCenter);
-    page->m_BlueActionText->fontStyle = engine::Text::FontStyle::Bold;
+    // A used action is shown as the card's name and action text, not as the whole card.
+    engine::Image* blue = Panel(page->m_CardContainer, "BlueAction", HudLook::Window(), 0.f, 160.f, CardWidth, 150.f, 10.f);
+    blue->outlineColor = HudLook::WindowOutline();
+    blue->outlineWidth = 1.f;
+    page->m_BlueActionText = Label(blue->GetTransform(), "Header", HudGame::Localized("Board/card_action_used"), PageView::BodySize, 16.f, 10.f,
+                                   CardWidth - 32.f, 24.f, engine::TextAnchor::MiddleCenter);
+    page->m_BlueActionText->color = HudLook::MutedText();
+    page->m_BluePreview = blue->GetGameObject()->AddComponent<Cards::BlueCardActionPreview>();
+    page->m_BluePreview->m_TitleText = Label(blue->GetTransform(), "Title", "", PageView::TitleSize, 16.f, 38.f, CardWidth - 32.f, 36.f,
+                                             engine::TextAnchor::MiddleCenter);
+    page->m_BluePreview->m_TitleText->fontStyle = engine::Text::FontStyle::Bold;
+    page->m_BluePreview->m_DescriptionText = Label(blue->GetTransform(), "Description", "", PageView::BodySize, 16.f, 80.f, CardWidth - 32.f,
+                                                   60.f, engine::TextAnchor::UpperCenter);
+    page->m_BluePreview->m_DescriptionText->horizontalOverflow = engine::Text::HorizontalWrapMode::Wrap;
+    blue->GetGameObject()->SetActive(false);
     return page;
 }
 
@@ -141,7 +154,9 @@ void ShowOpponentCardPage::RecursiveAnimation()
     UIManager* pages = UIManager::Instance();
     // Over the compendium nothing is drawn, but the timing runs the same.
     const bool compendium = pages && pages->IsPageInStack(EPage::Compendium);
-    if (!compendium && Cards::CardPool::Instance()) {
+    m_BluePreview->GetGameObject()->SetActive(!compendium && m_IsBlueCard);
+    if (!compendium && m_IsBlueCard) m_BluePreview->Initialize(m_PlayerID, card.CardID);
+    if (!compendium && !m_IsBlueCard && Cards::CardPool::Instance()) {
         auto* p = Cards::BaseCardPreview::Parameters::Create();
         p->PlayerID = HudGame::CurrentPlayerLocalId();
         p->CardID = card.CardID;
@@ -160,10 +175,6 @@ void ShowOpponentCardPage::RecursiveAnimation()
             m_CardPreview->GetGameObject()->SetActive(true);
         }
     }
-    const QV_GameDataSet* data = HudGame::DataSet();
-    const QV_CardData* shown = data ? data->GetCardById(card.CardID) : nullptr;
-    HudWidgets::SetText(m_BlueActionText, m_IsBlueCard && shown ? HudGame::Localized("Board/card_action_used") : std::string());
-    m_BlueActionText->GetGameObject()->SetActive(m_IsBlueCard);
     Animate();
 }
 

@@ -15,6 +15,7 @@
 namespace UI {
 namespace Cards {
 class BigCardPreview;
+class BlueCardActionPreview;
 }
 
 struct OpponentCardData {
@@ -64,6 +65,8 @@ public:
     bool IsShowingBlueAction() const { return m_IsBlueCard; }
     std::size_t CardsLeft() const { return m_CopyOpponentCards.size(); }
     Cards::BigCardPreview* CardView() const { return m_CardPreview; }
+    // The view of a used action: the card's name and action text.
+    Cards::BlueCardActionPreview* BlueActionView() const { return m_BluePreview; }
     engine::Text* TitleText() const { return m_TitleText; }
     engine::GameObject* TitleContainer() const { return m_TitleContainer; }
     // The seconds the card in view stays once it appeared (0 when animations are skipped).
@@ -85,6 +88,7 @@ private:
     engine::GameObject* m_TitleContainer = nullptr;
     engine::Text* m_TitleText = nullptr;
     engine::Text* m_BlueActionText = nullptr;
+    Cards::BlueCardActionPreview* m_BluePreview = nullptr;
     engine::Vector2 m_ContainerHome{};
     int m_PlayerID = 0;
     std::vector<OpponentCardData> m_CopyOpponentCards;
