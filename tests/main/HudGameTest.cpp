@@ -47,7 +47,9 @@
 #include "ui/hud/HUDPage.h"
 #include "ui/hud/HUD_Activators.h"
 #include "ui/hud/HUD_TextPopupAgents.h"
+#include "ui/common/cardview/CardChoiceFactory.h"
 #include "ui/common/cardview/CardHighlightController.h"
+#include "engine/core/Debug.h"
 #include "ui/common/HudWidgets.h"
 #include "actions/IScoreActionView.h"
 #include "engine/core/WeakRef.h"
@@ -60,6 +62,7 @@
 #include "model/GameEvents.h"
 #include "model/QV_CardAction.h"
 #include "model/QV_CardData.h"
+#include "model/QV_GameDataSet.h"
 #include "model/QV_CardEffect.h"
 #include "model/QV_CardRequirement.h"
 #include "model/StashGameDataService.h"
@@ -749,6 +752,28 @@ TEST_F(HudGameTest, CardHighlightsPointAtWhatACardWouldChangeOrLacks)
     EXPECT_FALSE(tray->GetPlayerTabResource(EResourceType::Steel)->m_ResourceMissingReq->GetActiveSelf());
     money.DispatchHighlights(false);
     EXPECT_FALSE(tray->GetPlayerTabResource(EResourceType::MegaCredit)->m_ResourceMissingReq->GetActiveSelf());
+
+    // The preview of a repeatable action names its card and says its action; an unknown card changes nothing.
+    constexpr int Mirror = 181;
+    auto* preview = engine::UiFactory::CreateRect("ActionPreview", hud->GetTransform())->GetGameObject()->AddComponent<UI::Cards::BlueCardActionPreview>();
+    preview->m_TitleText = engine::UiFactory::CreateText(preview->GetTransform(), "", 14);
+    preview->m_DescriptionText = engine::UiFactory::CreateText(preview->GetTransform(), "", 12);
+    preview->Initialize(1, Mirror);
+    const auto* mirror = dynamic_cast<const QV_ProjectCardData*>(Game()->GetGameDataSet()->GetCardById(Mirror));
+    ASSERT_NE(mirror, nullptr);
+    EXPECT_EQ(preview->m_TitleText->GetText(), mirror->GetLocalizedName(false));
+    EXPECT_EQ(preview->m_DescriptionText->GetText(), mirror->GetLocalizedAction());
+    EXPECT_FALSE(preview->m_DescriptionText->GetText().empty());
+    std::vector<std::string> errors;
+    const auto token = engine::Debug::LogMessageReceived().Subscribe([&](const std::string& text, const std::string&, engine::LogType type) {
+        if (type == engine::LogType::Error) errors.push_back(text);
+    });
+    preview->Initialize(1, 99999);
+    engine::Debug::LogMessageReceived().Unsubscribe(token);
+    EXPECT_EQ(preview->CardId(), Mirror);
+    EXPECT_EQ(preview->m_TitleText->GetText(), mirror->GetLocalizedName(false));
+    ASSERT_FALSE(errors.empty());
+    EXPECT_NE(errors.back().find("Invalid card: 99999"), std::string::npos) << errors.back();
 }
 
 // The fixture script that `solwend --new-game 1 17 --script` runs: its steps run one by one through the same
