@@ -32,7 +32,9 @@ HUD_GlobalParameters* HUD_GlobalParameters::Build(engine::Transform* parent)
     Label(drovia->GetTransform(), "DroviaTitle", HudGame::Localized("Board/DroviaScale"), 11, 4.f, 56.f, 58.f, 16.f)->color = HudLook::MutedText();
     view->DroviaBar = HUD_GlobalParameterBar::Build(drovia->GetTransform(), EGlobalParameter::DroviaScale, 8.f, 74.f, 54.f, 400.f);
     view->PanelDrovia->SetActive(false);
-    view->ObjectiveText = Label(parent, "SoloObjective", "", 12, 8.f, 588.f, 200.f, 16.f);
+    // The solo goal wraps in the corner left of the tray.
+    view->ObjectiveText = Label(parent, "SoloObjective", "", 12, 8.f, 598.f, 126.f, 110.f, engine::TextAnchor::UpperLeft);
+    view->ObjectiveText->ellipsis = false;
     view->ObjectiveText->GetGameObject()->SetActive(false);
     return view;
 }
