@@ -2,8 +2,8 @@
 // 1280x720 with the game log open, from the human's first action request on: the human ends the turn and the
 // AI seats play theirs for at most a minute of play, with every animation played. Each frame (the engine's
 // whole step: flow, HUD, board and drawing) is timed; the figures are the median, the 99th percentile and the
-// slowest frame, in ms, over every frame, then apart over the frames in which an AI seat chose and sent an
-// action (its decision runs inside that frame) and over the others (the HUD's own frames).
+// slowest frame, in ms, over every frame, then apart over the frames in which an AI seat was asked for an action
+// or sent one (its decision runs inside such a frame) and over the others (the HUD's own frames).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -101,15 +101,23 @@ void BM_HudFrameFiveSeats(benchmark::State& state)
             frames.clear();
             decisionFrames.clear();
             hudFrames.clear();
-            if (!UI::UIManager::Instance()->IsPageInStack(EPage::PlayerLoggerMenu)) ui->Click("HUDPage/GameOptionsButtons/LogButton");
             ui->Click("Tab_Player_1/EndTurnButton");
             ui->Wait(3);
             if (UI::UIManager::Instance()->IsPageInStack(EPage::GenericPopup)) ui->Click("YesButton");
+            // The log window covers the tabs: it opens once the turn is ended.
+            if (!UI::UIManager::Instance()->IsPageInStack(EPage::PlayerLoggerMenu)) ui->Click("HUDPage/GameOptionsButtons/LogButton");
+            // An AI seat asked for an action chooses it in the frame it is asked, or sends one.
             bool decided = false;
-            const auto token = RequestInputState<GameActionEvent>::PlayerInputSent().Subscribe([&decided](const std::shared_ptr<GameActionEvent>& event) {
+            auto isAI = [](int player) {
                 QV_Game* game = Game();
-                QV_Player* seat = event && game ? game->GameInfo->GetPlayerWithLocalId(event->PlayerLocalID) : nullptr;
-                if (seat && seat->IsAI()) decided = true;
+                QV_Player* seat = game ? game->GameInfo->GetPlayerWithLocalId(player) : nullptr;
+                return seat && seat->IsAI();
+            };
+            const auto asked = RequestInputState<GameActionEvent>::InputRequested().Subscribe([&](const InputRequestedArgs& args) {
+                if (isAI(args.PlayerID)) decided = true;
+            });
+            const auto token = RequestInputState<GameActionEvent>::PlayerInputSent().Subscribe([&](const std::shared_ptr<GameActionEvent>& event) {
+                if (event && isAI(event->PlayerLocalID)) decided = true;
             });
             for (int frame = 0; frame < 3600 && !HumanAsked(); ++frame) {
                 decided = false;
@@ -120,6 +128,7 @@ void BM_HudFrameFiveSeats(benchmark::State& state)
                 (decided ? decisionFrames : hudFrames).push_back(ms);
             }
             RequestInputState<GameActionEvent>::PlayerInputSent().Unsubscribe(token);
+            RequestInputState<GameActionEvent>::InputRequested().Unsubscribe(asked);
         }
     }
     auto report = [&state](std::vector<double>& list, const std::string& prefix) {
@@ -128,6 +137,8 @@ void BM_HudFrameFiveSeats(benchmark::State& state)
         state.counters[prefix + "p50_ms"] = Percentile(list, 0.50);
         state.counters[prefix + "p99_ms"] = Percentile(list, 0.99);
         state.counters[prefix + "max_ms"] = list.empty() ? 0.0 : list.back();
+        // Frames over the HUD's budget of 4 ms.
+        state.counters[prefix + "over_4ms"] = static_cast<double>(list.end() - std::upper_bound(list.begin(), list.end(), 4.0));
     };
     report(frames, "");
     report(hudFrames, "hud_");
