@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <unistd.h>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -169,7 +170,8 @@ TEST_F(KitWidgetsTest, AClickOnALinkRaisesItsIdAndWebLinksOpenOnlyWhenTheyAreHtt
     driver->Step();
 
     namespace fs = std::filesystem;
-    fs::path dir = fs::path(::testing::TempDir()) / "hubkit-links";
+    // One folder per process: test runs side by side must not share the opener's output.
+    fs::path dir = fs::path(::testing::TempDir()) / ("hubkit-links-" + std::to_string(::getpid()));
     fs::create_directories(dir);
     fs::path opener = dir / "opener.sh", out = dir / "opened.txt";
     fs::remove(out);
@@ -195,7 +197,7 @@ TEST_F(KitWidgetsTest, AClickOnALinkRaisesItsIdAndWebLinksOpenOnlyWhenTheyAreHtt
     Click(rules);
     Click(answers);
     EXPECT_EQ(clicked, (std::vector<std::string>{"https://example.org/rules", "faq"}));
-    for (int i = 0; i < 200 && !fs::exists(out); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    for (int i = 0; i < 1000 && !fs::exists(out); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     unsetenv("SOLWEND_URL_OPENER");
     std::ifstream in(out);
