@@ -125,6 +125,8 @@ void HestrelTileUI::Initialize(const QV_HestrelsTile& tile, HestrelsBoardPagePar
 
 bool HestrelTileUI::IsUsableIn(const QV_HestrelsTile& tile, const HestrelsBoardPageParameters& parameters, QV_Game* game)
 {
+    // Candidates of a pick are chosen whatever the game holds.
+    if (parameters.BoardMode == EHestrelsBoardMode::SelectNewHestrels) return true;
     if (!game) return false;
     const int player = parameters.PlayerID;
     switch (parameters.BoardMode) {
