@@ -38,6 +38,7 @@
 #include "saves/SaveManager.h"
 #include "ui/board/HexagonalBoard.h"
 #include "ui/common/kit/PanelBonusTileToolTip.h"
+#include "ui/common/kit/TooltipTrigger.h"
 #include "ui/common/GenericPopup.h"
 #include "ui/common/PresenterBridge.h"
 #include "ui/common/UIManager.h"
@@ -248,6 +249,42 @@ TEST_F(BoardGameTest, TheHumanPlacesAGreeneryACityAndAnOceanByClickingHighlighte
         EXPECT_EQ(tile->HasSpawnedObject(), placed != nullptr) << id;
     }
     ui->Screenshot((dataDir / "board.png").string());
+}
+
+// A board tooltip does not outlive the moment it was about: the press that places a tile leaves none behind
+// (the pointer resting on the placed cell), and one open when the turn passes closes, so none stays open over
+// the other seats' turns.
+TEST_F(BoardGameTest, ABoardTooltipClosesOnThePlacingPressAndWhenTheTurnPasses)
+{
+    StartGame(3, 9);
+    auto boardTooltipOpen = [] {
+        UI::TooltipTrigger* open = UI::TooltipTrigger::CurrentlyEnabledTooltip();
+        return open && open->GetGameObject()->GetComponent<HexagonalBoardTile>() != nullptr;
+    };
+    const std::set<int> greenery = StartStandardProject("Greenery");
+    ASSERT_FALSE(greenery.empty());
+    const int target = *greenery.begin();
+    Click(TileName(target));
+    ASSERT_TRUE(ui->WaitUntil([&] { return Placed(target) != nullptr; }, 600)) << "no greenery placed";
+    ui->Wait(60);
+    EXPECT_FALSE(boardTooltipOpen()) << "the placing press left the cell's tooltip to open";
+
+    // The pointer resting on another cell opens its tooltip; it closes when the turn passes.
+    ASSERT_TRUE(WaitForMyAction());
+    const int other = DimmedFreeCell({});
+    ASSERT_GE(other, 0);
+    Mouse(SDL_MOUSEMOTION, TileCentre(other));
+    ui->Wait(50);
+    ASSERT_TRUE(boardTooltipOpen()) << "no tooltip on the resting pointer";
+    auto* end = ui->Find("Tab_Player_1/EndTurnButton");
+    ASSERT_NE(end, nullptr);
+    end->GetComponent<engine::Button>()->OnClick().Raise();
+    if (ui->WaitFor("YesButton", 30)) ui->Find("YesButton")->GetComponent<engine::Button>()->OnClick().Raise();
+    ASSERT_TRUE(ui->WaitUntil([] { return Game()->GetCurrentPlayerLocalId() != 1; }, 600));
+    ui->Wait(5);
+    EXPECT_FALSE(boardTooltipOpen()) << "the tooltip stayed open into another seat's turn";
+    ui->Wait(120);
+    EXPECT_FALSE(boardTooltipOpen()) << "the resting pointer opened it again";
 }
 
 // Each map of the content renders completely: one cell a slot with its bonuses and names, drawn mid-game.

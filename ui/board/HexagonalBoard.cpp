@@ -23,6 +23,7 @@
 #include "ui/common/HudGame.h"
 #include "ui/common/MultiTabPage.h"
 #include "ui/common/UIManager.h"
+#include "ui/common/kit/TooltipTrigger.h"
 #include "ui/common/kit/UIDataSets.h"
 
 namespace UI {
@@ -372,6 +373,14 @@ engine::Task HexagonalBoard::RunSequence(std::shared_ptr<TileAnimationSequence> 
 void HexagonalBoard::Update()
 {
     if (!m_IsBuilt) return;
+    if (QV_Game* game = RunningGame()) {
+        const int turn = game->GetCurrentPlayerLocalId();
+        if (turn != m_TooltipTurn) {
+            m_TooltipTurn = turn;
+            TooltipTrigger* open = TooltipTrigger::CurrentlyEnabledTooltip();
+            if (open && open->GetGameObject()->GetComponent<HexagonalBoardTile>()) open->DisableTooltip();
+        }
+    }
     if (!IsPlayingSequence()) ShowPlacedTiles();
     LayoutTiles();
     for (auto& [id, tile] : m_Grid) {

@@ -105,6 +105,8 @@ private:
     bool m_IsInitialized = false;
     bool m_IsBuilt = false;
     bool m_Dimming = false;
+    // The seat to act when the board last looked: a cell's tooltip does not stay open into another seat's turn.
+    int m_TooltipTurn = 0;
     int m_LaidOutRevision = -1;
     engine::Rect m_LaidOutScreen;
     engine::EventToken m_ParameterToken = 0;
