@@ -10,7 +10,10 @@
 #include <string>
 
 #include "actions/HestrelTradeCosts.h"
+#include "actions/BlueCardPlayerAction.h"
 #include "actions/HestrelsUtils.h"
+#include "actions/TradeWithHestrelPlayerAction.h"
+#include "foundation/PoolManager.h"
 #include "model/QV_CardAction.h"
 #include "actions/PlayerActionBank.h"
 #include "engine/audio/AudioController.h"
@@ -392,6 +395,87 @@ TEST_F(HestrelBoardTest, TheEnlargedTilesOpenOnTheTappedTileAndTradeAndBuildTher
     EXPECT_FALSE(compendium->TileView()->m_TradeAmountSlot[6]->GetText().empty()) << "every trade level shows its income";
     ui->Wait(10);
     ui->Screenshot((dataDir / "zoomed-compendium.png").string());
+}
+
+// A seat that holds none of the trade's costs but the floater card with a floater: the payment page offers
+// nothing it cannot pay, the floater choice pays, and the card's action spends the floater and makes the trade
+// (once, without money). Cancelling first writes nothing into the trade.
+TEST_F(HestrelBoardTest, AFloaterOfTheFloaterCardPaysATradeTheSeatCannotPayOtherwise)
+{
+    StartHestrelGame(3, 11);
+    constexpr int FloaterCard = QV_PlayerBoardData::HARVEKFLOATINGLAUNCHPAD_CARDID;
+    for (EResourceType type : {EResourceType::MegaCredit, EResourceType::Energy, EResourceType::Titanium, EResourceType::Heat}) Give(type, 0);
+    QV_GameModelContext context(*Game());
+    Me()->AddCardToUsedCards(FloaterCard, context);
+    Me()->AddResourceToCard(FloaterCard, EResourceType::Floater, 1);
+    auto* bank = dynamic_cast<PlayerActionBank*>(Me()->PlayerActionBank.get());
+    auto* card = Orvo::PoolManager::Acquire<BlueCardPlayerAction>();
+    card->Init(PlayerActionCreationArgs{1, FloaterCard, Game()});
+    ASSERT_TRUE(bank->AddAction(card, PlayerActionBank::EPlayerActionCategory::AvailableActions));
+    bank->ResetAllActionCachedValues();
+    ASSERT_TRUE(HestrelsUtils::CanPlayerPayForTrade(*Game(), 1)) << "the card's floater pays for a trade";
+    ui->Wait(5);
+
+    auto openPayment = [&](EHestrelType& tileType) {
+        Click("HexagonalBoard/HestrelsButton");
+        ASSERT_TRUE(ui->WaitUntil([] { return BoardShown(); }, 120));
+        const UI::FleetsTileUI::Fleet* ready = nullptr;
+        for (const auto& fleet : Board()->Fleets()->Fleets())
+            if (fleet.State == UI::FleetsTileUI::EState::Ready) ready = &fleet;
+        ASSERT_NE(ready, nullptr);
+        Click(ready->Button->GetGameObject()->GetName());
+        ASSERT_TRUE(ui->WaitUntil([] { return Board()->Shown().BoardMode == UI::EHestrelsBoardMode::TradeWithHestrel; }, 120));
+        UI::HestrelTileUI* target = FirstUsable();
+        ASSERT_NE(target, nullptr);
+        tileType = target->Type();
+        Click(target->GetGameObject()->GetName() + "/UseButton");
+        ASSERT_TRUE(ui->WaitUntil([] { return UI::UIManager::Instance()->IsPageInStack(EPage::TradePaymentPage); }, 120));
+    };
+    EHestrelType traded = EHestrelType::Any;
+    openPayment(traded);
+    auto* payment = dynamic_cast<UI::TradePaymentPage*>(UI::UIManager::Instance()->GetPage(EPage::TradePaymentPage));
+    ASSERT_NE(payment, nullptr);
+    ASSERT_TRUE(payment->CanPayWithFloater());
+    ASSERT_EQ(payment->m_Choices.size(), payment->Costs().size() + 1) << "one choice more: the floater";
+    EXPECT_EQ(payment->SelectedChoice(), 0) << "with nothing payable the first choice is taken";
+    EXPECT_FALSE(payment->m_TradeButton->GetInteractable()) << "a choice the seat cannot pay is not confirmed";
+    for (std::size_t i = 0; i < payment->Costs().size(); ++i) EXPECT_FALSE(payment->m_Choices[i]->GetInteractable()) << i;
+    EXPECT_EQ(payment->ChoiceAmount(payment->FloaterChoice()), 1);
+    // Cancel: the payment page closes and writes nothing.
+    TradeWithHestrelPlayerAction* trade = bank->GetSpecificPlayerAction<TradeWithHestrelPlayerAction>();
+    ASSERT_NE(trade, nullptr);
+    Click("TradePaymentPage/Window/CancelButton");
+    ASSERT_TRUE(ui->WaitUntil([] { return !UI::UIManager::Instance()->IsPageInStack(EPage::TradePaymentPage); }, 60));
+    const auto& spent = trade->GetActionEvent()->ResourcesToSpend;
+    EXPECT_TRUE(!spent || spent->empty()) << "a cancelled payment wrote into the trade";
+    ui->Wait(10);
+    EXPECT_EQ((*Game()->GameData->HestrelsTiles)[traded]->PlayerTrading(), 0) << "no trade after a cancel";
+
+    // Again, paid with the floater this time.
+    // A trade started from a fleet and given up goes back to the plain board first.
+    ASSERT_TRUE(BoardShown());
+    Click("HestrelsBoard/Window/CloseButton");
+    EXPECT_EQ(Board()->Shown().BoardMode, UI::EHestrelsBoardMode::DisplayOnly);
+    Click("HestrelsBoard/Window/CloseButton");
+    ASSERT_TRUE(ui->WaitUntil([] { return !BoardShown(); }, 120));
+    openPayment(traded);
+    payment = dynamic_cast<UI::TradePaymentPage*>(UI::UIManager::Instance()->GetPage(EPage::TradePaymentPage));
+    Click("TradePaymentPage/Window/Choices/TradePaymentChoice_Floater");
+    EXPECT_EQ(payment->SelectedChoice(), payment->FloaterChoice());
+    ASSERT_TRUE(payment->m_TradeButton->GetInteractable());
+    ui->Wait(10);
+    ui->Screenshot((dataDir / "trade-payment-floater.png").string());
+    const int actionsBefore = MySeat()->NbActionsLeft();
+    Click("TradePaymentPage/Window/TradeButton");
+    QV_HestrelsTile* tile = (*Game()->GameData->HestrelsTiles)[traded];
+    ASSERT_TRUE(AnswerYesUntil([&] { return tile->PlayerTrading() == 1; }, 900)) << "the card's action made no trade";
+    ui->WaitUntil([&] { return MySeat()->NbActionsLeft() != actionsBefore; }, 300);
+    EXPECT_EQ(Me()->CountResourceOnCard(FloaterCard, EResourceType::Floater), 0) << "the floater paid";
+    EXPECT_EQ(MySeat()->NbActionsLeft(), actionsBefore - 1) << "the card's action took one action";
+    int used = 0;
+    for (bool available : Me()->m_TradeFleetsAvailable) used += available ? 0 : 1;
+    EXPECT_EQ(used, 1) << "one fleet used";
+    EXPECT_FALSE(UI::UIManager::Instance()->IsPageInStack(EPage::TradePaymentPage));
 }
 
 }  // namespace

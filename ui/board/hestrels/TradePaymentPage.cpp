@@ -7,6 +7,7 @@
 #include "actions/HestrelsUtils.h"
 #include "actions/ModifyResourceQuantityPlayerAction.h"
 #include "actions/PlayerActionBank.h"
+#include "actions/TradeWithHestrelPlayerAction.h"
 #include "app/AudioInterface.h"
 #include "engine/core/GameObject.h"
 #include "flow/GameManager.h"
@@ -283,7 +284,16 @@ void TradePaymentPage::HandleH44CardAction()
         removal->ConfigureActionEvent(card->CardID(), player);
     else
         Orvo::Log::Error("Child action (0, 1, 0) of H44 should be a AddResourceToCardPlayerAction!", Orvo::LogTags::UI);
-    if (spend->ChildActions().size() > 1) spend->ChildActions()[1]->GetActionEvent()->Copy(*trade);
+    // The card's own trade takes the tile and the raise chosen here; its event keeps naming the card's trade (a
+    // copy of the seat's trade event would name the seat's own trade action, which this payment cannot pay).
+    if (auto* cardTrade = spend->ChildActions().size() > 1 ? dynamic_cast<TradeWithHestrelPlayerAction*>(spend->ChildActions()[1]) : nullptr) {
+        const auto tileType = trade->ChosenCards && !trade->ChosenCards->empty() ? static_cast<EHestrelType>(trade->ChosenCards->front())
+                                                                                 : EHestrelType::Any;
+        const QV_HestrelsTile* tile = HestrelsUtils::GetTile(*m_Game, tileType);
+        cardTrade->SetupSubActionEvent(tileType, tile ? std::max(0, trade->Quantity - tile->CurrentLevel()) : 0);
+    } else {
+        Orvo::Log::Error("Child action (0, 1, 1) of H44 should be a TradeWithHestrelPlayerAction!", Orvo::LogTags::UI);
+    }
     AudioInterface::PlaySound("SFX_MENU_CONFIRM");
     UIManager* pages = UIManager::Instance();
     if (pages && pages->IsPageInStack(EPage::HestrelsBoard)) pages->Pop(EPage::HestrelsBoard);
