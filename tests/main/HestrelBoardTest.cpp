@@ -376,8 +376,18 @@ TEST_F(HestrelBoardTest, TheEnlargedTilesOpenOnTheTappedTileAndTradeAndBuildTher
     const int before = MySeat()->NbActionsLeft();
     QV_HestrelsTile* built = (*Game()->GameData->HestrelsTiles)[site];
     const std::size_t markers = built->PlayerIDsHestrels().size();
+    // A seat that may pay money with heat pays part of the build with heat on the payment page.
+    Me()->SetCorporationType(ECorporationType::Ziduzu);
+    Me()->PassiveValues->CanPayWithHeat = true;
+    const int cost = tile->BuildCost();
+    ASSERT_GE(cost, 3);
+    Give(EResourceType::MegaCredit, cost - 3);
+    Give(EResourceType::Heat, 5);
     Click(tile->GetGameObject()->GetName() + "/BuildHestrel/BuildButton");
+    ASSERT_TRUE(ui->WaitUntil([] { return UI::UIManager::Instance()->IsPageInStack(EPage::ResourcePayment); }, 120)) << "no heat payment";
+    Click("ResourcePaymentPage/Window/ConfirmButton");
     ASSERT_TRUE(AnswerYesUntil([&] { return built->PlayerIDsHestrels().size() == markers + 1; }, 900)) << "no Hestrel built";
+    EXPECT_EQ(Stock(EResourceType::Heat), 2) << "heat paid what money could not";
     ui->WaitUntil([&] { return MySeat()->NbActionsLeft() != before; }, 120);
     ui->Wait(30);
     EXPECT_EQ(built->PlayerIDsHestrels().size(), markers + 1) << "built once";
