@@ -1,14 +1,65 @@
 #include "ui/hub/HubPages.h"
 
+#include <memory>
+
+#include "app/EventManager.h"
+#include "online/hub/HubOnlineServices.h"
+#include "online/services/UserCatalogue.h"
 #include "ui/common/PageRegistry.h"
+#include "ui/common/SignInFlow.h"
+#include "ui/hub/SSOManager.h"
 #include "ui/hub/SignInPage.h"
 
 namespace UI {
+
+using CorvaneNet::UserInterface::HubOnlineServices;
+
+// The program's online services, made from the settings on first use and kept to the end of the process: web
+// requests may still answer while the application shuts down.
+HubOnlineServices* EnsureHubServices()
+{
+    if (HubOnlineServices* services = HubOnlineServices::Current()) return services;
+    CorvaneNet::Foundation::EventManager* events = CorvaneNet::Foundation::EventManager::Instance();
+    if (!events) return nullptr;
+    auto parameters = std::make_shared<CorvaneNet::Network::NetworkParameters>();
+    parameters->ApplyWebApiSettings();
+    auto gate = std::make_shared<CorvaneNet::Network::OAuthGate>(parameters);
+    CorvaneNet::Network::RestApi::UserUserGetUserDetailsEndpoint::InstallAsUserDetailsFetcher(*gate);
+    auto* services = new HubOnlineServices(parameters, gate, *events);
+    HubOnlineServices::SetCurrent(services);
+    return services;
+}
+
+namespace {
+
+// The menus' sign-in: the account gate's token of the signed-in user, asked with the sign-in pop-up as its pages.
+void StartSignIn(const std::string& connectPath, SignInFlow::Done onSuccess, SignInFlow::Done onFailure)
+{
+    HubOnlineServices* services = EnsureHubServices();
+    if (!services) {
+        if (onFailure) onFailure();
+        return;
+    }
+    CorvaneNet::Network::OAuthGate& gate = services->Gate();
+    CorvaneNet::UserInterface::SSO::SSOManager::InstallAsSignInHandler(gate);
+    if (gate.HasPrivateToken()) {
+        if (onSuccess) onSuccess();
+        return;
+    }
+    gate.ConnectPath = connectPath;
+    gate.GetPrivateAccessToken(false, [onSuccess, onFailure](std::shared_ptr<const CorvaneNet::Network::OAuthError> error) {
+        if (!error && onSuccess) onSuccess();
+        if (error && onFailure) onFailure();
+    });
+}
+
+}  // namespace
 
 // Each page of this library adds its PageRegistry entry and its bridge view here.
 void RegisterHubPages()
 {
     PageRegistry::Register(EPage::SignInPage, [](engine::Transform* parent) { return SignInPage::Build(parent); });
+    SignInFlow::Start = &StartSignIn;
 }
 
 }  // namespace UI

@@ -3,6 +3,7 @@
 #include "online/hub/HubOnlineServices.h"
 #include "ui/common/PageView.h"
 #include "ui/common/UIManager.h"
+#include "ui/hub/HubPages.h"
 #include "ui/hub/SSOManager.h"
 
 namespace UI {
@@ -24,7 +25,7 @@ void SignInPage::OnPageStateChanged(PageState state) {
             pages->Pop(EPage::SignInPage);
         if (OnSignInFinished) OnSignInFinished(signedIn);
     };
-    auto* services = CorvaneNet::UserInterface::HubOnlineServices::Current();
+    auto* services = EnsureHubServices();
     if (!services) return finish(false);
     CorvaneNet::UserInterface::SSO::SSOManager::InstallAsSignInHandler(services->Gate());
     if (services->Gate().HasPrivateToken()) return finish(true);

@@ -5,6 +5,9 @@
 
 #include "HubFixture.h"
 #include "app/LocalizationInterface.h"
+#include "ui/common/PageRegistry.h"
+#include "ui/common/SignInFlow.h"
+#include "ui/hub/HubPages.h"
 
 namespace hubtest {
 namespace {
@@ -165,6 +168,35 @@ TEST_F(SignInFlowTest, AnUnknownOrMalformedLoginShowsTheInlineErrorAndASecondPop
     EXPECT_EQ(sso->VisiblePanel(), sso->loginPanel.Get());
     sso->Abort();
     ASSERT_TRUE(Pump([&] { return answered; }));
+}
+
+TEST_F(SignInFlowTest, TheMenusSignInOpensThePopUpAndEndsOnceWithSuccessOrFailure)
+{
+    UI::RegisterHubPages();
+    ASSERT_TRUE(UI::SignInFlow::Start);
+    EXPECT_NE(UI::PageRegistry::Find(EPage::SignInPage), nullptr) << "the front end opens it through the page manager";
+    EXPECT_EQ(UI::EnsureHubServices(), services.get()) << "the services in place are used";
+    int ok = 0, ko = 0;
+    UI::SignInFlow::Start("enter_online", [&] { ++ok; }, [&] { ++ko; });
+    ASSERT_TRUE(Pump([] { return SSOManager::Current() != nullptr; }));
+    SSOManager::Current()->Abort();
+    ASSERT_TRUE(Pump([&] { return ko == 1; }));
+    UI::SignInFlow::Start("enter_online", [&] { ++ok; }, [&] { ++ko; });
+    ASSERT_TRUE(Pump([] { return SSOManager::Current() != nullptr; }));
+    SSOManager* sso = SSOManager::Current();
+    sso->DoYouHaveAnAccountPanel_Yes();
+    sso->loginPanel->_ui.inputField->SetText("ada@example.org");
+    sso->LoginPanel_Yes();
+    ASSERT_TRUE(Pump([&] { return sso->VisiblePanel() == sso->passwordPanel.Get(); }));
+    EXPECT_NE(web.Requests().back().Target.find("email=ada%40example.org"), std::string::npos) << "searched as an e-mail";
+    sso->passwordPanel->_ui.inputField->SetText("correct horse");
+    sso->PasswordPanel_Yes();
+    ASSERT_TRUE(Pump([&] { return ok == 1; }));
+    EXPECT_EQ(ko, 1);
+    UI::SignInFlow::Start("enter_online", [&] { ++ok; }, [&] { ++ko; });
+    EXPECT_EQ(ok, 2) << "signed in: at once";
+    UI::SignInFlow::Start = nullptr;
+    UI::PageRegistry::Clear();
 }
 
 }  // namespace
