@@ -13,6 +13,7 @@
 #include "ui/hub/CommunityHubLayout.h"
 #include "ui/hub/CommunityLeaderboard.h"
 #include "ui/hub/HubContentPages.h"
+#include "ui/hub/InGameChatPage.h"
 #include "ui/hub/PresenceWidgets.h"
 #include "ui/hub/kit/TableView.h"
 
@@ -210,6 +211,53 @@ TEST_F(OnlineHubTest, LinesAreExchangedInTheLobbyAndThenInAGameThroughTheHubChat
         if (r.packet.payload().has_multicast_chat_request() && r.packet.payload().multicast_chat_request().game_id() == *gameId)
             ++gameLines;
     EXPECT_EQ(gameLines, 2) << "bob's line and ours reached the server in the game's channel";
+}
+
+TEST_F(OnlineHubTest, TheInGameChatTakesTheGamesHistoryAtItsFirstShowAndMarksLinesThatCameWhileHidden)
+{
+    GoOnline();
+    EnterLobby();
+    StartBob();
+    bool entered = false;
+    bob->Lobby->EnterLobby([&](SS::LobbyWorkflow::Error) { entered = true; });
+    ASSERT_TRUE(Pump([&] { return entered; }));
+    std::optional<std::int64_t> gameId;
+    async::GameConfiguration configuration;
+    configuration.set_max_players(2);
+    services->Lobby().CreateGame(configuration, "", [&](SS::LobbyWorkflow::Error, const async::GameDetails* details) {
+        if (details) gameId = details->game_id();
+    });
+    ASSERT_TRUE(Pump([&] { return gameId.has_value(); }));
+    bool joined = false;
+    bob->Lobby->JoinGame(*gameId, "", [&](SS::LobbyWorkflow::Error, auto, const async::GameDetails* d) { joined = d != nullptr; });
+    ASSERT_TRUE(Pump([&] { return joined; }));
+    bob->Chats->SendMessage("before the chat was opened", *gameId, nullptr, 0);
+    PumpFor(0.2);
+    services->Handler().SetCurrentGame(nullptr, *gameId);
+
+    UI::InGameChatPage* page = UI::InGameChatPage::Build(canvas->GetTransform());
+    int unread = 0;
+    page->OnUnreadMessageReceive.Subscribe([&] { ++unread; });
+    page->ShowChat(true);
+    ASSERT_NE(page->GetChat(), nullptr);
+    ASSERT_TRUE(Pump([&] { return page->GetChat()->EntriesCount() == 1; })) << "the history of the game's channel";
+    EXPECT_EQ(page->GetChat()->EntryAtIndex(0).Text, "before the chat was opened");
+    const int shown = unread;
+    bob->Chats->SendMessage("while you look", *gameId, nullptr, 0);
+    ASSERT_TRUE(Pump([&] { return page->GetChat()->EntriesCount() == 2; }));
+    EXPECT_EQ(unread, shown) << "a line in view is not unread";
+    page->ShowChat(false);
+    page->ChatController()->SendMessage("mine", 0);
+    ASSERT_TRUE(Pump([&] { return page->GetChat()->EntriesCount() == 3; }));
+    EXPECT_EQ(unread, shown) << "the user's own line is not unread";
+    bob->Chats->SendMessage("while hidden", *gameId, nullptr, 0);
+    ASSERT_TRUE(Pump([&] { return page->GetChat()->EntriesCount() == 4; }));
+    EXPECT_EQ(unread, shown + 1);
+    auto* controller = page->ChatController();
+    page->ShowChat(true);
+    EXPECT_EQ(page->ChatController(), controller) << "one controller for the page's life";
+    EXPECT_EQ(page->GetChat()->EntriesCount(), 4u) << "the same channel keeps its lines";
+    engine::Object::DestroyImmediate(page->GetGameObject());
 }
 
 // Pictures of the hub for the review, drawn offscreen at 1280x720 into $SOLWEND_SHOTS_DIR (else the test folder):
