@@ -331,6 +331,13 @@ TEST_F(HestrelBoardTest, TheEnlargedTilesOpenOnTheTappedTileAndTradeAndBuildTher
     EXPECT_EQ(zoomed()->Tiles().size(), Board()->Tiles().size());
     ui->Wait(20);
     ui->Screenshot((dataDir / "zoomed-hestrel.png").string());
+    // A swipe to the left turns to the next tile, the arrows turn both ways.
+    ASSERT_TRUE(ui->Drag("ZoomedHestrelsPage/Window/Tiles", -420.f, 0.f));
+    ASSERT_TRUE(ui->WaitUntil([&] { return !zoomed()->IsTurning(); }, 60));
+    EXPECT_EQ(zoomed()->CurrentTileIndex(), 3);
+    Click("ZoomedHestrelsPage/Window/PreviousButton");
+    ASSERT_TRUE(ui->WaitUntil([&] { return !zoomed()->IsTurning(); }, 60));
+    EXPECT_EQ(zoomed()->CurrentTileIndex(), 2);
     Click("ZoomedHestrelsPage/Window/NextButton");
     EXPECT_EQ(zoomed()->CurrentTileIndex(), 3);
     Click("ZoomedHestrelsPage/Window/PreviousButton");

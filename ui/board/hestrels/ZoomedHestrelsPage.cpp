@@ -246,6 +246,8 @@ ZoomedHestrelsCompendiumPage* ZoomedHestrelsCompendiumPage::Build(engine::Transf
     const float width = HestrelTileView::Width + 48.f, height = HestrelTileView::Height + 110.f;
     engine::Image* window = Panel(page->GetTransform(), "Window", "Surface/Panel", (1280.f - width) / 2.f, (720.f - height) / 2.f, width, height, 12.f);
     page->m_WindowTransform = window->GetRectTransform();
+    Label(window->GetTransform(), "Title", Text("Hestrels/CompendiumTitle"), PageView::TitleSize, 24.f, 14.f, width - 100.f, 34.f)->fontStyle =
+        engine::Text::FontStyle::Bold;
     engine::Button* close = Button(window->GetTransform(), "CloseButton", "\u2715", width - 52.f, 14.f, 36.f, 36.f);
     close->OnClick().Subscribe([page] { page->OnBackButtonClick(); });
     page->m_HestrelContainer = Place(window->GetTransform(), "Tile", 24.f, 60.f, HestrelTileView::Width, HestrelTileView::Height);
