@@ -44,6 +44,7 @@ struct GameConfiguration {
     bool rated = false;
     std::int32_t timeout = 0;
     std::int32_t firstPlayer = 0;
+    std::string name;
 };
 
 // The configuration data stored with an online game.

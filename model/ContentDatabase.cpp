@@ -135,6 +135,8 @@ void ContentDatabase::LoadDirectory(const std::filesystem::path& folder) {
         std::string relative = std::filesystem::relative(it->path(), folder).generic_string();
         // The interface's own assets (colours, icon and view sets) are read by the interface, not the rules.
         if (relative.rfind("ui/", 0) == 0) continue;
+        // The online layer's own graphs name the online layer's conditions; it loads them itself.
+        if (relative.rfind("online/", 0) == 0) continue;
         files.push_back(std::move(relative));
     }
     std::sort(files.begin(), files.end());

@@ -5,6 +5,8 @@
 #include <string_view>
 
 #include "flow/RequestInputState.h"
+#include "model/ContentDatabase.h"
+#include "online/server/OnlineStateConditions.h"
 #include "foundation/Format.h"
 #include "foundation/Log.h"
 #include "model/GameActionEvent.h"
@@ -29,6 +31,7 @@ const char* ToString(State state) {
 CorvaneManager::CorvaneManager(ScalableServerManager& server, IScalableServerHost& host, GameWorkflow& games,
                                Sources sources)
     : m_Server(server), m_Host(host), m_Sources(std::move(sources)) {
+    s_Instance = this;
     m_ServerConnectionHandler = std::make_unique<ServerConnectionHandler>(
         *m_Server.GetServerConnection(), *m_Server.GetAuthenticationWorkflow(), games);
     m_Authenticated = m_Server.GetAuthenticationWorkflow()->Authenticated.Subscribe([this] {
@@ -44,6 +47,11 @@ CorvaneManager::CorvaneManager(ScalableServerManager& server, IScalableServerHos
 }
 
 CorvaneManager::~CorvaneManager() {
+    if (m_ConnectionStateMachine) {
+        m_ConnectionStateMachine->m_CurrentStateChangedEvent.Unsubscribe(m_MachineChanged);
+        m_ConnectionStateMachine->End();
+    }
+    if (s_Instance == this) s_Instance = nullptr;
     RequestInputState<GameActionEvent>::PlayerInputSent().Unsubscribe(m_ActionInput);
     if (AuthenticationWorkflow* authentication = m_Server.GetAuthenticationWorkflow()) {
         authentication->Authenticated.Unsubscribe(m_Authenticated);
@@ -128,6 +136,34 @@ void CorvaneManager::Update() {
         EndLogin(false);
     }
     m_ServerConnectionHandler->Update();
+    if (m_ConnectionStateMachine) m_ConnectionStateMachine->Update();
+}
+
+bool CorvaneManager::LoadConnectionStateMachine(const std::filesystem::path& onlineContentFolder) {
+    RegisterOnlineContent();
+    auto content = std::make_shared<ContentDatabase>();
+    content->LoadDirectory(onlineContentFolder);
+    auto machine = content->Find<SimpleStateMachine>("ConnectionStateMachine.json");
+    if (!machine || content->HasErrors()) {
+        Orvo::Log::Error("The connection state machine does not load from " + onlineContentFolder.generic_string());
+        return false;
+    }
+    if (m_ConnectionStateMachine) {
+        m_ConnectionStateMachine->m_CurrentStateChangedEvent.Unsubscribe(m_MachineChanged);
+        m_ConnectionStateMachine->End();
+    }
+    m_ConnectionContent = std::move(content);
+    m_ConnectionStateMachine = std::move(machine);
+    m_MachineChanged = m_ConnectionStateMachine->m_CurrentStateChangedEvent.Subscribe([this](SimpleStateMachine*) {
+        if (!ConnectionStateDidChange.Empty()) ConnectionStateDidChange.Raise(ConnectionStateName());
+    });
+    m_ConnectionStateMachine->Begin(nullptr);
+    return true;
+}
+
+std::string CorvaneManager::ConnectionStateName() const {
+    if (!m_ConnectionStateMachine || !m_ConnectionStateMachine->GetCurrentState()) return {};
+    return StateName(m_ConnectionStateMachine->GetCurrentState());
 }
 
 void CorvaneManager::OnActionInputSent(std::int32_t turnEndType) {

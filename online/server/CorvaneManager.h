@@ -5,14 +5,18 @@
 
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "engine/core/Event.h"
+#include "flow/SimpleStateMachine.h"
 #include "online/server/ScalableServerManager.h"
 #include "online/server/ServerConnectionHandler.h"
+
+class ContentDatabase;
 
 namespace Fennick::CorvaneModule {
 
@@ -61,6 +65,21 @@ public:
     void Update();
 
     ServerConnectionHandler& GetServerConnectionHandler() { return *m_ServerConnectionHandler; }
+    CorvaneNet::Network::ScalableServer::ServerConnection& GetServerConnection() { return *m_Server.GetServerConnection(); }
+
+    // The live manager (the last one made and not yet destroyed); none before start-up.
+    static CorvaneManager* Instance() { return s_Instance; }
+
+    // The connection state machine: its graph is authored data ("ConnectionStateMachine.json" of the online
+    // layer's content folder, whose conditions test this manager's state). It is begun when loaded, stepped
+    // every frame after the bridge and ended with the manager. False, with no machine, when the graph does not
+    // load.
+    bool LoadConnectionStateMachine(const std::filesystem::path& onlineContentFolder);
+    const SimpleStateMachine* ConnectionStateMachine() const { return m_ConnectionStateMachine.get(); }
+    // The name of the machine's current state; empty without a machine.
+    std::string ConnectionStateName() const;
+    // Raised with the machine's new state name.
+    engine::Event<const std::string&> ConnectionStateDidChange;
 
     // A new secret for one private lobby game, given only to its invitees (no secret is shared between games).
     static std::string NewPrivateLobbySecret();
@@ -83,6 +102,10 @@ private:
     bool m_FailedToAuthenticate = false;
     std::optional<PendingLogin> m_Login;
     engine::EventToken m_Authenticated = 0, m_Failed = 0, m_ActionInput = 0;
+    std::shared_ptr<ContentDatabase> m_ConnectionContent;
+    std::shared_ptr<SimpleStateMachine> m_ConnectionStateMachine;
+    engine::EventToken m_MachineChanged = 0;
+    static inline CorvaneManager* s_Instance = nullptr;
 };
 
 const char* ToString(CorvaneManager::AuthenticationState state);

@@ -1,6 +1,7 @@
 #include "online/server/PendingCalls.h"
 
 #include "async.pb.h"
+#include "engine/core/Debug.h"
 #include "foundation/Format.h"
 #include "foundation/Log.h"
 
@@ -17,11 +18,35 @@ PendingCalls::PendingCalls(ServerConnection& connection) : m_Connection(connecti
         [this](const Message& message, std::int64_t id) { Received(message, id); });
     m_DroppedToken = m_Connection.DidDropRequest.Subscribe(
         [this](const Message&, std::int64_t id, ErrorCode code) { Fail(id, code); });
+    m_SentToken = m_Connection.DidSendRequest.Subscribe([this](const Message& message, std::int64_t id) {
+        // A commit the link lost is sent again by the connection once the server's report shows it was not taken;
+        // its call waits for that answer.
+        Packet sent;
+        *sent.mutable_payload() = message;
+        if (ServerConnection::IsPacketSignificant(sent)) return;
+        if (auto it = m_Calls.find(id); it != m_Calls.end()) it->second.Sent = true;
+    });
+    m_LostToken = m_Connection.DisconnectedFromServer.Subscribe([this] { LinkLost(); });
 }
 
 PendingCalls::~PendingCalls() {
     m_Connection.DidReceiveRequest.Unsubscribe(m_ReceivedToken);
     m_Connection.DidDropRequest.Unsubscribe(m_DroppedToken);
+    m_Connection.DidSendRequest.Unsubscribe(m_SentToken);
+    m_Connection.DisconnectedFromServer.Unsubscribe(m_LostToken);
+}
+
+void PendingCalls::LinkLost() {
+    // While the application is paused the link's events run on its own thread; the time-outs settle those calls.
+    if (!engine::Debug::IsMainThread()) return;
+    std::vector<std::int64_t> sent;
+    for (const auto& [id, call] : m_Calls)
+        if (call.Sent) sent.push_back(id);
+    for (std::int64_t id : sent) {
+        Orvo::Log::Warning(Orvo::Format("Request #{0} was sent on a lost link: no answer will come", id),
+                           Orvo::GameLogTags::ScalableServer);
+        Fail(id, kRequestTimedOut);
+    }
 }
 
 void PendingCalls::Expect(std::int64_t packetId, Answer answer, Failure failure,

@@ -1,6 +1,6 @@
 // The workflows' calls that wait for an answer: each is keyed by the packet id it went out with, settles once with
-// its answer, the server's error for that packet, the drop of the packet from the send queue, or a time-out
-// when no answer ever comes. Main thread only.
+// its answer, the server's error for that packet, the drop of the packet from the send queue, the loss of the link
+// it was sent on (its answer cannot come on another), or a time-out when no answer ever comes. Main thread only.
 #pragma once
 
 #include <chrono>
@@ -41,13 +41,15 @@ private:
         Answer OnAnswer;
         Failure OnFailure;
         std::chrono::steady_clock::time_point Deadline;
+        bool Sent = false;
     };
+    void LinkLost();
     void Received(const Message& message, std::int64_t packetId);
     void Fail(std::int64_t packetId, ErrorCode code);
 
     ServerConnection& m_Connection;
     std::map<std::int64_t, Call> m_Calls;
-    engine::EventToken m_ReceivedToken = 0, m_DroppedToken = 0;
+    engine::EventToken m_ReceivedToken = 0, m_DroppedToken = 0, m_SentToken = 0, m_LostToken = 0;
 };
 
 }  // namespace CorvaneNet::Network::ScalableServer

@@ -81,6 +81,15 @@ ServerConnectionHandler::ServerConnectionHandler(ServerConnection& connection, A
         if (!Authenticated.Empty()) Authenticated.Raise();
     });
     const auto failed = m_Authentication.FailedToAuthenticate.Subscribe([this] { m_ConnectedPlayer.reset(); });
+    const auto deauthenticated = m_Authentication.DeAuthenticated.Subscribe([this] { OnDeAuthenticated(); });
+    const auto created = m_Games.GameCreated.Subscribe([this](const async::GameCreatedRequest& push) { OnGameCreated(push); });
+    const auto error = m_Connection.Subscribe<async::ErrorRequest>(
+        [this](const async::ErrorRequest& request, std::int64_t) { OnError(request); });
+    m_Unsubscribe.push_back([this, deauthenticated, created, error] {
+        m_Authentication.DeAuthenticated.Unsubscribe(deauthenticated);
+        m_Games.GameCreated.Unsubscribe(created);
+        m_Connection.Unsubscribe<async::ErrorRequest>(error);
+    });
     m_Unsubscribe.push_back([this, reports, required, updated, authenticated, failed] {
         m_Games.StatusReportsReceived.Unsubscribe(reports);
         m_Games.ActionRequired.Unsubscribe(required);
@@ -118,6 +127,10 @@ FlowReport* ServerConnectionHandler::FindStartedGame(std::int64_t gameId) {
 
 void ServerConnectionHandler::Update(std::chrono::steady_clock::time_point now) {
     if (m_Table) m_Table->UpdateCurrentPlayerClock();
+    if (m_General) {
+        CheckPendingGameInvite();
+        CheckStartedInviteGame();
+    }
     if (!IsAuthenticated() || m_ListAsked || m_LastPoll > m_LastList) return;
     if (now < m_LastPoll + kWhatsNewPussycatDelay) return;
     GetStartedGameList();
@@ -144,6 +157,8 @@ void ServerConnectionHandler::OnReports(const async::GameStatusReportRequest& re
     if (!StartedGameListReceived.Empty()) StartedGameListReceived.Raise();
     for (const auto& report : reports.reports()) {
         if (!m_CurrentGame || report.game_id() != *m_CurrentGame) continue;
+        // A commit whose answer the link lost is sent again when the server has not taken it, else let go.
+        m_Connection.ReceivedGameStatusReportToResync(report);
         // The server's log may hold moves whose push this client missed (not yet in the game, or offline).
         MergeServerLog(report.game_id(), report.data());
         if (const FlowReport* current = FindStartedGame(report.game_id())) {
@@ -388,6 +403,7 @@ GameConfiguration ServerConnectionHandler::ToRecord(const async::GameConfigurati
     record.rated = configuration.rated();
     record.timeout = configuration.timeout();
     record.firstPlayer = configuration.first_player();
+    record.name = configuration.name();
     return record;
 }
 

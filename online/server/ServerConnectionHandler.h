@@ -25,6 +25,7 @@
 #include "online/server/LobbyWorkflow.h"
 
 class GameStateBase;
+class IGameCreation;
 
 namespace CorvaneNet::Network::ScalableServer {
 
@@ -106,6 +107,29 @@ public:
     void CancelInviteGame(std::int64_t gameId);
     std::int64_t LastGameIdAnswered() const { return m_LastGameIdAnswered; }
 
+    // The game-server session ended (after the sign-out pop-up, when one was due).
+    engine::Event<> DisconnectedFromServer;
+    // A game this user created with invited friends now exists on the server.
+    engine::Event<const com::quillory::async::GameDetails&> PrivateGameCreated;
+    // A started online game was joined through the bridge (an invited game that started, a notified game): the
+    // game's id and record, for the listener that loads the game scene.
+    engine::Event<std::int64_t, const Fennick::CorvaneModule::GameConfigurationData&> GameStartEvent;
+    // The game creation that joins started games (the online branch of the front end's).
+    void SetGameCreation(IGameCreation* creation) { m_Creation = creation; }
+    // Joins a started game of the user's list and raises GameStartEvent; false when it cannot be joined now.
+    bool JoinStartedGame(std::int64_t gameId);
+    // Not while the online creation page, the loading page or a message pop-up is up, nor while a game runs.
+    bool IsAllowedToJoinLobby() const;
+    // Not over the invitation pop-up, the loading page or a message pop-up, nor in the set-up, production and
+    // turn-order phases of a running game.
+    bool IsAllowedToShowInvitePopup() const;
+    // The per-frame invitation steps: the next pending invitation is shown, the next started invited game
+    // announced, each only while its guards hold.
+    void CheckPendingGameInvite();
+    void CheckStartedInviteGame();
+    // Opens the chat lobby of a private game of the user's list that waits for its invitees.
+    void JoinPrivateLobby(std::int64_t gameId);
+
     // IServerConnectionHandler.
     ::QV_GameInfo* GameInfo() override { return m_Table; }
     std::int32_t MyLocalId() const override { return m_MySeat; }
@@ -154,6 +178,10 @@ private:
     SeatPlayer MakePlayer(const com::quillory::Player& player, Fennick::CorvaneModule::EPresence presence) const;
     void OnActionRequired(const com::quillory::async::ActionRequiredRequest& required);
     void SendLogTo(std::int32_t seat);
+    void OnDeAuthenticated();
+    void OnError(const com::quillory::async::ErrorRequest& error);
+    void OnGameCreated(const com::quillory::async::GameCreatedRequest& created);
+    std::string Localized(const std::string& key) const;
 
     ServerConnection& m_Connection;
     AuthenticationWorkflow& m_Authentication;
@@ -179,6 +207,7 @@ private:
     std::deque<Fennick::CorvaneModule::StatusReport> m_InviteGameList, m_InviteStartedGameList;
     std::set<std::int64_t> m_CancelledInviteGameList;
     std::int64_t m_LastGameIdAnswered = -1;
+    IGameCreation* m_Creation = nullptr;
     std::mutex m_MergeLock;
     std::vector<std::function<void()>> m_Unsubscribe;
 };

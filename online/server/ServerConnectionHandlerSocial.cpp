@@ -6,6 +6,7 @@
 #include "foundation/Format.h"
 #include "foundation/Log.h"
 #include "online/server/CodeInterpreter.h"
+#include "online/server/OnlinePages.h"
 #include "online/server/ServerConnectionHandler.h"
 
 namespace CorvaneNet::Network::ScalableServer {
@@ -26,7 +27,6 @@ void ServerConnectionHandler::AttachSocial(GeneralWorkflow& general, LobbyWorkfl
     m_Chat = &chat;
     m_Localize = std::move(localize);
     const auto authenticated = m_Authentication.Authenticated.Subscribe([this] { OnSocialAuthenticated(); });
-    const auto deauthenticated = m_Authentication.DeAuthenticated.Subscribe([this] { _initialGameStartedFetch = true; });
     const auto answered = m_General->invitationAnsweredListener.Subscribe(
         [this](std::int64_t gameId, const com::quillory::Player& invitee, bool accept) {
             OnInvitationAnswered(gameId, invitee, accept);
@@ -46,7 +46,6 @@ void ServerConnectionHandler::AttachSocial(GeneralWorkflow& general, LobbyWorkfl
         });
     m_Unsubscribe.push_back([=, this] {
         m_Authentication.Authenticated.Unsubscribe(authenticated);
-        m_Authentication.DeAuthenticated.Unsubscribe(deauthenticated);
         m_General->invitationAnsweredListener.Unsubscribe(answered);
         m_General->PresenceDidChange.Unsubscribe(presences);
         m_Lobby->EnteredLobby.Unsubscribe(entered);
@@ -308,6 +307,11 @@ void ServerConnectionHandler::CancelInviteGame(std::int64_t gameId) {
         m_InviteGameList.pop_front();
         return;
     }
+    if (IOnlinePages* pages = IOnlinePages::Instance(); pages && pages->ShownInvitation() == gameId) {
+        Orvo::Log::Info(Orvo::Format("Current displayed game invitation cancelled: {0}", gameId), kTag);
+        pages->CancelShownInvitation(gameId);
+        return;
+    }
     Orvo::Log::Info(Orvo::Format("Another game invitation cancelled: {0}", gameId), kTag);
     m_CancelledInviteGameList.insert(gameId);
 }
@@ -317,6 +321,10 @@ void ServerConnectionHandler::OnInvitationAnswered(std::int64_t gameId, const co
     if (!InviteAnswerReceived.Empty()) InviteAnswerReceived.Raise(gameId, invitee, accept);
     Orvo::Log::Info(Orvo::Format("Received Invite Answer: {0} (accepted: {1})", gameId, accept), kTag);
     GetStartedGameList();
+    if (accept && invitee.w_w_w_id() == AuthenticatedWwwId()) {
+        Orvo::Log::Info(Orvo::Format("Joining lobby {0} ...", gameId), kTag);
+        JoinPrivateLobby(gameId);
+    }
 }
 
 }  // namespace CorvaneNet::Network::ScalableServer

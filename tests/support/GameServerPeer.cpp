@@ -69,6 +69,7 @@ struct GameServerPeer::Impl {
     std::chrono::milliseconds Delay{0};
     std::size_t PieceBytes = 0;
     std::chrono::milliseconds PiecePause{2};
+    bool Merge = false;
     std::string CapturePath;
 
     void Accept() {
@@ -236,6 +237,15 @@ struct GameServerPeer::Impl {
         session->Writing = true;
         auto chunk = std::make_shared<std::string>(std::move(session->Writes.front()));
         session->Writes.pop_front();
+        bool merge;
+        {
+            std::lock_guard<std::mutex> lock(Lock);
+            merge = Merge && PieceBytes == 0;
+        }
+        while (merge && !session->Writes.empty()) {
+            *chunk += session->Writes.front();
+            session->Writes.pop_front();
+        }
         asio::async_write(session->TlsStream, asio::buffer(*chunk),
                           [this, session, chunk](const std::error_code& error, std::size_t) {
                               if (error) {
@@ -334,6 +344,11 @@ void GameServerPeer::SplitFrames(std::size_t pieceBytes, std::chrono::millisecon
     m_Impl->PiecePause = pause;
 }
 
+void GameServerPeer::MergeFrames(bool merge) {
+    std::lock_guard<std::mutex> lock(m_Impl->Lock);
+    m_Impl->Merge = merge;
+}
+
 void GameServerPeer::CaptureTo(const std::string& path) {
     std::lock_guard<std::mutex> lock(m_Impl->Lock);
     m_Impl->CapturePath = path;
@@ -371,6 +386,28 @@ void GameServerPeer::DropLinkOf(const std::string& login) {
         auto connection = impl->Server->ConnectionOf(impl->Server->WwwIdOf(login));
         if (!connection) return;
         auto it = impl->Open.find(*connection);
+        if (it != impl->Open.end()) impl->Close(it->second);
+    });
+}
+
+std::vector<int> GameServerPeer::OpenConnections() const {
+    std::vector<int> open;
+    m_Impl->Run([&] {
+        for (const auto& [index, session] : m_Impl->Open) open.push_back(index);
+    });
+    return open;
+}
+
+void GameServerPeer::SendRawTo(int connection, const std::string& bytes) {
+    m_Impl->Run([impl = m_Impl.get(), connection, bytes] {
+        auto it = impl->Open.find(connection);
+        if (it != impl->Open.end()) impl->Write(it->second, bytes);
+    });
+}
+
+void GameServerPeer::DropConnection(int connection) {
+    m_Impl->Run([impl = m_Impl.get(), connection] {
+        auto it = impl->Open.find(connection);
         if (it != impl->Open.end()) impl->Close(it->second);
     });
 }

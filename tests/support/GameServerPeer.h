@@ -51,6 +51,8 @@ public:
     void SetReplyDelay(std::chrono::milliseconds delay);
     // Each frame written in pieces of this many bytes (0: whole), with a pause between pieces.
     void SplitFrames(std::size_t pieceBytes, std::chrono::milliseconds pause = std::chrono::milliseconds(2));
+    // Frames waiting to be written go out together in one write.
+    void MergeFrames(bool merge);
     // Every frame this peer writes is appended to the file, as it travels.
     void CaptureTo(const std::string& path);
 
@@ -69,6 +71,11 @@ public:
     void WithServer(const std::function<void(PeerGameServer&)>& action);
     // Closes the link of the signed-in account at once.
     void DropLinkOf(const std::string& login);
+    // The open links by connection index (1 for the first accepted), and faults on one of them: raw bytes
+    // written as they are, or the link closed at once.
+    std::vector<int> OpenConnections() const;
+    void SendRawTo(int connection, const std::string& bytes);
+    void DropConnection(int connection);
 
     int ConnectionCount() const;
     bool HasLink() const;

@@ -255,7 +255,8 @@ std::vector<PeerGameServer::Outgoing> PeerGameServer::Handle(int connection, con
             async::ClocksStatusRequest clocks;
             clocks.set_game_id(message.get_clocks_request().game_id());
             if (game != m_Games.end()) {
-                for (const auto& clock : ReportOf(game->second).clock()) *clocks.add_clock() = clock;
+                const async::StatusReport report = ReportOf(game->second);  // kept: the loop reads into it
+                for (const auto& clock : report.clock()) *clocks.add_clock() = clock;
             }
             out.push_back({connection, MakePacket(std::move(clocks), packet.id())});
             break;

@@ -177,7 +177,8 @@ std::vector<PeerGameServer::Outgoing> PeerGameServer::EngageWithFriends(int conn
         if (!stored.Seats[i].WwwId || !c) continue;
         async::GameCreatedRequest created;
         created.set_local_player_id(static_cast<std::int32_t>(i + 1));
-        created.set_invited_by(i == 0 ? 0 : 1);
+        // Seat 1 sent the invitations: the creator learns of its own game, the others of an invitation.
+        created.set_invited_by(1);
         *created.mutable_details() = DetailsOf(stored);
         out.push_back({*c, MakePacket(std::move(created), *c == connection ? packet.id() : 0)});
     }

@@ -1,5 +1,6 @@
 #include "tools/solwend-client/OnlineAutoplay.h"
 
+#include <algorithm>
 #include <chrono>
 #include <iostream>
 #include <functional>
@@ -23,10 +24,13 @@
 #include "model/GameState.h"
 #include "model/QV_GameData.h"
 #include "model/QV_GameDataSet.h"
-#include "online/server/GameWorkflow.h"
-#include "online/server/LobbyWorkflow.h"
-#include "online/server/ScalableServerManager.h"
-#include "online/server/ServerConnectionHandler.h"
+#include "engine/ui/TextLayout.h"
+#include "online/server/Chat.h"
+#include "online/server/ChatDisplayInterpreters.h"
+#include "online/server/CodeInterpreter.h"
+#include "online/server/OnlineSession.h"
+#include "online/server/SmileyInterpreter.h"
+#include "online/server/WhisperInterpreter.h"
 #include "tools/solwend-sim/SimRunner.h"
 
 using namespace CorvaneNet::Network::ScalableServer;
@@ -54,10 +58,10 @@ struct Session {
     CorvaneNet::Foundation::EventManager Events;
     CorvaneNet::Network::NetworkParameters Parameters;
     AutoplayHost Host;
-    ScalableServerManager Manager;
-    std::unique_ptr<GameWorkflow> Games;
-    std::unique_ptr<LobbyWorkflow> Lobby;
-    std::unique_ptr<ServerConnectionHandler> Handler;
+    std::unique_ptr<OnlineSession> Online;
+    GameWorkflow* Games = nullptr;
+    LobbyWorkflow* Lobby = nullptr;
+    ServerConnectionHandler* Handler = nullptr;
 
     explicit Session(const OnlineAutoplayOptions& options) : Host(options.Login) {
         CorvaneNet::Network::ScalableServerCredentials credentials;
@@ -69,29 +73,27 @@ struct Session {
         Parameters.SetScalableServerEnvironment(CorvaneNet::Network::ScalableServerEnvironment::Staging);
         Parameters.GameType = "solwend";
         Parameters.ConnectionCheckDelay = 0.1f;
-        Parameters.PingDelay = 1.f;
-        Parameters.ServerTimeout = 60.f;
-        DebugToolsParameters tools;
-        Manager.Initialize(Parameters, Host, Events, &tools);
-        Games = std::make_unique<GameWorkflow>(*Manager.GetServerConnection(), *Manager.GetAuthenticationWorkflow());
-        Lobby = std::make_unique<LobbyWorkflow>(*Manager.GetServerConnection(), *Manager.GetAuthenticationWorkflow());
-        Handler = std::make_unique<ServerConnectionHandler>(*Manager.GetServerConnection(),
-                                                            *Manager.GetAuthenticationWorkflow(), *Games);
+        Parameters.PingDelay = std::min(1.f, static_cast<float>(options.ServerTimeout) / 4.f);
+        Parameters.UnstablePing = std::min(Parameters.UnstablePing, static_cast<float>(options.ServerTimeout) / 2.f);
+        Parameters.ServerTimeout = static_cast<float>(options.ServerTimeout);
+        OnlineSession::Options online;
+        online.Parameters = &Parameters;
+        online.Host = &Host;
+        online.Events = &Events;
+        online.OnlineContent = options.Assets / "online";
+        online.Localize = [](const std::string& key) { return key; };
+        Online = std::make_unique<OnlineSession>(online);
+        Games = &Online->Games();
+        Lobby = &Online->Lobby();
+        Handler = &Online->Handler();
     }
-    ~Session() {
-        Handler.reset();
-        Lobby.reset();
-        Games.reset();
-        Manager.OnApplicationQuit();
-        Events.Update();
-    }
+    ~Session() { Online.reset(); }
     bool Authenticated() {
-        return Manager.GetAuthenticationWorkflow()->GetAuthenticationState() == AuthenticationState::Authenticated;
+        return Online->Server().GetAuthenticationWorkflow()->GetAuthenticationState() == AuthenticationState::Authenticated;
     }
     void Step() {
         Events.Update();
-        Games->Update();
-        Lobby->Update();
+        Online->Update();
     }
     // Steps until the condition holds; false after the time without it.
     bool Until(const std::function<bool()>& condition, double seconds) {
@@ -103,6 +105,62 @@ struct Session {
         }
         return true;
     }
+};
+
+// The chats of a client that talks: the lobby's and the game's, each with the panel's interpreters, printing every
+// line another player wrote as a label draws it ("chat lobby NAME: TEXT").
+class Talk {
+public:
+    Talk(ChatWorkflow& workflow, std::string line) : m_Workflow(workflow), m_Line(std::move(line)) {}
+    void Open(const char* where, std::optional<std::int64_t> gameId) {
+        auto chat = std::make_unique<Chat::Chat>(m_Workflow, gameId, m_Notifications);
+        for (Chat::Interpreter* interpreter : m_Interpreters.All) chat->RegisterInterpreter(interpreter);
+        chat->RefreshHistory();
+        chat->SendMessage(m_Line, 0, 0);
+        m_Chats.push_back({where, std::move(chat), 0});
+    }
+    // Prints the new lines of others; the number of lines of others seen in each chat so far.
+    std::vector<int> Print() {
+        std::vector<int> seen;
+        for (auto& open : m_Chats) {
+            std::vector<std::string> lines;
+            for (const Chat::ChatEntry& entry : open.Model->Entries())
+                if (!entry.IsFromMe && entry.CodeSystem == 0) lines.push_back(Shown(entry.PlayerNameInterpreted) + ": " + Shown(entry.TextInterpreted));
+            // Entries are newest first.
+            for (std::size_t i = open.Printed; i < lines.size(); ++i)
+                std::cout << "chat " << open.Where << " " << lines[lines.size() - 1 - i] << std::endl;
+            open.Printed = lines.size();
+            seen.push_back(static_cast<int>(lines.size()));
+        }
+        return seen;
+    }
+
+private:
+    static std::string Shown(const std::string& richText) {
+        std::string shown;
+        for (const auto& run : engine::ParseRichText(richText, engine::Color::White(), 14.f)) shown += run.text;
+        return shown;
+    }
+    struct Interpreters {
+        static std::string Key(const std::string& key) { return key; }
+        Chat::CodeInterpreter Code{Key};
+        Chat::WhisperInterpreter Whisper{Key};
+        Chat::SmileyInterpreter Smiley{Chat::SmileyData{}};
+        Chat::PseudoInterpreter Pseudo{Key};
+        Chat::DateInterpreter Date;
+        Chat::StyleInterpreter Style;
+        std::vector<Chat::Interpreter*> All{&Code, &Whisper, &Smiley, &Pseudo, &Date, &Style};
+    };
+    struct OpenChat {
+        const char* Where;
+        std::unique_ptr<Chat::Chat> Model;
+        std::size_t Printed;
+    };
+    ChatWorkflow& m_Workflow;
+    std::string m_Line;
+    CorvaneNet::Foundation::NotificationCenter m_Notifications;
+    Interpreters m_Interpreters;
+    std::vector<OpenChat> m_Chats;
 };
 
 std::vector<quillory::Player> PlayersOf(const google::protobuf::RepeatedPtrField<com::quillory::Player>& players) {
@@ -127,11 +185,14 @@ OnlineAutoplayResult RunOnlineAutoplay(const OnlineAutoplayOptions& options) {
     }
 
     Session session(options);
-    IServerConnectionHandler::SetInstance(session.Handler.get());
+    IServerConnectionHandler::SetInstance(session.Handler);
     struct Reset {
         ~Reset() { IServerConnectionHandler::SetInstance(nullptr); }
     } reset;
-    session.Manager.GetServerConnection()->Connect();
+    session.Online->Server().GetAuthenticationWorkflow()->Authenticated.Subscribe([&result] { ++result.SignIns; });
+    std::unique_ptr<Talk> talk;
+    if (!options.Chat.empty()) talk = std::make_unique<Talk>(session.Online->Chat(), options.Chat);
+    session.Online->Connection().Connect();
     if (!session.Until([&] { return session.Authenticated(); }, 60)) {
         result.Failure = "not signed in";
         return result;
@@ -163,12 +224,15 @@ OnlineAutoplayResult RunOnlineAutoplay(const OnlineAutoplayOptions& options) {
         for (const auto& player : players)
             if (player.w_w_w_id == me) result.Seat = player.id;
     } else {
-        bool entered = false;
-        session.Lobby->EnterLobby([&](LobbyWorkflow::Error error) { entered = !error; });
-        if (!session.Until([&] { return entered; }, 60)) {
+        // The bridge enters the lobby at sign-in while no game is current.
+        if (!session.Until([&] {
+                if (session.Lobby->GetLobbyState() == LobbyState::NotInLobby) session.Lobby->EnterLobby();
+                return session.Lobby->GetLobbyState() == LobbyState::InLobby;
+            }, 60)) {
             result.Failure = "not in the lobby";
             return result;
         }
+        if (talk) talk->Open("lobby", std::nullopt);
         if (options.Create > 0) {
             GameSetup setup;
             setup.Players = options.Create;
@@ -260,6 +324,7 @@ OnlineAutoplayResult RunOnlineAutoplay(const OnlineAutoplayOptions& options) {
     session.Handler->SetMySeat(result.Seat);
     session.Handler->SetCurrentGame(table.get(), result.GameId);
     session.Games->SwitchToGame(result.GameId);
+    if (talk) talk->Open("game", result.GameId);
     bool reported = false;
     const engine::EventToken listToken = session.Handler->StartedGameListReceived.Subscribe([&] { reported = true; });
     session.Handler->GetStartedGameList();
@@ -307,6 +372,7 @@ OnlineAutoplayResult RunOnlineAutoplay(const OnlineAutoplayOptions& options) {
             break;
         }
         play.Update();
+        if (talk) talk->Print();
         if (options.Progress && play.Commits() != shownCommits) {
             shownCommits = play.Commits();
             std::cout << "commit " << shownCommits << std::endl;
@@ -326,7 +392,13 @@ OnlineAutoplayResult RunOnlineAutoplay(const OnlineAutoplayOptions& options) {
     if (result.Failure.empty() && !play.Failure().empty()) result.Failure = play.Failure();
     if (result.Failure.empty()) {
         session.Until([&] { return outcome; }, 30);
-        result.Finished = true;
+        // The other player's lines, in every chat this client opened.
+        if (talk && !session.Until([&] {
+                const std::vector<int> seen = talk->Print();
+                return std::all_of(seen.begin(), seen.end(), [](int n) { return n > 0; });
+            }, 30))
+            result.Failure = "no chat line of the other player";
+        result.Finished = result.Failure.empty();
         result.Digest = SimDigest(game->GameData->ToString(dataSet.get()));
     }
     result.Events = table->GameState ? table->GameState->EventsCount() : 0;

@@ -24,6 +24,11 @@ struct OnlineAutoplayOptions {
     bool Verbose = false;
     // Prints "commit N" on the standard output after each accepted commit.
     bool Progress = false;
+    // Seconds of silence after which the link is taken as lost.
+    double ServerTimeout = 60;
+    // A line this client writes in the lobby and in its game; the lines of the others are printed as shown
+    // ("chat lobby NAME: TEXT", "chat game NAME: TEXT"). Empty: no chat.
+    std::string Chat;
 };
 
 struct OnlineAutoplayResult {
@@ -35,6 +40,8 @@ struct OnlineAutoplayResult {
     int Events = 0;
     int Commits = 0;
     bool Resumed = false;
+    // Times the client signed in (again after every link that broke).
+    int SignIns = 0;
 };
 
 OnlineAutoplayResult RunOnlineAutoplay(const OnlineAutoplayOptions& options);

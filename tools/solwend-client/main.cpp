@@ -19,7 +19,7 @@ namespace {
 int Usage() {
     std::cerr << "usage: solwend-client --online --login NAME --autoplay [-Create N] [-Async] [-Seed S]\n"
                  "                      [-AILevel Easy|Medium|Hard] [-Host H] [-Port P] [-Key HEX] [-Assets DIR]\n"
-                 "                      [-StallSeconds S] [-Progress] [-Verbose]\n"
+                 "                      [-StallSeconds S] [-ServerTimeout S] [-Chat LINE] [-Progress] [-Verbose]\n"
                  "       solwend-client -Replay LOG [-Players N] [-Seed S]\n";
     return 2;
 }
@@ -60,6 +60,8 @@ int main(int argc, char** argv) {
         else if (arg == "-Key" && hasValue) options.PinnedKeys = {argv[++i]};
         else if (arg == "-Assets" && hasValue) options.Assets = argv[++i];
         else if (arg == "-StallSeconds" && hasValue) options.StallSeconds = std::atof(argv[++i]);
+        else if (arg == "-ServerTimeout" && hasValue) options.ServerTimeout = std::atof(argv[++i]);
+        else if (arg == "-Chat" && hasValue) options.Chat = argv[++i];
         else if (arg == "-AILevel" && hasValue) {
             const std::string level = argv[++i];
             if (level == "Easy") options.Level = EAILevel::Easy;
@@ -111,7 +113,7 @@ int main(int argc, char** argv) {
     }
     const OnlineAutoplayResult result = RunOnlineAutoplay(options);
     std::cout << "game " << result.GameId << " seat " << result.Seat << " events " << result.Events << " commits "
-              << result.Commits << (result.Resumed ? " resumed" : "") << "\n";
+              << result.Commits << " signins " << result.SignIns << (result.Resumed ? " resumed" : "") << "\n";
     if (!result.Finished) {
         std::cout << "failed: " << result.Failure << std::endl;
         return 1;

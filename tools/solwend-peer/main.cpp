@@ -1,22 +1,44 @@
 // solwend-peer: the loopback game server of the tests as a program. It prints its port and pinned key, serves
-// games until it is told to stop (SIGTERM or SIGINT), and can inject link faults into everything it writes.
+// games until it is told to stop (SIGTERM or SIGINT), and can inject link faults into everything it writes, and,
+// once a game is under way, into the links one after another: dropped, a frame of zero or oversized length, or a
+// spell of silence.
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iostream>
+#include <sstream>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include <csignal>
+#include <ctime>
 
 #include "support/GameServerPeer.h"
+#include "support/PeerGameServer.h"
 
 namespace {
 
 void Usage() {
-    std::cerr << "usage: solwend-peer [-Info FILE] [-DelayMs N] [-SplitBytes N]\n"
+    std::cerr << "usage: solwend-peer [-Info FILE] [-DelayMs N] [-SplitBytes N] [-Merge]\n"
+                 "                    [-Faults drop,zero,oversized,silence] [-FaultEveryMs N] [-SilenceMs N] [-FaultCount N]\n"
                  "  serves games on 127.0.0.1; prints \"port N\" and \"key HEX\" (also to FILE) and runs until\n"
-                 "  it receives SIGTERM or SIGINT.\n";
+                 "  it receives SIGTERM or SIGINT. With -Faults, once a game has had a few turns, every N ms\n"
+                 "  (2000) the next fault of the list hits the next open link, N faults in all (0: no end); each fault\n"
+                 "  is printed.\n";
+}
+
+// Whether some game has had a few turns and none has ended: the faults fall mid-game.
+bool MidGame(SolwendTest::GameServerPeer& peer) {
+    bool under = false, ended = false;
+    peer.WithServer([&](SolwendTest::PeerGameServer& server) {
+        for (const auto& [id, game] : server.Games()) {
+            under = under || (game.Status == com::quillory::async::IN_PROGRESS && game.Commits >= 4);
+            ended = ended || game.Status == com::quillory::async::OUTCOME;
+        }
+    });
+    return under && !ended;
 }
 
 }  // namespace
@@ -25,13 +47,31 @@ int main(int argc, char** argv) {
     std::string infoFile;
     int delayMs = 0;
     int splitBytes = 0;
+    bool merge = false;
+    std::vector<std::string> faults;
+    int faultEveryMs = 2000;
+    int silenceMs = 3000;
+    int faultCount = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const bool hasValue = i + 1 < argc;
         if (arg == "-Info" && hasValue) infoFile = argv[++i];
         else if (arg == "-DelayMs" && hasValue) delayMs = std::atoi(argv[++i]);
         else if (arg == "-SplitBytes" && hasValue) splitBytes = std::atoi(argv[++i]);
-        else {
+        else if (arg == "-Merge") merge = true;
+        else if (arg == "-FaultEveryMs" && hasValue) faultEveryMs = std::atoi(argv[++i]);
+        else if (arg == "-SilenceMs" && hasValue) silenceMs = std::atoi(argv[++i]);
+        else if (arg == "-FaultCount" && hasValue) faultCount = std::atoi(argv[++i]);
+        else if (arg == "-Faults" && hasValue) {
+            std::stringstream list(argv[++i]);
+            for (std::string fault; std::getline(list, fault, ',');) {
+                if (fault != "drop" && fault != "zero" && fault != "oversized" && fault != "silence") {
+                    Usage();
+                    return 2;
+                }
+                faults.push_back(fault);
+            }
+        } else {
             Usage();
             return 2;
         }
@@ -45,6 +85,7 @@ int main(int argc, char** argv) {
     peer.ServeGames();
     if (delayMs > 0) peer.SetReplyDelay(std::chrono::milliseconds(delayMs));
     if (splitBytes > 0) peer.SplitFrames(static_cast<std::size_t>(splitBytes), std::chrono::milliseconds(0));
+    peer.MergeFrames(merge);
     const std::string info = "port " + std::to_string(peer.Port()) + "\nkey " + peer.PublicKeyHex() + "\n";
     if (!infoFile.empty()) {
         // Written whole, then renamed, so a reader never sees half of it.
@@ -54,6 +95,33 @@ int main(int argc, char** argv) {
     }
     std::cout << info << std::flush;
     int signal = 0;
-    sigwait(&stop, &signal);
-    return 0;
+    if (faults.empty()) {
+        sigwait(&stop, &signal);
+        return 0;
+    }
+    const timespec tick{0, 50 * 1000 * 1000};
+    auto next = std::chrono::steady_clock::now() + std::chrono::milliseconds(faultEveryMs);
+    std::size_t fault = 0, target = 0;
+    for (;;) {
+        if (sigtimedwait(&stop, nullptr, &tick) >= 0) return 0;
+        if (faultCount > 0 && fault >= std::size_t(faultCount)) continue;
+        if (std::chrono::steady_clock::now() < next || !MidGame(peer)) continue;
+        const std::vector<int> open = peer.OpenConnections();
+        if (open.empty()) continue;
+        const int connection = open[target++ % open.size()];
+        const std::string& kind = faults[fault++ % faults.size()];
+        std::cout << "fault " << kind << " on link " << connection << std::endl;
+        if (kind == "drop") {
+            peer.DropConnection(connection);
+        } else if (kind == "zero") {
+            peer.SendRawTo(connection, std::string(4, '\0'));
+        } else if (kind == "oversized") {
+            peer.SendRawTo(connection, std::string("\x7F\xFF\xFF\xFF", 4));
+        } else {
+            peer.SetSilent(true);
+            std::this_thread::sleep_for(std::chrono::milliseconds(silenceMs));
+            peer.SetSilent(false);
+        }
+        next = std::chrono::steady_clock::now() + std::chrono::milliseconds(faultEveryMs);
+    }
 }

@@ -83,6 +83,7 @@ public:
         return true;
     }
     void Kill(int signal) { kill(m_Pid, signal); }
+    bool Has(const std::string& part) const { return Output().find(part) != std::string::npos; }
     int ExitCode() const { return m_Done && WIFEXITED(m_Status) ? WEXITSTATUS(m_Status) : -1; }
     std::string Output() const { return ReadFile(m_Output); }
     // The value after "digest " in the output, empty when there is none.
@@ -127,7 +128,10 @@ protected:
         std::vector<std::string> args{SOLWEND_CLIENT_TOOL, "--online", "--login", login, "--autoplay", "-Port",
                                       m_Port, "-Key", m_Key, "-StallSeconds", "180", "-Progress"};
         args.insert(args.end(), extra.begin(), extra.end());
-        return std::make_unique<Process>(args, m_Dir / (login + "-" + run + ".out"), m_Dir / login);
+        std::string file = login;  // a login with markup may hold a slash
+        for (char& c : file)
+            if (c == '/') c = '_';
+        return std::make_unique<Process>(args, m_Dir / (file + "-" + run + ".out"), m_Dir / file);
     }
 
     fs::path m_Dir;
@@ -189,6 +193,58 @@ TEST_F(OnlinePlayTest, AClientKilledMidGameSignsInAgainAndEndsWithTheOthersState
     EXPECT_NE(again->Output().find("resumed"), std::string::npos) << again->Output();
     ASSERT_EQ(ada->Digest().size(), 16u) << ada->Output();
     EXPECT_EQ(ada->Digest(), again->Digest());
+}
+
+// Faults on the links, one after another while the game is under way: a link closed at once, a frame whose length
+// word is zero or far too big, and a spell of silence longer than the clients' time-out, all while the peer merges
+// the frames it has waiting into one write. Each link that breaks is rebuilt, the client signs in again and goes
+// on from the server's log: both end in one state, no move lost or played twice.
+class LinkFaultTest : public OnlinePlayTest {
+protected:
+    std::vector<std::string> PeerArgs() const override {
+        return {"-Merge", "-Faults", "drop,zero,silence,oversized", "-FaultEveryMs", "1500", "-FaultCount", "8",
+                "-SilenceMs", "2500"};
+    }
+};
+
+TEST_F(LinkFaultTest, ClientsRebuildBrokenLinksAndEndInOneState) {
+    const std::vector<std::string> fast{"-ServerTimeout", "1.5", "-Seed", "6"};
+    std::vector<std::string> creator = fast;
+    creator.insert(creator.end(), {"-Create", "2"});
+    auto ada = Client("ada", creator, "faults");
+    auto bob = Client("bob", fast, "faults");
+    ASSERT_TRUE(ada->Wait(kGame)) << ada->Output();
+    ASSERT_TRUE(bob->Wait(kGame)) << bob->Output();
+    EXPECT_EQ(ada->ExitCode(), 0) << ada->Output();
+    EXPECT_EQ(bob->ExitCode(), 0) << bob->Output();
+    ASSERT_EQ(ada->Digest().size(), 16u) << ada->Output();
+    EXPECT_EQ(ada->Digest(), bob->Digest());
+    const std::string faults = m_Peer->Output();
+    for (const char* kind : {"fault drop", "fault zero", "fault silence", "fault oversized"})
+        EXPECT_NE(faults.find(kind), std::string::npos) << kind << " never hit a link:\n" << faults;
+    // Every broken link was rebuilt and signed in again: six links broken, and both at each of the two silences.
+    auto signIns = [](const Process& client) {
+        const std::string text = client.Output();
+        const auto at = text.find("signins ");
+        return at == std::string::npos ? 0 : std::atoi(text.c_str() + at + 8);
+    };
+    EXPECT_GE(signIns(*ada) + signIns(*bob), 2 + 6) << ada->Output() << bob->Output();
+}
+
+// Both clients write a line with markup in the lobby and in their game; each prints the other's lines as a label
+// shows them, the name and the text exactly as typed.
+TEST_F(OnlinePlayTest, ChatLinesOfTheLobbyAndTheGameReachTheOtherProcessAsTyped) {
+    auto ada = Client("ada <b>1</b>", {"-Create", "2", "-Seed", "8", "-Chat", "<i>hi</i> bob :)"}, "chat");
+    auto bob = Client("bob", {"-Seed", "8", "-Chat", "</noparse><color=red>gg"}, "chat");
+    ASSERT_TRUE(ada->Wait(kGame)) << ada->Output();
+    ASSERT_TRUE(bob->Wait(kGame)) << bob->Output();
+    EXPECT_EQ(ada->ExitCode(), 0) << ada->Output();
+    EXPECT_EQ(bob->ExitCode(), 0) << bob->Output();
+    for (const char* where : {"lobby", "game"}) {
+        EXPECT_TRUE(bob->Has(std::string("chat ") + where + " ada <b>1</b>: <i>hi</i> bob :)\n")) << bob->Output();
+        EXPECT_TRUE(ada->Has(std::string("chat ") + where + " bob: </noparse><color=red>gg\n")) << ada->Output();
+    }
+    EXPECT_EQ(ada->Digest(), bob->Digest());
 }
 
 }  // namespace
