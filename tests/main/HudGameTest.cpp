@@ -653,6 +653,30 @@ TEST_F(HudGameTest, TrayFeedbackSequencesRunTheirStepsOnTimeAndAtOnceWhenSkipped
     EXPECT_FALSE(tray->m_VictoryPointsLoss->GetEnabled());
 }
 
+// At the production of a seat the tray shows with animations, the energy it held flows into heat on the tray:
+// the arrow shows for the transfer's waits, both rows count to what the model holds, then the arrow goes.
+TEST_F(HudGameTest, TheProductionShowsTheEnergyFlowingIntoHeatOnTheTray)
+{
+    StartGame(2, 9);
+    UI::HUD_PlayerTray* tray = HUDPage::Current()->PlayerTray();
+    Give(EResourceType::Energy, 3);
+    ui->Wait(5);
+    // The human's feedback plays; the AI seat's is skipped.
+    UI::PresenterBridge::SkipAnimationSetting = [](bool opponent) { return opponent; };
+    Click("Tab_Player_1/EndTurnButton");
+    Confirm();
+    ASSERT_TRUE(ui->WaitUntil([&] { return tray->m_AnimatedArowContainer->GetActiveSelf(); }, 8000)) << "no transfer shown";
+    EXPECT_TRUE(tray->IsCurrentlyDisplayingPlayer(1));
+    int frames = 0;
+    ASSERT_TRUE(ui->WaitUntil([&] {
+        ++frames;
+        return !tray->m_AnimatedArowContainer->GetActiveSelf();
+    }, 1200));
+    EXPECT_GE(frames, 200) << "the transfer waits twice the pre-delay";
+    EXPECT_EQ(tray->GetPlayerTabResource(EResourceType::Heat)->Value(), Me()->ResourceBank->Heat()->Quantity());
+    EXPECT_EQ(tray->GetPlayerTabResource(EResourceType::Energy)->Value(), Me()->ResourceBank->Energy()->Quantity());
+}
+
 // A stock change played by an action runs as the row's sequence: the row keeps the old number until the
 // sequence writes the new one, then shows what the model holds.
 TEST_F(HudGameTest, AnActionsResourceChangeCountsOnTheRowThroughItsSequence)
