@@ -1,6 +1,7 @@
 #include "app/CoreApplication.h"
 
 #include "app/KeyValueStore.h"
+#include "app/PlatformManager.h"
 #include "engine/core/GameObject.h"
 #include "foundation/Log.h"
 
@@ -93,6 +94,9 @@ void CoreApplication::Initialize() {
     }
     if (!KeyValueStore::Instance()) KeyValueStore::SetInstance(std::make_unique<PlayerPrefsKeyValueStore>());
     m_Preferences = std::make_unique<Preferences>();
+    // The store manager sits beside the root; it is added first so that it is found here.
+    if (!GetGameObject()->GetComponent<Store::PlatformManager>())
+        Orvo::Log::Error("Missing PlatformManager component", Orvo::GameLogTags::CoreApplication);
     Orvo::Log::Debug(std::string("Initialized ") + kSdkVersion);
 }
 

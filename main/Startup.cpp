@@ -12,6 +12,7 @@
 #include "online/services/OAuthGate.h"
 #include "app/ApplicationManager.h"
 #include "app/CoreApplication.h"
+#include "app/PlatformManager.h"
 #include "app/BoardTouchRelay.h"
 #include "app/InputManager.h"
 #include "app/LocalPlatform.h"
@@ -326,7 +327,10 @@ void BuildBootScene(engine::Scene)
     input->MouseInputManager = BuildInputManager<Fennick::InputModule::MouseInputManager>;
     auto corvane = std::make_shared<Fennick::App::CorvaneModule>();
     corvane->CorvaneManagerPrefab = [](engine::Transform* parent) {
-        engine::GameObject::Create("CorvaneManager", parent)->AddComponent<CorvaneNet::Foundation::CoreApplication>();
+        // The desktop build attaches no store component: it runs on the local platform.
+        auto* root = engine::GameObject::Create("CorvaneManager", parent);
+        root->AddComponent<CorvaneNet::Store::PlatformManager>();
+        root->AddComponent<CorvaneNet::Foundation::CoreApplication>();
     };
     auto cards = std::make_shared<Fennick::App::CardsModule>();
     cards->SingletonInstance = CardsTemplate::Build;

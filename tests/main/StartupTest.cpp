@@ -28,6 +28,7 @@
 #include "engine/ui/Tween.h"
 #include "engine/ui/UiSystem.h"
 #include "app/CoreApplication.h"
+#include "app/PlatformManager.h"
 #include "foundation/FoundationTypes.h"
 #include "foundation/ThreadManager.h"
 #include "flow/GameManager.h"
@@ -154,6 +155,13 @@ TEST_F(StartupTest, SplashThenMainMenuWithTheStartUpLinesInOrder)
     EXPECT_GT(root, IndexOf("Game version"));
     ASSERT_TRUE(CorvaneNet::Foundation::CoreApplication::HasInstance());
     EXPECT_EQ(CorvaneNet::Foundation::CoreApplication::Instance()->GetGameObject()->GetName(), "CorvaneManager");
+    // The desktop build runs on the local platform, without a store, and holds no store credentials.
+    auto* store = CorvaneNet::Store::PlatformManager::Instance();
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->PlatformType(), CorvaneNet::Store::EPlatformType::NONE);
+    EXPECT_EQ(CorvaneNet::Store::EpicManager::Instance(), nullptr);
+    EXPECT_TRUE(store->m_EpicCredentialDatas.empty());
+    EXPECT_EQ(IndexOf("Missing PlatformManager component"), lines.size());
 }
 
 TEST_F(StartupTest, OptionChangesAreStoredAppliedAndKeptOnTheNextStart)
