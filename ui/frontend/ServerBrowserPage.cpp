@@ -126,9 +126,12 @@ void ServerBrowserPage::LobbyGamesUpdated(const std::vector<async::GameDetails>&
             if (!found->second->SetupGameInfo(game)) obsolete.push_back(game.game_id());
             continue;
         }
-        const bool seated = std::any_of(game.players().begin(), game.players().end(),
-                                        [me](const auto& p) { return me != 0 && p.w_w_w_id() == me; });
-        if (seated) continue;
+        // No row for a game the user sits in, nor for one with a player the user ignores.
+        const auto* handler = GameLauncher::OnlineHandler;
+        const bool excluded = std::any_of(game.players().begin(), game.players().end(), [me, handler](const auto& p) {
+            return (me != 0 && p.w_w_w_id() == me) || (handler && handler->IsIgnore(p.w_w_w_id()));
+        });
+        if (excluded) continue;
         GameInfoUI* row = GameInfoUI::Build(GameListContainer);
         row->GetGameObject()->SetName("Game_" + std::to_string(game.game_id()));
         if (!row->SetupGameInfo(game, [this](const async::GameDetails& g) { OnClickGameInfo(g); })) {

@@ -236,5 +236,43 @@ TEST_F(OnlineLobbyTest, APrivateGameInvitesFriendsFromTheInvitePanel)
     EXPECT_EQ(page->m_CurrentPanelType, ECreationPanel::GameSettings);
 }
 
+TEST_F(OnlineLobbyTest, AGameWithAnIgnoredPlayerIsNotListedAndAPrivateLobbyWaitsOnItsChatLobby)
+{
+    Use(bob.get());
+    const std::int32_t adaId = ada->Id();
+    bob->Handler->AddIgnore(adaId);
+    ASSERT_TRUE(Pump([&] { return bob->Handler->IsIgnore(adaId); }));
+    GameSetup setup;
+    setup.Players = 2;
+    bool made = false;
+    ada->Lobby->CreateGame(ada->Creation->ConfigurationFor(setup), "",
+                           [&](LobbyWorkflow::Error error, const com::quillory::async::GameDetails*) { made = !error; });
+    ASSERT_TRUE(Pump([&] { return made && bob->Lobby->Games().size() == 1; }));
+    manager->Push(EPage::ServerBrowserPage, false, nullptr);
+    driver->Step(2);
+    EXPECT_TRUE(Browser()->m_GameInfos.empty()) << "the game of an ignored player gets no row";
+    manager->Pop(EPage::ServerBrowserPage);
+
+    // An accepted invitation's private game: the creation page opens on its chat lobby with its players.
+    Fennick::CorvaneModule::StatusReport invited;
+    invited.gameId = 6001;
+    invited.status = 8;
+    quillory::Player first, second;
+    first.name = "ada";
+    first.w_w_w_id = adaId;
+    second.name = "bob";
+    second.w_w_w_id = bob->Id();
+    invited.players = {first, second};
+    EXPECT_FALSE(GameCreationPage::OnlinePageWaitsInChatLobby());
+    ASSERT_TRUE(GameCreationPage::OpenPrivateLobby(invited));
+    driver->Step(2);
+    EXPECT_TRUE(GameCreationPage::OnlinePageWaitsInChatLobby());
+    GameCreationPage* page = Creation();
+    ASSERT_EQ(page->m_Players.size(), 2u);
+    EXPECT_EQ(page->m_Players[0]->PlayerName->GetText(), "ada");
+    EXPECT_EQ(page->OnlineGameId(), std::optional<std::int64_t>(6001));
+    EXPECT_FALSE(page->CreateButton->GetGameObject()->GetActiveSelf()) << "nothing to create in a waiting lobby";
+}
+
 }  // namespace
 }  // namespace pagetest

@@ -548,6 +548,30 @@ void GameCreationPage::OnLobbyPlayerLeft(const com::quillory::async::LobbyPlayer
     OnPlayerLeaved(CorvaneNet::Network::ScalableServer::ServerConnectionHandler::ToRecord(left.leaving_player()));
 }
 
+bool GameCreationPage::OpenPrivateLobby(const Fennick::CorvaneModule::StatusReport& game)
+{
+    UIManager* pages = UIManager::Instance();
+    if (!pages || !pages->IsLoaded(EPage::GameCreationPageOnline)) {
+        Orvo::Log::Warning(Orvo::Format("No online creation page for the private lobby of game {0}", game.gameId), Orvo::LogTags::UI);
+        return false;
+    }
+    CommonGameDetails details;
+    details.GameId = game.gameId;
+    details.Players = game.players;
+    details.MaxPlayers = static_cast<int>(game.players.size());
+    if (game.configuration) details.Configuration = *game.configuration;
+    pages->Push(EPage::GameCreationPageOnline, false, GameCreationData::Create(ECreationPanel::ChatLobby, true, true, details, game));
+    return true;
+}
+
+bool GameCreationPage::OnlinePageWaitsInChatLobby()
+{
+    UIManager* pages = UIManager::Instance();
+    if (!pages || !pages->IsPageInStack(EPage::GameCreationPageOnline)) return false;
+    auto* page = pages->GetPage<GameCreationPage>(EPage::GameCreationPageOnline);
+    return page && page->IsWaitingForGame();
+}
+
 int GameCreationPage::WaitingRows() const
 {
     return static_cast<int>(std::count_if(m_Players.begin(), m_Players.end(),

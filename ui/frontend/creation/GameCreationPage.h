@@ -112,6 +112,11 @@ public:
     void UpdateFriendList();
     // The rows waiting for a player.
     int WaitingRows() const;
+    // Opens the online creation page on the chat lobby of a private game of the user's list, which waits there
+    // for its invitees; false when the page is not loaded.
+    static bool OpenPrivateLobby(const Fennick::CorvaneModule::StatusReport& game);
+    // Whether the online creation page is on the stack and waits for its game in the chat lobby.
+    static bool OnlinePageWaitsInChatLobby();
     // The online game this page created or joined, once the server confirmed it.
     std::optional<std::int64_t> OnlineGameId() const { return m_OnlineGameId; }
 
