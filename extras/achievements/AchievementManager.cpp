@@ -18,6 +18,10 @@
 #include "flow/QV_HumanAgent.h"
 #include "flow/QV_Player.h"
 #include "foundation/Format.h"
+#include "online/services/OAuthGate.h"
+#include "online/services/User.h"
+#include "ui/common/UIManager.h"
+#include "ui/frontend/PreferredColorPage.h"
 #include "foundation/Log.h"
 #include "model/AchievementHandler.h"
 #include "model/QV_CardData.h"
@@ -131,6 +135,7 @@ void AchievementManager::ActivateAchievement(EAchievement id, bool unlockOnCorva
         return;
     }
     if (!IsAchievementHidden(id) && unlockOnCorvane) {
+        UnlockAchievementForPlateformCorvane(GetAchievementTag(id));
         UnlockAchievementForStores(GetAchievementTag(id));
         Orvo::Log::Info("Unlocked achievement " + GetAchievementTag(id) + " on all stores.", Tag());
     }
@@ -389,6 +394,8 @@ void AchievementManager::Start()
 
 void AchievementManager::OnDestroy()
 {
+    if (m_Authenticated && m_AuthenticatedToken) m_Authenticated->Unsubscribe(m_AuthenticatedToken);
+    m_Authenticated = nullptr;
     DetachListeners();
     Orvo::Singleton<AchievementManager>::OnDestroy();
 }
@@ -563,6 +570,102 @@ void AchievementManager::OnHestrelInteraction(EHestrelType tile, int level, bool
     const auto type = static_cast<std::int32_t>(tile);
     if (std::find(list.begin(), list.end(), type) == list.end()) list.push_back(type);
     SetAchievement(EAchievement::SolarSystem, static_cast<int>(list.size()));
+}
+
+}  // namespace Fennick::AchievementModule
+
+// The online account ----------------------------------------------------------------------------------------------
+
+namespace Fennick::AchievementModule {
+
+using CorvaneNet::Network::RestApi::AwardData;
+
+void AchievementManager::UnlockAchievementForPlateformCorvane(const std::string& tag)
+{
+    if (!AccountGate || !IsSignedIn || !IsSignedIn() || tag.empty()) return;
+    auto award = AwardData::WithTag(tag);
+    if (!award) return;
+    std::vector<AwardData> awards{*award};
+    auto call = std::make_shared<CorvaneNet::Network::RestApi::UserAwardAddEndpoint>(awards, AccountGate);
+    call->Execute([](CorvaneNet::Network::WebErrorPtr) {});
+    Orvo::Log::Info(Orvo::Format("Unlocked achievement {0} on Corvane. ({1})", tag, award->ToString()), Tag());
+}
+
+void AchievementManager::ListenToAuthentication(engine::Event<>& authenticated)
+{
+    if (m_Authenticated && m_AuthenticatedToken) m_Authenticated->Unsubscribe(m_AuthenticatedToken);
+    m_Authenticated = &authenticated;
+    m_AuthenticatedToken = authenticated.Subscribe([this] { GetUserAchievements(); });
+}
+
+void AchievementManager::GetUserAchievements()
+{
+    if (!AccountGate) return;
+    const auto& user = AccountGate->UserDetails();
+    if (!user) return;
+    auto call = std::make_shared<CorvaneNet::Network::RestApi::UserAwardGetListEndpoint>(
+        std::optional<int>(user->UserId()), std::string(GameName), std::nullopt, -1, -1, -1, AccountGate);
+    engine::WeakRef<AchievementManager> self(this);
+    call->Execute([self](auto page, CorvaneNet::Network::WebErrorPtr error) {
+        if (AchievementManager* manager = self.Get()) manager->OnUserAwardsPage(page, error);
+    });
+}
+
+void AchievementManager::OnUserAwardsPage(
+    std::shared_ptr<const CorvaneNet::Network::RestApi::PaginatedResult<AwardData>> page, CorvaneNet::Network::WebErrorPtr error)
+{
+    // A page that fails ends the sync without a word.
+    if (error || !page) return;
+    const bool last = !page->Next;
+    if (!last) {
+        engine::WeakRef<AchievementManager> self(this);
+        page->Next([self](auto next, CorvaneNet::Network::WebErrorPtr nextError) {
+            if (AchievementManager* manager = self.Get()) manager->OnUserAwardsPage(next, nextError);
+        });
+    }
+    SyncCorvaneAchievements(page->Elements, last);
+}
+
+void AchievementManager::SyncCorvaneAchievements(const std::vector<AwardData>& awards, bool lastIteration)
+{
+    Orvo::Log::Info("Syncing CorvaneConnect account achievement...", Tag());
+    for (const AwardData& award : awards) {
+        const EAchievement id = GetAchievementID(award.Tag.value_or(std::string()));
+        if (id == EAchievement::Invalid) continue;
+        ActivateAchievement(id, false);
+        corvaneAchievements.push_back(id);
+    }
+    if (!lastIteration) return;
+    Orvo::Log::Info("Syncing local achievement...", Tag());
+    for (const Progression& record : AchievementProgression()) {
+        const auto id = static_cast<EAchievement>(record.AchievementID);
+        if (IsAchievementHidden(id) || !record.AchievementActivated) continue;
+        if (std::find(corvaneAchievements.begin(), corvaneAchievements.end(), id) == corvaneAchievements.end()) {
+            if (auto award = AwardData::WithTag(GetAchievementTag(id))) {
+                localAchievements.push_back(*award);
+                Orvo::Log::Info(Orvo::Format("Synchronising {0} to CorvaneConnect account", award->ToString()), Tag());
+            }
+        } else {
+            Orvo::Log::Info(Orvo::Format("Synchronising {0} only to current store", Name(id)), Tag());
+        }
+    }
+    if (!localAchievements.empty() && AccountGate) {
+        auto call = std::make_shared<CorvaneNet::Network::RestApi::UserAwardAddEndpoint>(localAchievements, AccountGate);
+        call->Execute([](CorvaneNet::Network::WebErrorPtr) {});
+        localAchievements.clear();
+    }
+    corvaneAchievements.clear();
+    Save();
+    UI::UIManager* pages = UI::UIManager::Instance();
+    if (pages && pages->IsPageInStack(EPage::PlayerProfilePage)) {
+        if (auto* profile = dynamic_cast<UI::PlayerProfilePage*>(pages->GetPage(EPage::PlayerProfilePage)))
+            profile->UpdateAchievementCount(GetNbCompletedAchievements());
+    } else {
+        Orvo::Log::Warning(Orvo::Format("The {0} is null {1} or the page {2} is not in the stack, so the number of unlocked "
+                                        "achievements is not updated.",
+                                        "UIManager", pages ? "(set)" : "(none)", "PlayerProfilePage"),
+                           Tag());
+    }
 }
 
 }  // namespace Fennick::AchievementModule

@@ -16,11 +16,16 @@
 #include "model/QV_CardTypes.h"
 #include "foundation/Singleton.h"
 #include "model/QV_RulesTypes.h"
+#include "online/services/AchievementCatalogue.h"
 
 class QV_Game;
 class QV_Player;
 class QV_GlobalParameterGameData;
 struct EndTurnArgs;
+
+namespace CorvaneNet::Network {
+class OAuthGate;
+}
 
 namespace Fennick::TutorialModule {
 class Tutorial;
@@ -81,6 +86,16 @@ public:
     static void TriggerAllAchievements();
     static void TriggerAchievements(EAchievement id);
 
+    // The online account: the web API's gate and whether the user is signed in to the game server. Unset, no
+    // award goes online and no sync runs.
+    static constexpr const char* GameName = "Solwend";
+    CorvaneNet::Network::OAuthGate* AccountGate = nullptr;
+    std::function<bool()> IsSignedIn;
+    // Each sign-in to the game server pulls the account's awards and pushes the unlocks made while signed out.
+    void ListenToAuthentication(engine::Event<>& authenticated);
+    void GetUserAchievements();
+    void SyncCorvaneAchievements(const std::vector<CorvaneNet::Network::RestApi::AwardData>& awards, bool lastIteration);
+
     // The user's all-awards flags of the two extra maps, which the final score reads and sets.
     bool HasFullAwards(EBoardType board) const;
     void SetFullAwards(EBoardType board);
@@ -92,6 +107,9 @@ protected:
 private:
     Progression* Record(EAchievement id);
     void UnlockAchievementForStores(const std::string& tag);
+    void UnlockAchievementForPlateformCorvane(const std::string& tag);
+    void OnUserAwardsPage(std::shared_ptr<const CorvaneNet::Network::RestApi::PaginatedResult<CorvaneNet::Network::RestApi::AwardData>> page,
+                          CorvaneNet::Network::WebErrorPtr error);
     void Save();
     void AppendAchievementToQueue(EAchievement id);
     void ManageAchievementQueuePopup();
@@ -123,6 +141,10 @@ private:
     std::deque<EAchievement> m_AccomplishedAchievementsWaiting;
     bool m_IsShowingAchievement = false;
     bool m_Attached = false;
+    engine::Event<>* m_Authenticated = nullptr;
+    engine::EventToken m_AuthenticatedToken = 0;
+    std::vector<EAchievement> corvaneAchievements;
+    std::vector<CorvaneNet::Network::RestApi::AwardData> localAchievements;
     engine::EventToken m_EndTurn = 0, m_TilePlaced = 0, m_Parameter = 0, m_CardPlayed = 0, m_Corporation = 0;
 };
 

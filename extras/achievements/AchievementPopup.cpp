@@ -4,10 +4,12 @@
 #include "engine/core/YieldInstruction.h"
 #include "engine/ui/UiFactory.h"
 #include "extras/achievements/AchievementManager.h"
+#include "extras/achievements/AchievementPage.h"
 #include "foundation/PoolManager.h"
 #include "ui/common/PageRegistry.h"
 #include "ui/common/PageView.h"
 #include "ui/common/UIManager.h"
+#include "ui/frontend/PreferredColorPage.h"
 
 namespace UI {
 
@@ -71,6 +73,31 @@ engine::Task AchievementPopup::ShowPopup()
 
 void RegisterAchievementPages()
 {
+    PageRegistry::Entry list;
+    list.Page = EPage::AchievementPage;
+    list.Builder = [](engine::Transform* parent) { return AchievementPage::Build(parent); };
+    list.ShowSample = [] {
+        UIManager* pages = UIManager::Instance();
+        if (!pages) return;
+        // A picture of sample progress, kept in memory only.
+        AchievementManager* manager = AchievementManager::Instance();
+        if (!manager) {
+            manager = engine::GameObject::Create("AchievementManager")->AddComponent<AchievementManager>();
+            manager->Store.reset();
+            manager->LoadDefinitions();
+            manager->OnInitiationCompleted();
+            manager->ActivateAchievement(::EAchievement::TutorialGameStructure, false);
+            manager->ActivateAchievement(::EAchievement::NewHome, false);
+            manager->SetAchievement(::EAchievement::Terraformer, 2);
+        }
+        pages->Push(EPage::AchievementPage, false, nullptr);
+    };
+    PageRegistry::Register(list);
+    PlayerProfilePage::CompletedAchievementCount = [] {
+        AchievementManager* manager = AchievementManager::Instance();
+        return manager ? manager->GetNbCompletedAchievements() : 0;
+    };
+
     PageRegistry::Entry popup;
     popup.Page = EPage::AchievementPopup;
     popup.Builder = [](engine::Transform* parent) { return AchievementPopup::Build(parent); };

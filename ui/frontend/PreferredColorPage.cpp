@@ -102,6 +102,10 @@ PlayerProfilePage* PlayerProfilePage::Build(engine::Transform* parent)
     page->TxtKarma = row("Menus/ProfileKarma", "TxtKarma");
     page->TxtRanking = row("Menus/ProfileRanking", "TxtRanking");
     page->TxtTotalMatch = row("Menus/ProfileGames", "TxtTotalMatch");
+    page->TxtAchievementCount = row("Menus/ProfileAchievements", "TxtAchievementCount");
+    Button* achievements = PageView::LocButton(w, "AchievementsButton", "Menus/ProfileAchievementsOpen");
+    UiFactory::Place(PageView::RectOf(achievements), 420.f, y - 44.f, 140.f, 36.f);
+    achievements->OnClick().Subscribe([page] { page->OnAchievementClick(); });
     Text* colour = PageView::Label(w, "Menus/PreferredBoardColor", PageView::BodySize, TextAnchor::MiddleLeft);
     UiFactory::Place(PageView::RectOf(colour), 40.f, y, 240.f, 36.f);
     page->ImgPreferredColor = UiFactory::CreatePanel(w, "ImgPreferredColor", Color{1.f, 1.f, 1.f, 1.f}, 6.f);
@@ -140,11 +144,23 @@ void PlayerProfilePage::Fill()
         TxtKarma->SetText(std::to_string(DefaultKarma));
         TxtPlayerName->SetText(RichText::Escape(me && me->name ? *me->name : std::string()));
     }
+    UpdateAchievementCount(CompletedAchievementCount ? CompletedAchievementCount() : 0);
     const auto data = Fennick::SaveModule::UserGameData::LoadLocal().value_or(Fennick::SaveModule::UserGameData{});
     const EPlayerColor preferred = FromSaved(data.GetPreferredColor());
     ImgPreferredColor->GetGameObject()->SetActive(preferred != EPlayerColor::None);
     ImgRandomColor->GetGameObject()->SetActive(preferred == EPlayerColor::None);
     if (const auto* definition = UIDataSets::Colors().GetPlayerColorDefinition(preferred)) ImgPreferredColor->color = definition->MainColor;
+}
+
+void PlayerProfilePage::UpdateAchievementCount(int count)
+{
+    if (TxtAchievementCount) TxtAchievementCount->SetText(std::to_string(count));
+}
+
+void PlayerProfilePage::OnAchievementClick()
+{
+    if (UIManager* pages = UIManager::Instance(); pages && pages->IsLoaded(EPage::AchievementPage))
+        pages->Push(EPage::AchievementPage, false, nullptr);
 }
 
 }  // namespace UI

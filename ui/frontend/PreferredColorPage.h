@@ -3,6 +3,8 @@
 // The profile page shows the signed-in player's name, karma level, ranking, games played and preferred colour.
 #pragma once
 
+#include <functional>
+
 #include <optional>
 
 #include "saves/UserGameData.h"
@@ -37,14 +39,19 @@ public:
     static PlayerProfilePage* Build(engine::Transform* parent);
     // The web API's rank record of the user (name, nbgames, score), when it came.
     static inline std::optional<Fennick::SaveModule::Json> RankInfo;
+    // The number of unlocked achievements that are shown; none: 0.
+    static inline std::function<int()> CompletedAchievementCount;
 
     engine::Text* TxtKarma = nullptr;
     engine::Text* TxtRanking = nullptr;
     engine::Text* TxtTotalMatch = nullptr;
     engine::Text* TxtPlayerName = nullptr;
+    engine::Text* TxtAchievementCount = nullptr;
     engine::Image* ImgPreferredColor = nullptr;
     engine::Image* ImgRandomColor = nullptr;
     void Fill();
+    void UpdateAchievementCount(int count);
+    void OnAchievementClick();
 
 protected:
     void InitializePage() override;
