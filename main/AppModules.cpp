@@ -7,6 +7,9 @@
 #include "engine/core/YieldInstruction.h"
 #include "extras/achievements/AchievementManager.h"
 #include "extras/debug/DebugRuns.h"
+#if SOLWEND_DEVELOPER_TOOLS
+#include "extras/cheats/DebugPage.h"
+#endif
 #include "extras/tutorial/QV_Tutorial.h"
 #include "foundation/CommandLine.h"
 
@@ -108,6 +111,9 @@ engine::Task DebugModule::Initialize()
 {
     co_await BaseModule::Initialize();
     _ParentObject->AddComponent<Fennick::DebugModule::DebugRuns>();
+#if SOLWEND_DEVELOPER_TOOLS
+    _ParentObject->AddComponent<UI::DebugPageOpener>();
+#endif
 }
 
 void DebugModule::OnInitiationCompleted()

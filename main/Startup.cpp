@@ -30,6 +30,9 @@
 #include "extras/achievements/AchievementPopup.h"
 #include "extras/debug/DebugInitGameCheats.h"
 #include "extras/tutorial/QV_Tutorial.h"
+#if SOLWEND_DEVELOPER_TOOLS
+#include "extras/cheats/DebugPage.h"
+#endif
 #include "extras/tutorial/TutorialPages.h"
 #include "flow/FlowContent.h"
 #include "flow/GameManager.h"
@@ -200,6 +203,9 @@ void RegisterAll()
     UI::RegisterHubPages();
     UI::RegisterAchievementPages();
     UI::RegisterTutorialPages();
+#if SOLWEND_DEVELOPER_TOOLS
+    UI::RegisterDebugPages();
+#endif
     engine::SceneManager::RegisterScene("MainMenu", [](engine::Scene) {});
     engine::SceneManager::RegisterScene("Gamescene", [](engine::Scene) {});
     IGameSceneLoader::SetInstance(&Loader());

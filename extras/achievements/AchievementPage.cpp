@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/WeakRef.h"
 #include "engine/core/YieldInstruction.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/UiFactory.h"
@@ -150,9 +151,13 @@ AchievementButton* AchievementPage::AddButton(const Fennick::SaveModule::Achieve
 
 engine::Task AchievementPage::OnLoad()
 {
+    // The page may go while it is still loading (the program quits): each frame starts by asking.
+    engine::WeakRef<AchievementPage> self(this);
     co_await PageBase::OnLoad();
+    if (!self.Get()) co_return;
     const auto& progression = AchievementManager::AchievementProgression();
     for (int index = 0; index < ListCount() && index < static_cast<int>(progression.size()); ++index) {
+        if (!self.Get()) co_return;
         const auto& record = progression[std::size_t(index)];
         const auto id = static_cast<::EAchievement>(record.AchievementID);
         AchievementButton* button = PanelOf(id);
