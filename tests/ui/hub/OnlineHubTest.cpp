@@ -13,6 +13,7 @@
 #include "ui/hub/CommunityHubLayout.h"
 #include "ui/hub/CommunityLeaderboard.h"
 #include "ui/hub/HubContentPages.h"
+#include "ui/hub/CommunityHubPage.h"
 #include "ui/hub/InGameChatPage.h"
 #include "ui/hub/PresenceWidgets.h"
 #include "ui/hub/kit/TableView.h"
@@ -257,6 +258,49 @@ TEST_F(OnlineHubTest, TheInGameChatTakesTheGamesHistoryAtItsFirstShowAndMarksLin
     page->ShowChat(true);
     EXPECT_EQ(page->ChatController(), controller) << "one controller for the page's life";
     EXPECT_EQ(page->GetChat()->EntriesCount(), 4u) << "the same channel keeps its lines";
+    engine::Object::DestroyImmediate(page->GetGameObject());
+}
+
+TEST_F(OnlineHubTest, TheCommunityPanelStartsClosedOnTheChatTabFollowsTheLobbyAndClosesOnBack)
+{
+    GoOnline();
+    EnterLobby();
+    UI::CommunityHubPage* page = UI::CommunityHubPage::Build(canvas->GetTransform());
+    Step();
+    EXPECT_EQ(page->DisplayState(), UI::CommunityHubPage::EDisplayState::Hidden);
+    EXPECT_EQ(page->DisplayContent(), UI::CommunityHubPage::EDisplayContent::Chat);
+    EXPECT_TRUE(page->ShowCommunityHubButton->GetGameObject()->GetActiveSelf());
+    EXPECT_FALSE(page->HideCommunityHubButton->GetGameObject()->GetActiveSelf());
+    EXPECT_TRUE(page->ChatContent->GetActiveSelf());
+    EXPECT_FALSE(page->PlayersContent->GetActiveSelf());
+    EXPECT_FALSE(page->LeaderboardContent->GetActiveSelf());
+
+    page->ShowCommunityHubButton->OnClick().Raise();
+    EXPECT_EQ(page->DisplayState(), UI::CommunityHubPage::EDisplayState::Shown);
+    StartBob();
+    bool entered = false;
+    bob->Lobby->EnterLobby([&](SS::LobbyWorkflow::Error) { entered = true; });
+    ASSERT_TRUE(Pump([&] { return entered && services->Handler().GetLobbyPlayer(bob->Id()) != nullptr; }));
+    auto* chatView = page->ChatContent->GetComponent<UI::CommunityHubChat>();
+    const std::string count = std::to_string(services->Handler().LobbyPlayerList().size());
+    ASSERT_TRUE(Pump([&] { return chatView->OnlinePlayerCountText->GetText() == count; }));
+    bob->Chats->SendMessage("hi all", std::nullopt, nullptr, 0);
+    ASSERT_TRUE(Pump([&] { return chatView->ChatController->ChatEntriesCount() >= 1; }));
+
+    page->PlayersTabButton->OnClick().Raise();
+    const engine::Color chosen = page->PlayersTabButton->colors.normalColor;
+    page->PlayersTabButton->OnClick().Raise();
+    EXPECT_EQ(page->PlayersTabButton->colors.normalColor.r, chosen.r) << "choosing the tab again changes nothing";
+    EXPECT_TRUE(page->PlayersContent->GetActiveSelf());
+    EXPECT_FALSE(page->ChatContent->GetActiveSelf());
+    auto* players = page->PlayersContent->GetComponent<UI::CommunityHubPlayers>();
+    ASSERT_TRUE(Pump([&] { return players->Names().size() == 1; }));
+    EXPECT_EQ(players->Names()[0], "bob");
+
+    EXPECT_TRUE(page->OnBackButtonClick());
+    EXPECT_EQ(page->DisplayState(), UI::CommunityHubPage::EDisplayState::Hidden);
+    EXPECT_FALSE(page->OnBackButtonClick()) << "a closed panel leaves the back key alone";
+    UI::CommunityHubPage::HideCommunityHub();
     engine::Object::DestroyImmediate(page->GetGameObject());
 }
 

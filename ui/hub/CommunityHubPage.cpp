@@ -1,0 +1,263 @@
+#include "ui/hub/CommunityHubPage.h"
+
+#include <algorithm>
+
+#include "app/CoreApplication.h"
+#include "app/LocalizationInterface.h"
+#include "engine/ui/UiFactory.h"
+#include "online/hub/HubOnlineServices.h"
+#include "ui/common/PageView.h"
+#include "ui/common/UIManager.h"
+#include "ui/common/kit/UIDataSets.h"
+#include "ui/hub/CommunityLeaderboard.h"
+#include "ui/hub/HubContentPages.h"
+#include "ui/hub/HubWidgets.h"
+#include "ui/hub/PresenceWidgets.h"
+
+namespace UI {
+
+using CorvaneNet::UserInterface::ChatContentController;
+using CorvaneNet::UserInterface::HubOnlineServices;
+namespace F = engine::UiFactory;
+namespace W = CorvaneNet::UserInterface::HubWidgets;
+namespace SS = CorvaneNet::Network::ScalableServer;
+
+void CommunityHubChat::OnEnable() {
+    m_Services = HubOnlineServices::Current();
+    if (m_Services && ChatController) {
+        if (!m_Chat) {
+            m_Chat = std::make_unique<SS::Chat::Chat>(m_Services->Chats(), std::nullopt, m_Services->Notifications());
+            ChatController->Init(false);
+            ChatController->SetChat(m_Chat.get());
+        }
+        engine::WeakRef<CommunityHubChat> self(this);
+        m_Token = m_Services->Handler().PlayerInLobbyListReceived.Subscribe([self] {
+            if (self) self->UpdateChatPresence();
+        });
+    }
+    UpdateChatPresence();
+}
+
+void CommunityHubChat::OnDisable() {
+    if (m_Services && HubOnlineServices::Current() == m_Services)
+        m_Services->Handler().PlayerInLobbyListReceived.Unsubscribe(m_Token);
+}
+
+void CommunityHubChat::OnDestroy() {
+    if (ChatController) ChatController->SetChat(nullptr);
+    if (m_Chat) m_Chat->Dispose();
+    m_Chat.reset();
+}
+
+void CommunityHubChat::UpdateChatPresence() {
+    if (CorvaneNet::Foundation::CoreApplication::HasInstance() &&
+        !CorvaneNet::Foundation::CoreApplication::IsMainThreadWithInstance())
+        return;
+    HubOnlineServices* services = HubOnlineServices::Current();
+    m_CurrentPlayers = services ? services->Handler().LobbyPlayerList().size() : 0;
+    if (OnlinePlayerCountText) OnlinePlayerCountText->SetText(std::to_string(m_CurrentPlayers));
+}
+
+void CommunityHubPlayers::OnEnable() {
+    m_Services = HubOnlineServices::Current();
+    if (m_Services) {
+        auto& handler = m_Services->Handler();
+        engine::WeakRef<CommunityHubPlayers> self(this);
+        auto refresh = [self] {
+            if (self) self->Refresh();
+        };
+        m_Tokens = {handler.PlayerInLobbyListReceived.Subscribe(refresh), handler.FriendListReceived.Subscribe(refresh),
+                    handler.FriendAdded.Subscribe([refresh](const auto&) { refresh(); }),
+                    handler.FriendRemoved.Subscribe([refresh](const auto&) { refresh(); })};
+    }
+    Refresh();
+}
+
+void CommunityHubPlayers::OnDisable() {
+    if (!m_Services || HubOnlineServices::Current() != m_Services || m_Tokens.size() != 4) return;
+    auto& handler = m_Services->Handler();
+    handler.PlayerInLobbyListReceived.Unsubscribe(m_Tokens[0]);
+    handler.FriendListReceived.Unsubscribe(m_Tokens[1]);
+    handler.FriendAdded.Unsubscribe(m_Tokens[2]);
+    handler.FriendRemoved.Unsubscribe(m_Tokens[3]);
+    m_Tokens.clear();
+}
+
+void CommunityHubPlayers::Refresh() {
+    engine::RectTransform* rows = Rows.Get();
+    if (!rows) return;
+    std::vector<engine::GameObject*> old;
+    for (std::size_t i = 0; i < rows->GetChildCount(); ++i) old.push_back(rows->GetChild(i)->GetGameObject());
+    for (engine::GameObject* o : old) {
+        o->GetTransform()->SetParent(nullptr, false);
+        engine::Object::Destroy(o);
+    }
+    HubOnlineServices* services = HubOnlineServices::Current();
+    if (!services) return;
+    auto& handler = services->Handler();
+    const auto& me = handler.ConnectedPlayer();
+    std::vector<std::int32_t> seen;
+    auto add = [&](const SS::ServerConnectionHandler::SeatPlayer& player, bool isFriend) {
+        if (!player || !player->VyqPlayer()) return;
+        const std::int32_t id = player->VyqPlayer()->w_w_w_id;
+        if ((me && me->w_w_w_id == id) || std::find(seen.begin(), seen.end(), id) != seen.end()) return;
+        seen.push_back(id);
+        engine::Image* row = F::CreatePanel(rows, "PlayerRow", UIDataSets::Color("Surface/PanelLight"), 6.f);
+        row->GetGameObject()->AddComponent<engine::LayoutElement>()->preferredHeight = 36.f;
+        CorvaneNet::UserInterface::PresenceUI* presence = CorvaneNet::UserInterface::PresenceUI::Build(row->GetTransform());
+        F::Place(PageView::RectOf(presence), 10.f, 11.f, 14.f, 14.f);
+        presence->InitWithPlayerGlobalId(id);
+        engine::Text* name = F::CreateText(row->GetTransform(), W::Escape(player->Name()) + (isFriend ? "  \u2605" : ""), 15,
+                                           UIDataSets::Color("Text/Primary"), engine::TextAnchor::MiddleLeft);
+        name->GetGameObject()->SetName("Name");
+        name->GetRectTransform()->Stretch();
+        name->GetRectTransform()->SetOffsetMin({34.f, 0.f});
+    };
+    for (const auto& p : handler.FriendList()) add(p, true);
+    for (const auto& p : handler.LobbyPlayerList()) add(p, false);
+}
+
+std::vector<std::string> CommunityHubPlayers::Names() const {
+    std::vector<std::string> names;
+    if (engine::RectTransform* rows = Rows.Get())
+        for (std::size_t i = 0; i < rows->GetChildCount(); ++i)
+            if (auto* t = rows->GetChild(i)->GetGameObject()->GetComponentInChildren<engine::Text>(true))
+                if (t->GetGameObject()->GetName() == "Name") names.push_back(t->GetText());
+    return names;
+}
+
+CommunityHubPage* CommunityHubPage::Build(engine::Transform* parent) {
+    auto* page = PageView::CreatePage<CommunityHubPage>(parent, "CommunityHubPage");
+    page->PageEnumValue = EPage::CommunityHub;
+    constexpr float width = 440.f;
+    engine::Image* panel = F::CreatePanel(page->GetTransform(), "Panel", UIDataSets::Color("Surface/Panel"), 0.f);
+    engine::RectTransform* pr = panel->GetRectTransform();
+    pr->SetAnchors({1.f, 0.f}, {1.f, 1.f});
+    pr->SetPivot({1.f, 0.5f});
+    pr->SetSizeDelta({width, 0.f});
+    page->Panel = panel->GetGameObject();
+    const char* tabs[] = {"Hub.Page.Chat", "Hub.Page.Players", "Hub.Page.Leaderboard"};
+    engine::Button* buttons[3];
+    for (int i = 0; i < 3; ++i) {
+        buttons[i] = W::Button(pr, std::string("Tab") + std::to_string(i), tabs[i], 12.f + 140.f * static_cast<float>(i), 12.f, 132.f, 40.f);
+        const EDisplayContent content = static_cast<EDisplayContent>(i + 1);
+        engine::WeakRef<CommunityHubPage> self(page);
+        buttons[i]->OnClick().Subscribe([self, content] {
+            if (self) self->SetDisplayContent(content);
+        });
+    }
+    page->ChatTabButton = buttons[0];
+    page->PlayersTabButton = buttons[1];
+    page->LeaderboardTabButton = buttons[2];
+    auto area = [&](const char* name) {
+        engine::RectTransform* r = F::CreateRect(name, pr);
+        r->SetAnchors({0.f, 0.f}, {1.f, 1.f});
+        r->SetOffsetMin({0.f, 0.f});
+        r->SetOffsetMax({0.f, -60.f});
+        return r;
+    };
+    engine::RectTransform* chatArea = area("ChatContent");
+    engine::GameObject* chatView = ChatContentController::Build(chatArea);
+    chatView->GetTransform()->GetGameObject()->SetActive(true);
+    auto* hubChat = chatArea->GetGameObject()->AddComponent<CommunityHubChat>();
+    hubChat->ChatController = chatView->GetComponent<ChatContentController>();
+    engine::Text* count = F::CreateText(chatArea, "0", 14, UIDataSets::Color("Text/Secondary"), engine::TextAnchor::MiddleRight);
+    count->GetGameObject()->SetName("OnlinePlayerCount");
+    count->GetRectTransform()->SetAnchors({0.5f, 1.f}, {1.f, 1.f});
+    count->GetRectTransform()->SetOffsetMin({0.f, -48.f});
+    count->GetRectTransform()->SetOffsetMax({-16.f, -16.f});
+    hubChat->OnlinePlayerCountText = count;
+    page->ChatContent = chatArea->GetGameObject();
+    engine::RectTransform* playersArea = area("PlayersContent");
+    engine::RectTransform* list = nullptr;
+    engine::ScrollRect* scroll = F::CreateScrollView(playersArea, &list);
+    PageView::RectOf(scroll)->SetAnchors({0.f, 0.f}, {1.f, 1.f});
+    PageView::RectOf(scroll)->SetOffsetMin({12.f, 12.f});
+    PageView::RectOf(scroll)->SetOffsetMax({-12.f, -8.f});
+    playersArea->GetGameObject()->AddComponent<CommunityHubPlayers>()->Rows = list;
+    page->PlayersContent = playersArea->GetGameObject();
+    engine::RectTransform* boardArea = area("LeaderboardContent");
+    ::CommunityHubLeaderboard::Build(boardArea);
+    page->LeaderboardContent = boardArea->GetGameObject();
+    engine::Button* show = W::Button(page->GetTransform(), "ShowCommunityHubButton", "Hub.Page.Open", 0.f, 0.f, 150.f, 44.f);
+    engine::RectTransform* sr = PageView::RectOf(show);
+    sr->SetAnchors({1.f, 1.f}, {1.f, 1.f});
+    sr->SetPivot({1.f, 1.f});
+    sr->SetAnchoredPosition({-12.f, -12.f});
+    engine::Button* hide = W::Button(pr, "HideCommunityHubButton", "Hub.Page.Close", width - 52.f, 12.f, 40.f, 40.f);
+    page->ShowCommunityHubButton = show;
+    page->HideCommunityHubButton = hide;
+    engine::WeakRef<CommunityHubPage> self(page);
+    show->OnClick().Subscribe([self] {
+        if (self) self->SetDisplayState(EDisplayState::Shown);
+    });
+    hide->OnClick().Subscribe([self] {
+        if (self) self->SetDisplayState(EDisplayState::Hidden);
+    });
+    // The enable step ran while the page was being made: it is applied again on the finished page.
+    page->m_DisplayState = EDisplayState::Unknown;
+    page->m_DisplayContent = EDisplayContent::None;
+    page->SetDisplayContent(EDisplayContent::Chat);
+    page->SetDisplayState(EDisplayState::Hidden);
+    return page;
+}
+
+void CommunityHubPage::ShowCommunityHub() {
+    if (UIManager* pages = UIManager::Instance()) pages->Push(EPage::CommunityHub, true, nullptr);
+}
+
+void CommunityHubPage::HideCommunityHub() {
+    UIManager* pages = UIManager::Instance();
+    if (pages && pages->IsPageInStack(EPage::CommunityHub)) pages->Pop(EPage::CommunityHub);
+}
+
+void CommunityHubPage::OnEnable() {
+    PageBase::OnEnable();
+    SetDisplayContent(EDisplayContent::Chat);
+    SetDisplayState(EDisplayState::Hidden);
+}
+
+void CommunityHubPage::SetDisplayState(EDisplayState state) {
+    if (state == m_DisplayState) return;
+    m_DisplayState = state;
+    if (ShowCommunityHubButton) ShowCommunityHubButton->GetGameObject()->SetActive(state == EDisplayState::Hidden);
+    if (HideCommunityHubButton) HideCommunityHubButton->GetGameObject()->SetActive(state == EDisplayState::Shown);
+    // Without an animator the panel itself opens and closes.
+    if (Panel) Panel->SetActive(state == EDisplayState::Shown);
+}
+
+void CommunityHubPage::SetDisplayContent(EDisplayContent content) {
+    if (content == m_DisplayContent) return;
+    m_DisplayContent = content;
+    if (!ChatTabButton) return;
+    engine::ColorBlock base = ChatTabButton->colors;
+    base.normalColor = base.disabledColor;
+    for (engine::Button* b : {ChatTabButton.Get(), PlayersTabButton.Get(), LeaderboardTabButton.Get()})
+        if (b) b->colors = base;
+    for (engine::GameObject* o : {ChatContent.Get(), PlayersContent.Get(), LeaderboardContent.Get()})
+        if (o) o->SetActive(false);
+    engine::GameObject* shown = content == EDisplayContent::Chat      ? ChatContent.Get()
+                                : content == EDisplayContent::Players ? PlayersContent.Get()
+                                : content == EDisplayContent::Leaderboard ? LeaderboardContent.Get()
+                                                                          : nullptr;
+    engine::Button* tab = content == EDisplayContent::Chat      ? ChatTabButton.Get()
+                          : content == EDisplayContent::Players ? PlayersTabButton.Get()
+                          : content == EDisplayContent::Leaderboard ? LeaderboardTabButton.Get()
+                                                                    : nullptr;
+    if (shown) shown->SetActive(true);
+    if (tab) {
+        engine::ColorBlock chosen = tab->colors;
+        chosen.normalColor = chosen.highlightedColor;
+        tab->colors = chosen;
+    }
+}
+
+bool CommunityHubPage::OnBackButtonClick() {
+    if (ShowCommunityHubButton && HideCommunityHubButton && m_DisplayState == EDisplayState::Shown) {
+        SetDisplayState(EDisplayState::Hidden);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace UI
