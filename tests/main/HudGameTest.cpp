@@ -44,6 +44,7 @@
 #include "ui/common/HumanAgentPages.h"
 #include "ui/common/PresenterBridge.h"
 #include "ui/common/UIManager.h"
+#include "ui/hud/ActionPopupPage.h"
 #include "ui/hud/HUDPage.h"
 #include "ui/hud/HUD_Activators.h"
 #include "ui/hud/HUD_TextPopupAgents.h"
@@ -442,6 +443,43 @@ TEST_F(HudGameTest, ActivatorsShowTheirObjectsOnTheirEventsAndEndThemOutsideThei
     EXPECT_EQ(generationTwo.Get(), nullptr) << "gone when the generation became 2";
 }
 
+// A generation activator that ends (at once, by a destroy of its object, or disabled) leaves the generation
+// event, so a later generation change reaches no freed component.
+TEST_F(HudGameTest, AnEndedGenerationActivatorNoLongerListensToTheGeneration)
+{
+    StartGame(3, 9);
+    const int generation = Game()->GameData->GenerationLevel;
+    auto& changed = QV_GameData::OnGenerationLevelChanged();
+    const std::size_t listeners = changed.Count();
+    engine::Transform* root = HUDPage::Current()->GetTransform();
+    auto make = [root](const std::string& name, int level) {
+        engine::RectTransform* holder = engine::UiFactory::CreateRect(name, root);
+        holder->GetGameObject()->SetActive(false);
+        holder->GetGameObject()->AddComponent<UI::DestroyOnGeneration>()->m_GenerationLevelToDestroy = level;
+        holder->GetGameObject()->SetActive(true);
+        return engine::WeakRef<engine::GameObject>(holder->GetGameObject());
+    };
+    auto atOnce = make("EndsAtOnce", generation);
+    auto destroyed = make("DestroyedByHand", generation + 1);
+    auto disabled = make("Disabled", generation + 1);
+    auto later = make("EndsNextGeneration", generation + 1);
+    EXPECT_EQ(atOnce.Get(), nullptr);
+    EXPECT_EQ(changed.Count(), listeners + 3);
+    engine::Object::Destroy(destroyed.Get());
+    disabled->GetComponent<UI::DestroyOnGeneration>()->SetEnabled(false);
+    ui->Wait(2);  // the destroyed objects are freed
+    EXPECT_EQ(changed.Count(), listeners + 1) << "only the live, enabled activator listens";
+
+    Game()->GameData->IncrementGenerationLevel(1);
+    EXPECT_EQ(later.Get(), nullptr) << "gone when its generation came";
+    ASSERT_NE(disabled.Get(), nullptr) << "a disabled activator does nothing";
+    EXPECT_EQ(changed.Count(), listeners);
+    disabled->GetComponent<UI::DestroyOnGeneration>()->SetEnabled(true);
+    EXPECT_EQ(disabled.Get(), nullptr) << "enabled again, it tests the generation it missed";
+    EXPECT_EQ(changed.Count(), listeners);
+    Game()->GameData->IncrementGenerationLevel(-1);
+}
+
 // Passing with both actions left takes only the passing seat out of the generation: the other seats go on
 // playing their turns, and the passing seat is not asked again before the next generation.
 TEST_F(HudGameTest, APassWithBothActionsLeftEndsOnlyThePassingSeatsGeneration)
@@ -821,6 +859,27 @@ std::vector<std::pair<std::string, std::string>> ScriptSteps(const fs::path& fil
 // A solo game played by the script alone, the card pages answering the human seat: after each step the tray and
 // the tab show what the model holds; the standard project takes two heat and gives its production; each end of
 // turn ends the generation.
+// A solo game has no milestones or awards: the action pop-up shows only the standard projects' tab and
+// never switches to the other panels.
+TEST_F(HudGameTest, TheSoloActionPopupShowsOnlyTheStandardProjectsTab)
+{
+    StartGame(1, 17);
+    Click("\"Standard projects\"");
+    auto* popup = UI::UIManager::Instance()->GetPage<UI::ActionPopupPage>(EPage::ActionPopup);
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(ui->WaitFor("ActionPopup/Window/StandardProjectsTab", 60));
+    for (const char* tab : {"ActionPopup/Window/MilestonesTab", "ActionPopup/Window/AwardsTab"}) {
+        engine::GameObject* object = engine::UiDriver::FindByPath(tab);
+        ASSERT_NE(object, nullptr) << tab;
+        EXPECT_FALSE(object->IsActiveInHierarchy()) << tab;
+    }
+    for (EActionType type : {EActionType::Milestone, EActionType::Award}) {
+        popup->ActivatePopup(type);
+        EXPECT_EQ(popup->CurrentPanel(), popup->PanelOf(EActionType::StandardProject));
+        EXPECT_FALSE(popup->PanelOf(type)->GetGameObject()->GetActiveSelf());
+    }
+}
+
 TEST_F(HudGameTest, TheSoloScriptPlaysTheHumansTurnsThroughTheHudAlone)
 {
     const char* root = std::getenv("SOLWEND_TEST_ROOT");

@@ -69,6 +69,9 @@ void ActionPopupPage::BuildPanels()
     m_StandardProjects->GetGameObject()->SetActive(false);
     m_Milestones->GetGameObject()->SetActive(false);
     m_Awards->GetGameObject()->SetActive(false);
+    // A solo game has no milestones or awards: only the standard projects' tab shows.
+    const bool solo = game->IsSoloModeGame();
+    for (std::size_t i = 1; i < m_TabButtons.size(); ++i) m_TabButtons[i]->GetGameObject()->SetActive(!solo);
 }
 
 void ActionPopupPage::InitializePage()
@@ -100,6 +103,7 @@ ActionPanelBase* ActionPopupPage::CurrentPanel() const { return PanelOf(m_Curren
 void ActionPopupPage::ActivatePopup(EActionType type)
 {
     BuildPanels();
+    if (HudGame::IsSolo() && (type == EActionType::Milestone || type == EActionType::Award)) type = EActionType::StandardProject;
     m_Current = type;
     for (EActionType each : {EActionType::StandardProject, EActionType::Milestone, EActionType::Award})
         if (ActionPanelBase* panel = PanelOf(each)) panel->ShowPanel(each == type);

@@ -94,17 +94,16 @@ std::function<void()> ActivateOnStashedGameDataApplied::Subscribe()
 void OnPhasePopupAgentEvaluator::Awake()
 {
     OnSetUp();
-    auto& event = m_ActivateOnPhaseStart ? QV_Phase::PhaseStart() : QV_Phase::PhaseEnd();
-    m_Token = event.Subscribe([this](QV_Phase* phase) { UpdatePopupAgentActiveState(phase ? phase->PhaseID() : EPhase::None); });
-    m_Subscribed = true;
+    m_Event = m_ActivateOnPhaseStart ? &QV_Phase::PhaseStart() : &QV_Phase::PhaseEnd();
+    m_Token = m_Event->Subscribe([this](QV_Phase* phase) { UpdatePopupAgentActiveState(phase ? phase->PhaseID() : EPhase::None); });
     if (m_ActivateOnPhaseStart) UpdatePopupAgentActiveState(HudGame::Phase());
 }
 
 void OnPhasePopupAgentEvaluator::OnDestroy()
 {
-    if (!m_Subscribed) return;
-    (m_ActivateOnPhaseStart ? QV_Phase::PhaseStart() : QV_Phase::PhaseEnd()).Unsubscribe(m_Token);
-    m_Subscribed = false;
+    // The event it subscribed to, even when m_ActivateOnPhaseStart changed since.
+    if (m_Event) m_Event->Unsubscribe(m_Token);
+    m_Event = nullptr;
 }
 
 void OnPhasePopupAgentEvaluator::UpdatePopupAgentActiveState(EPhase phase)
@@ -135,14 +134,15 @@ void InvokeActionForExpectedState::TryInvokeAction(IStateMachine* sender)
     if (sender->GetCurrentState() == static_cast<const IState*>(m_ExpectedState)) m_Action(sender);
 }
 
-void DestroyOnGeneration::Awake()
+void DestroyOnGeneration::OnEnable()
 {
-    if (QV_GameData* data = HudGame::Data()) Test(data->GenerationLevel);
+    // Subscribed first: a destroy from the first test runs OnDisable, which takes the subscription back.
     m_Token = QV_GameData::OnGenerationLevelChanged().Subscribe([this](int generation) { Test(generation); });
     m_Subscribed = true;
+    if (QV_GameData* data = HudGame::Data()) Test(data->GenerationLevel);
 }
 
-void DestroyOnGeneration::OnDestroy()
+void DestroyOnGeneration::OnDisable()
 {
     if (m_Subscribed) QV_GameData::OnGenerationLevelChanged().Unsubscribe(m_Token);
     m_Subscribed = false;

@@ -15,6 +15,7 @@
 class GameFlow;
 class HasEnoughCardsToResearch;
 class IStateMachine;
+class QV_Phase;
 class USerializableState;
 struct GameReplayStatusChangedArgs;
 
@@ -82,7 +83,7 @@ protected:
 
 private:
     engine::EventToken m_Token = 0;
-    bool m_Subscribed = false;
+    engine::Event<QV_Phase*>* m_Event = nullptr;
 };
 
 // A phase evaluator that also requires the research condition of the game's root state machine to answer
@@ -114,14 +115,14 @@ protected:
     void OnEnable() override;
 };
 
-// Destroys its object once the generation reaches m_GenerationLevelToDestroy.
+// Destroys its object once the generation reaches m_GenerationLevelToDestroy; listens only while enabled.
 class DestroyOnGeneration : public engine::MonoBehaviour {
 public:
     int m_GenerationLevelToDestroy = 1;
 
 protected:
-    void Awake() override;
-    void OnDestroy() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     void Test(int generation);
