@@ -868,10 +868,10 @@ TEST_F(HudGameTest, TheSoloActionPopupShowsOnlyTheStandardProjectsTab)
     auto* popup = UI::UIManager::Instance()->GetPage<UI::ActionPopupPage>(EPage::ActionPopup);
     ASSERT_NE(popup, nullptr);
     ASSERT_TRUE(ui->WaitFor("ActionPopup/Window/StandardProjectsTab", 60));
-    for (const char* tab : {"ActionPopup/Window/MilestonesTab", "ActionPopup/Window/AwardsTab"}) {
-        engine::GameObject* object = engine::UiDriver::FindByPath(tab);
+    for (const char* tab : {"Window/MilestonesTab", "Window/AwardsTab"}) {
+        engine::Transform* object = popup->GetTransform()->Find(tab);
         ASSERT_NE(object, nullptr) << tab;
-        EXPECT_FALSE(object->IsActiveInHierarchy()) << tab;
+        EXPECT_FALSE(object->GetGameObject()->GetActiveSelf()) << tab;
     }
     for (EActionType type : {EActionType::Milestone, EActionType::Award}) {
         popup->ActivatePopup(type);
