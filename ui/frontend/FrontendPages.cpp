@@ -1,5 +1,6 @@
 #include "ui/frontend/FrontendPages.h"
 
+#include "ui/common/OnlinePages.h"
 #include "ui/common/PageRegistry.h"
 #include "ui/frontend/InfrastructureStatusPage.h"
 #include "ui/frontend/InvitePopupPage.h"
@@ -25,6 +26,9 @@ void RegisterFrontendPages()
     PageRegistry::Register(EPage::MainMenuPage, [](engine::Transform* parent) { return MainMenuPage::Build(parent); });
     PageRegistry::Register(EPage::OnlinePage, [](engine::Transform* parent) { return OnlineGamePage::Build(parent); });
     PageRegistry::Register(EPage::InvitePopupPage, [](engine::Transform* parent) { return InvitePopupPage::Build(parent); });
+    // The online layer opens an accepted invitation's private lobby on the online creation page.
+    OnlinePages::PrivateLobbyOpener = [](const Fennick::CorvaneModule::StatusReport& game) { GameCreationPage::OpenPrivateLobby(game); };
+    OnlinePages::CreationPageWaitsInChatLobby = [] { return GameCreationPage::OnlinePageWaitsInChatLobby(); };
     PageRegistry::Register(EPage::OptionPage, [](engine::Transform* parent) { return OptionPage::Build(parent); });
     PageRegistry::Register(EPage::GameCreationPageLocal, [](engine::Transform* parent) { return GameCreationPage::Build(parent, false); });
     PageRegistry::Register(EPage::ResumeGamesPage, [](engine::Transform* parent) { return ResumeGamesPage::Build(parent); }, true, true);

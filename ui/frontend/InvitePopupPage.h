@@ -10,26 +10,27 @@
 #include <vector>
 
 #include "flow/OnlineRecords.h"
+#include "ui/common/OnlinePages.h"
 #include "ui/common/PageBase.h"
 #include "ui/frontend/creation/GameCreationData.h"
 
 namespace UI {
 
-class InvitePopupPage : public PageBase {
+class InvitePopupPage : public PageBase, public IInvitationPopupPage {
 public:
     static InvitePopupPage* Build(engine::Transform* parent);
 
     // Shows the invited game.
-    void Initialize(const Fennick::CorvaneModule::StatusReport& game);
+    void Initialize(const Fennick::CorvaneModule::StatusReport& game) override;
     void Initialize(const CommonGameDetails& game);
-    std::int64_t ShownGameId() const { return m_GameDetails.GameId; }
+    std::int64_t ShownGameId() const override { return m_GameDetails.GameId; }
     const CommonGameDetails& GameDetails() const { return m_GameDetails; }
     const quillory::Player& Inviter() const { return m_Inviter; }
 
     void OnAcceptInvitation();
     void OnDeclineInvitation();
     // The invitation shown was cancelled: the page closes with the cancellation message.
-    void OnCancelInvitation(std::int64_t gameId);
+    void OnCancelInvitation(std::int64_t gameId) override;
     void OnInviteAnswerReceived(std::int64_t gameId, const quillory::Player& answering, bool accepted);
     void OnDisconnectedFromServer();
 

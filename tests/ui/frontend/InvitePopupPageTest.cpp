@@ -7,6 +7,7 @@
 #include "flow/QV_GameInfo.h"
 #include "online/server/ServerConnectionHandler.h"
 #include "ui/common/GenericPopup.h"
+#include "ui/common/OnlinePages.h"
 #include "ui/common/kit/RichText.h"
 #include "ui/frontend/InvitePopupPage.h"
 #include "ui/frontend/creation/GameCreationPage.h"
@@ -125,6 +126,21 @@ TEST_F(InvitePopupPageTest, AGameOfAnotherMajorMinorIsDeclinedWithTheMismatchMes
     answers.clear();
     page->AcceptButton->Press();
     EXPECT_EQ(answers, (std::vector<std::pair<std::int64_t, bool>>{{5001, true}})) << "a game without a version is accepted";
+}
+
+TEST_F(InvitePopupPageTest, TheOnlineLayersPagesShowTheInvitationHereAndCancelIt)
+{
+    UI::OnlinePages pages;
+    pages.ShowInvitation(Invitation("1.4"));
+    driver->Step();
+    ASSERT_TRUE(manager->IsPageInStack(EPage::InvitePopupPage)) << "the menus' page, not the fallback pop-up";
+    EXPECT_EQ(pages.ShownInvitation(), std::optional<std::int64_t>(5001));
+    auto* page = dynamic_cast<InvitePopupPage*>(manager->GetPage(EPage::InvitePopupPage));
+    EXPECT_NE(page->PlayerInviteText->GetText().find("Friday"), std::string::npos);
+    pages.CancelShownInvitation(5001);
+    EXPECT_FALSE(manager->IsPageInStack(EPage::InvitePopupPage));
+    EXPECT_EQ(PopupMessage(), LocalizationInterface::GetLocalizedText("Menu/Invitation_GameCancelled"));
+    EXPECT_TRUE(answers.empty()) << "a cancellation sends no answer";
 }
 
 }  // namespace
