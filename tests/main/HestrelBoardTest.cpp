@@ -496,3 +496,52 @@ TEST_F(HestrelBoardTest, AFloaterOfTheFloaterCardPaysATradeTheSeatCannotPayOther
 }
 
 }  // namespace
+
+// The solar phase of a one-seat game after a trade (left by the test as the seat's trade leaves it). With
+// animations on it shows the board: the trading fleet flies back to its place and every track steps up; skipped,
+// the board never shows. Either way the rules end the phase once: each track one step, every fleet free.
+class HestrelSolarPhaseTest : public HestrelBoardTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(HestrelSolarPhaseTest, TheFleetsComeBackAndEveryTrackStepsOnce)
+{
+    const bool animated = GetParam();
+    StartHestrelGame(1, 11);
+    auto& tiles = Game()->GameData->HestrelsTiles->Tiles;
+    ASSERT_FALSE(Me()->m_TradeFleetsAvailable.empty());
+    const std::size_t fleetPlaces = Me()->m_TradeFleetsAvailable.size();
+    tiles.front()->SetTradingPlayer(1);
+    Me()->m_TradeFleetsAvailable[0] = false;
+    std::vector<int> expected;
+    for (const auto& tile : tiles)
+        expected.push_back(tile->CurrentLevel() + (tile->CanChangeLevelBy(1, 1, *Game()->GetModelContext()) ? 1 : 0));
+
+    UI::PresenterBridge::SkipAnimationSetting = [animated](bool) { return !animated; };
+    Click("Tab_Player_1/EndTurnButton");
+    if (ui->WaitFor("YesButton", 30)) Click("YesButton");
+    bool shown = false, flew = false, freed = false;
+    const bool ended = ui->WaitUntil([&] {
+        if (BoardShown() && Board()->Shown().BoardMode == UI::EHestrelsBoardMode::AnimateSolarPhase) {
+            shown = true;
+            flew = flew || ui->Find("ReturningFleet") != nullptr;
+            for (const auto& fleet : Board()->Fleets()->Fleets())
+                freed = freed || (fleet.PlayerId == 1 && fleet.IndexForCurrentPlayer == 0 && fleet.State == UI::FleetsTileUI::EState::Normal);
+        }
+        return tiles.front()->PlayerTrading() < 1;
+    }, 3000);
+    UI::PresenterBridge::SkipAnimationSetting = [](bool) { return true; };
+    ASSERT_TRUE(ended) << "the solar phase never ended";
+    EXPECT_EQ(shown, animated);
+    if (animated) {
+        EXPECT_TRUE(flew) << "no fleet flew back";
+        EXPECT_TRUE(freed) << "the used fleet's place was not freed on the board";
+    }
+    ui->Wait(30);
+    EXPECT_FALSE(UI::HestrelsBoardPresenter::Instance().IsAnimating());
+    EXPECT_FALSE(BoardShown());
+    std::vector<int> levels;
+    for (const auto& tile : tiles) levels.push_back(tile->CurrentLevel());
+    EXPECT_EQ(levels, expected) << "every track one step, once";
+    EXPECT_EQ(Me()->m_TradeFleetsAvailable, std::vector<bool>(fleetPlaces, true));
+}
+
+INSTANTIATE_TEST_SUITE_P(AnimatedOrSkipped, HestrelSolarPhaseTest, ::testing::Bool());

@@ -1,5 +1,6 @@
 // Views of the game scene that the interface libraries register with the presenter bridge: the board that
-// binds to the board data, the game log, the solar phase's ocean pick and the map tutorial offer.
+// binds to the board data, the game log, the solar phase's ocean pick, the map tutorial offer and the Hestrel
+// board's solar-phase animation.
 #pragma once
 
 #include <functional>
@@ -32,6 +33,14 @@ class IMapTutorialView {
 public:
     virtual ~IMapTutorialView() = default;
     virtual void AskForMapTutorial(EBoardType board) = 0;
+};
+
+// The Hestrel board's part of the solar phase: the fleets return from the tiles and every track steps up; done
+// runs once at its end. The rules change the model after done.
+class IHestrelsSolarPhaseView {
+public:
+    virtual ~IHestrelsSolarPhaseView() = default;
+    virtual void AnimateHestrelsSolarPhase(int playerLocalId, std::function<void()> done) = 0;
 };
 
 }  // namespace UI

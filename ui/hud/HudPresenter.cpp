@@ -11,6 +11,7 @@
 #include "model/QV_GameData.h"
 #include "model/QV_PlayerResourceDataBank.h"
 #include "ui/common/GenericPopup.h"
+#include "ui/common/GameSceneViews.h"
 #include "ui/common/PresenterBridge.h"
 #include "ui/common/UIManager.h"
 #include "ui/hud/HUDPage.h"
@@ -195,6 +196,17 @@ void HudPresenter::RefreshGenerationCounter(bool)
     HUDPage* hud = Hud();
     QV_GameData* data = HudGame::Data();
     if (hud && hud->GlobalParameters() && data) hud->GlobalParameters()->GenerationLevelCounter->SetCounter(data->GenerationLevel, true);
+}
+
+void HudPresenter::AnimateHestrelsSolarPhase(int playerLocalId, std::function<void()> done)
+{
+    // The Hestrel board animates it; without that view the rules go on at once.
+    if (auto* board = PresenterBridge::View<IHestrelsSolarPhaseView>(); board && !SkipAnimations()) {
+        board->AnimateHestrelsSolarPhase(playerLocalId, std::move(done));
+        return;
+    }
+    if (!PresenterBridge::View<IHestrelsSolarPhaseView>()) PresenterBridge::LogMissingOnce("IHestrelsSolarPhaseView", "the solar phase ends at once");
+    if (done) done();
 }
 
 void HudPresenter::AnimateProduction(int playerLocalId, std::function<void()> done)

@@ -124,6 +124,25 @@ const FleetsTileUI::Fleet* FleetsTileUI::LastUsed(int player) const
     return used;
 }
 
+engine::Button* FleetsTileUI::TakeReturningFleet(int player)
+{
+    for (Fleet& fleet : m_Fleets) {
+        if (fleet.PlayerId != player || fleet.State != EState::Disabled || !fleet.Button) continue;
+        fleet.State = EState::Normal;
+        return fleet.Button;
+    }
+    return nullptr;
+}
+
+void FleetsTileUI::Landed(int player, engine::Button* slot)
+{
+    const QV_PlayerBoardData* board = m_Game && m_Game->GameData ? m_Game->GameData->GetPlayerBoardData(player) : nullptr;
+    engine::Transform* ship = slot ? slot->GetTransform()->Find("Ship") : nullptr;
+    auto* image = ship ? ship->GetGameObject()->GetComponent<engine::Image>() : nullptr;
+    if (!image || !board) return;
+    if (const PlayerColorDefinition* colour = UIDataSets::Colors().GetPlayerColorDefinition(board->PlayerColor)) image->color = colour->MainColor;
+}
+
 void FleetsTileUI::AnimateAppear(int player, int index, std::function<void()> done)
 {
     const Fleet* fleet = Find(player, index);

@@ -38,6 +38,10 @@ public:
     const Fleet* LastUsed(int player) const;
     // A new fleet comes onto the tile; done runs once at its end, at once when there is no such fleet.
     void AnimateAppear(int player, int index, std::function<void()> done);
+    // A used fleet of the player coming back: it counts as available at once (the next call takes another),
+    // and its ship shows in the player's colour once Landed; none when the player has no used fleet shown.
+    engine::Button* TakeReturningFleet(int player);
+    void Landed(int player, engine::Button* slot);
 
 private:
     void OnFleetClicked(std::size_t index);

@@ -1,5 +1,7 @@
 #include "ui/board/hestrels/HestrelsBoardPage.h"
 
+#include "model/QV_HestrelsTilesGameData.h"
+
 #include <algorithm>
 
 #include "actions/PlayerActionBank.h"
@@ -287,6 +289,58 @@ void HestrelsBoardPage::AnimateNewFleet(int player, int index, std::function<voi
     }
     AudioInterface::PlaySound("SFX_INGAME_GPINCREASE");
     m_FleetsTile->AnimateAppear(player, index, std::move(done));
+}
+
+void HestrelsBoardPage::AnimateFleetReturn(EHestrelType tile, std::function<void()> done)
+{
+    if (!m_Initialized) {
+        WhenShown([self = engine::WeakRef<HestrelsBoardPage>(this), tile, done = std::move(done)]() mutable {
+            if (self) self->AnimateFleetReturn(tile, std::move(done));
+            else if (done) done();
+        });
+        return;
+    }
+    HestrelTileUI* from = TileOf(tile);
+    const int trader = from && from->Record() ? from->Record()->PlayerTrading() : 0;
+    engine::Button* slot = trader >= 1 ? m_FleetsTile->TakeReturningFleet(trader) : nullptr;
+    if (from) from->HideFleet();
+    if (!from || !slot) {
+        if (done) done();
+        return;
+    }
+    engine::Image* flyer = Icon(m_Window->GetTransform(), "ReturningFleet", Icons::TradeFleetIcon, 0.f, 0.f, 32.f);
+    flyer->color = from->m_Fleet->color;
+    flyer->GetGameObject()->SetActive(false);
+    auto windowPoint = [window = engine::WeakRef<engine::Image>(m_Window)](engine::RectTransform* rect) {
+        const engine::Rect w = window ? window->GetRectTransform()->GetScreenRect() : engine::Rect{};
+        const engine::Rect r = rect->GetScreenRect();
+        const float scale = w.width > 0.f ? window->GetRectTransform()->GetSize().x / w.width : 1.f;
+        return engine::Vector2{(r.x - w.x) * scale, (r.y - w.y) * scale};
+    };
+    engine::WeakRef<engine::Image> flying(flyer);
+    engine::WeakRef<engine::Image> start(from->m_Fleet);
+    engine::WeakRef<engine::Button> landing(slot);
+    auto path = std::make_shared<std::pair<engine::Vector2, engine::Vector2>>();
+    AudioInterface::PlaySound("SFX_MOVE_FLEET");
+    engine::Tweens::Float(0.f, 1.f, ApplicationManager::FeedbackDurationScaler(0.8f), [flying, path](float t) {
+        if (!flying) return;
+        const engine::Vector2 at = path->first + (path->second - path->first) * t;
+        engine::UiFactory::Place(flying->GetRectTransform(), at.x, at.y, 32.f, 32.f);
+    })
+        .SetEase(engine::Ease::InOutQuad)
+        .SetDelay(ApplicationManager::FeedbackDurationScaler(0.1f))
+        .OnStart([flying, start, landing, path, windowPoint] {
+            if (!flying || !start || !landing) return;
+            path->first = windowPoint(start->GetRectTransform());
+            path->second = windowPoint(dynamic_cast<engine::RectTransform*>(landing->GetTransform()));
+            engine::UiFactory::Place(flying->GetRectTransform(), path->first.x, path->first.y, 32.f, 32.f);
+            flying->GetGameObject()->SetActive(true);
+        })
+        .OnComplete([self = engine::WeakRef<HestrelsBoardPage>(this), flying, landing, trader, done = std::move(done)] {
+            if (flying) engine::Object::Destroy(flying->GetGameObject());
+            if (self && landing) self->m_FleetsTile->Landed(trader, landing.Get());
+            if (done) done();
+        });
 }
 
 void HestrelsBoardPage::ReleaseTiles()

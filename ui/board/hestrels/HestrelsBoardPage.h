@@ -53,6 +53,8 @@ public:
     // A tile coming into play (not yet among the game's tiles) is added to the board and appears.
     void AddNewHestrel(EHestrelType tile, std::function<void()> done);
     void AnimateNewFleet(int player, int index, std::function<void()> done);
+    // The fleet trading with the tile flies back to a used place of its player on the fleet tile.
+    void AnimateFleetReturn(EHestrelType tile, std::function<void()> done);
     // The fleet on its way from the fleet tile to a tile, while it flies.
     engine::Image* FlyingFleet() const { return m_FlyingFleet; }
 

@@ -3,6 +3,9 @@
 #include "app/ApplicationManager.h"
 #include "app/AudioInterface.h"
 #include "engine/ui/Tween.h"
+#include "flow/GameManager.h"
+#include "model/QV_GameData.h"
+#include "model/QV_HestrelsTilesGameData.h"
 #include "ui/board/hestrels/HestrelsBoardPage.h"
 #include "ui/board/hestrels/HestrelsBoardPageParameters.h"
 #include "ui/board/hestrels/TradePaymentPage.h"
@@ -25,7 +28,11 @@ HestrelsBoardPresenter& HestrelsBoardPresenter::Instance()
     return s_Presenter;
 }
 
-void HestrelsBoardPresenter::Register() { PresenterBridge::RegisterView<IHestrelsBoardPage>(&Instance()); }
+void HestrelsBoardPresenter::Register()
+{
+    PresenterBridge::RegisterView<IHestrelsBoardPage>(&Instance());
+    PresenterBridge::RegisterView<IHestrelsSolarPhaseView>(&Instance());
+}
 
 HestrelsBoardPage* HestrelsBoardPresenter::Show(HestrelsBoardPageParameters* parameters)
 {
@@ -204,6 +211,24 @@ void HestrelsBoardPresenter::BuildHestrelOnTile(EHestrelType tile, int player, s
     AudioInterface::PlaySound("SFX_BUILD_HESTREL");
     FinishAfterShowing(std::move(finished));
     page->AnimateBuild(tile, player, PieceMoving());
+}
+
+void HestrelsBoardPresenter::AnimateHestrelsSolarPhase(int player, std::function<void()> finished)
+{
+    GameManager* manager = GameManager::Instance();
+    QV_Game* game = manager ? manager->Game() : nullptr;
+    HestrelsBoardPage* page = game && game->GameData && game->GameData->HestrelsTiles
+                                  ? Show(HestrelsBoardPageParameters::CreateForSolarPhaseAnimations(player, nullptr))
+                                  : nullptr;
+    if (!page) {
+        if (finished) finished();
+        return;
+    }
+    FinishAfterShowing(std::move(finished));
+    for (const auto& tile : game->GameData->HestrelsTiles->Tiles) {
+        if (tile->PlayerTrading() >= 1) page->AnimateFleetReturn(tile->HestrelTileType(), PieceMoving());
+        page->AnimateTradeLevel(tile->HestrelTileType(), 1, player, PieceMoving());
+    }
 }
 
 void HestrelsBoardPresenter::ShowDisplayOnly(int player, bool preventBack)

@@ -7,12 +7,13 @@
 #include <memory>
 
 #include "actions/HestrelsUtils.h"
+#include "ui/common/GameSceneViews.h"
 
 namespace UI {
 
 class HestrelsBoardPage;
 
-class HestrelsBoardPresenter : public IHestrelsBoardPage {
+class HestrelsBoardPresenter : public IHestrelsBoardPage, public IHestrelsSolarPhaseView {
 public:
     static HestrelsBoardPresenter& Instance();
     static void Register();
@@ -36,6 +37,8 @@ public:
     bool ShowBuildSelection(int player, bool bypassSingleHestrelLimit, Selection onSelected) override;
     void BuildHestrelOnTile(EHestrelType tile, int player, std::function<void()> finished) override;
     void ShowDisplayOnly(int player, bool preventBack) override;
+    // The solar phase: every fleet trading with a tile flies back to its place, and every track steps up.
+    void AnimateHestrelsSolarPhase(int player, std::function<void()> finished) override;
 
     // Whether an animation's finish step is still to run, and how many of its pieces still move.
     bool IsAnimating() const { return static_cast<bool>(m_Finish); }
