@@ -3,6 +3,7 @@
 #include <map>
 
 #include "actions/ActionContext.h"
+#include "actions/LiveEvaluationScope.h"
 #include "actions/ModifyResourceQuantityPlayerAction.h"
 #include "foundation/EnumInfo.h"
 #include "foundation/Format.h"
@@ -21,6 +22,13 @@ std::map<EBonusType, BonusPlayerAction::ChildCreator>& ChildCreators()
 {
     static std::map<EBonusType, BonusPlayerAction::ChildCreator> creators;
     return creators;
+}
+
+// Only the raise that just happened gives the bonus: it started below the mark and reached it.
+bool Triggers(QV_GameData* data, EGlobalParameter type, int mark, int increaseTimes)
+{
+    QV_GlobalParameterGameData* parameter = data ? data->GetGlobalParameterData(type) : nullptr;
+    return parameter && parameter->Value >= mark && parameter->Value - increaseTimes * parameter->IncreaseMultiplier < mark;
 }
 
 }  // namespace
@@ -89,12 +97,16 @@ void BonusPlayerAction::Reset()
 
 bool BonusPlayerAction::EvaluateCanPlayActionSpecific()
 {
-    std::shared_ptr<QV_GameData> data = GetEvaluableGameData(true);
-    QV_GlobalParameterGameData* parameter = data ? data->GetGlobalParameterData(m_GlobalParameter) : nullptr;
-    if (!parameter) return false;
-    // Only the raise that just happened gives the bonus: it started below the mark and reached it.
-    return parameter->Value >= m_GlobalParameterTriggerValue &&
-           parameter->Value - m_GlobalParameterIncreaseTime * parameter->IncreaseMultiplier < m_GlobalParameterTriggerValue;
+    const auto triggers = [this](QV_GameData* data) {
+        return Triggers(data, m_GlobalParameter, m_GlobalParameterTriggerValue, m_GlobalParameterIncreaseTime);
+    };
+    if (LiveEvaluationScope::IsOpen()) return triggers(GetEvaluableGameData(true).get());
+    // The evaluation data starts again from the live data; a fresh copy reads as the live data itself, so the copy
+    // is taken only for a bonus that plays, whose steps read it. A bonus that does not play is skipped with the
+    // live data unchanged, and the next reader copies the same state.
+    ResetEvaluableGameData();
+    if (!triggers(LiveGameData())) return false;
+    return triggers(GetEvaluableGameData().get());
 }
 
 GameActionEventPtr BonusPlayerAction::CreateActionEventSpecific() { return NewEvent(EActionType::Bonus); }
