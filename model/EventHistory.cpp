@@ -1,6 +1,28 @@
 #include "model/EventHistory.h"
 
 #include <algorithm>
+#include <cstdint>
+
+namespace {
+
+// An event's identity read once, to match it against every entry of the history as IsSameEvent does.
+struct EventKey {
+    explicit EventKey(const IEvent& event)
+        : Time(event.GetTime()), Player(event.GetPlayerLocalID()), Proxy(event.GetProxyPlayerLocalID())
+    {
+    }
+    bool Matches(const EventHistory::EventHistoryStatus& entry) const
+    {
+        const IEvent* other = entry.GameStateEvent.get();
+        return other && other->GetTime() == Time && other->GetPlayerLocalID() == Player &&
+               other->GetProxyPlayerLocalID() == Proxy;
+    }
+    std::int64_t Time;
+    std::int32_t Player;
+    std::int32_t Proxy;
+};
+
+}  // namespace
 
 void EventHistory::RegisterRequestedEvent(std::shared_ptr<IEvent> event, int generation)
 {
@@ -13,8 +35,9 @@ void EventHistory::RegisterHandledEvent(std::shared_ptr<IEvent> event, int gener
     const std::shared_ptr<IEvent> handled = event;
     bool found = false;
     if (event) {
+        const EventKey key(*event);
         for (auto it = m_EventHistory.rbegin(); it != m_EventHistory.rend(); ++it) {
-            if (*it == *event) {
+            if (key.Matches(*it)) {
                 it->GameStateEvent = event;
                 it->Status = it->Status | EStatus::Handled;
                 found = true;
@@ -65,8 +88,9 @@ std::unique_ptr<std::vector<std::shared_ptr<IEvent>>> EventHistory::GetGeneratio
 
 bool EventHistory::HasEventWithStatus(const IEvent& event, EStatus status) const
 {
+    const EventKey key(event);
     return std::any_of(m_EventHistory.begin(), m_EventHistory.end(),
-                       [&](const EventHistoryStatus& entry) { return entry == event && entry.HasStatus(status); });
+                       [&](const EventHistoryStatus& entry) { return key.Matches(entry) && entry.HasStatus(status); });
 }
 
 void EventHistory::Reset()

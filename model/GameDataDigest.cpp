@@ -1,5 +1,7 @@
 #include "model/GameDataDigest.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdio>
 
 #include "foundation/EnumInfo.h"
@@ -14,17 +16,32 @@
 
 namespace {
 
+constexpr std::uint64_t kPrime = 1099511628211ull;
+
+// kPrimePowers[n] is the prime to the power n, modulo 2^64.
+constexpr std::array<std::uint64_t, 9> PrimePowers()
+{
+    std::array<std::uint64_t, 9> powers{};
+    powers[0] = 1;
+    for (std::size_t n = 1; n < powers.size(); ++n) powers[n] = powers[n - 1] * kPrime;
+    return powers;
+}
+constexpr std::array<std::uint64_t, 9> kPrimePowers = PrimePowers();
+
 // 64-bit FNV-1a over the bytes of each integer, little end first.
 class Hasher {
 public:
     void Add(std::int64_t value)
     {
         auto bits = static_cast<std::uint64_t>(value);
-        for (int i = 0; i < 8; ++i) {
+        int i = 0;
+        for (; i < 8 && bits != 0; ++i) {
             m_Hash ^= bits & 0xffu;
-            m_Hash *= 1099511628211ull;
+            m_Hash *= kPrime;
             bits >>= 8;
         }
+        // Each zero byte left only multiplies by the prime.
+        m_Hash *= kPrimePowers[static_cast<std::size_t>(8 - i)];
     }
     template <typename List>
     void AddList(const List& list)
