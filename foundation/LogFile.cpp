@@ -1,7 +1,11 @@
 #include "foundation/LogFile.h"
 
-#include <cstdio>
+#include <cerrno>
+#include <cstddef>
 #include <filesystem>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace Orvo {
 
@@ -28,16 +32,25 @@ void LogFile::Subscribe() {
 }
 
 void LogFile::Append(const std::string& text, const std::string& stackTrace, engine::LogType type) const {
-    std::FILE* file = std::fopen(m_LogFilePath.c_str(), "ab");
-    if (!file) return;  // nowhere to report it: the log is the report
+    // Opened for each record, so a log moved or removed meanwhile starts again; written unbuffered in one call.
+    const int file = ::open(m_LogFilePath.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+    if (file < 0) return;  // nowhere to report it: the log is the report
     std::string record = text;
     record += '\n';
     if (type == engine::LogType::Error || type == engine::LogType::Exception) {
         record += stackTrace;
         record += '\n';
     }
-    std::fwrite(record.data(), 1, record.size(), file);
-    std::fclose(file);
+    const char* data = record.data();
+    std::size_t left = record.size();
+    while (left > 0) {
+        const ssize_t written = ::write(file, data, left);
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) break;
+        data += written;
+        left -= static_cast<std::size_t>(written);
+    }
+    ::close(file);
 }
 
 }  // namespace Orvo

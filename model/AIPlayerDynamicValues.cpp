@@ -29,7 +29,7 @@ struct WeightField {
 #define QV_FLOAT(n) WeightField{#n, &AIPlayerDynamicValues::n, {}}
 #define QV_ARRAY(n)                                                                                                \
     WeightField{#n, nullptr, [](AIPlayerDynamicValues& d, const AIPlayerDynamicValues& s) {                        \
-                    d.n = std::remove_reference_t<decltype(s.n)>(s.n);                                             \
+                    d.n = s.n;                                                                                     \
                 }}
 
 const std::vector<WeightField>& Fields() {

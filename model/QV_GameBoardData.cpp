@@ -61,6 +61,7 @@ void QV_GameBoardData::Build(const HexagonalGridDataSet* gridAsset)
 void QV_GameBoardData::ResetAllTileSlots()
 {
     m_AllTileSlots.clear();
+    m_AllTileSlots.reserve((GridData ? GridData->Grid.size() : 0) + 6);
     if (GridData) {
         for (const auto& slot : GridData->Grid) {
             if (slot) m_AllTileSlots.push_back(slot.get());
