@@ -24,6 +24,9 @@ struct GameViews : ActionViews {
     std::function<bool()> TutorialStepPausesFlow;
     // Told when the reload of a stored game ends and the loading page is to go.
     std::function<void()> PopLoadingPage;
+    // Asked first by IsPlayerAI: true while a seat played on this device is weighed by its own AI, so the weighing
+    // follows the AI seats' rules (the autoplay asks a human seat's AI what an AI seat would choose). Unset: none.
+    std::function<bool(int playerLocalId)> SeatWeighedAsAI;
     // Adds a forfeited online game to the application's ignored games and saves them.
     std::function<void(std::int64_t gameId)> AddGameToIgnore;
 };

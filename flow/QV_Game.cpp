@@ -570,6 +570,7 @@ int QV_Game::GetUserAllowedToPlayLocalID() const { return GameInfo ? GameInfo->U
 
 bool QV_Game::IsPlayerAI(int playerLocalId) const
 {
+    if (m_Views.SeatWeighedAsAI && m_Views.SeatWeighedAsAI(playerLocalId)) return true;
     QV_Player* player = GameInfo ? GameInfo->GetPlayerWithLocalId(playerLocalId) : nullptr;
     return !player || player->IsAI();
 }

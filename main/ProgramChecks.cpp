@@ -27,10 +27,11 @@ void DeclareDeveloperSwitches(Orvo::ArgumentParser& args) {
     args.Passthrough("-TestAIvsAI", "",
                      "play AI-only games headless, one after another; print one line per game, write a report per "
                      "game to ../ResultsK.txt, then quit with 0")
-        .Passthrough("-Players", "N", "seats of each AI-only game, 2 to 5 (default 2)")
+        .Passthrough("-Players", "N", "seats of each AI-only game, 2 to 5 (default 2); of the autoplayed game, 1 to 5 (default 4)")
         .Passthrough("-LoopGame", "N", "AI-only games after the first, at least 1 (default 1: two games)")
-        .Passthrough("-AILevel", "N", "level of every AI seat: 0 easy (default), 1 medium, 2 hard")
-        .Passthrough("-Map", "N", "board of the AI-only games: 0 Oskarel (default), 1 Tolvane, 2 Vantis")
+        .Passthrough("-AILevel", "N", "level of every AI seat: 0 easy (default), 1 medium, 2 hard; the autoplay also takes Easy, Medium, Hard, one per "
+                     "seat in seat order (default Medium)")
+        .Passthrough("-Map", "N", "board of the AI-only games and the autoplay: 0 Oskarel (default), 1 Tolvane, 2 Vantis, or the name")
         .Passthrough("-MaxGen", "N", "stop each AI-only game after generation N and report it (default: play to the end)")
         .Passthrough("-checksaves", "[DIR]",
                      "reload every saved game of DIR (default: the data folder's saved games) headless, print good, "

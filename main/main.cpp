@@ -23,6 +23,7 @@
 #include "foundation/ThreadManager.h"
 #include "main/CardSheets.h"
 #include "main/PageScreenshot.h"
+#include "main/autoplay/Autoplay.h"
 #include "main/ProgramChecks.h"
 #include "main/Startup.h"
 #include "ui/frontend/GameLauncher.h"
@@ -71,6 +72,9 @@ int main(int argc, char** argv) {
     bool listPages = false;
     int width = 1280, height = 720;
     bool sizeGiven = false;
+    bool autoplay = false, monkey = false;
+    Autoplay::TableOptions table;
+    Autoplay::MonkeyOptions monkeyOptions;
     Orvo::ArgumentParser args("solwend", "[options]");
     args.Version(engine::Application::GetVersion())
         .Option("--quit-after-frames|-quit-after-frames", {"N"}, "quit after N frames (for tests and tools)",
@@ -139,6 +143,38 @@ int main(int argc, char** argv) {
                     AppStartup::SetAnalyticsAddress(std::nullopt, values[0]);
                     return std::string();
                 })
+        .Option("--autoplay-humans", {"SEED"},
+                "play a new local game of seed SEED offscreen: every decision of the human seats (-Humans) made by "
+                "clicks on the real pages, choosing what a Hard AI in that seat would choose; print \"digest HEX\" of "
+                "the final state at the results page and exit (the table as solwend-sim makes it: -Players, -Map, "
+                "-AILevel for the AI seats, -Variant, -Expansions)",
+                [&](const auto& values) {
+                    long seed = 0;
+                    autoplay = true;
+                    if (auto problem = program::FrameCount(values[0], seed); !problem.empty()) return problem;
+                    table.Seed = static_cast<int>(seed);
+                    return std::string();
+                })
+        .Option("--humans|-Humans", {"SEAT[,SEAT...]"}, "the seats the autoplay plays through the interface (default 1)",
+                [&](const auto& values) { return Autoplay::ParseHumans(values[0], table.Humans); })
+        .Option("--variant|-Variant", {"NAME"}, "the autoplayed game's variant (BaseGame, CorporateEra, SoloMode, Tutorial)",
+                [&](const auto& values) { return Autoplay::ParseVariant(values[0], table.Variant); })
+        .Option("--expansions|-Expansions", {"NAME[,NAME...]"},
+                "the autoplayed game's expansions and the draft (Ondrel, Drovia, Hestrel, Draft, None)",
+                [&](const auto& values) { return Autoplay::ParseExpansions(values[0], table); })
+        .Option("--monkey", {"SEED"},
+                "from the main menu on, click, drag, scroll and press keys at random offscreen on whatever can be used "
+                "(menus, options, games and their pages); exit 0 unless the program crashes, logs a FATAL line or "
+                "waits with no page that can answer",
+                [&](const auto& values) {
+                    long seed = 0;
+                    monkey = true;
+                    if (auto problem = program::FrameCount(values[0], seed); !problem.empty()) return problem;
+                    monkeyOptions.Seed = static_cast<int>(seed);
+                    return std::string();
+                })
+        .Option("--frames", {"N"}, "the frames of --monkey (default 20000)",
+                [&](const auto& values) { return program::FrameCount(values[0], monkeyOptions.Frames); })
         .Option("--size", {"WxH"}, "the size of --screenshot-page's picture and of a --script's screen (1280x720 unless given)",
                 [&](const auto& values) {
                     sizeGiven = true;
@@ -167,14 +203,27 @@ int main(int argc, char** argv) {
     }
     if (!program::CheckDataFolder()) return 1;
     Orvo::CommandLine::SetArguments(argc, argv);
+    if (autoplay && monkey) {
+        std::fprintf(stderr, "solwend: --autoplay-humans and --monkey cannot be given together\n");
+        return 2;
+    }
+    if (autoplay) {
+        std::string problem = Autoplay::ReadSharedSwitches(Orvo::CommandLine::Arguments(), table);
+        if (problem.empty()) problem = Autoplay::Normalize(table);
+        if (!problem.empty()) {
+            std::fprintf(stderr, "solwend: %s\n", problem.c_str());
+            return 2;
+        }
+    }
+    const bool driven = !script.empty() || autoplay || monkey;
     // The unattended developer runs play headless, frame after frame as fast as the machine goes.
     const bool unattended =
         Fennick::DebugModule::DebugRunOptions::Read(Orvo::CommandLine::Arguments()).WantsUnattendedRun();
 
     // Their standard output is their results, one line per game or save.
-    if (unattended) Orvo::SetLogEchoToStandardOutput(false);
+    if (unattended || autoplay || monkey) Orvo::SetLogEchoToStandardOutput(false);
     Orvo::ThreadManager::Initialize();
-    if (!script.empty() || unattended) engine::Time::SetClockSource([] { return g_ScriptClock; });
+    if (driven || unattended) engine::Time::SetClockSource([] { return g_ScriptClock; });
     engine::Engine::Initialize();
     Orvo::RegisterFoundationTypes();
     Orvo::Log::AndroidLogFilePath();  // rotates the previous run's file and starts the new one
@@ -189,7 +238,7 @@ int main(int argc, char** argv) {
 
     if (unattended) {
         std::fprintf(stderr, "solwend: writing the log to %s/Player.log\n", engine::Application::GetPersistentDataPath().c_str());
-    } else if (script.empty()) {
+    } else if (!driven) {
         program::ReportPresentation(engine::StartPresentation("Solwend"), quitAfterFrames >= 0);
     } else if (!engine::StartOffscreenPresentation(width, height)) {
         return 1;
@@ -203,6 +252,10 @@ int main(int argc, char** argv) {
             ScriptFrame();
         } while (!engine::Application::IsQuitRequested());
         exitCode = engine::Application::GetExitCode();
+    } else if (autoplay || monkey) {
+        exitCode = autoplay ? Autoplay::RunHumans(table, ScriptFrame) : Autoplay::RunMonkey(monkeyOptions, ScriptFrame);
+        engine::Application::Quit(exitCode);
+        ScriptFrame();
     } else if (script.empty()) {
         exitCode = engine::Engine::Run();
     } else {

@@ -127,3 +127,13 @@ std::string GameDataDigest::ToHex(std::uint64_t digest)
     std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(digest));
     return text;
 }
+
+std::string GameDataDigest::OfText(const std::string& text)
+{
+    std::uint64_t hash = 1469598103934665603ull;
+    for (unsigned char c : text) {
+        hash ^= c;
+        hash *= 1099511628211ull;
+    }
+    return ToHex(hash);
+}

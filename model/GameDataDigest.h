@@ -14,4 +14,7 @@ public:
     static std::uint64_t Of(const QV_GameData& data);
     // Sixteen hexadecimal digits.
     static std::string ToHex(std::uint64_t digest);
+    // The 64-bit FNV-1a digest of a text (the whole state's text form) in sixteen hexadecimal digits: the
+    // "digest HEX" the simulator, the clients and the program's autoplay print of a final state.
+    static std::string OfText(const std::string& text);
 };

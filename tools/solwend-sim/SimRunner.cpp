@@ -512,14 +512,4 @@ std::string FirstDivergence(const std::vector<SimEventDigest>& played, const std
            std::to_string(replayed.size());
 }
 
-std::string SimDigest(const std::string& text)
-{
-    std::uint64_t hash = 1469598103934665603ull;
-    for (unsigned char c : text) {
-        hash ^= c;
-        hash *= 1099511628211ull;
-    }
-    char out[17];
-    std::snprintf(out, sizeof out, "%016llx", static_cast<unsigned long long>(hash));
-    return out;
-}
+std::string SimDigest(const std::string& text) { return GameDataDigest::OfText(text); }

@@ -1,0 +1,28 @@
+// The program's unattended modes over the real interface, offscreen: the autoplay of human seats (each decision
+// of a human seat made by clicks, drags and keys on the real pages, choosing what a Hard AI in that seat would
+// choose, up to the results page) and the monkey (random input on whatever can be used, for a number of frames).
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "main/autoplay/AutoplayTable.h"
+
+namespace Autoplay {
+
+// Once the boot scene runs: starts the game of the table from the main menu, plays it to the results page and
+// prints "digest HEX" of the final state on the standard output. stepFrame runs one frame. The exit status: 0 at
+// the results page; 1 on a stall, a FATAL line or a game that does not start.
+int RunHumans(const TableOptions& options, const std::function<void()>& stepFrame);
+
+struct MonkeyOptions {
+    int Seed = 1;
+    long Frames = 20000;
+    // Frames in which the game waits for a decision nobody can make before it counts as a stall.
+    int StallFrames = 3000;
+};
+// Random clicks, drags, wheel turns and keys on what can be used, from the main menu on, for the frames given.
+// The exit status: 0 without a crash, a FATAL line or a stall; 1 otherwise (said on the standard error).
+int RunMonkey(const MonkeyOptions& options, const std::function<void()>& stepFrame);
+
+}  // namespace Autoplay

@@ -1,0 +1,653 @@
+// The autoplay of human seats. The human seat's presenter is wrapped: each page it opens is noted together with
+// the answer the seat's Hard AI gives at that very moment (so the AI draws from the game's random numbers exactly
+// where an AI seat would), and the driver then makes that answer with the mouse on the page. Turn actions are
+// asked of the same AI when the seat may act and made through the HUD, the card pages and the board.
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "actions/AwardPlayerAction.h"
+#include "actions/BlueCardPlayerAction.h"
+#include "actions/CardPlayerAction.h"
+#include "actions/EndTurnPlayerAction.h"
+#include "actions/GameActionEventPlayer.h"
+#include "actions/LiveEvaluationScope.h"
+#include "actions/MilestonePlayerAction.h"
+#include "actions/PlaceTilePlayerAction.h"
+#include "actions/PlayerAction.h"
+#include "actions/SpendConvertedResourcesPlayerAction.h"
+#include "actions/StandardProjectPlayerAction.h"
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/UiDriver.h"
+#include "engine/ui/RectTransform.h"
+#include "flow/GameFlow.h"
+#include "flow/GameManager.h"
+#include "flow/QV_AIAgent.h"
+#include "flow/QV_Game.h"
+#include "flow/QV_GameInfo.h"
+#include "flow/QV_HumanAgent.h"
+#include "flow/QV_Player.h"
+#include "foundation/EnumInfo.h"
+#include "foundation/Log.h"
+#include "main/LocalGameLauncher.h"
+#include "main/autoplay/Autoplay.h"
+#include "model/GameDataDigest.h"
+#include "model/GameEvents.h"
+#include "model/EventHistory.h"
+#include "model/QV_CardDataSet.h"
+#include "model/QV_GameData.h"
+#include "model/QV_GameDataSet.h"
+#include "model/QV_Localization.h"
+#include "model/QV_PlayerBoardData.h"
+#include "ui/board/HexagonalBoard.h"
+#include "ui/board/HexagonalBoardTile.h"
+#include "ui/common/GenericPopup.h"
+#include "ui/common/HudGame.h"
+#include "ui/common/PresenterBridge.h"
+#include "ui/common/ResourceConversionPanel.h"
+#include "ui/common/UIManager.h"
+#include "ui/hud/HUDPage.h"
+
+namespace Autoplay {
+namespace {
+
+// A page a human seat was shown, with its Hard AI's answer.
+struct PageDecision {
+    enum class EKind { Corporation, Research, Ondrel, Draft, SolarParameter };
+    EKind Kind = EKind::Corporation;
+    int Seat = 0;
+    ECorporationType Corporation = ECorporationType::None;
+    std::vector<int> Cards;
+    std::vector<int> AlreadySelected;
+    // The solar choice arrives through the AI's callout, a few frames later.
+    std::shared_ptr<int> Parameter;
+};
+
+const char* KindName(PageDecision::EKind kind)
+{
+    switch (kind) {
+    case PageDecision::EKind::Corporation: return "corporation choice";
+    case PageDecision::EKind::Research: return "research cards";
+    case PageDecision::EKind::Ondrel: return "Ondrel cards";
+    case PageDecision::EKind::Draft: return "draft pick";
+    case PageDecision::EKind::SolarParameter: return "solar-phase parameter";
+    }
+    return "page";
+}
+
+QV_Game* Game() { return GameManager::Instance() ? GameManager::Instance()->Game() : nullptr; }
+
+QV_HumanAgent* HumanOf(int seat)
+{
+    QV_Game* game = Game();
+    QV_Player* player = game && game->GameInfo ? game->GameInfo->GetPlayerWithLocalId(seat) : nullptr;
+    return player ? dynamic_cast<QV_HumanAgent*>(player->Agent()) : nullptr;
+}
+
+int SeatOf(const QV_HumanAgent* agent)
+{
+    QV_Game* game = Game();
+    if (!game || !game->GameInfo || !agent) return 0;
+    for (int id : game->GameInfo->GetPlayersLocalIDs())
+        if (HumanOf(id) == agent) return id;
+    return 0;
+}
+
+// The seat whose AI is weighing a choice now; the rules then treat it as an AI seat.
+int g_WeighedSeat = 0;
+
+class WeighAsAI {
+public:
+    explicit WeighAsAI(int seat) : m_Previous(g_WeighedSeat)
+    {
+        g_WeighedSeat = seat;
+        if (QV_Game* game = Game(); game && !game->Views().SeatWeighedAsAI)
+            game->Views().SeatWeighedAsAI = [](int id) { return id > 0 && id == g_WeighedSeat; };
+    }
+    ~WeighAsAI() { g_WeighedSeat = m_Previous; }
+    WeighAsAI(const WeighAsAI&) = delete;
+    WeighAsAI& operator=(const WeighAsAI&) = delete;
+
+private:
+    int m_Previous;
+};
+
+// The human seat's presenter, as the HUD registered it, with every page it opens noted first.
+class HumanPagesSpy : public IHumanAgentPresenter {
+public:
+    IHumanAgentPresenter* Inner = nullptr;
+    std::deque<PageDecision> Pending;
+    // The set-up answers of each seat, weighed with the corporation: an AI seat is asked its Ondrel and research
+    // cards before its corporation is set up, as one starting choice, so its AI weighs them on that board.
+    std::map<int, std::vector<int>> SetUpOndrel, SetUpResearch;
+
+    bool DoDisableConfirmDialogs() const override { return Inner->DoDisableConfirmDialogs(); }
+    bool DoAutomaticallyEndTurn() const override { return Inner->DoAutomaticallyEndTurn(); }
+    bool TutorialSkipsActionConfirmation() const override { return Inner->TutorialSkipsActionConfirmation(); }
+    bool IsOndrelTutorialDone() const override { return Inner->IsOndrelTutorialDone(); }
+    void AskForTutorialOndrel() override { Inner->AskForTutorialOndrel(); }
+    void ShowPopup(const std::string& titleKey, const std::string& text, EPopupIcon icon, std::function<void()> closed) override
+    {
+        Inner->ShowPopup(titleKey, text, icon, std::move(closed));
+    }
+    void ShowYesNo(const std::string& titleKey, const std::string& text, EPopupIcon icon, std::function<void()> yes,
+                   std::function<void()> no) override
+    {
+        Inner->ShowYesNo(titleKey, text, icon, std::move(yes), std::move(no));
+    }
+    bool IsPageOpen(EHumanAgentPage page) const override { return Inner->IsPageOpen(page); }
+    void PopPage(EHumanAgentPage page) override { Inner->PopPage(page); }
+
+    void PushCorporationSelection(const std::vector<ECorporationType>& offered,
+                                  std::function<void(ECorporationType)> selected) override
+    {
+        // The seat asked is the one the offer was dealt to.
+        PageDecision decision;
+        decision.Kind = PageDecision::EKind::Corporation;
+        QV_Game* game = Game();
+        for (int id : game && game->GameInfo ? game->GameInfo->GetPlayersLocalIDs() : std::vector<int>{}) {
+            const QV_PlayerBoardData* board = game->GameData->GetPlayerBoardData(id);
+            if (HumanOf(id) && board && board->AvailableCorporations && *board->AvailableCorporations == offered &&
+                board->Corporation == ECorporationType::None)
+                decision.Seat = id;
+        }
+        if (QV_HumanAgent* agent = HumanOf(decision.Seat)) {
+            const WeighAsAI weighing(decision.Seat);
+            std::vector<ECorporationType> list = offered;
+            agent->AIAgent()->SelectCorporation(list, [&decision](ECorporationType type) { decision.Corporation = type; });
+            const QV_PlayerBoardData* board = game->GameData->GetPlayerBoardData(decision.Seat);
+            const int seat = decision.Seat;
+            if (board->AvailableOndrelCards && !board->AvailableOndrelCards->empty())
+                agent->AIAgent()->SelectOndrelCardsToKeep(*board->AvailableOndrelCards,
+                                                          [this, seat](const std::vector<int>& cards) { SetUpOndrel[seat] = cards; });
+            if (board->AvailableCards && !board->AvailableCards->empty())
+                agent->AIAgent()->SelectCardsToKeep(*board->AvailableCards,
+                                                    [this, seat](const std::vector<int>& cards) { SetUpResearch[seat] = cards; });
+        }
+        Pending.push_back(decision);
+        Inner->PushCorporationSelection(offered, std::move(selected));
+    }
+    void PushCardSelectionPage(const CardSelectionPageParameters& parameters) override
+    {
+        PageDecision decision;
+        decision.Seat = SeatOf(parameters.Agent);
+        QV_HumanAgent* agent = parameters.Agent;
+        const WeighAsAI weighing(decision.Seat);
+        auto keep = [&decision](const std::vector<int>& cards) { decision.Cards = cards; };
+        const bool setUp = Game() && Game()->GameFlow && Game()->GameFlow->CurrentPhase() == EPhase::PlayerSetup;
+        if (parameters.State == ECardSelectionState::BuyCards) {
+            decision.Kind = PageDecision::EKind::Research;
+            if (auto it = SetUpResearch.find(decision.Seat); setUp && it != SetUpResearch.end()) {
+                decision.Cards = it->second;
+                SetUpResearch.erase(it);
+            } else if (agent) {
+                agent->AIAgent()->SelectCardsToKeep(parameters.AvailableCards, keep);
+            }
+        } else if (parameters.State == ECardSelectionState::OndrelCards) {
+            decision.Kind = PageDecision::EKind::Ondrel;
+            if (auto it = SetUpOndrel.find(decision.Seat); setUp && it != SetUpOndrel.end()) {
+                decision.Cards = it->second;
+                SetUpOndrel.erase(it);
+            } else if (agent) {
+                agent->AIAgent()->SelectOndrelCardsToKeep(parameters.AvailableCards, keep);
+            }
+        } else {
+            decision.Kind = PageDecision::EKind::Draft;
+            DraftCardEvent event;
+            for (int card : parameters.AvailableCards) event.AvailableCards->Add(card);
+            for (int card : parameters.SelectedDraftCards) event.SelectedCards->Add(card);
+            decision.AlreadySelected = parameters.SelectedDraftCards;
+            if (agent) agent->AIAgent()->SelectDraftCard(event, agent->NumCardsToSelect);
+            for (int card : event.TurnSelectedCards())
+                if (std::find(parameters.SelectedDraftCards.begin(), parameters.SelectedDraftCards.end(), card) ==
+                    parameters.SelectedDraftCards.end())
+                    decision.Cards.push_back(card);
+        }
+        Pending.push_back(decision);
+        Inner->PushCardSelectionPage(parameters);
+    }
+    void PushViewOndrelCardsPage(int playerLocalId, const std::vector<int>& cards) override
+    {
+        Inner->PushViewOndrelCardsPage(playerLocalId, cards);
+    }
+    void PushExpandPlayerCardsPage(int playerLocalId, int cardId, EExpandedCardState state, const std::vector<int>& cards) override
+    {
+        Inner->PushExpandPlayerCardsPage(playerLocalId, cardId, state, cards);
+    }
+    void PushSellPatentPage(const SellPatentPageParameters& parameters) override { Inner->PushSellPatentPage(parameters); }
+    void PushCardActionsPopup(int playerLocalId) override { Inner->PushCardActionsPopup(playerLocalId); }
+    void PushGlobalParameterSelection(std::function<void(int)> selected) override
+    {
+        PageDecision decision;
+        decision.Kind = PageDecision::EKind::SolarParameter;
+        decision.Seat = UI::HudGame::CurrentPlayerLocalId();
+        decision.Parameter = std::make_shared<int>(-1);
+        if (QV_HumanAgent* agent = HumanOf(decision.Seat)) {
+            const WeighAsAI weighing(decision.Seat);
+            std::shared_ptr<int> answer = decision.Parameter;
+            agent->AIAgent()->SelectSolarPhaseGlobalParameter([answer](int parameter) { *answer = parameter; });
+        }
+        Pending.push_back(decision);
+        Inner->PushGlobalParameterSelection(std::move(selected));
+    }
+    void HideResourcePanel() override { Inner->HideResourcePanel(); }
+    void RemoveAllHighlights() override { Inner->RemoveAllHighlights(); }
+    void HighlightTiles(const std::vector<int>& tileIds) override { Inner->HighlightTiles(tileIds); }
+    void ShowTileBonusPreview(int tileId) override { Inner->ShowTileBonusPreview(tileId); }
+    void ShowStickyCallout(const std::string& text) override { Inner->ShowStickyCallout(text); }
+    void HideCallout() override { Inner->HideCallout(); }
+    void SetEndTurnPanelText(const std::string& text) override { Inner->SetEndTurnPanelText(text); }
+    void ShowEndTurnButton(bool shown) override { Inner->ShowEndTurnButton(shown); }
+    void RefreshPlayerTab(int playerLocalId) override { Inner->RefreshPlayerTab(playerLocalId); }
+    void SetBoardTouchListener(std::function<void(int tileId)> listener) override
+    {
+        Inner->SetBoardTouchListener(std::move(listener));
+    }
+};
+
+HumanPagesSpy& Spy()
+{
+    static HumanPagesSpy s_Spy;
+    return s_Spy;
+}
+
+// Counts FATAL lines while it lives.
+class FatalWatch {
+public:
+    FatalWatch()
+    {
+        m_Token = engine::Debug::LogMessageReceived().Subscribe([this](const std::string& text, const std::string&, engine::LogType) {
+            if (text.find("[FATAL") != std::string::npos && First.empty()) First = text;
+            if (text.find("no view registered for ") != std::string::npos) MissingLines.push_back(text);
+        });
+    }
+    ~FatalWatch() { engine::Debug::LogMessageReceived().Unsubscribe(m_Token); }
+    std::string First;
+    std::vector<std::string> MissingLines;
+
+private:
+    engine::EventToken m_Token{};
+};
+
+bool IsOpen(EPage page) { return UI::UIManager::Instance() && UI::UIManager::Instance()->IsPageInStack(page); }
+
+int EventCount()
+{
+    QV_Game* game = Game();
+    if (!game || !game->GameInfo || !game->GameInfo->GameState || !game->GameInfo->GameState->Base() ||
+        !game->GameInfo->GameState->Base()->Events)
+        return 0;
+    return static_cast<int>(game->GameInfo->GameState->Base()->Events->size());
+}
+
+class HumanDriver {
+public:
+    HumanDriver(engine::UiDriver& ui, const TableOptions& options) : m_Ui(ui), m_Options(options) {}
+
+    // One decision made (or a frame waited); false once the game cannot go on.
+    bool Step();
+    const std::string& Failure() const { return m_Failure; }
+    const std::map<std::string, int>& Gaps() const { return m_Gaps; }
+    int Decisions() const { return m_Decisions; }
+
+private:
+    bool HandlePage(PageDecision decision);
+    bool HandleAction(int seat);
+    bool HandlePlacement();
+    bool HandlePopup();
+    // Clicks the target once it shows; false (noted) when it does not.
+    bool Click(const std::string& target, int frames = 240);
+    void Gap(const std::string& what) { ++m_Gaps[what]; }
+    bool SetAmount(EResourceType type, int amount);
+    // Clicks a card's button on a card page, turning its pages until the card shows.
+    bool ClickCard(int cardId, const std::string& button);
+    bool PayAsTheAIDoes(PlayerAction* action);
+
+    engine::UiDriver& m_Ui;
+    const TableOptions& m_Options;
+    std::string m_Failure;
+    std::map<std::string, int> m_Gaps;
+    int m_Decisions = 0;
+};
+
+bool HumanDriver::Click(const std::string& target, int frames)
+{
+    if (m_Ui.WaitFor(target, frames) && m_Ui.Click(target)) {
+        m_Ui.Wait(2);
+        return true;
+    }
+    Orvo::Log::Warning("Autoplay: could not click " + target + ": " + m_Ui.LastError());
+    static int s_Dumps = 0;
+    if (const char* folder = std::getenv("SOLWEND_AUTOPLAY_TREES"); folder && s_Dumps < 8)
+        m_Ui.WriteTree(std::string(folder) + "/tree-" + std::to_string(s_Dumps++) + ".txt");
+    return false;
+}
+
+bool HumanDriver::ClickCard(int cardId, const std::string& button)
+{
+    const std::string target = "Card_" + std::to_string(cardId) + "/" + button;
+    m_Ui.WaitUntil([&] { return m_Ui.Find(target) || m_Ui.Find("NextPage") || m_Ui.Find("PreviousPage"); }, 120);
+    // Back to the first page, then forward page by page.
+    for (int page = 0; page < 12 && !m_Ui.Find(target) && m_Ui.Find("PreviousPage"); ++page) {
+        m_Ui.Click("PreviousPage");
+        m_Ui.Wait(2);
+    }
+    for (int page = 0; page < 12 && !m_Ui.Find(target) && m_Ui.Find("NextPage"); ++page) {
+        m_Ui.Click("NextPage");
+        m_Ui.Wait(2);
+    }
+    return Click(target, 30);
+}
+
+bool HumanDriver::HandlePopup()
+{
+    if (!IsOpen(EPage::GenericPopup)) return false;
+    // A confirmation of what the AI chose, a warning or a message: each is answered with its first button.
+    for (const char* button : {"GenericPopup/Window/YesButton", "YesButton", "OkButton"})
+        if (m_Ui.Find(button) && m_Ui.Click(button)) {
+            m_Ui.Wait(2);
+            return true;
+        }
+    return false;
+}
+
+bool HumanDriver::HandlePage(PageDecision decision)
+{
+    ++m_Decisions;
+    switch (decision.Kind) {
+    case PageDecision::EKind::Corporation: {
+        if (!m_Ui.WaitUntil([] { return IsOpen(EPage::CorporationSelectionPopup); }, 600)) break;
+        const std::string card = "Card_" + std::to_string(QV_CorporationDataSet::GetCardID(decision.Corporation));
+        if (!Click(card + "/SelectButton")) break;
+        return true;
+    }
+    case PageDecision::EKind::Research:
+    case PageDecision::EKind::Ondrel:
+    case PageDecision::EKind::Draft: {
+        if (!m_Ui.WaitUntil([] { return IsOpen(EPage::CardSelectionPage); }, 600)) break;
+        m_Ui.Wait(2);
+        bool all = true;
+        for (int card : decision.Cards) all = ClickCard(card, "SelectButton") && all;
+        if (!all) Gap(std::string(KindName(decision.Kind)) + ": a card not clickable");
+        if (!Click("DoneButton")) break;
+        return true;
+    }
+    case PageDecision::EKind::SolarParameter: {
+        std::shared_ptr<int> answer = decision.Parameter;
+        if (!m_Ui.WaitUntil([answer] { return *answer >= 0; }, 600)) break;
+        const std::string name = Orvo::EnumInfo<EGlobalParameter>::GetName(static_cast<EGlobalParameter>(*answer));
+        if (!Click("Parameter_" + name) && !Click("GlobalParameterSelection/" + name)) break;
+        return true;
+    }
+    }
+    m_Failure = std::string("no page to make the ") + KindName(decision.Kind) + " of seat " + std::to_string(decision.Seat);
+    return false;
+}
+
+bool HumanDriver::SetAmount(EResourceType type, int amount)
+{
+    const std::string panelName = "Conversion_" + Orvo::EnumInfo<EResourceType>::GetName(type);
+    engine::GameObject* object = m_Ui.Find(panelName);
+    auto* panel = object ? object->GetComponent<UI::ResourceConversionPanel>() : nullptr;
+    if (!panel) return amount == 0;
+    for (int guard = 0; guard < 60 && panel->CurrentAmount != amount; ++guard) {
+        const int before = panel->CurrentAmount;
+        if (!m_Ui.Click(panelName + (panel->CurrentAmount < amount ? "/Up" : "/Down"))) return false;
+        m_Ui.Wait(1);
+        if (panel->CurrentAmount == before) return false;
+    }
+    return panel->CurrentAmount == amount;
+}
+
+bool HumanDriver::PayAsTheAIDoes(PlayerAction* action)
+{
+    GameActionEventPtr event = action ? action->GetActionEvent() : nullptr;
+    bool exact = true;
+    for (EResourceType type : {EResourceType::Steel, EResourceType::Titanium, EResourceType::Heat, EResourceType::Microbe,
+                               EResourceType::Floater}) {
+        int amount = 0;
+        if (event && event->ResourcesToSpend)
+            for (const ResourceInformation& entry : *event->ResourcesToSpend)
+                if (entry.ResourceType == static_cast<std::int32_t>(type) && !entry.IsProdResource) amount = entry.Quantity;
+        exact = SetAmount(type, amount) && exact;
+    }
+    return exact;
+}
+
+bool HumanDriver::HandleAction(int seat)
+{
+    QV_Game* game = Game();
+    QV_HumanAgent* agent = HumanOf(seat);
+    QV_Player* player = game->GameInfo->GetPlayerWithLocalId(seat);
+    if (!agent || !player) return false;
+    QV_AIAgent* ai = agent->AIAgent();
+    // As the AI agent chooses (its end of turn, or its best action by AI points).
+    PlayerAction* choice = nullptr;
+    const QV_GameDataSet* dataSet = game->DataSet();
+    const bool mustEnd = player->NbActionsLeft() < 1 ||
+                         (game->GameInfo->UserAllowedToPlayLocalID != seat && dataSet &&
+                          player->NbActionsLeft() < dataSet->MaxNbActionPerTurn);
+    if (!mustEnd) {
+        const WeighAsAI weighing(seat);
+        const LiveEvaluationScope evaluation;
+        choice = ai->GetMostOptimalPlayerAction(ai->GetActionsAllowedToPlay(), seat);
+    }
+    ++m_Decisions;
+    const std::string tab = "HUDPage/PlayerTabs/Tab_Player_" + std::to_string(seat);
+    if (!choice || dynamic_cast<EndTurnPlayerAction*>(choice)) {
+        static int s_EndDumps = 0;
+        if (const char* folder = std::getenv("SOLWEND_AUTOPLAY_TREES"); folder && s_EndDumps < 3)
+            m_Ui.WriteTree(std::string(folder) + "/endturn-" + std::to_string(s_EndDumps++) + ".txt");
+        if (!Click(tab + "/EndTurnButton")) {
+            Gap("end of turn");
+            QV_Player::RaiseEndTurn(agent, EndTurnArgs{player});
+        }
+        return true;
+    }
+    bool made = false;
+    if (auto* project = dynamic_cast<StandardProjectPlayerAction*>(choice)) {
+        const std::string name = Orvo::EnumInfo<EStandardProject>::GetName(project->StandardProjectType());
+        made = Click("HUDPage/TopBar/TopActionButtons/StandardProjectsButton") &&
+               Click("StandardProject_" + name + "/UseButton");
+        if (!made) Gap("standard project " + name);
+    } else if (auto* milestone = dynamic_cast<MilestonePlayerAction*>(choice)) {
+        const std::string name = Orvo::EnumInfo<EMilestoneType>::GetName(milestone->MilestoneType());
+        made = Click("HUDPage/TopBar/TopActionButtons/StandardProjectsButton") && Click("ActionPopup/Window/MilestonesTab") &&
+               Click("Milestone_" + name + "/UseButton");
+        if (!made) Gap("milestone " + name);
+    } else if (auto* award = dynamic_cast<AwardPlayerAction*>(choice)) {
+        const std::string name = Orvo::EnumInfo<EAwardType>::GetName(award->AwardType());
+        made = Click("HUDPage/TopBar/TopActionButtons/StandardProjectsButton") && Click("ActionPopup/Window/AwardsTab") &&
+               Click("Award_" + name + "/UseButton");
+        if (!made) Gap("award " + name);
+    } else if (dynamic_cast<PlantConversionPlayerAction*>(choice)) {
+        made = Click("HUDPage/PlayerTray/PlantConversion");
+        if (!made) Gap("plant conversion");
+    } else if (dynamic_cast<HeatConversionPlayerAction*>(choice)) {
+        made = Click("HUDPage/PlayerTray/HeatConversion");
+        if (!made) Gap("heat conversion");
+    } else if (auto* card = dynamic_cast<CardPlayerAction*>(choice)) {
+        made = Click("HUDPage/PlayerTray/HandCards") && ClickCard(card->CardID(), "SelectButton") &&
+               m_Ui.WaitUntil([] { return IsOpen(EPage::ExpandPlayerCardsPage); }, 240);
+        if (made) {
+            if (!PayAsTheAIDoes(choice)) Gap("card payment");
+            made = Click("ExpandPlayerCardsPage/Window/UseButton") || Click("UseButton");
+        }
+        if (!made) Gap("card play");
+    } else if (auto* blue = dynamic_cast<BlueCardPlayerAction*>(choice)) {
+        made = Click("HUDPage/PlayerTray/PlayedCards") && Click("Action_" + std::to_string(blue->CardID()) + "/UseButton");
+        if (!made) Gap("card action");
+    } else {
+        Gap("action " + choice->ClassName());
+    }
+    if (!made) {
+        // Answered as its page would, so the game goes on; the gap is in the report.
+        UI::UIManager* pages = UI::UIManager::Instance();
+        for (EPage page : {EPage::ExpandPlayerCardsPage, EPage::ViewPlayerCardsPage, EPage::CardActionsPopup, EPage::ActionPopup})
+            if (pages && pages->IsPageInStack(page)) pages->Pop(page);
+        agent->InvokeSelectActionCallback(choice);
+    }
+    return true;
+}
+
+bool HumanDriver::HandlePlacement()
+{
+    QV_Game* game = Game();
+    GameActionEventPlayer* player = game ? game->GetGameActionEventPlayer() : nullptr;
+    UI::HexagonalBoard* board = UI::HexagonalBoard::Current();
+    if (!player || !board) return false;
+    const GameActionEventPtr& event = player->LastHandledAction();
+    if (!event || game->IsPlayerAI(event->PlayerLocalID)) return false;
+    auto* placement = dynamic_cast<PlaceTilePlayerAction*>(
+        PlayerAction::GetPlayerActionByPathID(event->GameActionID.value_or(""), event->PlayerLocalID, game->GameData.get()));
+    if (!placement) return false;
+    std::vector<int> highlighted;
+    for (const auto& [id, tile] : board->Grid())
+        if (tile->IsHighlighted()) highlighted.push_back(id);
+    if (highlighted.empty()) return false;
+    // What the AI places here, as the event player would ask it.
+    {
+        const WeighAsAI weighing(event->PlayerLocalID);
+        if (placement->IsAIValueSet()) placement->ResetAIValueSet();
+        placement->GetAIValue();
+    }
+    const GameActionEventPtr chosen = placement->GetActionEvent();
+    const int tileId = chosen && chosen->TilePlacement ? chosen->TilePlacement->TileID : -1;
+    ++m_Decisions;
+    if (tileId < 0 || std::find(highlighted.begin(), highlighted.end(), tileId) == highlighted.end()) {
+        m_Failure = "the AI's cell " + std::to_string(tileId) + " is not highlighted";
+        return false;
+    }
+    const std::string name = board->Grid().at(tileId)->GetGameObject()->GetName();
+    if (!Click(name)) {
+        m_Failure = "the cell " + name + " cannot be clicked";
+        return false;
+    }
+    m_Ui.WaitUntil([board, tileId] { return !board->Grid().at(tileId)->IsHighlighted(); }, 120);
+    return true;
+}
+
+bool HumanDriver::Step()
+{
+    if (HandlePopup()) return true;
+    if (!Spy().Pending.empty()) {
+        PageDecision decision = Spy().Pending.front();
+        Spy().Pending.pop_front();
+        return HandlePage(decision);
+    }
+    QV_Game* game = Game();
+    if (!game || !game->GameFlow) {
+        m_Ui.Wait(1);
+        return true;
+    }
+    if (HandlePlacement()) return true;
+    if (!m_Failure.empty()) return false;
+    const int seat = game->GetCurrentPlayerLocalId();
+    QV_HumanAgent* agent = HumanOf(seat);
+    // The seat is asked while its end-turn button shows (the request itself stays set through the hand-over).
+    const std::string endTurn = "HUDPage/PlayerTabs/Tab_Player_" + std::to_string(seat) + "/EndTurnButton";
+    auto asked = [this, game, agent, endTurn] {
+        UI::HUDPage* hud = UI::HUDPage::Current();
+        return agent && agent->HasPendingActionRequest() && game->GameFlow->CurrentPhase() == EPhase::Action &&
+               m_Ui.Find(endTurn) != nullptr &&
+               !game->GameFlow->IsPaused && hud && hud->HasFunctionalitiesEnabled() && !IsOpen(EPage::GenericPopup) &&
+               !IsOpen(EPage::CardSelectionPage) && !IsOpen(EPage::CorporationSelectionPopup);
+    };
+    if (asked()) {
+        // The HUD takes input a moment after the request.
+        m_Ui.Wait(3);
+        if (!asked()) return true;
+        const bool made = HandleAction(seat);
+        // The choice's confirmation opens, or the request is answered.
+        m_Ui.WaitUntil([&] { return IsOpen(EPage::GenericPopup) || !asked(); }, 60);
+        return made;
+    }
+    m_Ui.Wait(1);
+    return true;
+}
+
+}  // namespace
+
+int RunHumans(const TableOptions& options, const std::function<void()>& stepFrame)
+{
+    engine::UiDriver ui(stepFrame);
+    FatalWatch fatal;
+    if (!ui.WaitUntil([] { return IsOpen(EPage::MainMenuPage); }, 1800)) {
+        std::fprintf(stderr, "solwend: the main menu never showed\n");
+        return 1;
+    }
+    UI::PresenterBridge::SkipAnimationSetting = [](bool) { return true; };
+    if (auto* inner = UI::PresenterBridge::View<IHumanAgentPresenter>(); inner && inner != &Spy()) {
+        Spy().Inner = inner;
+        UI::PresenterBridge::RegisterView<IHumanAgentPresenter>(&Spy());
+    }
+    Spy().Pending.clear();
+    Spy().SetUpOndrel.clear();
+    Spy().SetUpResearch.clear();
+    GameManager* games = GameManager::Instance();
+    if (!games || !games->DataSet || !AppStartup::PlayOfflineTable(MakeTable(games->DataSet.get(), options))) {
+        std::fprintf(stderr, "solwend: the game could not start\n");
+        return 1;
+    }
+    std::fprintf(stderr, "solwend: autoplay of %s\n", Describe(options).c_str());
+    for (const std::string& name : UI::PresenterBridge::MissingViews()) std::fprintf(stderr, "missing view: %s\n", name.c_str());
+
+    HumanDriver driver(ui, options);
+    std::ofstream eventsOut;
+    if (const char* eventsPath = std::getenv("SOLWEND_AUTOPLAY_EVENTS")) eventsOut.open(eventsPath);
+    bool subscribed = false;
+    int lastEvents = -1;
+    int idle = 0;
+    long frames = 0;
+    std::string failure;
+    while (failure.empty()) {
+        if (IsOpen(EPage::ResultPage)) break;
+        if (!fatal.First.empty()) {
+            failure = "FATAL: " + fatal.First;
+            break;
+        }
+        if (!subscribed && eventsOut.is_open() && Game() && Game()->GetEventHistory()) {
+            subscribed = true;
+            QV_Game* g = Game();
+            g->GetEventHistory()->OnEventHandled.Subscribe([&eventsOut, g](const IEvent& event) {
+                eventsOut << event.TypeName() << " " << event.GetPlayerLocalID() << " " << GameDataDigest::Of(*g->GameData) << "\n";
+            });
+        }
+        const int decisions = driver.Decisions();
+        if (!driver.Step()) {
+            failure = driver.Failure();
+            break;
+        }
+        ++frames;
+        const int events = EventCount();
+        if (events != lastEvents || driver.Decisions() != decisions) {
+            lastEvents = events;
+            idle = 0;
+        } else if (++idle > 6000) {
+            failure = "stall after " + std::to_string(events) + " events";
+        }
+    }
+    for (const auto& [gap, count] : driver.Gaps())
+        std::fprintf(stderr, "answered without its widgets: %s (%d)\n", gap.c_str(), count);
+    for (const std::string& line : fatal.MissingLines) std::fprintf(stderr, "%s\n", line.c_str());
+    QV_Game* game = Game();
+    if (!failure.empty() || !game || !game->GameData) {
+        std::fprintf(stderr, "solwend: autoplay failed: %s\n", failure.empty() ? "no game at the end" : failure.c_str());
+        return 1;
+    }
+    // The simulator's digest is of the untranslated text.
+    QV_Localization::SetTranslator(nullptr);
+    if (const char* statePath = std::getenv("SOLWEND_AUTOPLAY_STATE"))
+        std::ofstream(statePath) << game->GameData->ToString(game->DataSet());
+    std::printf("digest %s\n", GameDataDigest::OfText(game->GameData->ToString(game->DataSet())).c_str());
+    std::fflush(stdout);
+    return 0;
+}
+
+}  // namespace Autoplay

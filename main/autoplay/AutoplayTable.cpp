@@ -1,0 +1,163 @@
+#include "main/autoplay/AutoplayTable.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "flow/GameInfo.h"
+#include "flow/QV_GameInfo.h"
+#include "foundation/ArgumentParser.h"
+#include "foundation/EnumInfo.h"
+#include "saves/OnlineGameParameters.h"
+
+namespace Autoplay {
+namespace {
+using Orvo::ArgumentParser;
+
+const std::vector<std::pair<std::string, EBoardType>> kMaps{
+    {"Oskarel", EBoardType::Oskarel}, {"Tolvane", EBoardType::Tolvane}, {"Vantis", EBoardType::Vantis}};
+const std::vector<std::pair<std::string, EAILevel>> kLevels{
+    {"Easy", EAILevel::Easy}, {"Medium", EAILevel::Medium}, {"Hard", EAILevel::Hard}};
+const std::vector<std::pair<std::string, EGameVariant>> kVariants{{"BaseGame", EGameVariant::BaseGame},
+                                                                 {"CorporateEra", EGameVariant::CorporateEra},
+                                                                 {"SoloMode", EGameVariant::SoloMode},
+                                                                 {"Tutorial", EGameVariant::Tutorial}};
+
+template <typename T>
+std::string Match(const std::string& text, const std::vector<std::pair<std::string, T>>& choices, T& target)
+{
+    for (const auto& [name, value] : choices)
+        if (ArgumentParser::SameName(name, text)) {
+            target = value;
+            return {};
+        }
+    // The developer runs' numbers: the position in the list.
+    long long number = 0;
+    if (ArgumentParser::ParseInteger(text, 0, static_cast<long long>(choices.size()) - 1, number).empty()) {
+        target = choices[static_cast<std::size_t>(number)].second;
+        return {};
+    }
+    std::string names;
+    for (const auto& choice : choices) names += (names.empty() ? "" : ", ") + choice.first;
+    return "'" + text + "' is not one of " + names;
+}
+}  // namespace
+
+std::string ParseHumans(const std::string& text, std::vector<int>& humans)
+{
+    std::vector<int> seats;
+    for (const std::string& item : ArgumentParser::SplitList(text)) {
+        long long seat = 0;
+        if (std::string problem = ArgumentParser::ParseInteger(item, 1, 5, seat); !problem.empty()) return problem;
+        if (std::find(seats.begin(), seats.end(), static_cast<int>(seat)) == seats.end()) seats.push_back(static_cast<int>(seat));
+    }
+    if (seats.empty()) return "needs at least one seat";
+    std::sort(seats.begin(), seats.end());
+    humans = std::move(seats);
+    return {};
+}
+
+std::string ParseVariant(const std::string& text, EGameVariant& variant) { return Match(text, kVariants, variant); }
+
+std::string ParseExpansions(const std::string& text, TableOptions& options)
+{
+    TableOptions parsed = options;
+    parsed.Ondrel = parsed.Drovia = parsed.Hestrel = parsed.Draft = false;
+    for (const std::string& item : ArgumentParser::SplitList(text)) {
+        if (ArgumentParser::SameName(item, "Ondrel")) parsed.Ondrel = true;
+        else if (ArgumentParser::SameName(item, "Drovia")) parsed.Drovia = true;
+        else if (ArgumentParser::SameName(item, "Hestrel")) parsed.Hestrel = true;
+        else if (ArgumentParser::SameName(item, "Draft")) parsed.Draft = true;
+        else if (!ArgumentParser::SameName(item, "None"))
+            return "'" + item + "' is not one of Ondrel, Drovia, Hestrel, Draft, None";
+    }
+    options = parsed;
+    return {};
+}
+
+std::string ReadSharedSwitches(const std::vector<std::string>& arguments, TableOptions& options)
+{
+    for (std::size_t i = 1; i + 1 < arguments.size(); ++i) {
+        const std::string& name = arguments[i];
+        const std::string& value = arguments[i + 1];
+        if (name == "-Players" || name == "--players") {
+            long long players = 0;
+            if (std::string problem = ArgumentParser::ParseInteger(value, 1, 5, players); !problem.empty())
+                return "-Players: " + problem;
+            options.Players = static_cast<int>(players);
+        } else if (name == "-Map" || name == "--map") {
+            if (std::string problem = Match(value, kMaps, options.Map); !problem.empty()) return "-Map: " + problem;
+        } else if (name == "-AILevel" || name == "--ai-level") {
+            std::vector<EAILevel> levels;
+            for (const std::string& item : ArgumentParser::SplitList(value)) {
+                EAILevel level = EAILevel::Medium;
+                if (std::string problem = Match(item, kLevels, level); !problem.empty()) return "-AILevel: " + problem;
+                levels.push_back(level);
+            }
+            if (levels.empty()) return "-AILevel: needs at least one level";
+            options.Levels = std::move(levels);
+        }
+    }
+    return {};
+}
+
+std::string Normalize(TableOptions& options)
+{
+    if (options.Variant == EGameVariant::SoloMode) options.Players = 1;
+    for (int seat : options.Humans)
+        if (seat > options.Players)
+            return "-Humans names seat " + std::to_string(seat) + " of a game of " + std::to_string(options.Players) +
+                   " seats";
+    if (options.Levels.empty()) options.Levels.push_back(EAILevel::Medium);
+    return {};
+}
+
+std::unique_ptr<QV_GameInfo> MakeTable(const QV_GameDataSet* dataSet, const TableOptions& options)
+{
+    auto info = std::make_unique<QV_GameInfo>(dataSet);
+    if (options.Variant == EGameVariant::SoloMode || options.Players == 1) {
+        info->SetGameAsSoloModeGame();
+    } else {
+        info->SetGameVariant(options.Variant);
+    }
+    Fennick::SaveModule::OnlineGameParameters parameters;
+    parameters.BoardType = options.Map;
+    parameters.UseOndrelPhase = options.Ondrel ? 1 : 0;
+    parameters.UseDrovia = options.Drovia ? 1 : 0;
+    parameters.UseDroviaSolarPhase = options.Drovia ? 1 : 0;
+    parameters.UseHestrels = options.Hestrel ? 1 : 0;
+    parameters.IsDraftUsed = options.Draft ? 1 : 0;
+    if (options.Drovia) parameters.SetActionCardsInUse(ECardDeckId::Drovia, 1);
+    if (options.Ondrel) parameters.SetActionCardsInUse(ECardDeckId::Ondrel, 1);
+    if (options.Hestrel) parameters.SetActionCardsInUse(ECardDeckId::Hestrels, 1);
+    info->SetExtensionParameters(parameters);
+    info->ForceGameSeed(options.Seed);
+    for (int position = 1; position <= options.Players; ++position) {
+        const bool human = std::find(options.Humans.begin(), options.Humans.end(), position) != options.Humans.end();
+        if (human) {
+            info->CreatePlayer(std::nullopt, position, EAgentType::Human, Fennick::CorvaneModule::EPresence::inGame,
+                               "Player " + std::to_string(position));
+        } else {
+            const std::size_t index = std::min(static_cast<std::size_t>(position - 1), options.Levels.size() - 1);
+            info->CreateAIPlayer(std::nullopt, position, options.Levels[index], Fennick::CorvaneModule::EPresence::inGame,
+                                 "AI " + std::to_string(position));
+        }
+    }
+    info->SetNextPlayers(info->GetPlayersLocalIDs());
+    return info;
+}
+
+std::string Describe(const TableOptions& options)
+{
+    std::string humans;
+    for (int seat : options.Humans) humans += (humans.empty() ? "" : ",") + std::to_string(seat);
+    std::string extras;
+    for (auto [on, name] : {std::pair{options.Ondrel, "Ondrel"}, std::pair{options.Drovia, "Drovia"},
+                            std::pair{options.Hestrel, "Hestrel"}, std::pair{options.Draft, "Draft"}})
+        if (on) extras += (extras.empty() ? "" : "+") + std::string(name);
+    return std::to_string(options.Players) + " seats (humans " + humans + ") on " +
+           std::string(Orvo::EnumInfo<EBoardType>::GetName(options.Map)) + ", " +
+           std::string(Orvo::EnumInfo<EGameVariant>::GetName(options.Variant)) + ", expansions " +
+           (extras.empty() ? std::string("none") : extras) + ", seed " + std::to_string(options.Seed);
+}
+
+}  // namespace Autoplay

@@ -1,0 +1,48 @@
+// The table of an autoplayed game: the simulator's creation options (seats, board, variant, expansions and the
+// draft, the AI seats' levels) and the seats played on this device. The table is made exactly as solwend-sim
+// makes its own, so the two games can end in the same state.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/QV_RulesTypes.h"
+
+class QV_GameDataSet;
+class QV_GameInfo;
+
+namespace Autoplay {
+
+struct TableOptions {
+    int Seed = 1;
+    int Players = 4;
+    EBoardType Map = EBoardType::Oskarel;
+    EGameVariant Variant = EGameVariant::BaseGame;
+    bool Ondrel = false;
+    bool Drovia = false;
+    bool Hestrel = false;
+    bool Draft = false;
+    // The seats (1-based) played through the interface; the others are AI seats.
+    std::vector<int> Humans{1};
+    // One level for every AI seat, or one per seat in seat order (a human seat's entry is not used).
+    std::vector<EAILevel> Levels{EAILevel::Medium};
+};
+
+// Handlers' checks: an empty text when the value is accepted.
+std::string ParseHumans(const std::string& text, std::vector<int>& humans);
+std::string ParseVariant(const std::string& text, EGameVariant& variant);
+// Ondrel, Drovia, Hestrel, Draft or None, comma-separated.
+std::string ParseExpansions(const std::string& text, TableOptions& options);
+// The switches shared with the developer runs, read from the raw arguments: -Players N, -Map NAME|N and
+// -AILevel NAME[,NAME...]|N (names as solwend-sim takes them, numbers as the developer runs do).
+std::string ReadSharedSwitches(const std::vector<std::string>& arguments, TableOptions& options);
+// The seat count and human seats agree (a solo variant has one seat); the problem otherwise.
+std::string Normalize(TableOptions& options);
+
+// The settings of the game as solwend-sim builds them; human seats get the human agent.
+std::unique_ptr<QV_GameInfo> MakeTable(const QV_GameDataSet* dataSet, const TableOptions& options);
+// "4 seats (humans 1,3) on Oskarel, BaseGame, expansions Ondrel+Draft, seed 7"
+std::string Describe(const TableOptions& options);
+
+}  // namespace Autoplay
