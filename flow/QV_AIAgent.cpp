@@ -59,12 +59,6 @@ bool IsCardPlayAction(PlayerAction* action)
 #endif
 }
 
-// The engine's global generator, for the solar choice (not kept in step between devices).
-QVD::SeededRandom& GlobalRandom()
-{
-    static QVD::SeededRandom generator;
-    return generator;
-}
 }  // namespace
 
 
@@ -513,8 +507,10 @@ void QV_AIAgent::SelectSolarPhaseGlobalParameter(GlobalParameterSelectedCallback
         if (data && !data->HasReachedMaxValue()) m_AvailableGlobalParameterDuringSolarPhase.push_back(parameter);
     }
     EGlobalParameter choice = EGlobalParameter::TemperatureLevel;
-    if (!m_AvailableGlobalParameterDuringSolarPhase.empty()) {
-        const int index = GlobalRandom().Next(0, static_cast<int>(m_AvailableGlobalParameterDuringSolarPhase.size()));
+    // The game's local generator: not kept in step between devices, yet the same for the same seed and choices.
+    RandomGeneratorService* random = game ? game->GetRandomGeneratorService() : nullptr;
+    if (!m_AvailableGlobalParameterDuringSolarPhase.empty() && random) {
+        const int index = random->LocalRandom.Next(0, static_cast<int>(m_AvailableGlobalParameterDuringSolarPhase.size()));
         choice = m_AvailableGlobalParameterDuringSolarPhase[static_cast<std::size_t>(index)];
     }
     m_AvailableGlobalParameterDuringSolarPhase.clear();

@@ -33,10 +33,11 @@ namespace {
 volatile std::sig_atomic_t g_QuitSignal = 0;
 bool g_Gallery = false;
 double g_ScriptClock = 0.0;
+double g_ScriptStep = 1.0 / 60.0;
 
-// Scripts run on a fixed step of a sixtieth of a second, as fast as the machine goes.
+// Scripts run on a fixed step of a sixtieth of a second (the autoplay on a longer one), as fast as the machine goes.
 void ScriptFrame() {
-    g_ScriptClock += 1.0 / 60.0;
+    g_ScriptClock += g_ScriptStep;
     engine::Engine::RunFrame();
 }
 
@@ -223,6 +224,8 @@ int main(int argc, char** argv) {
     // Their standard output is their results, one line per game or save.
     if (unattended || autoplay || monkey) Orvo::SetLogEchoToStandardOutput(false);
     Orvo::ThreadManager::Initialize();
+    // The autoplay's waits on the game's timers (answer delays, callouts) take fewer frames.
+    if (autoplay) g_ScriptStep = 1.0 / 8.0;
     if (driven || unattended) engine::Time::SetClockSource([] { return g_ScriptClock; });
     engine::Engine::Initialize();
     Orvo::RegisterFoundationTypes();

@@ -4,9 +4,8 @@
 // asked of the same AI when the seat may act and made through the HUD, the card pages and the board.
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <deque>
-#include <fstream>
+#include <limits>
 #include <map>
 #include <set>
 #include <sstream>
@@ -20,6 +19,7 @@
 #include "actions/MilestonePlayerAction.h"
 #include "actions/PlaceTilePlayerAction.h"
 #include "actions/PlayerAction.h"
+#include "actions/PlayerActionBank.h"
 #include "actions/SpendConvertedResourcesPlayerAction.h"
 #include "actions/StandardProjectPlayerAction.h"
 #include "engine/core/Debug.h"
@@ -39,7 +39,6 @@
 #include "main/autoplay/Autoplay.h"
 #include "model/GameDataDigest.h"
 #include "model/GameEvents.h"
-#include "model/EventHistory.h"
 #include "model/QV_CardDataSet.h"
 #include "model/QV_GameData.h"
 #include "model/QV_GameDataSet.h"
@@ -59,7 +58,7 @@ namespace {
 
 // A page a human seat was shown, with its Hard AI's answer.
 struct PageDecision {
-    enum class EKind { Corporation, Research, Ondrel, Draft, SolarParameter };
+    enum class EKind { Corporation, Research, Ondrel, Draft, SolarParameter, OndrelAction };
     EKind Kind = EKind::Corporation;
     int Seat = 0;
     ECorporationType Corporation = ECorporationType::None;
@@ -77,6 +76,7 @@ const char* KindName(PageDecision::EKind kind)
     case PageDecision::EKind::Ondrel: return "Ondrel cards";
     case PageDecision::EKind::Draft: return "draft pick";
     case PageDecision::EKind::SolarParameter: return "solar-phase parameter";
+    case PageDecision::EKind::OndrelAction: return "Ondrel card play";
     }
     return "page";
 }
@@ -214,6 +214,31 @@ public:
     }
     void PushViewOndrelCardsPage(int playerLocalId, const std::vector<int>& cards) override
     {
+        // As the AI plays its Ondrel phase: the playable card of most AI points, else a discard.
+        PageDecision decision;
+        decision.Kind = PageDecision::EKind::OndrelAction;
+        decision.Seat = playerLocalId;
+        QV_Game* game = Game();
+        QV_PlayerBoardData* board = game ? game->GameData->GetPlayerBoardData(playerLocalId) : nullptr;
+        auto* bank = board ? dynamic_cast<PlayerActionBank*>(board->PlayerActionBank.get()) : nullptr;
+        if (bank) {
+            const WeighAsAI weighing(playerLocalId);
+            float best = -std::numeric_limits<float>::max();
+            for (int cardId : cards) {
+                PlayerAction* action = nullptr;
+                for (PlayerAction* candidate : bank->AvailableActions)
+                    if (candidate && candidate->CardID() == cardId && dynamic_cast<CardPlayerAction*>(candidate)) {
+                        action = candidate;
+                        break;
+                    }
+                if (!action || !action->CanPlayAction()) continue;
+                if (const float points = action->GetAIPoints(); points > best) {
+                    best = points;
+                    decision.Cards = {cardId};
+                }
+            }
+        }
+        Pending.push_back(decision);
         Inner->PushViewOndrelCardsPage(playerLocalId, cards);
     }
     void PushExpandPlayerCardsPage(int playerLocalId, int cardId, EExpandedCardState state, const std::vector<int>& cards) override
@@ -286,6 +311,15 @@ int EventCount()
     return static_cast<int>(game->GameInfo->GameState->Base()->Events->size());
 }
 
+// The pages in the page manager's stack, bottom first.
+std::string OpenPages()
+{
+    std::string names;
+    if (UI::UIManager* pages = UI::UIManager::Instance())
+        for (EPage page : pages->GetStack()) names += (names.empty() ? "" : ", ") + Orvo::EnumInfo<EPage>::GetName(page);
+    return names.empty() ? std::string("no page") : names;
+}
+
 class HumanDriver {
 public:
     HumanDriver(engine::UiDriver& ui, const TableOptions& options) : m_Ui(ui), m_Options(options) {}
@@ -300,6 +334,8 @@ private:
     bool HandlePage(PageDecision decision);
     bool HandleAction(int seat);
     bool HandlePlacement();
+    // hidden: why the seat's pass button cannot be seen, when it cannot.
+    bool HandleFinalConversion(int seat, const std::string& hidden = {});
     bool HandlePopup();
     // Clicks the target once it shows; false (noted) when it does not.
     bool Click(const std::string& target, int frames = 240);
@@ -314,6 +350,8 @@ private:
     std::string m_Failure;
     std::map<std::string, int> m_Gaps;
     int m_Decisions = 0;
+    std::set<int> m_FinalConversionDone;
+    int m_FinalConversionWait = 0;
 };
 
 bool HumanDriver::Click(const std::string& target, int frames)
@@ -323,9 +361,6 @@ bool HumanDriver::Click(const std::string& target, int frames)
         return true;
     }
     Orvo::Log::Warning("Autoplay: could not click " + target + ": " + m_Ui.LastError());
-    static int s_Dumps = 0;
-    if (const char* folder = std::getenv("SOLWEND_AUTOPLAY_TREES"); folder && s_Dumps < 8)
-        m_Ui.WriteTree(std::string(folder) + "/tree-" + std::to_string(s_Dumps++) + ".txt");
     return false;
 }
 
@@ -360,6 +395,7 @@ bool HumanDriver::HandlePopup()
 bool HumanDriver::HandlePage(PageDecision decision)
 {
     ++m_Decisions;
+    Orvo::Log::Info("Autoplay: seat " + std::to_string(decision.Seat) + " makes its " + KindName(decision.Kind));
     switch (decision.Kind) {
     case PageDecision::EKind::Corporation: {
         if (!m_Ui.WaitUntil([] { return IsOpen(EPage::CorporationSelectionPopup); }, 600)) break;
@@ -378,11 +414,32 @@ bool HumanDriver::HandlePage(PageDecision decision)
         if (!Click("DoneButton")) break;
         return true;
     }
+    case PageDecision::EKind::OndrelAction: {
+        QV_HumanAgent* agent = HumanOf(decision.Seat);
+        QV_PlayerBoardData* board = Game() ? Game()->GameData->GetPlayerBoardData(decision.Seat) : nullptr;
+        auto* bank = board ? dynamic_cast<PlayerActionBank*>(board->PlayerActionBank.get()) : nullptr;
+        if (!agent || !bank) break;
+        // No playable card: the page's notice answers with the discard.
+        if (decision.Cards.empty()) {
+            if (m_Ui.WaitUntil([] { return IsOpen(EPage::GenericPopup); }, 30)) return true;
+            Gap("Ondrel discard");
+            agent->InvokeSelectActionCallback(bank->GetDiscardOndrelAction());
+            return true;
+        }
+        const int card = decision.Cards.front();
+        if (m_Ui.WaitUntil([] { return IsOpen(EPage::ViewPlayerCardsPage); }, 30) && ClickCard(card, "SelectButton") &&
+            m_Ui.WaitUntil([] { return IsOpen(EPage::ExpandPlayerCardsPage); }, 120) &&
+            Click("ExpandPlayerCardsPage/Window/UseButton"))
+            return true;
+        Gap("Ondrel card play (its page is closed)");
+        agent->HandlePlayCard(card, {});
+        return true;
+    }
     case PageDecision::EKind::SolarParameter: {
         std::shared_ptr<int> answer = decision.Parameter;
         if (!m_Ui.WaitUntil([answer] { return *answer >= 0; }, 600)) break;
         const std::string name = Orvo::EnumInfo<EGlobalParameter>::GetName(static_cast<EGlobalParameter>(*answer));
-        if (!Click("Parameter_" + name) && !Click("GlobalParameterSelection/" + name)) break;
+        if (!Click("Parameter_" + name) || !Click("GlobalParameterSelection/Window/ConfirmButton")) break;
         return true;
     }
     }
@@ -441,9 +498,6 @@ bool HumanDriver::HandleAction(int seat)
     ++m_Decisions;
     const std::string tab = "HUDPage/PlayerTabs/Tab_Player_" + std::to_string(seat);
     if (!choice || dynamic_cast<EndTurnPlayerAction*>(choice)) {
-        static int s_EndDumps = 0;
-        if (const char* folder = std::getenv("SOLWEND_AUTOPLAY_TREES"); folder && s_EndDumps < 3)
-            m_Ui.WriteTree(std::string(folder) + "/endturn-" + std::to_string(s_EndDumps++) + ".txt");
         if (!Click(tab + "/EndTurnButton")) {
             Gap("end of turn");
             QV_Player::RaiseEndTurn(agent, EndTurnArgs{player});
@@ -533,6 +587,40 @@ bool HumanDriver::HandlePlacement()
     return true;
 }
 
+bool HumanDriver::HandleFinalConversion(int seat, const std::string& hidden)
+{
+    QV_HumanAgent* agent = HumanOf(seat);
+    UI::HexagonalBoard* board = UI::HexagonalBoard::Current();
+    QV_Player* player = Game()->GameInfo->GetPlayerWithLocalId(seat);
+    if (!agent || !board || !player) return false;
+    ++m_Decisions;
+    Orvo::Log::Info("Autoplay: seat " + std::to_string(seat) + " makes its final plant conversion");
+    std::vector<int> tiles;
+    {
+        const WeighAsAI weighing(seat);
+        agent->AIAgent()->SelectPlantConversion([&tiles](const std::vector<int>& chosen) { tiles = chosen; });
+    }
+    for (int tileId : tiles) {
+        auto it = board->Grid().find(tileId);
+        if (it == board->Grid().end() || !m_Ui.WaitUntil([&] { return it->second->IsHighlighted(); }, 120) ||
+            !Click(it->second->GetGameObject()->GetName())) {
+            m_Failure = "the final conversion's cell " + std::to_string(tileId) + " cannot be clicked";
+            return false;
+        }
+        m_Ui.WaitUntil([&] { return !it->second->IsHighlighted(); }, 120);
+        m_Ui.Wait(3);
+    }
+    // The seat passes when it stops short of its last conversion; the last one passes by itself.
+    const std::string endTurn = "HUDPage/PlayerTabs/Tab_Player_" + std::to_string(seat) + "/EndTurnButton";
+    if (m_Ui.WaitFor(endTurn, 20)) {
+        Click(endTurn);
+    } else if (!hidden.empty()) {
+        Gap(hidden);
+        agent->HandleLastPlantConversion();
+    }
+    return true;
+}
+
 bool HumanDriver::Step()
 {
     if (HandlePopup()) return true;
@@ -559,6 +647,27 @@ bool HumanDriver::Step()
                !game->GameFlow->IsPaused && hud && hud->HasFunctionalitiesEnabled() && !IsOpen(EPage::GenericPopup) &&
                !IsOpen(EPage::CardSelectionPage) && !IsOpen(EPage::CorporationSelectionPopup);
     };
+    // The final conversions: each human seat when its tab offers to pass.
+    if (game->GameFlow->CurrentPhase() == EPhase::FinalPlantConversion && !IsOpen(EPage::GenericPopup))
+        for (int id : m_Options.Humans) {
+            const std::string pass = "HUDPage/PlayerTabs/Tab_Player_" + std::to_string(id) + "/EndTurnButton";
+            if (HumanOf(id) && !m_FinalConversionDone.count(id) && m_Ui.Find(pass)) {
+                m_Ui.Wait(3);
+                m_FinalConversionDone.insert(id);
+                return HandleFinalConversion(id);
+            }
+        }
+    // A human seat asked for its final conversion whose tab is hidden (the HUD keeps the tabs hidden after the
+    // solar phase's page): its cells are clicked and it passes without its button.
+    if (game->GameFlow->CurrentPhase() == EPhase::FinalPlantConversion) {
+        const int current = game->GetCurrentPlayerLocalId();
+        if (HumanOf(current) && !m_FinalConversionDone.count(current) && ++m_FinalConversionWait > 120) {
+            m_FinalConversionDone.insert(current);
+            return HandleFinalConversion(current, "final plant conversion: the player tabs are hidden");
+        }
+    } else {
+        m_FinalConversionWait = 0;
+    }
     if (asked()) {
         // The HUD takes input a moment after the request.
         m_Ui.Wait(3);
@@ -599,9 +708,7 @@ int RunHumans(const TableOptions& options, const std::function<void()>& stepFram
     for (const std::string& name : UI::PresenterBridge::MissingViews()) std::fprintf(stderr, "missing view: %s\n", name.c_str());
 
     HumanDriver driver(ui, options);
-    std::ofstream eventsOut;
-    if (const char* eventsPath = std::getenv("SOLWEND_AUTOPLAY_EVENTS")) eventsOut.open(eventsPath);
-    bool subscribed = false;
+
     int lastEvents = -1;
     int idle = 0;
     long frames = 0;
@@ -611,13 +718,6 @@ int RunHumans(const TableOptions& options, const std::function<void()>& stepFram
         if (!fatal.First.empty()) {
             failure = "FATAL: " + fatal.First;
             break;
-        }
-        if (!subscribed && eventsOut.is_open() && Game() && Game()->GetEventHistory()) {
-            subscribed = true;
-            QV_Game* g = Game();
-            g->GetEventHistory()->OnEventHandled.Subscribe([&eventsOut, g](const IEvent& event) {
-                eventsOut << event.TypeName() << " " << event.GetPlayerLocalID() << " " << GameDataDigest::Of(*g->GameData) << "\n";
-            });
         }
         const int decisions = driver.Decisions();
         if (!driver.Step()) {
@@ -629,8 +729,8 @@ int RunHumans(const TableOptions& options, const std::function<void()>& stepFram
         if (events != lastEvents || driver.Decisions() != decisions) {
             lastEvents = events;
             idle = 0;
-        } else if (++idle > 6000) {
-            failure = "stall after " + std::to_string(events) + " events";
+        } else if (++idle > 3000) {
+            failure = "stall after " + std::to_string(events) + " events with " + OpenPages() + " open";
         }
     }
     for (const auto& [gap, count] : driver.Gaps())
@@ -643,8 +743,6 @@ int RunHumans(const TableOptions& options, const std::function<void()>& stepFram
     }
     // The simulator's digest is of the untranslated text.
     QV_Localization::SetTranslator(nullptr);
-    if (const char* statePath = std::getenv("SOLWEND_AUTOPLAY_STATE"))
-        std::ofstream(statePath) << game->GameData->ToString(game->DataSet());
     std::printf("digest %s\n", GameDataDigest::OfText(game->GameData->ToString(game->DataSet())).c_str());
     std::fflush(stdout);
     return 0;

@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# The program's unattended modes, run as a user would run them from an empty data folder.
+#   autoplay_test.sh compare SOLWEND SOLWEND-SIM SEED HUMANS LEVELS KNOWN-GAPS [TABLE OPTIONS...]
+#     solwend --autoplay-humans plays the human seats through the pages, choosing as a Hard AI; it must end at the
+#     results page with the digest solwend-sim prints for the same table with Hard AIs in those seats (LEVELS is
+#     the simulator's -AILevel list, Hard for each human seat), and make every decision with its widgets but the
+#     kinds KNOWN-GAPS names (an extended regular expression, or none).
+#   autoplay_test.sh monkey SOLWEND SEED FRAMES
+#     solwend --monkey must end with status 0: no crash, no FATAL line, no stall.
+set -euo pipefail
+mode="$1"
+bin="$2"
+dir="$(mktemp -d)"
+trap 'rm -rf "$dir"' EXIT
+export SOLWEND_DATA_DIR="$dir/data"
+mkdir -p "$SOLWEND_DATA_DIR"
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+errors() { grep -v '^ALSA' "$dir/err.txt" | tail -8; }
+
+case "$mode" in
+  compare)
+    sim="$3"
+    seed="$4"
+    humans="$5"
+    levels="$6"
+    known="$7"
+    [ "$known" != none ] || known=""
+    shift 7
+    expected="$("$sim" -Seed "$seed" -AILevel "$levels" -NoReplay "$@" | sed -n 's/.*, digest \([0-9a-f]*\)$/\1/p' | head -1)"
+    [ -n "$expected" ] || fail "solwend-sim printed no digest"
+    rc=0
+    (cd "$dir" && "$bin" --autoplay-humans "$seed" -Humans "$humans" -AILevel "$levels" --size 640x360 "$@" \
+      >"$dir/out.txt" 2>"$dir/err.txt") || rc=$?
+    [ "$rc" -eq 0 ] || fail "the autoplay exited with $rc: $(errors)"
+    [ "$(cat "$dir/out.txt")" = "digest $expected" ] ||
+      fail "the autoplay printed '$(cat "$dir/out.txt")', solwend-sim digest $expected"
+    gaps="$(grep '^answered without its widgets' "$dir/err.txt" || true)"
+    [ -z "$known" ] || gaps="$(printf '%s\n' "$gaps" | grep -Ev "$known" || true)"
+    [ -z "$gaps" ] || fail "decisions made without their widgets: $(printf '%s' "$gaps" | tr '\n' ';')"
+    grep '^answered without its widgets' "$dir/err.txt" || true
+    grep -q '\[FATAL' "$SOLWEND_DATA_DIR/Player.log" && fail "the log holds a FATAL line"
+    ;;
+  monkey)
+    seed="$3"
+    frames="$4"
+    rc=0
+    (cd "$dir" && "$bin" --monkey "$seed" --frames "$frames" --size 640x360 >"$dir/out.txt" 2>"$dir/err.txt") || rc=$?
+    [ "$rc" -eq 0 ] || fail "the monkey exited with $rc: $(errors)"
+    grep -q "^solwend: the monkey played $frames frames (seed $seed" "$dir/err.txt" ||
+      grep -q "then the program was asked to quit" "$dir/err.txt" || fail "no summary line: $(errors)"
+    grep -q '\[FATAL' "$SOLWEND_DATA_DIR/Player.log" && fail "the log holds a FATAL line"
+    ;;
+  *)
+    fail "unknown mode $mode"
+    ;;
+esac
+exit 0
