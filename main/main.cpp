@@ -163,6 +163,13 @@ int main(int argc, char** argv) {
         .Option("--expansions|-Expansions", {"NAME[,NAME...]"},
                 "the autoplayed game's expansions and the draft (Ondrel, Drovia, Hestrel, Draft, None)",
                 [&](const auto& values) { return Autoplay::ParseExpansions(values[0], table); })
+        .Option("--autoplay-screenshots", {"DIR"},
+                "with --autoplay-humans, save pictures of the game in DIR: the menu, the creation page, the corporation "
+                "choice, a turn in the middle of the game, a placement, the log and the results",
+                [&](const auto& values) {
+                    table.ScreenshotFolder = values[0];
+                    return values[0].empty() ? std::string("needs a folder") : std::string();
+                })
         .Option("--monkey", {"SEED"},
                 "from the main menu on, click, drag, scroll and press keys at random offscreen on whatever can be used "
                 "(menus, options, games and their pages); exit 0 unless the program crashes, logs a FATAL line or "

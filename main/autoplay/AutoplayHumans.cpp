@@ -340,6 +340,13 @@ private:
     // Clicks the target once it shows; false (noted) when it does not.
     bool Click(const std::string& target, int frames = 240);
     void Gap(const std::string& what) { ++m_Gaps[what]; }
+    // Saves the picture once per name when a folder is set.
+    void Shot(const std::string& name)
+    {
+        if (m_Options.ScreenshotFolder.empty() || !m_Shots.insert(name).second) return;
+        m_Ui.Wait(2);
+        m_Ui.Screenshot(m_Options.ScreenshotFolder + "/" + name + ".png");
+    }
     bool SetAmount(EResourceType type, int amount);
     // Clicks a card's button on a card page, turning its pages until the card shows.
     bool ClickCard(int cardId, const std::string& button);
@@ -351,6 +358,7 @@ private:
     std::map<std::string, int> m_Gaps;
     int m_Decisions = 0;
     std::set<int> m_FinalConversionDone;
+    std::set<std::string> m_Shots;
     int m_FinalConversionWait = 0;
 };
 
@@ -399,6 +407,7 @@ bool HumanDriver::HandlePage(PageDecision decision)
     switch (decision.Kind) {
     case PageDecision::EKind::Corporation: {
         if (!m_Ui.WaitUntil([] { return IsOpen(EPage::CorporationSelectionPopup); }, 600)) break;
+        Shot("3-corporation-choice");
         const std::string card = "Card_" + std::to_string(QV_CorporationDataSet::GetCardID(decision.Corporation));
         if (!Click(card + "/SelectButton")) break;
         return true;
@@ -496,6 +505,15 @@ bool HumanDriver::HandleAction(int seat)
         choice = ai->GetMostOptimalPlayerAction(ai->GetActionsAllowedToPlay(), seat);
     }
     ++m_Decisions;
+    if (game->GameData->GenerationLevel >= 3 && !m_Options.ScreenshotFolder.empty() && !m_Shots.count("4-mid-game-turn")) {
+        Shot("4-mid-game-turn");
+        if (Click("HUDPage/TopBar/GameOptionsButtons/LogButton") || Click("LogButton")) {
+            m_Ui.Wait(10);
+            Shot("6-log");
+            if (!Click("LogButton")) Click("HUDPage/TopBar/GameOptionsButtons/LogButton");
+            m_Ui.Wait(5);
+        }
+    }
     const std::string tab = "HUDPage/PlayerTabs/Tab_Player_" + std::to_string(seat);
     if (!choice || dynamic_cast<EndTurnPlayerAction*>(choice)) {
         if (!Click(tab + "/EndTurnButton")) {
@@ -579,6 +597,7 @@ bool HumanDriver::HandlePlacement()
         return false;
     }
     const std::string name = board->Grid().at(tileId)->GetGameObject()->GetName();
+    Shot("5-placement");
     if (!Click(name)) {
         m_Failure = "the cell " + name + " cannot be clicked";
         return false;
@@ -692,6 +711,16 @@ int RunHumans(const TableOptions& options, const std::function<void()>& stepFram
         return 1;
     }
     UI::PresenterBridge::SkipAnimationSetting = [](bool) { return true; };
+    if (!options.ScreenshotFolder.empty()) {
+        ui.Wait(30);
+        ui.Screenshot(options.ScreenshotFolder + "/1-menu.png");
+        if (ui.Click("LocalGameButton") && ui.WaitUntil([] { return IsOpen(EPage::GameCreationPageLocal); }, 120)) {
+            ui.Wait(20);
+            ui.Screenshot(options.ScreenshotFolder + "/2-creation.png");
+            ui.Click("GameCreationPageLocal/Window/BackButton") || ui.Click("BackButton");
+            ui.WaitUntil([] { return IsOpen(EPage::MainMenuPage) && !IsOpen(EPage::GameCreationPageLocal); }, 120);
+        }
+    }
     if (auto* inner = UI::PresenterBridge::View<IHumanAgentPresenter>(); inner && inner != &Spy()) {
         Spy().Inner = inner;
         UI::PresenterBridge::RegisterView<IHumanAgentPresenter>(&Spy());
@@ -714,7 +743,13 @@ int RunHumans(const TableOptions& options, const std::function<void()>& stepFram
     long frames = 0;
     std::string failure;
     while (failure.empty()) {
-        if (IsOpen(EPage::ResultPage)) break;
+        if (IsOpen(EPage::ResultPage)) {
+            if (!options.ScreenshotFolder.empty()) {
+                ui.Wait(40);
+                ui.Screenshot(options.ScreenshotFolder + "/7-results.png");
+            }
+            break;
+        }
         if (!fatal.First.empty()) {
             failure = "FATAL: " + fatal.First;
             break;

@@ -27,6 +27,9 @@ struct TableOptions {
     std::vector<int> Humans{1};
     // One level for every AI seat, or one per seat in seat order (a human seat's entry is not used).
     std::vector<EAILevel> Levels{EAILevel::Medium};
+    // When set, the autoplay saves pictures of one whole game here: the menu, the creation page, the corporation
+    // choice, a turn in the middle of the game with the board, a placement, the log and the results.
+    std::string ScreenshotFolder;
 };
 
 // Handlers' checks: an empty text when the value is accepted.

@@ -162,6 +162,9 @@ engine::Task HexagonalBoard::Initialize(const QV_GameBoardData& board, std::func
         }
         m_LaidOutRevision = -1;
         co_await engine::WaitForFrame();
+        // The game may be left while its board is built: its rules board is gone then.
+        QV_Game* running = RunningGame();
+        if (!running || !running->GameData || running->GameData->BoardData.get() != &board) co_return;
     }
     std::vector<engine::Vector2> points;
     for (const auto& [id, tile] : m_Grid) points.push_back(BoardPointOf(tile->Position()));

@@ -60,6 +60,8 @@ MainMenuPage* MainMenuPage::Build(engine::Transform* parent)
     using namespace engine;
     auto* page = PageView::CreatePage<MainMenuPage>(parent, "MainMenuPage");
     page->m_NeedBackground = true;
+    // The main menu is the root page: the back key leaves it up rather than an empty screen.
+    page->PreventBackButtonTransition = true;
     RectTransform* column = UiFactory::CreateRect("Menu", page->GetTransform());
     column->SetAnchors({0.f, 0.5f}, {0.f, 0.5f});
     column->SetPivot({0.f, 0.5f});
