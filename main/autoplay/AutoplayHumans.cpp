@@ -740,6 +740,7 @@ int RunHumans(const TableOptions& options, const std::function<void()>& stepFram
 
     int lastEvents = -1;
     int idle = 0;
+    int fruitless = 0;
     long frames = 0;
     std::string failure;
     while (failure.empty()) {
@@ -761,9 +762,14 @@ int RunHumans(const TableOptions& options, const std::function<void()>& stepFram
         }
         ++frames;
         const int events = EventCount();
-        if (events != lastEvents || driver.Decisions() != decisions) {
+        if (events != lastEvents) {
             lastEvents = events;
             idle = 0;
+            fruitless = 0;
+        } else if (driver.Decisions() != decisions) {
+            idle = 0;
+            // Decisions that change nothing, over and over.
+            if (++fruitless > 200) failure = "decisions without effect after " + std::to_string(events) + " events with " + OpenPages() + " open";
         } else if (++idle > 3000) {
             failure = "stall after " + std::to_string(events) + " events with " + OpenPages() + " open";
         }
