@@ -390,6 +390,14 @@ bool HumanDriver::ClickCard(int cardId, const std::string& button)
 
 bool HumanDriver::HandlePopup()
 {
+    // The first-time introductions of a map or of the Ondrel phase are read and closed.
+    for (auto [page, name] : {std::pair{EPage::TutorialTolvanePage, "TutorialTolvanePage"},
+                              std::pair{EPage::TutorialVantisPage, "TutorialVantisPage"},
+                              std::pair{EPage::TutorialOndrelPage, "TutorialOndrelPage"}})
+        if (IsOpen(page) && m_Ui.Find(std::string(name) + "/Window/OkButton")) {
+            Click(std::string(name) + "/Window/OkButton");
+            return true;
+        }
     if (!IsOpen(EPage::GenericPopup)) return false;
     // A confirmation of what the AI chose, a warning or a message: each is answered with its first button.
     for (const char* button : {"GenericPopup/Window/YesButton", "YesButton", "OkButton"})
