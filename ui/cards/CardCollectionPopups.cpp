@@ -24,6 +24,17 @@
 
 namespace UI {
 namespace {
+
+// Resets and destroys a pop-up's row elements, the last made first, and empties the list.
+template <typename Element>
+void ReleaseElements(std::vector<Element*>& elements)
+{
+    for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
+        (*it)->ResetInstance();
+        engine::Object::Destroy((*it)->GetGameObject());
+    }
+    elements.clear();
+}
 constexpr float RowWidth = 640.f, RowHeight = 52.f;
 
 engine::RectTransform* Column(engine::Transform* window, const std::string& name, float x, float y, float w, float h)
@@ -245,11 +256,7 @@ void CardEffectsPopup::InitializePage()
 void CardEffectsPopup::ResetPage()
 {
     CardCollectionPopupBase::ResetPage();
-    for (auto it = m_CardInfoElements.rbegin(); it != m_CardInfoElements.rend(); ++it) {
-        (*it)->ResetInstance();
-        engine::Object::Destroy((*it)->GetGameObject());
-    }
-    m_CardInfoElements.clear();
+    ReleaseElements(m_CardInfoElements);
 }
 
 // Resources ------------------------------------------------------------------------------------------------------------
@@ -427,11 +434,7 @@ void CardVictoryPointsPopup::InitializePage()
 void CardVictoryPointsPopup::ResetPage()
 {
     CardCollectionPopupBase::ResetPage();
-    for (auto it = m_ResourcesElements.rbegin(); it != m_ResourcesElements.rend(); ++it) {
-        (*it)->ResetInstance();
-        engine::Object::Destroy((*it)->GetGameObject());
-    }
-    m_ResourcesElements.clear();
+    ReleaseElements(m_ResourcesElements);
 }
 
 }  // namespace UI
