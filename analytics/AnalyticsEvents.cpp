@@ -65,29 +65,31 @@ void Send(AnalyticsManager& manager, const char* eventName, AnalyticsProperties 
 
 AnalyticsValue Dlc(const std::optional<std::string>& joined) { return OrNone(joined); }
 
+// The table's settings, which a match carries on from its table.
+template <typename Context>
+void AddTableSettings(AnalyticsProperties& p, const Context& c)
+{
+    p.Set("is_asynchronous", Value(c.IsAsynchronous));
+    p.Set("is_private", Value(c.IsPrivate));
+    p.Set("is_ranked", Value(c.IsRanked));
+    p.Set("is_observable", Value(c.IsObservable));
+    p.Set("obs_access", Enum(c.ObsAccess));
+    p.Set("obs_show_hidden_info", Value(c.ObsShowHiddenInfo));
+}
+
 void AddMatchFields(AnalyticsProperties& p, const MatchAnalyticsContext& m)
 {
     p.Set("player_clock_sec", Value(m.PlayerClockSec));
     p.Set("difficulty", m.Difficulty);
     p.Set("is_online", m.IsOnline);
     p.Set("is_tutorial", m.IsTutorial);
-    p.Set("is_asynchronous", Value(m.IsAsynchronous));
-    p.Set("is_private", Value(m.IsPrivate));
-    p.Set("is_ranked", Value(m.IsRanked));
-    p.Set("is_observable", Value(m.IsObservable));
-    p.Set("obs_access", Enum(m.ObsAccess));
-    p.Set("obs_show_hidden_info", Value(m.ObsShowHiddenInfo));
+    AddTableSettings(p, m);
 }
 
 void AddTableFields(AnalyticsProperties& p, const TableAnalyticsContext& t)
 {
     p.Set("player_clock_sec", Value(t.PlayerClockSec));
-    p.Set("is_asynchronous", Value(t.IsAsynchronous));
-    p.Set("is_private", Value(t.IsPrivate));
-    p.Set("is_ranked", Value(t.IsRanked));
-    p.Set("is_observable", Value(t.IsObservable));
-    p.Set("obs_access", Enum(t.ObsAccess));
-    p.Set("obs_show_hidden_info", Value(t.ObsShowHiddenInfo));
+    AddTableSettings(p, t);
 }
 
 void AddLobbyCounts(AnalyticsProperties& p, const LobbyCounts& c)
