@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "app/SceneLoaderEvent.h"
 #include "engine/ui/Animator.h"
 #include "ui/common/UIPageBase.h"
 
@@ -16,22 +17,6 @@ class Transform;
 }
 
 namespace Orvo {
-
-// The steps a scene loader reports to its loading controllers.
-enum class SceneLoaderEvent : std::int32_t {
-    STARTED = 0,
-    SCENE_UNLOADED = 1,
-    UNLOAD = 2,
-    UNLOADED = 3,
-    LOADING_SCREEN_SETUP = 4,
-    LOADING_SCREEN_READY = 5,
-    SCENE_LOADED = 6,
-    LOADING_SCREEN_COMPLETED = 7,
-    BEFORE_GAME_LOADED = 8,
-    GAME_LOADED = 9,
-    LOADING_FINISHED = 10,
-    GAME_STARTED = 11,
-};
 
 class UIFade : public UIPageBase {
 public:
