@@ -6,6 +6,7 @@
 
 #include "analytics/AnalyticsManager.h"
 #include "analytics/AnalyticsRoot.h"
+#include "main/DeveloperGesture.h"
 #include "analytics/CrossPromoCacheManager.h"
 #include "app/LocalizationInterface.h"
 #include "online/services/NetworkParameters.h"
@@ -337,6 +338,7 @@ void BuildBootScene(engine::Scene)
         auto* root = engine::GameObject::Create("CorvaneManager", parent);
         root->AddComponent<CorvaneNet::Store::PlatformManager>();
         root->AddComponent<CorvaneNet::Foundation::CoreApplication>();
+        AddLifecycleDelegate(root);
     };
     auto cards = std::make_shared<Fennick::App::CardsModule>();
     cards->SingletonInstance = CardsTemplate::Build;

@@ -179,6 +179,13 @@ bool UiDriver::Click(std::string_view target) {
     return true;
 }
 
+bool UiDriver::ClickAt(Vector2 point) {
+    MoveTo(point);
+    Button(point, true);
+    Button(point, false);
+    return true;
+}
+
 bool UiDriver::Hover(std::string_view target) {
     Vector2 p;
     if (!PointOf(target, p)) return Fail("hover: " + m_Error);

@@ -32,6 +32,8 @@ public:
     bool Click(std::string_view target);
     // Moves the pointer onto the target and leaves it there (hover; tooltips open after their delay).
     bool Hover(std::string_view target);
+    // Presses and releases the left button at a window point (pixels, origin at the top left), whatever is there.
+    bool ClickAt(Vector2 point);
     // Presses on the target, moves by (dx, dy) screen pixels over a few frames and releases.
     bool Drag(std::string_view target, float dx, float dy);
     // Wheel notches over the target; positive scrolls up (away from the player), as SDL reports it.

@@ -30,7 +30,7 @@ std::string Trim(const std::string& s) {
 // with spaces need no quotes ("drag List Panel/Scroll View 0 -200").
 const std::map<std::string, int>& Numbers() {
     static const std::map<std::string, int> n = {
-        {"click", 0}, {"hover", 0}, {"drag", 2}, {"scroll", 1}, {"type", 0}, {"key", 0}, {"wait", 1},
+        {"click", 0}, {"click-at", 2}, {"hover", 0}, {"drag", 2}, {"scroll", 1}, {"type", 0}, {"key", 0}, {"wait", 1},
         {"wait-for", 0}, {"expect", 0}, {"screenshot", 0}, {"dump-tree", 0},
     };
     return n;
@@ -64,7 +64,7 @@ bool UiScript::Parse(const std::string& text) {
         std::vector<std::string> numbers;
         for (int k = 0; k < it->second; ++k) {
             std::size_t space = rest.find_last_of(" \t");
-            bool last = k == it->second - 1 && c.name == "wait";
+            bool last = k == it->second - 1 && (c.name == "wait" || c.name == "click-at");
             std::string word = last || space == std::string::npos ? rest : rest.substr(space + 1);
             float value = 0.f;
             if (word.empty() || (!last && space == std::string::npos)) {
@@ -75,7 +75,8 @@ bool UiScript::Parse(const std::string& text) {
             numbers.insert(numbers.begin(), word);
             rest = last ? std::string() : Trim(rest.substr(0, space));
         }
-        if (c.name != "wait") {
+        if (c.name == "click-at" && !rest.empty()) return fail("'click-at' takes only two numbers");
+        if (c.name != "wait" && c.name != "click-at") {
             if (rest.empty()) return fail("'" + c.name + "' needs " + (c.name == "type" ? "a text" : c.name == "key" ? "a key name" : c.name == "screenshot" || c.name == "dump-tree" ? "a file name" : "a target"));
             if (rest.front() == '"' && (rest.size() < 2 || rest.back() != '"') && c.name != "type")
                 return fail("a quote is not closed");
@@ -101,6 +102,7 @@ bool UiScript::Load(const std::string& path) {
 bool UiScript::RunOne(UiDriver& d, const Command& c) {
     auto num = [&](std::size_t i) { return std::strtof(c.args[i].c_str(), nullptr); };
     if (c.name == "click") return d.Click(c.args[0]);
+    if (c.name == "click-at") return d.ClickAt({num(0), num(1)});
     if (c.name == "hover") return d.Hover(c.args[0]);
     if (c.name == "drag") return d.Drag(c.args[0], num(1), num(2));
     if (c.name == "scroll") return d.Scroll(c.args[0], num(1));

@@ -1,5 +1,5 @@
 // Runs interface commands from a small text file through a UiDriver, one command a line:
-//   click TARGET | hover TARGET | drag TARGET DX DY | scroll TARGET N | type TEXT | key NAME | wait FRAMES
+//   click TARGET | click-at X Y | hover TARGET | drag TARGET DX DY | scroll TARGET N | type TEXT | key NAME | wait FRAMES
 //   wait-for TARGET | expect TARGET | screenshot FILE | dump-tree FILE
 // TARGET is a name path (Canvas/Panel/Button; names may hold spaces) or a label in double quotes; TEXT
 // is the rest of the line, quotes stripped. Blank lines and lines starting with # are skipped. The first

@@ -1,6 +1,7 @@
 #include "ui/common/PageView.h"
 
 #include "app/LocalizationInterface.h"
+#include "app/LocalizedLabel.h"
 
 namespace UI::PageView {
 
@@ -32,6 +33,7 @@ engine::Text* Label(engine::Transform* parent, const std::string& key, int size,
     engine::Text* text = engine::UiFactory::CreateText(parent, LocalizationInterface::GetLocalizedText(key), size,
                                                        engine::UiFactory::GetTheme().text, alignment);
     text->GetGameObject()->SetName(key);
+    Fennick::LocalizedLabel::Attach(text, key);
     return text;
 }
 
@@ -39,6 +41,7 @@ engine::Button* LocButton(engine::Transform* parent, const std::string& name, co
 {
     engine::Button* button = engine::UiFactory::CreateButton(parent, LocalizationInterface::GetLocalizedText(key));
     button->GetGameObject()->SetName(name);
+    Fennick::LocalizedLabel::Attach(button->GetGameObject()->GetComponentInChildren<engine::Text>(), key);
     return button;
 }
 

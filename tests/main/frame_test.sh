@@ -1,0 +1,91 @@
+#!/usr/bin/env bash
+# The application frame seen from the real program driven by --script, offscreen, from an empty data folder.
+set -euo pipefail
+mode="$1"
+bin="$2"
+repo_assets="$3"
+dir="$(mktemp -d)"
+trap 'rm -rf "$dir"' EXIT
+export SOLWEND_DATA_DIR="$dir/data"
+mkdir -p "$SOLWEND_DATA_DIR"
+export SDL_VIDEODRIVER=offscreen
+unset DISPLAY WAYLAND_DISPLAY
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+run() { (cd "$dir" && "$bin" --script "$1" >"$dir/out.txt" 2>"$dir/err.txt") || fail "$1 exited with $?: $(tail -3 "$dir/err.txt")"; }
+# The line of a row's value in a dumped tree: the text after the row's name.
+row_text() { grep -A "$3" "$2 \[" "$1" | grep -o 'text="[^"]*"' | sed -n "$4p"; }
+
+case "$mode" in
+  options-kept)
+    # A second language beside the shipped one: the repository's assets with one more small table.
+    assets="$dir/assets"
+    mkdir -p "$assets/localization/Testish"
+    for entry in "$repo_assets"/*; do
+      [ "$(basename "$entry")" = localization ] || ln -s "$entry" "$assets/"
+    done
+    ln -s "$repo_assets/localization/English" "$assets/localization/English"
+    cat >"$assets/localization/Testish/Frontend.json" <<'JSON'
+{"Entries": {"Menus/Language_English": "Anglais", "Menus/Language_Testish": "Testois", "Menus/Options_Language": "Langue"}}
+JSON
+    export SOLWEND_ASSETS_DIR="$assets"
+    # First run: the next language and the effects volume at about a third, then back to the menu and quit.
+    cat >"$dir/change.txt" <<'SCRIPT'
+wait-for MainMenuPage/Menu/OptionsButton
+click MainMenuPage/Menu/OptionsButton
+wait-for OptionPage/Window/LanguageRow/Next
+click OptionPage/Window/LanguageRow/Next
+click-at 560 174
+wait 5
+dump-tree changed.txt
+click OptionPage/Window/BackButton
+wait 10
+SCRIPT
+    run change.txt
+    [ "$(row_text "$dir/changed.txt" LanguageRow 4 1)" = 'text="Langue"' ] || fail "the language did not change at once: $(row_text "$dir/changed.txt" LanguageRow 4 1)"
+    volume="$(row_text "$dir/changed.txt" Menus/Options_SoundVolumeRow 12 2)"
+    [ "$volume" != 'text="100%"' ] && [ -n "$volume" ] || fail "the effects volume did not change: $volume"
+    # Second run: the options page shows both as they were left.
+    cat >"$dir/look.txt" <<'SCRIPT'
+wait-for MainMenuPage/Menu/OptionsButton
+click MainMenuPage/Menu/OptionsButton
+wait-for OptionPage/Window/LanguageRow/Next
+wait 5
+dump-tree kept.txt
+SCRIPT
+    run look.txt
+    [ "$(row_text "$dir/kept.txt" LanguageRow 4 1)" = 'text="Langue"' ] || fail "the second run does not speak the kept language"
+    [ "$(row_text "$dir/kept.txt" LanguageRow 4 3)" = 'text="Testois"' ] || fail "the kept language is not shown"
+    [ "$(row_text "$dir/kept.txt" Menus/Options_SoundVolumeRow 12 2)" = "$volume" ] || fail "the effects volume was not kept ($volume)"
+    grep -q '"Language":"Testish"' "$SOLWEND_DATA_DIR/Saves/BaseConfiguration/Configuration" || fail "the configuration does not hold the language"
+    ;;
+  developer-gesture)
+    # Five presses in the top-right corner open the developer page in builds with developer tools, and
+    # nothing in the others.
+    tools="$4"
+    cat >"$dir/gesture.txt" <<'SCRIPT'
+wait-for MainMenuPage/Menu/OptionsButton
+click-at 1250 20
+click-at 1250 20
+click-at 1250 20
+click-at 1250 20
+wait 5
+dump-tree four.txt
+click-at 1250 20
+wait 20
+dump-tree five.txt
+SCRIPT
+    run gesture.txt
+    log="$SOLWEND_DATA_DIR/Player.log"
+    if grep -Eq '^    DebugPage \[' "$dir/four.txt"; then fail "four presses opened the developer page"; fi
+    if [ "$tools" = ON ]; then
+      grep -Eq '^    DebugPage \[' "$dir/five.txt" || fail "the fifth press did not open the developer page"
+      grep -q 'Community Hub : show' "$log" || fail "the log does not say the debug pages were shown"
+    else
+      if grep -q 'DebugPage' "$dir/five.txt"; then fail "a build without developer tools opened the developer page"; fi
+      if grep -q 'Community Hub : show' "$log"; then fail "a build without developer tools showed the debug pages"; fi
+    fi
+    ;;
+  *) fail "unknown mode $mode" ;;
+esac
+echo "ok: $mode"
