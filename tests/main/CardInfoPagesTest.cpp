@@ -23,6 +23,7 @@
 #include "ui/cards/ExpandPlayerCardsPage.h"
 #include "ui/cards/CardCollectionPopups.h"
 #include "ui/cards/ShowOpponentCardPage.h"
+#include "ui/cards/ShowPlayerLogCardPage.h"
 #include "ui/cards/TradeActionElement.h"
 #include "ui/cards/ViewCorporationCardPage.h"
 #include "ui/common/CardPageViews.h"
@@ -34,6 +35,7 @@
 #include "ui/common/cardview/CardEffectController.h"
 #include "ui/common/cardview/CardHighlightController.h"
 #include "ui/common/cardview/CardPool.h"
+#include "ui/hud/HUD_PlayerLogger.h"
 #include "ui/hud/HUD_PlayerTabResource.h"
 #include "ui/hud/HUD_PlayerTray.h"
 #include "model/QV_CardAction.h"
@@ -318,6 +320,94 @@ TEST_F(CardInfoPagesTest, TheOpponentCardPageShowsEachCardInTurnClosesItselfAndC
     ui->Screenshot((dataDir / "opponent-action.png").string());
     Pages().Pop(EPage::ShowOpponentCardPage);
     EXPECT_EQ(completed, 1);
+}
+
+// A logged action with cards opens its first card beside the log; the log closes it: another element, back (which
+// keeps the log open), or the log itself closing. The pop-up leaves the log clickable below it.
+TEST_F(CardInfoPagesTest, ClickingALoggedActionShowsItsCardUntilTheLogClosesIt)
+{
+    StartGame(3, 9);
+    UI::PresenterBridge::SkipAnimationSetting = [](bool) { return false; };
+    // The AI seats' turns log their plays.
+    std::vector<UI::LoggerGameActionEvent*> withCards;
+    for (int turn = 0; turn < 4 && withCards.size() < 2; ++turn) {
+        ui->Click("Tab_Player_1/EndTurnButton");
+        ui->Wait(3);
+        if (IsOpen(EPage::GenericPopup)) ui->Click("YesButton");
+        ASSERT_TRUE(WaitForMyAction()) << "turn " << turn;
+        withCards.clear();
+        for (UI::LoggerEntryUI* entry : UI::HUD_PlayerLogger::Current()->Entries())
+            if (auto* actions = dynamic_cast<UI::LoggerActionEntryUI*>(entry))
+                for (UI::LoggerGameActionEvent* element : actions->Elements())
+                    if (element->Event() && element->Event()->Cards && !element->Event()->Cards->empty() && element->ActionType() != EActionType::DrawCardWithTag &&
+                        Game()->DataSet()->GetCardById(element->Event()->Cards->front()))
+                        withCards.push_back(element);
+    }
+    ASSERT_GE(withCards.size(), 2u) << "no two logged actions with cards";
+    UI::HUD_PlayerLogger::ToggleLogger();
+    ui->Wait(2);
+    ASSERT_TRUE(IsOpen(EPage::PlayerLoggerMenu));
+    UI::HUD_PlayerLogger* log = UI::HUD_PlayerLogger::Current();
+    auto* popup = Page<UI::ShowPlayerLogCardPage>(EPage::ShowPlayerLogCardPage);
+    ASSERT_NE(popup, nullptr);
+    auto linesShown = [](UI::LoggerGameActionEvent* element) { return element->m_Lines->GetGameObject()->GetActiveSelf(); };
+
+    UI::LoggerGameActionEvent* first = withCards[0];
+    first->m_Hitbox->OnClick().Raise();
+    ASSERT_TRUE(IsOpen(EPage::ShowPlayerLogCardPage));
+    EXPECT_EQ(log->CardPopupElement(), first);
+    EXPECT_TRUE(linesShown(first));
+    ASSERT_NE(popup->CardView(), nullptr);
+    EXPECT_EQ(popup->CardView()->CardId(), first->Event()->Cards->front());
+    EXPECT_EQ(popup->CardView()->CurrentState(), UI::Cards::ECardState::PlayerLog);
+    EXPECT_TRUE(popup->IsSliding()) << "it slides in";
+    ui->Wait(60);
+    EXPECT_FALSE(popup->IsSliding());
+    EXPECT_EQ(popup->Phase(), UI::ShowOpponentCardPage::EShowPhase::Exposed);
+    ui->Wait(300);
+    EXPECT_TRUE(IsOpen(EPage::ShowPlayerLogCardPage)) << "it stays until the log closes it";
+    ui->Screenshot((dataDir / "log-card.png").string());
+    // Clicks on the pop-up do nothing; the same element again changes nothing.
+    popup->OnPointerClick();
+    first->m_Hitbox->OnClick().Raise();
+    ui->Wait(30);
+    EXPECT_TRUE(IsOpen(EPage::ShowPlayerLogCardPage));
+    EXPECT_EQ(popup->CardView()->CardId(), first->Event()->Cards->front());
+
+    // Another element replaces it.
+    UI::LoggerGameActionEvent* second = withCards[1];
+    second->m_Hitbox->OnClick().Raise();
+    ui->Wait(3);
+    ASSERT_TRUE(IsOpen(EPage::ShowPlayerLogCardPage));
+    EXPECT_EQ(log->CardPopupElement(), second);
+    EXPECT_FALSE(linesShown(first));
+    EXPECT_TRUE(linesShown(second));
+    EXPECT_EQ(popup->CardView()->CardId(), second->Event()->Cards->front());
+
+    // Back closes the pop-up and keeps the log.
+    EXPECT_FALSE(log->OnBackButtonClick());
+    ui->Wait(3);
+    EXPECT_FALSE(IsOpen(EPage::ShowPlayerLogCardPage));
+    EXPECT_TRUE(IsOpen(EPage::PlayerLoggerMenu));
+    EXPECT_EQ(log->CardPopupElement(), nullptr);
+    EXPECT_FALSE(linesShown(second));
+
+    // The log button, like back, first closes the pop-up; the log's close button closes both.
+    first->m_Hitbox->OnClick().Raise();
+    ui->Wait(3);
+    ASSERT_TRUE(IsOpen(EPage::ShowPlayerLogCardPage));
+    UI::HUD_PlayerLogger::ToggleLogger();
+    ui->Wait(3);
+    EXPECT_FALSE(IsOpen(EPage::ShowPlayerLogCardPage));
+    EXPECT_TRUE(IsOpen(EPage::PlayerLoggerMenu));
+    first->m_Hitbox->OnClick().Raise();
+    ui->Wait(3);
+    ASSERT_TRUE(IsOpen(EPage::ShowPlayerLogCardPage));
+    ui->Click("PlayerLoggerMenu/Window/CloseButton");
+    ui->Wait(3);
+    EXPECT_FALSE(IsOpen(EPage::PlayerLoggerMenu));
+    EXPECT_FALSE(IsOpen(EPage::ShowPlayerLogCardPage));
+    EXPECT_FALSE(linesShown(first));
 }
 
 // The view the card plays and card actions ask (the game's card page presenter): a play asked again from the

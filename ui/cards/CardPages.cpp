@@ -14,6 +14,7 @@
 #include "ui/cards/ViewPlayerCardsPage.h"
 #include "ui/cards/SellPatentPopupPage.h"
 #include "ui/cards/ShowOpponentCardPage.h"
+#include "ui/cards/ShowPlayerLogCardPage.h"
 #include "ui/cards/ViewCorporationCardPage.h"
 #include "ui/common/PageRegistry.h"
 
@@ -51,6 +52,7 @@ void RegisterCardPages()
     inGame(EPage::CardVictoryPointsPopup, [](engine::Transform* parent) { return CardVictoryPointsPopup::Build(parent); });
     inGame(EPage::ViewCorporationCardPage, [](engine::Transform* parent) { return ViewCorporationCardPage::Build(parent); });
     inGame(EPage::ShowOpponentCardPage, [](engine::Transform* parent) { return ShowOpponentCardPage::Build(parent); });
+    inGame(EPage::ShowPlayerLogCardPage, [](engine::Transform* parent) { return ShowPlayerLogCardPage::Build(parent); });
     CardPagesPresenter::Register();
     CardActionViews::Register();
     ResourceChoiceViews::Register();

@@ -24,55 +24,17 @@ constexpr float WaitBeforeShow = 0.3f, ExtraExposure = 0.4f, LeaveSeconds = 0.35
 constexpr float CardWidth = 336.f, CardHeight = 472.f;
 }  // namespace
 
-ShowOpponentCardPage::PageParameters* ShowOpponentCardPage::PageParameters::Create(int playerId, std::vector<OpponentCardData> cards,
-                                                                                   const std::string& title, std::function<void()> onComplete)
-{
-    auto* p = Orvo::PoolManager::Acquire<PageParameters>();
-    p->PlayerID = playerId;
-    p->Cards = std::make_shared<std::vector<OpponentCardData>>(std::move(cards));
-    p->TitleLocID = title;
-    p->OnComplete = std::move(onComplete);
-    return p;
-}
-
-ShowOpponentCardPage::PageParameters* ShowOpponentCardPage::PageParameters::Create(int playerId, int cardId, bool isBlueCardAction,
-                                                                                   const std::string& title, std::function<void()> onComplete)
-{
-    return Create(playerId, std::vector<OpponentCardData>{{cardId, isBlueCardAction}}, title, std::move(onComplete));
-}
-
-ShowOpponentCardPage::PageParameters* ShowOpponentCardPage::PageParameters::Create(int playerId, const std::vector<int>& cardIds,
-                                                                                   bool isBlueCardAction, const std::string& title,
-                                                                                   std::function<void()> onComplete)
-{
-    std::vector<OpponentCardData> cards;
-    for (int id : cardIds) cards.push_back({id, isBlueCardAction});
-    return Create(playerId, std::move(cards), title, std::move(onComplete));
-}
-
-PageBase::PageParameters* ShowOpponentCardPage::PageParameters::CreateCopy() const
-{
-    auto* p = Orvo::PoolManager::Acquire<PageParameters>();
-    p->PlayerID = PlayerID;
-    p->Cards = Cards;
-    p->TitleLocID = TitleLocID;
-    p->OnComplete = OnComplete;
-    return p;
-}
-
-void ShowOpponentCardPage::PageParameters::Reset()
-{
-    PlayerID = 0;
-    Cards = nullptr;
-    OnComplete = nullptr;
-    TitleLocID.clear();
-}
-
 ShowOpponentCardPage* ShowOpponentCardPage::Build(engine::Transform* parent)
 {
-    using namespace HudWidgets;
     auto* page = PageView::CreatePage<ShowOpponentCardPage>(parent, "ShowOpponentCardPage");
     page->PageEnumValue = EPage::ShowOpponentCardPage;
+    Lay(page);
+    return page;
+}
+
+void ShowOpponentCardPage::Lay(ShowOpponentCardPage* page)
+{
+    using namespace HudWidgets;
     // A click anywhere on the page sends the card off.
     engine::RectTransform* root = PageView::RectOf(page);
     engine::Button* clickArea = Button(root, "ClickArea", "", 0.f, 0.f, 1280.f, 720.f);
@@ -82,6 +44,7 @@ ShowOpponentCardPage* ShowOpponentCardPage::Build(engine::Transform* parent)
     area->SetOffsetMax({0.f, 0.f});
     if (auto* image = clickArea->GetGameObject()->GetComponent<engine::Image>()) image->color = engine::Color(0.f, 0.f, 0.f, 0.35f);
     clickArea->OnClick().Subscribe([page] { page->OnPointerClick(); });
+    page->m_ClickArea = clickArea->GetGameObject();
     engine::Image* title = Panel(root, "TitleContainer", HudLook::Window(), 1280.f / 2.f - 200.f, 40.f, 400.f, 44.f, 8.f);
     page->m_TitleContainer = title->GetGameObject();
     page->m_TitleText = Label(title->GetTransform(), "Title", "", PageView::TitleSize, 10.f, 0.f, 380.f, 44.f, engine::TextAnchor::MiddleCenter);
@@ -102,7 +65,6 @@ ShowOpponentCardPage* ShowOpponentCardPage::Build(engine::Transform* parent)
                                                    60.f, engine::TextAnchor::UpperCenter);
     page->m_BluePreview->m_DescriptionText->horizontalOverflow = engine::Text::HorizontalWrapMode::Wrap;
     blue->GetGameObject()->SetActive(false);
-    return page;
 }
 
 bool ShowOpponentCardPage::ShouldSkip() const
@@ -143,8 +105,7 @@ void ShowOpponentCardPage::RecursiveAnimation()
 {
     if (m_CopyOpponentCards.empty()) {
         m_Phase = EShowPhase::None;
-        if (UIManager* pages = UIManager::Instance(); pages && pages->IsPageInStack(EPage::ShowOpponentCardPage))
-            pages->Pop(EPage::ShowOpponentCardPage);
+        if (UIManager* pages = UIManager::Instance(); pages && pages->IsPageInStack(PageEnumValue)) pages->Pop(PageEnumValue);
         return;
     }
     const OpponentCardData card = m_CopyOpponentCards.front();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ui/common/PageBase.h"
+#include "ui/common/ShowCardPageParameters.h"
 #include "ui/common/cardview/BaseCardPreview.h"
 
 namespace UI {
@@ -18,27 +19,9 @@ class BigCardPreview;
 class BlueCardActionPreview;
 }
 
-struct OpponentCardData {
-    int CardID = 0;
-    bool IsBlueCardAction = false;
-};
-
 class ShowOpponentCardPage : public PageBase {
 public:
-    class PageParameters : public PageBase::PageParameters {
-    public:
-        int PlayerID = 0;
-        std::shared_ptr<std::vector<OpponentCardData>> Cards;
-        std::string TitleLocID;
-        std::function<void()> OnComplete;
-
-        static PageParameters* Create(int playerId, int cardId, bool isBlueCardAction, const std::string& title, std::function<void()> onComplete);
-        static PageParameters* Create(int playerId, std::vector<OpponentCardData> cards, const std::string& title, std::function<void()> onComplete);
-        static PageParameters* Create(int playerId, const std::vector<int>& cardIds, bool isBlueCardAction, const std::string& title,
-                                      std::function<void()> onComplete);
-        PageBase::PageParameters* CreateCopy() const override;
-        void Reset() override;
-    };
+    using PageParameters = ShowCardPageParameters;
 
     // The phases of one card's showing.
     enum class EShowPhase { None, Waiting, Exposed, Leaving };
@@ -54,9 +37,9 @@ public:
     Cards::ECardState DisplayState = Cards::ECardState::ViewOpponent;
 
     // A click anywhere: closes the card in view once it has appeared.
-    void OnPointerClick();
+    virtual void OnPointerClick();
     // Sends the card in view off.
-    void Close();
+    virtual void Close();
 
     bool CanClose() const { return m_CanClose; }
     bool IsClosing() const { return m_IsClosing; }
@@ -73,17 +56,20 @@ public:
     float ExposureSeconds() const;
 
 protected:
+    // Lays out the page's widgets.
+    static void Lay(ShowOpponentCardPage* page);
     void InitializePage() override;
     void ResetPage() override;
     void BeforeExitStack() override;
     void Update() override;
 
-private:
+    // Shows the card just taken: the default waits, then exposes it for its time.
+    virtual void Animate();
     void RecursiveAnimation();
-    void Animate();
     void ReleaseCard();
     bool ShouldSkip() const;
 
+    engine::GameObject* m_ClickArea = nullptr;
     engine::RectTransform* m_CardContainer = nullptr;
     engine::GameObject* m_TitleContainer = nullptr;
     engine::Text* m_TitleText = nullptr;

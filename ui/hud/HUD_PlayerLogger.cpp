@@ -3,7 +3,10 @@
 #include "flow/QV_GameInfo.h"
 #include "model/GameActionEvent.h"
 #include "model/GameEvents.h"
+#include "model/QV_CardData.h"
 #include "model/QV_GameData.h"
+#include "model/QV_GameDataSet.h"
+#include "ui/common/ShowCardPageParameters.h"
 #include "ui/common/PageView.h"
 #include "ui/common/UIManager.h"
 #include "ui/hud/HUDPage.h"
@@ -98,6 +101,8 @@ void HUD_PlayerLogger::UpdateLoggerEventsForReplay()
 {
     QV_Game* game = HudGame::Current();
     const int index = game && game->GameInfo && game->GameInfo->GameState ? game->GameInfo->GameState->CurrentEventIndex : 0;
+    // The element on show may be dropped.
+    CloseCardPopup();
     for (int i = static_cast<int>(m_LogggerEntries.size()) - 1; i >= 0; --i) {
         auto* entry = dynamic_cast<LoggerActionEntryUI*>(m_LogggerEntries[static_cast<std::size_t>(i)]);
         if (!entry || !entry->ValidatePlayerActionsForReplay(index)) continue;
@@ -109,6 +114,7 @@ void HUD_PlayerLogger::UpdateLoggerEventsForReplay()
 
 void HUD_PlayerLogger::Clear()
 {
+    CloseCardPopup();
     for (LoggerEntryUI* entry : m_LogggerEntries) engine::Object::Destroy(entry->GetGameObject());
     m_LogggerEntries.clear();
     m_LastElementActionPlayed = nullptr;
@@ -119,9 +125,43 @@ void HUD_PlayerLogger::Clear()
 
 void HUD_PlayerLogger::OnPlayerLoggerActionClicked(LoggerGameActionEvent& element)
 {
-    if (m_CurrentCardPopupAction) m_CurrentCardPopupAction->SetLinesVisible(false);
+    if (&element == m_CurrentCardPopupAction) return;
+    CloseCardPopup();
+    ShowCardPopup(element);
+}
+
+void HUD_PlayerLogger::ShowCardPopup(LoggerGameActionEvent& element)
+{
+    const ::GameActionEvent* event = element.Event();
+    UIManager* pages = UIManager::Instance();
+    const QV_GameDataSet* dataSet = HudGame::DataSet();
+    if (!event || static_cast<EActionType>(event->ActionType) == EActionType::DrawCardWithTag || !event->Cards || event->Cards->empty() || !pages ||
+        !pages->IsLoaded(EPage::ShowPlayerLogCardPage) || !dataSet)
+        return;
+    const QV_CardData* card = dataSet->GetCardById(event->Cards->front());
+    if (!card) return;
     m_CurrentCardPopupAction = &element;
     element.SetLinesVisible(true);
+    // The pop-up calls back once, however it leaves the stack.
+    m_CardPopupOpen = true;
+    pages->Push(EPage::ShowPlayerLogCardPage, true,
+                ShowCardPageParameters::Create(event->PlayerLocalID, card->CardId, false, std::string(), [this] { OnCardPopupComplete(); }));
+}
+
+void HUD_PlayerLogger::OnCardPopupComplete()
+{
+    if (m_CurrentCardPopupAction) m_CurrentCardPopupAction->SetLinesVisible(false);
+    m_CurrentCardPopupAction = nullptr;
+    m_CardPopupOpen = false;
+}
+
+bool HUD_PlayerLogger::CloseCardPopup()
+{
+    UIManager* pages = UIManager::Instance();
+    const bool open = m_CardPopupOpen && pages && pages->IsPageInStack(EPage::ShowPlayerLogCardPage);
+    if (open) pages->Pop(EPage::ShowPlayerLogCardPage);
+    OnCardPopupComplete();
+    return open;
 }
 
 HUD_PlayerLogger::~HUD_PlayerLogger()
@@ -140,6 +180,8 @@ void HUD_PlayerLogger::OnDestroy()
 
 bool HUD_PlayerLogger::OnBackButtonClick()
 {
+    // Back first closes the card pop-up and leaves the log open.
+    if (CloseCardPopup()) return false;
     if (UIManager* pages = UIManager::Instance()) pages->Pop(EPage::PlayerLoggerMenu);
     return true;
 }
@@ -157,8 +199,7 @@ void HUD_PlayerLogger::BeforeExitStack()
     if (HUDPage* hud = HUDPage::Current()) hud->AvoidSortingOrder = false;
     if (m_OverlayToken) HUDPage::BlackOverlayClicked().Unsubscribe(m_OverlayToken);
     m_OverlayToken = 0;
-    if (m_CurrentCardPopupAction) m_CurrentCardPopupAction->SetLinesVisible(false);
-    m_CurrentCardPopupAction = nullptr;
+    CloseCardPopup();
     PageBase::BeforeExitStack();
 }
 

@@ -33,6 +33,8 @@ public:
     void Clear();
     const std::vector<LoggerEntryUI*>& Entries() const { return m_LogggerEntries; }
     bool OnBackButtonClick() override;
+    // The element whose card the pop-up shows, or none.
+    const LoggerGameActionEvent* CardPopupElement() const { return m_CurrentCardPopupAction; }
 
 protected:
     void AfterEnterStack() override;
@@ -43,6 +45,10 @@ protected:
 private:
     void AddNewLoggerEnrty(LoggerEntryUI* entry);
     void OnPlayerLoggerActionClicked(LoggerGameActionEvent& element);
+    void ShowCardPopup(LoggerGameActionEvent& element);
+    void OnCardPopupComplete();
+    // Pops the card pop-up when it is open; answers whether it was.
+    bool CloseCardPopup();
 
     engine::RectTransform* m_PlayerLoggerElementContainer = nullptr;
     engine::ScrollRect* m_ScrollRect = nullptr;
@@ -51,6 +57,7 @@ private:
     LoggerGameActionEvent* m_CurrentCardPopupAction = nullptr;
     engine::EventToken m_OverlayToken = 0;
     engine::EventToken m_GenerationToken = 0;
+    bool m_CardPopupOpen = false;
     bool m_ScrollToEnd = false;
     int m_LastGeneration = 0;
 };
