@@ -11,6 +11,7 @@
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
+#include "engine/render/FrameDamage.h"
 #include "engine/render/MaskCompositor.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TtfFontMetrics.h"
@@ -215,26 +216,6 @@ void Display::RefreshSize() {
     }
 }
 
-// The area where two frames' commands differ; nullopt when the whole frame must be drawn again.
-std::optional<Rect> Damage(Renderer& r, const DrawList& before, const DrawList& after) {
-    const auto& a = before.Commands();
-    const auto& b = after.Commands();
-    if (a.size() != b.size()) return std::nullopt;
-    Rect damage;
-    bool any = false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (a[i] == b[i]) continue;
-        if (a[i].kind == DrawCommand::Kind::PushClip || b[i].kind == DrawCommand::Kind::PushClip) return std::nullopt;
-        for (const DrawCommand* c : {&a[i], &b[i]}) {
-            Rect bounds = r.Bounds(*c);
-            damage = any ? damage.Union(bounds) : bounds;
-            any = true;
-        }
-    }
-    return any ? damage.Intersect({0.f, 0.f, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())})
-               : Rect{};
-}
-
 void Display::RenderFrame() {
     DisplayState& d = D();
     if (!d.renderer) return;
@@ -246,18 +227,26 @@ void Display::RenderFrame() {
     d.masks.Compose(*d.renderer, MaskLayers::Frame(), Screen::Width(), Screen::Height());
     // Offscreen the surface keeps the last frame, so only what changed is drawn again; a window's back
     // buffer holds nothing to trust after a present.
-    std::optional<Rect> damage;
-    if (d.surface && d.havePrevious && d.previousContent == d.renderer->ContentRevision())
-        damage = Damage(*d.renderer, d.previous, d.last);
+    std::optional<std::vector<Rect>> damage;
+    if (d.surface && d.havePrevious) {
+        Renderer& r = *d.renderer;
+        const std::uint64_t drawn = d.previousContent;
+        damage = FrameDamage::Between(
+            d.previous, d.last, {0.f, 0.f, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())},
+            [&r](const DrawCommand& c) { return r.Bounds(c); },
+            [&r, drawn](const DrawCommand& c) {
+                return (c.kind == DrawCommand::Kind::Sprite || c.kind == DrawCommand::Kind::Mesh) && !c.sprite.empty() &&
+                       r.SpriteRevision(c.sprite) > drawn;
+            });
+    }
     if (!damage) {
         d.renderer->Clear(d.background);
         d.renderer->Execute(d.last);
         d.repaintedPixels = static_cast<long>(Screen::Width()) * Screen::Height();
-    } else if (damage->width > 0.f && damage->height > 0.f) {
-        d.renderer->Repaint(d.last, *damage, d.background);
-        d.repaintedPixels = static_cast<long>(damage->width * damage->height);
     } else {
+        d.renderer->Repaint(d.last, *damage, d.background);
         d.repaintedPixels = 0;
+        for (const Rect& r : *damage) d.repaintedPixels += static_cast<long>(r.width * r.height);
     }
     d.havePrevious = true;
     d.previousContent = d.renderer->ContentRevision();

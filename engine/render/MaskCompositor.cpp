@@ -17,6 +17,15 @@ bool HoldsLayer(const std::vector<DrawCommand>& commands) {
     return false;
 }
 
+// A sprite the commands draw was made or replaced after the revision.
+bool DrawsChangedSprite(const Renderer& r, const std::vector<DrawCommand>& commands, std::uint64_t revision) {
+    for (const DrawCommand& c : commands)
+        if ((c.kind == DrawCommand::Kind::Sprite || c.kind == DrawCommand::Kind::Mesh) && !c.sprite.empty() &&
+            r.SpriteRevision(c.sprite) > revision)
+            return true;
+    return false;
+}
+
 }  // namespace
 
 bool MaskCompositor::Targets(Renderer& r, int width, int height) {
@@ -34,8 +43,8 @@ void MaskCompositor::Compose(Renderer& r, const std::vector<MaskLayer>& layers, 
     m_LastComposed = 0;
     if (layers.empty()) return;
     if (!Targets(r, width, height)) return;
-    // Something else drawn differently (a sprite loaded or replaced) may show inside any layer.
-    bool all = r.ContentRevision() != m_Revision;
+    // A layer showing a sprite loaded or replaced since is made again.
+    const std::uint64_t revision = m_Revision;
     bool inner = false;  // an inner layer was made again: the layers holding it are made again too
     m_Made.resize(layers.size());
     for (std::size_t i = 0; i < layers.size(); ++i) {
@@ -43,8 +52,9 @@ void MaskCompositor::Compose(Renderer& r, const std::vector<MaskLayer>& layers, 
         Made& made = m_Made[i];
         const auto& content = layer.content.Commands();
         const auto& shape = layer.shape.Commands();
-        bool same = !all && made.bounds == layer.bounds && made.content == content && made.shape == shape &&
-                    r.HasSprite(layer.sprite) && !(inner && HoldsLayer(content));
+        bool same = made.bounds == layer.bounds && made.content == content && made.shape == shape &&
+                    r.HasSprite(layer.sprite) && !(inner && HoldsLayer(content)) &&
+                    !DrawsChangedSprite(r, content, revision) && !DrawsChangedSprite(r, shape, revision);
         if (same) continue;
         const Rect& b = layer.bounds;
         if (!r.RenderInto(ContentTarget, layer.content) || !r.RenderInto(ShapeTarget, layer.shape) ||

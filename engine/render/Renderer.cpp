@@ -19,6 +19,14 @@ namespace {
 
 constexpr float kPi = 3.14159265358979f;
 
+// Meshes smaller than this many pixels of bounds are drawn directly.
+constexpr long kCachedMeshMinPixels = 64 * 64;
+// Pictures of meshes kept at most (in pixels) before those not drawn lately go.
+constexpr long kMeshCacheBudget = 8 * 1024 * 1024;
+
+std::uint64_t Mix(std::uint64_t h, std::uint64_t v) { return (h ^ v) * 0x100000001b3ull ^ (h >> 31); }
+
+
 SDL_Color ToSdl(Color c) { return {c.R8(), c.G8(), c.B8(), c.A8()}; }
 
 SDL_Vertex V(Vector2 p, SDL_Color c) { return SDL_Vertex{{p.x, p.y}, c, {0.f, 0.f}}; }
@@ -155,6 +163,7 @@ Renderer::Renderer(SDL_Renderer* renderer) : m_Renderer(renderer) {
 Renderer::~Renderer() {
     for (auto& [id, t] : m_Sprites) SDL_DestroyTexture(t);
     for (auto& [k, e] : m_TextCache) SDL_DestroyTexture(e.texture);
+    for (auto& [k, e] : m_MeshCache) SDL_DestroyTexture(e.texture);
 }
 
 void Renderer::MakeIcons() {
@@ -190,7 +199,7 @@ bool Renderer::Store(const std::string& id, SDL_Surface* s) {
     UnloadSprite(id);
     m_Sprites[id] = t;
     m_SpriteSizes[id] = size;
-    ++m_ContentRevision;
+    Touch(id);
     return true;
 }
 
@@ -240,8 +249,16 @@ void Renderer::UnloadSprite(const std::string& id) {
         m_Sprites.erase(it);
         m_SpriteSizes.erase(id);
         m_Targets.erase(id);
-        ++m_ContentRevision;
+        Touch(id);
     }
+}
+
+void Renderer::Touch(const std::string& id) { m_SpriteRevisions[id] = ++m_ContentRevision; }
+
+std::uint64_t Renderer::SpriteRevision(const std::string& id) const {
+    if (id.rfind("svg:", 0) == 0) return m_SvgRevisionMark;
+    auto it = m_SpriteRevisions.find(id);
+    return it == m_SpriteRevisions.end() ? 0 : it->second;
 }
 
 bool Renderer::CreateRenderTarget(const std::string& id, int width, int height) {
@@ -261,7 +278,7 @@ bool Renderer::CreateRenderTarget(const std::string& id, int width, int height) 
     SDL_SetRenderDrawColor(m_Renderer, 0, 0, 0, 0);
     SDL_RenderClear(m_Renderer);
     SDL_SetRenderTarget(m_Renderer, previous);
-    ++m_ContentRevision;
+    Touch(id);
     return true;
 }
 
@@ -281,7 +298,7 @@ bool Renderer::RenderInto(const std::string& id, const DrawList& list, Color cle
     SDL_SetRenderTarget(m_Renderer, previous);
     m_Clips.swap(clips);
     ApplyClip();
-    ++m_ContentRevision;
+    Touch(id);
     return true;
 }
 
@@ -314,6 +331,7 @@ SDL_Texture* Renderer::SvgSprite(const std::string& id, const Rect& dst, Vector2
             }
         }
         m_SvgRevision = SvgLibrary::Revision();
+        m_SvgRevisionMark = ++m_ContentRevision;
     }
     int w = std::max(1, static_cast<int>(std::lround(dst.width))), h = std::max(1, static_cast<int>(std::lround(dst.height)));
     std::string key = id + "@" + std::to_string(w) + "x" + std::to_string(h);
@@ -519,13 +537,24 @@ Rect Renderer::UnturnedBounds(const DrawCommand& c) {
 }
 
 void Renderer::Repaint(const DrawList& list, const Rect& damage, Color background) {
+    Repaint(list, std::vector<Rect>{damage}, background);
+}
+
+void Renderer::Repaint(const DrawList& list, const std::vector<Rect>& damage, Color background) {
     ++m_Frame;
-    Rect d{std::floor(damage.x), std::floor(damage.y), std::ceil(damage.xMax()) - std::floor(damage.x),
-           std::ceil(damage.yMax()) - std::floor(damage.y)};
+    const auto& commands = list.Commands();
+    // Each command's bounds once, for every rectangle.
+    std::vector<Rect> bounds(commands.size());
+    std::vector<char> known(commands.size(), 0);
+    for (const Rect& area : damage) {
+    Rect d{std::floor(area.x), std::floor(area.y), std::ceil(area.xMax()) - std::floor(area.x),
+           std::ceil(area.yMax()) - std::floor(area.y)};
+    if (d.width <= 0.f || d.height <= 0.f) continue;
     m_Clips.assign(1, d);
     ApplyClip();
     FillRectOn(m_Renderer, d, ToSdl(background));
-    for (const DrawCommand& c : list.Commands()) {
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        const DrawCommand& c = commands[i];
         switch (c.kind) {
         case DrawCommand::Kind::PushClip:
             m_Clips.push_back(m_Clips.back().Intersect(c.rect));
@@ -537,11 +566,17 @@ void Renderer::Repaint(const DrawList& list, const Rect& damage, Color backgroun
             continue;
         default: break;
         }
-        if (!Bounds(c).Overlaps(m_Clips.back())) continue;
+        if (!known[i]) {
+            bounds[i] = Bounds(c);
+            known[i] = 1;
+        }
+        if (!bounds[i].Overlaps(m_Clips.back())) continue;
         DrawOne(c);
+    }
     }
     m_Clips.clear();
     ApplyClip();
+    TrimMeshCache();
 }
 
 void Renderer::DrawTextRun(const DrawCommand& c) {
@@ -570,6 +605,7 @@ void Renderer::Execute(const DrawList& list) {
     ++m_Frame;
     for (const DrawCommand& c : list.Commands()) DrawOne(c);
     TrimTextCache();
+    TrimMeshCache();
 }
 
 void Renderer::DrawOne(const DrawCommand& c) {
@@ -625,7 +661,83 @@ void Renderer::DrawRotatedRect(const DrawCommand& c, float radius) {
     SDL_RenderGeometry(m_Renderer, nullptr, verts.data(), static_cast<int>(verts.size()), nullptr, 0);
 }
 
+
+// The picture of a shaded mesh is made at its bounds' whole-pixel corner, so a mesh moved by whole pixels reuses
+// it; colours count as the bytes drawn, points to 1/256 pixel.
+bool Renderer::DrawCachedMesh(const DrawCommand& c) {
+    return DrawCachedShape(c.points, c.colors, c.indices, kCachedMeshMinPixels);
+}
+
+bool Renderer::DrawCachedShape(const std::vector<Vector2>& points, const std::vector<Color>& colors, const std::vector<int>& indices,
+                               long minPixels) {
+    if (points.size() < 3 || colors.size() < points.size()) return false;
+    float x0 = points[0].x, y0 = points[0].y, x1 = x0, y1 = y0;
+    for (Vector2 p : points) {
+        x0 = std::min(x0, p.x);
+        y0 = std::min(y0, p.y);
+        x1 = std::max(x1, p.x);
+        y1 = std::max(y1, p.y);
+    }
+    const int ox = static_cast<int>(std::floor(x0)), oy = static_cast<int>(std::floor(y0));
+    const int w = static_cast<int>(std::ceil(x1)) - ox + 1, h = static_cast<int>(std::ceil(y1)) - oy + 1;
+    if (static_cast<long>(w) * h < minPixels || w > 4096 || h > 4096) return false;
+    std::uint64_t key = 1469598103934665603ull;
+    key = Mix(key, points.size());
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        // To 1/256 pixel: the same shape moved keeps its picture despite float rounding.
+        key = Mix(key, static_cast<std::uint64_t>(std::llround((points[i].x - static_cast<float>(ox)) * 256.f)));
+        key = Mix(key, static_cast<std::uint64_t>(std::llround((points[i].y - static_cast<float>(oy)) * 256.f)));
+        const Color& col = colors[i];
+        key = Mix(key, std::uint64_t(col.R8()) | std::uint64_t(col.G8()) << 8 | std::uint64_t(col.B8()) << 16 | std::uint64_t(col.A8()) << 24);
+    }
+    key = Mix(key, indices.size());
+    for (int i : indices) key = Mix(key, static_cast<std::uint64_t>(i));
+    auto it = m_MeshCache.find(key);
+    if (it == m_MeshCache.end()) {
+        SDL_Texture* t = SDL_CreateTexture(m_Renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (!t) return false;
+        std::vector<SDL_Vertex> verts(points.size());
+        for (std::size_t i = 0; i < points.size(); ++i)
+            verts[i] = SDL_Vertex{{points[i].x - static_cast<float>(ox), points[i].y - static_cast<float>(oy)}, ToSdl(colors[i]), {0.f, 0.f}};
+        SDL_Texture* previous = SDL_GetRenderTarget(m_Renderer);
+        SDL_SetRenderTarget(m_Renderer, t);
+        SDL_RenderSetClipRect(m_Renderer, nullptr);
+        SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(m_Renderer, 0, 0, 0, 0);
+        SDL_RenderClear(m_Renderer);
+        // The picture holds the mesh's own colours and alpha; it is blended when copied, as the mesh would be.
+        SDL_RenderGeometry(m_Renderer, nullptr, verts.data(), static_cast<int>(verts.size()), indices.empty() ? nullptr : indices.data(),
+                           static_cast<int>(indices.size()));
+        SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderTarget(m_Renderer, previous);
+        ApplyClip();
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        it = m_MeshCache.emplace(key, MeshEntry{t, w, h, m_Frame}).first;
+        m_MeshCachePixels += static_cast<long>(w) * h;
+        ++m_RasterisedMeshes;
+    }
+    it->second.lastUsed = m_Frame;
+    SDL_Rect dst{ox, oy, w, h};
+    SDL_RenderCopy(m_Renderer, it->second.texture, nullptr, &dst);
+    return true;
+}
+
+void Renderer::TrimMeshCache() {
+    if (m_MeshCachePixels <= kMeshCacheBudget) return;
+    // Pictures not drawn in this frame go first.
+    for (auto it = m_MeshCache.begin(); it != m_MeshCache.end();) {
+        if (it->second.lastUsed < m_Frame) {
+            m_MeshCachePixels -= static_cast<long>(it->second.w) * it->second.h;
+            SDL_DestroyTexture(it->second.texture);
+            it = m_MeshCache.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
 void Renderer::DrawMesh(const DrawCommand& c) {
+    if (c.sprite.empty() && DrawCachedMesh(c)) return;
     SDL_Texture* t = nullptr;
     if (!c.sprite.empty())
         if (auto it = m_Sprites.find(c.sprite); it != m_Sprites.end()) t = it->second;

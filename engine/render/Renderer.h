@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/ui/DrawList.h"
@@ -34,10 +35,15 @@ public:
     // Repaints only the damaged rectangle: clears it to the background and draws the commands that reach
     // into it, clipped to it.
     void Repaint(const DrawList& list, const Rect& damage, Color background);
+    // The same for several rectangles, each cleared and drawn in turn.
+    void Repaint(const DrawList& list, const std::vector<Rect>& damage, Color background);
     // The pixels a command may touch (text measured with its font), for damage rectangles.
     Rect Bounds(const DrawCommand& command);
     // Changes whenever the same command could draw differently (a sprite loaded or replaced).
     std::uint64_t ContentRevision() const { return m_ContentRevision; }
+    // The content revision at which the sprite a command draws was last made, replaced or removed (0 when
+    // never); SVG pictures change when the picture library does.
+    std::uint64_t SpriteRevision(const std::string& id) const;
 
     // Loads a picture file (PNG, JPEG, SVG at its own size) under an id; false (logged) when it cannot be read.
     bool LoadSprite(const std::string& id, const std::string& path);
@@ -67,6 +73,11 @@ public:
     static bool HasGlyph(char32_t codePoint, FontRole role = FontRole::UI);
     // Texts rendered this frame are cached; older entries are dropped past a limit.
     std::size_t CachedTextCount() const { return m_TextCache.size(); }
+    // Large meshes without a texture (gradient discs and backdrops) are rasterised once into a picture, kept
+    // while they are drawn, and copied after: the software renderer's shaded triangles are its slowest drawing.
+    std::size_t CachedMeshCount() const { return m_MeshCache.size(); }
+    // Meshes rasterised into a picture so far.
+    long RasterisedMeshCount() const { return m_RasterisedMeshes; }
 
 
 private:
@@ -85,11 +96,16 @@ private:
         long lastUsed = 0;
     };
     void MakeIcons();
+    void Touch(const std::string& id);
     bool Store(const std::string& id, SDL_Surface* surface);
     SDL_Texture* SvgSprite(const std::string& id, const Rect& dst, Vector2& size);
     void DrawOne(const DrawCommand& c);
     void DrawRotatedRect(const DrawCommand& c, float radius);
     void DrawMesh(const DrawCommand& c);
+    bool DrawCachedMesh(const DrawCommand& c);
+    bool DrawCachedShape(const std::vector<Vector2>& points, const std::vector<Color>& colors, const std::vector<int>& indices,
+                         long minPixels);
+    void TrimMeshCache();
     // Copies a texture, turned as the command says.
     void Copy(SDL_Texture* t, const SDL_Rect* src, const SDL_FRect& dst, const DrawCommand& c);
     Rect UnturnedBounds(const DrawCommand& c);
@@ -106,11 +122,21 @@ private:
     std::map<std::string, SDL_Texture*> m_Sprites;
     std::map<std::string, Vector2> m_SpriteSizes;
     std::map<TextKey, TextEntry> m_TextCache;
+    struct MeshEntry {
+        SDL_Texture* texture = nullptr;
+        int w = 0, h = 0;
+        long lastUsed = 0;
+    };
+    std::unordered_map<std::uint64_t, MeshEntry> m_MeshCache;
+    long m_MeshCachePixels = 0;
+    long m_RasterisedMeshes = 0;
     std::vector<Rect> m_Clips;
     long m_Frame = 0;
     bool m_FontsMissing = false;
     std::uint64_t m_ContentRevision = 1;
     std::map<std::string, bool> m_Targets;
+    std::unordered_map<std::string, std::uint64_t> m_SpriteRevisions;
+    std::uint64_t m_SvgRevisionMark = 0;
     int m_RasterisedIcons = 0;
     unsigned m_SvgRevision = 0;
     const TextEntry* TextTexture(const DrawCommand& c);

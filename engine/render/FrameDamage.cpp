@@ -1,0 +1,195 @@
+#include "engine/render/FrameDamage.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+#include <limits>
+#include <string_view>
+
+namespace engine {
+namespace {
+
+// A drawing command with the clip it is drawn in (clip commands draw nothing and are folded into it).
+struct Item {
+    const DrawCommand* command;
+    Rect clip;
+    // Made only when the item is looked for after a difference.
+    mutable std::uint64_t hash = 0;
+    mutable bool hashed = false;
+};
+
+struct Hasher {
+    std::uint64_t h = 1469598103934665603ull;
+    void Word(std::uint64_t v) { h = (h ^ v) * 0x100000001b3ull ^ (h >> 29); }
+    void F(float f) { Word(std::bit_cast<std::uint32_t>(f)); }
+    void R(const Rect& r) { F(r.x); F(r.y); F(r.width); F(r.height); }
+    void V(Vector2 v) { F(v.x); F(v.y); }
+    // Colours as the bytes drawn.
+    void C(const Color& c) { Word(Bytes(c)); }
+    static std::uint64_t Bytes(const Color& c) {
+        return std::uint64_t(c.R8()) | std::uint64_t(c.G8()) << 8 | std::uint64_t(c.B8()) << 16 | std::uint64_t(c.A8()) << 24;
+    }
+    void S(const std::string& s) { Word(std::hash<std::string_view>{}(s)); Word(s.size()); }
+};
+
+std::uint64_t Hash(const DrawCommand& c, const Rect& clip) {
+    Hasher h;
+    h.Word(static_cast<std::uint64_t>(c.kind));
+    h.R(c.rect);
+    h.C(c.color);
+    h.F(c.radius);
+    h.F(c.thickness);
+    h.Word((c.outline ? 1u : 0u) | (c.bold ? 2u : 0u) | (c.italic ? 4u : 0u) | (c.underline ? 8u : 0u));
+    h.Word(c.points.size());
+    for (Vector2 p : c.points) h.V(p);
+    h.S(c.sprite);
+    h.R(c.border);
+    h.R(c.uv);
+    h.S(c.text);
+    h.Word(static_cast<std::uint64_t>(c.fontSize));
+    h.Word(static_cast<std::uint64_t>(c.font));
+    h.F(c.rotation);
+    h.V(c.pivot);
+    h.Word(c.colors.size());
+    for (const Color& col : c.colors) h.C(col);
+    h.Word(c.uvs.size());
+    for (Vector2 p : c.uvs) h.V(p);
+    h.Word(c.indices.size());
+    for (int i : c.indices) h.Word(static_cast<std::uint64_t>(i));
+    h.R(clip);
+    return h.h;
+}
+
+// The drawing commands in order with their clips, as the renderer applies them.
+std::vector<Item> Flatten(const DrawList& list, const Rect& screen) {
+    std::vector<Item> items;
+    items.reserve(list.Size());
+    std::vector<Rect> clips;
+    for (const DrawCommand& c : list.Commands()) {
+        switch (c.kind) {
+        case DrawCommand::Kind::PushClip: clips.push_back(clips.empty() ? c.rect : clips.back().Intersect(c.rect)); break;
+        case DrawCommand::Kind::PopClip:
+            if (!clips.empty()) clips.pop_back();
+            break;
+        default: {
+            const Rect clip = clips.empty() ? screen : clips.back();
+            items.push_back({&c, clip});
+        }
+        }
+    }
+    return items;
+}
+
+bool SameBytes(const Color& a, const Color& b) { return Hasher::Bytes(a) == Hasher::Bytes(b); }
+
+// Equal commands, colours compared as the bytes drawn (a colour tween often moves less than one step).
+bool DrawsSame(const DrawCommand& a, const DrawCommand& b) {
+    if (a.kind != b.kind || !(a.rect == b.rect) || !SameBytes(a.color, b.color) || a.radius != b.radius || a.thickness != b.thickness ||
+        a.outline != b.outline || a.points != b.points || a.sprite != b.sprite || !(a.border == b.border) || !(a.uv == b.uv) ||
+        a.text != b.text || a.fontSize != b.fontSize || a.bold != b.bold || a.italic != b.italic || a.underline != b.underline ||
+        a.font != b.font || a.rotation != b.rotation || !(a.pivot == b.pivot) || a.uvs != b.uvs || a.indices != b.indices ||
+        a.colors.size() != b.colors.size())
+        return false;
+    for (std::size_t i = 0; i < a.colors.size(); ++i)
+        if (!SameBytes(a.colors[i], b.colors[i])) return false;
+    return true;
+}
+
+bool Same(const Item& a, const Item& b) { return a.clip == b.clip && DrawsSame(*a.command, *b.command); }
+
+std::uint64_t HashOf(const Item& item) {
+    if (!item.hashed) {
+        item.hash = Hash(*item.command, item.clip);
+        item.hashed = true;
+    }
+    return item.hash;
+}
+
+// The same test, first by hash: for the look-ahead, where most pairs differ.
+bool Matches(const Item& a, const Item& b) { return HashOf(a) == HashOf(b) && Same(a, b); }
+
+float Area(const Rect& r) { return std::max(0.f, r.width) * std::max(0.f, r.height); }
+
+}  // namespace
+
+void FrameDamage::Add(std::vector<Rect>& rects, Rect r) {
+    if (r.width <= 0.f || r.height <= 0.f) return;
+    // Merged when they overlap, or when the common box adds little to what both cover.
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (std::size_t i = 0; i < rects.size(); ++i) {
+            const Rect u = rects[i].Union(r);
+            if (rects[i].Overlaps(r) || Area(u) <= (Area(rects[i]) + Area(r)) * 1.25f + 256.f) {
+                r = u;
+                rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(i));
+                merged = true;
+                break;
+            }
+        }
+    }
+    rects.push_back(r);
+    while (rects.size() > MaxRects) {
+        std::size_t bestA = 0, bestB = 1;
+        float bestGrowth = std::numeric_limits<float>::max();
+        for (std::size_t a = 0; a < rects.size(); ++a)
+            for (std::size_t b = a + 1; b < rects.size(); ++b) {
+                const float growth = Area(rects[a].Union(rects[b])) - Area(rects[a]) - Area(rects[b]);
+                if (growth < bestGrowth) {
+                    bestGrowth = growth;
+                    bestA = a;
+                    bestB = b;
+                }
+            }
+        const Rect u = rects[bestA].Union(rects[bestB]);
+        rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(bestB));
+        rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(bestA));
+        Add(rects, u);
+    }
+}
+
+std::optional<std::vector<Rect>> FrameDamage::Between(const DrawList& before, const DrawList& after, const Rect& screen,
+                                                      const BoundsOf& bounds, const Redrawn& redrawn) {
+    const std::vector<Item> a = Flatten(before, screen), b = Flatten(after, screen);
+    std::vector<Rect> rects;
+    auto damage = [&](const Item& item) { Add(rects, bounds(*item.command).Intersect(item.clip).Intersect(screen)); };
+    const std::size_t n = a.size(), m = b.size();
+    std::size_t i = 0, j = 0;
+    while (i < n && j < m) {
+        if (Same(a[i], b[j])) {
+            if (redrawn(*b[j].command)) damage(b[j]);
+            ++i;
+            ++j;
+            continue;
+        }
+        // The nearest command after which both lists agree again: some removed, some added, or some replaced.
+        std::size_t skipA = 1, skipB = 1;
+        for (std::size_t k = 1; k <= Window; ++k) {
+            if (i + k < n && Matches(a[i + k], b[j])) {
+                skipA = k;
+                skipB = 0;
+                break;
+            }
+            if (j + k < m && Matches(a[i], b[j + k])) {
+                skipA = 0;
+                skipB = k;
+                break;
+            }
+            if (i + k < n && j + k < m && Matches(a[i + k], b[j + k])) {
+                skipA = skipB = k;
+                break;
+            }
+        }
+        for (std::size_t k = 0; k < skipA; ++k) damage(a[i + k]);
+        for (std::size_t k = 0; k < skipB; ++k) damage(b[j + k]);
+        i += skipA;
+        j += skipB;
+    }
+    for (; i < n; ++i) damage(a[i]);
+    for (; j < m; ++j) damage(b[j]);
+    float covered = 0.f;
+    for (const Rect& r : rects) covered += Area(r);
+    if (covered > Area(screen) * 0.6f) return std::nullopt;
+    return rects;
+}
+
+}  // namespace engine

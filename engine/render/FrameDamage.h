@@ -1,0 +1,38 @@
+// What must be drawn again when a frame's command list follows another's on a surface that still holds the
+// older frame: the commands of both lists are matched in painting order (each with the clip it is drawn in), and
+// the pixels of every command left unmatched, or matched but drawing a sprite that changed since, make the damage,
+// a few rectangles. A pixel outside them is covered by the same commands in the same order in both frames.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "engine/ui/DrawList.h"
+
+namespace engine {
+
+class FrameDamage {
+public:
+    // Rectangles kept apart at most; more are merged.
+    static constexpr std::size_t MaxRects = 8;
+    // Commands looked ahead to find the next match after a difference.
+    static constexpr std::size_t Window = 48;
+
+    // The pixels a command may touch.
+    using BoundsOf = std::function<Rect(const DrawCommand&)>;
+    // Whether a command the same in both frames draws differently now (its sprite was replaced).
+    using Redrawn = std::function<bool(const DrawCommand&)>;
+
+    // The rectangles to draw again (empty: nothing changed), or nullopt when the damage covers most of the screen
+    // and the frame is better drawn whole.
+    static std::optional<std::vector<Rect>> Between(const DrawList& before, const DrawList& after, const Rect& screen,
+                                                    const BoundsOf& bounds, const Redrawn& redrawn);
+
+    // Adds a rectangle to a set, merging it with those it overlaps or nearly fills a common box with, and the
+    // closest two when the set holds more than MaxRects.
+    static void Add(std::vector<Rect>& rects, Rect r);
+};
+
+}  // namespace engine

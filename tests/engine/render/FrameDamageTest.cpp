@@ -1,0 +1,233 @@
+// Offscreen frames drawn again only where they changed: after each change to a list of commands, the frame drawn
+// over the last one must equal the same list drawn whole, and only the changed parts are drawn again.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/render/Display.h"
+#include "engine/render/FrameDamage.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Startup.h"
+#include "engine/ui/Tween.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int W = 320, H = 240;
+
+// A list holding the commands as they are.
+DrawList Of(const std::vector<DrawCommand>& commands) {
+    DrawList l;
+    for (const DrawCommand& c : commands) {
+        if (c.kind == DrawCommand::Kind::PushClip) l.PushClip(c.rect);
+        else if (c.kind == DrawCommand::Kind::PopClip) l.PopClip();
+        else {
+            l.FillRect({}, {});
+            const_cast<DrawCommand&>(l.Commands().back()) = c;
+        }
+    }
+    return l;
+}
+
+class FrameDamageTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Input::Reset();
+        driver = std::make_unique<HeadlessDriver>();
+        ASSERT_TRUE(StartOffscreenPresentation(W, H));
+        Display::BackgroundColor() = Color::FromBytes(10, 20, 30);
+        Display::SetWorldPass([this](DrawList& out) { out = list; });
+        std::vector<std::uint8_t> red(16 * 16 * 4, 0);
+        for (std::size_t p = 0; p < red.size(); p += 4) red[p] = red[p + 3] = 255;
+        ASSERT_TRUE(Display::GetRenderer()->SetSpritePixels("test/square", 16, 16, red.data()));
+    }
+    void TearDown() override {
+        Display::SetWorldPass(nullptr);
+        TweenManager::KillAll();
+        Display::Close();
+        driver.reset();
+    }
+    static std::vector<std::uint8_t> Frame() {
+        std::vector<std::uint8_t> pixels(static_cast<std::size_t>(W) * H * 4);
+        SDL_RenderReadPixels(Display::GetRenderer()->GetSdlRenderer(), nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), W * 4);
+        return pixels;
+    }
+    // Draws the list over the last frame, then whole, and compares; answers the pixels drawn the first time.
+    long DrawAndCompare(const std::string& what) {
+        Display::RenderFrame();
+        const long repainted = Display::LastRepaintedPixels();
+        const std::vector<std::uint8_t> over = Frame();
+        Display::Invalidate();
+        Display::RenderFrame();
+        const std::vector<std::uint8_t> whole = Frame();
+        std::size_t differing = 0;
+        for (std::size_t i = 0; i < over.size(); i += 4)
+            differing += over[i] != whole[i] || over[i + 1] != whole[i + 1] || over[i + 2] != whole[i + 2];
+        EXPECT_EQ(differing, 0u) << what;
+        // The next frame is drawn over this whole one.
+        return repainted;
+    }
+    // A screen of rows: a panel, a label and a mark per row, the middle rows in a clipped area.
+    void Rows(int count) {
+        list.Clear();
+        list.FillRect({0.f, 0.f, float(W), 20.f}, Color::FromBytes(60, 70, 90));
+        list.Text("Header", {4.f, 2.f}, 14, Color::White());
+        for (int r = 0; r < count; ++r) {
+            if (r == 2) list.PushClip({0.f, 60.f, float(W), 120.f});
+            const float y = 24.f + 22.f * float(r);
+            list.FillRoundedRect({4.f, y, 200.f, 20.f}, 4.f, Color::FromBytes(40, 50, 70));
+            list.Text("Row " + std::to_string(r), {8.f, y + 2.f}, 13, Color::FromBytes(230, 230, 200));
+            list.FillPolygon({{220.f, y}, {236.f, y + 10.f}, {220.f, y + 20.f}}, Color::FromBytes(200, 120, 40, 200));
+            if (r == count - 2 || r == count - 1) list.PopClip();
+        }
+        list.Sprite("test/square", {280.f, 200.f, 16.f, 16.f}, Color::White());
+    }
+    std::unique_ptr<HeadlessDriver> driver;
+    DrawList list;
+};
+
+// One command changed, one added, one removed, two far apart, a command moved out of a clip, a sprite replaced
+// and nothing changed: each frame drawn over the last equals the frame drawn whole, and draws only a part.
+TEST_F(FrameDamageTest, EachChangeIsDrawnAgainAloneAndTheFrameEqualsOneDrawnWhole) {
+    Rows(8);
+    DrawAndCompare("first");
+    struct Step {
+        const char* what;
+        std::function<void(DrawList&)> change;
+        long most;  // pixels at most drawn again
+    };
+    auto edit = [](DrawList& l, const std::function<void(std::vector<DrawCommand>&)>& f) {
+        std::vector<DrawCommand> commands = l.Commands();
+        f(commands);
+        l = Of(commands);
+    };
+    const std::vector<Step> steps = {
+        {"a label changed", [&](DrawList& l) { edit(l, [](std::vector<DrawCommand>& c) { c[1].text = "Header 2"; }); }, 80 * 40},
+        {"a row's label changed and the sprite moved",
+         [&](DrawList& l) {
+             edit(l, [](std::vector<DrawCommand>& c) {
+                 for (DrawCommand& d : c)
+                     if (d.text == "Row 0") d.text = "Row zero";
+                 c.back().rect.x = 250.f;
+             });
+         },
+         2 * 100 * 40},
+        {"a row added inside the clip",
+         [&](DrawList& l) {
+             edit(l, [](std::vector<DrawCommand>& c) {
+                 DrawCommand extra;
+                 extra.kind = DrawCommand::Kind::Rect;
+                 extra.rect = {100.f, 100.f, 40.f, 10.f};
+                 extra.color = Color::FromBytes(0, 200, 0);
+                 c.insert(c.begin() + 12, extra);
+             });
+         },
+         60 * 30},
+        {"a row removed",
+         [&](DrawList& l) { edit(l, [](std::vector<DrawCommand>& c) { c.erase(c.begin() + 5); }); },
+         240 * 30},
+        {"a command moved out of the clip",
+         [&](DrawList& l) {
+             edit(l, [](std::vector<DrawCommand>& c) {
+                 for (std::size_t i = 0; i < c.size(); ++i)
+                     if (c[i].kind == DrawCommand::Kind::PopClip) {
+                         std::swap(c[i], c[i - 1]);
+                         break;
+                     }
+             });
+         },
+         W * 40},
+        {"nothing changed", [](DrawList&) {}, 0},
+    };
+    for (const Step& step : steps) {
+        step.change(list);
+        EXPECT_LE(DrawAndCompare(step.what), step.most) << step.what;
+    }
+    // The same command draws a replaced picture.
+    std::vector<std::uint8_t> blue(16 * 16 * 4, 0);
+    for (std::size_t p = 0; p < blue.size(); p += 4) blue[p + 2] = blue[p + 3] = 255;
+    ASSERT_TRUE(Display::GetRenderer()->SetSpritePixels("test/square", 16, 16, blue.data()));
+    const long repainted = DrawAndCompare("the sprite replaced");
+    EXPECT_GT(repainted, 0);
+    EXPECT_LE(repainted, 30 * 30);
+}
+
+// Random edits of a busy list, frame after frame: every frame drawn over the last equals the one drawn whole.
+TEST_F(FrameDamageTest, RandomEditsFrameAfterFrameAlwaysGiveTheWholeFrame) {
+    std::mt19937 random(7);
+    Rows(9);
+    DrawAndCompare("first");
+    for (int frame = 0; frame < 40; ++frame) {
+        std::vector<DrawCommand> commands = list.Commands();
+        const int edits = 1 + static_cast<int>(random() % 3);
+        for (int e = 0; e < edits; ++e) {
+            const std::size_t at = random() % commands.size();
+            DrawCommand& c = commands[at];
+            if (c.kind == DrawCommand::Kind::PushClip || c.kind == DrawCommand::Kind::PopClip) continue;
+            switch (random() % 4) {
+            case 0: c.rect.x += static_cast<float>(static_cast<int>(random() % 21) - 10); break;
+            case 1: c.color = Color::FromBytes(random() % 256, random() % 256, random() % 256); break;
+            case 2: commands.insert(commands.begin() + static_cast<std::ptrdiff_t>(at), c); break;
+            default: commands.erase(commands.begin() + static_cast<std::ptrdiff_t>(at)); break;
+            }
+        }
+        list = Of(commands);
+        DrawAndCompare("frame " + std::to_string(frame));
+    }
+}
+
+// A large shaded mesh is rasterised once into a picture and copied after, also when moved by whole pixels; the
+// copy blends as the mesh itself would (a half-transparent centre over the background).
+TEST_F(FrameDamageTest, ALargeShadedMeshIsRasterisedOnceAndBlendsAsDrawnDirectly) {
+    Renderer* renderer = Display::GetRenderer();
+    const long before = renderer->RasterisedMeshCount();
+    const Color centre{1.f, 0.f, 0.f, 0.5f}, edge{0.f, 0.f, 1.f, 1.f};
+    auto disc = [&](float x) {
+        list.Clear();
+        list.RadialGradient(DrawList::Hexagon({x, 120.f}, 80.f), {x, 120.f}, centre, edge);
+    };
+    disc(100.5f);
+    DrawAndCompare("first");
+    EXPECT_EQ(renderer->RasterisedMeshCount(), before + 1);
+    const std::vector<std::uint8_t> pixels = Frame();
+    auto at = [&pixels](int x, int y) { return &pixels[(static_cast<std::size_t>(y) * W + x) * 4]; };
+    // Half red over the background (10, 20, 30).
+    EXPECT_NEAR(at(100, 120)[0], 132, 3);
+    EXPECT_NEAR(at(100, 120)[1], 10, 3);
+    EXPECT_NEAR(at(100, 120)[2], 15, 3);
+    // Outside the disc the background stays.
+    EXPECT_EQ(at(5, 5)[2], 30);
+    for (float x : {140.5f, 100.5f, 220.5f}) {
+        disc(x);
+        DrawAndCompare("moved");
+    }
+    EXPECT_EQ(renderer->RasterisedMeshCount(), before + 1) << "moved by whole pixels, the picture is the same";
+    EXPECT_GE(renderer->CachedMeshCount(), 1u);
+}
+
+// The rectangles kept: overlapping ones merge, far ones stay apart, and never more than the limit.
+TEST(FrameDamageRects, OverlappingMergeFarOnesStayApartUpToTheLimit) {
+    std::vector<Rect> rects;
+    FrameDamage::Add(rects, {0.f, 0.f, 10.f, 10.f});
+    FrameDamage::Add(rects, {5.f, 5.f, 10.f, 10.f});
+    ASSERT_EQ(rects.size(), 1u);
+    EXPECT_EQ(rects[0], (Rect{0.f, 0.f, 15.f, 15.f}));
+    FrameDamage::Add(rects, {200.f, 200.f, 10.f, 10.f});
+    EXPECT_EQ(rects.size(), 2u);
+    for (int i = 0; i < 20; ++i) FrameDamage::Add(rects, {float(i) * 60.f, 400.f, 8.f, 8.f});
+    EXPECT_LE(rects.size(), FrameDamage::MaxRects);
+    FrameDamage::Add(rects, {0.f, 0.f, 0.f, 10.f});
+    EXPECT_LE(rects.size(), FrameDamage::MaxRects);
+}
+
+}  // namespace
