@@ -3,11 +3,13 @@
 // AI seats play theirs for at most a minute of play, with every animation played. Each frame (the engine's
 // whole step: flow, HUD, board and drawing) is timed; the figures are the median, the 99th percentile and the
 // slowest frame, in ms, over every frame, then apart over the frames in which an AI seat was asked for an action
-// or sent one (its decision runs inside such a frame) and over the others (the HUD's own frames).
+// or sent one (its decision runs inside such a frame) and over the others (the HUD's own frames). The cpu_ figures
+// time the same frames by the thread's own processor time, which a loaded machine's other work does not inflate.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -55,6 +57,13 @@ bool HumanAsked()
            game->GetCurrentPlayerLocalId() == 1 && me->NbActionsLeft() > 0 && !game->GameFlow->IsPaused;
 }
 
+double ThreadMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
 double Percentile(std::vector<double> sorted, double p)
 {
     if (sorted.empty()) return 0.0;
@@ -91,7 +100,7 @@ void BM_HudFrameFiveSeats(benchmark::State& state)
         return pages && pages->IsPageInStack(EPage::MainMenuPage);
     }, 900) && AppStartup::CreateNewLocalGame(5, 9, error) && AppStartup::ResumeLatestLocalGame() && ui->WaitUntil(HumanAsked, 20000);
 
-    std::vector<double> frames, decisionFrames, hudFrames;
+    std::vector<double> frames, decisionFrames, hudFrames, cpuFrames, cpuHudFrames;
     if (!started) {
         state.SkipWithError(("the game never reached the human's turn " + error).c_str());
     } else {
@@ -101,6 +110,8 @@ void BM_HudFrameFiveSeats(benchmark::State& state)
             frames.clear();
             decisionFrames.clear();
             hudFrames.clear();
+            cpuFrames.clear();
+            cpuHudFrames.clear();
             ui->Click("Tab_Player_1/EndTurnButton");
             ui->Wait(3);
             if (UI::UIManager::Instance()->IsPageInStack(EPage::GenericPopup)) ui->Click("YesButton");
@@ -121,11 +132,15 @@ void BM_HudFrameFiveSeats(benchmark::State& state)
             });
             for (int frame = 0; frame < 3600 && !HumanAsked(); ++frame) {
                 decided = false;
+                const double cpuBegin = ThreadMs();
                 const auto begin = std::chrono::steady_clock::now();
                 driver->Step();
                 const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
+                const double cpu = ThreadMs() - cpuBegin;
                 frames.push_back(ms);
                 (decided ? decisionFrames : hudFrames).push_back(ms);
+                cpuFrames.push_back(cpu);
+                if (!decided) cpuHudFrames.push_back(cpu);
             }
             RequestInputState<GameActionEvent>::PlayerInputSent().Unsubscribe(token);
             RequestInputState<GameActionEvent>::InputRequested().Unsubscribe(asked);
@@ -143,6 +158,8 @@ void BM_HudFrameFiveSeats(benchmark::State& state)
     report(frames, "");
     report(hudFrames, "hud_");
     report(decisionFrames, "ai_");
+    report(cpuFrames, "cpu_");
+    report(cpuHudFrames, "cpu_hud_");
 
     if (QV_Game* game = Game(); game && game->GameFlow) game->GameFlow->Stop();
     ui.reset();
