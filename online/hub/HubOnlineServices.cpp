@@ -55,12 +55,16 @@ HubOnlineServices::HubOnlineServices(std::shared_ptr<Network::NetworkParameters>
         return LocalizationInterface::GetLocalizedText(key);
     });
     m_DetailsToken = m_Gate->OnUserDetailsUpdated.Subscribe([this](auto) { m_Host.Refresh(); });
+    m_Avatars = std::make_unique<Utils::AvatarManager>(m_Gate.get());
+    // No picture of its own: the pages draw a neutral disc where the avatar would be.
+    if (auto stored = Fennick::SaveModule::UserGameData::LoadLocal()) m_ChatReadTimes = std::move(*stored);
 }
 
 HubOnlineServices::~HubOnlineServices() {
     if (s_Current == this) s_Current = nullptr;
     m_Gate->OnUserDetailsUpdated.Unsubscribe(m_DetailsToken);
     // The bridge and the workflows hold on to the client's link and authentication: they go first.
+    m_Avatars.reset();
     m_Manager.reset();
     m_Presences.reset();
     m_Chats.reset();

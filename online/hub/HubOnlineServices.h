@@ -19,6 +19,8 @@
 #include "online/server/LobbyPresenceManager.h"
 #include "online/server/LobbyWorkflow.h"
 #include "online/server/ScalableServerManager.h"
+#include "saves/UserGameData.h"
+#include "online/services/AvatarManager.h"
 #include "online/services/NetworkParameters.h"
 #include "online/services/OAuthGate.h"
 
@@ -77,6 +79,11 @@ public:
     Foundation::EventManager& Events() { return m_Events; }
     // Where the chats post their entries.
     Foundation::NotificationCenter& Notifications() { return m_Notifications; }
+    // The avatar pictures of the players the pages show: the host of the settings, cached in the data folder, the
+    // neutral picture while none is known.
+    Utils::AvatarManager& Avatars() { return *m_Avatars; }
+    // When the user last read each chat channel (0: the lobby), kept in the local "GameData" save.
+    Fennick::SaveModule::UserGameData& ChatReadTimes() { return m_ChatReadTimes; }
 
     // The per-frame step: the host's copy of the gate, the workflows' pending calls, the manager and the bridge.
     void Update();
@@ -96,6 +103,8 @@ private:
     std::unique_ptr<Network::ScalableServer::LobbyPresenceManager> m_Presences;
     std::unique_ptr<Fennick::CorvaneModule::CorvaneManager> m_Manager;
     engine::EventToken m_DetailsToken = 0;
+    std::unique_ptr<Utils::AvatarManager> m_Avatars;
+    Fennick::SaveModule::UserGameData m_ChatReadTimes;
 };
 
 }  // namespace CorvaneNet::UserInterface
