@@ -385,6 +385,9 @@ HttpReply WebServicePeer::Answer(const HttpRequest& r) {
         auto add = [&](const Account& a) {
             json u = {{"user_id", a.Id}, {"login_name", a.Login}};
             if (q["extras"].find("avatar") != std::string::npos) u["avatar"] = a.Avatar;
+            if (q["extras"].find("onlinegames") != std::string::npos && a.PlaysThisGame)
+                u["onlinegames"] = json::array({{{"game", "Solwend"}, {"nbgames", 31}, {"karma", 60}, {"rankscore", 1610.9},
+                                                  {"rank", 7}, {"variant", "standard"}}});
             found.push_back(u);
         };
         for (const auto& [id, a] : s.Accounts) {
@@ -411,7 +414,7 @@ HttpReply WebServicePeer::Answer(const HttpRequest& r) {
         return HttpReply{200, Envelope(json{{"total", s.Games.size()}, {"games", s.Games}})};
     if (r.Method == "GET" && Matches(p, R"(/main/v1/user/me/lastopponents(/([^/]+))?)", m)) {
         json opponents = json::array();
-        for (int id : {1002, 1003})
+        for (int id : s.Opponents.value_or(std::vector<int>{1002, 1003}))
             opponents.push_back({{"id", id}, {"login_name", s.Accounts[id].Login}, {"avatar", s.Accounts[id].Avatar},
                                  {"last_game_date", "2026-12-27"},
                                  {"games", json::array({{{"table_id", "T" + std::to_string(id)}, {"game", "Solwend"}, {"date", "2026-12-27"},

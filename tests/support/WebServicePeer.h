@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -22,6 +23,8 @@ public:
         int Id = 0;
         std::string Login, Email, Avatar, Name, Country = "FR", Birthday, Zipcode;
         bool EmailValid = true;
+        // The account's list of online games holds this game (searches asked for online games).
+        bool PlaysThisGame = false;
     };
     struct State {
         int Me = 1001;  // the account of the peer's password user
@@ -37,6 +40,7 @@ public:
         std::int64_t LastChange = 86400;
         std::vector<nlohmann::json> Avatars;
         std::vector<nlohmann::json> Games;  // the history's archive of the signed-in account
+        std::optional<std::vector<int>> Opponents;  // the recent opponents; none: 1002 and 1003
         std::vector<nlohmann::json> Subscriptions;
         std::vector<int> Subscribed;
         std::vector<nlohmann::json> Partners;

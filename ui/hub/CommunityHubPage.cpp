@@ -10,6 +10,7 @@
 #include "ui/common/UIManager.h"
 #include "ui/common/kit/UIDataSets.h"
 #include "ui/hub/CommunityLeaderboard.h"
+#include "ui/hub/CommunityPlayersLists.h"
 #include "ui/hub/HubContentPages.h"
 #include "ui/hub/HubWidgets.h"
 #include "ui/hub/PresenceWidgets.h"
@@ -58,74 +59,6 @@ void CommunityHubChat::UpdateChatPresence() {
     if (OnlinePlayerCountText) OnlinePlayerCountText->SetText(std::to_string(m_CurrentPlayers));
 }
 
-void CommunityHubPlayers::OnEnable() {
-    m_Services = HubOnlineServices::Current();
-    if (m_Services) {
-        auto& handler = m_Services->Handler();
-        engine::WeakRef<CommunityHubPlayers> self(this);
-        auto refresh = [self] {
-            if (self) self->Refresh();
-        };
-        m_Tokens = {handler.PlayerInLobbyListReceived.Subscribe(refresh), handler.FriendListReceived.Subscribe(refresh),
-                    handler.FriendAdded.Subscribe([refresh](const auto&) { refresh(); }),
-                    handler.FriendRemoved.Subscribe([refresh](const auto&) { refresh(); })};
-    }
-    Refresh();
-}
-
-void CommunityHubPlayers::OnDisable() {
-    if (!m_Services || HubOnlineServices::Current() != m_Services || m_Tokens.size() != 4) return;
-    auto& handler = m_Services->Handler();
-    handler.PlayerInLobbyListReceived.Unsubscribe(m_Tokens[0]);
-    handler.FriendListReceived.Unsubscribe(m_Tokens[1]);
-    handler.FriendAdded.Unsubscribe(m_Tokens[2]);
-    handler.FriendRemoved.Unsubscribe(m_Tokens[3]);
-    m_Tokens.clear();
-}
-
-void CommunityHubPlayers::Refresh() {
-    engine::RectTransform* rows = Rows.Get();
-    if (!rows) return;
-    std::vector<engine::GameObject*> old;
-    for (std::size_t i = 0; i < rows->GetChildCount(); ++i) old.push_back(rows->GetChild(i)->GetGameObject());
-    for (engine::GameObject* o : old) {
-        o->GetTransform()->SetParent(nullptr, false);
-        engine::Object::Destroy(o);
-    }
-    HubOnlineServices* services = HubOnlineServices::Current();
-    if (!services) return;
-    auto& handler = services->Handler();
-    const auto& me = handler.ConnectedPlayer();
-    std::vector<std::int32_t> seen;
-    auto add = [&](const SS::ServerConnectionHandler::SeatPlayer& player, bool isFriend) {
-        if (!player || !player->VyqPlayer()) return;
-        const std::int32_t id = player->VyqPlayer()->w_w_w_id;
-        if ((me && me->w_w_w_id == id) || std::find(seen.begin(), seen.end(), id) != seen.end()) return;
-        seen.push_back(id);
-        engine::Image* row = F::CreatePanel(rows, "PlayerRow", UIDataSets::Color("Surface/PanelLight"), 6.f);
-        row->GetGameObject()->AddComponent<engine::LayoutElement>()->preferredHeight = 36.f;
-        CorvaneNet::UserInterface::PresenceUI* presence = CorvaneNet::UserInterface::PresenceUI::Build(row->GetTransform());
-        F::Place(PageView::RectOf(presence), 10.f, 11.f, 14.f, 14.f);
-        presence->InitWithPlayerGlobalId(id);
-        engine::Text* name = F::CreateText(row->GetTransform(), W::Escape(player->Name()) + (isFriend ? "  \u2605" : ""), 15,
-                                           UIDataSets::Color("Text/Primary"), engine::TextAnchor::MiddleLeft);
-        name->GetGameObject()->SetName("Name");
-        name->GetRectTransform()->Stretch();
-        name->GetRectTransform()->SetOffsetMin({34.f, 0.f});
-    };
-    for (const auto& p : handler.FriendList()) add(p, true);
-    for (const auto& p : handler.LobbyPlayerList()) add(p, false);
-}
-
-std::vector<std::string> CommunityHubPlayers::Names() const {
-    std::vector<std::string> names;
-    if (engine::RectTransform* rows = Rows.Get())
-        for (std::size_t i = 0; i < rows->GetChildCount(); ++i)
-            if (auto* t = rows->GetChild(i)->GetGameObject()->GetComponentInChildren<engine::Text>(true))
-                if (t->GetGameObject()->GetName() == "Name") names.push_back(t->GetText());
-    return names;
-}
-
 CommunityHubPage* CommunityHubPage::Build(engine::Transform* parent) {
     auto* page = PageView::CreatePage<CommunityHubPage>(parent, "CommunityHubPage");
     page->PageEnumValue = EPage::CommunityHub;
@@ -161,7 +94,7 @@ CommunityHubPage* CommunityHubPage::Build(engine::Transform* parent) {
     chatView->GetTransform()->GetGameObject()->SetActive(true);
     auto* hubChat = chatArea->GetGameObject()->AddComponent<CommunityHubChat>();
     hubChat->ChatController = chatView->GetComponent<ChatContentController>();
-    engine::Text* count = F::CreateText(chatArea, "0", 14, UIDataSets::Color("Text/Secondary"), engine::TextAnchor::MiddleRight);
+    engine::Text* count = F::CreateText(chatArea, "0", 14, UIDataSets::Color("Text/Muted"), engine::TextAnchor::MiddleRight);
     count->GetGameObject()->SetName("OnlinePlayerCount");
     count->GetRectTransform()->SetAnchors({0.5f, 1.f}, {1.f, 1.f});
     count->GetRectTransform()->SetOffsetMin({0.f, -48.f});
@@ -169,12 +102,7 @@ CommunityHubPage* CommunityHubPage::Build(engine::Transform* parent) {
     hubChat->OnlinePlayerCountText = count;
     page->ChatContent = chatArea->GetGameObject();
     engine::RectTransform* playersArea = area("PlayersContent");
-    engine::RectTransform* list = nullptr;
-    engine::ScrollRect* scroll = F::CreateScrollView(playersArea, &list);
-    PageView::RectOf(scroll)->SetAnchors({0.f, 0.f}, {1.f, 1.f});
-    PageView::RectOf(scroll)->SetOffsetMin({12.f, 12.f});
-    PageView::RectOf(scroll)->SetOffsetMax({-12.f, -8.f});
-    playersArea->GetGameObject()->AddComponent<CommunityHubPlayers>()->Rows = list;
+    ::CommunityHubPlayersLists::Build(playersArea)->GetGameObject()->SetActive(true);
     page->PlayersContent = playersArea->GetGameObject();
     engine::RectTransform* boardArea = area("LeaderboardContent");
     ::CommunityHubLeaderboard::Build(boardArea);
@@ -233,7 +161,7 @@ void CommunityHubPage::SetDisplayContent(EDisplayContent content) {
     engine::ColorBlock base = ChatTabButton->colors;
     base.normalColor = base.disabledColor;
     for (engine::Button* b : {ChatTabButton.Get(), PlayersTabButton.Get(), LeaderboardTabButton.Get()})
-        if (b) b->colors = base;
+        W::SetColors(b, base);
     for (engine::GameObject* o : {ChatContent.Get(), PlayersContent.Get(), LeaderboardContent.Get()})
         if (o) o->SetActive(false);
     engine::GameObject* shown = content == EDisplayContent::Chat      ? ChatContent.Get()
@@ -248,7 +176,7 @@ void CommunityHubPage::SetDisplayContent(EDisplayContent content) {
     if (tab) {
         engine::ColorBlock chosen = tab->colors;
         chosen.normalColor = chosen.highlightedColor;
-        tab->colors = chosen;
+        W::SetColors(tab, chosen);
     }
 }
 

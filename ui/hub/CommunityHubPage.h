@@ -1,5 +1,5 @@
 // The community panel over the online menus: three tabs (the lobby chat with the number of players online, the
-// players of the lobby and the friends with their presence, the leaderboard) and a pair of buttons that open and
+// players lists with the account search, the leaderboard) and a pair of buttons that open and
 // close it. Whenever it is enabled it starts closed on the chat tab; the back key closes an open panel and leaves
 // the page stacked.
 #pragma once
@@ -39,22 +39,6 @@ private:
     CorvaneNet::UserInterface::HubOnlineServices* m_Services = nullptr;
     engine::EventToken m_Token = 0;
     std::size_t m_CurrentPlayers = 0;
-};
-
-// The players tab: one row per lobby player and friend, with a presence mark, friends first.
-class CommunityHubPlayers : public engine::MonoBehaviour {
-public:
-    engine::WeakRef<engine::RectTransform> Rows;
-    void Refresh();
-    std::vector<std::string> Names() const;
-
-protected:
-    void OnEnable() override;
-    void OnDisable() override;
-
-private:
-    CorvaneNet::UserInterface::HubOnlineServices* m_Services = nullptr;
-    std::vector<engine::EventToken> m_Tokens;
 };
 
 class CommunityHubPage : public PageBase {

@@ -10,6 +10,7 @@
 #include "online/services/User.h"
 #include "ui/common/PageView.h"
 #include "ui/common/kit/UIDataSets.h"
+#include "ui/hub/GameChat.h"
 #include "ui/hub/HubWidgets.h"
 #include "ui/hub/kit/DisplayPreferences.h"
 
@@ -264,7 +265,6 @@ bool PlayerProfileComponent::IsLocalPlayer() const {
 
 void PlayerProfileComponent::ConfigurePlayer(const std::optional<RankRecord>& rankInfo, bool qvdInfoPanelIsActive,
                                              const std::string& avatarUrl, const std::string& login, std::int32_t id) {
-    (void)avatarUrl;
     if (RankInfoPanel) RankInfoPanel->SetActive(rankInfo.has_value());
     if (QVDInfoPanel) QVDInfoPanel->SetActive(qvdInfoPanelIsActive);
     if (rankInfo) {
@@ -283,6 +283,9 @@ void PlayerProfileComponent::ConfigurePlayer(const std::optional<RankRecord>& ra
         if (QVDNotUserText) QVDNotUserText->SetActive(true);
         if (QVDUserPanel) QVDUserPanel->SetActive(false);
     }
+    if (HubOnlineServices* services = HubOnlineServices::Current(); services && m_AvatarImg)
+        CorvaneNet::UserInterface::LoadAvatarInto(
+            *services, avatarUrl.empty() ? std::nullopt : std::optional<std::string>(avatarUrl), m_id, m_AvatarImg.Get());
     UpdateAddFriendIgnoreButtons();
 }
 

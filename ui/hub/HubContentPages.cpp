@@ -119,7 +119,7 @@ ChatMessageCell* ChatMessageCell::Build() {
     n->GetRectTransform()->SetAnchors({0.f, 1.f}, {0.7f, 1.f});
     n->GetRectTransform()->SetOffsetMin({8.f, -24.f});
     n->GetRectTransform()->SetOffsetMax({0.f, -4.f});
-    engine::Text* d = label("Time", 12, UIDataSets::Color("Text/Secondary"), engine::TextAnchor::UpperRight);
+    engine::Text* d = label("Time", 12, UIDataSets::Color("Text/Muted"), engine::TextAnchor::UpperRight);
     d->GetRectTransform()->SetAnchors({0.7f, 1.f}, {1.f, 1.f});
     d->GetRectTransform()->SetOffsetMin({0.f, -24.f});
     d->GetRectTransform()->SetOffsetMax({-8.f, -4.f});

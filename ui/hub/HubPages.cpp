@@ -7,6 +7,7 @@
 #include "online/services/UserCatalogue.h"
 #include "ui/common/PageRegistry.h"
 #include "ui/common/SignInFlow.h"
+#include "ui/hub/ChatPage.h"
 #include "ui/hub/CommunityHubPage.h"
 #include "ui/hub/InGameChatPage.h"
 #include "ui/hub/SSOManager.h"
@@ -61,6 +62,7 @@ void StartSignIn(const std::string& connectPath, SignInFlow::Done onSuccess, Sig
 void RegisterHubPages()
 {
     PageRegistry::Register(EPage::SignInPage, [](engine::Transform* parent) { return SignInPage::Build(parent); });
+    PageRegistry::Register(EPage::ChatPage, [](engine::Transform* parent) { return ChatPage::Build(parent); });
     PageRegistry::Register(EPage::CommunityHub, [](engine::Transform* parent) { return CommunityHubPage::Build(parent); });
     PageRegistry::Register(EPage::InGameChat, [](engine::Transform* parent) { return InGameChatPage::Build(parent); }, false, true);
     SignInFlow::Start = &StartSignIn;

@@ -85,6 +85,22 @@ engine::Toggle* Toggle(engine::Transform* parent, const std::string& name, const
     return t;
 }
 
+void SetColors(engine::Button* button, const engine::ColorBlock& colors) {
+    if (!button) return;
+    button->colors = colors;
+    engine::Graphic* g = button->targetGraphic.Get();
+    if (!g || button->transition != engine::Selectable::Transition::ColorTint) return;
+    using State = engine::Selectable::SelectionState;
+    const State state = button->GetCurrentSelectionState();
+    const engine::Color c = state == State::Disabled      ? colors.disabledColor
+                            : state == State::Highlighted ? colors.highlightedColor
+                            : state == State::Pressed     ? colors.pressedColor
+                            : state == State::Selected    ? colors.selectedColor
+                                                          : colors.normalColor;
+    const float m = colors.colorMultiplier;
+    g->CrossFadeColor(c * engine::Color{m, m, m, m}, 0.f, true);
+}
+
 std::string Escape(const std::string& text) { return UI::RichText::Escape(text); }
 
 }  // namespace CorvaneNet::UserInterface::HubWidgets

@@ -38,6 +38,9 @@ engine::InputField* Field(engine::Transform* parent, const std::string& name, co
 engine::Toggle* Toggle(engine::Transform* parent, const std::string& name, const std::string& key, float x, float y,
                        float width, float height);
 
+// Gives the button a colour block and shows it at once (a tab marked as chosen or not).
+void SetColors(engine::Button* button, const engine::ColorBlock& colors);
+
 // The rich-text form of outside text: markup characters shown as typed.
 std::string Escape(const std::string& text);
 

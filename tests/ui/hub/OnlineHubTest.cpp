@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "HubFixture.h"
+#include "OtherPlayer.h"
 #include "app/LocalizationInterface.h"
 #include "foundation/Format.h"
 #include "engine/ui/TextLayout.h"
@@ -14,6 +15,8 @@
 #include "ui/hub/CommunityLeaderboard.h"
 #include "ui/hub/HubContentPages.h"
 #include "ui/hub/CommunityHubPage.h"
+#include "ui/hub/CommunityPlayersLists.h"
+#include "ui/hub/GameChat.h"
 #include "ui/hub/InGameChatPage.h"
 #include "ui/hub/PresenceWidgets.h"
 #include "ui/hub/kit/TableView.h"
@@ -32,36 +35,6 @@ std::string Shown(const std::string& richText)
         shown += run.sprite.empty() ? run.text : "{" + run.sprite + "}";
     return shown;
 }
-
-// The other player: a plain client of the game server with the lobby and chat workflows.
-struct Other {
-    SolwendTest::Client Link;
-    std::unique_ptr<SS::LobbyWorkflow> Lobby;
-    std::unique_ptr<SS::ChatWorkflow> Chats;
-    std::vector<SS::ChatEntryRaw> Heard;
-    Other(SolwendTest::GameServerPeer& peer, const std::string& login) : Link(peer)
-    {
-        Link.Host.Login = login;
-        Link.Start();
-        Lobby = std::make_unique<SS::LobbyWorkflow>(Link.Connection(), Link.Authentication());
-        Chats = std::make_unique<SS::ChatWorkflow>(Link.Connection(), Link.Authentication());
-        Chats->ChatReceived.Subscribe([this](const SS::ChatEntryRaw& e) { Heard.push_back(e); });
-        Link.Connection().Connect();
-        EXPECT_TRUE(Link.PumpUntil([&] { return Link.Authenticated(); }));
-    }
-    ~Other()
-    {
-        Chats.reset();
-        Lobby.reset();
-    }
-    const SS::ChatEntryRaw* HeardLine(const std::string& text) const
-    {
-        for (const auto& e : Heard)
-            if (e.Text == text) return &e;
-        return nullptr;
-    }
-    std::int32_t Id() const { return Link.Manager.GetAuthenticationWorkflow()->AuthenticatedPlayer()->w_w_w_id(); }
-};
 
 class OnlineHubTest : public HubTest {
 protected:
@@ -293,9 +266,16 @@ TEST_F(OnlineHubTest, TheCommunityPanelStartsClosedOnTheChatTabFollowsTheLobbyAn
     EXPECT_EQ(page->PlayersTabButton->colors.normalColor.r, chosen.r) << "choosing the tab again changes nothing";
     EXPECT_TRUE(page->PlayersContent->GetActiveSelf());
     EXPECT_FALSE(page->ChatContent->GetActiveSelf());
-    auto* players = page->PlayersContent->GetComponent<UI::CommunityHubPlayers>();
-    ASSERT_TRUE(Pump([&] { return players->Names().size() == 1; }));
-    EXPECT_EQ(players->Names()[0], "bob");
+    auto* players = page->PlayersContent->GetComponentInChildren<CommunityHubPlayersLists>(true);
+    ASSERT_NE(players, nullptr);
+    auto shownNames = [&] {
+        std::vector<std::string> names;
+        for (const auto& row : players->ChatUsers())
+            if (row && row->GetGameObject()->GetActiveSelf()) names.push_back(row->playerName->GetText());
+        return names;
+    };
+    ASSERT_TRUE(Pump([&] { return shownNames().size() == 1; }));
+    EXPECT_EQ(shownNames()[0], "bob");
 
     EXPECT_TRUE(page->OnBackButtonClick());
     EXPECT_EQ(page->DisplayState(), UI::CommunityHubPage::EDisplayState::Hidden);
