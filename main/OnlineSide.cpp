@@ -1,20 +1,46 @@
 #include "main/OnlineSide.h"
 
+#include "app/EventManager.h"
+#include "engine/core/Assets.h"
+#include "engine/core/GameObject.h"
+#include "flow/GameCreation.h"
+#include "flow/GameManager.h"
+#include "flow/OnlineSeatPlay.h"
+#include "flow/QV_Game.h"
+#include "flow/QV_GameInfo.h"
+#include "foundation/Format.h"
 #include "foundation/Log.h"
+#include "model/CorvaneNetSerializer.h"
+#include "model/GameState.h"
+#include "model/QV_GameDataSet.h"
+#include "online/hub/HubOnlineServices.h"
 #include "online/server/CorvaneManager.h"
 #include "online/server/LobbyWorkflow.h"
+#include "online/server/OnlineSession.h"
 #include "online/server/ServerConnection.h"
 #include "online/server/ServerConnectionHandler.h"
+#include "online/services/NetworkParameters.h"
+#include "online/services/OAuthGate.h"
+#include "online/services/UserCatalogue.h"
+#include "ui/common/OnlinePages.h"
 #include "ui/frontend/GameLauncher.h"
 #include "ui/frontend/InvitePopupPage.h"
 #include "ui/frontend/ServerBrowserPage.h"
 
 namespace AppStartup {
 
+using CorvaneNet::UserInterface::HubOnlineServices;
+using namespace CorvaneNet::Network::ScalableServer;
+
+namespace {
+OnlineAddress s_Address;
+const Orvo::LogTag& kTag = Orvo::GameLogTags::CoreApplication;
+}  // namespace
+
 bool AttachOnlineSide(const OnlineSide& side)
 {
     if (!side.Connection || !side.Lobby || !side.Manager || !side.Creation) {
-        Orvo::Log::Error("Online side: a part is missing, the menus stay offline", Orvo::GameLogTags::CoreApplication);
+        Orvo::Log::Error("Online side: a part is missing, the menus stay offline", kTag);
         return false;
     }
     auto* handler = &side.Manager->GetServerConnectionHandler();
@@ -41,6 +67,198 @@ void DetachOnlineSide()
     UI::ServerBrowserPage::Lobby = nullptr;
     UI::InvitePopupPage::AnswerInvite = nullptr;
     UI::InvitePopupPage::RequeueInvitation = nullptr;
+}
+
+OnlineSide SideOf(OnlineSession& session)
+{
+    return {&session.Connection(), &session.Lobby(), &session.Manager(), &session.Creation()};
+}
+
+void SetOnlineAddress(const OnlineAddress& address) { s_Address = address; }
+
+ProgramOnline::~ProgramOnline()
+{
+    if (s_Instance == this) s_Instance = nullptr;
+}
+
+void ProgramOnline::Awake()
+{
+    if (!s_Instance) s_Instance = this;
+}
+
+bool ProgramOnline::Build()
+{
+    GameManager* games = GameManager::Instance();
+    CorvaneNet::Foundation::EventManager* events = CorvaneNet::Foundation::EventManager::Instance();
+    if (!games || !games->DataSet || !events) return false;
+    auto parameters = std::make_shared<CorvaneNet::Network::NetworkParameters>();
+    parameters->ApplyWebApiSettings(s_Address.WebApi, s_Address.WebApiKey);
+    parameters->ApplyWebApiClientSettings();
+    parameters->GameType = "solwend";
+    parameters->ApplyGameServerSettings(s_Address.GameServerHost, s_Address.GameServerPort, s_Address.GameServerKey);
+    // The gate is kept to the end of the process: web requests may still answer while the application shuts down.
+    static std::shared_ptr<CorvaneNet::Network::OAuthGate> s_Gate;
+    s_Gate = std::make_shared<CorvaneNet::Network::OAuthGate>(parameters);
+    CorvaneNet::Network::RestApi::UserUserGetUserDetailsEndpoint::InstallAsUserDetailsFetcher(*s_Gate);
+    HubOnlineServices::Options options;
+    options.DataSet = games->DataSet.get();
+    options.OnlineContent = std::filesystem::path(engine::Assets::GetRoot()) / "online";
+    m_Services = std::make_unique<HubOnlineServices>(parameters, s_Gate, *events, options);
+    HubOnlineServices::SetCurrent(m_Services.get());
+    OnlineSession& session = m_Services->Session();
+    AttachOnlineSide(SideOf(session));
+    m_Pages = std::make_unique<UI::OnlinePages>(&session.Handler());
+    IOnlinePages::SetInstance(m_Pages.get());
+    UI::GameLauncher::PlayOnlineGame = [](std::int64_t gameId, const Fennick::CorvaneModule::GameConfigurationData& record) {
+        ProgramOnline* online = ProgramOnline::Instance();
+        return online && online->PlayOnlineGame(gameId, record);
+    };
+    Orvo::Log::Info(Orvo::Format("Online: game server {0}:{1}", parameters->HostName(), parameters->HostPort()), kTag);
+    return true;
+}
+
+bool ProgramOnline::PlayOnlineGame(std::int64_t gameId, const Fennick::CorvaneModule::GameConfigurationData& record)
+{
+    GameManager* games = GameManager::Instance();
+    if (!m_Services || !games || !games->DataSet || !games->StateMachine) return false;
+    if (m_Play || (m_Game && games->Game() == m_Game)) {
+        Orvo::Log::Warning(Orvo::Format("Online game {0} not loaded: a game is under way", gameId), kTag);
+        return false;
+    }
+    OnlineSession& session = m_Services->Session();
+    ServerConnectionHandler& handler = session.Handler();
+    std::vector<quillory::Player> players;
+    int seat = 0;
+    std::string log;
+    const auto& started = session.Creation().LastStarted();
+    if (started && started->Details.game_id() == gameId) {
+        for (const auto& player : started->Details.players()) players.push_back(ServerConnectionHandler::ToRecord(player));
+        seat = started->Seat;
+    } else if (const Fennick::CorvaneModule::StatusReport* report = handler.FindStartedGame(gameId)) {
+        players = report->players;
+        log = report->data;
+        const int me = handler.ConnectedPlayer() ? handler.ConnectedPlayer()->w_w_w_id : 0;
+        for (const auto& player : players)
+            if (player.w_w_w_id == me && me != 0) seat = player.id;
+    }
+    if (players.empty() || seat <= 0) {
+        Orvo::Log::Error(Orvo::Format("Online game {0}: no seat of this user", gameId), kTag);
+        return false;
+    }
+    auto table = std::make_unique<QV_GameInfo>(games->DataSet.get());
+    if (!GameTables::SeatOnlineTable(*table, record, players, seat, EAILevel::Hard, false)) {
+        Orvo::Log::Error(Orvo::Format("Online game {0} is unreadable", gameId), kTag);
+        return false;
+    }
+    table->GameID = gameId;
+    table->LaunchMethod = log.empty() ? ELaunchMethod::create : ELaunchMethod::resume;
+    if (!log.empty()) {
+        std::string error;
+        auto base = CorvaneNetSerializer::DeserializeGameStateBase(log, &error);
+        if (!base) {
+            Orvo::Log::Error(Orvo::Format("Online game {0}: the server's log does not decode: {1}", gameId, error), kTag);
+            return false;
+        }
+        table->GameState->SetBase(base);
+    }
+    Orvo::Log::Info(Orvo::Format("Online game {0}: loading seat {1} of {2}", gameId, seat, players.size()), kTag);
+    m_Table = std::move(table);
+    m_GameId = gameId;
+    m_Seat = seat;
+    m_GameOverSent = false;
+    handler.SetMySeat(seat);
+    handler.SetCurrentGame(m_Table.get(), gameId);
+    session.Games().SwitchToGame(gameId);
+    Fennick::CorvaneModule::IServerConnectionHandler::SetInstance(&handler);
+    games->SetCurrentGame(nullptr);
+    games->LoadGamescene([] {
+        if (ProgramOnline* online = ProgramOnline::Instance()) online->BeginPlay();
+    });
+    m_Game = games->Game();
+    return true;
+}
+
+void ProgramOnline::BeginPlay()
+{
+    GameManager* games = GameManager::Instance();
+    if (!m_Services || !m_GameId || !games || !games->Game() || games->Game() != m_Game) return;
+    OnlineSession& session = m_Services->Session();
+    ServerConnectionHandler& handler = session.Handler();
+    m_Play = std::make_unique<OnlineSeatPlay>(*m_Game, handler, *m_GameId, m_Seat);
+    m_MergedToken = handler.ServerLogMerged.Subscribe([this](int events) {
+        if (m_Play) m_Play->NoteServerLog(events);
+    });
+    const std::int64_t gameId = *m_GameId;
+    const int seat = m_Seat;
+    m_Play->OnGameOver = [this, gameId, seat](const OnlineSeatPlay::Winners& winners) {
+        std::vector<com::quillory::FinalScore> scores;
+        for (std::size_t i = 0; i < winners.size(); ++i) {
+            com::quillory::FinalScore score;
+            score.set_player_id(winners[i].first);
+            score.set_game_rank(static_cast<std::int32_t>(i + 1));
+            score.set_game_score(static_cast<float>(winners[i].second));
+            scores.push_back(score);
+        }
+        if (!m_Services) return;
+        m_Services->Games().GameOver(gameId, scores, [this, gameId, seat](GameWorkflow::Error) {
+            if (!m_Services) return;
+            m_Services->Games().GameOutcomeConfirmation(gameId, seat);
+            m_GameOverSent = true;
+        });
+    };
+}
+
+void ProgramOnline::EndPlay()
+{
+    if (m_Services) {
+        ServerConnectionHandler& handler = m_Services->Handler();
+        handler.ServerLogMerged.Unsubscribe(m_MergedToken);
+        if (handler.GameInfo() == m_Table.get()) handler.SetCurrentGame(nullptr, std::nullopt);
+    }
+    m_MergedToken = 0;
+    m_Play.reset();
+    m_Table.reset();
+    m_Game = nullptr;
+    m_GameId.reset();
+    m_Seat = 0;
+}
+
+std::string ProgramOnline::PlayFailure() const { return m_Play ? m_Play->Failure() : std::string(); }
+
+void ProgramOnline::Update()
+{
+    if (!m_Services && !Build()) return;
+    m_Services->Update();
+    if (!m_GameId) return;
+    GameManager* games = GameManager::Instance();
+    // The table lives as long as the game that reads it.
+    if (!games || games->Game() != m_Game) {
+        Orvo::Log::Info(Orvo::Format("Online game {0}: left", *m_GameId), kTag);
+        EndPlay();
+        return;
+    }
+    if (m_Play && !m_Play->IsOver()) m_Play->Update();
+}
+
+void ProgramOnline::OnDestroy()
+{
+    EndPlay();
+    if (m_Services) {
+        if (IOnlinePages::Instance() == m_Pages.get()) IOnlinePages::SetInstance(nullptr);
+        if (UI::GameLauncher::OnlineManager == &m_Services->Manager()) DetachOnlineSide();
+        if (Fennick::CorvaneModule::IServerConnectionHandler::Instance() == &m_Services->Handler())
+            Fennick::CorvaneModule::IServerConnectionHandler::SetInstance(nullptr);
+    }
+    UI::GameLauncher::PlayOnlineGame = nullptr;
+    m_Services.reset();
+    m_Pages.reset();
+    if (s_Instance == this) s_Instance = nullptr;
+}
+
+void BuildProgramOnline(engine::Transform* parent)
+{
+    if (ProgramOnline::Instance()) return;
+    engine::GameObject::Create("OnlineSession", parent)->AddComponent<ProgramOnline>();
 }
 
 }  // namespace AppStartup

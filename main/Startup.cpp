@@ -44,6 +44,7 @@
 #include "main/AppLauncher.h"
 #include "main/GameSceneLoader.h"
 #include "main/LocalGameLauncher.h"
+#include "main/OnlineSide.h"
 #include "flow/QV_GameInfo.h"
 #include "main/ScenesManager.h"
 #include "model/ContentDatabase.h"
@@ -273,6 +274,8 @@ engine::GameObject* BuildApplicationManager()
         resume->NewGameSeats = s_NewGameSeats;
         resume->NewGameSeed = s_NewGameSeed;
     }
+    // The one game-server session of the program: the hub, the online menus and the game's bridge use it.
+    BuildProgramOnline(root->GetTransform());
     UI::PresenterBridge::SkipAnimationSetting = [](bool isOpponent) {
         auto* app = ApplicationManager::Instance();
         return app && app->Configuration() && app->Configuration()->Settings.ShouldSkipAnimation(isOpponent);

@@ -22,6 +22,7 @@
 #include "foundation/LogEcho.h"
 #include "foundation/ThreadManager.h"
 #include "main/CardSheets.h"
+#include "main/OnlineSide.h"
 #include "main/PageScreenshot.h"
 #include "main/autoplay/Autoplay.h"
 #include "main/ProgramChecks.h"
@@ -76,6 +77,7 @@ int main(int argc, char** argv) {
     bool autoplay = false, monkey = false;
     Autoplay::TableOptions table;
     Autoplay::MonkeyOptions monkeyOptions;
+    AppStartup::OnlineAddress onlineAddress;
     Orvo::ArgumentParser args("solwend", "[options]");
     args.Version(engine::Application::GetVersion())
         .Option("--quit-after-frames|-quit-after-frames", {"N"}, "quit after N frames (for tests and tools)",
@@ -156,6 +158,44 @@ int main(int argc, char** argv) {
                     table.Seed = static_cast<int>(seed);
                     return std::string();
                 })
+        .Option("--online|-Online", {"create|join"},
+                "with --autoplay-humans, play online: sign in from the main menu (--login, the password from "
+                "$SOLWEND_AUTOPLAY_PASSWORD), then create a public game of -Players seats or join the one the server "
+                "browser lists; this client's seat is played through the interface, the others by their own clients",
+                [&](const auto& values) {
+                    table.OnlineRole = values[0];
+                    return values[0] == "create" || values[0] == "join" ? std::string() : std::string("needs create or join");
+                })
+        .Option("--login|-Login", {"NAME"}, "the account the online autoplay signs in with",
+                [&](const auto& values) {
+                    table.OnlineLogin = values[0];
+                    return values[0].empty() ? std::string("needs a login name") : std::string();
+                })
+        .Option("--game-server", {"HOST:PORT"},
+                "the game server instead of the settings' or $SOLWEND_GAME_SERVER",
+                [&](const auto& values) {
+                    const auto colon = values[0].rfind(':');
+                    const int port = colon == std::string::npos ? 0 : std::atoi(values[0].c_str() + colon + 1);
+                    if (colon == std::string::npos || colon == 0 || port <= 0) return std::string("needs HOST:PORT");
+                    onlineAddress.GameServerHost = values[0].substr(0, colon);
+                    onlineAddress.GameServerPort = port;
+                    return std::string();
+                })
+        .Option("--game-server-key", {"HEX"}, "the public key the game server is pinned to (hex of its DER form)",
+                [&](const auto& values) {
+                    onlineAddress.GameServerKey = values[0];
+                    return std::string();
+                })
+        .Option("--web-api", {"URL"}, "the web API the account signs in to, instead of the settings' or $SOLWEND_WEB_API",
+                [&](const auto& values) {
+                    onlineAddress.WebApi = values[0];
+                    return values[0].rfind("https://", 0) == 0 ? std::string() : std::string("needs an https address");
+                })
+        .Option("--web-api-key", {"HEX"}, "the public key the web API is pinned to (hex of its DER form)",
+                [&](const auto& values) {
+                    onlineAddress.WebApiKey = values[0];
+                    return std::string();
+                })
         .Option("--humans|-Humans", {"SEAT[,SEAT...]"}, "the seats the autoplay plays through the interface (default 1)",
                 [&](const auto& values) { return Autoplay::ParseHumans(values[0], table.Humans); })
         .Option("--variant|-Variant", {"NAME"}, "the autoplayed game's variant (BaseGame, CorporateEra, SoloMode, Tutorial)",
@@ -213,6 +253,11 @@ int main(int argc, char** argv) {
     Orvo::CommandLine::SetArguments(argc, argv);
     if (autoplay && monkey) {
         std::fprintf(stderr, "solwend: --autoplay-humans and --monkey cannot be given together\n");
+        return 2;
+    }
+    AppStartup::SetOnlineAddress(onlineAddress);
+    if (!autoplay && !table.OnlineRole.empty()) {
+        std::fprintf(stderr, "solwend: --online is an option of --autoplay-humans\n");
         return 2;
     }
     if (autoplay) {

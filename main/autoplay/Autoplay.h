@@ -8,12 +8,22 @@
 
 #include "main/autoplay/AutoplayTable.h"
 
+namespace engine {
+class UiDriver;
+}
+
 namespace Autoplay {
 
 // Once the boot scene runs: starts the game of the table from the main menu, plays it to the results page and
 // prints "digest HEX" of the final state on the standard output. stepFrame runs one frame. The exit status: 0 at
 // the results page; 1 on a stall, a FATAL line or a game that does not start.
 int RunHumans(const TableOptions& options, const std::function<void()>& stepFrame);
+
+// The online start from the main menu (sign-in, then a public game created or joined): true once the started game
+// is loaded, with this client's seat.
+bool StartOnlineGame(engine::UiDriver& ui, const TableOptions& options, int& seat, std::string& failure);
+// The online game ended and the server was told (the other clients can finish).
+bool OnlineGameOverSent();
 
 struct MonkeyOptions {
     int Seed = 1;

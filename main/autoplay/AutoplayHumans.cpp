@@ -3,6 +3,7 @@
 // where an AI seat would), and the driver then makes that answer with the mouse on the page. Turn actions are
 // asked of the same AI when the seat may act and made through the HUD, the card pages and the board.
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <deque>
 #include <limits>
@@ -737,14 +738,27 @@ int RunHumans(const TableOptions& options, const std::function<void()>& stepFram
     Spy().SetUpOndrel.clear();
     Spy().SetUpResearch.clear();
     GameManager* games = GameManager::Instance();
-    if (!games || !games->DataSet || !AppStartup::PlayOfflineTable(MakeTable(games->DataSet.get(), options))) {
+    const bool online = !options.OnlineRole.empty();
+    // Online, this client plays the seat the server gave it.
+    TableOptions played = options;
+    if (online) {
+        int seat = 0;
+        std::string problem;
+        if (!StartOnlineGame(ui, options, seat, problem)) {
+            std::fprintf(stderr, "solwend: the online game could not start: %s\n", problem.c_str());
+            return 1;
+        }
+        played.Humans = {seat};
+    } else if (!games || !games->DataSet || !AppStartup::PlayOfflineTable(MakeTable(games->DataSet.get(), options))) {
         std::fprintf(stderr, "solwend: the game could not start\n");
         return 1;
     }
-    std::fprintf(stderr, "solwend: autoplay of %s\n", Describe(options).c_str());
+    std::fprintf(stderr, "solwend: autoplay of %s\n", Describe(played).c_str());
     for (const std::string& name : UI::PresenterBridge::MissingViews()) std::fprintf(stderr, "missing view: %s\n", name.c_str());
 
-    HumanDriver driver(ui, options);
+    HumanDriver driver(ui, played);
+    // Online, the other clients' turns take their time: a stall is a long wait without any new event.
+    auto lastProgress = std::chrono::steady_clock::now();
 
     int lastEvents = -1;
     int idle = 0;
@@ -774,6 +788,9 @@ int RunHumans(const TableOptions& options, const std::function<void()>& stepFram
             lastEvents = events;
             idle = 0;
             fruitless = 0;
+            lastProgress = std::chrono::steady_clock::now();
+        } else if (online && std::chrono::steady_clock::now() - lastProgress < std::chrono::seconds(90)) {
+            idle = 0;
         } else if (driver.Decisions() != decisions) {
             idle = 0;
             // Decisions that change nothing, over and over.
@@ -785,6 +802,8 @@ int RunHumans(const TableOptions& options, const std::function<void()>& stepFram
     for (const auto& [gap, count] : driver.Gaps())
         std::fprintf(stderr, "answered without its widgets: %s (%d)\n", gap.c_str(), count);
     for (const std::string& line : fatal.MissingLines) std::fprintf(stderr, "%s\n", line.c_str());
+    // The other clients finish only once this one's last moves and the game's end are on the server.
+    if (online && failure.empty() && !ui.WaitUntil(OnlineGameOverSent, 20000)) failure = "the game's end was not sent";
     QV_Game* game = Game();
     if (!failure.empty() || !game || !game->GameData) {
         std::fprintf(stderr, "solwend: autoplay failed: %s\n", failure.empty() ? "no game at the end" : failure.c_str());

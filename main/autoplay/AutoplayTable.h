@@ -30,6 +30,10 @@ struct TableOptions {
     // When set, the autoplay saves pictures of one whole game here: the menu, the creation page, the corporation
     // choice, a turn in the middle of the game with the board, a placement, the log and the results.
     std::string ScreenshotFolder;
+    // Online: "create" makes a public game of the table's seats, "join" joins the game the server browser lists;
+    // the account signs in with this login (its password from $SOLWEND_AUTOPLAY_PASSWORD). Empty: a local game.
+    std::string OnlineRole;
+    std::string OnlineLogin;
 };
 
 // Handlers' checks: an empty text when the value is accepted.

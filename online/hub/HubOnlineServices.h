@@ -1,10 +1,12 @@
-// The online services the community hub reads and drives: the account gate, the game-server client with its
-// workflows, the lobby presence manager and the game's bridge. The program makes one from its settings; tests point
-// one at the loopback peers. Main thread only, except what the game-server client reads of the host.
+// The online services the community hub reads and drives: the account gate and the game-server session signed in
+// with its account (the client with its workflows, the lobby presence manager, the game's bridge and the online game
+// creation). The program makes one from its settings and its menus use the same session; tests point one at the
+// loopback peers. Main thread only, except what the game-server client reads of the host.
 #pragma once
 
 #include <atomic>
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -12,15 +14,9 @@
 
 #include "app/EventManager.h"
 #include "app/NotificationCenter.h"
-#include "online/server/ChatWorkflow.h"
-#include "online/server/CorvaneManager.h"
-#include "online/server/GameWorkflow.h"
-#include "online/server/GeneralWorkflow.h"
-#include "online/server/LobbyPresenceManager.h"
-#include "online/server/LobbyWorkflow.h"
-#include "online/server/ScalableServerManager.h"
-#include "saves/UserGameData.h"
+#include "online/server/OnlineSession.h"
 #include "online/services/AvatarManager.h"
+#include "saves/UserGameData.h"
 #include "online/services/NetworkParameters.h"
 #include "online/services/OAuthGate.h"
 
@@ -51,6 +47,11 @@ public:
     struct Options {
         std::chrono::milliseconds HeartbeatTick{1000};
         int PresenceUnregisterMs = 10000;
+        // The rule data the online game creation builds its tables from; none: the creation reads no settings.
+        const QV_GameDataSet* DataSet = nullptr;
+        // The online layer's content folder (the connection state machine); empty: no machine.
+        std::filesystem::path OnlineContent;
+        Network::ScalableServer::DebugToolsParameters DebugTools;
     };
 
     HubOnlineServices(std::shared_ptr<Network::NetworkParameters> parameters, std::shared_ptr<Network::OAuthGate> gate,
@@ -68,14 +69,18 @@ public:
 
     Network::NetworkParameters& Parameters() { return *m_Parameters; }
     Network::OAuthGate& Gate() { return *m_Gate; }
-    Network::ScalableServer::ScalableServerManager& Server() { return m_Server; }
-    Network::ScalableServer::GameWorkflow& Games() { return *m_Games; }
-    Network::ScalableServer::GeneralWorkflow& General() { return *m_General; }
-    Network::ScalableServer::LobbyWorkflow& Lobby() { return *m_Lobby; }
-    Network::ScalableServer::ChatWorkflow& Chats() { return *m_Chats; }
-    Network::ScalableServer::LobbyPresenceManager& Presences() { return *m_Presences; }
-    Fennick::CorvaneModule::CorvaneManager& Manager() { return *m_Manager; }
-    Network::ScalableServer::ServerConnectionHandler& Handler() { return m_Manager->GetServerConnectionHandler(); }
+    OAuthGateServerHost& Host() { return m_Host; }
+    // The one game-server session of these services.
+    Network::ScalableServer::OnlineSession& Session() { return *m_Session; }
+    Network::ScalableServer::ScalableServerManager& Server() { return m_Session->Server(); }
+    Network::ScalableServer::GameWorkflow& Games() { return m_Session->Games(); }
+    Network::ScalableServer::GeneralWorkflow& General() { return m_Session->General(); }
+    Network::ScalableServer::LobbyWorkflow& Lobby() { return m_Session->Lobby(); }
+    Network::ScalableServer::ChatWorkflow& Chats() { return m_Session->Chat(); }
+    Network::ScalableServer::LobbyPresenceManager& Presences() { return m_Session->Presences(); }
+    Fennick::CorvaneModule::CorvaneManager& Manager() { return m_Session->Manager(); }
+    Network::ScalableServer::ServerConnectionHandler& Handler() { return m_Session->Handler(); }
+    Network::ScalableServer::OnlineGameCreation& Creation() { return m_Session->Creation(); }
     Foundation::EventManager& Events() { return m_Events; }
     // Where the chats post their entries.
     Foundation::NotificationCenter& Notifications() { return m_Notifications; }
@@ -95,13 +100,7 @@ private:
     Foundation::EventManager& m_Events;
     Foundation::NotificationCenter m_Notifications;
     OAuthGateServerHost m_Host;
-    Network::ScalableServer::ScalableServerManager m_Server;
-    std::unique_ptr<Network::ScalableServer::GameWorkflow> m_Games;
-    std::unique_ptr<Network::ScalableServer::GeneralWorkflow> m_General;
-    std::unique_ptr<Network::ScalableServer::LobbyWorkflow> m_Lobby;
-    std::unique_ptr<Network::ScalableServer::ChatWorkflow> m_Chats;
-    std::unique_ptr<Network::ScalableServer::LobbyPresenceManager> m_Presences;
-    std::unique_ptr<Fennick::CorvaneModule::CorvaneManager> m_Manager;
+    std::unique_ptr<Network::ScalableServer::OnlineSession> m_Session;
     engine::EventToken m_DetailsToken = 0;
     std::unique_ptr<Utils::AvatarManager> m_Avatars;
     Fennick::SaveModule::UserGameData m_ChatReadTimes;

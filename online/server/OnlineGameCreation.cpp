@@ -16,7 +16,29 @@ const Orvo::LogTag& kTag = Orvo::LogTags::Multiplayer;
 
 OnlineGameCreation::OnlineGameCreation(LobbyWorkflow& lobby, GameWorkflow& games, ServerConnectionHandler& handler,
                                        const QV_GameDataSet* dataSet)
-    : m_Lobby(lobby), m_Games(games), m_Handler(handler), m_DataSet(dataSet) {}
+    : m_Lobby(lobby), m_Games(games), m_Handler(handler), m_DataSet(dataSet) {
+    m_CreatedToken = m_Games.GameCreated.Subscribe([this](const async::GameCreatedRequest& push) { OnGameCreated(push); });
+}
+
+OnlineGameCreation::~OnlineGameCreation() { m_Games.GameCreated.Unsubscribe(m_CreatedToken); }
+
+void OnlineGameCreation::OnGameCreated(const async::GameCreatedRequest& created) {
+    // Invitations and private games reach the handler; this is the start of a lobby game.
+    if (created.invited_by() != 0 || !m_InLobbyGame) return;
+    const std::int64_t gameId = created.details().game_id();
+    if (!m_Persistence.IsCurrentGame(gameId)) return;
+    m_InLobbyGame = false;
+    m_Lobby.ExitLobby();
+    m_Persistence.SetCurrentGameDetails(&created.details());
+    const auto record = m_Handler.DecodeGameConfigurationData(created.details().configuration().data());
+    if (!record) {
+        Orvo::Log::Warning(Orvo::Format("Started game {0} is unreadable", gameId), kTag);
+        return;
+    }
+    m_Started = StartedLobbyGame{created.details(), created.local_player_id()};
+    Orvo::Log::Info(Orvo::Format("Lobby game {0} started, seat {1}", gameId, created.local_player_id()), kTag);
+    if (!m_Handler.GameStartEvent.Empty()) m_Handler.GameStartEvent.Raise(gameId, *record);
+}
 
 GameCreationResult OnlineGameCreation::Failure(std::string error) {
     Orvo::Log::Warning(error, kTag);

@@ -5,14 +5,15 @@
 namespace CorvaneNet::Network::ScalableServer {
 
 OnlineSession::OnlineSession(const Options& options) : m_Events(options.Events) {
-    m_Server.Initialize(*options.Parameters, *options.Host, *options.Events, &options.DebugTools);
+    m_Server.Initialize(*options.Parameters, *options.Host, *options.Events, &options.DebugTools, options.HeartbeatTick);
     ServerConnection& connection = *m_Server.GetServerConnection();
     AuthenticationWorkflow& authentication = *m_Server.GetAuthenticationWorkflow();
     m_Games = std::make_unique<GameWorkflow>(connection, authentication);
     m_Lobby = std::make_unique<LobbyWorkflow>(connection, authentication);
     m_General = std::make_unique<GeneralWorkflow>(connection, authentication);
     m_Chat = std::make_unique<ChatWorkflow>(connection, authentication);
-    m_Presences = std::make_unique<LobbyPresenceManager>(authentication, *m_General, *m_Lobby, *options.Events);
+    m_Presences = std::make_unique<LobbyPresenceManager>(authentication, *m_General, *m_Lobby, *options.Events,
+                                                         options.PresenceUnregisterMs);
     m_Manager = std::make_unique<Fennick::CorvaneModule::CorvaneManager>(m_Server, *options.Host, *m_Games,
                                                                          options.Sources);
     ServerConnectionHandler& handler = m_Manager->GetServerConnectionHandler();

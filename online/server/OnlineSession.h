@@ -3,6 +3,7 @@
 // traffic log's lobby entries. Built once at start-up, stepped every frame, taken down at quit. Main thread only.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -36,6 +37,9 @@ public:
         // The localized text of a key (the key itself when untranslated).
         std::function<std::string(const std::string&)> Localize;
         Fennick::CorvaneModule::CorvaneManager::Sources Sources;
+        // The heartbeat's tick and the presence's unregister delay; tests shorten them.
+        std::chrono::milliseconds HeartbeatTick = HeartbeatWorkflow::kTickPeriod;
+        int PresenceUnregisterMs = 10000;
     };
 
     explicit OnlineSession(const Options& options);

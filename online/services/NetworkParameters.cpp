@@ -34,6 +34,59 @@ Orvo::ConsoleVariable<std::string> NetworkParameters::Preferences::WebApiPinPubl
     "", Orvo::PreferencesContainer::GetVarNameForType("CorvaneNet.Network.NetworkParameters", "WebApiPinPublicKey"),
     "Public key the web API is pinned to (hex of its DER form)");
 
+Orvo::ConsoleVariable<std::string> NetworkParameters::Preferences::WebApiClientId(
+    "solwend-client", Orvo::PreferencesContainer::GetVarNameForType("CorvaneNet.Network.NetworkParameters", "WebApiClientId"),
+    "Client id this program signs in to the web API with");
+Orvo::ConsoleVariable<std::string> NetworkParameters::Preferences::WebApiClientSecret(
+    "", Orvo::PreferencesContainer::GetVarNameForType("CorvaneNet.Network.NetworkParameters", "WebApiClientSecret"),
+    "Client secret of the web API client (none is built in)");
+Orvo::ConsoleVariable<std::string> NetworkParameters::Preferences::GameServerHost(
+    "play.solwend.example",
+    Orvo::PreferencesContainer::GetVarNameForType("CorvaneNet.Network.NetworkParameters", "GameServerHost"),
+    "Host name or address of the game server");
+Orvo::ConsoleVariable<int> NetworkParameters::Preferences::GameServerPort(
+    4433, Orvo::PreferencesContainer::GetVarNameForType("CorvaneNet.Network.NetworkParameters", "GameServerPort"),
+    "Port of the game server");
+Orvo::ConsoleVariable<std::string> NetworkParameters::Preferences::GameServerPinPublicKey(
+    "", Orvo::PreferencesContainer::GetVarNameForType("CorvaneNet.Network.NetworkParameters", "GameServerPinPublicKey"),
+    "Public key the game server is pinned to (hex of its DER form), tried before the built-in ones");
+
+void NetworkParameters::ApplyWebApiClientSettings() {
+    const char* id = std::getenv("SOLWEND_WEB_API_CLIENT_ID");
+    const char* secret = std::getenv("SOLWEND_WEB_API_CLIENT_SECRET");
+    _restAPIClientId = id && *id ? std::string(id) : Preferences::WebApiClientId.Value();
+    _restAPIClientSecret = secret && *secret ? std::string(secret) : Preferences::WebApiClientSecret.Value();
+}
+
+void NetworkParameters::ApplyGameServerSettings(const std::optional<std::string>& commandLineHost,
+                                                std::optional<int> commandLinePort,
+                                                const std::optional<std::string>& commandLineKey) {
+    std::string host = Preferences::GameServerHost.Value();
+    int port = Preferences::GameServerPort.Value();
+    std::string key = Preferences::GameServerPinPublicKey.Value();
+    if (const char* server = std::getenv("SOLWEND_GAME_SERVER"); server && *server) {
+        const std::string text = server;
+        const auto colon = text.rfind(':');
+        const int given = colon == std::string::npos ? 0 : std::atoi(text.c_str() + colon + 1);
+        if (colon != std::string::npos && colon > 0 && given > 0) {
+            host = text.substr(0, colon);
+            port = given;
+        } else {
+            Orvo::Log::Warning("SOLWEND_GAME_SERVER is not host:port; the setting is kept", Orvo::GameLogTags::ScalableServer);
+        }
+    }
+    if (const char* env = std::getenv("SOLWEND_GAME_SERVER_KEY"); env && *env) key = env;
+    if (commandLineHost && !commandLineHost->empty()) host = *commandLineHost;
+    if (commandLinePort && *commandLinePort > 0) port = *commandLinePort;
+    if (commandLineKey && !commandLineKey->empty()) key = *commandLineKey;
+    ScalableServerCredentials credentials;
+    credentials.scalableServerEnvironment = GetScalableServerEnvironment();
+    credentials.HostName = host;
+    credentials.HostPort = port;
+    if (!key.empty()) credentials._pinPublicKeys = {key};
+    _scalableServerCredentials = {credentials};
+}
+
 void NetworkParameters::ApplyWebApiSettings(const std::optional<std::string>& commandLineHost,
                                             const std::optional<std::string>& commandLineKey) {
     auto pick = [](const std::optional<std::string>& given, const char* variable, const std::string& setting) {

@@ -342,6 +342,7 @@ std::vector<PeerGameServer::Outgoing> PeerGameServer::JoinLobbyGame(int connecti
     joined.set_joining_player(session.WwwId);
     std::vector<Outgoing> out{{connection, MakePacket(joined, packet.id())}};
     ToSeats(game, MakePacket(joined), out, session.WwwId);
+    if (m_AutoStart && std::int32_t(game.Seats.size()) >= game.Configuration.max_players()) Begin(game, -1, 0, out);
     ToLobby(GameListPush(), out);
     return out;
 }
@@ -381,11 +382,17 @@ std::vector<PeerGameServer::Outgoing> PeerGameServer::StartLobbyGame(int connect
     if (game.Creator != session.WwwId) return deny(async::LobbyStartGameDeniedRequest::ACCESS_DENIED);
     if (std::int32_t(game.Seats.size()) < std::max(2, game.Configuration.min_players()))
         return deny(async::LobbyStartGameDeniedRequest::NOT_ENOUGH_PLAYER);
+    std::vector<Outgoing> out;
+    Begin(game, connection, packet.id(), out);
+    ToLobby(GameListPush(), out);
+    return out;
+}
+
+void PeerGameServer::Begin(Game& game, int requester, std::int64_t packetId, std::vector<Outgoing>& out) const {
     game.Status = async::IN_PROGRESS;
     game.Active = std::max(1, game.Configuration.first_player());
     for (std::size_t i = 0; i < game.Seats.size(); ++i)
         game.NextPlayers.push_back(static_cast<std::int32_t>((std::size_t(game.Active - 1) + i) % game.Seats.size() + 1));
-    std::vector<Outgoing> out;
     for (std::size_t i = 0; i < game.Seats.size(); ++i) {
         auto c = ConnectionOf(game.Seats[i].WwwId);
         if (!c) continue;
@@ -393,11 +400,9 @@ std::vector<PeerGameServer::Outgoing> PeerGameServer::StartLobbyGame(int connect
         created.set_local_player_id(static_cast<std::int32_t>(i + 1));
         created.set_invited_by(0);
         *created.mutable_details() = DetailsOf(game);
-        out.push_back({*c, MakePacket(std::move(created), *c == connection ? packet.id() : 0)});
+        out.push_back({*c, MakePacket(std::move(created), *c == requester ? packetId : 0)});
     }
     if (auto c = ConnectionOf(game.Seats[std::size_t(game.Active - 1)].WwwId)) out.push_back({*c, ActionRequired(game)});
-    ToLobby(GameListPush(), out);
-    return out;
 }
 
 std::vector<PeerGameServer::Outgoing> PeerGameServer::Commit(int connection, const Session& session,

@@ -59,6 +59,8 @@ public:
 
     // Commits refused with this code while the count is above zero (fault injection).
     void RefuseNextCommits(int count, com::quillory::async::ErrorCode code);
+    // A lobby game starts by itself once its last seat is taken (no start request needed).
+    void SetAutoStart(bool on) { m_AutoStart = on; }
 
     const std::map<std::int64_t, Game>& Games() const { return m_Games; }
     std::optional<int> ConnectionOf(std::int32_t wwwId) const;
@@ -103,6 +105,8 @@ private:
     void ToLobby(const Packet& packet, std::vector<Outgoing>& out) const;
     Packet GameListPush() const;
     Packet ActionRequired(const Game& game) const;
+    // The game in progress: every seat told, the first one asked to act. The requester's push answers its packet.
+    void Begin(Game& game, int requester, std::int64_t packetId, std::vector<Outgoing>& out) const;
 
     std::map<std::string, std::int32_t> m_Accounts;  // login name to web id
     std::map<std::int32_t, std::string> m_Names;
@@ -114,6 +118,7 @@ private:
     std::int64_t m_NextGameId = 5000;
     std::int64_t m_NextSession = 9000;
     int m_RefusedCommits = 0;
+    bool m_AutoStart = false;
     com::quillory::async::ErrorCode m_RefusalCode = com::quillory::async::NOT_YOUR_TURN;
 };
 

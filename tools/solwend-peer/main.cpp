@@ -1,7 +1,8 @@
 // solwend-peer: the loopback game server of the tests as a program. It prints its port and pinned key, serves
 // games until it is told to stop (SIGTERM or SIGINT), and can inject link faults into everything it writes, and,
 // once a game is under way, into the links one after another: dropped, a frame of zero or oversized length, or a
-// spell of silence.
+// spell of silence. With -Accounts it also serves one web API per account (sign-in and account details over
+// HTTPS), for clients that sign in as a person would; with -AutoStart a full lobby game starts by itself.
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -15,16 +16,22 @@
 #include <csignal>
 #include <ctime>
 
+#include <memory>
+
 #include "support/GameServerPeer.h"
+#include "support/HttpsPeer.h"
 #include "support/PeerGameServer.h"
+#include "support/WebServicePeer.h"
 
 namespace {
 
 void Usage() {
-    std::cerr << "usage: solwend-peer [-Info FILE] [-DelayMs N] [-SplitBytes N] [-Merge]\n"
+    std::cerr << "usage: solwend-peer [-Info FILE] [-DelayMs N] [-SplitBytes N] [-Merge] [-AutoStart]\n"
+                 "                    [-Accounts LOGIN:PASSWORD,...]\n"
                  "                    [-Faults drop,zero,oversized,silence] [-FaultEveryMs N] [-SilenceMs N] [-FaultCount N]\n"
                  "  serves games on 127.0.0.1; prints \"port N\" and \"key HEX\" (also to FILE) and runs until\n"
-                 "  it receives SIGTERM or SIGINT. With -Faults, once a game has had a few turns, every N ms\n"
+                 "  it receives SIGTERM or SIGINT. Each account of -Accounts gets a web API of its own, printed as\n"
+                 "  \"webapi LOGIN URL KEY\". With -Faults, once a game has had a few turns, every N ms\n"
                  "  (2000) the next fault of the list hits the next open link, N faults in all (0: no end); each fault\n"
                  "  is printed.\n";
 }
@@ -52,6 +59,8 @@ int main(int argc, char** argv) {
     int faultEveryMs = 2000;
     int silenceMs = 3000;
     int faultCount = 0;
+    bool autoStart = false;
+    std::vector<std::pair<std::string, std::string>> accounts;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -59,6 +68,18 @@ int main(int argc, char** argv) {
         else if (arg == "-DelayMs" && hasValue) delayMs = std::atoi(argv[++i]);
         else if (arg == "-SplitBytes" && hasValue) splitBytes = std::atoi(argv[++i]);
         else if (arg == "-Merge") merge = true;
+        else if (arg == "-AutoStart") autoStart = true;
+        else if (arg == "-Accounts" && hasValue) {
+            std::stringstream list(argv[++i]);
+            for (std::string account; std::getline(list, account, ',');) {
+                const auto colon = account.find(':');
+                if (colon == std::string::npos || colon == 0 || colon + 1 == account.size()) {
+                    Usage();
+                    return 2;
+                }
+                accounts.emplace_back(account.substr(0, colon), account.substr(colon + 1));
+            }
+        }
         else if (arg == "-FaultEveryMs" && hasValue) faultEveryMs = std::atoi(argv[++i]);
         else if (arg == "-SilenceMs" && hasValue) silenceMs = std::atoi(argv[++i]);
         else if (arg == "-FaultCount" && hasValue) faultCount = std::atoi(argv[++i]);
@@ -86,7 +107,34 @@ int main(int argc, char** argv) {
     if (delayMs > 0) peer.SetReplyDelay(std::chrono::milliseconds(delayMs));
     if (splitBytes > 0) peer.SplitFrames(static_cast<std::size_t>(splitBytes), std::chrono::milliseconds(0));
     peer.MergeFrames(merge);
-    const std::string info = "port " + std::to_string(peer.Port()) + "\nkey " + peer.PublicKeyHex() + "\n";
+    if (autoStart) peer.WithServer([](SolwendTest::PeerGameServer& server) { server.SetAutoStart(true); });
+    // One web API per account: its account details are the signed-in user's.
+    struct WebApi {
+        std::unique_ptr<SolwendTest::HttpsPeer> Https;
+        std::unique_ptr<SolwendTest::WebServicePeer> Service;
+    };
+    std::vector<WebApi> webApis;
+    std::string info = "port " + std::to_string(peer.Port()) + "\nkey " + peer.PublicKeyHex() + "\n";
+    int accountId = 1001;
+    for (const auto& [login, password] : accounts) {
+        WebApi api{std::make_unique<SolwendTest::HttpsPeer>(), nullptr};
+        api.Service = std::make_unique<SolwendTest::WebServicePeer>(*api.Https);
+        api.Https->WithTokenEndpoint([&, login = login, password = password](SolwendTest::HttpsPeer::TokenEndpoint& t) {
+            t.Users = {{login, password}};
+        });
+        const int id = accountId++;
+        api.Service->With([&, login = login, id](SolwendTest::WebServicePeer::State& state) {
+            state.Me = id;
+            SolwendTest::WebServicePeer::Account account;
+            account.Id = id;
+            account.Login = login;
+            account.Email = login + "@example.org";
+            account.Name = login;
+            state.Accounts[id] = account;
+        });
+        info += "webapi " + login + " " + api.Https->BaseUrl() + " " + api.Https->PublicKeyHex() + "\n";
+        webApis.push_back(std::move(api));
+    }
     if (!infoFile.empty()) {
         // Written whole, then renamed, so a reader never sees half of it.
         const std::string temporary = infoFile + ".tmp";

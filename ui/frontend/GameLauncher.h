@@ -2,6 +2,7 @@
 // Without them (page pictures, tests of a page alone) a page that would start a game logs and stays.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -14,6 +15,7 @@ class LocalGameSave;
 }
 namespace Fennick::CorvaneModule {
 class CorvaneManager;
+struct GameConfigurationData;
 }
 namespace CorvaneNet::Network::ScalableServer {
 class LobbyWorkflow;
@@ -28,6 +30,9 @@ struct GameLauncher {
     static inline std::function<bool(std::unique_ptr<QV_GameInfo>)> PlayOfflineTable;
     // Loads the game scene with a saved local game.
     static inline std::function<bool(std::shared_ptr<Fennick::SaveModule::LocalGameSave>)> ResumeLocalGame;
+    // Loads the game scene with an online game the server started (its id and record) and plays it through the
+    // program's game-server session; false when it cannot be loaded.
+    static inline std::function<bool(std::int64_t, const Fennick::CorvaneModule::GameConfigurationData&)> PlayOnlineGame;
     // The online branch of game creation; none while no game server is reachable.
     static inline IGameCreation* OnlineCreation = nullptr;
     // The program's game-server session the online pages follow (its lobby, the game's bridge, the link and the

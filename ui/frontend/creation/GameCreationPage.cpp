@@ -494,6 +494,8 @@ void GameCreationPage::BeforeExitStack()
 {
     DetachOnlineListeners();
     m_OnlineGameId.reset();
+    m_PrivateGameId.reset();
+    m_IsLaunchingGame = false;
     PageBase::BeforeExitStack();
 }
 
@@ -515,9 +517,15 @@ void GameCreationPage::AttachOnlineListeners()
                 OnInviteAnswerReceived(id, ServerConnectionHandler::ToRecord(invitee), accepted);
             });
         const auto friends = handler->FriendListReceived.Subscribe([this] { UpdateFriendList(); });
-        m_OnlineListeners.push_back([handler, answer, friends] {
+        const auto started = handler->GameStartEvent.Subscribe(
+            [this](std::int64_t id, const Fennick::CorvaneModule::GameConfigurationData& record) { OnGameStarted(id, record); });
+        const auto privateGame = handler->PrivateGameCreated.Subscribe(
+            [this](const com::quillory::async::GameDetails& details) { OnPrivateGameCreated(details); });
+        m_OnlineListeners.push_back([handler, answer, friends, started, privateGame] {
             handler->InviteAnswerReceived.Unsubscribe(answer);
             handler->FriendListReceived.Unsubscribe(friends);
+            handler->GameStartEvent.Unsubscribe(started);
+            handler->PrivateGameCreated.Unsubscribe(privateGame);
         });
     }
     if (ServerConnection* connection = GameLauncher::OnlineConnection) {
@@ -659,6 +667,35 @@ void GameCreationPage::OnInviteAnswerReceived(std::int64_t gameId, const quillor
         row->m_OnlinePlayer = invitee;
         row->UpdateUiPlayerInfo(invitee);
     }
+}
+
+void GameCreationPage::OnGameStarted(std::int64_t gameId, const Fennick::CorvaneModule::GameConfigurationData& record)
+{
+    // Another game's start (an invitation taken up elsewhere) is not this page's.
+    if (m_OnlineGameId && *m_OnlineGameId != gameId && (!m_PrivateGameId || *m_PrivateGameId != gameId)) return;
+    if (m_IsLaunchingGame) return;
+    Orvo::Log::Info(Orvo::Format("Game creation page: game {0} started", gameId), Orvo::LogTags::UI);
+    m_IsLaunchingGame = true;
+    if (!GameLauncher::PlayOnlineGame || !GameLauncher::PlayOnlineGame(gameId, record)) {
+        Orvo::Log::Error(Orvo::Format("Game creation page: online game {0} could not be loaded", gameId), Orvo::LogTags::UI);
+        m_IsLaunchingGame = false;
+    }
+}
+
+void GameCreationPage::OnPrivateGameCreated(const com::quillory::async::GameDetails& details)
+{
+    m_PrivateGameId = details.game_id();
+    m_OnlineGameId = details.game_id();
+    if (QV_GameInfo* info = GameCreationSetting::SharedGameInfo()) info->LaunchMethod = ELaunchMethod::inviteSent;
+    auto* handler = GameLauncher::OnlineHandler;
+    const auto record = handler ? handler->DecodeGameConfigurationData(details.configuration().data()) : std::nullopt;
+    if (!record) {
+        Orvo::Log::Warning(Orvo::Format("Private game {0} is unreadable", details.game_id()), Orvo::LogTags::UI);
+        return;
+    }
+    if (const auto settings = QV_GameInfo::GetGameInfoData(*record)) m_DisplayRecord = ParametersOf(*settings);
+    m_SettingsPanel->Refresh(&m_DisplayRecord, false);
+    if (WaitingRows() == 0) OnGameStarted(details.game_id(), *record);
 }
 
 void GameCreationPage::OnDisconnectedFromServer()

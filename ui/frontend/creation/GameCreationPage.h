@@ -23,6 +23,7 @@ class IGameCreation;
 namespace com::quillory::async {
 class LobbyNewPlayerRequest;
 class LobbyPlayerLeftGameRequest;
+class GameDetails;
 }  // namespace com::quillory::async
 
 namespace UI {
@@ -107,6 +108,11 @@ public:
     // The server confirmed the lobby game: the online info view with today's date and this build's version.
     void OnGameCreated(const GameCreationResult& result);
     void OnInviteAnswerReceived(std::int64_t gameId, const quillory::Player& invitee, bool accepted);
+    // The server started the page's game: the game scene loads with it (through the program's online session).
+    void OnGameStarted(std::int64_t gameId, const Fennick::CorvaneModule::GameConfigurationData& record);
+    // The private game this user created by invitation exists on the server: its settings are shown, and it
+    // starts at once when no seat waits.
+    void OnPrivateGameCreated(const com::quillory::async::GameDetails& details);
     void OnDisconnectedFromServer();
     // The invite items: one per friend of the user, for a private online game.
     void UpdateFriendList();
@@ -145,6 +151,7 @@ private:
 
     std::vector<std::function<void()>> m_OnlineListeners;
     std::optional<std::int64_t> m_OnlineGameId;
+    std::optional<std::int64_t> m_PrivateGameId;
     std::vector<GamePlayerUI*> m_Pool;
     Fennick::SaveModule::OnlineGameParameters m_DisplayRecord;
     Fennick::SaveModule::OnlineGameParameters m_OwnRecord;

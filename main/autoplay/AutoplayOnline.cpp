@@ -1,0 +1,100 @@
+// The online start of the autoplay: from the main menu, the online button and the sign-in pop-up (the login and the
+// password typed), then the online menu: the creator makes a public game of the table's seats on the creation page,
+// the joiner joins the first game the server browser lists. Either way the game starts when its seats are taken and
+// the game scene loads with this client's seat.
+#include <cstdio>
+#include <cstdlib>
+
+#include "engine/render/UiDriver.h"
+#include "flow/GameManager.h"
+#include "flow/QV_Game.h"
+#include "main/OnlineSide.h"
+#include "main/autoplay/Autoplay.h"
+#include "online/hub/HubOnlineServices.h"
+#include "online/server/CorvaneManager.h"
+#include "online/server/LobbyWorkflow.h"
+#include "ui/common/UIManager.h"
+#include "ui/frontend/GameLauncher.h"
+#include "ui/frontend/creation/GameCreationPage.h"
+
+namespace Autoplay {
+namespace {
+
+bool IsOpen(EPage page) { return UI::UIManager::Instance() && UI::UIManager::Instance()->IsPageInStack(page); }
+
+bool Fail(std::string& failure, const std::string& why)
+{
+    failure = why;
+    return false;
+}
+
+}  // namespace
+
+bool StartOnlineGame(engine::UiDriver& ui, const TableOptions& options, int& seat, std::string& failure)
+{
+    const char* password = std::getenv("SOLWEND_AUTOPLAY_PASSWORD");
+    if (options.OnlineLogin.empty() || !password || !*password)
+        return Fail(failure, "an online autoplay needs --login and $SOLWEND_AUTOPLAY_PASSWORD");
+    UI::GameLauncher::SeedOverride = options.Seed;
+    if (!ui.WaitUntil([] { return AppStartup::ProgramOnline::Instance() && AppStartup::ProgramOnline::Instance()->Services(); }, 600))
+        return Fail(failure, "the program has no online session");
+    // Signed out: the online button opens the sign-in pop-up.
+    if (!ui.Click("OnlineButton")) return Fail(failure, "no online button: " + ui.LastError());
+    if (!ui.WaitFor("DoYouHaveAnAccountPanel/ConfirmButton", 600) || !ui.Click("DoYouHaveAnAccountPanel/ConfirmButton"))
+        return Fail(failure, "no sign-in pop-up: " + ui.LastError());
+    auto typeInto = [&](const std::string& panel, const std::string& text) {
+        return ui.WaitFor(panel + "/InputField", 600) && ui.Click(panel + "/InputField") && ui.Type(text) &&
+               ui.Click(panel + "/ConfirmButton");
+    };
+    if (!typeInto("LoginPanel", options.OnlineLogin)) return Fail(failure, "the login was not taken: " + ui.LastError());
+    if (!typeInto("PasswordPanel", password)) return Fail(failure, "the password was not taken: " + ui.LastError());
+    // The account's token signs the game server in, and the online menu opens.
+    if (!ui.WaitUntil([] { return IsOpen(EPage::OnlinePage); }, 20000)) return Fail(failure, "the online menu never opened");
+    auto* services = AppStartup::ProgramOnline::Instance()->Services();
+    auto inLobby = [services] {
+        return services->Lobby().GetLobbyState() == CorvaneNet::Network::ScalableServer::LobbyState::InLobby;
+    };
+    if (!ui.WaitUntil(inLobby, 20000)) return Fail(failure, "not in the lobby");
+
+    if (options.OnlineRole == "create") {
+        if (!ui.Click("CreatePublicButton") || !ui.WaitUntil([] { return IsOpen(EPage::GameCreationPageOnline); }, 600))
+            return Fail(failure, "no online creation page: " + ui.LastError());
+        auto* page = UI::UIManager::Instance()->GetPage<UI::GameCreationPage>(EPage::GameCreationPageOnline);
+        if (!page) return Fail(failure, "no online creation page");
+        ui.Wait(5);
+        while (static_cast<int>(page->m_Players.size()) < options.Players) {
+            const std::size_t rows = page->m_Players.size();
+            if (!ui.Click("AddPlayerObj"))
+                return Fail(failure, "no add-player button: " + ui.LastError());
+            if (!ui.WaitUntil([&] { return page->m_Players.size() > rows; }, 120)) return Fail(failure, "no seat was added");
+        }
+        if (!ui.Click("CreateButton")) return Fail(failure, "no create button: " + ui.LastError());
+        if (!ui.WaitUntil([&] { return page->OnlineGameId().has_value() || page->LastError().has_value(); }, 20000) ||
+            !page->OnlineGameId())
+            return Fail(failure, "the game was not created: " + page->LastError().value_or("no answer"));
+        std::fprintf(stderr, "solwend: created online game %lld\n", static_cast<long long>(*page->OnlineGameId()));
+    } else {
+        if (!ui.Click("JoinGameButton") || !ui.WaitUntil([] { return IsOpen(EPage::ServerBrowserPage); }, 600))
+            return Fail(failure, "no server browser: " + ui.LastError());
+        // The creator's game shows in the list.
+        if (!ui.WaitFor("JoinButton", 40000) || !ui.Click("JoinButton"))
+            return Fail(failure, "no game to join: " + ui.LastError());
+    }
+    auto* online = AppStartup::ProgramOnline::Instance();
+    if (!ui.WaitUntil([online] {
+            GameManager* games = GameManager::Instance();
+            return online->PlayingGame() && games && games->Game() && games->Game()->GameFlow;
+        }, 60000))
+        return Fail(failure, "the online game did not start");
+    seat = online->PlayingSeat();
+    std::fprintf(stderr, "solwend: online game %lld, seat %d\n", static_cast<long long>(*online->PlayingGame()), seat);
+    return true;
+}
+
+bool OnlineGameOverSent()
+{
+    auto* online = AppStartup::ProgramOnline::Instance();
+    return online && online->IsGameOverSent();
+}
+
+}  // namespace Autoplay
