@@ -89,8 +89,8 @@ void ProgramOnline::Awake()
 bool ProgramOnline::Build()
 {
     GameManager* games = GameManager::Instance();
-    CorvaneNet::Foundation::EventManager* events = CorvaneNet::Foundation::EventManager::Instance();
-    if (!games || !games->DataSet || !events) return false;
+    if (!games || !games->DataSet || !CorvaneNet::Foundation::EventManager::Instance()) return false;
+    m_Events = std::make_unique<CorvaneNet::Foundation::EventManager>();
     auto parameters = std::make_shared<CorvaneNet::Network::NetworkParameters>();
     parameters->ApplyWebApiSettings(s_Address.WebApi, s_Address.WebApiKey);
     parameters->ApplyWebApiClientSettings();
@@ -103,7 +103,7 @@ bool ProgramOnline::Build()
     HubOnlineServices::Options options;
     options.DataSet = games->DataSet.get();
     options.OnlineContent = std::filesystem::path(engine::Assets::GetRoot()) / "online";
-    m_Services = std::make_unique<HubOnlineServices>(parameters, s_Gate, *events, options);
+    m_Services = std::make_unique<HubOnlineServices>(parameters, s_Gate, *m_Events, options);
     HubOnlineServices::SetCurrent(m_Services.get());
     OnlineSession& session = m_Services->Session();
     AttachOnlineSide(SideOf(session));
@@ -228,6 +228,7 @@ std::string ProgramOnline::PlayFailure() const { return m_Play ? m_Play->Failure
 void ProgramOnline::Update()
 {
     if (!m_Services && !Build()) return;
+    m_Events->Update();
     m_Services->Update();
     if (!m_GameId) return;
     GameManager* games = GameManager::Instance();
@@ -252,6 +253,7 @@ void ProgramOnline::OnDestroy()
     UI::GameLauncher::PlayOnlineGame = nullptr;
     m_Services.reset();
     m_Pages.reset();
+    m_Events.reset();
     if (s_Instance == this) s_Instance = nullptr;
 }
 

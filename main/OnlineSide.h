@@ -32,6 +32,9 @@ class ServerConnection;
 namespace CorvaneNet::UserInterface {
 class HubOnlineServices;
 }
+namespace CorvaneNet::Foundation {
+class EventManager;
+}
 namespace UI {
 class OnlinePages;
 }
@@ -88,6 +91,8 @@ private:
     void EndPlay();
 
     static inline ProgramOnline* s_Instance = nullptr;
+    // The session's own call queue: it lives as long as the session, whatever is taken down first at quit.
+    std::unique_ptr<CorvaneNet::Foundation::EventManager> m_Events;
     std::unique_ptr<CorvaneNet::UserInterface::HubOnlineServices> m_Services;
     std::unique_ptr<UI::OnlinePages> m_Pages;
     std::unique_ptr<QV_GameInfo> m_Table;

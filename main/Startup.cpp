@@ -44,6 +44,7 @@
 #include "main/AppLauncher.h"
 #include "main/GameSceneLoader.h"
 #include "main/LocalGameLauncher.h"
+#include "main/OnlineAlertView.h"
 #include "main/OnlineSide.h"
 #include "flow/QV_GameInfo.h"
 #include "main/ScenesManager.h"
@@ -203,6 +204,7 @@ void RegisterAll()
     UI::RegisterCardPages();
     UI::RegisterBoardPages();
     UI::RegisterHubPages();
+    RegisterOnlineAlertView();
     UI::RegisterAchievementPages();
     UI::RegisterTutorialPages();
 #if SOLWEND_DEVELOPER_TOOLS

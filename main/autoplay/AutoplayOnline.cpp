@@ -40,10 +40,10 @@ bool StartOnlineGame(engine::UiDriver& ui, const TableOptions& options, int& sea
         return Fail(failure, "the program has no online session");
     // Signed out: the online button opens the sign-in pop-up.
     if (!ui.Click("OnlineButton")) return Fail(failure, "no online button: " + ui.LastError());
-    if (!ui.WaitFor("DoYouHaveAnAccountPanel/ConfirmButton", 600) || !ui.Click("DoYouHaveAnAccountPanel/ConfirmButton"))
+    if (!ui.WaitFor("DoYouHaveAnAccountPanel/ConfirmButton", 30000) || !ui.Click("DoYouHaveAnAccountPanel/ConfirmButton"))
         return Fail(failure, "no sign-in pop-up: " + ui.LastError());
     auto typeInto = [&](const std::string& panel, const std::string& text) {
-        return ui.WaitFor(panel + "/InputField", 600) && ui.Click(panel + "/InputField") && ui.Type(text) &&
+        return ui.WaitFor(panel + "/InputField", 30000) && ui.Click(panel + "/InputField") && ui.Type(text) &&
                ui.Click(panel + "/ConfirmButton");
     };
     if (!typeInto("LoginPanel", options.OnlineLogin)) return Fail(failure, "the login was not taken: " + ui.LastError());

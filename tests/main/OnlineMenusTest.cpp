@@ -1,6 +1,7 @@
 // The program's own pages with an online side attached, against the loopback game server: from the main menu's
 // online button to the online menu, a public game created on the creation page and listed in another client's
-// lobby, and the other client's join seated on the creator's page.
+// lobby, and the other client's join seated on the creator's page. And the program's own session: signed in with
+// the hub's sign-in pop-up against the loopback web API, it opens the TLS game-server session with the account.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -20,6 +21,11 @@
 #include "foundation/FoundationTypes.h"
 #include "foundation/ThreadManager.h"
 #include "main/OnlineSide.h"
+#include "online/hub/HubOnlineServices.h"
+#include "support/HttpsPeer.h"
+#include "support/PeerGameServer.h"
+#include "support/WebServicePeer.h"
+#include "ui/hub/SSOManager.h"
 #include "main/Startup.h"
 #include "online/server/CorvaneManager.h"
 #include "online/server/GameWorkflow.h"
@@ -30,6 +36,7 @@
 #include "ui/common/GenericPopup.h"
 #include "ui/common/PresenterBridge.h"
 #include "ui/common/UIManager.h"
+#include "ui/frontend/GameLauncher.h"
 #include "ui/frontend/MainMenuPage.h"
 #include "ui/frontend/creation/GameCreationPage.h"
 
@@ -76,6 +83,14 @@ protected:
         fs::remove_all(dataDir);
         fs::create_directories(dataDir);
         ::setenv("SOLWEND_DATA_DIR", dataDir.c_str(), 1);
+        // The program's own session reads its web API and game server from the environment.
+        web.WithTokenEndpoint([](SolwendTest::HttpsPeer::TokenEndpoint& t) { t.Users = {{"AdaLove", "correct horse"}}; });
+        peer.ServeGames();
+        ::setenv("SOLWEND_WEB_API", web.BaseUrl().c_str(), 1);
+        ::setenv("SOLWEND_WEB_API_KEY", web.PublicKeyHex().c_str(), 1);
+        ::setenv("SOLWEND_WEB_API_CLIENT_SECRET", "client-secret-value", 1);
+        ::setenv("SOLWEND_GAME_SERVER", ("127.0.0.1:" + std::to_string(peer.Port())).c_str(), 1);
+        ::setenv("SOLWEND_GAME_SERVER_KEY", peer.PublicKeyHex().c_str(), 1);
         Fennick::SaveModule::SaveManager::ForgetHeldFiles();
         engine::Input::Reset();
         Orvo::ThreadManager::Initialize();
@@ -89,7 +104,6 @@ protected:
         engine::SceneManager::RegisterScene("Boot", AppStartup::BuildBootScene);
         engine::SceneManager::LoadScene("Boot");
         for (int frame = 0; frame < 900 && !InStack(EPage::MainMenuPage); ++frame) driver->Step();
-        peer.ServeGames();
     }
     void TearDown() override
     {
@@ -103,7 +117,9 @@ protected:
         engine::AudioController::Shutdown();
         engine::Input::Reset();
         Fennick::SaveModule::SaveManager::ForgetHeldFiles();
-        ::unsetenv("SOLWEND_DATA_DIR");
+        for (const char* name : {"SOLWEND_DATA_DIR", "SOLWEND_WEB_API", "SOLWEND_WEB_API_KEY", "SOLWEND_WEB_API_CLIENT_SECRET",
+                                 "SOLWEND_GAME_SERVER", "SOLWEND_GAME_SERVER_KEY"})
+            ::unsetenv(name);
         fs::remove_all(dataDir);
     }
     static bool InStack(EPage page)
@@ -151,6 +167,8 @@ protected:
 
     fs::path dataDir;
     std::unique_ptr<engine::HeadlessDriver> driver;
+    SolwendTest::HttpsPeer web;
+    SolwendTest::WebServicePeer accounts{web};
     SolwendTest::GameServerPeer peer;
     std::unique_ptr<Session> ada, bob;
 };
@@ -161,6 +179,7 @@ TEST_F(OnlineMenusTest, TheOnlineButtonLeadsToACreatedGameThatAnotherClientSeesA
     auto* menu = Page<UI::MainMenuPage>(EPage::MainMenuPage);
     ASSERT_NE(menu, nullptr);
     // Without an online side the button only says there is no connection.
+    AppStartup::DetachOnlineSide();
     menu->m_OnlineButton->Press();
     driver->Step(2);
     EXPECT_FALSE(InStack(EPage::OnlinePage));
@@ -201,6 +220,46 @@ TEST_F(OnlineMenusTest, TheOnlineButtonLeadsToACreatedGameThatAnotherClientSeesA
     ASSERT_TRUE(Pump([&] { return joined.has_value() && page->WaitingRows() == 0; }));
     EXPECT_TRUE(joined->Ok) << joined->Error;
     EXPECT_EQ(page->m_Players[1]->PlayerName->GetText(), "bob");
+}
+
+TEST_F(OnlineMenusTest, TheProgramSignsInWithTheAccountAndEveryOnlinePartUsesItsOneSession)
+{
+    ASSERT_TRUE(InStack(EPage::MainMenuPage));
+    auto* menu = Page<UI::MainMenuPage>(EPage::MainMenuPage);
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(Pump([] { return AppStartup::ProgramOnline::Instance() && AppStartup::ProgramOnline::Instance()->Services(); }));
+    auto* services = AppStartup::ProgramOnline::Instance()->Services();
+    // One session: the hub's services, the menus and the game's bridge.
+    EXPECT_EQ(CorvaneNet::UserInterface::HubOnlineServices::Current(), services);
+    EXPECT_EQ(UI::GameLauncher::OnlineManager, &services->Manager());
+    EXPECT_EQ(UI::GameLauncher::OnlineHandler, &services->Handler());
+    EXPECT_EQ(UI::GameLauncher::OnlineLobby, &services->Lobby());
+    EXPECT_EQ(UI::GameLauncher::OnlineCreation, &services->Creation());
+    EXPECT_EQ(services->Parameters().HostPort(), peer.Port()) << "the game server of the environment";
+
+    // Signed out: the online button opens the sign-in pop-up; the account signs in with its password.
+    menu->m_OnlineButton->Press();
+    using CorvaneNet::UserInterface::SSO::SSOManager;
+    ASSERT_TRUE(Pump([] { return SSOManager::Current() != nullptr; }));
+    SSOManager* sso = SSOManager::Current();
+    sso->DoYouHaveAnAccountPanel_Yes();
+    sso->loginPanel->_ui.inputField->SetText("AdaLove");
+    sso->LoginPanel_Yes();
+    ASSERT_TRUE(Pump([&] { return sso->VisiblePanel() == sso->passwordPanel.Get(); }));
+    sso->passwordPanel->_ui.inputField->SetText("correct horse");
+    sso->PasswordPanel_Yes();
+
+    // The game server is reached over TLS with the account, and the online menu opens.
+    ASSERT_TRUE(Pump([] { return InStack(EPage::OnlinePage); }));
+    EXPECT_TRUE(services->Manager().IsAuthenticated());
+    std::int32_t seen = 0;
+    peer.WithServer([&](SolwendTest::PeerGameServer& server) { seen = server.WwwIdOf("AdaLove"); });
+    EXPECT_NE(seen, 0) << "the peer signed the account in by its login name";
+    ASSERT_TRUE(services->Handler().ConnectedPlayer());
+    EXPECT_EQ(services->Handler().ConnectedPlayer()->w_w_w_id, seen);
+    std::size_t tokens = 0;
+    web.WithTokenEndpoint([&](SolwendTest::HttpsPeer::TokenEndpoint& t) { tokens = t.IssuedTokens.size(); });
+    EXPECT_GT(tokens, 0u) << "signed in through the web API";
 }
 
 }  // namespace

@@ -248,11 +248,16 @@ void InvitePopupPage::Attach()
         const auto token = handler->InviteAnswerReceived.Subscribe([this](std::int64_t id, const com::quillory::Player& player, bool accepted) {
             OnInviteAnswerReceived(id, ServerConnectionHandler::ToRecord(player), accepted);
         });
-        m_Listeners.push_back([handler, token] { handler->InviteAnswerReceived.Unsubscribe(token); });
+        // Detached only while the session it came from is still the menus' one.
+        m_Listeners.push_back([handler, token] {
+            if (GameLauncher::OnlineHandler == handler) handler->InviteAnswerReceived.Unsubscribe(token);
+        });
     }
     if (ServerConnection* connection = GameLauncher::OnlineConnection) {
         const auto token = connection->DisconnectedFromServer.Subscribe([this] { OnDisconnectedFromServer(); });
-        m_Listeners.push_back([connection, token] { connection->DisconnectedFromServer.Unsubscribe(token); });
+        m_Listeners.push_back([connection, token] {
+            if (GameLauncher::OnlineConnection == connection) connection->DisconnectedFromServer.Unsubscribe(token);
+        });
     }
 }
 

@@ -506,7 +506,10 @@ void GameCreationPage::AttachOnlineListeners()
     if (LobbyWorkflow* lobby = GameLauncher::OnlineLobby) {
         const auto joined = lobby->NewPlayer.Subscribe([this](const auto& request) { OnLobbyNewPlayer(request); });
         const auto left = lobby->PlayerLeftGame.Subscribe([this](const auto& request) { OnLobbyPlayerLeft(request); });
+        // Each is detached only while the session it came from is still the menus' one (a session taken down
+        // first has gone with its listeners).
         m_OnlineListeners.push_back([lobby, joined, left] {
+            if (GameLauncher::OnlineLobby != lobby) return;
             lobby->NewPlayer.Unsubscribe(joined);
             lobby->PlayerLeftGame.Unsubscribe(left);
         });
@@ -522,6 +525,7 @@ void GameCreationPage::AttachOnlineListeners()
         const auto privateGame = handler->PrivateGameCreated.Subscribe(
             [this](const com::quillory::async::GameDetails& details) { OnPrivateGameCreated(details); });
         m_OnlineListeners.push_back([handler, answer, friends, started, privateGame] {
+            if (GameLauncher::OnlineHandler != handler) return;
             handler->InviteAnswerReceived.Unsubscribe(answer);
             handler->FriendListReceived.Unsubscribe(friends);
             handler->GameStartEvent.Unsubscribe(started);
@@ -530,7 +534,9 @@ void GameCreationPage::AttachOnlineListeners()
     }
     if (ServerConnection* connection = GameLauncher::OnlineConnection) {
         const auto dropped = connection->DisconnectedFromServer.Subscribe([this] { OnDisconnectedFromServer(); });
-        m_OnlineListeners.push_back([connection, dropped] { connection->DisconnectedFromServer.Unsubscribe(dropped); });
+        m_OnlineListeners.push_back([connection, dropped] {
+            if (GameLauncher::OnlineConnection == connection) connection->DisconnectedFromServer.Unsubscribe(dropped);
+        });
     }
 }
 
