@@ -6,7 +6,8 @@
 
 #include "analytics/AnalyticsManager.h"
 #include "analytics/AnalyticsRoot.h"
-#include "main/DeveloperGesture.h"
+#include "main/FrameWiring.h"
+#include "ui/common/FreeCamPage.h"
 #include "analytics/CrossPromoCacheManager.h"
 #include "app/LocalizationInterface.h"
 #include "online/services/NetworkParameters.h"
@@ -209,10 +210,13 @@ void RegisterAll()
     UI::RegisterTutorialPages();
 #if SOLWEND_DEVELOPER_TOOLS
     UI::RegisterDebugPages();
+    UI::PageRegistry::Register(EPage::FreeCamPage, [](engine::Transform* parent) { return UI::FreeCamPage::Build(parent); },
+                               false, true);
 #endif
     engine::SceneManager::RegisterScene("MainMenu", [](engine::Scene) {});
     engine::SceneManager::RegisterScene("Gamescene", [](engine::Scene) {});
     IGameSceneLoader::SetInstance(&Loader());
+    WireLagFeedback();
 }
 
 engine::GameObject* BuildApplicationManager()

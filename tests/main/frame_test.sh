@@ -86,6 +86,22 @@ SCRIPT
       if grep -q 'Community Hub : show' "$log"; then fail "a build without developer tools showed the debug pages"; fi
     fi
     ;;
+  sim-save)
+    # A game the simulator played and logged is resumed from its first 40 events as a local save: it loads into
+    # the game scene, its board is initialized, its AI seats play on into the next generation, and each view
+    # the interface lacks is logged once.
+    sim="$4"
+    "$sim" -Players 2 -Seed 5 -LogDir "$dir/logs" >"$dir/sim.txt" 2>&1 || fail "the simulator failed: $(tail -3 "$dir/sim.txt")"
+    (cd "$dir" && "$bin" --resume-log "$dir/logs/game-5.log" 40 --quit-after-frames 900 >"$dir/out.txt" 2>"$dir/err.txt") ||
+      fail "the resumed game exited with $?: $(tail -3 "$dir/err.txt")"
+    log="$SOLWEND_DATA_DIR/Player.log"
+    grep -q 'Resume: loading the local game' "$log" || fail "the save was not resumed"
+    grep -q 'Gamescene .*Loaded.* completely' "$log" || fail "the game scene did not load"
+    grep -q 'Board Initialized' "$log" || fail "the board did not report initialized"
+    grep -q 'Increment Generation to 2' "$log" || fail "the seats did not play on into the next generation"
+    twice="$(grep -o 'no view registered for [A-Za-z_]*' "$log" | sort | uniq -d)"
+    [ -z "$twice" ] || fail "a missing view is logged more than once: $twice"
+    ;;
   *) fail "unknown mode $mode" ;;
 esac
 echo "ok: $mode"

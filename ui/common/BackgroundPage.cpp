@@ -47,6 +47,7 @@ BackgroundPage* BackgroundPage::Build(engine::Transform* parent)
     bar->GetRectTransform()->SetOffsetMax({0.f, 0.f});
     page->HUDsBackground.push_back(hud->GetGameObject()->AddComponent<HUDBackgroundPage>());
     hud->GetGameObject()->SetActive(false);
+    page->LagFeedback = LagFeedbackController::Build(page->GetTransform());
     return page;
 }
 

@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "ui/common/LagFeedbackController.h"
 #include "ui/common/PageBase.h"
 #include "ui/common/TestParameters.h"
 
@@ -34,6 +35,8 @@ public:
 
     std::vector<HUDBackgroundPage*> HUDsBackground;
     engine::RectTransform* Planet = nullptr;
+    // The network-quality indicator the game-server connection drives while the page is registered.
+    LagFeedbackController* LagFeedback = nullptr;
     bool IsIntroCompleted = false;
     float m_IntroSeconds = 0.6f;
     float m_ExitSeconds = 0.4f;

@@ -1,7 +1,10 @@
-#include "main/DeveloperGesture.h"
+#include "main/FrameWiring.h"
 
 #include "app/CoreApplicationDelegate.h"
 #include "engine/core/GameObject.h"
+#include "online/server/ServerConnection.h"
+#include "ui/common/BackgroundPage.h"
+#include "ui/frontend/GameLauncher.h"
 
 #if SOLWEND_DEVELOPER_TOOLS
 #include "extras/cheats/DebugPage.h"
@@ -68,6 +71,14 @@ void AddLifecycleDelegate(engine::GameObject* root)
     (void)lifecycle;
 #endif
     object->SetActive(true);
+}
+
+void WireLagFeedback()
+{
+    UI::BackgroundPage::RegisterWithServerConnection = [](UI::BackgroundPage* page) {
+        if (auto* connection = UI::GameLauncher::OnlineConnection)
+            connection->SetBackgroundPage(page ? page->LagFeedback : nullptr);
+    };
 }
 
 }  // namespace AppStartup
