@@ -22,13 +22,17 @@ void LocalizedLabel::SetTerm(const std::string& key)
     m_Term = key;
     if (m_Token == 0)
         m_Token = LocalizationInterface::OnLanguageChanged().Subscribe([this](const std::string&) { Refresh(); });
+    m_Shown.reset();
     Refresh();
 }
 
 void LocalizedLabel::Refresh()
 {
     if (!m_Text || m_Term.empty() || !engine::IsLive(m_Text)) return;
-    m_Text->SetText(LocalizationInterface::GetLocalizedText(m_Term));
+    // A text its page has since written (a count, a name) is the page's to keep.
+    if (m_Shown && m_Text->GetText() != *m_Shown) return;
+    m_Shown = LocalizationInterface::GetLocalizedText(m_Term);
+    m_Text->SetText(*m_Shown);
 }
 
 void LocalizedLabel::OnDestroy()

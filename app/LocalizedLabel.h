@@ -1,7 +1,9 @@
 // A text widget's localization key: the widget shows the key's text through the localization front door and
-// shows it again whenever the language changes, so pages already built follow a new language at once.
+// shows it again whenever the language changes, so pages already built follow a new language at once. A text
+// that someone else has written since is left as it is.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/core/Event.h"
@@ -27,6 +29,8 @@ protected:
 
 private:
     std::string m_Term;
+    // The text this label last wrote.
+    std::optional<std::string> m_Shown;
     engine::Text* m_Text = nullptr;
     engine::EventToken m_Token = 0;
 };
