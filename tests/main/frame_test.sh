@@ -99,7 +99,7 @@ SCRIPT
     grep -q 'Gamescene .*Loaded.* completely' "$log" || fail "the game scene did not load"
     grep -q 'Board Initialized' "$log" || fail "the board did not report initialized"
     grep -q 'Increment Generation to 2' "$log" || fail "the seats did not play on into the next generation"
-    twice="$(grep -o 'no view registered for [A-Za-z_]*' "$log" | sort | uniq -d)"
+    twice="$(grep -o 'no view registered for [A-Za-z_]*' "$log" | sort | uniq -d || true)"
     [ -z "$twice" ] || fail "a missing view is logged more than once: $twice"
     ;;
   *) fail "unknown mode $mode" ;;
