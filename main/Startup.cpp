@@ -208,6 +208,8 @@ void RegisterAll()
     RegisterOnlineAlertView();
     UI::RegisterAchievementPages();
     UI::RegisterTutorialPages();
+    UI::MainMenuPage::AskForTutorial = [] { UI::FirstTimeUserExperience::AskForTutorial(); };
+    UI::MainMenuPage::IsAskingTutorial = [] { return UI::FirstTimeUserExperience::IsAskingTuto; };
 #if SOLWEND_DEVELOPER_TOOLS
     UI::RegisterDebugPages();
     UI::PageRegistry::Register(EPage::FreeCamPage, [](engine::Transform* parent) { return UI::FreeCamPage::Build(parent); },

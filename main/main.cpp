@@ -28,6 +28,7 @@
 #include "main/ProgramChecks.h"
 #include "main/Startup.h"
 #include "ui/frontend/GameLauncher.h"
+#include "ui/frontend/MainMenuPage.h"
 
 namespace {
 
@@ -279,6 +280,8 @@ int main(int argc, char** argv) {
     // The autoplay's waits on the game's timers (answer delays, callouts) take fewer frames.
     if (autoplay) g_ScriptStep = 1.0 / 8.0;
     if (driven || unattended) engine::Time::SetClockSource([] { return g_ScriptClock; });
+    // The first-run and rating prompts are for people: a driven run's menu offers none.
+    if (driven || unattended) UI::MainMenuPage::OffersStartupPopups = false;
     engine::Engine::Initialize();
     Orvo::RegisterFoundationTypes();
     Orvo::Log::AndroidLogFilePath();  // rotates the previous run's file and starts the new one

@@ -40,6 +40,7 @@
 #include "main/Startup.h"
 #include "model/GameState.h"
 #include "model/GameStateBase.h"
+#include "engine/ui/Selectable.h"
 #include "ui/common/GenericPopup.h"
 #include "flow/QV_HumanAgent.h"
 #include "ui/common/PresenterBridge.h"
@@ -147,7 +148,18 @@ TEST_F(StartupTest, SplashThenMainMenuWithTheStartUpLinesInOrder)
     const auto stored = nlohmann::json::parse(Read(ConfigurationFile()), nullptr, false);
     ASSERT_TRUE(stored.is_object());
     EXPECT_EQ(stored["Settings"]["Language"], "English");
-    EXPECT_TRUE(UI::UIManager::Instance()->IsPageVisible(EPage::MainMenuPage));
+    // The first run counts itself and asks whether to play the tutorial; the menu shows once that is answered.
+    UI::UIManager* pages = UI::UIManager::Instance();
+    for (int frame = 0; frame < 120 && !pages->IsPageInStack(EPage::GenericPopup); ++frame) driver->Step();
+    auto* popup = dynamic_cast<UI::GenericPopup*>(pages->GetPage(EPage::GenericPopup));
+    ASSERT_TRUE(popup && pages->IsPageInStack(EPage::GenericPopup)) << "no first-run tutorial question";
+    EXPECT_EQ(popup->Message->GetText(), LocalizationInterface::GetLocalizedText("Menus/TutorialFirst"));
+    EXPECT_EQ(nlohmann::json::parse(Read(ConfigurationFile()), nullptr, false)["Settings"]["BootCount"], 1);
+    engine::GameObject* no = engine::GameObject::Find("NoButton");
+    ASSERT_NE(no, nullptr);
+    no->GetComponent<engine::Button>()->Press();
+    for (int frame = 0; frame < 120 && pages->IsPageInStack(EPage::GenericPopup); ++frame) driver->Step();
+    EXPECT_TRUE(pages->IsPageVisible(EPage::MainMenuPage));
     EXPECT_EQ(engine::SceneManager::GetSceneByName("Boot").IsValid(), false);
     // The online module started the online-layer root among the modules, and it lives on.
     const std::size_t root = IndexOf("Initialization SDK Version : {\"SDK Version\":\"5.2.0\"}");

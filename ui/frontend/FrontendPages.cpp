@@ -9,6 +9,7 @@
 #include "ui/frontend/LegalPage.h"
 #include "ui/frontend/OptionPage.h"
 #include "ui/frontend/PreferredColorPage.h"
+#include "ui/frontend/RatingPopup.h"
 #include "ui/frontend/ResumeGamesPage.h"
 #include "ui/frontend/ServerBrowserFilterPage.h"
 #include "ui/frontend/ServerBrowserPage.h"
@@ -24,6 +25,7 @@ void RegisterFrontendPages()
 {
     PageRegistry::Register(EPage::SplashPage, [](engine::Transform* parent) { return SplashPage::Build(parent); });
     PageRegistry::Register(EPage::MainMenuPage, [](engine::Transform* parent) { return MainMenuPage::Build(parent); });
+    PageRegistry::Register(EPage::RatingPopupPage, [](engine::Transform* parent) { return RatePopupPage::Build(parent); });
     PageRegistry::Register(EPage::OnlinePage, [](engine::Transform* parent) { return OnlineGamePage::Build(parent); });
     PageRegistry::Register(EPage::InvitePopupPage, [](engine::Transform* parent) { return InvitePopupPage::Build(parent); });
     // The online layer opens an accepted invitation's private lobby on the online creation page.

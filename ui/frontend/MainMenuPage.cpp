@@ -1,5 +1,6 @@
 #include "ui/frontend/MainMenuPage.h"
 
+#include "app/ApplicationManager.h"
 #include "app/AudioInterface.h"
 
 #include "app/VersionConfig.h"
@@ -14,7 +15,9 @@
 #include "online/server/CorvaneManager.h"
 #include "online/server/LobbyWorkflow.h"
 #include "online/server/ServerConnectionHandler.h"
+#include "online/server/OnlinePages.h"
 #include "online/services/WebChecker.h"
+#include "saves/BaseConfiguration.h"
 #include "saves/LocalGameSave.h"
 #include "ui/common/GenericPopup.h"
 #include "ui/common/PageView.h"
@@ -22,6 +25,7 @@
 #include "ui/common/UIManager.h"
 #include "ui/common/crosspromo/MoreGamesPopup.h"
 #include "ui/frontend/GameLauncher.h"
+#include "ui/frontend/RatingPopup.h"
 #include "ui/frontend/ServerBrowserPage.h"
 #include "ui/frontend/creation/GameCreationData.h"
 
@@ -96,7 +100,15 @@ MainMenuPage* MainMenuPage::Build(engine::Transform* parent)
         UiFactory::Place(PageView::RectOf(button), 0.f, y, 300.f, 42.f);
         y += 50.f;
         const EPage target = item.Target;
-        if (target == EPage::ResumeGamesPage) page->m_ResumeButton = button;
+        if (target == EPage::ResumeGamesPage) {
+            page->m_ResumeButton = button;
+            Image* icon = UiFactory::CreatePanel(button->GetTransform(), "NotificationIcon", UiFactory::GetTheme().accent, 7.f);
+            icon->shape = Image::Shape::Circle;
+            icon->raycastTarget = false;
+            UiFactory::Place(icon->GetRectTransform(), 300.f - 26.f, 14.f, 14.f, 14.f);
+            page->NotificationIcon = icon->GetGameObject();
+            page->NotificationIcon->SetActive(false);
+        }
         if (target == EPage::OnlinePage) {
             page->m_OnlineButton = button;
             button->OnClick().Subscribe([page] { page->OnOnlineButtonTrigger(); });
@@ -144,16 +156,109 @@ void MainMenuPage::InitializePage()
     for (const Entry& entry : m_Entries) {
         bool available = manager && manager->IsLoaded(entry.Target);
         if (entry.Target == EPage::ResumeGamesPage) {
-            available = (available || ResumeLatestGame) && GamesToResume() > 0;
-            // A greyed label tells there is nothing to resume.
-            if (auto* label = entry.Button->GetGameObject()->GetComponentInChildren<engine::Text>())
-                label->color = available ? engine::Color{1.f, 1.f, 1.f, 1.f} : engine::Color{0.5f, 0.5f, 0.5f, 1.f};
+            EnableResumeButton((available || ResumeLatestGame) && GamesToResume() > 0);
+            continue;
         }
         entry.Button->SetInteractable(available);
     }
     if (m_OnlineButton) m_OnlineButton->SetInteractable(true);
     if (m_MoreGamesButton) m_MoreGamesButton->SetInteractable(true);
+    ApplicationManager* app = ApplicationManager::Instance();
+    if (OffersStartupPopups && app && app->Configuration())
+        CheckForPopups(app->Configuration()->Settings, [app] { app->SaveGameConfiguration(); });
     HasBeenShown = true;
+}
+
+MainMenuPage::EStartupPopup MainMenuPage::CheckForPopups(Fennick::SaveModule::ApplicationSettings& settings,
+                                                         const std::function<void()>& save)
+{
+    auto rate = [&] {
+        settings.LastRateCheck = settings.BootCount;
+        if (save) save();
+        RatingPopup::Show();
+        return EStartupPopup::Rating;
+    };
+    if (!HasBeenShown) {
+        ++settings.BootCount;
+        if (save) save();
+        if (CheckForTutorialPopup(settings)) return EStartupPopup::Tutorial;
+        if (!settings.HasRated && settings.LastRateCheck == 0 && settings.BootCount >= RatingPopup::BOOT_COUNT_REQUIRED) return rate();
+    }
+    if (!settings.HasRated && settings.BootCount >= settings.LastRateCheck + RatingPopup::BOOT_COUNT_REQUIRED) return rate();
+    return EStartupPopup::None;
+}
+
+bool MainMenuPage::CheckForTutorialPopup(Fennick::SaveModule::ApplicationSettings& settings)
+{
+    if (settings.BootCount != 1 || settings.TutorialDone || settings.TotalGamesPlayed != 0) return false;
+    settings.LastRateCheck = 0;
+    if (AskForTutorial) AskForTutorial();
+    return true;
+}
+
+void MainMenuPage::EnableResumeButton(bool enabled)
+{
+    if (!m_ResumeButton) return;
+    m_ResumeButton->SetInteractable(enabled);
+    // A greyed label tells there is nothing to resume.
+    if (auto* label = m_ResumeButton->GetGameObject()->GetComponentInChildren<engine::Text>())
+        label->color = enabled ? engine::Color{1.f, 1.f, 1.f, 1.f} : engine::Color{0.5f, 0.5f, 0.5f, 1.f};
+}
+
+void MainMenuPage::OnEnable()
+{
+    PageBase::OnEnable();
+    AttachListeners();
+    if (NotificationIcon) NotificationIcon->SetActive(false);
+    auto* handler = Fennick::CorvaneModule::IServerConnectionHandler::Instance();
+    if (handler && handler->IsAuthenticated()) handler->GetStartedGameList();
+    const bool resumable = (ResumeLatestGame || (UIManager::Instance() && UIManager::Instance()->IsLoaded(EPage::ResumeGamesPage))) &&
+                           GamesToResume() > 0;
+    EnableResumeButton(resumable);
+    if (NotificationIcon && HasGameWaitingForUser()) NotificationIcon->SetActive(m_ResumeButton && m_ResumeButton->IsInteractable());
+}
+
+void MainMenuPage::OnDisable()
+{
+    DetachListeners();
+    PageBase::OnDisable();
+}
+
+void MainMenuPage::AttachListeners()
+{
+    auto* handler = Fennick::CorvaneModule::IServerConnectionHandler::Instance();
+    if (!handler || m_StartedGameListToken) return;
+    engine::WeakRef<MainMenuPage> self(this);
+    m_StartedGameListToken = handler->StartedGameListReceived.Subscribe([self] {
+        if (MainMenuPage* page = self.Get()) page->OnStartedGameListReceived();
+    });
+}
+
+void MainMenuPage::DetachListeners()
+{
+    auto* handler = Fennick::CorvaneModule::IServerConnectionHandler::Instance();
+    if (handler && m_StartedGameListToken) handler->StartedGameListReceived.Unsubscribe(m_StartedGameListToken);
+    m_StartedGameListToken = 0;
+}
+
+bool MainMenuPage::HasGameWaitingForUser()
+{
+    auto* handler = Fennick::CorvaneModule::IServerConnectionHandler::Instance();
+    const std::int32_t me = handler ? handler->MyLocalId() : -1;
+    if (!handler || me < 0) return false;
+    for (const auto& report : handler->StartedGamesList())
+        if (report.activePlayer == me) return true;
+    return false;
+}
+
+void MainMenuPage::OnStartedGameListReceived()
+{
+    auto* online = CorvaneNet::Network::ScalableServer::IOnlinePages::Instance();
+    UIManager* pages = UIManager::Instance();
+    const bool busy = (GameManager::Instance() && GameManager::Instance()->Game()) || (online && online->IsCreatingGame());
+    const bool popupShown = pages && pages->IsPageInStack(EPage::GenericPopup);
+    if (NotificationIcon) NotificationIcon->SetActive(!busy && !popupShown && HasGameWaitingForUser());
+    EnableResumeButton(GamesToResume() > 0);
 }
 
 void MainMenuPage::ShowNoConnectionPopup()

@@ -1,15 +1,21 @@
 // The main menu: the ways into a game (local, solo, resume, online), the compendium, options, more games, credits
 // and quit. A way whose page is not loaded is shown disabled. The online button signs in first when the user is
 // signed out, and tells when there is no connection. The online menu (OnlineGamePage) creates, finds and joins
-// the game server's games.
+// the game server's games. Each display decides which start-up prompt to offer (the first-run tutorial question
+// or the store-rating prompt), and a notification icon on the resume button tells that an online game waits.
 #pragma once
 
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "foundation/ConsoleVariable.h"
 #include "ui/common/PageBase.h"
+
+namespace Fennick::SaveModule {
+class ApplicationSettings;
+}
 
 namespace UI {
 
@@ -28,6 +34,17 @@ public:
 
     // Whether the menu was shown once in this run.
     static inline bool HasBeenShown = false;
+    // Driven runs (scripts, autoplay) turn the start-up prompts off; the program sets it before the menu shows.
+    static inline bool OffersStartupPopups = true;
+    // The first-run tutorial question and whether it is on screen, set by the program where the tutorial lives.
+    static inline std::function<void()> AskForTutorial;
+    static inline std::function<bool()> IsAskingTutorial;
+
+    enum class EStartupPopup { None, Tutorial, Rating };
+    // The start-up prompt check of one display: counts the run at its first display, then offers the tutorial
+    // question on the first run, else the rating prompt every fifth run; save stores the changed settings.
+    static EStartupPopup CheckForPopups(Fennick::SaveModule::ApplicationSettings& settings, const std::function<void()>& save);
+    static bool CheckForTutorialPopup(Fennick::SaveModule::ApplicationSettings& settings);
     // The address probed before the more-games pop-up opens.
     static Orvo::ConsoleVariable<std::string> ConnectivityCheckUrl;
 
@@ -36,6 +53,8 @@ public:
     engine::Button* m_OnlineButton = nullptr;
     engine::Button* m_MoreGamesButton = nullptr;
     engine::Button* m_QuitButton = nullptr;
+    // On the resume button: an online game waits for the signed-in user.
+    engine::GameObject* NotificationIcon = nullptr;
     // False while a sign-in started from this menu runs.
     bool buttonsEnabled = true;
     bool IsProbingConnectivity() const { return m_OpeningMoreGamesPopup; }
@@ -52,10 +71,22 @@ public:
     // Pushes the page unless the online version check says this build is out of date (a failed check pushes).
     static void PushPageIfCurrentVersion(EPage page, bool keepPreviousPagesVisible, PageParameters* parameters);
 
+    void EnableResumeButton(bool enabled);
+    // A fresh started-game list: the icon shows when the user is not busy, no pop-up is up and one of the
+    // games waits for them; the resume button follows the count of games to resume.
+    void OnStartedGameListReceived();
+
 protected:
     void InitializePage() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
+    void AttachListeners();
+    void DetachListeners();
+    // Whether one of the started games waits for the signed-in user.
+    static bool HasGameWaitingForUser();
+    engine::EventToken m_StartedGameListToken = 0;
     void StartSSOFlow(const std::string& connectPath, std::function<void()> onSuccess, std::function<void()> onFailure);
     bool m_OpeningMoreGamesPopup = false;
 };
