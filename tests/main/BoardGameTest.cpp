@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "app/ApplicationManager.h"
+#include "app/LocalizationInterface.h"
 #include "tests/main/RunningGameFixture.h"
 
 #include <SDL.h>
@@ -36,6 +37,7 @@
 #include "model/QV_PlayerResourceDataBank.h"
 #include "saves/LocalGameSave.h"
 #include "saves/SaveManager.h"
+#include "ui/board/BoardPresenter.h"
 #include "ui/board/HexagonalBoard.h"
 #include "ui/common/kit/PanelBonusTileToolTip.h"
 #include "ui/common/kit/TooltipTrigger.h"
@@ -171,6 +173,7 @@ TEST_F(BoardGameTest, TheHumanPlacesAGreeneryACityAndAnOceanByClickingHighlighte
     for (int id : greenery) EXPECT_TRUE(Rules().GetGridElementByID(id)->IsAvailableForPlayer(1)) << id;
     const int dimmed = DimmedFreeCell(greenery);
     ASSERT_GE(dimmed, 0);
+    ui->Screenshot((dataDir / "greenery-highlights.png").string());
     EXPECT_TRUE(HexagonalBoard::Current()->Grid().at(dimmed)->Graphic()->Dimmed);
     const int target = *greenery.begin();
 
@@ -285,6 +288,62 @@ TEST_F(BoardGameTest, ABoardTooltipClosesOnThePlacingPressAndWhenTheTurnPasses)
     EXPECT_FALSE(boardTooltipOpen()) << "the tooltip stayed open into another seat's turn";
     ui->Wait(120);
     EXPECT_FALSE(boardTooltipOpen()) << "the resting pointer opened it again";
+}
+
+// The solar phase's ocean is placed on the board by the seat that raises the oceans: the free ocean areas glow
+// (the rest is veiled), a click on a dimmed cell or a drag answers nothing, and a click on a lit area puts the
+// ocean there in the rules board.
+TEST_F(BoardGameTest, TheSolarPhaseOceanGoesOnTheHighlightedAreaTheSeatClicks)
+{
+    WaitForMainMenu();
+    auto* saves = Fennick::SaveModule::SaveGameManager::Instance();
+    Fennick::SaveModule::LocalGameSettings settings;
+    settings.GameSeed = 3;
+    settings.UseDrovia = settings.UseDroviaSolarPhase = true;
+    Fennick::SaveModule::LocalGameSavePlayerInfo info;
+    info.PlayerLocalID = 1;
+    info.SetAgentType(Fennick::SaveModule::EAgentType::Human);
+    info.SetAILevel(EAILevel::None);
+    settings.Seats.push_back(info);
+    auto save = saves->CreateLocalGame(settings);
+    save->StartingPlayerOrder = {1};
+    ASSERT_TRUE(save->Save());
+    ASSERT_TRUE(AppStartup::ResumeLatestLocalGame());
+    ASSERT_TRUE(WaitForMyAction());
+    ASSERT_TRUE(Game()->UseDroviaSolarPhase());
+    // Only the oceans can still rise, so the seat's choice raises them and an ocean must be placed.
+    for (EGlobalParameter full : {EGlobalParameter::TemperatureLevel, EGlobalParameter::OxygenLevel, EGlobalParameter::DroviaScale})
+        if (auto* parameter = Game()->GameData->GetGlobalParameterData(full)) parameter->Value = parameter->MaxValue;
+    std::set<int> free;
+    for (const QV_GridSlotTileData* slot : Rules().GetAvailableOceanSlots(false)) free.insert(slot->TileID());
+    const std::size_t oceansBefore = Rules().GetTakenOceanSlots().size();
+
+    Click("Tab_Player_1/EndTurnButton");
+    if (ui->WaitFor("YesButton", 30)) Click("YesButton");
+    ASSERT_TRUE(ui->WaitUntil([] { return UI::BoardPresenter::Instance().IsAskingOceanSlot(); }, 3000)) << "no ocean slot asked";
+    EXPECT_EQ(Highlighted(), free);
+    engine::Text* prompt = HexagonalBoard::Current()->Prompt();
+    EXPECT_TRUE(prompt->GetGameObject()->IsActiveInHierarchy()) << "nothing tells the seat to choose";
+    EXPECT_EQ(prompt->GetText(), LocalizationInterface::GetLocalizedText("Board/ChooseOceanSlot"));
+    const int dimmed = DimmedFreeCell(free);
+    ASSERT_GE(dimmed, 0);
+    EXPECT_TRUE(HexagonalBoard::Current()->Grid().at(dimmed)->Graphic()->Dimmed);
+    ui->Screenshot((dataDir / "ocean-slot.png").string());
+    Click(TileName(dimmed));
+    const int target = *free.rbegin();
+    ASSERT_TRUE(ui->Drag(TileName(target), 80.f, 0.f));
+    ui->Wait(30);
+    EXPECT_TRUE(UI::BoardPresenter::Instance().IsAskingOceanSlot()) << "a dimmed click or a drag answered";
+    EXPECT_EQ(Placed(target), nullptr);
+
+    Click(TileName(target));
+    ASSERT_TRUE(ui->WaitUntil([&] { return Placed(target) != nullptr; }, 1200)) << "the ocean was not placed where clicked";
+    EXPECT_EQ(Placed(target)->TileType, EGridTileType::Ocean);
+    EXPECT_EQ(Rules().GetTakenOceanSlots().size(), oceansBefore + 1);
+    EXPECT_FALSE(UI::BoardPresenter::Instance().IsAskingOceanSlot());
+    EXPECT_TRUE(Highlighted().empty());
+    EXPECT_FALSE(prompt->GetGameObject()->IsActiveInHierarchy());
+    ASSERT_TRUE(ui->WaitUntil([&] { return HexagonalBoard::Current()->Grid().at(target)->CurrentTileType() == EGridTileType::Ocean; }, 600));
 }
 
 // Each map of the content renders completely: one cell a slot with its bonuses and names, drawn mid-game.

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/core/WeakRef.h"
 #include "flow/GameManager.h"
 #include "flow/QV_Game.h"
 #include "model/GameActionEvent.h"
+#include "app/LocalizationInterface.h"
+#include "model/QV_GameBoardData.h"
 #include "model/QV_GameData.h"
 #include "model/QV_PlayerBoardData.h"
 #include "model/QV_PlayerResourceDataBank.h"
@@ -41,6 +44,7 @@ void BoardPresenter::Register()
     PresenterBridge::RegisterView<IGameBoardView>(&Instance());
     PresenterBridge::RegisterView<ITileBoardView>(&Instance());
     PresenterBridge::RegisterView<IHumanAgentBoardInput>(&Instance());
+    PresenterBridge::RegisterView<IOceanSlotView>(&Instance());
     PresenterBridge::RegisterView<ITooltipHost>(&Instance());
 }
 
@@ -62,6 +66,7 @@ void BoardPresenter::InitializeBoard(QV_Game& game, std::function<void()> done)
         if (done) done();
         return;
     }
+    StopAskingOceanSlot();
     if (HexagonalBoard* old = HexagonalBoard::Current()) engine::Object::Destroy(old->GetGameObject());
     HexagonalBoard* board = HexagonalBoard::Create();
     board->StartCoroutine(board->Initialize(*data, std::move(done)));
@@ -187,6 +192,53 @@ void BoardPresenter::SetBoardTouchListener(std::function<void(int tileId)> liste
     m_TouchToken = TilePlacementServices::OnTouchUpTrigger().Subscribe([listener = std::move(listener)](const TileTouchData& touch) {
         if (touch.OverInterface || touch.StartedOverInterface || touch.IsDrag) return;
         listener(touch.BoardTileID);
+    });
+}
+
+void BoardPresenter::StopAskingOceanSlot()
+{
+    if (m_OceanToken) TilePlacementServices::OnTouchUpTrigger().Unsubscribe(m_OceanToken);
+    if (m_OceanToken)
+        if (HexagonalBoard* board = HexagonalBoard::Current()) board->HidePrompt();
+    m_OceanToken = 0;
+    m_OceanSlots.clear();
+}
+
+void BoardPresenter::AskOceanSlot(int /*playerLocalId*/, std::function<void(int)> done)
+{
+    StopAskingOceanSlot();
+    QV_Game* game = GameManager::Instance() ? GameManager::Instance()->Game() : nullptr;
+    std::vector<int> free;
+    if (game && game->GameData && game->GameData->BoardData)
+        for (const QV_GridSlotTileData* slot : game->GameData->BoardData->GetAvailableOceanSlots(false)) free.push_back(slot->TileID());
+    HexagonalBoard* board = Board();
+    std::vector<int> shown;
+    if (board)
+        for (int id : free)
+            if (board->IsBoardTileIDValid(id)) shown.push_back(id);
+    if (shown.empty()) {
+        if (done) done(free.empty() ? -1 : free.front());
+        return;
+    }
+    board->UnhighlightAllTiles();
+    for (int id : shown) board->HighlightTile(id);
+    m_OceanSlots = shown;
+    board->ShowPrompt(LocalizationInterface::GetLocalizedText("Board/ChooseOceanSlot"));
+    engine::WeakRef<HexagonalBoard> asked(board);
+    m_OceanToken = TilePlacementServices::OnTouchUpTrigger().Subscribe([this, asked, done = std::move(done)](const TileTouchData& touch) {
+        // The game of the ask was left: its answer goes nowhere.
+        if (!asked || HexagonalBoard::Current() != asked.Get()) {
+            StopAskingOceanSlot();
+            return;
+        }
+        if (touch.OverInterface || touch.StartedOverInterface || touch.IsDrag || touch.BoardTileID < 0) return;
+        if (std::find(m_OceanSlots.begin(), m_OceanSlots.end(), touch.BoardTileID) == m_OceanSlots.end()) return;
+        const int chosen = touch.BoardTileID;
+        // The answer may ask again: this ask ends first.
+        auto answer = done;
+        StopAskingOceanSlot();
+        UnhighlightAllTiles();
+        if (answer) answer(chosen);
     });
 }
 

@@ -1,9 +1,12 @@
 // The board's side of the presenter bridge: it builds the board view of a game scene (IGameBoardView), answers
-// the tile placements (ITileBoardView) and the human seat's board taps and highlights (IHumanAgentBoardInput),
-// and the tooltips of the running game (ITooltipHost), always on the board of the game scene now shown. A call that finds no board ends at once, as headless.
+// the tile placements (ITileBoardView), the human seat's board taps and highlights (IHumanAgentBoardInput), the
+// solar phase's ocean slot (IOceanSlotView: the free ocean cells glow and a click on one answers) and the
+// tooltips of the running game (ITooltipHost), always on the board of the game scene now shown. A call that
+// finds no board ends at once, as headless.
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "actions/TilePlacementServices.h"
 #include "engine/core/Event.h"
@@ -13,7 +16,11 @@
 
 namespace UI {
 
-class BoardPresenter : public IGameBoardView, public ITileBoardView, public IHumanAgentBoardInput, public ITooltipHost {
+class BoardPresenter : public IGameBoardView,
+                       public ITileBoardView,
+                       public IHumanAgentBoardInput,
+                       public IOceanSlotView,
+                       public ITooltipHost {
 public:
     static BoardPresenter& Instance();
     // Registers the presenter's views with the bridge.
@@ -44,6 +51,11 @@ public:
     void ShowTileBonusPreview(int tileId) override;
     void SetBoardTouchListener(std::function<void(int tileId)> listener) override;
 
+    // IOceanSlotView: the free ocean slots are highlighted until a click on one of them; without a board (or a
+    // free slot) the first free one (or -1) answers at once. A new ask drops one still waiting.
+    void AskOceanSlot(int playerLocalId, std::function<void(int)> done) override;
+    bool IsAskingOceanSlot() const { return m_OceanToken != 0; }
+
     // ITooltipHost: the game's tooltips open while the HUD shows; the board shows their indicator.
     bool IsTutorialActive() const override { return false; }
     bool HasHUDPage() const override;
@@ -52,7 +64,10 @@ public:
 
 private:
     BoardPresenter() = default;
+    void StopAskingOceanSlot();
     engine::EventToken m_TouchToken = 0;
+    engine::EventToken m_OceanToken = 0;
+    std::vector<int> m_OceanSlots;
 };
 
 }  // namespace UI

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/ApplicationManager.h"
 #include "app/InputManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -117,7 +118,26 @@ HexagonalBoard* HexagonalBoard::Create()
         pages->Push(EPage::HestrelsBoard, true, IntValuePageParameters::Create(game->GetCurrentPlayerLocalId()));
     });
     board->m_HestrelsButton->GetGameObject()->SetActive(false);
+    board->m_PromptPanel = engine::UiFactory::CreatePanel(root->GetTransform(), "Prompt", UIDataSets::Color("Surface/Panel"), 10.f);
+    auto* prompt = board->m_PromptPanel->GetRectTransform();
+    // In the band the tray leaves at the bottom, which the board's cells never reach.
+    prompt->SetAnchors({0.5f, 0.f}, {0.5f, 0.f});
+    prompt->SetPivot({0.5f, 0.5f});
+    prompt->SetAnchoredPosition({0.f, board->InsetBottom * 0.5f});
+    prompt->SetSizeDelta({560.f, 44.f});
+    board->m_PromptPanel->outlineColor = UIDataSets::Color("Accent");
+    board->m_PromptPanel->outlineWidth = 2.f;
+    board->m_PromptPanel->raycastTarget = false;
+    board->m_PromptText = engine::UiFactory::CreateText(prompt, "", 17, UIDataSets::Color("Text/Primary"), engine::TextAnchor::MiddleCenter);
+    board->m_PromptText->GetGameObject()->SetName("PromptText");
+    board->m_PromptText->GetRectTransform()->Stretch();
+    board->m_PromptText->raycastTarget = false;
+    board->m_PromptPanel->GetGameObject()->SetActive(false);
     board->m_Camera = root->AddComponent<PerspectiveCameraController>();
+    board->m_Camera->PlanetShiftEnabled = [] {
+        ApplicationManager* app = ApplicationManager::Instance();
+        return !app || !app->Configuration() || app->Configuration()->Settings.DoEnablePlanetShift;
+    };
     board->m_Tooltips.Build(*board);
     s_Current = board;
     return board;
@@ -132,6 +152,14 @@ engine::Vector2 HexagonalBoard::BoardPointOf(const HexVector3& cube)
 {
     const HexVector3 p = CalculateBoardTilePosition(cube, kTileSize, kTileSpacing);
     return {p.x * kWorldScale, -p.z * kWorldScale};
+}
+
+engine::Vector2 HexagonalBoard::TiltedPoint(engine::Vector2 p, engine::Vector2 rotation)
+{
+    constexpr float kDegrees = 3.14159265f / 180.f;
+    const float depth = std::sqrt(std::max(0.f, kPlanetRadius * kPlanetRadius - p.x * p.x - p.y * p.y));
+    const float pitch = rotation.x * kDegrees, yaw = rotation.y * kDegrees;
+    return {p.x * std::cos(yaw) + depth * std::sin(yaw), p.y * std::cos(pitch) - depth * std::sin(pitch)};
 }
 
 engine::Task HexagonalBoard::Initialize(const QV_GameBoardData& board, std::function<void()> done)
@@ -345,6 +373,14 @@ void HexagonalBoard::ApplyGrass(float value)
     m_Planet->color = engine::Color::Lerp(m_Ground, UIDataSets::Color("Board/Grass"), value);
 }
 
+void HexagonalBoard::ShowPrompt(const std::string& text)
+{
+    m_PromptText->SetText(text);
+    m_PromptPanel->GetGameObject()->SetActive(true);
+}
+
+void HexagonalBoard::HidePrompt() { m_PromptPanel->GetGameObject()->SetActive(false); }
+
 HexagonalBoardTile* HexagonalBoard::TileAt(engine::Vector2 screenPoint) const
 {
     for (const auto& [id, tile] : m_Grid)
@@ -411,16 +447,17 @@ void HexagonalBoard::LayoutTiles()
     m_LaidOutRevision = m_Camera->ViewRevision();
     const engine::BoardCamera& view = m_Camera->View();
     const float unit = view.zoom / scale;
+    const engine::Vector2 lean = m_Camera->PlanetRotation();
     for (auto& [id, tile] : m_Grid) {
         if (!tile) continue;
-        const engine::Vector2 at = view.WorldToScreen(BoardPointOf(tile->Position()));
+        const engine::Vector2 at = view.WorldToScreen(TiltedPoint(BoardPointOf(tile->Position()), lean));
         auto* rect = dynamic_cast<engine::RectTransform*>(tile->GetTransform());
         rect->SetAnchoredPosition({at.x / scale, -at.y / scale});
         rect->SetSizeDelta({kHexRadius * 1.7320508f * unit, kHexRadius * 2.f * unit});
     }
     for (std::size_t i = 0; i < m_VisualTileController->Vertices().size(); ++i) {
         engine::Image* disc = m_VisualTileController->DiscOf(static_cast<int>(i));
-        const engine::Vector2 at = view.WorldToScreen(m_VisualTileController->Vertices()[i]);
+        const engine::Vector2 at = view.WorldToScreen(TiltedPoint(m_VisualTileController->Vertices()[i], lean));
         auto* rect = dynamic_cast<engine::RectTransform*>(disc->GetTransform());
         rect->SetAnchoredPosition({at.x / scale, -at.y / scale});
         rect->SetSizeDelta({kHexRadius * 3.f * unit, kHexRadius * 3.f * unit});

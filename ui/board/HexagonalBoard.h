@@ -70,10 +70,18 @@ public:
     static HexVector3 CalculateBoardTilePosition(const HexVector3& cube, float tileSize, float tileSpacing);
     // The board point of a tile's centre (x across, y down).
     static engine::Vector2 BoardPointOf(const HexVector3& cube);
+    // Where a board point shows when the planet leans by (pitch, yaw) degrees: the point rides on the planet's
+    // sphere, so the middle of the planet moves most and its rim least.
+    static engine::Vector2 TiltedPoint(engine::Vector2 boardPoint, engine::Vector2 rotation);
 
     // Plays a placement's steps with their waits; the rest runs at once if the board goes away first.
     void PlaySequence(TileAnimationSequence sequence);
     bool IsPlayingSequence() const { return m_PlayingSequences > 0; }
+
+    // A line of instructions below the board (an ask the board answers, as the ocean slot).
+    void ShowPrompt(const std::string& text);
+    void HidePrompt();
+    engine::Text* Prompt() const { return m_PromptText; }
 
     // The cell under a screen point, or none.
     HexagonalBoardTile* TileAt(engine::Vector2 screenPoint) const;
@@ -100,6 +108,8 @@ private:
     engine::Image* m_Planet = nullptr;
     engine::Image* m_Stars = nullptr;
     engine::Button* m_HestrelsButton = nullptr;
+    engine::Image* m_PromptPanel = nullptr;
+    engine::Text* m_PromptText = nullptr;
     engine::Color m_Ground;
     PerspectiveCameraController* m_Camera = nullptr;
     bool m_IsInitialized = false;

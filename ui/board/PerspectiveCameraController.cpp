@@ -59,7 +59,10 @@ float PerspectiveCameraController::ZoomOfDistance(float distance) const
 void PerspectiveCameraController::UpdateView()
 {
     const float zoom = ZoomOfDistance(m_Camera.z);
-    if (m_View.position.x == m_Camera.x && m_View.position.y == m_Camera.y && m_View.zoom == zoom) return;
+    if (m_View.position.x == m_Camera.x && m_View.position.y == m_Camera.y && m_View.zoom == zoom &&
+        m_ViewRotation.x == m_PlanetRotation.x && m_ViewRotation.y == m_PlanetRotation.y)
+        return;
+    m_ViewRotation = m_PlanetRotation;
     m_View.position = {m_Camera.x, m_Camera.y};
     m_View.zoom = zoom;
     m_View.minZoom = ZoomOfDistance(MaxZoomOutDistance);
@@ -161,6 +164,15 @@ void PerspectiveCameraController::LateUpdate()
     m_Camera.y += (m_Target.y - m_Camera.y) * follow;
     m_Camera.z += (m_Target.z - m_Camera.z) * std::clamp(dt * ZoomAcceleration * 1.5f, 0.f, 1.f);
     if (Distance(m_Camera, m_Target) < 0.01f) m_Camera = m_Target;
+    const bool shift = !PlanetShiftEnabled || PlanetShiftEnabled();
+    if (m_ShiftWasOn && !shift) OnDisablePlanetShift(true);
+    m_ShiftWasOn = shift;
+    if (shift && Distance(m_Camera, m_Target) <= 1.f) {
+        const float f = std::clamp(dt, 0.f, 1.f);
+        m_PlanetRotation = m_PlanetRotation + (m_TargetRotation - m_PlanetRotation) * f;
+        if (std::abs(m_PlanetRotation.x - m_TargetRotation.x) < 1e-3f && std::abs(m_PlanetRotation.y - m_TargetRotation.y) < 1e-3f)
+            m_PlanetRotation = m_TargetRotation;
+    }
     UpdateView();
 }
 
@@ -251,14 +263,42 @@ void PerspectiveCameraController::ManagePlanetMovement()
 void PerspectiveCameraController::HandlePCInput()
 {
     const engine::Vector2 mouse = engine::Input::MousePosition();
+    const engine::Vector2 moved = m_HasLastMouse ? mouse - m_LastMouse : engine::Vector2{};
+    m_LastMouse = mouse;
+    m_HasLastMouse = true;
     const engine::Rect page{0.f, 0.f, static_cast<float>(engine::Screen::Width()), static_cast<float>(engine::Screen::Height())};
     if (!page.Contains(mouse)) return;
     const float wheel = engine::Input::MouseScrollDelta().y;
-    if (wheel == 0.f || m_IsZoomLocked) return;
     InputManager* input = InputManager::Instance();
-    if (input && input->IsTouchOverUI(mouse)) return;
-    if (wheel < 0.f && m_Camera.z > MaxZoomOutDistance) ZoomOut(0.5f);
-    else if (wheel > 0.f && m_Camera.z < MaxZoomInDistance) ZoomIn(1.5f, mouse);
+    if (wheel != 0.f && !m_IsZoomLocked && !(input && input->IsTouchOverUI(mouse))) {
+        if (wheel < 0.f && m_Camera.z > MaxZoomOutDistance) ZoomOut(0.5f);
+        else if (wheel > 0.f && m_Camera.z < MaxZoomInDistance) ZoomIn(1.5f, mouse);
+        return;
+    }
+    // Screen y grows downwards; the mouse axis grows upwards.
+    if (!PlanetShiftEnabled || PlanetShiftEnabled())
+        HandleInputForPlanetRotation({moved.x * MOUSE_AXIS_PER_PIXEL, -moved.y * MOUSE_AXIS_PER_PIXEL});
+}
+
+float PerspectiveCameraController::ClampAngle(float angle, float min, float max)
+{
+    return angle > 180.f ? std::clamp(angle, min + 360.f, 370.f) : std::clamp(angle, -10.f, max);
+}
+
+void PerspectiveCameraController::HandleInputForPlanetRotation(engine::Vector2 mouseAxis)
+{
+    auto euler = [](float signedDegrees) { return signedDegrees < 0.f ? signedDegrees + 360.f : signedDegrees; };
+    auto signedOf = [](float degrees) { return degrees > 180.f ? degrees - 360.f : degrees; };
+    const float pitch = ClampAngle(euler(m_TargetRotation.x) + mouseAxis.y * RotationSpeed, XAngleMin, XAngleMax);
+    const float yaw = ClampAngle(euler(m_TargetRotation.y) + mouseAxis.x * RotationSpeed, YAngleMin, YAngleMax);
+    m_TargetRotation = {signedOf(pitch), signedOf(yaw)};
+}
+
+void PerspectiveCameraController::OnDisablePlanetShift(bool disabled)
+{
+    if (!disabled) return;
+    m_PlanetRotation = m_TargetRotation = {};
+    UpdateView();
 }
 
 void PerspectiveCameraController::LimitPlanetMovement()

@@ -1,7 +1,9 @@
 // The board's camera: the target the camera follows (x and y on the board, z the zoom distance: larger is
 // nearer), panned by one finger or the mouse, zoomed by the wheel or two fingers about the pointer, kept within
 // its bounds, and the two tweened moves the placements and the end of the game ask for. The camera is drawn as
-// the engine's 2D board camera: its zoom grows with the distance from full zoom-out.
+// the engine's 2D board camera: its zoom grows with the distance from full zoom-out. With planet shift on, the
+// mouse leans the planet a few degrees (pitch and yaw) and the planet turns towards that lean; the board draws
+// the turn by moving each cell as a point of the planet's sphere would move.
 #pragma once
 
 #include <functional>
@@ -28,6 +30,12 @@ public:
     HexVector3 ZoomOutPosition{0.f, 0.f, 200.f};
     static constexpr float MAX_ZOOM_SPEED = 5.f;
     static constexpr float ZOOM_SPEED_MULTIPLIER = 4.f;
+    // The planet's lean limits (degrees) and the degrees per unit of mouse axis (a tenth of a pixel).
+    float XAngleMin = -5.f, XAngleMax = 5.f, YAngleMin = -5.f, YAngleMax = 5.f;
+    float RotationSpeed = 1.f;
+    static constexpr float MOUSE_AXIS_PER_PIXEL = 0.1f;
+    // Whether planet shift is on (the user setting); none: on.
+    std::function<bool()> PlanetShiftEnabled;
 
     // Sets both zoom distances; a zoom-out distance not below the zoom-in distance is refused (logged).
     bool SetZoomDistances(float zoomOut, float zoomIn);
@@ -64,6 +72,16 @@ public:
     // The current screen point of pointer index 0 or 1 (fingers first, else the mouse).
     engine::Vector2 GetPosition(int index) const;
 
+    // An Euler angle (0 to 360) kept within a small lean about 0: above 180 into [min + 360, 370], else into [-10, max].
+    static float ClampAngle(float angle, float min, float max);
+    // The mouse moved by (dx, dy) axis units (dy up): the target lean follows within its limits.
+    void HandleInputForPlanetRotation(engine::Vector2 mouseAxis);
+    // Planet shift turned off: the planet stands straight again.
+    void OnDisablePlanetShift(bool disabled);
+    // The planet's lean now and the one it turns towards, as (pitch, yaw) in signed degrees.
+    engine::Vector2 PlanetRotation() const { return m_PlanetRotation; }
+    engine::Vector2 TargetRotation() const { return m_TargetRotation; }
+
 protected:
     void Start() override;
     void LateUpdate() override;
@@ -94,6 +112,10 @@ private:
     engine::Vector2 m_OldTouchPosition;
     int m_TouchDownToken = 0;
     std::shared_ptr<engine::Sequence> m_Move;
+    engine::Vector2 m_PlanetRotation, m_TargetRotation, m_ViewRotation;
+    engine::Vector2 m_LastMouse;
+    bool m_HasLastMouse = false;
+    bool m_ShiftWasOn = true;
 };
 
 }  // namespace UI

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <cmath>
 #include <memory>
 
 #include "app/InputManager.h"
@@ -214,6 +215,74 @@ TEST_F(BoardCameraTest, ATweenedMoveKeepsItsTargetWithinTheBounds)
     EXPECT_TRUE(out);
     EXPECT_FLOAT_EQ(camera->CameraPosition().z, camera->MaxZoomOutDistance);
     EXPECT_FLOAT_EQ(camera->CameraPosition().x, 0.f);
+}
+
+TEST_F(BoardCameraTest, TheMouseLeansThePlanetWithinItsLimitsAndPlanetShiftOffStandsItStraight)
+{
+    bool shift = true;
+    camera->PlanetShiftEnabled = [&] { return shift; };
+    Mouse(SDL_MOUSEMOTION, {500.f, 400.f});
+    driver->Step();
+    camera->OnDisablePlanetShift(true);
+    EXPECT_FLOAT_EQ(camera->TargetRotation().x, 0.f);
+    // The mouse moves right over the board, 300 pixels: a yaw of 30 axis degrees, kept at 5.
+    for (int i = 1; i <= 10; ++i) {
+        Mouse(SDL_MOUSEMOTION, {500.f + 30.f * i, 400.f});
+        driver->Step();
+    }
+    EXPECT_FLOAT_EQ(camera->TargetRotation().y, camera->YAngleMax);
+    EXPECT_FLOAT_EQ(camera->TargetRotation().x, 0.f);
+    const float early = camera->PlanetRotation().y;
+    EXPECT_GT(early, 0.f);
+    EXPECT_LT(early, camera->YAngleMax) << "the planet turns towards the lean, not at once";
+    // Then up by 20 pixels: a pitch of 2.
+    Mouse(SDL_MOUSEMOTION, {800.f, 380.f});
+    driver->Step();
+    EXPECT_NEAR(camera->TargetRotation().x, 2.f, 1e-4f);
+    driver->Step(600);
+    EXPECT_NEAR(camera->PlanetRotation().y, camera->YAngleMax, 0.01f);
+    EXPECT_NEAR(camera->PlanetRotation().x, 2.f, 0.01f);
+    // Down by 200 pixels: the pitch ends at its lower limit after the one frame the rule lets reach -10.
+    Mouse(SDL_MOUSEMOTION, {800.f, 580.f});
+    driver->Step();
+    Mouse(SDL_MOUSEMOTION, {800.f, 590.f});
+    driver->Step();
+    EXPECT_FLOAT_EQ(camera->TargetRotation().x, camera->XAngleMin);
+    // Planet shift off: the planet stands straight and the mouse no longer leans it.
+    shift = false;
+    driver->Step();
+    EXPECT_FLOAT_EQ(camera->PlanetRotation().x, 0.f);
+    EXPECT_FLOAT_EQ(camera->PlanetRotation().y, 0.f);
+    Mouse(SDL_MOUSEMOTION, {400.f, 300.f});
+    driver->Step(30);
+    EXPECT_FLOAT_EQ(camera->TargetRotation().y, 0.f);
+    EXPECT_FLOAT_EQ(camera->PlanetRotation().y, 0.f);
+}
+
+TEST(BoardCameraAngles, ClampAngleKeepsASmallLeanAboutZero)
+{
+    const struct {
+        float Angle, Expected;
+    } cases[] = {{190.f, 355.f}, {20.f, 5.f}, {-15.f, -10.f}, {3.f, 3.f}, {358.f, 358.f}, {365.f, 365.f}};
+    for (const auto& c : cases) EXPECT_FLOAT_EQ(PerspectiveCameraController::ClampAngle(c.Angle, -5.f, 5.f), c.Expected) << c.Angle;
+}
+
+TEST(BoardTilt, ACellMovesAsAPointOfThePlanetsSphere)
+{
+    using UI::HexagonalBoard;
+    const float radius = 53.f, sin5 = std::sin(5.f * 3.14159265f / 180.f), cos5 = std::cos(5.f * 3.14159265f / 180.f);
+    // Upright, nothing moves.
+    const Vector2 still = HexagonalBoard::TiltedPoint({12.f, -7.f}, {0.f, 0.f});
+    EXPECT_FLOAT_EQ(still.x, 12.f);
+    EXPECT_FLOAT_EQ(still.y, -7.f);
+    // Leaning back, the middle rises most; a point on the rim only closes in.
+    const Vector2 middle = HexagonalBoard::TiltedPoint({0.f, 0.f}, {5.f, 0.f});
+    EXPECT_NEAR(middle.y, -radius * sin5, 1e-3f);
+    EXPECT_NEAR(middle.x, 0.f, 1e-4f);
+    const Vector2 rim = HexagonalBoard::TiltedPoint({0.f, radius}, {5.f, 0.f});
+    EXPECT_NEAR(rim.y, radius * cos5, 1e-3f);
+    // Turning right carries the middle right.
+    EXPECT_NEAR(HexagonalBoard::TiltedPoint({0.f, 0.f}, {0.f, 5.f}).x, radius * sin5, 1e-3f);
 }
 
 TEST(BoardTilePosition, FollowsTheCubePositionWithTheRowFactor)
