@@ -121,6 +121,8 @@ TEST_F(HestrelBoardTest, ATradeFromTheReadyFleetAndABuildOnTheTrackEachCompleteO
     ASSERT_TRUE(ui->WaitUntil([] { return BoardShown(); }, 120)) << "no Hestrel board";
     EXPECT_EQ(Board()->Shown().BoardMode, UI::EHestrelsBoardMode::DisplayOnly);
     EXPECT_EQ(Board()->Shown().PlayerID, 1);
+    // Every tile tells what a trade with it gives, a tile whose trade adds resources to a card included.
+    for (const UI::HestrelTileUI* tile : Board()->Tiles()) EXPECT_FALSE(tile->m_Income->GetText().empty()) << tile->GetGameObject()->GetName();
     const std::vector<QV_ResourceConfig> costs = HestrelTradeCosts::For(*Game()->GetGameDataSet(), Me());
     std::vector<int> expected;
     for (const QV_ResourceConfig& cost : costs) expected.push_back(cost.Quantity);

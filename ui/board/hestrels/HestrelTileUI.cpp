@@ -17,6 +17,7 @@
 #include "model/QV_GameData.h"
 #include "model/QV_PlayerBoardData.h"
 #include "ui/board/hestrels/HestrelWidgets.h"
+#include "ui/common/HestrelTileView.h"
 #include "ui/common/kit/Icons.h"
 #include "ui/common/kit/UIDataSets.h"
 
@@ -64,35 +65,13 @@ HestrelTileUI* HestrelTileUI::Build(engine::Transform* parent, float x, float y)
     tile->UseButton = Button(t, "UseButton", "", 8.f, 112.f, 130.f, 30.f);
     tile->LowerButton = Button(t, "LowerButton", "\u2212", 146.f, 112.f, 36.f, 30.f);
     tile->RaiseButton = Button(t, "RaiseButton", "+", 190.f, 112.f, 36.f, 30.f);
-    tile->UseButton->OnClick().Subscribe([tile] {
-        if (!tile->m_Usable || !tile->m_Parameters) return;
-        AudioInterface::PlaySound("SFX_SELECT_CARD");
-        if (tile->m_Parameters->BoardMode == EHestrelsBoardMode::SelectNewHestrels) {
-            if (tile->m_SelectedHandler) tile->m_SelectedHandler(tile->m_Type);
-        } else if (tile->m_Used) {
-            const int raise = tile->m_Parameters->BoardMode == EHestrelsBoardMode::TradeWithHestrel ? tile->m_Parameters->Value : 0;
-            tile->m_Used(tile->m_Type, raise);
-        }
-    });
-    auto step = [tile](int delta) {
-        if (!tile->m_Parameters) return;
-        tile->m_Parameters->Value = std::clamp(tile->m_Parameters->Value + delta, 0, tile->m_MaxRaise);
-        tile->Refresh();
-    };
-    tile->RaiseButton->OnClick().Subscribe([step] { step(1); });
-    tile->LowerButton->OnClick().Subscribe([step] { step(-1); });
+    tile->WireButtons();
     return tile;
 }
 
 void HestrelTileUI::Initialize(const QV_HestrelsTile& tile, HestrelsBoardPageParameters& parameters, QV_Game* game, Used used, Selected selected)
 {
-    m_Tile = &tile;
-    m_Type = tile.HestrelTileType();
-    m_Parameters = &parameters;
-    m_Game = game;
-    m_Used = std::move(used);
-    m_SelectedHandler = std::move(selected);
-    m_Selected = false;
+    Bind(tile, parameters, game, std::move(used), std::move(selected));
     m_AnimatedLevel = -1;
     m_BuildingPlayer = 0;
     m_FleetHidden = false;
@@ -104,22 +83,6 @@ void HestrelTileUI::Initialize(const QV_HestrelsTile& tile, HestrelsBoardPagePar
         panel->outlineColor = UIDataSets::Color("Hestrel/" + std::string(Orvo::EnumInfo<EHestrelType>::GetName(m_Type)));
         panel->outlineWidth = 2.f;
     }
-    // The raise a trade may take: what the player's cards allow, within the track.
-    m_MaxRaise = parameters.BoardMode == EHestrelsBoardMode::TradeWithHestrel
-                     ? std::max(0, std::min(parameters.Value, QV_HestrelsTile::MAX_LEVEL - tile.CurrentLevel()))
-                     : 0;
-    m_Usable = IsUsableIn(tile, parameters, game);
-    const char* key = parameters.BoardMode == EHestrelsBoardMode::TradeWithHestrel     ? "Hestrels/Trade"
-                      : parameters.BoardMode == EHestrelsBoardMode::BuildHestrel       ? "Hestrels/Build"
-                      : parameters.BoardMode == EHestrelsBoardMode::ModifyTradeLevel   ? "Hestrels/MoveTrack"
-                      : parameters.BoardMode == EHestrelsBoardMode::SelectNewHestrels  ? "Hestrels/Select"
-                                                                                        : "";
-    if (auto* label = UseButton->GetGameObject()->GetComponentInChildren<engine::Text>()) label->SetText(*key ? Text(key) : "");
-    UseButton->GetGameObject()->SetActive(parameters.IsPickMode());
-    UseButton->SetInteractable(m_Usable);
-    const bool raises = m_MaxRaise > 0 && m_Usable;
-    RaiseButton->GetGameObject()->SetActive(raises);
-    LowerButton->GetGameObject()->SetActive(raises);
     Refresh();
 }
 
@@ -158,10 +121,7 @@ int HestrelTileUI::ShownLevel() const
 {
     if (!m_Tile) return 0;
     if (m_AnimatedLevel >= 0) return std::clamp(m_AnimatedLevel, 0, QV_HestrelsTile::MAX_LEVEL);
-    const int raise = m_Parameters && m_Parameters->BoardMode == EHestrelsBoardMode::TradeWithHestrel && m_Usable
-                          ? std::min(m_Parameters->Value, m_MaxRaise)
-                          : 0;
-    return std::clamp(m_Tile->CurrentLevel() + raise, 0, QV_HestrelsTile::MAX_LEVEL);
+    return std::clamp(m_Tile->CurrentLevel() + PickedRaise(), 0, QV_HestrelsTile::MAX_LEVEL);
 }
 
 void HestrelTileUI::Refresh()
@@ -182,15 +142,14 @@ void HestrelTileUI::Refresh()
     const int trading = m_Tile->PlayerTrading();
     m_Fleet->GetGameObject()->SetActive(trading > 0 && !m_FleetHidden);
     if (const PlayerColorDefinition* colour = trading > 0 ? SeatColour(m_Game, trading) : nullptr) m_Fleet->color = colour->MainColor;
+    // The income of a trade at the level shown, described as the enlarged tile describes it.
     std::string income, icon;
-    if (QV_CardAction* action = m_Game ? HestrelsUtils::GetTradeActionOfHestrel(*m_Game, m_Type, level - m_Tile->CurrentLevel()) : nullptr) {
-        if (auto* resource = dynamic_cast<ModifyResourceQuantityAction*>(action)) {
-            income = Orvo::Format(Text("Hestrels/TradeIncome"), resource->Parameters.Value, "");
-            icon = Icons::Name(resource->Parameters.ResourceType);
-        } else if (auto* draw = dynamic_cast<DrawCardAction*>(action)) {
-            income = Orvo::Format(Text("Hestrels/TradeIncome"), draw->Value, "");
-            icon = Icons::Name(EResourceType::CardDraw);
-        }
+    HestrelTileView::Gain gain;
+    const QV_CardAction* action = m_Game ? HestrelsUtils::GetTradeActionOfHestrel(*m_Game, m_Type, level - m_Tile->CurrentLevel()) : nullptr;
+    if (action && HestrelTileView::Describe(action, gain)) {
+        const std::string amount = (gain.IsProduction ? "+" : "") + std::to_string(gain.Amount);
+        income = Orvo::Format(Text("Hestrels/TradeIncome"), amount, gain.Icon.empty() ? " " + Text("Hestrels/AnyResource") : "");
+        icon = gain.Icon;
     }
     m_Income->SetText(income);
     m_IncomeIcon->sprite = icon.empty() ? nullptr : Icons::Sprite(icon);

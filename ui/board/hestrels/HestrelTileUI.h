@@ -10,18 +10,17 @@
 #include "engine/ui/Graphics.h"
 #include "engine/ui/Selectable.h"
 #include "model/QV_HestrelsTilesGameData.h"
+#include "ui/board/hestrels/HestrelTileControls.h"
 #include "ui/board/hestrels/HestrelsBoardPageParameters.h"
 
 class QV_Game;
 
 namespace UI {
 
-class HestrelTileUI : public engine::MonoBehaviour, public engine::IPointerClickHandler {
+class HestrelTileUI : public engine::MonoBehaviour, public engine::IPointerClickHandler, public HestrelTileControls {
 public:
     static constexpr float Width = 228.f;
     static constexpr float Height = 150.f;
-    using Used = std::function<void(EHestrelType tile, int raise)>;
-    using Selected = std::function<void(EHestrelType tile)>;
     using Zoom = std::function<void(EHestrelType tile)>;
     // Whether the board's mode lets the player use the tile (trade with it, build on it, move its track, select it).
     static bool IsUsableIn(const QV_HestrelsTile& tile, const HestrelsBoardPageParameters& parameters, QV_Game* game);
@@ -45,7 +44,7 @@ public:
     // The level shown (0-based), the tile's level plus the raise of a trade being picked (or the step a track
     // animation has reached).
     int ShownLevel() const;
-    void Refresh();
+    void Refresh() override;
 
     // The pieces moving; each calls done once at its end, and at once when there is nothing to move.
     // The track steps by the increase from the tile's level (a track that cannot move does not).
@@ -59,9 +58,6 @@ public:
     void ShowFleet();
     bool IsAnimating() const { return m_Animations > 0; }
 
-    engine::Button* UseButton = nullptr;
-    engine::Button* RaiseButton = nullptr;
-    engine::Button* LowerButton = nullptr;
     engine::Text* m_Name = nullptr;
     engine::Text* m_Income = nullptr;
     std::vector<engine::Image*> m_TrackSlots;
@@ -71,17 +67,7 @@ public:
     engine::Image* m_IncomeIcon = nullptr;
 
 private:
-
-    const QV_HestrelsTile* m_Tile = nullptr;
-    EHestrelType m_Type = EHestrelType::Any;
-    HestrelsBoardPageParameters* m_Parameters = nullptr;
-    QV_Game* m_Game = nullptr;
-    Used m_Used;
-    Selected m_SelectedHandler;
     Zoom m_Zoom;
-    bool m_Usable = false;
-    bool m_Selected = false;
-    int m_MaxRaise = 0;
     // The level a track animation shows, -1 when none runs; the marker place a build animation fills.
     int m_AnimatedLevel = -1;
     int m_BuildingPlayer = 0;

@@ -55,23 +55,7 @@ ZoomedHestrelTileUI* ZoomedHestrelTileUI::Build(engine::Transform* parent, float
     tile->m_BuildHestrelObj = build->GetGameObject();
     tile->m_McCostTxt = Label(build, "Cost", "", 17, 0.f, 0.f, 130.f, 46.f, engine::TextAnchor::MiddleRight);
     tile->m_BuildHestrelBtn = Button(build, "BuildButton", Text("Hestrels/Build"), 140.f, 0.f, 190.f, 46.f);
-    tile->UseButton->OnClick().Subscribe([tile] {
-        if (!tile->m_Usable || !tile->m_Parameters) return;
-        AudioInterface::PlaySound("SFX_SELECT_CARD");
-        if (tile->m_Parameters->BoardMode == EHestrelsBoardMode::SelectNewHestrels) {
-            if (tile->m_SelectedHandler) tile->m_SelectedHandler(tile->m_Type);
-        } else if (tile->m_Used) {
-            const int raise = tile->m_Parameters->BoardMode == EHestrelsBoardMode::TradeWithHestrel ? tile->m_Parameters->Value : 0;
-            tile->m_Used(tile->m_Type, raise);
-        }
-    });
-    auto step = [tile](int delta) {
-        if (!tile->m_Parameters) return;
-        tile->m_Parameters->Value = std::clamp(tile->m_Parameters->Value + delta, 0, tile->m_MaxRaise);
-        tile->Refresh();
-    };
-    tile->RaiseButton->OnClick().Subscribe([step] { step(1); });
-    tile->LowerButton->OnClick().Subscribe([step] { step(-1); });
+    tile->WireButtons();
     tile->m_TradeBtn->OnClick().Subscribe([tile] { tile->HandleTrade(); });
     tile->m_BuildHestrelBtn->OnClick().Subscribe([tile] { tile->HandleBuildHestrel(); });
     return tile;
@@ -82,30 +66,9 @@ int ZoomedHestrelTileUI::CurrentPlayer() const { return m_Game ? m_Game->GetCurr
 void ZoomedHestrelTileUI::Initialize(const QV_HestrelsTile& tile, HestrelsBoardPageParameters& parameters, QV_Game* game,
                                      HestrelTileUI::Used used, HestrelTileUI::Selected selected)
 {
-    m_Tile = &tile;
-    m_Type = tile.HestrelTileType();
-    m_Parameters = &parameters;
-    m_Game = game;
-    m_Used = std::move(used);
-    m_SelectedHandler = std::move(selected);
-    m_Selected = false;
+    Bind(tile, parameters, game, std::move(used), std::move(selected));
     GetGameObject()->SetName("ZoomedHestrelTile_" + std::string(Orvo::EnumInfo<EHestrelType>::GetName(m_Type)));
-    m_MaxRaise = parameters.BoardMode == EHestrelsBoardMode::TradeWithHestrel
-                     ? std::max(0, std::min(parameters.Value, QV_HestrelsTile::MAX_LEVEL - tile.CurrentLevel()))
-                     : 0;
-    m_Usable = HestrelTileUI::IsUsableIn(tile, parameters, game);
     const EHestrelsBoardMode mode = parameters.BoardMode;
-    const char* key = mode == EHestrelsBoardMode::TradeWithHestrel    ? "Hestrels/Trade"
-                      : mode == EHestrelsBoardMode::BuildHestrel      ? "Hestrels/Build"
-                      : mode == EHestrelsBoardMode::ModifyTradeLevel  ? "Hestrels/MoveTrack"
-                      : mode == EHestrelsBoardMode::SelectNewHestrels ? "Hestrels/Select"
-                                                                      : "";
-    SetLabel(UseButton, *key ? Text(key) : "");
-    UseButton->GetGameObject()->SetActive(parameters.IsPickMode());
-    UseButton->SetInteractable(m_Usable);
-    const bool raises = m_MaxRaise > 0 && m_Usable;
-    RaiseButton->GetGameObject()->SetActive(raises);
-    LowerButton->GetGameObject()->SetActive(raises);
     // The tiles already chosen before stepping back from a set-up pick show selected.
     if (mode == EHestrelsBoardMode::SelectNewHestrels) {
         if (auto* board = dynamic_cast<HestrelsBoardPage*>(UIManager::Instance() ? UIManager::Instance()->GetPage(EPage::HestrelsBoard) : nullptr)) {
@@ -125,10 +88,7 @@ void ZoomedHestrelTileUI::Refresh()
         const QV_PlayerBoardData* board = game && game->GameData ? game->GameData->GetPlayerBoardData(player) : nullptr;
         return board ? board->PlayerColor : EPlayerColor::None;
     });
-    const int raise = m_Parameters && m_Parameters->BoardMode == EHestrelsBoardMode::TradeWithHestrel && m_Usable
-                          ? std::min(m_Parameters->Value, m_MaxRaise)
-                          : 0;
-    View->ShowLevel(m_Tile->CurrentLevel() + raise);
+    View->ShowLevel(m_Tile->CurrentLevel() + PickedRaise());
     if (auto* panel = View->GetGameObject()->GetComponent<engine::Image>())
         panel->color = UIDataSets::Color(m_Selected ? "Accent/Dark" : "Surface/PanelLight");
     if (UseButton->GetGameObject()->GetActiveSelf() && m_Parameters && m_Parameters->BoardMode == EHestrelsBoardMode::SelectNewHestrels)

@@ -16,7 +16,7 @@ class QV_Game;
 
 namespace UI {
 
-class ZoomedHestrelTileUI : public engine::MonoBehaviour {
+class ZoomedHestrelTileUI : public engine::MonoBehaviour, public HestrelTileControls {
 public:
     static constexpr float Width = HestrelTileView::Width;
     static constexpr float Height = HestrelTileView::Height + 64.f;
@@ -44,27 +44,14 @@ public:
     int BuildCost() const;
 
     HestrelTileView* View = nullptr;
-    engine::Button* UseButton = nullptr;
-    engine::Button* RaiseButton = nullptr;
-    engine::Button* LowerButton = nullptr;
     engine::Button* m_TradeBtn = nullptr;
     engine::GameObject* m_BuildHestrelObj = nullptr;
     engine::Button* m_BuildHestrelBtn = nullptr;
     engine::Text* m_McCostTxt = nullptr;
 
 private:
-    void Refresh();
+    void Refresh() override;
     int CurrentPlayer() const;
-
-    const QV_HestrelsTile* m_Tile = nullptr;
-    EHestrelType m_Type = EHestrelType::Any;
-    HestrelsBoardPageParameters* m_Parameters = nullptr;
-    QV_Game* m_Game = nullptr;
-    HestrelTileUI::Used m_Used;
-    HestrelTileUI::Selected m_SelectedHandler;
-    bool m_Usable = false;
-    bool m_Selected = false;
-    int m_MaxRaise = 0;
 };
 
 }  // namespace UI

@@ -1,0 +1,69 @@
+#include "ui/board/hestrels/HestrelTileControls.h"
+
+#include <algorithm>
+
+#include "app/AudioInterface.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Graphics.h"
+#include "ui/board/hestrels/HestrelTileUI.h"
+#include "ui/board/hestrels/HestrelWidgets.h"
+
+namespace UI {
+
+void HestrelTileControls::WireButtons()
+{
+    UseButton->OnClick().Subscribe([this] {
+        if (!m_Usable || !m_Parameters) return;
+        AudioInterface::PlaySound("SFX_SELECT_CARD");
+        if (m_Parameters->BoardMode == EHestrelsBoardMode::SelectNewHestrels) {
+            if (m_SelectedHandler) m_SelectedHandler(m_Type);
+        } else if (m_Used) {
+            m_Used(m_Type, m_Parameters->BoardMode == EHestrelsBoardMode::TradeWithHestrel ? m_Parameters->Value : 0);
+        }
+    });
+    auto step = [this](int delta) {
+        if (!m_Parameters) return;
+        m_Parameters->Value = std::clamp(m_Parameters->Value + delta, 0, m_MaxRaise);
+        Refresh();
+    };
+    RaiseButton->OnClick().Subscribe([step] { step(1); });
+    LowerButton->OnClick().Subscribe([step] { step(-1); });
+}
+
+void HestrelTileControls::Bind(const QV_HestrelsTile& tile, HestrelsBoardPageParameters& parameters, QV_Game* game, Used used,
+                               Selected selected)
+{
+    m_Tile = &tile;
+    m_Type = tile.HestrelTileType();
+    m_Parameters = &parameters;
+    m_Game = game;
+    m_Used = std::move(used);
+    m_SelectedHandler = std::move(selected);
+    m_Selected = false;
+    const EHestrelsBoardMode mode = parameters.BoardMode;
+    m_MaxRaise = mode == EHestrelsBoardMode::TradeWithHestrel
+                     ? std::max(0, std::min(parameters.Value, QV_HestrelsTile::MAX_LEVEL - tile.CurrentLevel()))
+                     : 0;
+    m_Usable = HestrelTileUI::IsUsableIn(tile, parameters, game);
+    const char* key = mode == EHestrelsBoardMode::TradeWithHestrel    ? "Hestrels/Trade"
+                      : mode == EHestrelsBoardMode::BuildHestrel      ? "Hestrels/Build"
+                      : mode == EHestrelsBoardMode::ModifyTradeLevel  ? "Hestrels/MoveTrack"
+                      : mode == EHestrelsBoardMode::SelectNewHestrels ? "Hestrels/Select"
+                                                                      : "";
+    if (auto* label = UseButton->GetGameObject()->GetComponentInChildren<engine::Text>())
+        label->SetText(*key ? HestrelWidgets::Text(key) : "");
+    UseButton->GetGameObject()->SetActive(parameters.IsPickMode());
+    UseButton->SetInteractable(m_Usable);
+    const bool raises = m_MaxRaise > 0 && m_Usable;
+    RaiseButton->GetGameObject()->SetActive(raises);
+    LowerButton->GetGameObject()->SetActive(raises);
+}
+
+int HestrelTileControls::PickedRaise() const
+{
+    return m_Parameters && m_Parameters->BoardMode == EHestrelsBoardMode::TradeWithHestrel && m_Usable
+               ? std::min(m_Parameters->Value, m_MaxRaise)
+               : 0;
+}
+
+}  // namespace UI
