@@ -59,10 +59,14 @@ float PerspectiveCameraController::ZoomOfDistance(float distance) const
 void PerspectiveCameraController::UpdateView()
 {
     const float zoom = ZoomOfDistance(m_Camera.z);
-    if (m_View.position.x == m_Camera.x && m_View.position.y == m_Camera.y && m_View.zoom == zoom &&
-        m_ViewRotation.x == m_PlanetRotation.x && m_ViewRotation.y == m_PlanetRotation.y)
-        return;
-    m_ViewRotation = m_PlanetRotation;
+    // The drawn lean follows the planet in steps of a quarter degree (under two pixels at full zoom-out) and
+    // lands on the lean it settles at: a full relayout every frame of a slow turn is too costly.
+    const bool settled = m_PlanetRotation.x == m_TargetRotation.x && m_PlanetRotation.y == m_TargetRotation.y;
+    const bool leanMoved = std::abs(m_ViewRotation.x - m_PlanetRotation.x) >= LEAN_DRAW_STEP ||
+                           std::abs(m_ViewRotation.y - m_PlanetRotation.y) >= LEAN_DRAW_STEP ||
+                           (settled && (m_ViewRotation.x != m_PlanetRotation.x || m_ViewRotation.y != m_PlanetRotation.y));
+    if (m_View.position.x == m_Camera.x && m_View.position.y == m_Camera.y && m_View.zoom == zoom && !leanMoved) return;
+    if (leanMoved) m_ViewRotation = m_PlanetRotation;
     m_View.position = {m_Camera.x, m_Camera.y};
     m_View.zoom = zoom;
     m_View.minZoom = ZoomOfDistance(MaxZoomOutDistance);
@@ -170,7 +174,7 @@ void PerspectiveCameraController::LateUpdate()
     if (shift && Distance(m_Camera, m_Target) <= 1.f) {
         const float f = std::clamp(dt, 0.f, 1.f);
         m_PlanetRotation = m_PlanetRotation + (m_TargetRotation - m_PlanetRotation) * f;
-        if (std::abs(m_PlanetRotation.x - m_TargetRotation.x) < 1e-3f && std::abs(m_PlanetRotation.y - m_TargetRotation.y) < 1e-3f)
+        if (std::abs(m_PlanetRotation.x - m_TargetRotation.x) < 0.01f && std::abs(m_PlanetRotation.y - m_TargetRotation.y) < 0.01f)
             m_PlanetRotation = m_TargetRotation;
     }
     UpdateView();
@@ -270,11 +274,14 @@ void PerspectiveCameraController::HandlePCInput()
     if (!page.Contains(mouse)) return;
     const float wheel = engine::Input::MouseScrollDelta().y;
     InputManager* input = InputManager::Instance();
-    if (wheel != 0.f && !m_IsZoomLocked && !(input && input->IsTouchOverUI(mouse))) {
+    const bool overInterface = input && input->IsTouchOverUI(mouse);
+    if (wheel != 0.f && !m_IsZoomLocked && !overInterface) {
         if (wheel < 0.f && m_Camera.z > MaxZoomOutDistance) ZoomOut(0.5f);
         else if (wheel > 0.f && m_Camera.z < MaxZoomInDistance) ZoomIn(1.5f, mouse);
         return;
     }
+    // A pointer over the interface is not on the planet: it leans nothing.
+    if (overInterface) return;
     // Screen y grows downwards; the mouse axis grows upwards.
     if (!PlanetShiftEnabled || PlanetShiftEnabled())
         HandleInputForPlanetRotation({moved.x * MOUSE_AXIS_PER_PIXEL, -moved.y * MOUSE_AXIS_PER_PIXEL});

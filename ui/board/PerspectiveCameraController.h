@@ -34,6 +34,7 @@ public:
     float XAngleMin = -5.f, XAngleMax = 5.f, YAngleMin = -5.f, YAngleMax = 5.f;
     float RotationSpeed = 1.f;
     static constexpr float MOUSE_AXIS_PER_PIXEL = 0.1f;
+    static constexpr float LEAN_DRAW_STEP = 0.25f;
     // Whether planet shift is on (the user setting); none: on.
     std::function<bool()> PlanetShiftEnabled;
 
@@ -78,7 +79,8 @@ public:
     void HandleInputForPlanetRotation(engine::Vector2 mouseAxis);
     // Planet shift turned off: the planet stands straight again.
     void OnDisablePlanetShift(bool disabled);
-    // The planet's lean now and the one it turns towards, as (pitch, yaw) in signed degrees.
+    // The planet's lean now and the one it turns towards, as (pitch, yaw) in signed degrees; the view draws the
+    // lean in steps of LEAN_DRAW_STEP and the lean it settles at. The mouse over the interface leans nothing.
     engine::Vector2 PlanetRotation() const { return m_PlanetRotation; }
     engine::Vector2 TargetRotation() const { return m_TargetRotation; }
 
