@@ -24,6 +24,7 @@
 #include "online/hub/HubOnlineServices.h"
 #include "support/HttpsPeer.h"
 #include "support/PeerGameServer.h"
+#include "support/ScopedHook.h"
 #include "support/WebServicePeer.h"
 #include "ui/hub/SSOManager.h"
 #include "main/Startup.h"
@@ -77,6 +78,9 @@ struct Session {
 
 class OnlineMenusTest : public ::testing::Test {
 protected:
+    // The menus' online parts are under test: the first-run prompts stay off the main menu.
+    ScopedHook<bool> noStartupPrompts{UI::MainMenuPage::OffersStartupPopups, false};
+
     void SetUp() override
     {
         dataDir = fs::temp_directory_path() / ("solwend-online-menus-" + std::to_string(::getpid()));
