@@ -111,11 +111,13 @@ json WebServicePeer::StatusPage(const std::string& indicator,
 }
 
 json WebServicePeer::UserRecord(const Account& a) const {
-    return json{{"user_id", a.Id}, {"login_name", a.Login}, {"email", a.Email}, {"email_valid", a.EmailValid},
-                {"avatar", a.Avatar}, {"name", a.Name}, {"country", a.Country}, {"birthday", a.Birthday},
-                {"zipcode", a.Zipcode}, {"language", "fr"}, {"time_zone", "Europe/Paris"}, {"posted_msg_count", 3},
-                {"last_post_id", 77}, {"validated", true}, {"coppa", false}, {"gender", "FEMALE"},
-                {"join_date", "2020-03-01T10:00:00Z"}, {"join_date_ts", 1583056800}, {"last_visit", ""}};
+    json u{{"user_id", a.Id}, {"login_name", a.Login}, {"email", a.Email}, {"email_valid", a.EmailValid},
+           {"avatar", a.Avatar}, {"name", a.Name}, {"country", a.Country}, {"birthday", a.Birthday},
+           {"zipcode", a.Zipcode}, {"language", "fr"}, {"time_zone", "Europe/Paris"}, {"posted_msg_count", 3},
+           {"last_post_id", 77}, {"validated", a.Validated}, {"coppa", false}, {"gender", "FEMALE"},
+           {"last_visit", ""}};
+    if (!a.JoinDate.empty()) u["join_date"] = a.JoinDate;
+    return u;
 }
 
 HttpReply WebServicePeer::Paged(const HttpRequest& r, const std::string& key, const std::vector<json>& items,

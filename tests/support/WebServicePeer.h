@@ -25,6 +25,8 @@ public:
         bool EmailValid = true;
         // The account's list of online games holds this game (searches asked for online games).
         bool PlaysThisGame = false;
+        bool Validated = true;
+        std::string JoinDate = "2020-03-01T10:00:00Z";  // empty: no join date
     };
     struct State {
         int Me = 1001;  // the account of the peer's password user

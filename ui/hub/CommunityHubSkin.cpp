@@ -7,6 +7,9 @@
 #include "ui/hub/HubContentPages.h"
 #include "ui/hub/TabBar.h"
 #include "ui/hub/kit/ExpandCollapseButton.h"
+#ifdef SOLWEND_HUB_DEBUG_PAGES
+#include "ui/hub/debug/DiagnosticPages.h"
+#endif
 
 namespace CorvaneNet::UserInterface {
 
@@ -68,6 +71,9 @@ std::shared_ptr<CommunityHubSkin> CommunityHubSkin::LoadDefault() {
     skin->scalableServerLogContentIcons = Pair("ServerLog", kLog);
     skin->analyticsLogContentIcons = Pair("AnalyticsLog", kLog);
     HubContentPages::FillSkin(*skin);
+#ifdef SOLWEND_HUB_DEBUG_PAGES
+    DiagnosticPages::FillSkin(*skin);
+#endif
     return skin;
 }
 

@@ -271,6 +271,8 @@ void ChatController::Initialize(std::int64_t aGameID) {
     m_GameId = aGameID;
     m_IsInitialized = true;
     m_IsGameChat = aGameID > 0;
+    // The history is asked once the channel is known, so none of its lines is dropped as another channel's.
+    if (m_Started && !m_HistoryAsked) AskHistory();
 }
 
 void ChatController::Hide() {
@@ -288,8 +290,9 @@ void ChatController::Start() {
         m_LobbyToken = m_Services->Lobby().EnteredLobby.Subscribe([self] {
             if (self) self->ClearMessageList();
         });
-        AskHistory();
     }
+    m_Started = true;
+    if (m_IsInitialized) AskHistory();
     engine::WeakRef<ChatController> self(this);
     m_LanguageToken = LocalizationInterface::OnLanguageChanged().Subscribe([self](const std::string& language) {
         if (self) self->ChatLanguageProfileReset(language);
@@ -298,6 +301,7 @@ void ChatController::Start() {
 
 void ChatController::AskHistory() {
     if (!m_Services) return;
+    m_HistoryAsked = true;
     auto& handler = m_Services->Handler();
     if (handler.CurrentGameId()) handler.GetGameChatMessageHistory(-1);
     else handler.GetLobbyChatMessageHistory();

@@ -109,6 +109,7 @@ private:
     std::int64_t m_GameId = 0;
     bool m_IsGameChat = false, m_IsInitialized = false;
     bool active = false, firstUpdate = false;
+    bool m_Started = false, m_HistoryAsked = false;
     int m_ScrollFrames = 0;
     HubOnlineServices* m_Services = nullptr;
     engine::EventToken m_ChatToken = 0, m_LobbyToken = 0, m_LanguageToken = 0;

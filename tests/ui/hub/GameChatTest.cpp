@@ -171,6 +171,47 @@ TEST_F(GameChatTest, IgnoredSendersAreHiddenAndLinesReadBeforeRaiseNoNews)
     for (const auto& node : chat->Messages()) EXPECT_TRUE(node->read) << TextOf(node.Get());
 }
 
+TEST_F(GameChatTest, AGameControllerAsksTheHistoryOnceItsChannelIsSetAndTakesOnlyItsGamesLines)
+{
+    GoOnline();
+    Other& bob = Join("bob");
+    std::optional<std::int64_t> gameId;
+    com::quillory::async::GameConfiguration configuration;
+    configuration.set_max_players(2);
+    services->Lobby().CreateGame(configuration, "", [&](SS::LobbyWorkflow::Error, const com::quillory::async::GameDetails* d) {
+        if (d) gameId = d->game_id();
+    });
+    ASSERT_TRUE(Pump([&] { return gameId.has_value(); }));
+    bool joined = false;
+    bob.Lobby->JoinGame(*gameId, "", [&](SS::LobbyWorkflow::Error, auto, const com::quillory::async::GameDetails* d) {
+        joined = d != nullptr;
+    });
+    ASSERT_TRUE(Pump([&] { return joined; }));
+    bob.Chats->SendMessage("said before the chat existed", *gameId, nullptr, 0);
+    ASSERT_TRUE(Pump([&] { return bob.HeardLine("said before the chat existed") != nullptr; }));
+    services->Handler().SetCurrentGame(nullptr, *gameId);
+
+    ChatController* chat = ChatController::Build(canvas->GetTransform());
+    chat->Show();
+    PumpFor(0.3);  // started without a channel: nothing asked, nothing shown
+    EXPECT_TRUE(chat->Messages().empty());
+    chat->Initialize(*gameId);
+    EXPECT_TRUE(chat->IsGameChat());
+    ASSERT_TRUE(Pump([&] { return chat->Messages().size() == 1; }));
+    EXPECT_EQ(TextOf(chat->Messages()[0].Get()), "said before the chat existed");
+    bob.Chats->SendMessage("a lobby line", std::nullopt, nullptr, 0);
+    bob.Chats->SendMessage("gg", *gameId, nullptr, 0);
+    ASSERT_TRUE(Pump([&] { return chat->Messages().size() == 2; }));
+    PumpFor(0.2);
+    ASSERT_EQ(chat->Messages().size(), 2u) << "a game controller takes its game's lines only";
+    EXPECT_EQ(TextOf(chat->Messages()[1].Get()), "gg");
+    chat->MessageInputField->SetText("well played");
+    chat->OnSendMessageButtonTriggered();
+    ASSERT_TRUE(Pump([&] { return bob.HeardLine("well played") != nullptr; }));
+    EXPECT_EQ(bob.HeardLine("well played")->GameId, *gameId) << "sent on the game's channel";
+    services->Handler().SetCurrentGame(nullptr, std::nullopt);
+}
+
 TEST_F(GameChatTest, APlayerRowAsksForTheRankOnceWhenItCameAndAgainAfterAFailure)
 {
     GoOnline();
