@@ -11,6 +11,9 @@ struct SignInFlow {
     using Done = std::function<void()>;
     // Starts the sign-in from the entry path ("enter_online", "organic"); it ends once, with success or failure.
     static inline std::function<void(const std::string& connectPath, Done onSuccess, Done onFailure)> Start;
+    // Lets online play go on only with a validated account, or one that joined less than the days ago: the
+    // completion gets true to go on. Without it every account goes on.
+    static inline std::function<void(std::function<void(bool)> completion, int days)> CheckValidatedAccount;
 };
 
 }  // namespace UI

@@ -66,6 +66,9 @@ void RegisterHubPages()
     PageRegistry::Register(EPage::CommunityHub, [](engine::Transform* parent) { return CommunityHubPage::Build(parent); });
     PageRegistry::Register(EPage::InGameChat, [](engine::Transform* parent) { return InGameChatPage::Build(parent); }, false, true);
     SignInFlow::Start = &StartSignIn;
+    SignInFlow::CheckValidatedAccount = [](std::function<void(bool)> completion, int days) {
+        CorvaneNet::UserInterface::SSO::ValidatedAccountPopUp::CheckRequiredValidatedAccount(std::move(completion), days);
+    };
 }
 
 }  // namespace UI

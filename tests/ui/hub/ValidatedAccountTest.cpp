@@ -11,6 +11,8 @@
 #include "ui/common/kit/UIDataSets.h"
 #include "app/LocalizationInterface.h"
 #include "foundation/Format.h"
+#include "ui/common/SignInFlow.h"
+#include "ui/hub/HubPages.h"
 
 namespace hubtest {
 namespace {
@@ -153,6 +155,21 @@ TEST_F(ValidatedAccountTest, ThePopUpCyclesItsHelpChangesTheEmailAndLetsTheCalle
     ASSERT_TRUE(Pump([&] { return result.has_value() && ValidatedAccountPopUp::Current() == nullptr; }));
     EXPECT_EQ(result, true) << "the change runs the re-check, which finds the account validated";
     service.With([](SolwendTest::WebServicePeer::State& s) { EXPECT_EQ(s.Accounts[s.Me].Email, "ada.new@example.org"); });
+}
+
+TEST_F(ValidatedAccountTest, TheMenusReachTheCheckThroughTheSignInFlow)
+{
+    UI::RegisterHubPages();
+    ASSERT_TRUE(static_cast<bool>(UI::SignInFlow::CheckValidatedAccount));
+    SignInUnvalidated(5.0);
+    std::optional<bool> result;
+    UI::SignInFlow::CheckValidatedAccount([&result](bool ok) { result = ok; }, 2);
+    ASSERT_NE(ValidatedAccountPopUp::Current(), nullptr);
+    ValidatedAccountPopUp::Current()->OnCloseButtonClicked();
+    ASSERT_TRUE(Pump([&] { return result.has_value(); }));
+    EXPECT_EQ(result, false);
+    UI::SignInFlow::CheckValidatedAccount([&result](bool ok) { result = ok; }, 6);
+    EXPECT_EQ(result, true) << "joined five days ago, six allowed";
 }
 
 // A picture of the pop-up for the review, drawn offscreen into $SOLWEND_SHOTS_DIR (else the test folder).
