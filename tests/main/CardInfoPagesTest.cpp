@@ -621,6 +621,50 @@ TEST_F(CardInfoPagesTest, TheBigCardShowsItsTextsOnDemandAndTheTrayPointsAtWhatI
     EXPECT_FALSE(energy->m_ProductionHighlightGain->GetEnabled());
 }
 
+// A card whose requirement is not met frames its requirement strip in red with its highlights; its victory-point
+// badge moves clear of the information panel while the panel shows, and back.
+TEST_F(CardInfoPagesTest, AnUnmetRequirementIsFramedAndTheVictoryPointBadgeMakesRoomForTheInformationPanel)
+{
+    StartGame(2, 9);
+    const QV_ProjectCardData* card = FindCard([](const QV_ProjectCardData& c) {
+        if (!c.VictoryPointEffect || !c.HasRequirements()) return false;
+        for (const auto& requirement : c.Requirements)
+            if (requirement && !requirement->IsValid(*Game(), 1)) return true;
+        return false;
+    });
+    ASSERT_NE(card, nullptr) << "no card with points whose requirement the first generation misses";
+    Me()->AddCardToHand(card->CardId, *Game()->GetModelContext());
+    Give(EResourceType::MegaCredit, 99);
+    Click("HUDPage/PlayerTray/HandCards");
+    ASSERT_TRUE(ui->WaitUntil([] { return IsOpen(EPage::ViewPlayerCardsPage); }, 60));
+    Click("Card_" + std::to_string(card->CardId) + "/SelectButton");
+    ASSERT_TRUE(ui->WaitUntil([] { return IsOpen(EPage::ExpandPlayerCardsPage); }, 60));
+    ui->Wait(2);
+    auto* big = dynamic_cast<UI::Cards::BigCardPreview*>(Page<UI::ExpandPlayerCardsPage>(EPage::ExpandPlayerCardsPage)->CardInView());
+    ASSERT_NE(big, nullptr);
+    auto* missing = dynamic_cast<const UI::Cards::MissingRequirementHighlightController*>(big->HighlightController());
+    ASSERT_NE(missing, nullptr);
+    EXPECT_TRUE(missing->CardTopTabComponent());
+    EXPECT_TRUE(big->MissingRequirementsTab()->GetActiveSelf()) << "the strip is framed with the highlights";
+
+    auto* badge = dynamic_cast<engine::RectTransform*>(big->VictoryPointBadge()->GetTransform());
+    ASSERT_TRUE(big->VictoryPointBadge()->GetActiveSelf());
+    const engine::Vector2 home = badge->GetAnchoredPosition();
+    Click("Card_" + std::to_string(card->CardId) + "/InfoButton");
+    ASSERT_TRUE(big->IsInfoPopupShown());
+    EXPECT_TRUE(big->VictoryPointBadgeToggler()->IsToggled());
+    EXPECT_GT(badge->GetAnchoredPosition().x, home.x) << "moved right";
+    EXPECT_LT(badge->GetAnchoredPosition().y, home.y) << "and down, out of the panel's corner";
+    ui->Screenshot((dataDir / "card-info-points.png").string());
+    Click("Card_" + std::to_string(card->CardId) + "/InfoCloseButton");
+    EXPECT_EQ(badge->GetAnchoredPosition(), home);
+
+    Pages().Pop(EPage::ExpandPlayerCardsPage);
+    ui->Wait(2);
+    EXPECT_FALSE(big->MissingRequirementsTab()->GetActiveSelf()) << "the frame goes with the highlights";
+    Pages().Pop(EPage::ViewPlayerCardsPage);
+}
+
 // The cards a search or a peek shows the seat that drew them pass on the same self-closing page, with their title,
 // and the action goes on once the last one has gone by itself.
 TEST_F(CardInfoPagesTest, DrawnCardsPassOneByOneUnderTheirTitleAndTheActionGoesOnWhenTheLastHasGone)

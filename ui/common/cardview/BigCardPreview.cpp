@@ -40,6 +40,16 @@ void BigCardPreview::Build()
     m_TxtCardNumber->alignment = engine::TextAnchor::MiddleLeft;
     engine::UiFactory::Place(Kit::RectOf(m_TxtCardNumber), 8.f * k, 236.f * k - 26.f * k, 60.f * k, 20.f * k);
 
+    // Requirements not met: the strip framed in red while the card's missing parts are highlighted.
+    engine::Image* missing = Kit::Frame(m_RequirementComponent->GetTransform(), "RequirementsMissing",
+                                        CardArt::SurfaceColor(Surface::RedBorder), 2.f * k);
+    m_TopTabRequirementsMissing = missing->GetGameObject();
+    Kit::Show(m_TopTabRequirementsMissing, false);
+    // The badge leaves the panel's corner free: it moves half out of the card's bottom right while the panel shows.
+    m_VictoryPointToggler = m_VictoryPointComponent->AddComponent<engine::RectTransformPositionToggler>();
+    m_VictoryPointToggler->Action = engine::RectTransformPositionToggler::ToggleAction::ADD_OFFSET;
+    m_VictoryPointToggler->ToApply = {10.f * k, -12.f * k};
+
     // The information panel over the body, opened and closed by the small button beside the requirement strip.
     engine::RectTransform* panel = Kit::Rect(GetTransform(), "InfoPanel");
     engine::UiFactory::Place(panel, 14.f * k, 74.f * k, 148.f * k, 236.f * k - 74.f * k - 32.f * k);
@@ -99,6 +109,7 @@ void CardInfoController::ConfigureText(const QV_CardData& card)
 
 void BigCardPreview::SetActiveInfoPopup(bool show)
 {
+    if (m_VictoryPointToggler && m_Card && m_Card->VictoryPointEffect) m_VictoryPointToggler->SetToggle(show);
     Kit::Show(m_InfoCloseBtn, show);
     Kit::Show(m_InfoBtn, !show);
     if (m_CardInfoController) Kit::Show(m_CardInfoController->GetGameObject(), show);
@@ -125,6 +136,7 @@ void BigCardPreview::DropHighlights()
     if (m_CardHighlightController && m_HighlightsShown) m_CardHighlightController->DispatchHighlights(false);
     m_HighlightsShown = false;
     m_CardHighlightController.reset();
+    Kit::Show(m_TopTabRequirementsMissing, false);
 }
 
 void BigCardPreview::DispatchHighlights(bool highlight)
@@ -135,6 +147,8 @@ void BigCardPreview::DispatchHighlights(bool highlight)
     }
     m_CardHighlightController->DispatchHighlights(highlight);
     m_HighlightsShown = highlight;
+    auto* missing = dynamic_cast<const MissingRequirementHighlightController*>(m_CardHighlightController.get());
+    if (missing && missing->CardTopTabComponent()) Kit::Show(m_TopTabRequirementsMissing, highlight);
 }
 
 void BigCardPreview::OnInitialize()

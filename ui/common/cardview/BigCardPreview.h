@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "engine/ui/RectTransformPositionToggler.h"
 #include "ui/common/cardview/CardHighlightController.h"
 #include "ui/common/cardview/CardPreview.h"
 
@@ -40,6 +41,10 @@ public:
     // Switches the collector's highlights on or off; without a collector, a warning.
     void DispatchHighlights(bool highlight);
     const BaseCardHighlightController* HighlightController() const { return m_CardHighlightController.get(); }
+    // The requirement strip's look of requirements not met, shown with the missing-requirement highlights.
+    engine::GameObject* MissingRequirementsTab() const { return m_TopTabRequirementsMissing; }
+    // Moves the victory-point badge clear of the information panel while the panel shows.
+    engine::RectTransformPositionToggler* VictoryPointBadgeToggler() const { return m_VictoryPointToggler; }
 
 protected:
     void Build() override;
@@ -55,6 +60,8 @@ private:
     engine::Button* m_InfoCloseBtn = nullptr;
     engine::Text* m_TxtActionDescription = nullptr;
     engine::Text* m_TxtCardNumber = nullptr;
+    engine::GameObject* m_TopTabRequirementsMissing = nullptr;
+    engine::RectTransformPositionToggler* m_VictoryPointToggler = nullptr;
 };
 
 }  // namespace UI::Cards
