@@ -83,11 +83,15 @@ ServerConnectionHandler::ServerConnectionHandler(ServerConnection& connection, A
     const auto failed = m_Authentication.FailedToAuthenticate.Subscribe([this] { m_ConnectedPlayer.reset(); });
     const auto deauthenticated = m_Authentication.DeAuthenticated.Subscribe([this] { OnDeAuthenticated(); });
     const auto created = m_Games.GameCreated.Subscribe([this](const async::GameCreatedRequest& push) { OnGameCreated(push); });
+    const auto forfeited = m_Games.GameForfeited.Subscribe([this](const async::GameForfeitedRequest& push) {
+        PlayerForfeited.Raise(push.game_id(), push.player_id(), push.aborted());
+    });
     const auto error = m_Connection.Subscribe<async::ErrorRequest>(
         [this](const async::ErrorRequest& request, std::int64_t) { OnError(request); });
-    m_Unsubscribe.push_back([this, deauthenticated, created, error] {
+    m_Unsubscribe.push_back([this, deauthenticated, created, forfeited, error] {
         m_Authentication.DeAuthenticated.Unsubscribe(deauthenticated);
         m_Games.GameCreated.Unsubscribe(created);
+        m_Games.GameForfeited.Unsubscribe(forfeited);
         m_Connection.Unsubscribe<async::ErrorRequest>(error);
     });
     m_Unsubscribe.push_back([this, reports, required, updated, authenticated, failed] {
@@ -102,6 +106,8 @@ ServerConnectionHandler::ServerConnectionHandler(ServerConnection& connection, A
 ServerConnectionHandler::~ServerConnectionHandler() {
     for (auto& unsubscribe : m_Unsubscribe) unsubscribe();
 }
+
+void ServerConnectionHandler::RequestGameNews(std::int64_t gameId) { m_Games.GetStartedGames(gameId, nullptr); }
 
 void ServerConnectionHandler::SetCurrentGame(::QV_GameInfo* table, std::optional<std::int64_t> gameId) {
     m_Table = table;

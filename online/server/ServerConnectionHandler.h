@@ -47,6 +47,10 @@ public:
 
     // A log the server pushed was merged; the argument is the number of events the server holds.
     engine::Event<int> ServerLogMerged;
+    // The server reported a forfeit: game id, the forfeiting seat's player id, whether the game was aborted.
+    engine::Event<std::int64_t, std::int32_t, bool> PlayerForfeited;
+    // Asks the server for the whole news of a game (nothing when not signed in).
+    void RequestGameNews(std::int64_t gameId);
 
     // Social side: the general, lobby and chat workflows the lists, presences, chat and invitations come from,
     // and the localized text of a key (the key itself when untranslated).

@@ -26,6 +26,7 @@
 #include "ui/common/HudGame.h"
 #include "ui/common/HudLook.h"
 #include "ui/common/HudWidgets.h"
+#include "ui/hud/HudLagFeedback.h"
 #include "ui/hud/HudTooltips.h"
 
 namespace UI {
@@ -64,6 +65,8 @@ HUDPage* HUDPage::Build(engine::Transform* parent)
     page->PageEnumValue = EPage::HUDPage;
     engine::Transform* root = page->GetTransform();
     page->m_TopBar = Panel(root, "TopBar", HudLook::Surface(), 140.f, 6.f, 884.f, 40.f, 10.f)->GetRectTransform();
+    // At the top bar's right end, its 48-pixel mark centred on the bar.
+    page->m_LagFeedback = LagFeedbackController::Build(Rect(page->m_TopBar, "NetworkFeedback", 832.f, -4.f, 48.f, 48.f));
     engine::RectTransform* options = Rect(root, "GameOptionsButtons", 1032.f, 6.f, 240.f, 40.f);
     page->m_gameOptionsButtonsContainer = options->GetGameObject();
     engine::Button* log = Button(options, "LogButton", HudGame::Localized("Board/top_log"), 0.f, 4.f, 116.f, 32.f, 14);
@@ -106,6 +109,12 @@ void HUDPage::CreateElements()
     }
     if (!m_PlayerLogDescription) m_PlayerLogDescription = HUD_PlayerLogDescription::Build(root);
     if (!m_PassDevicePopup) CreatePassDevicePopup();
+    if (!m_OpponentForfeitedPopup) {
+        engine::RectTransform* holder = HudWidgets::Rect(GetTransform(), "OpponentForfeitedPopup", 0.f, 0.f, 0.f, 0.f);
+        m_OpponentForfeitedPopup = holder->GetGameObject()->AddComponent<HUD_OpponentForfeitedPopup>();
+        m_OpponentForfeitedPopup->m_PopupTextLocalizationId = "GameMessage/OpponentForfeited";
+    }
+    HudLagFeedback::AttachToConnection();
     m_HudElements = {{EHudPageElements::ActionButtons, m_TopActionButtons->GetGameObject()},
                      {EHudPageElements::GlobalParameters, m_GlobalParameters->GetGameObject()},
                      {EHudPageElements::Deck, m_Deck->GetGameObject()},
@@ -144,7 +153,7 @@ void HUDPage::InitializePage()
         for (engine::Component* element : std::initializer_list<engine::Component*>{m_PlayerTray, m_Deck, m_TopActionButtons,
                                                                                    m_GlobalParameters, m_PlayerTabs,
                                                                                    m_CheckGameStateToggle, m_PlayerLogDescription,
-                                                                                   m_PassDevicePopup}) {
+                                                                                   m_PassDevicePopup, m_OpponentForfeitedPopup}) {
             if (element) engine::Object::Destroy(element->GetGameObject());
         }
         if (m_CheckGameStateToggle) m_CheckGameStateToggle->ResetInstance();
@@ -156,6 +165,7 @@ void HUDPage::InitializePage()
         m_CheckGameStateToggle = nullptr;
         m_PlayerLogDescription = nullptr;
         m_PassDevicePopup = nullptr;
+        m_OpponentForfeitedPopup = nullptr;
         m_CurrentPlayerTab = nullptr;
         DisplayedPlayerLocalId = 0;
         IsTrayInitialized = false;

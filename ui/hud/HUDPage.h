@@ -18,6 +18,7 @@
 #include "ui/hud/HUD_PlayerLogDescription.h"
 #include "ui/hud/HUD_PlayerTabs.h"
 #include "ui/hud/HUD_PlayerTray.h"
+#include "ui/common/LagFeedbackController.h"
 #include "ui/hud/HUD_TextPopupAgents.h"
 #include "ui/hud/HUD_TopActionButtons.h"
 
@@ -53,6 +54,9 @@ public:
     HUD_PlayerTab* CurrentPlayerTab() const { return m_CurrentPlayerTab; }
     // The pass-the-device pop-up of a local game with more than one human seat, or none.
     HUD_PassDevicePopup* PassDevicePopup() const { return m_PassDevicePopup; }
+    HUD_OpponentForfeitedPopup* OpponentForfeitedPopup() const { return m_OpponentForfeitedPopup; }
+    // The network-quality indicator of the top bar.
+    LagFeedbackController* LagFeedback() const { return m_LagFeedback; }
     bool IsCheckGameStateActive() const { return m_CheckGameStateToggle && m_CheckGameStateToggle->IsCheckGameStateActive(); }
 
     void ShowHudElement(EHudPageElements element, bool show);
@@ -126,6 +130,8 @@ private:
     HUD_PlayerLogDescription* m_PlayerLogDescription = nullptr;
     HUD_PlayerTab* m_CurrentPlayerTab = nullptr;
     HUD_PassDevicePopup* m_PassDevicePopup = nullptr;
+    HUD_OpponentForfeitedPopup* m_OpponentForfeitedPopup = nullptr;
+    LagFeedbackController* m_LagFeedback = nullptr;
     std::vector<std::pair<EHudPageElements, engine::GameObject*>> m_HudElements;
     bool m_HasFunctionalitiesEnabled = false;
     bool m_HasTrayFunctionalitiesEnabled = true;

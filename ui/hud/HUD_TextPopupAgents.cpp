@@ -5,6 +5,9 @@
 #include "flow/QV_Player.h"
 #include "flow/RequestInputState.h"
 #include "model/GameActionEvent.h"
+#include "online/server/CorvaneManager.h"
+#include "online/server/ServerConnection.h"
+#include "online/server/ServerConnectionHandler.h"
 #include "ui/common/GenericPopup.h"
 #include "ui/common/HudGame.h"
 #include "ui/common/HudLook.h"
@@ -108,6 +111,64 @@ std::string HUD_PassDevicePopup::GetLocalizedText(const std::string& localizatio
     const std::string colored =
         board ? "<color=#" + HudLook::PlayerMainColor(board->PlayerColor).ToHex() + ">" + name + "</color>" : name;
     return HudGame::Localized(localizationId, colored);
+}
+
+namespace {
+
+// A colour-tagged name of the seat's colour.
+std::string ColoredSeatName(int player)
+{
+    QV_PlayerBoardData* board = HudGame::Board(player);
+    const std::string name = HudGame::ColorName(player);
+    return board ? "<color=#" + HudLook::PlayerMainColor(board->PlayerColor).ToHex() + ">" + name + "</color>" : name;
+}
+
+}  // namespace
+
+void HUD_OpponentForfeitedPopup::Awake()
+{
+    HUD_SimpleTextPopupAgent::Awake();
+    auto* manager = Fennick::CorvaneModule::CorvaneManager::Instance();
+    if (manager) {
+        m_Manager = manager;
+        m_Handler = &manager->GetServerConnectionHandler();
+        m_Token = m_Handler->PlayerForfeited.Subscribe(
+            [this](std::int64_t gameId, std::int32_t playerId, bool) { OnPlayerForfeited(gameId, playerId); });
+    }
+    GetGameObject()->SetActive(false);
+}
+
+void HUD_OpponentForfeitedPopup::OnPlayerForfeited(std::int64_t gameId, std::int32_t playerId)
+{
+    const auto current = m_Handler ? m_Handler->CurrentGameId() : std::nullopt;
+    if (!current || *current != gameId || playerId == HudGame::MyPlayerLocalId()) return;
+    forfeiterID = playerId;
+    Activate(true);
+}
+
+void HUD_OpponentForfeitedPopup::StopListening()
+{
+    // The bridge is the manager's: it is let go only while that manager still runs.
+    auto* manager = Fennick::CorvaneModule::CorvaneManager::Instance();
+    if (m_Handler && manager == m_Manager) m_Handler->PlayerForfeited.Unsubscribe(m_Token);
+    m_Handler = nullptr;
+    m_Manager = nullptr;
+}
+
+void HUD_OpponentForfeitedPopup::OnDestroy()
+{
+    auto* manager = Fennick::CorvaneModule::CorvaneManager::Instance();
+    const bool same = m_Handler && manager == m_Manager;
+    StopListening();
+    QV_Game* game = HudGame::Current();
+    if (same && manager->GetServerConnection().GetConnectionState() == CorvaneNet::Network::ScalableServer::ConnectionState::Connected && game && game->IsOnline())
+        if (const auto id = manager->GetServerConnectionHandler().CurrentGameId()) manager->GetServerConnectionHandler().RequestGameNews(*id);
+    HUD_SimpleTextPopupAgent::OnDestroy();
+}
+
+std::string HUD_OpponentForfeitedPopup::GetLocalizedText(const std::string& localizationId) const
+{
+    return HudGame::Localized(localizationId, ColoredSeatName(forfeiterID));
 }
 
 }  // namespace UI

@@ -3,10 +3,15 @@
 // message is confirmed. A flow is resumed only when this agent paused it.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Event.h"
 #include "engine/core/MonoBehaviour.h"
+
+namespace CorvaneNet::Network::ScalableServer {
+class ServerConnectionHandler;
+}
 
 namespace UI {
 
@@ -59,6 +64,29 @@ private:
     int m_LastHandedTo = 0;
     engine::EventToken m_Token = 0;
     bool m_Subscribed = false;
+};
+
+// Online games: says that another seat forfeited, named in its colour. It takes the game server's bridge when it is
+// made, waits inactive for a forfeit the bridge reports for its current game from a seat other than this user's,
+// and, when it goes while an online game runs, asks the server for that game's news.
+class HUD_OpponentForfeitedPopup : public HUD_SimpleTextPopupAgent {
+public:
+    int ForfeiterID() const { return forfeiterID; }
+    bool IsListening() const { return m_Handler != nullptr; }
+
+protected:
+    std::string GetLocalizedText(const std::string& localizationId) const override;
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void OnPlayerForfeited(std::int64_t gameId, std::int32_t playerId);
+    void StopListening();
+
+    int forfeiterID = 0;
+    void* m_Manager = nullptr;
+    CorvaneNet::Network::ScalableServer::ServerConnectionHandler* m_Handler = nullptr;
+    engine::EventToken m_Token = 0;
 };
 
 }  // namespace UI
