@@ -8,6 +8,8 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiFactory.h"
 #include "extras/achievements/AchievementManager.h"
+#include "engine/ui/Canvas.h"
+#include "extras/cheats/CardGalleries.h"
 #include "extras/cheats/DebugCardCheats.h"
 #include "extras/cheats/DebugGameCheats.h"
 #include "extras/debug/DebugInitGameCheats.h"
@@ -16,6 +18,7 @@
 #include "ui/common/PageRegistry.h"
 #include "ui/common/PageView.h"
 #include "ui/common/UIManager.h"
+#include "ui/common/cardview/CardPool.h"
 
 namespace Fennick::DebugModule {
 
@@ -134,6 +137,31 @@ void DebugCommands::DeclareGameCommands()
                  DebugGameCheats::MaxOutGlobalParameters();
                  return std::string();
              }, {}, nullptr});
+
+    // The galleries of every card view, over everything else.
+    auto gallery = [](bool corporations) {
+        return [corporations](const std::vector<std::string>&) {
+            UI::Cards::CardPool* pool = UI::Cards::CardPool::Instance();
+            if (!pool || !pool->DataSet) return std::string("no card pool");
+            engine::Canvas* canvas = engine::UiFactory::CreateCanvas(corporations ? "CorporationGalleryCanvas" : "CardGalleryCanvas");
+            canvas->sortingOrder = 500;
+            engine::Transform* over = canvas->GetTransform();
+            engine::GameObject* canvasObject = canvas->GetGameObject();
+            engine::GameObject* gallery = corporations ? UI::CardGalleries::BuildCorporationGallery(over, pool->DataSet)->GetGameObject()
+                                                       : UI::CardGalleries::BuildCardGallery(over, pool->DataSet)->GetGameObject();
+            // Closing the gallery takes its canvas along.
+            engine::Event<>& close = gallery->GetTransform()->Find("Bar/CloseButton")->GetGameObject()->GetComponent<engine::Button>()->OnClick();
+            close.Clear();
+            close.Subscribe([canvasObject] { engine::Object::Destroy(canvasObject); });
+            // The developer panel closes so that the gallery is seen whole.
+            if (UI::UIManager* pages = UI::UIManager::Instance())
+                if (auto* page = dynamic_cast<UI::DebugPage*>(pages->GetPage(EPage::DebugPage)); page && page->m_DebugIsActive)
+                    page->OnDebugButtonTriggered();
+            return std::string();
+        };
+    };
+    Declare({T::Trigger, C::Cards, "Card Gallery", false, nullptr, gallery(false), {}, nullptr});
+    Declare({T::Trigger, C::Cards, "Corporation Gallery", false, nullptr, gallery(true), {}, nullptr});
 
     // Achievements.
     Declare({T::Trigger, C::Achievements, "Unlock All Achievements", false, nullptr,
