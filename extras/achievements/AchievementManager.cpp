@@ -18,6 +18,7 @@
 #include "flow/QV_HumanAgent.h"
 #include "flow/QV_Player.h"
 #include "foundation/Format.h"
+#include "online/hub/HubOnlineServices.h"
 #include "online/services/OAuthGate.h"
 #include "online/services/User.h"
 #include "ui/common/UIManager.h"
@@ -596,6 +597,29 @@ void AchievementManager::ListenToAuthentication(engine::Event<>& authenticated)
     if (m_Authenticated && m_AuthenticatedToken) m_Authenticated->Unsubscribe(m_AuthenticatedToken);
     m_Authenticated = &authenticated;
     m_AuthenticatedToken = authenticated.Subscribe([this] { GetUserAchievements(); });
+}
+
+void AchievementManager::ConnectOnlineServices(CorvaneNet::UserInterface::HubOnlineServices& services)
+{
+    m_Services = &services;
+    AccountGate = &services.Gate();
+    IsSignedIn = [&services] { return services.Manager().IsAuthenticated(); };
+    if (auto* authentication = services.Server().GetAuthenticationWorkflow()) ListenToAuthentication(authentication->Authenticated);
+    Orvo::Log::Info("Achievements follow the online account", Tag());
+}
+
+void AchievementManager::Update()
+{
+    CorvaneNet::UserInterface::HubOnlineServices* services = CorvaneNet::UserInterface::HubOnlineServices::Current();
+    if (services && services != m_Services) ConnectOnlineServices(*services);
+    if (!services && m_Services) {
+        // The services are gone, their events with them: nothing to leave, nothing to use any more.
+        m_Services = nullptr;
+        AccountGate = nullptr;
+        IsSignedIn = nullptr;
+        m_Authenticated = nullptr;
+        m_AuthenticatedToken = 0;
+    }
 }
 
 void AchievementManager::GetUserAchievements()

@@ -27,6 +27,10 @@ namespace CorvaneNet::Network {
 class OAuthGate;
 }
 
+namespace CorvaneNet::UserInterface {
+class HubOnlineServices;
+}
+
 namespace Fennick::TutorialModule {
 class Tutorial;
 class TutorialObject;
@@ -93,6 +97,10 @@ public:
     std::function<bool()> IsSignedIn;
     // Each sign-in to the game server pulls the account's awards and pushes the unlocks made while signed out.
     void ListenToAuthentication(engine::Event<>& authenticated);
+    // Takes the program's online services as the account: their gate, their online manager's authentication and
+    // their game server's authentication event. The manager follows the current services each frame, so the ones
+    // the first sign-in makes are taken when they appear.
+    void ConnectOnlineServices(CorvaneNet::UserInterface::HubOnlineServices& services);
     void GetUserAchievements();
     void SyncCorvaneAchievements(const std::vector<CorvaneNet::Network::RestApi::AwardData>& awards, bool lastIteration);
 
@@ -102,6 +110,7 @@ public:
 
 protected:
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
 private:
@@ -141,6 +150,7 @@ private:
     std::deque<EAchievement> m_AccomplishedAchievementsWaiting;
     bool m_IsShowingAchievement = false;
     bool m_Attached = false;
+    CorvaneNet::UserInterface::HubOnlineServices* m_Services = nullptr;
     engine::Event<>* m_Authenticated = nullptr;
     engine::EventToken m_AuthenticatedToken = 0;
     std::vector<EAchievement> corvaneAchievements;

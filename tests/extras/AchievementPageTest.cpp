@@ -12,6 +12,8 @@
 #include "engine/ui/UiFactory.h"
 #include "extras/achievements/AchievementManager.h"
 #include "extras/achievements/AchievementPage.h"
+#include "online/hub/HubOnlineServices.h"
+#include "online/server/AuthenticationWorkflow.h"
 #include "online/services/User.h"
 #include "online/services/UserCatalogue.h"
 #include "tests/online/services/CatalogueFixture.h"
@@ -196,6 +198,38 @@ TEST_F(AchievementSyncTest, AFailedAwardPageEndsTheSyncAndChangesNothing)
     EXPECT_FALSE(manager->IsAchievementActivated(EAchievement::SolarSystem));
     const auto tags = AccountTags();
     EXPECT_EQ(std::count(tags.begin(), tags.end(), "ACHIEVEMENT_03"), 0) << "no local award was pushed";
+}
+
+// The program's own account: the online services the first sign-in makes carry the unlocks and the sync, without a
+// test setting the manager's account by hand.
+TEST_F(AchievementSyncTest, TheProgramsOnlineServicesAreFollowedWhenTheyAppearAndLeft)
+{
+    engine::HeadlessDriver driver;
+    manager->AccountGate = nullptr;
+    manager->IsSignedIn = nullptr;
+    driver.Step(2);
+    EXPECT_EQ(manager->AccountGate, nullptr) << "no services yet";
+
+    auto services = std::make_unique<CorvaneNet::UserInterface::HubOnlineServices>(
+        params, std::shared_ptr<CorvaneNet::Network::OAuthGate>(gate.get(), [](auto*) {}), events);
+    CorvaneNet::UserInterface::HubOnlineServices::SetCurrent(services.get());
+    driver.Step(1);
+    EXPECT_EQ(manager->AccountGate, &services->Gate());
+
+    // Not signed in to the game server: an unlock stays local until the sign-in's sync.
+    SignIn();
+    manager->ActivateAchievement(EAchievement::NewHome, true);
+    PumpFor(0.1);
+    EXPECT_TRUE(AccountTags().empty());
+    services->Server().GetAuthenticationWorkflow()->Authenticated.Raise();
+    EXPECT_TRUE(Pump([&] {
+        auto tags = AccountTags();
+        return std::find(tags.begin(), tags.end(), "ACHIEVEMENT_03") != tags.end();
+    }));
+
+    services.reset();
+    driver.Step(1);
+    EXPECT_EQ(manager->AccountGate, nullptr) << "the services are gone";
 }
 
 }  // namespace
