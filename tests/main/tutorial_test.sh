@@ -13,19 +13,45 @@ unset DISPLAY WAYLAND_DISPLAY
 log="$SOLWEND_DATA_DIR/Player.log"
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
-run() { (cd "$dir" && "$bin" --script "$1" >"$dir/out.txt" 2>"$dir/err.txt") || fail "$1 exited with $?: $(grep solwend: "$dir/err.txt" | tail -3)"; }
-# The title of the tutorial pop-up shown in a tree dump.
-popup_title() { grep -A2 -E '^ {8}Popup(Centered|Top|Left|Right) \[' "$1" | sed -n 's/.* Title \[.*text="\(.*\)"$/\1/p' | head -1; }
-steps() { sed -n 's/.*\[Tutorial\] Enter Tutorial Step : //p' "$log" | tr '\n' ' '; }
-
-# The first tutorial, one step after the other.
-cat >"$dir/structure.txt" <<'SCRIPT'
+# Writes the script read from the input to NAME.txt and plays it in a new run of the program.
+play() {
+    cat >"$dir/$1.txt"
+    (cd "$dir" && "$bin" --script "$1.txt" >"$dir/out.txt" 2>"$dir/err.txt") || fail "$1 exited with $?: $(grep solwend: "$dir/err.txt" | tail -3)"
+}
+# Script lines: the first tutorial of the list started from the main menu, up to its first pop-up.
+start_tutorial() {
+    cat <<'SCRIPT'
 wait-for MainMenuPage/Menu/TutorialButton
 click MainMenuPage/Menu/TutorialButton
 wait-for TutorialSelectionPage/Window/StartButton
 click TutorialSelectionPage/Window/StartButton
 wait-for TutorialPage/Popups/PopupCentered/OkButton
 wait 30
+SCRIPT
+}
+# Script lines: the OK of the tutorial's centred pop-up once it shows, and the end pop-up's answer (YesButton to go
+# on with the next tutorial, NoButton to stop) once that shows.
+finish_tutorial() {
+    cat <<SCRIPT
+wait-for TutorialPage/Popups/PopupCentered/OkButton
+wait 10
+click TutorialPage/Popups/PopupCentered/OkButton
+wait-for GenericPopup/Window/Buttons/$1
+wait 10
+dump-tree $2
+click GenericPopup/Window/Buttons/$1
+SCRIPT
+}
+back_to_menu() { printf 'wait-for MainMenuPage/Menu/TutorialButton\nwait 30\n'; }
+no_save_left() { [ -z "$(ls "$SOLWEND_DATA_DIR/Saves/LocalGameSave" 2>/dev/null)" ] || fail "$1 left a save to resume"; }
+# The title of the tutorial pop-up shown in a tree dump.
+popup_title() { grep -A2 -E '^ {8}Popup(Centered|Top|Left|Right) \[' "$1" | sed -n 's/.* Title \[.*text="\(.*\)"$/\1/p' | head -1; }
+steps() { sed -n 's/.*\[Tutorial\] Enter Tutorial Step : //p' "$log" | tr '\n' ' '; }
+
+# The first tutorial, one step after the other, up to its end pop-up.
+first_tutorial() {
+    start_tutorial
+    cat <<'SCRIPT'
 click TutorialPage/Popups/PopupCentered/OkButton
 wait 10
 click TutorialPage/Popups/PopupCentered/OkButton
@@ -52,17 +78,14 @@ wait-for HUDPage/PlayerTabs/Tab_Player_1/EndTurnButton
 wait 30
 dump-tree heat.txt
 click HUDPage/PlayerTray/HeatConversion
-wait-for TutorialPage/Popups/PopupCentered/OkButton
-wait 10
-click TutorialPage/Popups/PopupCentered/OkButton
-wait-for GenericPopup/Window/Buttons/NoButton
-wait 10
-dump-tree end.txt
-click GenericPopup/Window/Buttons/NoButton
-wait-for MainMenuPage/Menu/TutorialButton
-wait 30
 SCRIPT
-run structure.txt
+}
+
+{
+    first_tutorial
+    finish_tutorial NoButton end.txt
+    back_to_menu
+} | play structure
 expected="Welcome Goal Corporation ResearchOpens Research YourTurn Parameters StandardProject EndTurn Rival Heat Finish "
 [ "$(steps)" = "$expected" ] || fail "the steps ran as: $(steps)"
 grep -q 'Exit Tutorial Step : Finish' "$log" || fail "the last step did not end"
@@ -78,39 +101,32 @@ grep -A3 '^    AchievementPopup \[' "$dir/end.txt" | grep -q 'text="The Shape of
 config="$SOLWEND_DATA_DIR/Saves/BaseConfiguration/Configuration"
 grep -q '"IsTutorialComplete":true' "$config" || fail "the tutorial is not marked complete"
 grep -q '"DoDisableConfirmDialogs":false' "$config" || fail "the confirmation setting was not put back"
-[ -z "$(ls "$SOLWEND_DATA_DIR/Saves/LocalGameSave" 2>/dev/null)" ] || fail "the tutorial game left a save to resume"
+no_save_left "the tutorial game"
 
 # A new run: the tutorial left halfway with the back key ends its game and starts from its first step next time.
-cat >"$dir/leave.txt" <<'SCRIPT'
-wait-for MainMenuPage/Menu/TutorialButton
-click MainMenuPage/Menu/TutorialButton
-wait-for TutorialSelectionPage/Window/StartButton
-click TutorialSelectionPage/Window/StartButton
-wait-for TutorialPage/Popups/PopupCentered/OkButton
-wait 30
+{
+    start_tutorial
+    cat <<'SCRIPT'
 click TutorialPage/Popups/PopupCentered/OkButton
 wait 20
 key Escape
 wait-for GenericPopup/Window/Buttons/YesButton
 click GenericPopup/Window/Buttons/YesButton
-wait-for MainMenuPage/Menu/TutorialButton
 wait 30
-click MainMenuPage/Menu/TutorialButton
-wait-for TutorialSelectionPage/Window/StartButton
-click TutorialSelectionPage/Window/StartButton
-wait-for TutorialPage/Popups/PopupCentered/OkButton
-wait 30
-dump-tree again.txt
 SCRIPT
-run leave.txt
+    start_tutorial
+    echo "dump-tree again.txt"
+} | play leave
 [ "$(steps)" = "Welcome Goal Welcome " ] || fail "after leaving, the steps ran as: $(steps)"
 grep -q 'Exit Tutorial Step : Goal' "$log" || fail "the step left with the game did not end"
 [ "$(popup_title "$dir/again.txt")" = "Welcome to Solwend" ] || fail "the tutorial did not start again: $(popup_title "$dir/again.txt")"
-[ -z "$(ls "$SOLWEND_DATA_DIR/Saves/LocalGameSave" 2>/dev/null)" ] || fail "the left tutorial game left a save to resume"
+no_save_left "the left tutorial game"
 
 # A third run plays the first tutorial again (its achievement is still unlocked) and goes on with the second.
-sed 's/Buttons\/NoButton/Buttons\/YesButton/' "$dir/structure.txt" | head -n -2 >"$dir/both.txt"
-cat >>"$dir/both.txt" <<'SCRIPT'
+{
+    first_tutorial
+    finish_tutorial YesButton first-end.txt
+    cat <<'SCRIPT'
 wait-for TutorialPage/Popups/PopupCentered/OkButton
 wait 30
 click TutorialPage/Popups/PopupCentered/OkButton
@@ -122,17 +138,10 @@ wait 30
 click HUDPage/TopBar/TopActionButtons/StandardProjectsButton
 wait 40
 click StandardProject_Asteroid/UseButton
-wait-for TutorialPage/Popups/PopupCentered/OkButton
-wait 10
-click TutorialPage/Popups/PopupCentered/OkButton
-wait-for GenericPopup/Window/Buttons/YesButton
-wait 10
-dump-tree last.txt
-click GenericPopup/Window/Buttons/YesButton
-wait-for MainMenuPage/Menu/TutorialButton
-wait 30
 SCRIPT
-run both.txt
+    finish_tutorial YesButton last.txt
+    back_to_menu
+} | play both
 grep -q 'Achievement TutorialGameStructure already unlocked' "$log" || fail "the first tutorial's achievement was not kept"
 grep -q 'Create offline game Tutorial_StandardProjects' "$log" || fail "the second tutorial was not launched"
 [ "$(steps | sed 's/.*Finish Welcome/Welcome/')" = "Welcome Corporation YourTurn Asteroid Finish " ] || fail "the second tutorial ran as: $(steps)"
