@@ -196,6 +196,12 @@ void StartNewGameAtStart(int seats, int seed)
     s_NewGameSeed = seed;
 }
 
+void OfferTheTutorialAtTheFirstMenu()
+{
+    if (!s_ResumeLog.empty() || s_NewGameSeats > 0) return;
+    UI::FirstTimeUserExperience::WatchForFirstMenuDisplay();
+}
+
 void RegisterAll()
 {
     UI::PageRegistry::Clear();

@@ -170,42 +170,42 @@ engine::GameObject* InGameHackerContentController::Build(engine::Transform* pare
     {
         engine::RectTransform* info = Section(content, "Info", "Cheats");
         engine::Text* note = F::CreateText(info, "The changes skip the game's log: the game cannot be replayed afterwards.", 13,
-                                           UI::UIDataSets::Color("Text/Secondary"), engine::TextAnchor::MiddleLeft);
+                                           UI::UIDataSets::Color("Text/Muted"), engine::TextAnchor::MiddleLeft);
         F::Place(note->GetRectTransform(), 164.f, 0.f, 640.f, kRowHeight);
         c->_infoContainer = info->GetGameObject();
     }
     {
         Row row{Section(content, "AddCard", "Give a card")};
         c->_addCardContainer = row.section->GetGameObject();
-        c->_addCardPlayerDropDown = row.List("Player");
+        c->_addCardPlayerDropDown = row.List("Player", 230.f);
         c->_addCardCardInputField = row.Number("CardId", "Card id");
-        engine::Text* name = F::CreateText(row.section, "", 13, UI::UIDataSets::Color("Text/Secondary"), engine::TextAnchor::MiddleLeft);
+        engine::Text* name = F::CreateText(row.section, "", 13, UI::UIDataSets::Color("Text/Muted"), engine::TextAnchor::MiddleLeft);
         c->_addCardCardNameLabel = row.Put(name, "CardName", 200.f);
         c->_addCardButton = row.Action("AddButton", "Give");
     }
     {
         Row row{Section(content, "ClearHand", "Empty a hand")};
         c->_clearPlayerHandContainer = row.section->GetGameObject();
-        c->_clearPlayerHandPlayerDropDown = row.List("Player");
+        c->_clearPlayerHandPlayerDropDown = row.List("Player", 230.f);
         c->_clearPlayerHandButton = row.Action("ClearButton", "Empty");
     }
     {
         Row row{Section(content, "AddCardResource", "Card resources")};
         c->_addCardResourceContainer = row.section->GetGameObject();
-        c->_addCardResourcePlayerDropDown = row.List("Player");
-        c->_addCardResourceCardDropDown = row.List("Card", 260.f);
+        c->_addCardResourcePlayerDropDown = row.List("Player", 230.f);
+        c->_addCardResourceCardDropDown = row.List("Card", 280.f);
         c->_addCardResourceAmountInputField = row.Number("Amount", "Amount");
         c->_addCardResourceButton = row.Action("AddButton", "Add");
     }
     {
         Row row{Section(content, "AddResources", "Resources")};
         c->_addAddResourcesContainer = row.section->GetGameObject();
-        c->_addResourcesPlayerDropDown = row.List("Player");
+        c->_addResourcesPlayerDropDown = row.List("Player", 230.f);
         c->_addResourcesResourceDropDown = row.List("Resource");
         // The production switch: its button flips it, the on layer shows while on.
         engine::Button* toggle = row.Action("Production", "", 120.f);
         auto* toggler = toggle->GetGameObject()->AddComponent<OnOffToggler>();
-        engine::Text* on = F::CreateText(toggle->GetTransform(), "Production", 13, UI::UIDataSets::Color("Text/Accent"), engine::TextAnchor::MiddleCenter);
+        engine::Text* on = F::CreateText(toggle->GetTransform(), "Production", 13, UI::UIDataSets::Color("Accent"), engine::TextAnchor::MiddleCenter);
         engine::Text* off = F::CreateText(toggle->GetTransform(), "Stock", 13, UI::UIDataSets::Color("Text/Primary"), engine::TextAnchor::MiddleCenter);
         on->GetGameObject()->SetName("On");
         off->GetGameObject()->SetName("Off");
@@ -223,7 +223,7 @@ engine::GameObject* InGameHackerContentController::Build(engine::Transform* pare
     {
         Row row{Section(content, "AddTag", "Tags")};
         c->_addAddTagContainer = row.section->GetGameObject();
-        c->_addTagPlayerDropDown = row.List("Player");
+        c->_addTagPlayerDropDown = row.List("Player", 230.f);
         c->_addTagTagDropDown = row.List("Tag");
         c->_addTagAmountInputField = row.Number("Amount", "Amount");
         c->_addTagButton = row.Action("AddButton", "Add");
@@ -243,9 +243,9 @@ engine::GameObject* InGameHackerContentController::Build(engine::Transform* pare
     {
         Row row{Section(content, "ControlAI", "Seat control")};
         c->_controlAIContainer = row.section->GetGameObject();
-        c->_AIDropDown = row.List("AISeats");
+        c->_AIDropDown = row.List("AISeats", 230.f);
         c->_takeControlButton = row.Action("TakeControlButton", "Take control", 120.f);
-        c->_playerDropDown = row.List("HumanSeats");
+        c->_playerDropDown = row.List("HumanSeats", 230.f);
         c->_releaseControllButton = row.Action("ReleaseButton", "Give to the AI", 130.f);
     }
 

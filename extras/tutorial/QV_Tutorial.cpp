@@ -12,6 +12,7 @@
 #include "extras/achievements/AchievementManager.h"
 #include "extras/debug/DebugInitGameCheats.h"
 #include "extras/debug/OfflineGameTable.h"
+#include "extras/tutorial/TutorialArrows.h"
 #include "extras/tutorial/TutorialButtonMarkers.h"
 #include "extras/tutorial/TutorialContent.h"
 #include "extras/tutorial/TutorialDependencies.h"
@@ -221,7 +222,10 @@ void QV_TutorialManager::Start()
     // The pages pushed during a tutorial get their buttons' tutorial marks.
     if (UI::UIManager* pages = UI::UIManager::Instance())
         m_PushToken = pages->OnPagePushed.Subscribe([this](EPage page) {
-            if (IsTutorialActive()) TutorialButtonMarkers::MarkPage(page);
+            if (IsTutorialActive()) {
+                TutorialButtonMarkers::MarkPage(page);
+                TutorialArrows::MarkPage(page);
+            }
         });
 }
 
@@ -403,7 +407,10 @@ void QV_TutorialManager::StartTutorial(QV_Game& game)
     m_TilePlacement = std::make_unique<TutorialTilePlacement>(m_BoardTilePlacement);
     game.Views().TilePlacementGame = m_TilePlacement.get();
     if (UI::UIManager* pages = UI::UIManager::Instance())
-        for (EPage page : pages->GetStack()) TutorialButtonMarkers::MarkPage(page);
+        for (EPage page : pages->GetStack()) {
+            TutorialButtonMarkers::MarkPage(page);
+            TutorialArrows::MarkPage(page);
+        }
     TutorialManager::StartTutorial();
 }
 
@@ -525,6 +532,11 @@ bool QV_TutorialManager::IsTutorialButtonInteractable(const TutorialButton* butt
 {
     QV_TutorialStep* step = button ? CurrentQVStep() : nullptr;
     return step && step->BlockUIButtons && step->AllowedButton == button->ButtonType;
+}
+
+void TutorialScrollbar::Awake()
+{
+    if (!Scrollbar) Scrollbar = GetGameObject()->GetComponent<engine::Scrollbar>();
 }
 
 }  // namespace Fennick::TutorialModule

@@ -55,7 +55,29 @@ ORVO_ENUM(ETutorialButtonType, None, Default, ConfirmCorporation, SelectCard, Bu
           OceanSolarPhase, OxygenSolarPhase, BuildOnHestrelTile, TradeFleet, TradeResource, ConfirmTrade,
           ConfirmPopup, UseHestrelTile, HestrelsBoard, P_Tray_Logger, OpenHestrelTile, ResultPageInspectBoard)
 
+// The kind of a pointer shown during a step; each arrow object names one, each step the one it points at.
+enum class ETutorialArrow : std::int32_t {
+    None, GlobalParameters, PlayerTab, BeginnerCorporation, ConfirmCorporationSelection, SelectHandDeck,
+    PlayerBoard, PlayerBoardMC, PlayerBoardResources, PlayerBoardVP, PlayerBoardAction, PlayerBoardEffect,
+    PlayerTabButton, ResearchPhaseFirstCard, ResearchPhaseBuy, HandCard, CardRequirement, StandardProject,
+    Milestones, Awards, StandardProjectCity, StandardProjectGreenery, StandardProjectAquifer, CityPlacement,
+    OceanPlacement, GreeneryPlacement, FirstAction, PlantConversion, HeatConversion, SecondAction, CardTag,
+    CardArrowRight, MilestonesTerraformer, UseCard, PlayerTabButton2, CardTag2, StandardProjectSellPatent,
+    StandardProjectPowerPlant, StandardProjectAsteroid, StandardProjectSellPatentConfirmation,
+    StandardProjectSellPatentSell, CorporationDescription, CorporationStartingEffects, CardCost, CardEffects,
+    CardInfoButton, CardVictoryPoints, CardAction, CardDecreaseCost, CardResourceProductionRequirement,
+    LandlordAward, FirstEffect, CloseEffects, ThirdAction, FourthAction, ActionPlayerSelect, GPOcean, GPOxygen,
+    GPOxygenBonus, GPTemperature, GPTemperatureBonus, GPGeneration, PlayerBoardProduction,
+    SecondAddResourceChoice, ThirdAddResourceChoice, CardVictoryPoints2, BlueCardEffect, GPDroviaScale,
+    StandardProjectAirScrapping, SelectDroviaInSolarPhase, ValidSolarPhase, HestrelBoard, HestrelTile,
+    BuildSlot, BuildButton, ConfirmBuildButton, TradeFleet, TradeIncome, ProductionMarker, TradeValue,
+    TradeResource, ConfirmTradeButton, FeedbackHestrelBonus, HestrelBonus, MultipleBuildSlots,
+    FirstBuiltHestrel, UseHestrelTile, PassTurn, ResultPageDone, DroviaBonus,
+};
+ORVO_ENUM(ETutorialArrow, None, GlobalParameters, PlayerTab, BeginnerCorporation, ConfirmCorporationSelection, SelectHandDeck, PlayerBoard, PlayerBoardMC, PlayerBoardResources, PlayerBoardVP, PlayerBoardAction, PlayerBoardEffect, PlayerTabButton, ResearchPhaseFirstCard, ResearchPhaseBuy, HandCard, CardRequirement, StandardProject, Milestones, Awards, StandardProjectCity, StandardProjectGreenery, StandardProjectAquifer, CityPlacement, OceanPlacement, GreeneryPlacement, FirstAction, PlantConversion, HeatConversion, SecondAction, CardTag, CardArrowRight, MilestonesTerraformer, UseCard, PlayerTabButton2, CardTag2, StandardProjectSellPatent, StandardProjectPowerPlant, StandardProjectAsteroid, StandardProjectSellPatentConfirmation, StandardProjectSellPatentSell, CorporationDescription, CorporationStartingEffects, CardCost, CardEffects, CardInfoButton, CardVictoryPoints, CardAction, CardDecreaseCost, CardResourceProductionRequirement, LandlordAward, FirstEffect, CloseEffects, ThirdAction, FourthAction, ActionPlayerSelect, GPOcean, GPOxygen, GPOxygenBonus, GPTemperature, GPTemperatureBonus, GPGeneration, PlayerBoardProduction, SecondAddResourceChoice, ThirdAddResourceChoice, CardVictoryPoints2, BlueCardEffect, GPDroviaScale, StandardProjectAirScrapping, SelectDroviaInSolarPhase, ValidSolarPhase, HestrelBoard, HestrelTile, BuildSlot, BuildButton, ConfirmBuildButton, TradeFleet, TradeIncome, ProductionMarker, TradeValue, TradeResource, ConfirmTradeButton, FeedbackHestrelBonus, HestrelBonus, MultipleBuildSlots, FirstBuiltHestrel, UseHestrelTile, PassTurn, ResultPageDone, DroviaBonus)
+
 enum class ETutorialScrollbarType : std::int32_t { StandardProject = 0, Milestones = 1, Awards = 2 };
+ORVO_ENUM(ETutorialScrollbarType, StandardProject, Milestones, Awards)
 
 // Per-tutorial restrictions read by the tutorial manager, tile placement and the corporation choice.
 struct TutorialSetup {
@@ -101,7 +123,7 @@ public:
     std::vector<int> SelectedAvailableCardIds;
     std::vector<ECorporationType> SelectedCorporationCards;
     std::vector<EHestrelType> SelectedHestrelsTiles;
-    int ArrowType = 0;
+    ETutorialArrow ArrowType = ETutorialArrow::None;
     bool ArrowIsCallToAction = false;
     bool ArrowIsBasedOnPlayerId = false;
     int ArrowPlayerId = 0;
@@ -133,6 +155,16 @@ public:
     bool AlwaysKeep = false;
     engine::CanvasGroup* CanvasGroup = nullptr;
     int PlayerId = 0;
+};
+
+// Marks a scroll bar with its kind, for the steps that scroll it (the scroll bar of the same object).
+class TutorialScrollbar : public engine::MonoBehaviour {
+public:
+    ETutorialScrollbarType ScrollbarType = ETutorialScrollbarType::StandardProject;
+    engine::WeakRef<engine::Scrollbar> Scrollbar;
+
+protected:
+    void Awake() override;
 };
 
 class QV_TutorialStepBehaviour : public TutorialStepBehaviour {

@@ -198,6 +198,16 @@ std::shared_ptr<TutorialDependency> ReadDependency(const json& object, const std
         f.Int("PlayerLocalID", d->PlayerLocalID);
     } else if (auto* d = dynamic_cast<WaitForPlayerTurnDependency*>(dependency.get())) {
         f.Int("PlayerLocalID", d->PlayerLocalID);
+    } else if (auto* d = dynamic_cast<HorseRaceDependency*>(dependency.get())) {
+        f.Bool("isFinalResult", d->isFinalResult);
+        f.Enum("scoreType", d->scoreType);
+    } else if (auto* d = dynamic_cast<SelectActionPopupDependency*>(dependency.get())) {
+        int type = static_cast<int>(d->m_Type);
+        f.Int("m_Type", type);  // the action type's number
+        d->m_Type = static_cast<EActionType>(type);
+    } else if (auto* d = dynamic_cast<ScrollbarDependency*>(dependency.get())) {
+        f.Float("ScrollValue", d->ScrollValue);
+        f.Enum("ScrollbarType", d->ScrollbarType);
     }
     return dependency;
 }
@@ -266,7 +276,7 @@ std::shared_ptr<QV_TutorialStep> ReadStep(const json& object, const std::string&
     f.Enums("SelectedCorporationCards", step->SelectedCorporationCards);
     f.Bool("ShowArrowOnlyForSpecificCard", step->ShowArrowOnlyForSpecificCard);
     f.Enums("SelectedHestrelsTiles", step->SelectedHestrelsTiles);
-    f.Int("ArrowType", step->ArrowType);
+    f.Enum("ArrowType", step->ArrowType);
     f.Bool("ArrowIsCallToAction", step->ArrowIsCallToAction);
     f.Bool("ArrowIsBasedOnPlayerId", step->ArrowIsBasedOnPlayerId);
     f.Int("ArrowPlayerId", step->ArrowPlayerId);

@@ -34,7 +34,12 @@
 #include "ui/cards/CorporationSelectionPopup.h"
 #include "ui/cards/ExpandPlayerCardsPage.h"
 #include "ui/common/UIManager.h"
+#include "ui/board/results/HorseRace.h"
+#include "ui/board/results/ResultPage.h"
+#include "ui/cards/DecisionPages.h"
+#include "ui/hud/ActionPopupPage.h"
 #include "ui/hud/HUDPage.h"
+#include "ui/hud/HUD_PlayerTray.h"
 
 namespace Fennick::TutorialModule {
 
@@ -481,6 +486,128 @@ bool StartPhaseDependency::Verify()
     return Lower(Orvo::EnumInfo<EPhase>::GetName(phase)) == Lower(m_StateTypeName);
 }
 
+// Result page, action pop-up, player tray, solar phase, scroll bars -------------------------------------------------
+
+void HorseRaceDependency::Initialize()
+{
+    UI::UIManager* pages = Pages();
+    auto* page = pages ? dynamic_cast<UI::ResultPage*>(pages->GetPage(EPage::ResultPage)) : nullptr;
+    resultPage = page;
+    m_Race.Reset();
+    if (!page || isFinalResult) return;
+    UI::HorseRace* race = page->Race();
+    if (!race) return;
+    m_Race = race;
+    Listen(race->OnStartAnimationType, [this](UI::EScoreType type) {
+        if (type == scoreType) IsSatisfied = true;
+    });
+}
+
+void HorseRaceDependency::Cease()
+{
+    // The race's event goes with its page.
+    if (m_Race) EventDependency::Cease();
+    m_Unsubscribe = nullptr;
+    m_Race.Reset();
+}
+
+bool HorseRaceDependency::Verify()
+{
+    // The page reports its scoreboard through its state, read each frame.
+    if (isFinalResult)
+        if (auto* page = dynamic_cast<UI::ResultPage*>(resultPage.Get()); page && page->State() == UI::EPlayerResultState::ScoreBoard)
+            IsSatisfied = true;
+    return IsSatisfied;
+}
+
+bool SelectActionPopupDependency::Verify()
+{
+    UI::UIManager* pages = Pages();
+    if (!pages) return false;
+    if (m_Type == EActionType::ActionChoice && pages->IsPageInStack(EPage::CardActionsPopup)) return true;
+    if (!pages->IsPageInStack(EPage::ActionPopup)) return false;
+    auto* popup = pages->GetPage<UI::ActionPopupPage>(EPage::ActionPopup);
+    return popup && popup->CurrentPanel() && popup->CurrentPanel() == popup->PanelOf(m_Type);
+}
+
+void ShowPlayerTrayDependency::Initialize()
+{
+    UI::HUDPage* hud = UI::HUDPage::Current();
+    UI::UIManager* pages = Pages();
+    auto* tutorial = pages ? pages->GetPage<UI::TutorialPage>(EPage::TutorialPage) : nullptr;
+    UI::HUD_PlayerTray* tray = hud ? hud->PlayerTray() : nullptr;
+    if (tray) {
+        m_playerTrayParent = tray->GetTransform()->GetParent();
+        tray->EnableAllButtons(false);
+        if (tutorial && tutorial->ContentPanel) tray->GetTransform()->SetParent(tutorial->ContentPanel, false);
+    }
+    IsSatisfied = true;
+}
+
+void ShowPlayerTrayDependency::Cease()
+{
+    UI::HUDPage* hud = UI::HUDPage::Current();
+    UI::HUD_PlayerTray* tray = hud ? hud->PlayerTray() : nullptr;
+    if (!tray) return;
+    tray->EnableAllButtons(true);
+    if (engine::Transform* parent = m_playerTrayParent.Get()) tray->GetTransform()->SetParent(parent, false);
+    m_playerTrayParent.Reset();
+}
+
+void SolarPhaseChoiceDependency::Initialize()
+{
+    Hook();
+    if (UI::UIManager* pages = Pages(); pages && m_PushToken == 0)
+        m_PushToken = pages->OnPagePushed.Subscribe([this](EPage page) {
+            if (page == EPage::GlobalParameterSelection) Hook();
+        });
+}
+
+void SolarPhaseChoiceDependency::Hook()
+{
+    UI::UIManager* pages = Pages();
+    Orvo::UIPageBase* page = pages ? pages->GetPage(EPage::GlobalParameterSelection) : nullptr;
+    if (!page || !page->GetGameObject()) return;
+    std::vector<engine::Button*> buttons;
+    page->GetGameObject()->GetComponentsInChildren(buttons, true);
+    for (engine::Button* button : buttons) {
+        if (!Hooks(button->GetGameObject()->GetName())) continue;
+        const bool hooked = std::any_of(m_Hooked.begin(), m_Hooked.end(), [&](const Hooked& h) { return h.Button.Get() == button; });
+        if (!hooked) m_Hooked.push_back({button, button->OnClick().Subscribe([this] { OnClicked(); })});
+    }
+}
+
+void SolarPhaseChoiceDependency::Cease()
+{
+    for (Hooked& hooked : m_Hooked)
+        if (engine::Button* button = hooked.Button.Get()) button->OnClick().Unsubscribe(hooked.Token);
+    m_Hooked.clear();
+    if (UI::UIManager* pages = Pages(); pages && m_PushToken) pages->OnPagePushed.Unsubscribe(m_PushToken);
+    m_PushToken = 0;
+}
+
+void ValidSolarPhaseSelectionDependency::OnClicked()
+{
+    UI::UIManager* pages = Pages();
+    auto* page = pages ? pages->GetPage<UI::GlobalParameterSelectionPage>(EPage::GlobalParameterSelection) : nullptr;
+    if (page && page->IsDone) IsSatisfied = true;
+}
+
+void ScrollbarDependency::Initialize()
+{
+    if (UI::UIManager* pages = Pages()) {
+        for (EPage id : pages->GetStack()) {
+            Orvo::UIPageBase* page = pages->GetPage(id);
+            if (!page || !page->GetGameObject()) continue;
+            std::vector<TutorialScrollbar*> marks;
+            page->GetGameObject()->GetComponentsInChildren(marks, true);
+            for (TutorialScrollbar* mark : marks)
+                if (mark->ScrollbarType == ScrollbarType && mark->Scrollbar) mark->Scrollbar->SetValue(ScrollValue);
+        }
+    }
+    IsSatisfied = true;
+}
+
 // The catalogue ------------------------------------------------------------------------------------------------
 
 std::shared_ptr<TutorialDependency> CreateDependency(const std::string& kind)
@@ -488,6 +615,12 @@ std::shared_ptr<TutorialDependency> CreateDependency(const std::string& kind)
     using Factory = std::function<std::shared_ptr<TutorialDependency>()>;
     static const std::map<std::string, Factory> kinds = {
         {"ButtonClickDependency", [] { return std::make_shared<ButtonClickDependency>(); }},
+        {"HorseRaceDependency", [] { return std::make_shared<HorseRaceDependency>(); }},
+        {"SelectActionPopupDependency", [] { return std::make_shared<SelectActionPopupDependency>(); }},
+        {"ShowPlayerTrayDependency", [] { return std::make_shared<ShowPlayerTrayDependency>(); }},
+        {"SelectSolarPhaseGlobalParameterDependency", [] { return std::make_shared<SelectSolarPhaseGlobalParameterDependency>(); }},
+        {"ValidSolarPhaseSelectionDependency", [] { return std::make_shared<ValidSolarPhaseSelectionDependency>(); }},
+        {"ScrollbarDependency", [] { return std::make_shared<ScrollbarDependency>(); }},
         {"BuyAchievementDependency", [] { return std::make_shared<BuyAchievementDependency>(); }},
         {"BuyCardDependency", [] { return std::make_shared<BuyCardDependency>(); }},
         {"BuyStandardProjectDependency", [] { return std::make_shared<BuyStandardProjectDependency>(); }},

@@ -15,6 +15,7 @@
 #include "flow/IFlowGame.h"
 #include "model/QV_RulesTypes.h"
 #include "ui/common/EPage.h"
+#include "ui/common/kit/KitTypes.h"
 
 class QV_HumanAgent;
 class QV_PlayerBoardData;
@@ -249,6 +250,82 @@ class WaitForPlayerTabButtonDependency : public TutorialDependency {
 public:
     int PlayerLocalID = 0;
     bool Verify() override;
+    void Cease() override {}
+};
+
+// The result page: its scoreboard shown (isFinalResult), or its race starting to count the category scoreType.
+class HorseRaceDependency : public EventDependency {
+public:
+    bool isFinalResult = false;
+    UI::EScoreType scoreType{};
+    bool Verify() override;
+    void Initialize() override;
+    void Cease() override;
+
+private:
+    engine::WeakRef<engine::MonoBehaviour> resultPage;
+    engine::WeakRef<engine::MonoBehaviour> m_Race;
+};
+
+// Live: the action pop-up shows the panel of m_Type; ActionChoice is the card actions pop-up on the stack.
+class SelectActionPopupDependency : public TutorialDependency {
+public:
+    EActionType m_Type{};
+    bool Verify() override;
+    void Cease() override {}
+};
+
+// Lifts the HUD's player tray above the tutorial page, its buttons off, for the step; puts it back after.
+class ShowPlayerTrayDependency : public TutorialDependency {
+public:
+    void Initialize() override;
+    void Cease() override;
+
+private:
+    engine::WeakRef<engine::Transform> m_playerTrayParent;
+};
+
+// The global-parameter choice of the solar phase: a parameter picked on its page, resp. the pick confirmed. The
+// page's buttons are hooked while the step runs, again each time the page is pushed.
+class SolarPhaseChoiceDependency : public TutorialDependency {
+public:
+    void Initialize() override;
+    void Cease() override;
+
+protected:
+    // The buttons to hook on the page, and what a click on one means.
+    virtual bool Hooks(const std::string& buttonName) const = 0;
+    virtual void OnClicked() = 0;
+
+private:
+    void Hook();
+    struct Hooked {
+        engine::WeakRef<engine::Button> Button;
+        engine::EventToken Token = 0;
+    };
+    std::vector<Hooked> m_Hooked;
+    engine::EventToken m_PushToken = 0;
+};
+
+class SelectSolarPhaseGlobalParameterDependency : public SolarPhaseChoiceDependency {
+protected:
+    bool Hooks(const std::string& buttonName) const override { return buttonName.rfind("Parameter_", 0) == 0; }
+    void OnClicked() override { IsSatisfied = true; }
+};
+
+class ValidSolarPhaseSelectionDependency : public SolarPhaseChoiceDependency {
+protected:
+    bool Hooks(const std::string& buttonName) const override { return buttonName == "ConfirmButton"; }
+    // The page refuses a confirmation without a pick: only an accepted one counts.
+    void OnClicked() override;
+};
+
+// Scrolls every marked scroll bar of its kind on the open pages to ScrollValue; holds at once.
+class ScrollbarDependency : public TutorialDependency {
+public:
+    float ScrollValue = 0.f;
+    ETutorialScrollbarType ScrollbarType = ETutorialScrollbarType::StandardProject;
+    void Initialize() override;
     void Cease() override {}
 };
 

@@ -35,8 +35,13 @@ protected:
         RegisterModelContent();
         RegisterFlowContent();
         const char* root = std::getenv("SOLWEND_TEST_ROOT");
-        static std::shared_ptr<ContentDatabase> database;
-        s_DataSet = QV_GameDataSet::LoadFromDirectory(std::filesystem::path(root ? root : ".") / "assets", &database, "GameDataSet.json");
+        // Kept to the end of the process: the cards leave the localization's event when they are destroyed, and
+        // that event may be gone first among the statics.
+        static auto& database = *new std::shared_ptr<ContentDatabase>();
+        static auto& dataSet = *new std::shared_ptr<QV_GameDataSet>();
+        if (!dataSet)
+            dataSet = QV_GameDataSet::LoadFromDirectory(std::filesystem::path(root ? root : ".") / "assets", &database, "GameDataSet.json");
+        s_DataSet = dataSet;  // the leaked holder keeps it alive
     }
     void SetUp() override
     {

@@ -9,12 +9,14 @@
 #include "engine/core/Assets.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/UiFactory.h"
 #include "extras/tutorial/QV_Tutorial.h"
 #include "extras/tutorial/TutorialContent.h"
 #include "extras/tutorial/TutorialDependencies.h"
 #include "extras/tutorial/TutorialPages.h"
 #include "flow/QV_Game.h"
+#include "ui/cards/DecisionPages.h"
 #include "ui/common/UIManager.h"
 
 using namespace Fennick::TutorialModule;
@@ -297,6 +299,90 @@ TEST_F(TutorialPageTest, TheStepChoosesItsPopupAndItsTexts)
         EXPECT_EQ(entry.Popup->GetGameObject()->GetActiveSelf(), entry.Popup == page->m_CurrentPopup);
     page->HidePopup();
     EXPECT_FALSE(page->IsShowingPopup());
+}
+
+engine::Button* ButtonNamed(engine::GameObject* root, const std::string& name)
+{
+    std::vector<engine::Button*> buttons;
+    root->GetComponentsInChildren(buttons, true);
+    for (engine::Button* button : buttons)
+        if (button->GetGameObject()->GetName() == name) return button;
+    return nullptr;
+}
+
+TEST_F(TutorialPageTest, TheSolarPhaseChoiceCountsThePagesOwnPickAndOnlyAnAcceptedConfirmation)
+{
+    pages->m_noAdressableResources[EPage::GlobalParameterSelection] = [](engine::Transform* parent) {
+        return UI::GlobalParameterSelectionPage::Build(parent);
+    };
+    pages->m_noAdressableMobileResources = pages->m_noAdressableResources;
+    bool loaded = false;
+    pages->StartCoroutine(pages->Load(EPage::GlobalParameterSelection, [&] { loaded = true; }));
+    for (int i = 0; i < 5 && !loaded; ++i) driver.Step();
+    ASSERT_TRUE(loaded);
+
+    // Both wait from before the page opens: its push hooks its buttons.
+    SelectSolarPhaseGlobalParameterDependency pick;
+    ValidSolarPhaseSelectionDependency valid;
+    pick.Initialize();
+    valid.Initialize();
+    int answered = -1;
+    UI::DecisionRequest* request = UI::DecisionRequest::Create();
+    request->OnInt = [&](int parameter) { answered = parameter; };
+    pages->Push(EPage::GlobalParameterSelection, true, request);
+    engine::GameObject* page = pages->GetPage(EPage::GlobalParameterSelection)->GetGameObject();
+    engine::Button* oxygen = ButtonNamed(page, "Parameter_OxygenLevel");
+    engine::Button* confirm = ButtonNamed(page, "ConfirmButton");
+    ASSERT_TRUE(oxygen && confirm);
+    oxygen->SetInteractable(true);  // no game here to tell which parameters may still rise
+    confirm->SetInteractable(true);
+    confirm->Press();  // nothing picked: the page refuses
+    EXPECT_FALSE(valid.IsSatisfied);
+    EXPECT_FALSE(pick.IsSatisfied);
+    oxygen->Press();
+    EXPECT_TRUE(pick.IsSatisfied);
+    EXPECT_FALSE(valid.IsSatisfied);
+    confirm->Press();
+    EXPECT_TRUE(valid.IsSatisfied);
+    EXPECT_EQ(answered, static_cast<int>(EGlobalParameter::OxygenLevel));
+    pick.Cease();
+    valid.Cease();
+
+    pick.IsSatisfied = false;
+    oxygen->Press();
+    EXPECT_FALSE(pick.IsSatisfied) << "a ceased dependency no longer listens";
+}
+
+TEST_F(TutorialPageTest, AScrollbarStepScrollsTheMarkedBarsOfItsKindAndHoldsAtOnce)
+{
+    engine::GameObject* root = page->GetGameObject();
+    engine::Scrollbar* projects = engine::UiFactory::CreateScrollbar(root->GetTransform(), engine::Scrollbar::Direction::BottomToTop);
+    engine::Scrollbar* awards = engine::UiFactory::CreateScrollbar(root->GetTransform(), engine::Scrollbar::Direction::BottomToTop);
+    projects->GetGameObject()->AddComponent<TutorialScrollbar>()->ScrollbarType = ETutorialScrollbarType::StandardProject;
+    awards->GetGameObject()->AddComponent<TutorialScrollbar>()->ScrollbarType = ETutorialScrollbarType::Awards;
+    projects->SetValue(1.f);
+    awards->SetValue(1.f);
+    pages->Push(EPage::TutorialPage, true, nullptr);
+
+    ScrollbarDependency scroll;
+    scroll.ScrollbarType = ETutorialScrollbarType::StandardProject;
+    scroll.ScrollValue = 0.25f;
+    scroll.Initialize();
+    EXPECT_TRUE(scroll.IsSatisfied);
+    EXPECT_FLOAT_EQ(projects->GetValue(), 0.25f);
+    EXPECT_FLOAT_EQ(awards->GetValue(), 1.f) << "another kind is left";
+}
+
+TEST_F(TutorialPageTest, TheResultPageAndActionPopupKindsWaitWithoutTheirPages)
+{
+    HorseRaceDependency race;
+    race.isFinalResult = true;
+    race.Initialize();
+    EXPECT_FALSE(race.Verify()) << "no result page: it stays unsatisfied";
+    race.Cease();
+    SelectActionPopupDependency choice;
+    choice.m_Type = EActionType::ActionChoice;
+    EXPECT_FALSE(choice.Verify());
 }
 
 // The authored tutorials and the loader -----------------------------------------------------------------------

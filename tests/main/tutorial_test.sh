@@ -93,6 +93,11 @@ grep -q 'Exit Tutorial Step : Finish' "$log" || fail "the last step did not end"
 [ "$(popup_title "$dir/corporation.txt")" = "Choose a corporation" ] || fail "corporation step: $(popup_title "$dir/corporation.txt")"
 [ "$(popup_title "$dir/project.txt")" = "Take an action" ] || fail "standard project step: $(popup_title "$dir/project.txt")"
 [ "$(popup_title "$dir/heat.txt")" = "Turn heat into warmth" ] || fail "heat step: $(popup_title "$dir/heat.txt")"
+# The step's arrow points at what it teaches, and only that arrow shows.
+grep -q 'TutorialArrow_StandardProject \[' "$dir/project.txt" || fail "no arrow on the standard projects button"
+grep -q 'TutorialArrow_Milestones (inactive)' "$dir/project.txt" || fail "an arrow of another step shows"
+grep -q 'TutorialArrow_HeatConversion \[' "$dir/heat.txt" || fail "no arrow on the heat conversion"
+grep -q 'TutorialArrow_StandardProject (inactive)' "$dir/heat.txt" || fail "the last step's arrow still shows"
 # The step only lets the buttons it teaches work.
 grep -q 'Disabling [1-9][0-9]* Buttons' "$log" || fail "no step blocked the other buttons"
 # The completed tutorial offers the next one, and its achievement shows its pop-up in the game.
