@@ -395,7 +395,7 @@ void AchievementManager::Start()
 
 void AchievementManager::OnDestroy()
 {
-    if (m_Authenticated && m_AuthenticatedToken) m_Authenticated->Unsubscribe(m_AuthenticatedToken);
+    if (AuthenticatedEventAlive() && m_AuthenticatedToken) m_Authenticated->Unsubscribe(m_AuthenticatedToken);
     m_Authenticated = nullptr;
     DetachListeners();
     Orvo::Singleton<AchievementManager>::OnDestroy();
@@ -594,17 +594,24 @@ void AchievementManager::UnlockAchievementForPlateformCorvane(const std::string&
 
 void AchievementManager::ListenToAuthentication(engine::Event<>& authenticated)
 {
-    if (m_Authenticated && m_AuthenticatedToken) m_Authenticated->Unsubscribe(m_AuthenticatedToken);
+    if (AuthenticatedEventAlive() && m_AuthenticatedToken) m_Authenticated->Unsubscribe(m_AuthenticatedToken);
     m_Authenticated = &authenticated;
     m_AuthenticatedToken = authenticated.Subscribe([this] { GetUserAchievements(); });
 }
 
+bool AchievementManager::AuthenticatedEventAlive() const
+{
+    // The services' event goes with them; gone services are no longer the current ones.
+    if (!m_Authenticated) return false;
+    return !m_Services || CorvaneNet::UserInterface::HubOnlineServices::Current() == m_Services;
+}
+
 void AchievementManager::ConnectOnlineServices(CorvaneNet::UserInterface::HubOnlineServices& services)
 {
-    m_Services = &services;
     AccountGate = &services.Gate();
     IsSignedIn = [&services] { return services.Manager().IsAuthenticated(); };
     if (auto* authentication = services.Server().GetAuthenticationWorkflow()) ListenToAuthentication(authentication->Authenticated);
+    m_Services = &services;
     Orvo::Log::Info("Achievements follow the online account", Tag());
 }
 

@@ -115,6 +115,7 @@ protected:
 
 private:
     Progression* Record(EAchievement id);
+    bool AuthenticatedEventAlive() const;
     void UnlockAchievementForStores(const std::string& tag);
     void UnlockAchievementForPlateformCorvane(const std::string& tag);
     void OnUserAwardsPage(std::shared_ptr<const CorvaneNet::Network::RestApi::PaginatedResult<CorvaneNet::Network::RestApi::AwardData>> page,
