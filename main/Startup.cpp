@@ -196,12 +196,6 @@ void StartNewGameAtStart(int seats, int seed)
     s_NewGameSeed = seed;
 }
 
-void OfferTheTutorialAtTheFirstMenu()
-{
-    if (!s_ResumeLog.empty() || s_NewGameSeats > 0) return;
-    UI::FirstTimeUserExperience::WatchForFirstMenuDisplay();
-}
-
 void RegisterAll()
 {
     UI::PageRegistry::Clear();

@@ -25,10 +25,6 @@ void ResumeSimulatorLogAtStart(const std::string& log, int keepEvents);
 // Once the main menu is shown, starts a new local game of that many seats from the seed (seat 1 on this device).
 void StartNewGameAtStart(int seats, int seed);
 
-// The first display of the main menu in this run counts a boot and, at the first boot of a new user, offers the
-// tutorial; not in runs that start a game at once (the two calls above).
-void OfferTheTutorialAtTheFirstMenu();
-
 // The analytics address and its pinned key given on the command line (each replaces the setting and the
 // environment's value).
 void SetAnalyticsAddress(const std::optional<std::string>& address, const std::optional<std::string>& key);

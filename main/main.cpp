@@ -304,8 +304,6 @@ int main(int argc, char** argv) {
     AppStartup::RegisterAll();
     engine::SceneManager::RegisterScene("Boot", BuildBootScene);
     engine::SceneManager::LoadScene("Boot");
-    // A person at the program gets the first-run offer; scripted, played and unattended runs do not.
-    if (!driven && !unattended) AppStartup::OfferTheTutorialAtTheFirstMenu();
     int exitCode = 0;
     if (unattended) {
         do {

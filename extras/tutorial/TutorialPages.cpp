@@ -383,45 +383,6 @@ void FirstTimeUserExperience::AskForTutorial()
     GenericPopup::Show(EGenericPopupPreset::YesNo, "Menus/Tutorial", STRING_ASK_TUTORIAL_TERM, info);
 }
 
-bool FirstTimeUserExperience::CheckAtFirstMenuDisplay()
-{
-    ApplicationManager* app = ApplicationManager::Instance();
-    Fennick::SaveModule::BaseConfiguration* configuration = app ? app->Configuration() : nullptr;
-    if (!configuration) return false;
-    auto& settings = configuration->Settings;
-    ++settings.BootCount;
-    app->SaveGameConfiguration();
-    if (settings.BootCount != 1 || settings.TutorialDone || settings.TotalGamesPlayed != 0) return false;
-    settings.LastRateCheck = 0;
-    AskForTutorial();
-    return IsAskingTuto;
-}
-
-namespace {
-
-// Waits for the main menu to be the top page, then runs the first-display check once and goes.
-class FirstMenuDisplayWatcher : public engine::MonoBehaviour {
-protected:
-    void Update() override
-    {
-        UIManager* pages = UIManager::Instance();
-        if (!pages || pages->GetStack().empty() || pages->GetStack().back() != EPage::MainMenuPage) return;
-        Orvo::UIPageBase* menu = pages->GetPage(EPage::MainMenuPage);
-        if (!menu || !menu->GetGameObject() || !menu->GetGameObject()->IsActiveInHierarchy()) return;
-        FirstTimeUserExperience::CheckAtFirstMenuDisplay();
-        engine::Object::Destroy(GetGameObject());
-    }
-};
-
-}  // namespace
-
-void FirstTimeUserExperience::WatchForFirstMenuDisplay()
-{
-    engine::GameObject* watcher = engine::GameObject::Create("FirstMenuDisplayWatcher");
-    engine::Object::DontDestroyOnLoad(watcher);  // the start-up loads its scenes after this
-    watcher->AddComponent<FirstMenuDisplayWatcher>();
-}
-
 void FirstTimeUserExperience::StartTutorialGame()
 {
     QV_TutorialManager* manager = QV_TutorialManager::Instance();

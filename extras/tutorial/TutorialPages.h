@@ -107,11 +107,6 @@ public:
     static inline bool IsAskingTuto = false;
 
     static void AskForTutorial();
-    // The main menu's first display in a run: the boot is counted and saved, and at the first boot, with no tutorial
-    // done and no game played, the tutorial is offered. True when it was offered.
-    static bool CheckAtFirstMenuDisplay();
-    // Runs that check once, on the first frame the main menu is the top page (the program's start-up calls it).
-    static void WatchForFirstMenuDisplay();
     static void StartTutorialGame();
     static void AskForTutorialOndrel();
     static void AskForTutorialTolvane();

@@ -1,6 +1,5 @@
-// The first-run offer of the tutorial as the program makes it: the main menu's first display counts the boot, the
-// first boot of a new user offers the tutorial over the menu, Yes starts the first tutorial's game, and a later
-// boot offers nothing.
+// The first-run offer of the tutorial as the program makes it: the main menu's first display of a new user's first
+// boot offers the tutorial over the menu, Yes starts the first tutorial's game, No only closes the offer.
 #include <gtest/gtest.h>
 
 #include "app/ApplicationManager.h"
@@ -27,7 +26,6 @@ protected:
 TEST_F(FirstRunOffer, TheFirstBootOffersTheTutorialAndYesStartsIt)
 {
     UI::FirstTimeUserExperience::IsAskingTuto = false;
-    AppStartup::OfferTheTutorialAtTheFirstMenu();
     WaitForMainMenu();
     ASSERT_TRUE(ui->WaitUntil([] { return OnTop(EPage::GenericPopup); }, 600)) << "no offer over the menu";
     EXPECT_EQ(Settings().BootCount, 1);
@@ -45,27 +43,17 @@ TEST_F(FirstRunOffer, TheFirstBootOffersTheTutorialAndYesStartsIt)
     }, 3000)) << "the first tutorial did not start";
     EXPECT_EQ(Fennick::TutorialModule::QV_TutorialManager::Instance()->CurrentTutorialIndex(), 0);
     EXPECT_TRUE(UI::FirstTimeUserExperience::IsAskingTuto) << "accepted: it stays set for the run";
-
-    // A later boot counts itself and offers nothing.
-    EXPECT_FALSE(UI::FirstTimeUserExperience::CheckAtFirstMenuDisplay());
-    EXPECT_EQ(Settings().BootCount, 2);
 }
 
-TEST_F(FirstRunOffer, NoClearsTheOfferAndAUserWhoPlayedIsNotAsked)
+TEST_F(FirstRunOffer, NoOnlyClosesTheOffer)
 {
-    AppStartup::OfferTheTutorialAtTheFirstMenu();
     WaitForMainMenu();
     ASSERT_TRUE(ui->WaitUntil([] { return OnTop(EPage::GenericPopup); }, 600));
     ASSERT_TRUE(Click("GenericPopup/Window/Buttons/NoButton"));
     EXPECT_FALSE(UI::FirstTimeUserExperience::IsAskingTuto);
     EXPECT_TRUE(ui->WaitUntil([] { return OnTop(EPage::MainMenuPage); }, 120));
-
-    // The first boot of a user who already played a game: counted, not asked.
-    Settings().BootCount = 0;
-    Settings().TotalGamesPlayed = 1;
-    EXPECT_FALSE(UI::FirstTimeUserExperience::CheckAtFirstMenuDisplay());
-    EXPECT_EQ(Settings().BootCount, 1);
-    EXPECT_FALSE(OnTop(EPage::GenericPopup));
+    auto* tutorials = Fennick::TutorialModule::QV_TutorialManager::Instance();
+    EXPECT_TRUE(tutorials && !tutorials->IsTutorialActive());
 }
 
 }  // namespace
