@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -47,8 +48,10 @@ protected:
     void SetUp() override
     {
         namespace fs = std::filesystem;
-        dataDir = fs::temp_directory_path() / (m_prefix + "-" + std::to_string(::getpid()) + "-" +
-                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        // A parameterised test's name holds a '/', which would make the folder a subfolder left behind.
+        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(name.begin(), name.end(), '/', '_');
+        dataDir = fs::temp_directory_path() / (m_prefix + "-" + std::to_string(::getpid()) + "-" + name);
         fs::remove_all(dataDir);
         fs::create_directories(dataDir);
         ::setenv("SOLWEND_DATA_DIR", dataDir.c_str(), 1);
