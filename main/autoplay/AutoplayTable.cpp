@@ -5,42 +5,14 @@
 
 #include "flow/GameInfo.h"
 #include "flow/QV_GameInfo.h"
+#include "flow/TableNames.h"
 #include "foundation/ArgumentParser.h"
 #include "foundation/EnumInfo.h"
 #include "saves/OnlineGameParameters.h"
 
 namespace Autoplay {
-namespace {
+
 using Orvo::ArgumentParser;
-
-const std::vector<std::pair<std::string, EBoardType>> kMaps{
-    {"Oskarel", EBoardType::Oskarel}, {"Tolvane", EBoardType::Tolvane}, {"Vantis", EBoardType::Vantis}};
-const std::vector<std::pair<std::string, EAILevel>> kLevels{
-    {"Easy", EAILevel::Easy}, {"Medium", EAILevel::Medium}, {"Hard", EAILevel::Hard}};
-const std::vector<std::pair<std::string, EGameVariant>> kVariants{{"BaseGame", EGameVariant::BaseGame},
-                                                                 {"CorporateEra", EGameVariant::CorporateEra},
-                                                                 {"SoloMode", EGameVariant::SoloMode},
-                                                                 {"Tutorial", EGameVariant::Tutorial}};
-
-template <typename T>
-std::string Match(const std::string& text, const std::vector<std::pair<std::string, T>>& choices, T& target)
-{
-    for (const auto& [name, value] : choices)
-        if (ArgumentParser::SameName(name, text)) {
-            target = value;
-            return {};
-        }
-    // The developer runs' numbers: the position in the list.
-    long long number = 0;
-    if (ArgumentParser::ParseInteger(text, 0, static_cast<long long>(choices.size()) - 1, number).empty()) {
-        target = choices[static_cast<std::size_t>(number)].second;
-        return {};
-    }
-    std::string names;
-    for (const auto& choice : choices) names += (names.empty() ? "" : ", ") + choice.first;
-    return "'" + text + "' is not one of " + names;
-}
-}  // namespace
 
 std::string ParseHumans(const std::string& text, std::vector<int>& humans)
 {
@@ -56,7 +28,7 @@ std::string ParseHumans(const std::string& text, std::vector<int>& humans)
     return {};
 }
 
-std::string ParseVariant(const std::string& text, EGameVariant& variant) { return Match(text, kVariants, variant); }
+std::string ParseVariant(const std::string& text, EGameVariant& variant) { return TableNames::Match(text, TableNames::Variants(), variant); }
 
 std::string ParseExpansions(const std::string& text, TableOptions& options)
 {
@@ -85,16 +57,10 @@ std::string ReadSharedSwitches(const std::vector<std::string>& arguments, TableO
                 return "-Players: " + problem;
             options.Players = static_cast<int>(players);
         } else if (name == "-Map" || name == "--map") {
-            if (std::string problem = Match(value, kMaps, options.Map); !problem.empty()) return "-Map: " + problem;
+            if (std::string problem = TableNames::Match(value, TableNames::Maps(), options.Map); !problem.empty()) return "-Map: " + problem;
         } else if (name == "-AILevel" || name == "--ai-level") {
-            std::vector<EAILevel> levels;
-            for (const std::string& item : ArgumentParser::SplitList(value)) {
-                EAILevel level = EAILevel::Medium;
-                if (std::string problem = Match(item, kLevels, level); !problem.empty()) return "-AILevel: " + problem;
-                levels.push_back(level);
-            }
-            if (levels.empty()) return "-AILevel: needs at least one level";
-            options.Levels = std::move(levels);
+            if (std::string problem = TableNames::MatchList(value, TableNames::Levels(), options.Levels); !problem.empty())
+                return "-AILevel: " + problem;
         }
     }
     return {};

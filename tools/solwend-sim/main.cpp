@@ -12,6 +12,7 @@
 
 #include "engine/core/Debug.h"
 #include "foundation/ArgumentParser.h"
+#include "flow/TableNames.h"
 #include "foundation/Log.h"
 #include "tools/solwend-sim/SimRunner.h"
 
@@ -19,16 +20,10 @@ namespace {
 
 using Orvo::ArgumentParser;
 
-const std::vector<std::pair<std::string, EBoardType>> kMaps{
-    {"Oskarel", EBoardType::Oskarel}, {"Tolvane", EBoardType::Tolvane}, {"Vantis", EBoardType::Vantis}};
-const std::vector<std::pair<std::string, EAILevel>> kLevels{
-    {"Easy", EAILevel::Easy}, {"Medium", EAILevel::Medium}, {"Hard", EAILevel::Hard}};
-const std::vector<std::pair<std::string, EGameVariant>> kVariants{{"BaseGame", EGameVariant::BaseGame},
-                                                                 {"CorporateEra", EGameVariant::CorporateEra},
-                                                                 {"SoloMode", EGameVariant::SoloMode},
-                                                                 {"Tutorial", EGameVariant::Tutorial}};
 const std::vector<std::pair<std::string, int>> kLogLevels{
     {"Off", 5}, {"Error", 3}, {"Warning", 2}, {"Info", 1}, {"Debug", 0}};
+// The maps, levels and variants are also taken by their position in the list, as the developer runs give them.
+const std::string kByPosition = ", or its position from 0";
 enum class Extra { Ondrel, Drovia, Hestrel, Draft, None };
 const std::vector<std::pair<std::string, Extra>> kExtras{
     {"Ondrel", Extra::Ondrel}, {"Drovia", Extra::Drovia}, {"Hestrel", Extra::Hestrel}, {"Draft", Extra::Draft},
@@ -113,14 +108,19 @@ int main(int argc, char** argv)
     std::vector<Extra> extras;
     ArgumentParser args("solwend-sim", "[options]  |  solwend-sim --aggregate PATH[,PATH...]");
     args.Int("--players|-Players", options.Players, 1, 5, "N", "seats (a solo game has 1)")
-        .Choice("--map|-Map", options.Map, kMaps, "board")
-        .ChoiceList("--ai-level|-AILevel", options.Levels, kLevels,
-                    "one level for every seat, or one per seat in seat order; default Medium")
+        .Option("--map|-Map", {"NAME"}, "board (" + TableNames::Names(TableNames::Maps(), options.Map) + ")" + kByPosition,
+                [&](const auto& values) { return TableNames::Match(values[0], TableNames::Maps(), options.Map); })
+        .Option("--ai-level|-AILevel", {"NAME[,NAME...]"},
+                "one level for every seat, or one per seat in seat order; default Medium (" +
+                    TableNames::Names(TableNames::Levels()) + ")" + kByPosition,
+                [&](const auto& values) { return TableNames::MatchList(values[0], TableNames::Levels(), options.Levels); })
         .Flag("--rotate-levels|-RotateLevels", options.RotateLevels,
               "shift the per-seat levels by the seed, so every level sits in every seat as often")
         .Int("--seed|-Seed", options.Seed, 0, std::numeric_limits<int>::max(), "S", "seed of the first game")
         .Int("--games|-Games", options.Games, 1, 1'000'000, "K", "games, with seeds S, S+1, ...")
-        .Choice("--variant|-Variant", options.Variant, kVariants, "game variant")
+        .Option("--variant|-Variant", {"NAME"},
+                "game variant (" + TableNames::Names(TableNames::Variants(), options.Variant) + ")" + kByPosition,
+                [&](const auto& values) { return TableNames::Match(values[0], TableNames::Variants(), options.Variant); })
         .ChoiceList("--expansions|-Expansions", extras, kExtras, "expansions and the draft; default None")
         .Option("--assets|-Assets", {"DIR"}, "content folder (default " + options.Assets.string() + ")",
                 [&](const auto& values) { return FolderToRead(values[0], options.Assets); })
