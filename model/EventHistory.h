@@ -1,9 +1,11 @@
 // The history of requested and handled events of one game, indexed by generation.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -32,7 +34,6 @@ public:
     // Raised after each event is registered as handled, with that event: the per-event digests listen here.
     engine::Event<const IEvent&> OnEventHandled;
 
-    std::vector<EventHistoryStatus> m_EventHistory;
     // Generation to the history's length right after the last event registered in it.
     std::map<int, int> HistoryLastIndexPerGenerations;
 
@@ -64,6 +65,30 @@ public:
     const std::vector<EventHistoryStatus>& History() const { return m_EventHistory; }
 
 private:
+    // An event's identity as IsSameEvent compares it. A registered event keeps its identity.
+    struct Key {
+        std::int64_t Time = 0;
+        std::int32_t Player = 0;
+        std::int32_t Proxy = 0;
+        explicit Key(const IEvent& event);
+        bool operator==(const Key& other) const = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const;
+    };
+    // The entries of one identity: their positions in order, and how many hold each status value.
+    struct Entries {
+        std::vector<std::size_t> Positions;
+        std::array<int, 4> StatusCounts{};
+    };
+
+    void Append(std::shared_ptr<IEvent> event, EStatus status);
+    // The index from the entries, when an entry no longer has the identity it was indexed under.
+    void Reindex();
+
+    std::vector<EventHistoryStatus> m_EventHistory;
+    std::unordered_map<Key, Entries, KeyHash> m_Index;
+
     // The entries of a generation: from the previous generation's end (0 without one) to its own end.
     bool Range(int generation, int& start, int& end) const;
 };

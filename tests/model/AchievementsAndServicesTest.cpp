@@ -120,6 +120,43 @@ TEST(EventHistory, GenerationsAndStatus)
     EXPECT_EQ(history.GetGenerationEventHistory(1, EventHistory::EStatus::None), nullptr);
 }
 
+TEST(EventHistory, EntriesOfOneIdentityTakeTheHandledStatusLatestFirst)
+{
+    EventHistory history;
+    auto older = std::make_shared<GameActionEvent>(3, 3, 1);
+    auto other = std::make_shared<GameActionEvent>(4, 3, 3);
+    auto newer = std::make_shared<GameActionEvent>(3, 3, 2);
+    older->Time = newer->Time = other->Time = 50;
+    history.RegisterRequestedEvent(older, 1);
+    history.RegisterRequestedEvent(other, 1);
+    history.RegisterRequestedEvent(newer, 1);
+    EXPECT_FALSE(history.HasEventWithStatus(*older, EventHistory::EStatus::Handled));
+
+    // Same Time, player and proxy: the latest entry is the one handled.
+    history.RegisterHandledEvent(std::dynamic_pointer_cast<GameActionEvent>(older->CreateCopy()), 1);
+    EXPECT_TRUE(history.History()[2].HasStatus(EventHistory::EStatus::Handled));
+    EXPECT_FALSE(history.History()[0].HasStatus(EventHistory::EStatus::Handled));
+    EXPECT_TRUE(history.HasEventWithStatus(*older, EventHistory::EStatus::Requested | EventHistory::EStatus::Handled));
+    EXPECT_FALSE(history.HasEventWithStatus(*other, EventHistory::EStatus::Handled));
+    history.RegisterHandledEvent(std::dynamic_pointer_cast<GameActionEvent>(other->CreateCopy()), 1);
+    EXPECT_TRUE(history.HasEventWithStatus(*other, EventHistory::EStatus::Handled));
+    EXPECT_EQ(history.History().size(), 3u);
+
+    // An entry whose event took another identity is found under the new one only.
+    auto handledNewer = history.History()[2].GameStateEvent;
+    handledNewer->SetTime(77);
+    history.RegisterHandledEvent(std::dynamic_pointer_cast<GameActionEvent>(older->CreateCopy()), 1);
+    EXPECT_TRUE(history.History()[0].HasStatus(EventHistory::EStatus::Handled));
+    auto moved = std::make_shared<GameActionEvent>(3, 3, 2);
+    moved->Time = 77;
+    history.RegisterHandledEvent(moved, 1);
+    EXPECT_EQ(history.History().size(), 3u);
+    EXPECT_EQ(history.History()[2].GameStateEvent, moved);
+
+    history.Reset();
+    EXPECT_FALSE(history.HasEventWithStatus(*other, EventHistory::EStatus::None));
+}
+
 TEST(PerGameServices, ProviderBufferAndSynchronization)
 {
     EventProvider provider;
