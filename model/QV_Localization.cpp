@@ -33,7 +33,8 @@ void QV_Localization::SetTranslator(Translator translator) { CurrentTranslator()
 void QV_Localization::SetCollation(Collation collation) { CurrentCollation() = std::move(collation); }
 
 engine::Event<std::string>& QV_Localization::OnLanguageChanged() {
-    static engine::Event<std::string> s_Event;
-    return s_Event;
+    // Never destroyed: card texts held by other statics unsubscribe from it while the program exits.
+    static auto* s_Event = new engine::Event<std::string>();
+    return *s_Event;
 }
 
