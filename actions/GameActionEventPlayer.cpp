@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "actions/ActionContext.h"
+#include "actions/BonusPlayerAction.h"
 #include "actions/PlayerAction.h"
 #include "actions/TriggeredPassivesRecorder.h"
 #include "model/QV_GameData.h"
@@ -98,8 +99,14 @@ void GameActionEventPlayer::RunQueue()
                                   : !action->CanPlayAction(true);
         }
         if (skip) {
-            Log::Warning(Format("Skipping action {0} because it can't be played : {1}", event->IsReuse ? "(reused)" : "",
-                                action ? action->ToString() : std::string()));
+            const auto line = [&] {
+                return Format("Skipping action {0} because it can't be played : {1}", event->IsReuse ? "(reused)" : "",
+                              action ? action->ToString() : std::string());
+            };
+            // A bonus whose global parameter has not reached its step is recorded with every such play: its skip
+            // is the usual case, not a fault.
+            if (dynamic_cast<BonusPlayerAction*>(action)) Log::InfoLazy(line);
+            else Log::Warning(line());
             continue;
         }
         Log::InfoLazy([&] { return Format("Playing action {0}", action->ToString()); });
