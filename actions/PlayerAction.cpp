@@ -225,7 +225,7 @@ std::shared_ptr<QV_GameData> PlayerAction::GetEvaluableGameDataToChange()
         own = root->GetCurrentGameDataCopy();
     } else {
         // The shared copy stands for the live data as it was: its own copy counts as a copy of the live data.
-        own = std::shared_ptr<QV_GameData>(static_cast<QV_GameData*>(data->Copy().release()));
+        own = QV_GameData::SharedCopyOf(*data);
         own->CopyCount = data->CopyCount;
     }
     root->DropEvaluableGameData();
@@ -266,8 +266,7 @@ std::shared_ptr<QV_GameData> PlayerAction::GetCurrentGameDataCopy() const
 {
     QV_GameData* live = LiveGameData();
     if (!live) return nullptr;
-    std::unique_ptr<BaseData> copy = live->Copy();
-    return std::shared_ptr<QV_GameData>(static_cast<QV_GameData*>(copy.release()));
+    return QV_GameData::SharedCopyOf(*live);
 }
 
 void PlayerAction::ResetAIValues(bool resetChildren)

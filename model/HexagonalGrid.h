@@ -119,6 +119,25 @@ public:
         return copy;
     }
 
+    // Makes this grid what Copy() of the source makes, reusing the elements that nothing else holds.
+    void AssignCopyOf(const HexagonalGrid& source)
+    {
+        Size = source.Size;
+        RoofCeilingSize = source.RoofCeilingSize;
+        Grid.resize(source.Grid.size());
+        for (std::size_t i = 0; i < Grid.size(); ++i) {
+            const std::shared_ptr<T>& from = source.Grid[i];
+            std::shared_ptr<T>& to = Grid[i];
+            if (!from) {
+                to.reset();
+            } else if (to && to.use_count() == 1) {
+                to->AssignCopyOf(*from);
+            } else {
+                to = std::shared_ptr<T>(static_cast<const BaseData&>(*from).template Copy<T>());
+            }
+        }
+    }
+
 private:
     // The linear cell of an array position (coordinates truncated toward zero), -1 outside the array.
     long CellIndex(const HexVector3& p) const

@@ -414,6 +414,26 @@ QV_GameBoardData::Slots QV_GameBoardData::GetPlacedTiles(EGridTileType kind, int
     return GetPlacedTiles(player, Kinds{kind});
 }
 
+void QV_GameBoardData::AssignCopyOf(const QV_GameBoardData& source)
+{
+    BoardType = source.BoardType;
+    auto assignSlot = [](std::shared_ptr<QV_GridSlotTileData>& to, const std::shared_ptr<QV_GridSlotTileData>& from) {
+        if (!from) to.reset();
+        else if (to && to.use_count() == 1) to->AssignCopyOf(*from);
+        else to = std::shared_ptr<QV_GridSlotTileData>(CopyOf(from.get()));
+    };
+    assignSlot(FerrathSpaceHaven, source.FerrathSpaceHaven);
+    assignSlot(TavorenHestrel, source.TavorenHestrel);
+    assignSlot(Didazedivav, source.Didazedivav);
+    assignSlot(DuduzavIzur, source.DuduzavIzur);
+    assignSlot(SentheMetropolis, source.SentheMetropolis);
+    assignSlot(DawnCity, source.DawnCity);
+    if (!source.GridData) GridData.reset();
+    else if (GridData) GridData->AssignCopyOf(*source.GridData);
+    else GridData = source.GridData->Copy();
+    ResetAllTileSlots();
+}
+
 std::unique_ptr<BaseData> QV_GameBoardData::Copy() const
 {
     auto copy = std::make_unique<QV_GameBoardData>();

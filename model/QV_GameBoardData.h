@@ -38,6 +38,8 @@ public:
 
     const Slots& AllTileSlots() const { return m_AllTileSlots; }
     void ResetAllTileSlots();
+    // Makes this board what Copy() makes of the source, reusing the slots that nothing else holds.
+    void AssignCopyOf(const QV_GameBoardData& source);
     // The mark of this map's milestones and awards; the Oskarel mark for any other value.
     EBoardType BoardTypeAttribute() const;
 

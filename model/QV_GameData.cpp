@@ -410,6 +410,73 @@ void QV_GameData::SetOndrelCards(const std::vector<const CardDeck*>& decks, IGam
     OndrelCardsDeck = std::move(list);
 }
 
+namespace {
+
+// Storage of released shared copies, taken again by the next ones (one game plays on one thread).
+struct CopyPool {
+    static constexpr std::size_t kKept = 8;
+    std::vector<std::unique_ptr<QV_GameData>> Free;
+};
+thread_local CopyPool* t_CopyPool = nullptr;
+
+CopyPool& Pool()
+{
+    // Left to the thread's end: a copy released while statics are destroyed still finds it.
+    if (!t_CopyPool) t_CopyPool = new CopyPool();
+    return *t_CopyPool;
+}
+
+}  // namespace
+
+std::shared_ptr<QV_GameData> QV_GameData::SharedCopyOf(const QV_GameData& source)
+{
+    CopyPool& pool = Pool();
+    std::unique_ptr<QV_GameData> copy;
+    if (!pool.Free.empty()) {
+        copy = std::move(pool.Free.back());
+        pool.Free.pop_back();
+        copy->AssignCopyOf(source);
+    } else {
+        copy.reset(static_cast<QV_GameData*>(source.Copy().release()));
+    }
+    return std::shared_ptr<QV_GameData>(copy.release(), [](QV_GameData* released) {
+        CopyPool& kept = Pool();
+        if (kept.Free.size() < CopyPool::kKept) kept.Free.emplace_back(released);
+        else delete released;
+    });
+}
+
+void QV_GameData::AssignCopyOf(const QV_GameData& source)
+{
+    GenerationLevel = source.GenerationLevel;
+    MCreditEarnedPerAdjacentWaterTile = source.MCreditEarnedPerAdjacentWaterTile;
+    OceanLevel = CopyOf(source.OceanLevel);
+    OxygenLevel = CopyOf(source.OxygenLevel);
+    TemperatureLevel = CopyOf(source.TemperatureLevel);
+    DroviaScaleLevel = CopyOf(source.DroviaScaleLevel);
+    if (!source.BoardData) BoardData.reset();
+    else if (BoardData) BoardData->AssignCopyOf(*source.BoardData);
+    else BoardData = CopyOf(source.BoardData);
+    AwardsData = CopyOf(source.AwardsData);
+    MilestonesData = CopyOf(source.MilestonesData);
+    ActionCardsDeck = source.ActionCardsDeck;
+    OndrelCardsDeck = source.OndrelCardsDeck;
+    Corporations = source.Corporations;
+    DiscardedCards = source.DiscardedCards;
+    HestrelsTiles = CopyOf(source.HestrelsTiles);
+    // The boards are kept by position: a game's seats stay the same from one copy to the next.
+    PlayerBoardData.resize(source.PlayerBoardData.size());
+    for (std::size_t i = 0; i < PlayerBoardData.size(); ++i) {
+        auto& [id, board] = PlayerBoardData[i];
+        const auto& [sourceId, sourceBoard] = source.PlayerBoardData[i];
+        id = sourceId;
+        if (!sourceBoard) board.reset();
+        else if (board) board->AssignCopyOf(*sourceBoard);
+        else board = CopyOf(sourceBoard);
+    }
+    CopyCount = source.CopyCount + 1;
+}
+
 std::unique_ptr<BaseData> QV_GameData::Copy() const
 {
     auto copy = std::make_unique<QV_GameData>();

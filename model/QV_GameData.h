@@ -98,6 +98,11 @@ public:
     //   not carried: a board's draft selection and offer subscribers, stock subscribers, Last values, the
     //     last-point player of a parameter, a blue-action tracker's generation, the slots' tooltips.
     std::unique_ptr<BaseData> Copy() const override;
+    // The same copy, shared. Once the last holder lets it go, its storage is kept for a later copy, which it
+    // takes as AssignCopyOf makes it.
+    static std::shared_ptr<QV_GameData> SharedCopyOf(const QV_GameData& source);
+    // Makes this data what Copy() makes of the source, reusing the storage of its board and players.
+    void AssignCopyOf(const QV_GameData& source);
     // The card lines read the definitions from the data set given.
     std::string ToString(const QV_GameDataSet* dataSet) const;
     std::string ToString() const override { return ToString(nullptr); }

@@ -229,6 +229,24 @@ std::unique_ptr<BaseData> QV_GridSlotTileData::Copy() const
     return copy;
 }
 
+void QV_GridSlotTileData::AssignCopyOf(const QV_GridSlotTileData& source)
+{
+    if (Infos && Infos.use_count() == 1) *Infos = *source.Infos;
+    else Infos = std::make_shared<HexagonalGridTileInfo>(*source.Infos);
+    if (!source.m_PlacedTile) {
+        m_PlacedTile.reset();
+    } else if (m_PlacedTile && typeid(*m_PlacedTile) == typeid(QV_GridTileData)) {
+        m_PlacedTile->TileType = source.m_PlacedTile->TileType;
+        m_PlacedTile->OwnerID = source.m_PlacedTile->OwnerID;
+    } else {
+        m_PlacedTile = std::make_unique<QV_GridTileData>(source.m_PlacedTile->TileType, source.m_PlacedTile->OwnerID);
+    }
+    InitialTileType = source.InitialTileType;
+    wasOrdalune = source.wasOrdalune;
+    if (BonusTileToolTip && BonusTileToolTip.use_count() == 1) *BonusTileToolTip = ::BonusTileToolTip();
+    else BonusTileToolTip = std::make_shared<::BonusTileToolTip>();
+}
+
 std::string QV_GridSlotTileData::ToString() const
 {
     if (m_PlacedTile) {

@@ -129,6 +129,8 @@ public:
     bool Equals(const QV_GridSlotTileData& other) const;
     std::size_t GetHashCode() const;
     std::unique_ptr<BaseData> Copy() const override;
+    // Makes this slot what Copy() makes of the source, reusing its storage where nothing else holds it.
+    void AssignCopyOf(const QV_GridSlotTileData& source);
     std::string ToString() const override;
 
 private:

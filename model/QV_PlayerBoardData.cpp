@@ -663,6 +663,56 @@ std::string QV_PlayerBoardData::GetPlayerNameOrCorporation(int nbCharMAX, IGameM
     return name + " - " + corporation;
 }
 
+void QV_PlayerBoardData::AssignCopyOf(const QV_PlayerBoardData& source)
+{
+    // As a board made from the data set holds them: no relays, no draft selection, nothing listening.
+    for (auto& [record, tokens] : m_RelayTokens) {
+        record->OnResourceChanged.Unsubscribe(tokens.first);
+        record->OnProductionResourceChanged.Unsubscribe(tokens.second);
+    }
+    m_RelayTokens.clear();
+    m_SelectedDraftCards.reset();
+    OnCardsSet = engine::Event<>();
+    m_GameDataSet = source.m_GameDataSet;
+    OnVovavedavuroRatingChanged = source.OnVovavedavuroRatingChanged;
+    OnHandCardsAmountChanged = source.OnHandCardsAmountChanged;
+    OnUsedCardsAmountChanged = source.OnUsedCardsAmountChanged;
+    PlayerLocalID = source.PlayerLocalID;
+    VovavedavuroRating = source.VovavedavuroRating;
+    auto assignList = [](auto& to, const auto& from) {
+        using List = typename std::decay_t<decltype(to)>::element_type;
+        if (!to) to = std::make_unique<List>();
+        if (from) *to = *from;
+        else to->clear();
+    };
+    assignList(AvailableCorporations, source.AvailableCorporations);
+    assignList(AvailableOndrelCards, source.AvailableOndrelCards);
+    assignList(AvailableCards, source.AvailableCards);
+    Corporation = source.Corporation;
+    PlayerColor = source.PlayerColor;
+    m_TradeFleetsAvailable = source.m_TradeFleetsAvailable;
+    ForcedCorporationActions = source.ForcedCorporationActions;
+    CardPlayerActionHistory = source.CardPlayerActionHistory;
+    HandCards = source.HandCards;
+    UsedCards = source.UsedCards;
+    HandOndrelCards = source.HandOndrelCards;
+    UsedOndrelCards = source.UsedOndrelCards;
+    m_DrawnCardOrders = source.m_DrawnCardOrders;
+    m_UsedCardOrders = source.m_UsedCardOrders;
+    UsedStandardProjects = source.UsedStandardProjects;
+    m_ResourcesOnCards = source.m_ResourcesOnCards;
+    m_BlueActionsTracker = CopyOf(source.m_BlueActionsTracker);
+    ResourceBank = CopyOf(source.ResourceBank);
+    TagBank = CopyOf(source.TagBank);
+    PassiveValues = CopyOf(source.PassiveValues);
+    PlayerDynamicValues = CopyOf(source.PlayerDynamicValues);
+    PlayerActionBank = CopyOfInterface(source.PlayerActionBank);
+    PassiveEffectBank = CopyOfInterface(source.PassiveEffectBank);
+    VictoryPointBank = CopyOfInterface(source.VictoryPointBank);
+    LastVovavedavuroRatingGenerationIncrease = source.LastVovavedavuroRatingGenerationIncrease;
+    ResourceRemovedThisGeneration = source.ResourceRemovedThisGeneration;
+}
+
 std::unique_ptr<BaseData> QV_PlayerBoardData::Copy() const
 {
     auto copy = std::make_unique<QV_PlayerBoardData>(m_GameDataSet);

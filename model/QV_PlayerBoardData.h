@@ -185,6 +185,8 @@ public:
     std::string GetPlayerNameOrCorporation(int nbCharMAX, IGameModelContext* context) const;
 
     std::unique_ptr<BaseData> Copy() const override;
+    // Makes this board what Copy() makes of the source, reusing its lists' storage.
+    void AssignCopyOf(const QV_PlayerBoardData& source);
     std::string ToString() const override;
 
 private:
