@@ -4,6 +4,7 @@
 #include "foundation/ListExtension.h"
 #include "model/CopyOf.h"
 #include "model/DeckMap.h"
+#include "model/GameDataDigest.h"
 #include "model/QV_GameData.h"
 #include "tests/model/LiveStateTestUtil.h"
 
@@ -91,6 +92,57 @@ TEST_F(GameData, PlanetParameterQueries)
     }
     EXPECT_EQ(game.GetMCBonusFromAdjacentWaterTiles(10), 3 * 2);
     EXPECT_EQ(game.GetMCBonusFromAdjacentWaterTiles(99), 0);
+}
+
+TEST_F(GameData, ASharedCopyMadeInAReleasedOnesStorageEqualsAFreshCopy)
+{
+    game.ActionCardsDeck = {1, 2, 3};
+    game.GetPlayerBoardData(1)->HandCards = {7, 8};
+    QV_GridSlotTileData* placed = game.BoardData->GetGridElementByID(10);
+    placed->PlaceTile(std::make_unique<QV_GridTileData>(EGridTileType::City, 1));
+
+    std::shared_ptr<QV_GameData> first = QV_GameData::SharedCopyOf(game);
+    const QV_GameData* storage = first.get();
+    // What an evaluation does to its copy: a tile placed, a preview line, cards and decks changed.
+    QV_GridSlotTileData* slot = first->BoardData->GetGridElementByID(11);
+    slot->PlaceTile(std::make_unique<QV_GridTileData>(EGridTileType::Greenery, 2));
+    slot->BonusTileToolTip->AddBonusTileToolTip(1, 3, 2, false, false);
+    first->BoardData->GetGridElementByID(10)->RemoveTile();
+    first->GetPlayerBoardData(1)->HandCards.push_back(9);
+    first->GetPlayerBoardData(2)->SetSelectedDraftCards(std::make_unique<std::set<int>>(std::set<int>{4}));
+    first->ActionCardsDeck.clear();
+    // A slot still held elsewhere keeps what it holds.
+    std::shared_ptr<QV_GridSlotTileData> held;
+    for (auto& cell : first->BoardData->GridData->Grid)
+        if (cell) {
+            held = cell;
+            break;
+        }
+    ASSERT_TRUE(held);
+    QV_GridSlotTileData* heldSlot = held.get();
+    heldSlot->PlaceTile(std::make_unique<QV_GridTileData>(EGridTileType::Ocean, -1));
+    first.reset();
+
+    game.DiscardedCards = {5};
+    game.GetPlayerBoardData(2)->HandCards = {6};
+    std::shared_ptr<QV_GameData> second = QV_GameData::SharedCopyOf(game);
+    std::unique_ptr<QV_GameData> fresh = CopyOf(&game);
+    EXPECT_EQ(second.get(), storage);
+    EXPECT_EQ(second->ToString(data.get()), fresh->ToString(data.get()));
+    EXPECT_EQ(GameDataDigest::Of(*second), GameDataDigest::Of(*fresh));
+    EXPECT_EQ(second->CopyCount, fresh->CopyCount);
+    for (std::size_t i = 0; i < fresh->BoardData->AllTileSlots().size(); ++i) {
+        const QV_GridSlotTileData& made = *second->BoardData->AllTileSlots()[i];
+        const QV_GridSlotTileData& want = *fresh->BoardData->AllTileSlots()[i];
+        EXPECT_EQ(made.TileID(), want.TileID());
+        EXPECT_EQ(made.TileType(), want.TileType()) << want.TileID();
+        EXPECT_EQ(made.HasPlacedTile(), want.HasPlacedTile()) << want.TileID();
+        EXPECT_TRUE(made.BonusTileToolTip->Lines.empty()) << want.TileID();
+        EXPECT_NE(&made, heldSlot);
+    }
+    EXPECT_EQ(second->GetPlayerBoardData(2)->SelectedDraftCards(), nullptr);
+    EXPECT_TRUE(heldSlot->IsPlacementOfType(EGridTileType::Ocean));
+    EXPECT_EQ(placed->TileType(), EGridTileType::City);
 }
 
 TEST_F(GameData, CopyOwnsEveryRecordAndCountsItsGeneration)
