@@ -68,6 +68,17 @@ public:
         return index < 0 ? nullptr : Grid[static_cast<std::size_t>(index)];
     }
 
+    // The same element, not shared: null outside the grid or where there is none.
+    T* ElementAtGridPosition(const HexVector3& aGridPosition) const
+    {
+        const int r = RoofCeilingSize;
+        if (std::fabs(aGridPosition.x) > r || std::fabs(aGridPosition.y) > r || std::fabs(aGridPosition.z) > r) {
+            return nullptr;
+        }
+        const long index = CellIndex(ConvertGridPositionToArrayPosition(aGridPosition));
+        return index < 0 ? nullptr : Grid[static_cast<std::size_t>(index)].get();
+    }
+
     // False (and logged) for a position outside the grid.
     bool IsThereElementAtGridPosition(const HexVector3& aGridPosition) const
     {
