@@ -99,4 +99,8 @@ private:
     int CountNeighbours(const QV_GridSlotTileData& slot, const std::function<bool(const QV_GridSlotTileData&)>& match) const;
     bool IsNextToOwnedTile(const QV_GridSlotTileData& slot, int player, bool placeholdersCount) const;
     Slots m_AllTileSlots;
+    // The first slot of each id, at id - m_LowestSlotId, built with m_AllTileSlots (empty when the ids spread too
+    // far); a null entry where no slot has the id.
+    Slots m_SlotsById;
+    int m_LowestSlotId = 0;
 };
