@@ -70,6 +70,20 @@ void QV_GameBoardData::ResetAllTileSlots()
     for (const auto* slot : {&FerrathSpaceHaven, &TavorenHestrel, &Didazedivav, &DuduzavIzur, &SentheMetropolis, &DawnCity}) {
         if (*slot) m_AllTileSlots.push_back(slot->get());
     }
+    m_SlotsById.clear();
+    if (m_AllTileSlots.empty()) return;
+    const auto [lowest, highest] = std::minmax_element(
+        m_AllTileSlots.begin(), m_AllTileSlots.end(),
+        [](const QV_GridSlotTileData* a, const QV_GridSlotTileData* b) { return a->TileID() < b->TileID(); });
+    const long spread = static_cast<long>((*highest)->TileID()) - (*lowest)->TileID() + 1;
+    // Ids far apart are looked up in the list instead.
+    if (spread > 4 * static_cast<long>(m_AllTileSlots.size()) + 64) return;
+    m_LowestSlotId = (*lowest)->TileID();
+    m_SlotsById.assign(static_cast<std::size_t>(spread), nullptr);
+    for (QV_GridSlotTileData* slot : m_AllTileSlots) {
+        QV_GridSlotTileData*& entry = m_SlotsById[static_cast<std::size_t>(slot->TileID() - m_LowestSlotId)];
+        if (!entry) entry = slot;
+    }
 }
 
 EBoardType QV_GameBoardData::BoardTypeAttribute() const
@@ -80,6 +94,11 @@ EBoardType QV_GameBoardData::BoardTypeAttribute() const
 
 QV_GridSlotTileData* QV_GameBoardData::GetGridElementByID(int tileId) const
 {
+    if (!m_SlotsById.empty()) {
+        const long index = static_cast<long>(tileId) - m_LowestSlotId;
+        if (index < 0 || index >= static_cast<long>(m_SlotsById.size())) return nullptr;
+        return m_SlotsById[static_cast<std::size_t>(index)];
+    }
     for (QV_GridSlotTileData* slot : m_AllTileSlots) {
         if (slot->TileID() == tileId) return slot;
     }
@@ -137,12 +156,13 @@ QV_GameBoardData::Slots QV_GameBoardData::GetTileSlotsInRange(const HexVector3& 
 {
     Slots result;
     if (!GridData) return result;
+    if (range >= 0) result.reserve(static_cast<std::size_t>(3 * range * (range + 1) + 1));
     for (int dx = -range; dx <= range; ++dx) {
         for (int dy = std::max(-range, -range - dx); dy <= std::min(range, range - dx); ++dy) {
             const int dz = -dx - dy;
             if (dx == 0 && dy == 0 && !includeMiddle) continue;
             const HexVector3 offset{static_cast<float>(dx), static_cast<float>(dy), static_cast<float>(dz)};
-            if (auto slot = GridData->GetElementAtGridPosition(position + offset)) result.push_back(slot.get());
+            if (QV_GridSlotTileData* slot = GridData->ElementAtGridPosition(position + offset)) result.push_back(slot);
         }
     }
     return result;
@@ -154,8 +174,7 @@ QV_GameBoardData::Slots QV_GameBoardData::GetTileSlotsInRange(int tileId, int ra
     if (!centre || !GridData) return {};
     const HexVector3 position = ToHex(centre->Infos->TilePosition);
     // Off-planet slots are not in the grid: nothing is in range of them.
-    const auto inGrid = GridData->GetElementAtGridPosition(position);
-    if (!inGrid || inGrid.get() != centre) return {};
+    if (GridData->ElementAtGridPosition(position) != centre) return {};
     return GetTileSlotsInRange(position, range, includeMiddle);
 }
 

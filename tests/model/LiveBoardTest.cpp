@@ -192,3 +192,25 @@ TEST_F(SmallBoard, CopyAnswersFromItsOwnSlots)
 }
 
 }  // namespace
+
+TEST(LiveGridAsset, SlotsAreFoundByIdWhetherTheIdsAreCloseOrFarApart)
+{
+    for (const int step : {1, 100000}) {
+        auto grid = MakeSmallGrid();
+        for (HexagonalGridTileInfo& info : grid->GridTiles) info.TileID = 5 + (info.TileID - 1) * step;
+        // Two slots with one id: the first in the list is the one found.
+        grid->GridTiles[3].TileID = grid->GridTiles[2].TileID;
+        QV_GameBoardData board(*grid);
+        const QV_GridSlotTileData* first = nullptr;
+        for (const QV_GridSlotTileData* slot : board.AllTileSlots()) {
+            if (!first && slot->TileID() == grid->GridTiles[2].TileID) first = slot;
+            const QV_GridSlotTileData* found = board.GetGridElementByID(slot->TileID());
+            ASSERT_NE(found, nullptr) << step;
+            EXPECT_EQ(found->TileID(), slot->TileID()) << step;
+        }
+        EXPECT_EQ(board.GetGridElementByID(grid->GridTiles[2].TileID), first) << step;
+        EXPECT_EQ(board.GetGridElementByID(4), nullptr) << step;
+        EXPECT_EQ(board.GetGridElementByID(5 + 3 * step), nullptr) << step;
+        EXPECT_EQ(board.GetGridElementByID(1 << 30), nullptr) << step;
+    }
+}
