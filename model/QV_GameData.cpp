@@ -416,32 +416,31 @@ namespace {
 struct CopyPool {
     static constexpr std::size_t kKept = 8;
     std::vector<std::unique_ptr<QV_GameData>> Free;
+    ~CopyPool();
 };
-thread_local CopyPool* t_CopyPool = nullptr;
+thread_local CopyPool t_CopyPool;
+// Set once the thread's pool is gone: a copy released later, while the program exits, is deleted.
+thread_local bool t_CopyPoolGone = false;
+CopyPool::~CopyPool() { t_CopyPoolGone = true; }
 
-CopyPool& Pool()
-{
-    // Left to the thread's end: a copy released while statics are destroyed still finds it.
-    if (!t_CopyPool) t_CopyPool = new CopyPool();
-    return *t_CopyPool;
-}
+CopyPool* Pool() { return t_CopyPoolGone ? nullptr : &t_CopyPool; }
 
 }  // namespace
 
 std::shared_ptr<QV_GameData> QV_GameData::SharedCopyOf(const QV_GameData& source)
 {
-    CopyPool& pool = Pool();
+    CopyPool* pool = Pool();
     std::unique_ptr<QV_GameData> copy;
-    if (!pool.Free.empty()) {
-        copy = std::move(pool.Free.back());
-        pool.Free.pop_back();
+    if (pool && !pool->Free.empty()) {
+        copy = std::move(pool->Free.back());
+        pool->Free.pop_back();
         copy->AssignCopyOf(source);
     } else {
         copy.reset(static_cast<QV_GameData*>(source.Copy().release()));
     }
     return std::shared_ptr<QV_GameData>(copy.release(), [](QV_GameData* released) {
-        CopyPool& kept = Pool();
-        if (kept.Free.size() < CopyPool::kKept) kept.Free.emplace_back(released);
+        CopyPool* kept = Pool();
+        if (kept && kept->Free.size() < CopyPool::kKept) kept->Free.emplace_back(released);
         else delete released;
     });
 }
