@@ -71,6 +71,9 @@ void GameManager::EndCurrentGame(int page, std::function<void()> afterQuit)
         return;
     }
     if (loader) loader->ClearTouchListeners();
+    // Every game's flow runs on the manager's one set of machines: a game ended without its quit (another game
+    // chosen to play) stops them here, or the next game would begin on machines still bound to this freed one.
+    if (m_Game && m_Game->GameFlow) m_Game->GameFlow->Stop();
     if (m_Game) m_Game->End();
     DetachPlayerBoardListeners();
     // The game ends after this call returns: the quit task that called it is still on its stack.

@@ -92,12 +92,34 @@ bool IsSpendToGain(const PlayerAction* action) { return action && action->ClassN
 }  // namespace
 
 
-QV_HumanAgent::QV_HumanAgent(Player* owner) : HumanAgent(owner), m_AIAgent(std::make_unique<QV_AIAgent>(owner))
+QV_HumanAgent::QV_HumanAgent(Player* owner)
+    : HumanAgent(owner), m_AIAgent(std::make_unique<QV_AIAgent>(owner)), m_Handle(std::make_shared<QV_HumanAgent*>(this))
 {
     m_AIAgent->SetAILevel(EAILevel::Hard);
 }
 
 QV_HumanAgent::~QV_HumanAgent() = default;
+
+void HumanAgentLink::Reset(QV_HumanAgent* agent, std::function<void()> onSelectedCardsChanged)
+{
+    Unsubscribe();
+    m_Handle.reset();
+    if (!agent) return;
+    m_Handle = agent->Handle();
+    if (onSelectedCardsChanged) m_Token = agent->OnSelectedCardsChanged.Subscribe(std::move(onSelectedCardsChanged));
+}
+
+void HumanAgentLink::Unsubscribe()
+{
+    if (QV_HumanAgent* held = Get(); held && m_Token) held->OnSelectedCardsChanged.Unsubscribe(m_Token);
+    m_Token = 0;
+}
+
+QV_HumanAgent* HumanAgentLink::Get() const
+{
+    const std::shared_ptr<QV_HumanAgent*> handle = m_Handle.lock();
+    return handle ? *handle : nullptr;
+}
 
 // Context -----------------------------------------------------------------------------------------------------
 

@@ -187,6 +187,10 @@ public:
     int AvailableConversionsCount() const;
     const std::vector<int>& FinalConversionTiles() const { return m_FinalConvertionSelectedTileIDs; }
 
+    // Expires when this agent is freed (with its game's seats), so whatever keeps the agent past one call can
+    // tell; see HumanAgentLink.
+    std::weak_ptr<QV_HumanAgent*> Handle() const { return m_Handle; }
+
 private:
     QV_Game* CurrentGame() const;
     // The game's human-seat pages; none in a headless game.
@@ -226,4 +230,27 @@ private:
     GlobalParameterSelectedCallback m_Callback;
     PlayerAction* m_SellPatentAction = nullptr;
     std::unique_ptr<QV_AIAgent> m_AIAgent;
+    std::shared_ptr<QV_HumanAgent*> m_Handle;
+};
+
+// A human agent kept by a page or a tutorial step past one call, with its subscription to the selected cards.
+// Get() is null once the agent is freed, and the subscription ends on Reset or with the link, without touching an
+// agent that is gone: a seat's agent goes with its game, which can be left while its pages are still open.
+class HumanAgentLink {
+public:
+    HumanAgentLink() = default;
+    HumanAgentLink(const HumanAgentLink&) = delete;
+    HumanAgentLink& operator=(const HumanAgentLink&) = delete;
+    ~HumanAgentLink() { Reset(); }
+
+    // Ends the subscription to the agent held until now, then holds agent (none: null), calling
+    // onSelectedCardsChanged on each change of its selected cards when one is given.
+    void Reset(QV_HumanAgent* agent = nullptr, std::function<void()> onSelectedCardsChanged = {});
+    // Ends the subscription and keeps the agent.
+    void Unsubscribe();
+    QV_HumanAgent* Get() const;
+
+private:
+    std::weak_ptr<QV_HumanAgent*> m_Handle;
+    engine::EventToken m_Token = 0;
 };

@@ -393,24 +393,23 @@ void SelectCardDependency::Initialize()
 {
     QV_Game* game = RunningGame();
     QV_Player* seat = game && game->GameInfo ? game->GameInfo->GetPlayerWithLocalId(PlayerLocalID) : nullptr;
-    m_HumanAgent = nullptr;
+    m_HumanAgent.Reset();
     // A seat that no human plays never satisfies the dependency.
-    if (!seat || !seat->TryGetAgentAsHuman(m_HumanAgent) || !m_HumanAgent) return;
-    m_Token = m_HumanAgent->OnSelectedCardsChanged.Subscribe([this] {
+    QV_HumanAgent* agent = nullptr;
+    if (!seat || !seat->TryGetAgentAsHuman(agent) || !agent) return;
+    m_HumanAgent.Reset(agent, [this] {
         if (m_CardId == 0) {
             IsSatisfied = true;
             return;
         }
-        const auto& selected = m_HumanAgent->SelectedCardIDs;
+        const auto& selected = m_HumanAgent.Get()->SelectedCardIDs;
         IsSatisfied = std::find(selected.begin(), selected.end(), m_CardId) != selected.end();
     });
 }
 
 void SelectCardDependency::Cease()
 {
-    if (m_HumanAgent) m_HumanAgent->OnSelectedCardsChanged.Unsubscribe(m_Token);
-    m_HumanAgent = nullptr;
-    m_Token = 0;
+    m_HumanAgent.Reset();
 }
 
 // The HUD ------------------------------------------------------------------------------------------------------

@@ -13,11 +13,11 @@
 #include "extras/tutorial/QV_Tutorial.h"
 #include "flow/EPhase.h"
 #include "flow/IFlowGame.h"
+#include "flow/QV_HumanAgent.h"
 #include "model/QV_RulesTypes.h"
 #include "ui/common/EPage.h"
 #include "ui/common/kit/KitTypes.h"
 
-class QV_HumanAgent;
 class QV_PlayerBoardData;
 
 namespace Fennick::TutorialModule {
@@ -175,8 +175,7 @@ public:
     void Cease() override;
 
 private:
-    QV_HumanAgent* m_HumanAgent = nullptr;
-    engine::EventToken m_Token = 0;
+    HumanAgentLink m_HumanAgent;
 };
 
 class SelectCorporationDependency : public EventDependency {

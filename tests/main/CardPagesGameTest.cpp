@@ -44,6 +44,7 @@
 #include "ui/cards/PlayerCardResourcePage.h"
 #include "ui/cards/SellPatentPopupPage.h"
 #include "ui/cards/ViewPlayerCardsPage.h"
+#include "ui/hud/HUD_HamburgerPage.h"
 #include "app/ApplicationManager.h"
 #include "saves/BaseConfiguration.h"
 #include "ui/common/GenericPopup.h"
@@ -421,6 +422,51 @@ TEST_F(CardPagesGameTest, TheSoloScriptPlaysEveryCardDecisionToTheSavedResult)
             EXPECT_EQ(solo->GetLocalSoloGameSave()->localSoloGameDatas.size(), 1u) << "the solo score was saved";
             EXPECT_EQ(Game(), nullptr) << "the game was left";
         }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A card page open when its game is left: the game's seats (and their agents) are freed before the main menu
+// closes the page, so the page must not reach the agent it was opened with. The page is then opened again in a
+// new game, which releases what the first one held.
+TEST_F(CardPagesGameTest, ACardPageOpenWhenTheGameIsForfeitedLetsItsFreedSeatGo)
+{
+    constexpr int Mirror = 181, Settlement = 186, Landslide = 51;
+    struct Case {
+        const char* name;
+        EPage page;
+    };
+    for (const Case& c : {Case{"the big card page", EPage::ExpandPlayerCardsPage}, Case{"the sell patents page", EPage::SellPatentPopupPage},
+                          Case{"the big card page again", EPage::ExpandPlayerCardsPage}}) {
+        SCOPED_TRACE(c.name);
+        StartGame(1, 8);
+        Click(CardTarget(QV_CorporationDataSet::GetCardID(ECorporationType::Ferazil), "SelectButton"));
+        ASSERT_TRUE(WaitForPage(EPage::CardSelectionPage));
+        for (int card : {Mirror, Settlement, Landslide}) Click(CardTarget(card, "SelectButton"));
+        Click("DoneButton");
+        Click("YesButton");
+        ASSERT_TRUE(WaitForMyAction());
+        if (c.page == EPage::ExpandPlayerCardsPage) {
+            Click("HUDPage/PlayerTray/HandCards");
+            Click(CardTarget(Mirror, "SelectButton"));
+        } else {
+            Click("HUDPage/TopBar/TopActionButtons/StandardProjectsButton");
+            Click("StandardProject_SellPatents/UseButton");
+        }
+        ASSERT_TRUE(WaitForPage(c.page));
+        // The sell page follows the seat's selection.
+        if (c.page == EPage::SellPatentPopupPage) Click(CardTarget(Landslide, "SelectButton"));
+        const std::weak_ptr<QV_HumanAgent*> seat = Agent()->Handle();
+
+        UI::HUD_HamburgerPage::ToggleHamburgerMenu();
+        Click("HamburgerMenu/Window/ForfeitButton");
+        Click("YesButton");
+        ASSERT_TRUE(ui->WaitUntil([] { return Game() == nullptr && IsOpen(EPage::MainMenuPage); }, 600)) << "the game was not left";
+        EXPECT_FALSE(IsOpen(c.page));
+        EXPECT_TRUE(seat.expired()) << "the left game's seat is freed";
     }
 }
 

@@ -99,12 +99,12 @@ bool CardSelectionPage::IsSetUp() const
 
 bool CardSelectionPage::IsBeginnerCorporation() const
 {
-    return m_RequestedAgent && m_RequestedAgent->SelectedCorporationID == QV_CorporationDataSet::GetCardID(ECorporationType::Beginner);
+    return m_RequestedAgent.Get() && m_RequestedAgent.Get()->SelectedCorporationID == QV_CorporationDataSet::GetCardID(ECorporationType::Beginner);
 }
 
 int CardSelectionPage::BaseCost() const
 {
-    const int count = m_RequestedAgent ? static_cast<int>(m_RequestedAgent->SelectedCardIDs.size()) : 0;
+    const int count = m_RequestedAgent.Get() ? static_cast<int>(m_RequestedAgent.Get()->SelectedCardIDs.size()) : 0;
     return std::max(0, m_CardPurchaseCost * count);
 }
 
@@ -122,9 +122,8 @@ void CardSelectionPage::InitializePage()
     if (!parameters || !parameters->Agent) return;
     m_Answered = false;
     m_PlayerBoardData = parameters->PlayerBoardData;
-    m_RequestedAgent = parameters->Agent;
     Unsubscribe();
-    m_AgentToken = m_RequestedAgent->OnSelectedCardsChanged.Subscribe([this] { OnSelectedCardsChanged(); });
+    m_RequestedAgent.Reset(parameters->Agent, [this] { OnSelectedCardsChanged(); });
     if (QV_Game* game = HudGame::Current()) {
         m_SubscribedGame = game;
         m_GameLeftToken = game->OnBeforeGameLeft.Subscribe([this] { CancelCardSelection(); });
@@ -134,18 +133,18 @@ void CardSelectionPage::InitializePage()
     m_OnCardsSelectedConfirmed = parameters->OnCardsSelectedCallback;
     m_DraftSelectedCards = m_SelectCardsState == ESelectCardsState::DraftSelection ? parameters->SelectedDraftCards : std::vector<int>{};
     m_AvailableCards = parameters->AvailableCards;
-    m_NumCardsToSelect = m_RequestedAgent->NumCardsToSelect < 1 ? static_cast<int>(m_AvailableCards.size())
-                                                                : m_RequestedAgent->NumCardsToSelect;
+    m_NumCardsToSelect = m_RequestedAgent.Get()->NumCardsToSelect < 1 ? static_cast<int>(m_AvailableCards.size())
+                                                                : m_RequestedAgent.Get()->NumCardsToSelect;
     m_DisableUnselectedCards = false;
     // A stale selection (a card not offered) is dropped whole.
-    std::vector<int>& selected = m_RequestedAgent->SelectedCardIDs;
+    std::vector<int>& selected = m_RequestedAgent.Get()->SelectedCardIDs;
     if (std::any_of(selected.begin(), selected.end(), [this](int id) {
             return std::find(m_AvailableCards.begin(), m_AvailableCards.end(), id) == m_AvailableCards.end();
         }))
         selected.clear();
     // The selection made before the player went back to an earlier set-up choice comes back.
-    std::vector<int>& kept = m_SelectCardsState == ESelectCardsState::OndrelCards ? m_RequestedAgent->SelectedOndrelIds
-                                                                                  : m_RequestedAgent->SelectedProjectIds;
+    std::vector<int>& kept = m_SelectCardsState == ESelectCardsState::OndrelCards ? m_RequestedAgent.Get()->SelectedOndrelIds
+                                                                                  : m_RequestedAgent.Get()->SelectedProjectIds;
     for (int id : kept)
         if (std::find(selected.begin(), selected.end(), id) == selected.end()) selected.push_back(id);
     kept.clear();
@@ -181,7 +180,7 @@ void CardSelectionPage::ConfigureVisuals()
         CostEachText->SetText(Orvo::Format(HudGame::Localized("Board/card_cost_each"), m_CardPurchaseCost));
         show(CostEachPanel, !(setUp && beginner));
         show(PanelTotalCost, !(setUp && beginner));
-        SetActive(BackToSelectionButton, setUp && m_RequestedAgent->SelectedCorporationID != -1);
+        SetActive(BackToSelectionButton, setUp && m_RequestedAgent.Get()->SelectedCorporationID != -1);
         if (setUp) {
             HandlePlayerAsksState* asks = nullptr;
             if (HandlePlayerAsksState::TryGetPlayerAsksState(HudGame::Current(), asks) && asks) {
@@ -232,7 +231,7 @@ void CardSelectionPage::ConfigureVisuals()
         m_TitleText->SetText(HudGame::Localized("Menus/FilterOndrelPhase"));
         SubtitleText->SetText(Orvo::Format(HudGame::Localized("Board/selectOndrelCards"), m_NumCardsToSelect));
         show(SubtitleObj, true);
-        SetActive(BackToSelectionButton, setUp && m_RequestedAgent->SelectedCorporationID != -1);
+        SetActive(BackToSelectionButton, setUp && m_RequestedAgent.Get()->SelectedCorporationID != -1);
         done = "Menus/Next";
         break;
     }
@@ -249,7 +248,7 @@ void CardSelectionPage::InstantiateCards()
     display.insert(display.end(), m_AvailableCards.begin(), m_AvailableCards.end());
     const int drafted = static_cast<int>(m_DraftSelectedCards.size());
     const bool setUpBeginner = IsSetUp() && IsBeginnerCorporation();
-    std::vector<int>& selected = m_RequestedAgent->SelectedCardIDs;
+    std::vector<int>& selected = m_RequestedAgent.Get()->SelectedCardIDs;
     for (int index = 0; index < static_cast<int>(display.size()); ++index) {
         const int cardId = display[static_cast<std::size_t>(index)];
         auto* p = Cards::BaseCardPreview::Parameters::Create();
@@ -268,7 +267,7 @@ void CardSelectionPage::InstantiateCards()
             if (m_SelectCardsState == ESelectCardsState::OndrelCards) {
                 view->SetInteractable(true);
             } else if (!inSelection) {
-                m_RequestedAgent->AddSelectedCard(cardId);
+                m_RequestedAgent.Get()->AddSelectedCard(cardId);
                 view->SetInteractable(false);
             } else {
                 view->SetInteractable(!setUpBeginner);
@@ -289,25 +288,25 @@ void CardSelectionPage::OnCardSelectionToggleClicked(int cardId) { ToggleSelecte
 
 void CardSelectionPage::ToggleSelectedCard(int cardId)
 {
-    if (!m_RequestedAgent) return;
+    if (!m_RequestedAgent.Get()) return;
     // A tutorial step may allow only some of the cards.
     if (!TutorialCardRules::Allows(cardId)) return;
-    std::vector<int>& selected = m_RequestedAgent->SelectedCardIDs;
+    std::vector<int>& selected = m_RequestedAgent.Get()->SelectedCardIDs;
     const bool isSelected = std::find(selected.begin(), selected.end(), cardId) != selected.end();
     if (isSelected) {
-        m_RequestedAgent->RemoveSelectedCard(cardId);
+        m_RequestedAgent.Get()->RemoveSelectedCard(cardId);
     } else if (static_cast<int>(selected.size()) < m_NumCardsToSelect) {
-        m_RequestedAgent->AddSelectedCard(cardId);
+        m_RequestedAgent.Get()->AddSelectedCard(cardId);
     } else if (selected.size() == 1 && m_NumCardsToSelect == 1) {
-        m_RequestedAgent->RemoveSelectedCard(selected.front());
-        m_RequestedAgent->AddSelectedCard(cardId);
+        m_RequestedAgent.Get()->RemoveSelectedCard(selected.front());
+        m_RequestedAgent.Get()->AddSelectedCard(cardId);
     }
 }
 
 void CardSelectionPage::OnSelectedCardsChanged()
 {
-    if (!m_RequestedAgent) return;
-    const std::vector<int>& selected = m_RequestedAgent->SelectedCardIDs;
+    if (!m_RequestedAgent.Get()) return;
+    const std::vector<int>& selected = m_RequestedAgent.Get()->SelectedCardIDs;
     const int count = static_cast<int>(selected.size());
     switch (m_SelectCardsState) {
     case ESelectCardsState::SelectCards:
@@ -320,7 +319,7 @@ void CardSelectionPage::OnSelectedCardsChanged()
             m_ResourceConversionUIController->UpdateCost(BaseCost());
             HudWidgets::SetActive(m_ResourceConversionUIController, BaseCost() > 0);
         }
-        ResourcesHelperMethods::AddOrUpdate(m_RequestedAgent->ResourcesToSpend, EResourceType::MegaCredit, false, -FinalCost());
+        ResourcesHelperMethods::AddOrUpdate(m_RequestedAgent.Get()->ResourcesToSpend, EResourceType::MegaCredit, false, -FinalCost());
         UpdateCostDisplay(FinalCost());
         break;
     }
@@ -360,11 +359,11 @@ void CardSelectionPage::InitializeResourceConversionUIController()
 
 void CardSelectionPage::OnResourceConversionDiscountChanged(int)
 {
-    if (!m_RequestedAgent) return;
+    if (!m_RequestedAgent.Get()) return;
     for (ResourceConversionPanel* panel : m_ResourceConversionUIController->m_ResourceConversionPanels)
         if (panel->IsEnabled())
-            ResourcesHelperMethods::AddOrUpdate(m_RequestedAgent->ResourcesToSpend, panel->ResourceType(), false, -panel->CurrentAmount);
-    ResourcesHelperMethods::AddOrUpdate(m_RequestedAgent->ResourcesToSpend, EResourceType::MegaCredit, false, -FinalCost());
+            ResourcesHelperMethods::AddOrUpdate(m_RequestedAgent.Get()->ResourcesToSpend, panel->ResourceType(), false, -panel->CurrentAmount);
+    ResourcesHelperMethods::AddOrUpdate(m_RequestedAgent.Get()->ResourcesToSpend, EResourceType::MegaCredit, false, -FinalCost());
     UpdateCostDisplay(FinalCost());
 }
 
@@ -377,7 +376,7 @@ void CardSelectionPage::OnConfirmSelected()
         info.YesButtonCallback = [this] { ConfirmSelection(); };
         QV_GenericPopup::ShowOptionnal(EGenericPopupPreset::YesNo, "", key, info);
     };
-    const bool none = m_RequestedAgent && m_RequestedAgent->SelectedCardIDs.empty();
+    const bool none = m_RequestedAgent.Get() && m_RequestedAgent.Get()->SelectedCardIDs.empty();
     if (phase == EPhase::Research) {
         const bool draft = game->GameInfo && game->GameInfo->IsDraftVariantGame();
         ask(none ? "GameMessage/ResearchConfirm_Nocard"
@@ -405,13 +404,13 @@ void CardSelectionPage::ConfirmSelection()
 
 void CardSelectionPage::OnBackToSelectionSelected()
 {
-    if (!m_RequestedAgent) return;
+    if (!m_RequestedAgent.Get()) return;
     UIManager* pages = UIManager::Instance();
     if (pages && pages->IsPageInStack(EPage::CardSelectionPage)) pages->Pop(EPage::CardSelectionPage, false);
     if (m_SelectCardsState == ESelectCardsState::OndrelCards) {
-        m_RequestedAgent->SelectedOndrelIds = m_RequestedAgent->SelectedCardIDs;
+        m_RequestedAgent.Get()->SelectedOndrelIds = m_RequestedAgent.Get()->SelectedCardIDs;
     } else {
-        m_RequestedAgent->SelectedProjectIds = m_RequestedAgent->SelectedCardIDs;
+        m_RequestedAgent.Get()->SelectedProjectIds = m_RequestedAgent.Get()->SelectedCardIDs;
     }
     HandlePlayerAsksState* asks = nullptr;
     if (HandlePlayerAsksState::TryGetPlayerAsksState(HudGame::Current(), asks) && asks && asks->OnGoToPreviousState())
@@ -426,17 +425,17 @@ bool CardSelectionPage::OnBackButtonClick()
 
 void CardSelectionPage::CancelCardSelection()
 {
-    if (!m_RequestedAgent || m_Answered) return;
+    if (!m_RequestedAgent.Get() || m_Answered) return;
     // Bought cards are added only while the player can pay for them, so the answer is one the rules accept.
     const int money = m_PlayerBoardData ? m_PlayerBoardData->ResourceBank->MegaCredits()->Quantity() : 0;
     for (int id : m_AvailableCards) {
-        if (static_cast<int>(m_RequestedAgent->SelectedCardIDs.size()) >= m_NumCardsToSelect) break;
+        if (static_cast<int>(m_RequestedAgent.Get()->SelectedCardIDs.size()) >= m_NumCardsToSelect) break;
         if (m_SelectCardsState == ESelectCardsState::BuyCards && BaseCost() + m_CardPurchaseCost > money) break;
-        const auto& selected = m_RequestedAgent->SelectedCardIDs;
-        if (std::find(selected.begin(), selected.end(), id) == selected.end()) m_RequestedAgent->AddSelectedCard(id);
+        const auto& selected = m_RequestedAgent.Get()->SelectedCardIDs;
+        if (std::find(selected.begin(), selected.end(), id) == selected.end()) m_RequestedAgent.Get()->AddSelectedCard(id);
     }
     if (m_SelectCardsState == ESelectCardsState::BuyCards && FinalCost() > money) {
-        m_RequestedAgent->SelectedCardIDs.clear();
+        m_RequestedAgent.Get()->SelectedCardIDs.clear();
         OnSelectedCardsChanged();
     }
     ConfirmSelection();
@@ -444,10 +443,10 @@ void CardSelectionPage::CancelCardSelection()
 
 void CardSelectionPage::ForceAvailableCards(const std::vector<int>& availableCards, std::vector<int>& selectedCards)
 {
-    if (!m_RequestedAgent) return;
+    if (!m_RequestedAgent.Get()) return;
     m_AvailableCards = availableCards;
     m_NumCardsToSelect = static_cast<int>(availableCards.size());
-    m_RequestedAgent->SelectedCardIDs = selectedCards;
+    m_RequestedAgent.Get()->SelectedCardIDs = selectedCards;
     m_DisableUnselectedCards = !selectedCards.empty();
     selectedCards.clear();
     ConfigureVisuals();
@@ -455,8 +454,7 @@ void CardSelectionPage::ForceAvailableCards(const std::vector<int>& availableCar
 
 void CardSelectionPage::Unsubscribe()
 {
-    if (m_RequestedAgent && m_AgentToken) m_RequestedAgent->OnSelectedCardsChanged.Unsubscribe(m_AgentToken);
-    m_AgentToken = 0;
+    m_RequestedAgent.Unsubscribe();
     if (m_SubscribedGame && m_GameLeftToken && HudGame::Current() == m_SubscribedGame)
         m_SubscribedGame->OnBeforeGameLeft.Unsubscribe(m_GameLeftToken);
     m_GameLeftToken = 0;

@@ -86,7 +86,7 @@ private:
     CardCostDecreaseController* m_ResourceConversionUIController = nullptr;
 
     QV_PlayerBoardData* m_PlayerBoardData = nullptr;
-    QV_HumanAgent* m_RequestedAgent = nullptr;
+    HumanAgentLink m_RequestedAgent;
     std::vector<int> m_AvailableCards;
     std::vector<int> m_DraftSelectedCards;
     ESelectCardsState m_SelectCardsState = ESelectCardsState::BuyCards;
@@ -96,7 +96,6 @@ private:
     int m_NumCardsToSelect = 0;
     bool m_DisableUnselectedCards = false;
     bool m_Answered = false;
-    engine::EventToken m_AgentToken = 0;
     engine::EventToken m_GameLeftToken = 0;
     QV_Game* m_SubscribedGame = nullptr;
 };

@@ -92,11 +92,8 @@ void ExpandPlayerCardsPage::InitializePage()
     m_PlayerId = card.PlayerID;
     m_State = card.InitialState;
     m_OnCardPlayed = card.OnCardPlayed;
-    m_HumanAgent = HudGame::HumanAgent(m_PlayerId);
-    if (m_HumanAgent) {
-        m_AgentToken = m_HumanAgent->OnSelectedCardsChanged.Subscribe([this] { OnSelectedCardsChanged(); });
-        m_NumCardsToSelect = m_HumanAgent->NumCardsToSelect;
-    }
+    m_HumanAgent.Reset(HudGame::HumanAgent(m_PlayerId), [this] { OnSelectedCardsChanged(); });
+    if (QV_HumanAgent* agent = m_HumanAgent.Get()) m_NumCardsToSelect = agent->NumCardsToSelect;
     const int listed = card.CardList ? static_cast<int>(card.CardList->size()) : 1;
     if (m_NumCardsToSelect < 1) m_NumCardsToSelect = listed;
     const bool playing = IsPlayingState();
@@ -134,8 +131,8 @@ void ExpandPlayerCardsPage::ShowCards()
         }
         Cards::BaseCardPreview* view = AddCardView(p);
         if (!view) continue;
-        if (m_HumanAgent && (m_State == ECardState::SelectCard || m_State == ECardState::OndrelCard)) {
-            const auto& selected = m_HumanAgent->SelectedCardIDs;
+        if (m_HumanAgent.Get() && (m_State == ECardState::SelectCard || m_State == ECardState::OndrelCard)) {
+            const auto& selected = m_HumanAgent.Get()->SelectedCardIDs;
             view->ShowSelected(std::find(selected.begin(), selected.end(), id) != selected.end(), true);
         }
         if (card.DraftSelectedCardList) {
@@ -288,16 +285,16 @@ void ExpandPlayerCardsPage::OnConfirmPressed()
 
 void ExpandPlayerCardsPage::OnSelectCard(int cardId)
 {
-    if (!m_HumanAgent) return;
-    const auto& selected = m_HumanAgent->SelectedCardIDs;
-    if (std::find(selected.begin(), selected.end(), cardId) != selected.end()) m_HumanAgent->RemoveSelectedCard(cardId);
-    else if (static_cast<int>(selected.size()) < m_NumCardsToSelect) m_HumanAgent->AddSelectedCard(cardId);
+    if (!m_HumanAgent.Get()) return;
+    const auto& selected = m_HumanAgent.Get()->SelectedCardIDs;
+    if (std::find(selected.begin(), selected.end(), cardId) != selected.end()) m_HumanAgent.Get()->RemoveSelectedCard(cardId);
+    else if (static_cast<int>(selected.size()) < m_NumCardsToSelect) m_HumanAgent.Get()->AddSelectedCard(cardId);
 }
 
 void ExpandPlayerCardsPage::OnSelectedCardsChanged()
 {
-    if (!m_HumanAgent) return;
-    const auto& selected = m_HumanAgent->SelectedCardIDs;
+    if (!m_HumanAgent.Get()) return;
+    const auto& selected = m_HumanAgent.Get()->SelectedCardIDs;
     for (Cards::BaseCardPreview* view : m_CardViews)
         view->ShowSelected(std::find(selected.begin(), selected.end(), view->CardId()) != selected.end(), true);
     UpdateTextSelectionInfo();
@@ -305,7 +302,7 @@ void ExpandPlayerCardsPage::OnSelectedCardsChanged()
 
 void ExpandPlayerCardsPage::UpdateTextSelectionInfo()
 {
-    const int count = m_HumanAgent ? static_cast<int>(m_HumanAgent->SelectedCardIDs.size()) : 0;
+    const int count = m_HumanAgent.Get() ? static_cast<int>(m_HumanAgent.Get()->SelectedCardIDs.size()) : 0;
     QV_Game* game = HudGame::Current();
     const QV_GameDataSet* data = HudGame::DataSet();
     const int each = game && data ? data->GetCardPurchaseCostForPlayer(*game, m_PlayerId) : 0;
@@ -324,12 +321,7 @@ bool ExpandPlayerCardsPage::OnBackButtonClick()
     return true;
 }
 
-void ExpandPlayerCardsPage::Unsubscribe()
-{
-    if (m_HumanAgent && m_AgentToken) m_HumanAgent->OnSelectedCardsChanged.Unsubscribe(m_AgentToken);
-    m_AgentToken = 0;
-    m_HumanAgent = nullptr;
-}
+void ExpandPlayerCardsPage::Unsubscribe() { m_HumanAgent.Reset(); }
 
 void ExpandPlayerCardsPage::ResetPage()
 {

@@ -6,9 +6,8 @@
 #include <functional>
 
 #include "engine/core/Event.h"
+#include "flow/QV_HumanAgent.h"
 #include "ui/cards/BaseCardsPage.h"
-
-class QV_HumanAgent;
 
 namespace UI {
 
@@ -65,7 +64,7 @@ private:
     engine::Text* TxtCardsSelected = nullptr;
     engine::GameObject* SelectCardsComponent = nullptr;
     engine::Button* CloseButton = nullptr;
-    QV_HumanAgent* m_HumanAgent = nullptr;
+    HumanAgentLink m_HumanAgent;
     std::vector<int> m_CardIds;
     Cards::ECardState m_State = Cards::ECardState::ViewOnly;
     int m_PlayerId = -1;
@@ -73,7 +72,6 @@ private:
     int m_CurrentCardID = 0;
     int m_CardCost = 0;
     std::function<void(const Cards::CardPlayedParameters&)> m_OnCardPlayed;
-    engine::EventToken m_AgentToken = 0;
 };
 
 }  // namespace UI

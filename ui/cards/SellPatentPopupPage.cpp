@@ -96,8 +96,7 @@ void SellPatentPopupPage::InitializePage()
     m_GivenCards = parameters ? parameters->Cards : std::vector<int>{};
     m_Answered = false;
     Unsubscribe();
-    m_HumanAgent = HudGame::HumanAgent(HudGame::CurrentPlayerLocalId());
-    if (m_HumanAgent) m_AgentToken = m_HumanAgent->OnSelectedCardsChanged.Subscribe([this] { OnSelectedCardsChanged(); });
+    m_HumanAgent.Reset(HudGame::HumanAgent(HudGame::CurrentPlayerLocalId()), [this] { OnSelectedCardsChanged(); });
     const QV_GameDataSet* data = HudGame::DataSet();
     HudWidgets::SetText(CostEachText, Orvo::Format(HudGame::Localized("Board/card_sell_each"), data ? data->SellPatentCost : 1));
     ReleaseCards();
@@ -128,30 +127,30 @@ void SellPatentPopupPage::OnCardSelectionToggleClicked(int cardId) { ToggleSelec
 
 void SellPatentPopupPage::ToggleSelectedCard(int cardId)
 {
-    if (!m_HumanAgent) return;
-    const auto& selected = m_HumanAgent->SelectedCardIDs;
+    if (!m_HumanAgent.Get()) return;
+    const auto& selected = m_HumanAgent.Get()->SelectedCardIDs;
     if (std::find(selected.begin(), selected.end(), cardId) != selected.end()) {
-        m_HumanAgent->RemoveSelectedCard(cardId);
+        m_HumanAgent.Get()->RemoveSelectedCard(cardId);
         return;
     }
     if (m_CardId == -1) {
-        m_HumanAgent->AddSelectedCard(cardId);
+        m_HumanAgent.Get()->AddSelectedCard(cardId);
         return;
     }
     // A forced discard of several cards takes that many picks; any other pick is single and replaces the last.
     const int picks = std::max(1, m_MinAmountToSelect);
     if (static_cast<int>(selected.size()) < picks) {
-        m_HumanAgent->AddSelectedCard(cardId);
+        m_HumanAgent.Get()->AddSelectedCard(cardId);
     } else if (picks == 1 && selected.size() == 1) {
-        m_HumanAgent->RemoveSelectedCard(selected.front());
-        m_HumanAgent->AddSelectedCard(cardId);
+        m_HumanAgent.Get()->RemoveSelectedCard(selected.front());
+        m_HumanAgent.Get()->AddSelectedCard(cardId);
     }
 }
 
 void SellPatentPopupPage::OnSelectedCardsChanged()
 {
-    if (!m_HumanAgent) return;
-    const auto& selected = m_HumanAgent->SelectedCardIDs;
+    if (!m_HumanAgent.Get()) return;
+    const auto& selected = m_HumanAgent.Get()->SelectedCardIDs;
     SellButton->SetInteractable(static_cast<int>(selected.size()) >= m_MinAmountToSelect);
     for (Cards::BaseCardPreview* view : m_CardViews)
         view->ShowSelected(std::find(selected.begin(), selected.end(), view->CardId()) != selected.end(), true);
@@ -162,9 +161,9 @@ void SellPatentPopupPage::OnSelectedCardsChanged()
 
 void SellPatentPopupPage::OnSellButtonTriggered()
 {
-    if (!m_HumanAgent || m_Answered) return;
+    if (!m_HumanAgent.Get() || m_Answered) return;
     UIManager* pages = UIManager::Instance();
-    if (static_cast<int>(m_HumanAgent->SelectedCardIDs.size()) < m_MinAmountToSelect) {
+    if (static_cast<int>(m_HumanAgent.Get()->SelectedCardIDs.size()) < m_MinAmountToSelect) {
         auto* again = dynamic_cast<PageParameters*>(Orvo::UIPageBase::Parameters());
         PageBase::PageParameters* copy = again ? again->CreateCopy() : nullptr;
         GenericPopupInfo info;
@@ -178,17 +177,17 @@ void SellPatentPopupPage::OnSellButtonTriggered()
     if (pages && pages->IsPageInStack(EPage::ActionPopup)) pages->Pop(EPage::ActionPopup);
     if (m_CardId == -1 && !m_OnSell) {
         // The page stays until the sale is played.
-        m_CardsSelected = m_HumanAgent->SelectedCardIDs;
+        m_CardsSelected = m_HumanAgent.Get()->SelectedCardIDs;
         m_Answered = true;
-        m_HumanAgent->InvokeSelectActionCallbackForSellPatentAction();
+        m_HumanAgent.Get()->InvokeSelectActionCallbackForSellPatentAction();
         return;
     }
-    Answer(m_HumanAgent->SelectedCardIDs);
+    Answer(m_HumanAgent.Get()->SelectedCardIDs);
 }
 
 void SellPatentPopupPage::OnEndBehaviorSellButtonTriggered(const Picked& onSold)
 {
-    std::vector<int> cards = m_HumanAgent && !m_HumanAgent->SelectedCardIDs.empty() ? m_HumanAgent->SelectedCardIDs : m_CardsSelected;
+    std::vector<int> cards = m_HumanAgent.Get() && !m_HumanAgent.Get()->SelectedCardIDs.empty() ? m_HumanAgent.Get()->SelectedCardIDs : m_CardsSelected;
     m_CardsSelected.clear();
     if (UIManager* pages = UIManager::Instance(); pages && pages->IsPageInStack(EPage::SellPatentPopupPage)) pages->Pop(EPage::SellPatentPopupPage);
     if (onSold) onSold(cards);
@@ -208,7 +207,7 @@ void SellPatentPopupPage::OnCancelButtonTriggered()
 {
     if (m_Answered) return;
     UIManager* pages = UIManager::Instance();
-    if (m_HumanAgent) m_HumanAgent->ClearSelectedCards();
+    if (m_HumanAgent.Get()) m_HumanAgent.Get()->ClearSelectedCards();
     if (m_CardId == -1 && !m_OnSell) {
         if (pages && pages->IsPageInStack(EPage::SellPatentPopupPage)) pages->Pop(EPage::SellPatentPopupPage);
         // Back to the standard projects, with the HUD usable again: the action request is still pending.
@@ -225,11 +224,7 @@ bool SellPatentPopupPage::OnBackButtonClick()
     return true;
 }
 
-void SellPatentPopupPage::Unsubscribe()
-{
-    if (m_HumanAgent && m_AgentToken) m_HumanAgent->OnSelectedCardsChanged.Unsubscribe(m_AgentToken);
-    m_AgentToken = 0;
-}
+void SellPatentPopupPage::Unsubscribe() { m_HumanAgent.Unsubscribe(); }
 
 void SellPatentPopupPage::ResetPage()
 {

@@ -6,9 +6,8 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "flow/QV_HumanAgent.h"
 #include "ui/cards/BaseCardsPage.h"
-
-class QV_HumanAgent;
 
 namespace UI {
 
@@ -64,7 +63,7 @@ private:
 
     engine::Text* CostEachText = nullptr;
     engine::GameObject* PanelCost = nullptr;
-    QV_HumanAgent* m_HumanAgent = nullptr;
+    HumanAgentLink m_HumanAgent;
     std::vector<int> m_CardsSelected;
     int m_CardId = -1;
     int m_MinAmountToSelect = 1;
@@ -73,7 +72,6 @@ private:
     bool m_Answered = false;
     std::vector<int> m_GivenCards;
     Picked m_OnSell;
-    engine::EventToken m_AgentToken = 0;
 };
 
 }  // namespace UI
