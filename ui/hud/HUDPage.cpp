@@ -202,6 +202,14 @@ void HUDPage::HideAllHUDElementsBut(const std::vector<EHudPageElements>& keep)
     for (EHudPageElements element : kAllElements) ShowHudElement(element, Contains(keep, element));
 }
 
+std::vector<EHudPageElements> HUDPage::ShownHudElements() const
+{
+    std::vector<EHudPageElements> shown;
+    for (EHudPageElements element : kAllElements)
+        if (IsHudElementShown(element)) shown.push_back(element);
+    return shown;
+}
+
 void HUDPage::ShowAllHUDElementsBut(const std::vector<EHudPageElements>& hide)
 {
     for (EHudPageElements element : kAllElements) ShowHudElement(element, !Contains(hide, element));
@@ -233,7 +241,9 @@ void HUDPage::EnableInputOnHudElement(EHudPageElements element, bool enabled)
 
 void HUDPage::SetPlayerTray(int playerLocalId)
 {
-    HideCardPages();
+    // The card pages show the cards of the player whose tray is shown. A request sets the tray of its player after
+    // its agent opened the page it answers through (the Ondrel cards), so the same player's tray keeps them.
+    if (playerLocalId != DisplayedPlayerLocalId) HideCardPages();
     DisplayedPlayerLocalId = playerLocalId;
     Orvo::Log::Info(Orvo::Format("Setting tray to player {0} in HUD.", playerLocalId), Orvo::GameLogTags::HUD);
     if (!m_PlayerTray) return;

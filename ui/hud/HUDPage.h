@@ -65,6 +65,7 @@ public:
     void HideAllHUDElementsBut(const std::vector<EHudPageElements>& keep);
     void ShowAllHUDElementsBut(const std::vector<EHudPageElements>& hide);
     bool IsHudElementShown(EHudPageElements element) const;
+    std::vector<EHudPageElements> ShownHudElements() const;
     engine::GameObject* GetHUDElement(EHudPageElements element) const;
     void EnableInputOnHudElement(EHudPageElements element, bool enabled);
     void SetPlayerTray(int playerLocalId);

@@ -189,16 +189,24 @@ void HumanAgentHudPresenter::PushCardActionsPopup(int playerLocalId)
     if (IHumanAgentCardPages* pages = CardPages()) pages->PushCardActionsPopup(playerLocalId);
 }
 
-void HumanAgentHudPresenter::PushGlobalParameterSelection(std::function<void(int)> selected)
+void HumanAgentHudPresenter::PushGlobalParameterSelection(std::function<void(int)> answer)
 {
-    if (HUDPage* hud = HUDPage::Current()) hud->HideAllHUDElementsBut({EHudPageElements::GlobalParameters, EHudPageElements::Callouts});
+    HUDPage* hud = HUDPage::Current();
+    // What the choice hides comes back once it is answered: in the last generation no later phase shows the tray
+    // and the tabs again before the final conversion.
+    const std::vector<EHudPageElements> shown = hud ? hud->ShownHudElements() : std::vector<EHudPageElements>{};
+    if (hud) hud->HideAllHUDElementsBut({EHudPageElements::GlobalParameters, EHudPageElements::Callouts});
+    auto selected = [answer = std::move(answer), shown](int parameter) {
+        if (HUDPage* page = HUDPage::Current()) page->ShowHudElements(shown);
+        if (answer) answer(parameter);
+    };
     if (IHumanAgentCardPages* pages = CardPages()) {
         pages->PushGlobalParameterSelection(std::move(selected));
         return;
     }
     QV_HumanAgent* agent = CurrentAgent();
     if (agent && agent->AIAgent()) agent->AIAgent()->SelectSolarPhaseGlobalParameter(std::move(selected));
-    else if (selected) selected(static_cast<int>(EGlobalParameter::TemperatureLevel));
+    else selected(static_cast<int>(EGlobalParameter::TemperatureLevel));
 }
 
 void HumanAgentHudPresenter::HideResourcePanel()
