@@ -361,6 +361,9 @@ void QV_HumanAgent::SelectOndrelAction(ActionSelectedCallback callback)
     }
     NumCardsToSelect = 1;
     if (pages->IsPageOpen(EHumanAgentPage::ViewPlayerCardsPage)) pages->PopPage(EHumanAgentPage::ViewPlayerCardsPage);
+    // The seat's tray first: showing another player's tray closes the card pages, and the request shows this one.
+    IFlowPresenter* hud = Hud();
+    if (hud && hud->DisplayedPlayerLocalId() != LocalId()) hud->SetPlayerTray(LocalId());
     pages->PushViewOndrelCardsPage(LocalId(), board->HandOndrelCards);
     if (unplayable == static_cast<int>(board->HandOndrelCards.size())) {
         const std::string key = unplayable == 2 ? "Popup/RequirementsNotMet_noOndrelCardsPlayable"

@@ -52,6 +52,7 @@
 #include "ui/common/PresenterBridge.h"
 #include "ui/common/ResourceConversionPanel.h"
 #include "ui/common/UIManager.h"
+#include "ui/hud/ActionElementBase.h"
 #include "ui/hud/HUDPage.h"
 
 namespace Autoplay {
@@ -330,6 +331,8 @@ public:
     const std::string& Failure() const { return m_Failure; }
     const std::map<std::string, int>& Gaps() const { return m_Gaps; }
     int Decisions() const { return m_Decisions; }
+    // The last turn action chosen, and the widgets it was made with.
+    const std::string& LastAction() const { return m_LastAction; }
 
 private:
     bool HandlePage(PageDecision decision);
@@ -349,6 +352,9 @@ private:
         m_Ui.Screenshot(m_Options.ScreenshotFolder + "/" + name + ".png");
     }
     bool SetAmount(EResourceType type, int amount);
+    // The use button of a standard project, milestone or award row; a seat that may pay with heat gets the heat
+    // control first, set to the heat the AI puts in, and confirms with a second press.
+    bool UseActionRow(const std::string& row, PlayerAction* action);
     // Clicks a card's button on a card page, turning its pages until the card shows.
     bool ClickCard(int cardId, const std::string& button);
     bool PayAsTheAIDoes(PlayerAction* action);
@@ -358,6 +364,7 @@ private:
     std::string m_Failure;
     std::map<std::string, int> m_Gaps;
     int m_Decisions = 0;
+    std::string m_LastAction;
     std::set<int> m_FinalConversionDone;
     std::set<std::string> m_Shots;
     int m_FinalConversionWait = 0;
@@ -480,6 +487,21 @@ bool HumanDriver::SetAmount(EResourceType type, int amount)
     return panel->CurrentAmount == amount;
 }
 
+bool HumanDriver::UseActionRow(const std::string& row, PlayerAction* action)
+{
+    if (!Click(row + "/UseButton")) return false;
+    engine::GameObject* object = m_Ui.Find(row);
+    auto* element = object ? object->GetComponent<UI::ActionElementBase>() : nullptr;
+    if (!element || !element->IsDecreasingCost()) return true;
+    GameActionEventPtr event = action ? action->GetActionEvent() : nullptr;
+    int heat = 0;
+    if (event && event->ResourcesToSpend)
+        for (const ResourceInformation& entry : *event->ResourcesToSpend)
+            if (entry.ResourceType == static_cast<std::int32_t>(EResourceType::Heat) && !entry.IsProdResource) heat = entry.Quantity;
+    if (!SetAmount(EResourceType::Heat, heat)) Gap("heat paid for " + row);
+    return Click(row + "/UseButton");
+}
+
 bool HumanDriver::PayAsTheAIDoes(PlayerAction* action)
 {
     GameActionEventPtr event = action ? action->GetActionEvent() : nullptr;
@@ -532,20 +554,22 @@ bool HumanDriver::HandleAction(int seat)
         return true;
     }
     bool made = false;
+    m_LastAction = choice->ClassName();
     if (auto* project = dynamic_cast<StandardProjectPlayerAction*>(choice)) {
         const std::string name = Orvo::EnumInfo<EStandardProject>::GetName(project->StandardProjectType());
         made = Click("HUDPage/TopBar/TopActionButtons/StandardProjectsButton") &&
-               Click("StandardProject_" + name + "/UseButton");
+               UseActionRow("StandardProject_" + name, choice);
         if (!made) Gap("standard project " + name);
     } else if (auto* milestone = dynamic_cast<MilestonePlayerAction*>(choice)) {
         const std::string name = Orvo::EnumInfo<EMilestoneType>::GetName(milestone->MilestoneType());
         made = Click("HUDPage/TopBar/TopActionButtons/StandardProjectsButton") && Click("ActionPopup/Window/MilestonesTab") &&
-               Click("Milestone_" + name + "/UseButton");
+               UseActionRow("Milestone_" + name, choice);
+        m_LastAction += " " + name;
         if (!made) Gap("milestone " + name);
     } else if (auto* award = dynamic_cast<AwardPlayerAction*>(choice)) {
         const std::string name = Orvo::EnumInfo<EAwardType>::GetName(award->AwardType());
         made = Click("HUDPage/TopBar/TopActionButtons/StandardProjectsButton") && Click("ActionPopup/Window/AwardsTab") &&
-               Click("Award_" + name + "/UseButton");
+               UseActionRow("Award_" + name, choice);
         if (!made) Gap("award " + name);
     } else if (dynamic_cast<PlantConversionPlayerAction*>(choice)) {
         made = Click("HUDPage/PlayerTray/PlantConversion");
@@ -794,7 +818,9 @@ int RunHumans(const TableOptions& options, const std::function<void()>& stepFram
         } else if (driver.Decisions() != decisions) {
             idle = 0;
             // Decisions that change nothing, over and over.
-            if (++fruitless > 200) failure = "decisions without effect after " + std::to_string(events) + " events with " + OpenPages() + " open";
+            if (++fruitless > 200)
+                failure = "decisions without effect after " + std::to_string(events) + " events with " + OpenPages() + " open (the last action: " +
+                          driver.LastAction() + ")";
         } else if (++idle > 3000) {
             failure = "stall after " + std::to_string(events) + " events with " + OpenPages() + " open";
         }
