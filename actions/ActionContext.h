@@ -29,6 +29,9 @@ public:
     virtual int GetUserAllowedToPlayLocalID() const = 0;
     // Whether the seat is played by an AI agent (or has no agent on this device).
     virtual bool IsPlayerAI(int playerLocalId) const = 0;
+    // Whether the seat decides on another device (an online seat): its moves arrive made, so the AI's own
+    // thresholds for choosing a move do not refuse them here.
+    virtual bool IsSeatDecidedElsewhere(int /*playerLocalId*/) const { return false; }
     // The user's settings ask to skip the animations of that seat.
     virtual bool SettingsSkipAnimation(int playerLocalId) const = 0;
     // A game of one player against the neutral opponent.

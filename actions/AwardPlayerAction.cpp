@@ -106,8 +106,9 @@ bool AwardPlayerAction::IsFundable() const
 bool AwardPlayerAction::EvaluateCanPlayActionSpecific()
 {
     if (!IsFundable()) return false;
-    // The threshold is the owner's own AI weight, so it applies when the owner is played by the AI.
-    if (!m_IsCostOverride && m_Service && m_Service->IsPlayerAI(m_OwnerPlayerID)) {
+    // The threshold is the owner's own AI weight, so it applies when the owner is played by the AI here.
+    if (!m_IsCostOverride && m_Service && m_Service->IsPlayerAI(m_OwnerPlayerID) &&
+        !m_Service->IsSeatDecidedElsewhere(m_OwnerPlayerID)) {
         IPlayerLiveState* live = m_Service->GetLiveState();
         AIPlayerDynamicValues* weights = PlayerDynamicValues();
         if (live && weights && live->GetGlobalParameterCompletionPercentage() < weights->AwardMinimumGlobalParametersRequirement)

@@ -69,7 +69,7 @@ bool DrawAndSelectCardsPlayerAction::CanDrawEnoughCards()
 
 bool DrawAndSelectCardsPlayerAction::EvaluateCanPlayActionSpecific()
 {
-    if (!m_IsFree && m_Service && m_Service->IsPlayerAI(OwnerPlayerID())) {
+    if (!m_IsFree && m_Service && m_Service->IsPlayerAI(OwnerPlayerID()) && !m_Service->IsSeatDecidedElsewhere(OwnerPlayerID())) {
         std::shared_ptr<QV_GameData> evaluable = GetEvaluableGameData();
         QV_PlayerBoardData* board = evaluable ? evaluable->GetPlayerBoardData(OwnerPlayerID()) : nullptr;
         const QV_PlayerProductionResourceData* money =

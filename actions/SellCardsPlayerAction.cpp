@@ -49,7 +49,7 @@ std::vector<int> SellCardsPlayerAction::GetUnplayableHandCards() const
 
 bool SellCardsPlayerAction::EvaluateCanPlayActionSpecific()
 {
-    if (!m_Service || !m_Service->IsPlayerAI(OwnerPlayerID())) return true;
+    if (!m_Service || !m_Service->IsPlayerAI(OwnerPlayerID()) || m_Service->IsSeatDecidedElsewhere(OwnerPlayerID())) return true;
     return !GetUnplayableHandCards().empty();
 }
 

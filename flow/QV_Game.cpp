@@ -18,6 +18,7 @@
 #include "flow/QV_GameInfo.h"
 #include "flow/QV_Player.h"
 #include "flow/QV_StateMachine.h"
+#include "flow/RemoteSeatAgent.h"
 #include "flow/ScoreManager.h"
 #include "flow/SolarPhaseTriggeredEffects.h"
 #include "foundation/ListExtension.h"
@@ -573,6 +574,12 @@ bool QV_Game::IsPlayerAI(int playerLocalId) const
     if (m_Views.SeatWeighedAsAI && m_Views.SeatWeighedAsAI(playerLocalId)) return true;
     QV_Player* player = GameInfo ? GameInfo->GetPlayerWithLocalId(playerLocalId) : nullptr;
     return !player || player->IsAI();
+}
+
+bool QV_Game::IsSeatDecidedElsewhere(int playerLocalId) const
+{
+    QV_Player* player = GameInfo ? GameInfo->GetPlayerWithLocalId(playerLocalId) : nullptr;
+    return player && dynamic_cast<RemoteSeatAgent*>(player->Agent()) != nullptr;
 }
 
 bool QV_Game::SettingsSkipAnimation(int playerLocalId) const

@@ -178,6 +178,7 @@ public:
     bool IsReloadingGame() const override;
     int GetUserAllowedToPlayLocalID() const override;
     bool IsPlayerAI(int playerLocalId) const override;
+    bool IsSeatDecidedElsewhere(int playerLocalId) const override;
     bool SettingsSkipAnimation(int playerLocalId) const override;
     bool IsSoloGame() const override;
     void QuitGameOnLoadingError() override;
