@@ -2,6 +2,15 @@
 // karma steps, the solo goal and display mode.
 #include "tests/ui/frontend/FrontendFixture.h"
 
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/ApplicationManager.h"
+#include "saves/BaseConfiguration.h"
+#include "saves/SaveManager.h"
+
 #include "ui/frontend/KarmaLevels.h"
 #include "ui/frontend/creation/GameCreationChoiceSettings.h"
 #include "ui/frontend/creation/GameCreationDeckSettings.h"
@@ -151,6 +160,44 @@ TEST_F(CreationSettingsTest, DisplayModeHidesTheArrowsAndChangesNothing)
     draft->Toggle();
     EXPECT_EQ(record.IsDraftUsed, 1);
     ASSERT_NE(panel->Find("GameCreationKarmaSettings"), nullptr) << "online games ask for karma";
+}
+
+TEST_F(CreationSettingsTest, ThePanelWritesTheOptionsEditedOnItWhenItGoes)
+{
+    namespace fs = std::filesystem;
+    using Fennick::SaveModule::BaseConfiguration;
+    using Fennick::SaveModule::SaveManager;
+    const fs::path folder = fs::temp_directory_path() / ("solwend-settings-panel-" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    const char* shared = std::getenv("SOLWEND_DATA_DIR");
+    const std::string previous = shared ? shared : "";
+    ::setenv("SOLWEND_DATA_DIR", folder.c_str(), 1);
+    SaveManager::ForgetHeldFiles();
+    engine::GameObject* saves = engine::GameObject::Create("SaveManager");
+    saves->AddComponent<SaveManager>();
+    auto* app = engine::GameObject::Create("ApplicationManager")->AddComponent<ApplicationManager>();
+    app->SetConfiguration(std::make_unique<BaseConfiguration>());
+    app->Configuration()->SaveFileName = BaseConfiguration::CONFIGURATION_NAME;
+
+    auto* panel = UI::GameSettingsPanel::Build(root, UI::GameSettingsPanel::EKind::Local, 0.f, 0.f, 500.f);
+    panel->Refresh(&app->Configuration()->OnlineGameParameters, true);
+    auto* draft = dynamic_cast<GameCreationToggleSetting*>(panel->Find("GameCreationDraftSettings"));
+    ASSERT_NE(draft, nullptr);
+    draft->BtnNext->Press();
+    ASSERT_EQ(app->Configuration()->OnlineGameParameters.IsDraftUsed, 1);
+    EXPECT_FALSE(SaveManager::Load<BaseConfiguration>("Configuration")) << "nothing is written while the panel is up";
+    engine::Object::DestroyImmediate(panel->GetGameObject());
+    auto stored = SaveManager::Load<BaseConfiguration>("Configuration");
+    ASSERT_TRUE(stored) << "the panel's going writes the configuration";
+    EXPECT_EQ(stored->OnlineGameParameters.IsDraftUsed, 1);
+
+    engine::Object::DestroyImmediate(app->GetGameObject());
+    engine::Object::DestroyImmediate(saves);
+    SaveManager::ForgetHeldFiles();
+    if (previous.empty()) ::unsetenv("SOLWEND_DATA_DIR");
+    else ::setenv("SOLWEND_DATA_DIR", previous.c_str(), 1);
+    fs::remove_all(folder);
 }
 
 TEST_F(CreationSettingsTest, TheSoloGoalFollowsTheChosenContent)

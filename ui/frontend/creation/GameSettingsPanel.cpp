@@ -1,6 +1,14 @@
 #include "ui/frontend/creation/GameSettingsPanel.h"
 
+#include "app/ApplicationManager.h"
+#include "app/CoreApplication.h"
 #include "engine/ui/UiFactory.h"
+#include "flow/GameManager.h"
+#include "flow/QV_Game.h"
+#include "foundation/Format.h"
+#include "foundation/Log.h"
+#include "saves/BaseConfiguration.h"
+#include "saves/SaveManager.h"
 #include "ui/common/PageView.h"
 #include "ui/common/kit/UIDataSets.h"
 #include "ui/frontend/creation/GameCreationChoiceSettings.h"
@@ -140,6 +148,22 @@ void GameSettingsPanel::ToggleAdditionalCards()
     AdditionalCards->SetActive(!AdditionalCards->GetActiveSelf());
     // Drawn over the settings above it.
     if (AdditionalCards->GetActiveSelf()) AdditionalCards->GetTransform()->SetAsLastSibling();
+}
+
+void GameSettingsPanel::OnEnable()
+{
+    GameManager* games = GameManager::Instance();
+    QV_Game* game = games ? games->Game() : nullptr;
+    if (game && game->IsOnline())
+        Orvo::Log::Info(Orvo::Format("Game Settings for Game ID: {0}", game->GetGameID()), Orvo::LogTags::UI);
+}
+
+void GameSettingsPanel::OnDestroy()
+{
+    if (CorvaneNet::Foundation::CoreApplication::IsQuitting()) return;
+    ApplicationManager* app = ApplicationManager::Instance();
+    if (app && app->Configuration() && Fennick::SaveModule::SaveManager::Instance())
+        Fennick::SaveModule::SaveManager::Save(*app->Configuration());
 }
 
 GameCreationSetting* GameSettingsPanel::Find(const std::string& name) const

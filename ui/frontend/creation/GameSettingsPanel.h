@@ -26,6 +26,11 @@ public:
     engine::GameObject* AdditionalCards = nullptr;
     void ToggleAdditionalCards();
 
+    // Names the game it shows when that game is online.
+    void OnEnable() override;
+    // Writes the configuration, which keeps the options edited here, unless the program is quitting.
+    void OnDestroy() override;
+
 private:
     bool m_Refreshing = false;
 };
