@@ -32,6 +32,7 @@ port="$(sed -n 's/^port //p' "$dir/info")"
 key="$(sed -n 's/^key //p' "$dir/info")"
 client() {
   local who="$1" login="$2" password="$3" role="$4"
+  shift 4
   local url webKey
   url="$(awk -v l="$login" '$1 == "webapi" && $2 == l { print $3 }' "$dir/info")"
   webKey="$(awk -v l="$login" '$1 == "webapi" && $2 == l { print $4 }' "$dir/info")"
