@@ -31,7 +31,7 @@ public:
     virtual bool IsPlayerAI(int playerLocalId) const = 0;
     // Whether the seat decides on another device (an online seat): its moves arrive made, so the AI's own
     // thresholds for choosing a move do not refuse them here.
-    virtual bool IsSeatDecidedElsewhere(int /*playerLocalId*/) const { return false; }
+    virtual bool IsSeatDecidedElsewhere(int playerLocalId) const = 0;
     // The user's settings ask to skip the animations of that seat.
     virtual bool SettingsSkipAnimation(int playerLocalId) const = 0;
     // A game of one player against the neutral opponent.
@@ -89,6 +89,7 @@ public:
     bool IsReloadingGame() const override { return false; }
     int GetUserAllowedToPlayLocalID() const override { return 0; }
     bool IsPlayerAI(int) const override { return true; }
+    bool IsSeatDecidedElsewhere(int) const override { return false; }
     bool SettingsSkipAnimation(int) const override { return true; }
     bool IsSoloGame() const override { return false; }
     bool IsInActionOrOndrelPhase() const override { return false; }
