@@ -8,7 +8,6 @@
 #include "flow/TableNames.h"
 #include "foundation/ArgumentParser.h"
 #include "foundation/EnumInfo.h"
-#include "saves/OnlineGameParameters.h"
 
 namespace Autoplay {
 
@@ -80,22 +79,8 @@ std::string Normalize(TableOptions& options)
 std::unique_ptr<QV_GameInfo> MakeTable(const QV_GameDataSet* dataSet, const TableOptions& options)
 {
     auto info = std::make_unique<QV_GameInfo>(dataSet);
-    if (options.Variant == EGameVariant::SoloMode || options.Players == 1) {
-        info->SetGameAsSoloModeGame();
-    } else {
-        info->SetGameVariant(options.Variant);
-    }
-    Fennick::SaveModule::OnlineGameParameters parameters;
-    parameters.BoardType = options.Map;
-    parameters.UseOndrelPhase = options.Ondrel ? 1 : 0;
-    parameters.UseDrovia = options.Drovia ? 1 : 0;
-    parameters.UseDroviaSolarPhase = options.Drovia ? 1 : 0;
-    parameters.UseHestrels = options.Hestrel ? 1 : 0;
-    parameters.IsDraftUsed = options.Draft ? 1 : 0;
-    if (options.Drovia) parameters.SetActionCardsInUse(ECardDeckId::Drovia, 1);
-    if (options.Ondrel) parameters.SetActionCardsInUse(ECardDeckId::Ondrel, 1);
-    if (options.Hestrel) parameters.SetActionCardsInUse(ECardDeckId::Hestrels, 1);
-    info->SetExtensionParameters(parameters);
+    TableNames::ApplySetup(*info, {options.Players, options.Map, options.Variant, options.Ondrel, options.Drovia,
+                                   options.Hestrel, options.Draft});
     info->ForceGameSeed(options.Seed);
     for (int position = 1; position <= options.Players; ++position) {
         const bool human = std::find(options.Humans.begin(), options.Humans.end(), position) != options.Humans.end();

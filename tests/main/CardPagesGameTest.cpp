@@ -3,6 +3,8 @@
 // pages. After each step the rules model must hold the choice made.
 #include <gtest/gtest.h>
 
+#include "tests/main/RunningGameFixture.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -54,58 +56,19 @@
 namespace {
 namespace fs = std::filesystem;
 
-class CardPagesGameTest : public ::testing::Test {
+class CardPagesGameTest : public RunningGameFixture {
 protected:
-    void SetUp() override
-    {
-        dataDir = fs::temp_directory_path() / ("solwend-cards-" + std::to_string(::getpid()) + "-" +
-                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dataDir);
-        fs::create_directories(dataDir);
-        ::setenv("SOLWEND_DATA_DIR", dataDir.c_str(), 1);
-        Fennick::SaveModule::SaveManager::ForgetHeldFiles();
-        engine::Input::Reset();
-        Orvo::ThreadManager::Initialize();
-        driver = std::make_unique<engine::HeadlessDriver>();
-        ASSERT_TRUE(engine::StartOffscreenPresentation(1280, 720));
-        engine::AudioController::Initialize(std::make_unique<engine::NullAudioDevice>());
-        Orvo::RegisterFoundationTypes();
-        UI::GenericPopup::ClearQueue();
-        AppStartup::RegisterAll();
-        engine::SceneManager::RegisterScene("Boot", AppStartup::BuildBootScene);
-        engine::SceneManager::LoadScene("Boot");
-        ui = std::make_unique<engine::UiDriver>([this] { driver->Step(); });
-    }
-    void TearDown() override
-    {
-        if (QV_Game* game = Game(); game && game->GameFlow) game->GameFlow->Stop();
-        ui.reset();
-        UI::PresenterBridge::Uninstall();
-        engine::TweenManager::KillAll();
-        engine::Display::Close();
-        driver.reset();
-        engine::AudioController::Shutdown();
-        engine::Input::Reset();
-        Fennick::SaveModule::SaveManager::ForgetHeldFiles();
-        ::unsetenv("SOLWEND_DATA_DIR");
-        if (!std::getenv("SOLWEND_KEEP_TEST_DATA")) fs::remove_all(dataDir);
-    }
+    CardPagesGameTest() : RunningGameFixture("solwend-cards", false) {}
 
     // From the boot scene to the corporation choice of a new game.
     void StartGame(int seats, int seed)
     {
-        ASSERT_TRUE(ui->WaitUntil([] {
-            UI::UIManager* pages = UI::UIManager::Instance();
-            return pages && pages->IsPageInStack(EPage::MainMenuPage);
-        }, 900));
-        UI::PresenterBridge::SkipAnimationSetting = [](bool) { return true; };
+        WaitForMainMenu();
         std::string error;
         ASSERT_TRUE(AppStartup::CreateNewLocalGame(seats, seed, error)) << error;
         ASSERT_TRUE(AppStartup::ResumeLatestLocalGame());
         ASSERT_TRUE(WaitForPage(EPage::CorporationSelectionPopup)) << "no corporation choice";
     }
-    static QV_Game* Game() { return GameManager::Instance() ? GameManager::Instance()->Game() : nullptr; }
-    static QV_PlayerBoardData* Me() { return Game() ? Game()->GameData->GetPlayerBoardData(1) : nullptr; }
     static QV_HumanAgent* Agent()
     {
         QV_Player* seat = Game() ? Game()->GameInfo->GetPlayerWithLocalId(1) : nullptr;
@@ -121,13 +84,6 @@ protected:
     bool WaitForPage(EPage page, int frames = 2000)
     {
         return ui->WaitUntil([page] { return IsOpen(page); }, frames);
-    }
-    bool Click(const std::string& target)
-    {
-        const bool done = ui->WaitFor(target, 240) && ui->Click(target);
-        EXPECT_TRUE(done) << target << ": " << ui->LastError();
-        ui->Wait(3);
-        return done;
     }
     // The human seat is asked for an action and nothing is being played.
     bool WaitForMyAction(int frames = 3000)
@@ -149,10 +105,6 @@ protected:
     }
     static int HudGameDataSellCost() { return Game()->DataSet()->SellPatentCost; }
     static std::string CardTarget(int cardId, const char* button) { return "Card_" + std::to_string(cardId) + "/" + button; }
-
-    fs::path dataDir;
-    std::unique_ptr<engine::HeadlessDriver> driver;
-    std::unique_ptr<engine::UiDriver> ui;
 };
 
 TEST_F(CardPagesGameTest, SoloSetUpThroughTheCorporationAndResearchPages)

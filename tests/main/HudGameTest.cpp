@@ -4,6 +4,8 @@
 // a turn). After each step the tray and the tabs must show what the rules model holds.
 #include <gtest/gtest.h>
 
+#include "tests/main/RunningGameFixture.h"
+
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -80,64 +82,22 @@ namespace {
 namespace fs = std::filesystem;
 using UI::HUDPage;
 
-class HudGameTest : public ::testing::Test {
+class HudGameTest : public RunningGameFixture {
 protected:
-    void SetUp() override
-    {
-        dataDir = fs::temp_directory_path() / ("solwend-hud-" + std::to_string(::getpid()) + "-" +
-                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dataDir);
-        fs::create_directories(dataDir);
-        ::setenv("SOLWEND_DATA_DIR", dataDir.c_str(), 1);
-        Fennick::SaveModule::SaveManager::ForgetHeldFiles();
-        engine::Input::Reset();
-        Orvo::ThreadManager::Initialize();
-        driver = std::make_unique<engine::HeadlessDriver>();
-        // The presentation installs the input and interface systems.
-        ASSERT_TRUE(engine::StartOffscreenPresentation(1280, 720));
-        engine::AudioController::Initialize(std::make_unique<engine::NullAudioDevice>());
-        Orvo::RegisterFoundationTypes();
-        UI::GenericPopup::ClearQueue();
-        AppStartup::RegisterAll();
-        engine::SceneManager::RegisterScene("Boot", AppStartup::BuildBootScene);
-        engine::SceneManager::LoadScene("Boot");
-        ui = std::make_unique<engine::UiDriver>([this] { driver->Step(); });
-    }
-    void TearDown() override
-    {
-        // The game's state machine leaves the static phase events before the next test's game starts.
-        if (QV_Game* game = Game(); game && game->GameFlow) game->GameFlow->Stop();
-        ui.reset();
-        UI::PresenterBridge::Uninstall();
-        engine::TweenManager::KillAll();
-        engine::Display::Close();
-        driver.reset();
-        engine::AudioController::Shutdown();
-        engine::Input::Reset();
-        Fennick::SaveModule::SaveManager::ForgetHeldFiles();
-        ::unsetenv("SOLWEND_DATA_DIR");
-        if (!std::getenv("SOLWEND_KEEP_TEST_DATA")) fs::remove_all(dataDir);
-    }
+    // The solo script makes the set-up choices on the card pages; StartGame lets the seat's AI make them.
+    HudGameTest() : RunningGameFixture("solwend-hud", false) {}
 
     // From the boot scene to the HUD of a new game on the human seat's first action request.
     void StartGame(int seats, int seed)
     {
-        ASSERT_TRUE(ui->WaitUntil([] {
-            UI::UIManager* pages = UI::UIManager::Instance();
-            return pages && pages->IsPageInStack(EPage::MainMenuPage);
-        }, 900));
         // Feedback sequences end at once so the test steps quickly; callouts still show.
-        UI::PresenterBridge::SkipAnimationSetting = [](bool) { return true; };
-        // The set-up choices are the card pages' share (their own test); here the seat's AI makes them.
+        WaitForMainMenu();
         UI::PresenterBridge::RegisterView<UI::IHumanAgentCardPages>(nullptr);
         std::string error;
         ASSERT_TRUE(AppStartup::CreateNewLocalGame(seats, seed, error)) << error;
         ASSERT_TRUE(AppStartup::ResumeLatestLocalGame());
         ASSERT_TRUE(WaitForMyAction()) << "the human seat was never asked for an action";
     }
-    static QV_Game* Game() { return GameManager::Instance() ? GameManager::Instance()->Game() : nullptr; }
-    static QV_PlayerBoardData* Me() { return Game() ? Game()->GameData->GetPlayerBoardData(1) : nullptr; }
-    static QV_Player* MySeat() { return Game() ? Game()->GameInfo->GetPlayerWithLocalId(1) : nullptr; }
     // The human's end-turn button shows while the seat is asked for an action and the flow waits on it.
     static bool MyActionAsked()
     {
@@ -147,22 +107,8 @@ protected:
         return tab && me && tab->EndTurnPanel()->IsEnabled() && hud->HasFunctionalitiesEnabled() &&
                Game()->GetCurrentPlayerLocalId() == 1 && me->NbActionsLeft() > 0 && !Game()->GameFlow->IsPaused;
     }
-    bool WaitForMyAction(int frames = 5000) { return ui->WaitUntil(MyActionAsked, frames); }
-    bool Click(const std::string& target)
-    {
-        const bool done = ui->WaitFor(target, 240) && ui->Click(target);
-        EXPECT_TRUE(done) << target << ": " << ui->LastError();
-        ui->Wait(3);
-        return done;
-    }
     // Answers a confirmation pop-up with Yes.
     void Confirm() { Click("YesButton"); }
-    // The test's own set-up of the seat's stock (as a card or a cheat would give it).
-    static void Give(EResourceType type, int quantity)
-    {
-        (*Me()->ResourceBank)[type]->SetQuantityValue(quantity, true);
-        if (auto* bank = dynamic_cast<PlayerActionBank*>(Me()->PlayerActionBank.get())) bank->ResetAllActionCachedValues();
-    }
     static int Stock(EResourceType type) { return (*Me()->ResourceBank)[type]->Quantity(); }
     static int Production(EResourceType type) { return (*Me()->ResourceBank)[type]->ProductionQuantity; }
 
@@ -208,9 +154,6 @@ protected:
         ExpectHudShowsModel("standard project");
     }
 
-    fs::path dataDir;
-    std::unique_ptr<engine::HeadlessDriver> driver;
-    std::unique_ptr<engine::UiDriver> ui;
 };
 
 TEST_F(HudGameTest, ThreeSeatsTheHumanPlaysTwoTurnsThroughTheHudAlone)

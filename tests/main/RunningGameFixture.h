@@ -43,7 +43,11 @@
 
 class RunningGameFixture : public ::testing::Test {
 protected:
-    explicit RunningGameFixture(std::string folderPrefix) : m_prefix(std::move(folderPrefix)) {}
+    // With aiSetupChoices the seat's AI makes the set-up choices (the card pages' own tests make them by hand).
+    explicit RunningGameFixture(std::string folderPrefix, bool aiSetupChoices = true)
+        : m_prefix(std::move(folderPrefix)), m_aiSetupChoices(aiSetupChoices)
+    {
+    }
 
     void SetUp() override
     {
@@ -64,8 +68,7 @@ protected:
         Orvo::RegisterFoundationTypes();
         UI::GenericPopup::ClearQueue();
         AppStartup::RegisterAll();
-        // The set-up choices are the card pages' share (their own test); here the seat's AI makes them.
-        UI::PresenterBridge::RegisterView<UI::IHumanAgentCardPages>(nullptr);
+        if (m_aiSetupChoices) UI::PresenterBridge::RegisterView<UI::IHumanAgentCardPages>(nullptr);
         engine::SceneManager::RegisterScene("Boot", AppStartup::BuildBootScene);
         engine::SceneManager::LoadScene("Boot");
         ui = std::make_unique<engine::UiDriver>([this] { driver->Step(); });
@@ -129,4 +132,5 @@ protected:
 
 private:
     std::string m_prefix;
+    bool m_aiSetupChoices;
 };

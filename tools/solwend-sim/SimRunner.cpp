@@ -21,6 +21,7 @@
 #include "flow/QV_GameInfo.h"
 #include "flow/QV_StateMachine.h"
 #include "flow/ScoreManager.h"
+#include "flow/TableNames.h"
 #include "model/ContentDatabase.h"
 #include "model/CorvaneNetSerializer.h"
 #include "model/EventHistory.h"
@@ -33,7 +34,6 @@
 #include "model/QV_CardDataSet.h"
 #include "model/QV_GameDataSet.h"
 #include "model/QV_PlayerBoardData.h"
-#include "saves/OnlineGameParameters.h"
 #include "tools/solwend-sim/CorporationPowerWatch.h"
 
 using namespace Fennick::CorvaneModule;
@@ -132,22 +132,8 @@ bool SimRunner::RunGame(int seed, const std::string* storedLog, Run& run, SimGam
 {
     run.Info = std::make_unique<QV_GameInfo>(m_DataSet.get());
     QV_GameInfo& info = *run.Info;
-    if (m_Options.Variant == EGameVariant::SoloMode || m_Options.Players == 1) {
-        info.SetGameAsSoloModeGame();
-    } else {
-        info.SetGameVariant(m_Options.Variant);
-    }
-    Fennick::SaveModule::OnlineGameParameters parameters;
-    parameters.BoardType = m_Options.Map;
-    parameters.UseOndrelPhase = m_Options.Ondrel ? 1 : 0;
-    parameters.UseDrovia = m_Options.Drovia ? 1 : 0;
-    parameters.UseDroviaSolarPhase = m_Options.Drovia ? 1 : 0;
-    parameters.UseHestrels = m_Options.Hestrel ? 1 : 0;
-    parameters.IsDraftUsed = m_Options.Draft ? 1 : 0;
-    if (m_Options.Drovia) parameters.SetActionCardsInUse(ECardDeckId::Drovia, 1);
-    if (m_Options.Ondrel) parameters.SetActionCardsInUse(ECardDeckId::Ondrel, 1);
-    if (m_Options.Hestrel) parameters.SetActionCardsInUse(ECardDeckId::Hestrels, 1);
-    info.SetExtensionParameters(parameters);
+    TableNames::ApplySetup(info, {m_Options.Players, m_Options.Map, m_Options.Variant, m_Options.Ondrel,
+                                  m_Options.Drovia, m_Options.Hestrel, m_Options.Draft});
     info.ForceGameSeed(seed);
     const std::vector<EAILevel> levels = SeatLevels(seed);
     for (int position = 1; position <= m_Options.Players; ++position) {
