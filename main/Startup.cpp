@@ -36,6 +36,7 @@
 #include "extras/cheats/DebugPage.h"
 #endif
 #include "extras/tutorial/TutorialPages.h"
+#include "extras/tutorial/TutorialReminderSource.h"
 #include "flow/FlowContent.h"
 #include "flow/GameManager.h"
 #include "flow/QV_Game.h"
@@ -58,6 +59,7 @@
 #include "ui/common/GenericPopup.h"
 #include "ui/common/PageRegistry.h"
 #include "ui/common/PresenterBridge.h"
+#include "ui/common/TutorialReminders.h"
 #include "ui/common/UIManager.h"
 #include "ui/frontend/FrontendPages.h"
 #include "ui/frontend/GameLauncher.h"
@@ -210,6 +212,9 @@ void RegisterAll()
     UI::RegisterTutorialPages();
     UI::MainMenuPage::AskForTutorial = [] { UI::FirstTimeUserExperience::AskForTutorial(); };
     UI::MainMenuPage::IsAskingTutorial = [] { return UI::FirstTimeUserExperience::IsAskingTuto; };
+    // The HUD's tutorial reminders ask the tutorial and the achievements.
+    static Fennick::TutorialModule::TutorialReminderSource tutorialReminders;
+    UI::TutorialReminders::SetSource(&tutorialReminders);
 #if SOLWEND_DEVELOPER_TOOLS
     UI::RegisterDebugPages();
     UI::PageRegistry::Register(EPage::FreeCamPage, [](engine::Transform* parent) { return UI::FreeCamPage::Build(parent); },

@@ -463,6 +463,9 @@ void QV_TutorialManager::OnTutorialStepChanged(engine::Object* sender, const Tut
         ExitTutoGame();
         return;
     }
+    // A completed tutorial is done for the first-run offer; leaving the game saves it with the settings put back.
+    if (current->IsCompleted)
+        if (Fennick::SaveModule::BaseConfiguration* configuration = Configuration()) configuration->Settings.TutorialDone = true;
     QV_Game* game = RunningGame();
     if (game && game->GameFlow) game->GameFlow->Pause();
     const int index = CurrentTutorialIndex();

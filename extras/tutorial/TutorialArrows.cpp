@@ -58,6 +58,7 @@ void TutorialArrow::Start()
 
 void TutorialArrow::OnDestroy()
 {
+    if (engine::RectTransform* spot = m_Spot.Get()) engine::Object::Destroy(spot->GetGameObject());
     if (TutorialStepBehaviour* steps = m_Steps.Get()) {
         steps->TutorialStepStartEvent.Unsubscribe(m_StartToken);
         steps->TutorialStepEndEvent.Unsubscribe(m_EndToken);
@@ -79,13 +80,18 @@ bool TutorialArrow::CanShowSpecificCard(const QV_TutorialStep* step) const
            step->SelectedHestrelsTiles.end();
 }
 
-void TutorialArrow::Activate(bool callToAction)
+bool TutorialArrow::IsUnderTutoManager() const
 {
     engine::Transform* container = ArrowContainer();
-    if (container && GetTransform()->GetParent() == container) return;
+    return container && GetTransform()->GetParent() == container;
+}
+
+void TutorialArrow::Activate(bool callToAction)
+{
+    if (IsUnderTutoManager()) return;
     GetGameObject()->SetActive(true);
-    if (m_DoNotMoveParent) PlaceBesideParent();
-    else SetParentToTutoManager();
+    PlaceBesideParent();
+    if (!m_DoNotMoveParent) SetParentToTutoManager();
     m_IsCallToAction = callToAction;
     UpdateAnimator();
 }
@@ -94,7 +100,7 @@ void TutorialArrow::PlaceBesideParent()
 {
     auto* target = dynamic_cast<engine::RectTransform*>(m_Parent.Get());
     auto* r = dynamic_cast<engine::RectTransform*>(GetTransform());
-    if (!target || !r) return;
+    if (!target || !r || r->GetParent() != target) return;
     // Above the object, pointing down; below it, pointing up, when there is no room above.
     const bool below = target->GetScreenRect().y < r->GetScreenRect().height + 8.f;
     r->SetAnchors({0.5f, below ? 0.f : 1.f}, {0.5f, below ? 0.f : 1.f});
@@ -108,7 +114,7 @@ void TutorialArrow::Deactivate()
     m_ActivatedFor = nullptr;
     if (!GetGameObject()->GetActiveSelf()) return;
     GetGameObject()->SetActive(false);
-    if (!m_DoNotMoveParent) ResetParent();
+    if (IsUnderTutoManager()) ResetParent();
 }
 
 void TutorialArrow::UpdateAnimator()
@@ -119,11 +125,53 @@ void TutorialArrow::UpdateAnimator()
 void TutorialArrow::SetParentToTutoManager()
 {
     engine::Transform* container = ArrowContainer();
-    if (!container) return;
+    auto* r = dynamic_cast<engine::RectTransform*>(GetTransform());
+    engine::Transform* parent = m_Parent.Get();
+    if (!container || !r || !parent) return;
+    // A rectangle's place is relative to its parent's, so the spot keeps it on the object and the arrow copies it.
+    engine::RectTransform* spot = engine::UiFactory::CreateRect(GetGameObject()->GetName() + "_Spot", parent);
+    spot->SetAnchors(r->GetAnchorMin(), r->GetAnchorMax());
+    spot->SetPivot(r->GetPivot());
+    spot->SetSizeDelta(r->GetSizeDelta());
+    spot->SetAnchoredPosition(r->GetAnchoredPosition());
+    m_Spot = spot;
     GetTransform()->SetParent(container, true);
     engine::Vector3 local = GetTransform()->GetLocalPosition();
     local.z = 0.f;
     GetTransform()->SetLocalPosition(local);
+    FollowSpot();
+}
+
+void TutorialArrow::FollowSpot()
+{
+    engine::RectTransform* spot = m_Spot.Get();
+    auto* r = dynamic_cast<engine::RectTransform*>(GetTransform());
+    engine::RectTransform* container = r ? r->GetParentRectTransform() : nullptr;
+    if (!spot || !container) return;
+    const engine::Rect world = spot->GetWorldRect();
+    const engine::RectPlacement placement = container->GetPlacement();
+    const engine::Rect area = container->GetRect();
+    const float sx = placement.scale.x != 0.f ? placement.scale.x : 1.f;
+    const float sy = placement.scale.y != 0.f ? placement.scale.y : 1.f;
+    const engine::Vector2 centre{(world.x + world.width * 0.5f - placement.offset.x) / sx,
+                                 (world.y + world.height * 0.5f - placement.offset.y) / sy};
+    r->SetAnchors({0.f, 0.f}, {0.f, 0.f});
+    r->SetPivot({0.5f, 0.5f});
+    r->SetSizeDelta({world.width / sx, world.height / sy});
+    r->SetAnchoredPosition({centre.x - area.x, centre.y - area.y});
+    if (auto* graphic = GetGameObject()->GetComponent<engine::Graphic>())
+        graphic->SetEnabled(spot->GetGameObject()->IsActiveInHierarchy());
+}
+
+void TutorialArrow::LateUpdate()
+{
+    if (!IsUnderTutoManager()) return;
+    if (!m_Spot || !m_Parent) {
+        // The object it pointed at is gone: so is the arrow.
+        engine::Object::Destroy(GetGameObject());
+        return;
+    }
+    FollowSpot();
 }
 
 void TutorialArrow::ResetParent()
@@ -138,6 +186,18 @@ void TutorialArrow::ResetParent()
     engine::Vector3 local = GetTransform()->GetLocalPosition();
     local.z = 0.f;
     GetTransform()->SetLocalPosition(local);
+    if (engine::RectTransform* spot = m_Spot.Get()) {
+        auto* r = dynamic_cast<engine::RectTransform*>(GetTransform());
+        if (r) {
+            r->SetAnchors(spot->GetAnchorMin(), spot->GetAnchorMax());
+            r->SetPivot(spot->GetPivot());
+            r->SetSizeDelta(spot->GetSizeDelta());
+            r->SetAnchoredPosition(spot->GetAnchoredPosition());
+        }
+        engine::Object::Destroy(spot->GetGameObject());
+    }
+    m_Spot.Reset();
+    if (auto* graphic = GetGameObject()->GetComponent<engine::Graphic>()) graphic->SetEnabled(true);
 }
 
 void TutorialArrow::OnTutorialStepStart(engine::Object* sender)
@@ -200,7 +260,8 @@ int TutorialArrows::MarkPage(EPage page)
             engine::Transform* parent = target->GetParent();
             if (!mark.Parent.empty() && (!parent || parent->GetGameObject()->GetName() != mark.Parent)) continue;
             const std::string name = "TutorialArrow_" + Orvo::EnumInfo<ETutorialArrow>::GetName(mark.ArrowType);
-            if (target->Find(name)) break;
+            // An arrow shown under the arrow container leaves its spot on the object.
+            if (target->Find(name) || target->Find(name + "_Spot")) break;
             // A downward pointer just above the object's top edge.
             engine::Text* pointer = engine::UiFactory::CreateText(target, "\u25BC", 34, UI::UIDataSets::Color("Board/Highlight"),
                                                                   engine::TextAnchor::MiddleCenter);
@@ -214,8 +275,8 @@ int TutorialArrows::MarkPage(EPage page)
             r->SetAnchoredPosition({0.f, 2.f});
             auto* arrow = arrowObject->AddComponent<TutorialArrow>();
             arrow->m_ArrowType = mark.ArrowType;
-            // It stays on its object, drawn with that object's page; PlaceBesideParent sets which side.
-            arrow->m_DoNotMoveParent = true;
+            // Drawn above the interface (and the tutorial's blocker) while it shows; PlaceBesideParent sets which side.
+            arrow->m_DoNotMoveParent = false;
             for (engine::Transform* up = parent; up; up = up->GetParent()) {
                 const std::string& upName = up->GetGameObject()->GetName();
                 if (upName.rfind("Tab_Player_", 0) != 0) continue;

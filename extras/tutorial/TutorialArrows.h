@@ -14,6 +14,7 @@
 
 namespace engine {
 class Animator;
+class RectTransform;
 }
 
 namespace Fennick::TutorialModule {
@@ -41,10 +42,12 @@ public:
     void Activate(bool callToAction);
     void Deactivate();
     void UpdateAnimator();
+    // Moves the arrow under the tutorial page's arrow container, where it keeps the place it had on its object.
     void SetParentToTutoManager();
-    // Puts an arrow that stays on its object beside it, on the side with room.
+    // Puts the arrow beside its object, on the side with room.
     void PlaceBesideParent();
     void ResetParent();
+    bool IsUnderTutoManager() const;
     void OnTutorialStepStart(engine::Object* sender);
     void OnTutorialStepEnd(engine::Object* sender, const TutorialObject* args);
 
@@ -52,9 +55,15 @@ protected:
     void Awake() override;
     void Start() override;
     void OnEnable() override { UpdateAnimator(); }
+    // Under the arrow container the arrow follows its place on its object, and hides while that place is hidden.
+    void LateUpdate() override;
     void OnDestroy() override;
 
 private:
+    void FollowSpot();
+    // Its place on its object while it sits under the arrow container: an empty rectangle (<name>_Spot) with the
+    // arrow's placement.
+    engine::WeakRef<engine::RectTransform> m_Spot;
     engine::WeakRef<TutorialStepBehaviour> m_Steps;
     // The step that turned the arrow on.
     const TutorialStep* m_ActivatedFor = nullptr;

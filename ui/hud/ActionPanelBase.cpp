@@ -12,6 +12,7 @@
 #include "ui/common/HudGame.h"
 #include "ui/common/HudLook.h"
 #include "ui/common/HudWidgets.h"
+#include "ui/hud/HUD_Reminders.h"
 #include "ui/hud/StandardProjectElement.h"
 
 namespace UI {
@@ -85,6 +86,9 @@ StandardProjectsPanel* StandardProjectsPanel::Build(engine::Transform* parent, T
         element->UseButton->OnClick().Subscribe([panel, element] { panel->OnElementClicked(*element); });
         panel->m_ActionElements.push_back(element);
     }
+    // Below the tooltip, while the standard projects' tutorial is still to be done.
+    HUDTutorialReminder::Attach(root->GetGameObject(), "Tutorial_StandardProjects", root, "Tutorial/reminder_standard_projects",
+                                492.f, 308.f, 196.f, 96.f);
     return panel;
 }
 

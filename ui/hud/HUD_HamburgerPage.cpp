@@ -10,6 +10,7 @@
 #include "ui/common/PageView.h"
 #include "ui/common/UIManager.h"
 #include "ui/hud/HUDPage.h"
+#include "ui/hud/HUD_Reminders.h"
 #include "ui/common/HudGame.h"
 #include "ui/common/HudLook.h"
 #include "ui/common/HudWidgets.h"
@@ -53,6 +54,9 @@ HUD_HamburgerPage* HUD_HamburgerPage::Build(engine::Transform* parent)
     };
     page->SettingsSubWindow = subWindow("SettingsSubWindow", "Menus/Hamburger_SettingsText");
     page->RulesSubWindow = subWindow("RulesSubWindow", "Menus/Hamburger_RulesText");
+    // Under the rules, while the first tutorial is still to be done.
+    HUDTutorialReminder::Attach(page->RulesSubWindow->GetGameObject(), "Tutorial_GameStructure", page->RulesSubWindow->GetTransform(),
+                                "Tutorial/reminder_game_structure", 10.f, 196.f, 160.f, 124.f);
     return page;
 }
 

@@ -481,6 +481,8 @@ void HUD_PlayerTray::EnableFunctionalities(bool enabled)
 
 void HUD_PlayerTray::EnableAllButtons(bool enabled)
 {
+    // During a tutorial its steps decide which buttons work.
+    if (UIManager::IsTutorialActive && UIManager::IsTutorialActive()) return;
     UIManager* pages = UIManager::Instance();
     for (HUD_TogglePopupButton& button : m_TogglePopupButtons)
         button.OpenButton->SetInteractable(enabled && pages && pages->IsLoaded(button.PageType));
