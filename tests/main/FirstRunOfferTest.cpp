@@ -1,26 +1,47 @@
 // The first-run offer of the tutorial as the program makes it: the main menu's first display of a new user's first
-// boot offers the tutorial over the menu, Yes starts the first tutorial's game, No only closes the offer.
+// boot offers the tutorial over the menu, Yes starts the first tutorial's game, No only closes the offer; once a
+// tutorial was completed, a first boot offers it no more.
 #include <gtest/gtest.h>
+
+#include <fstream>
+
+#include <nlohmann/json.hpp>
 
 #include "app/ApplicationManager.h"
 #include "app/LocalizationInterface.h"
 #include "extras/tutorial/QV_Tutorial.h"
 #include "extras/tutorial/TutorialPages.h"
-#include "tests/main/RunningGameFixture.h"
+#include "tests/main/TutorialGameFixture.h"
 #include "ui/common/GenericPopup.h"
+#include "ui/frontend/MainMenuPage.h"
 
 namespace {
 
-class FirstRunOffer : public RunningGameFixture {
+class FirstRunOffer : public TutorialGameFixture {
 protected:
-    FirstRunOffer() : RunningGameFixture("solwend-first-run") {}
+    FirstRunOffer() : TutorialGameFixture("solwend-first-run") {}
 
-    static bool OnTop(EPage page)
-    {
-        UI::UIManager* pages = UI::UIManager::Instance();
-        return pages && !pages->GetStack().empty() && pages->GetStack().back() == page;
-    }
     static Fennick::SaveModule::ApplicationSettings& Settings() { return ApplicationManager::Instance()->Configuration()->Settings; }
+    // The user settings as the configuration file keeps them.
+    nlohmann::json StoredSettings() const
+    {
+        std::ifstream in(dataDir / "Saves" / "BaseConfiguration" / "Configuration");
+        nlohmann::json file = nlohmann::json::parse(in, nullptr, false);
+        return file.is_object() ? file["Settings"] : nlohmann::json();
+    }
+    // Whether the main menu's check offers the tutorial for these settings at a first boot.
+    static bool OffersAtAFirstBoot(Fennick::SaveModule::ApplicationSettings settings)
+    {
+        settings.BootCount = 1;
+        settings.TotalGamesPlayed = 0;
+        bool asked = false;
+        auto ask = UI::MainMenuPage::AskForTutorial;
+        UI::MainMenuPage::AskForTutorial = [&asked] { asked = true; };
+        const bool offered = UI::MainMenuPage::CheckForTutorialPopup(settings);
+        UI::MainMenuPage::AskForTutorial = ask;
+        EXPECT_EQ(offered, asked);
+        return offered;
+    }
 };
 
 TEST_F(FirstRunOffer, TheFirstBootOffersTheTutorialAndYesStartsIt)
@@ -54,6 +75,36 @@ TEST_F(FirstRunOffer, NoOnlyClosesTheOffer)
     EXPECT_TRUE(ui->WaitUntil([] { return OnTop(EPage::MainMenuPage); }, 120));
     auto* tutorials = Fennick::TutorialModule::QV_TutorialManager::Instance();
     EXPECT_TRUE(tutorials && !tutorials->IsTutorialActive());
+}
+
+TEST_F(FirstRunOffer, ACompletedTutorialIsDoneForTheOfferAndALeftOneIsNot)
+{
+    WaitForMainMenu();
+    ASSERT_TRUE(ui->WaitUntil([] { return OnTop(EPage::GenericPopup); }, 600));
+    ASSERT_TRUE(Click("GenericPopup/Window/Buttons/NoButton"));
+
+    // Left halfway with the back key: not done.
+    StartTutorialFromTheMenu(1);
+    ASSERT_TRUE(WaitForStep("Welcome"));
+    ASSERT_TRUE(Click("TutorialPage/Popups/PopupCentered/OkButton"));
+    ASSERT_TRUE(ui->Key("Escape"));
+    ASSERT_TRUE(Click("GenericPopup/Window/Buttons/YesButton"));
+    ASSERT_TRUE(ui->WaitUntil([] { return !UI::UIManager::Instance()->IsPageInStack(EPage::TutorialPage); }, 600));
+    EXPECT_FALSE(Settings().TutorialDone);
+    EXPECT_EQ(StoredSettings()["TutorialDone"], false);
+    EXPECT_TRUE(OffersAtAFirstBoot(Settings()));
+
+    // Played to its end: done, kept in the configuration, and no offer at a first boot with what is kept.
+    ui->WaitUntil([] { return UI::UIManager::Instance()->IsPageInStack(EPage::MainMenuPage); }, 900);
+    PlayStandardProjectsTutorialToTheAsteroid();
+    EXPECT_FALSE(Settings().TutorialDone) << "not before its last step";
+    FinishStandardProjectsTutorial();
+    EXPECT_TRUE(Settings().TutorialDone);
+    ASSERT_EQ(StoredSettings()["TutorialDone"], true);
+    Fennick::SaveModule::ApplicationSettings kept;
+    kept.TutorialDone = StoredSettings()["TutorialDone"].get<bool>();
+    EXPECT_FALSE(OffersAtAFirstBoot(kept));
+    EXPECT_FALSE(OffersAtAFirstBoot(Settings()));
 }
 
 }  // namespace
