@@ -3,22 +3,16 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "extras/tutorial/QV_Tutorial.h"
 #include "extras/tutorial/TutorialPages.h"
 #include "tests/main/RunningGameFixture.h"
-#include "ui/cards/CardPagesPresenter.h"
 
 class TutorialGameFixture : public RunningGameFixture {
 protected:
-    using RunningGameFixture::RunningGameFixture;
+    explicit TutorialGameFixture(std::string folderPrefix) : RunningGameFixture(std::move(folderPrefix), false) {}
     using Manager = Fennick::TutorialModule::QV_TutorialManager;
-
-    void SetUp() override
-    {
-        RunningGameFixture::SetUp();
-        UI::CardPagesPresenter::Register();
-    }
 
     static bool OnTop(EPage page)
     {
