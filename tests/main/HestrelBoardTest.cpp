@@ -5,7 +5,9 @@
 
 #include "tests/main/RunningGameFixture.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -42,8 +44,12 @@
 #include "saves/SaveManager.h"
 #include "ui/board/hestrels/HestrelsBoardPage.h"
 #include "ui/board/hestrels/HestrelsBoardPresenter.h"
+#include "ui/board/hestrels/HestrelWidgets.h"
 #include "ui/board/hestrels/TradePaymentPage.h"
 #include "ui/board/hestrels/ZoomedHestrelsPage.h"
+#include "ui/cards/CardPagesPresenter.h"
+#include "ui/cards/CorporationSelectionPopup.h"
+#include "ui/hud/HUD_PlayerTray.h"
 #include "ui/common/HestrelTileView.h"
 #include "ui/common/CardCostDecreaseController.h"
 #include "ui/common/GenericPopup.h"
@@ -109,6 +115,157 @@ protected:
     }
 
 };
+
+// A solo game with the Hestrel tiles, whose set-up the seat makes on the pages: the corporation, then the tiles.
+class HestrelSetUpTest : public HestrelBoardTest {
+protected:
+    void StartSoloHestrelGame(int seed)
+    {
+        // The set-up pages answer for the human seat.
+        UI::CardPagesPresenter::Register();
+        WaitForMainMenu();
+        auto* saves = Fennick::SaveModule::SaveGameManager::Instance();
+        ASSERT_NE(saves, nullptr);
+        Fennick::SaveModule::LocalGameSettings settings;
+        settings.GameSeed = seed;
+        settings.UseHestrels = true;
+        settings.Variant = EGameVariant::SoloMode;
+        Fennick::SaveModule::LocalGameSavePlayerInfo info;
+        info.PlayerLocalID = 1;
+        info.SetAgentType(Fennick::SaveModule::EAgentType::Human);
+        info.SetAILevel(EAILevel::None);
+        settings.Seats.push_back(info);
+        auto save = saves->CreateLocalGame(settings);
+        save->StartingPlayerOrder.push_back(1);
+        ASSERT_TRUE(save->Save());
+        ASSERT_TRUE(AppStartup::ResumeLatestLocalGame());
+    }
+    static bool IsOpen(EPage page) { return UI::UIManager::Instance()->IsPageInStack(page); }
+    // Picks an offered corporation other than the beginner one and the one given.
+    void PickCorporation(ECorporationType other = ECorporationType::None)
+    {
+        ASSERT_TRUE(ui->WaitUntil([] { return IsOpen(EPage::CorporationSelectionPopup); }, 3000)) << "no corporation choice";
+        auto* popup = dynamic_cast<UI::CorporationSelectionPopup*>(UI::UIManager::Instance()->GetPage(EPage::CorporationSelectionPopup));
+        ASSERT_NE(popup, nullptr);
+        ui->Wait(10);
+        ECorporationType chosen = ECorporationType::None;
+        for (ECorporationType type : popup->Offer())
+            if (type != ECorporationType::Beginner && type != other) chosen = type;
+        ASSERT_NE(chosen, ECorporationType::None);
+        Click("Card_" + std::to_string(QV_CorporationDataSet::GetCardID(chosen)) + "/SelectButton");
+        if (ui->WaitFor("YesButton", 20)) Click("YesButton");
+    }
+    bool WaitForTileChoice()
+    {
+        return ui->WaitUntil([] { return BoardShown() && Board()->Shown().BoardMode == UI::EHestrelsBoardMode::SelectNewHestrels; }, 3000);
+    }
+    static std::vector<EHestrelType> InGame()
+    {
+        std::vector<EHestrelType> types;
+        if (Game()->GameData->HestrelsTiles)
+            for (const auto& tile : *Game()->GameData->HestrelsTiles) types.push_back(tile->HestrelTileType());
+        std::sort(types.begin(), types.end());
+        return types;
+    }
+};
+
+TEST_F(HestrelSetUpTest, TheSeatPicksItsTilesOnTheBoardAndBackReturnsToTheCorporation)
+{
+    StartSoloHestrelGame(4);
+    PickCorporation();
+    ASSERT_TRUE(WaitForTileChoice()) << "the set-up tiles were not asked on the board";
+    EXPECT_FALSE(Board()->Shown().IsZozuzu);
+    EXPECT_FALSE(Board()->m_CloseButton->GetGameObject()->GetActiveSelf()) << "the set-up choice cannot be closed";
+    ASSERT_TRUE(Board()->m_PanelBackSelectionPage->IsActiveInHierarchy());
+    EXPECT_EQ(Board()->m_textBackSelectionPage->GetText(), UI::HestrelWidgets::Text("Board/CorporationChange"));
+    EXPECT_TRUE(InGame().empty());
+    const ECorporationType first = Me()->Corporation;
+
+    // Back: the corporation is asked again, and its choice brings the tiles back.
+    Click("HestrelsBoard/Window/BackSelectionPanel/BackToSelectionButton");
+    ASSERT_TRUE(ui->WaitUntil([] { return IsOpen(EPage::CorporationSelectionPopup); }, 600)) << "back did not return to the corporation";
+    EXPECT_FALSE(BoardShown());
+    EXPECT_EQ(Me()->Corporation, ECorporationType::None);
+    PickCorporation(first);
+    ASSERT_TRUE(WaitForTileChoice());
+
+    const int amount = Board()->Shown().AmountTilesToSelect;
+    const std::vector<UI::HestrelTileUI*> tiles = Board()->Tiles();
+    ASSERT_GE(amount, 2);
+    ASSERT_GT(static_cast<int>(tiles.size()), amount) << "the choice offers more tiles than it takes";
+    EXPECT_FALSE(Board()->m_ConfirmButton->GetInteractable());
+    for (const UI::HestrelTileUI* tile : tiles) EXPECT_FALSE(tile->m_Income->GetText().empty()) << "a candidate tells what a trade gives";
+    // The last tiles offered, never the first.
+    std::vector<EHestrelType> picked;
+    for (int i = 0; i < amount; ++i) {
+        UI::HestrelTileUI* tile = tiles[tiles.size() - 1 - static_cast<std::size_t>(i)];
+        picked.push_back(tile->Type());
+        Click(tile->GetGameObject()->GetName() + "/UseButton");
+        EXPECT_TRUE(tile->IsSelected());
+        EXPECT_EQ(tile->UseButton->GetGameObject()->GetComponentInChildren<engine::Text>()->GetText(), UI::HestrelWidgets::Text("Hestrels/Deselect"));
+    }
+    EXPECT_FALSE(tiles.front()->UseButton->GetInteractable()) << "a full pick takes no further tile";
+    ASSERT_TRUE(Board()->m_ConfirmButton->GetInteractable());
+    ui->Wait(10);
+    ui->Screenshot((dataDir / "hestrel-setup-choice.png").string());
+    Click("HestrelsBoard/Window/ConfirmButton");
+
+    // No confirmation during the set-up: the game holds the tiles picked, and the board has gone.
+    ASSERT_TRUE(ui->WaitUntil([] { return !InGame().empty(); }, 900)) << "the tiles never came into play";
+    std::sort(picked.begin(), picked.end());
+    EXPECT_EQ(InGame(), picked);
+    EXPECT_TRUE(ui->WaitUntil([] { return !BoardShown(); }, 120));
+    EXPECT_TRUE(ui->WaitUntil([] { return IsOpen(EPage::CardSelectionPage); }, 900)) << "the set-up went on to the research";
+}
+
+// While the board shows, the tray's hand and page buttons are off and the inspection toggle hides on a board that
+// only shows; both come back as they were when it closes.
+TEST_F(HestrelBoardTest, TheBoardTurnsTheTrayAndTheInspectionToggleOffWhileItShows)
+{
+    StartHestrelGame(3, 11);
+    UI::HUDPage* hud = UI::HUDPage::Current();
+    UI::HUD_PlayerTray* tray = hud->PlayerTray();
+    UI::HUD_CheckGameStateToggle* toggle = hud->CheckGameStateToggle();
+    engine::Button* played = nullptr;
+    for (const UI::HUD_TogglePopupButton& button : tray->m_TogglePopupButtons)
+        if (button.PageType == EPage::CardActionsPopup) played = button.OpenButton;
+    ASSERT_NE(played, nullptr);
+    // A page of the played cards shows the toggle.
+    Click("HUDPage/PlayerTray/PlayedCards");
+    ASSERT_TRUE(ui->WaitUntil([] { return UI::UIManager::Instance()->IsPageInStack(EPage::CardActionsPopup); }, 120));
+    ASSERT_TRUE(toggle->IsCheckGameStateToggleActive());
+    auto* boards = UI::PresenterBridge::View<IHestrelsBoardPage>();
+    ASSERT_NE(boards, nullptr);
+
+    struct Case {
+        const char* Name;
+        std::function<void()> Open;
+        bool ToggleShows;
+    };
+    const std::vector<Case> cases = {
+        {"plain board", [boards] { boards->ShowDisplayOnly(1, false); }, false},
+        {"trade pick", [boards] { boards->ShowTradeSelection(1, false, 0, nullptr, false); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        c.Open();
+        ASSERT_TRUE(ui->WaitUntil([] { return BoardShown(); }, 120));
+        ui->Wait(3);
+        EXPECT_FALSE(tray->m_HandCardsButton->GetGameObject()->GetActiveSelf()) << "the card hand hides";
+        EXPECT_FALSE(played->GetGameObject()->GetActiveSelf()) << "the page buttons hide";
+        EXPECT_FALSE(played->GetInteractable());
+        EXPECT_EQ(toggle->IsCheckGameStateToggleActive(), c.ToggleShows);
+        // The HUD's functions coming back leave the tray off while the board shows.
+        hud->SetHasFunctionalitiesEnabled(true);
+        EXPECT_FALSE(played->GetInteractable());
+        UI::UIManager::Instance()->Pop(EPage::HestrelsBoard);
+        ui->Wait(3);
+        EXPECT_TRUE(tray->m_HandCardsButton->GetGameObject()->GetActiveSelf());
+        EXPECT_TRUE(played->GetGameObject()->GetActiveSelf());
+        EXPECT_TRUE(played->GetInteractable()) << "the seat's own turn gives the buttons back";
+        EXPECT_TRUE(toggle->IsCheckGameStateToggleActive()) << "the toggle shows again as it did";
+    }
+}
 
 TEST_F(HestrelBoardTest, ATradeFromTheReadyFleetAndABuildOnTheTrackEachCompleteOnce)
 {

@@ -88,6 +88,22 @@ void HUD_CheckGameStateToggle::PreventInteraction(bool prevent)
     if (IsCheckGameStateInteractable()) SetCheckGameStateToggleInteractable(!prevent);
 }
 
+void HUD_CheckGameStateToggle::SaveState()
+{
+    m_PreviousActiveState = IsCheckGameStateToggleActive();
+    m_PreviousInteractState = IsCheckGameStateInteractable();
+}
+
+void HUD_CheckGameStateToggle::RestoreSavedState()
+{
+    m_PreventActivation = false;
+    m_PreventInteraction = false;
+    SetCheckGameStateToggleActive(m_PreviousActiveState);
+    SetCheckGameStateToggleInteractable(m_PreviousInteractState);
+    m_PreviousActiveState = false;
+    m_PreviousInteractState = false;
+}
+
 void HUD_CheckGameStateToggle::SetupForEndgameInspection()
 {
     SetCheckGameStateToggleActive(true);

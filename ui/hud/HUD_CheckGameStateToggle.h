@@ -42,6 +42,9 @@ public:
     void SetCheckGameStateToggleInteractable(bool interactable);
     void PreventActivation(bool prevent);
     void PreventInteraction(bool prevent);
+    // Remembers whether the toggle shows and takes clicks; restoring lifts both vetoes and applies what was saved.
+    void SaveState();
+    void RestoreSavedState();
     void SetupForEndgameInspection();
     void ForceClickOnToggle(EPage page);
     void OnCheckGameStatePressed(bool value);
@@ -58,6 +61,8 @@ private:
 
     HUDPage* m_Page = nullptr;
     bool m_IsOn = false;
+    bool m_PreviousActiveState = false;
+    bool m_PreviousInteractState = false;
     engine::EventToken m_Pushed = 0, m_Popped = 0, m_BeginPlacement = 0, m_EndPlacement = 0;
 };
 

@@ -201,6 +201,12 @@ void HUD_PlayerTray::SetActiveCardHand(bool active, bool avoidClick)
     HudWidgets::GroupOf(m_HandCardsButton->GetGameObject())->blocksRaycasts = !avoidClick;
 }
 
+void HUD_PlayerTray::SetMenusButtonVisibility(bool visible)
+{
+    for (HUD_TogglePopupButton& button : m_TogglePopupButtons)
+        if (button.PageType == EPage::CardActionsPopup && button.OpenButton) button.OpenButton->GetGameObject()->SetActive(visible);
+}
+
 void HUD_PlayerTray::Pulse(engine::Component* target)
 {
     if (!target) return;

@@ -93,6 +93,8 @@ public:
     bool FunctionalitiesEnabled() const { return m_FunctionalitiesEnabled; }
     // Shows or hides the hand block; avoidClick keeps it visible but not clickable.
     void SetActiveCardHand(bool active, bool avoidClick);
+    // Shows or hides the buttons of the played cards' pages.
+    void SetMenusButtonVisibility(bool visible);
 
     // Feedback. The Get operations return their sequence unstarted for the caller to chain; the Trigger ones start
     // it at once. A skipped sequence (a reload, or the skip setting for the acting seat) keeps its steps and

@@ -6,18 +6,22 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "flow/GameFlow.h"
+#include "flow/QV_GameInfo.h"
 #include "flow/QV_HumanAgent.h"
+#include "flow/QV_Player.h"
 #include "model/GameActionEvent.h"
 #include "model/QV_GameData.h"
 #include "model/QV_PlayerResourceDataBank.h"
 #include "ui/common/GenericPopup.h"
 #include "ui/common/GameSceneViews.h"
+#include "ui/common/HestrelsHudViews.h"
 #include "ui/common/PresenterBridge.h"
 #include "ui/common/UIManager.h"
 #include "ui/hud/HUDPage.h"
 #include "ui/hud/HUD_HamburgerPage.h"
 #include "ui/hud/HUD_PlayerLogger.h"
 #include "ui/common/HudGame.h"
+#include "ui/hud/HudTrayControls.h"
 #include "ui/hud/HudTrayHighlighter.h"
 #include "ui/hud/HumanAgentHudPresenter.h"
 #include "ui/hud/LoggerController.h"
@@ -75,6 +79,8 @@ void HudPresenter::Register()
     static HudTrayHighlighter s_TrayHighlighter;
     PresenterBridge::RegisterView<ITrayHighlighter>(&s_TrayHighlighter);
     PresenterBridge::RegisterView<Cards::ICardHighlightView>(&s_TrayHighlighter);
+    static HudTrayControls s_TrayControls;
+    PresenterBridge::RegisterView<IHudTrayControls>(&s_TrayControls);
     auto sound = [](const std::string& id) { Instance().PlaySound(id); };
     HUDPage::PlaySound = sound;
     HUD_PlayerTray::PlaySound = sound;
@@ -272,6 +278,24 @@ void HudPresenter::PopAllPagesButHudAndHestrels()
 {
     if (UIManager* pages = UIManager::Instance())
         pages->PopAllPages({EPage::HUDPage, EPage::HestrelsBoard, EPage::BackgroundPage, EPage::BlackOverlay});
+}
+
+void HudPresenter::OpenHestrelsSelection(int playerLocalId, const std::vector<EHestrelType>& offered, int amount,
+                                         std::function<void(const std::vector<EHestrelType>&)> done)
+{
+    QV_Game* game = HudGame::Current();
+    QV_Player* seat = game && game->GameInfo ? game->GameInfo->GetPlayerWithLocalId(playerLocalId) : nullptr;
+    QV_HumanAgent* human = nullptr;
+    auto* board = PresenterBridge::View<IHestrelsSetUpSelectionView>();
+    if (seat && seat->TryGetAgentAsHuman(human) && human && board && board->OpenHestrelsSetUpSelection(playerLocalId, offered, amount, done))
+        return;
+    if (!board) PresenterBridge::LogMissingOnce("IHestrelsSetUpSelectionView", "the first Hestrel tiles offered are taken");
+    IFlowStatesPresenter::OpenHestrelsSelection(playerLocalId, offered, amount, std::move(done));
+}
+
+void HudPresenter::CloseHestrelsSelection()
+{
+    if (auto* board = PresenterBridge::View<IHestrelsSetUpSelectionView>()) board->CloseHestrelsSetUpSelection();
 }
 
 void HudPresenter::ShowPopupYesOnly(const std::string& title, const std::string& text, std::function<void()> onOk)

@@ -70,6 +70,10 @@ public:
     void LogPlayerAction(const GameActionEvent& event) override;
     void OnActionDone(const GameActionEvent& event, std::function<void()> done) override;
     void LogSolarPhase(const IEvent& event) override;
+    // A seat played here chooses its set-up tiles on the Hestrel board; any other seat takes the first offered.
+    void OpenHestrelsSelection(int playerLocalId, const std::vector<EHestrelType>& offered, int amount,
+                               std::function<void(const std::vector<EHestrelType>&)> done) override;
+    void CloseHestrelsSelection() override;
 
     // IScoreActionView
     void SetGlobalParameterValue(EGlobalParameter parameter, int value, bool animate) override;

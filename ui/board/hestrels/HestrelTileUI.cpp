@@ -145,7 +145,11 @@ void HestrelTileUI::Refresh()
     // The income of a trade at the level shown, described as the enlarged tile describes it.
     std::string income, icon;
     HestrelTileView::Gain gain;
-    const QV_CardAction* action = m_Game ? HestrelsUtils::GetTradeActionOfHestrel(*m_Game, m_Type, level - m_Tile->CurrentLevel()) : nullptr;
+    // Read from the tile's definition, so a candidate not yet in play shows its income too.
+    const QV_HestrelsTileData* definition = m_Game ? HestrelsUtils::GetDefinition(*m_Game, m_Type) : nullptr;
+    const QV_CardAction* action = definition && level < static_cast<int>(definition->TradeIncomesActions().size())
+                                      ? definition->TradeIncomesActions()[static_cast<std::size_t>(level)].get()
+                                      : nullptr;
     if (action && HestrelTileView::Describe(action, gain)) {
         const std::string amount = (gain.IsProduction ? "+" : "") + std::to_string(gain.Amount);
         income = Orvo::Format(Text("Hestrels/TradeIncome"), amount, gain.Icon.empty() ? " " + Text("Hestrels/AnyResource") : "");
@@ -247,6 +251,9 @@ void HestrelTileUI::ShowFleet()
 void HestrelTileUI::SetButtonSelection(bool selected)
 {
     m_Selected = selected;
+    if (m_Parameters && m_Parameters->BoardMode == EHestrelsBoardMode::SelectNewHestrels)
+        if (auto* label = UseButton->GetGameObject()->GetComponentInChildren<engine::Text>(true))
+            label->SetText(Text(selected ? "Hestrels/Deselect" : "Hestrels/Select"));
     Refresh();
 }
 

@@ -15,6 +15,7 @@
 #include "flow/GameManager.h"
 #include "flow/QV_Game.h"
 #include "flow/QV_GameInfo.h"
+#include "flow/PlayerAsksStates.h"
 #include "flow/QV_HumanAgent.h"
 #include "flow/QV_Player.h"
 #include "foundation/Format.h"
@@ -26,8 +27,11 @@
 #include "ui/board/hestrels/HestrelWidgets.h"
 #include "ui/board/hestrels/ZoomedHestrelsPage.h"
 #include "ui/common/GenericPopup.h"
+#include "ui/common/HestrelsHudViews.h"
+#include "ui/common/HudOverlayEvents.h"
 #include "ui/common/MultiTabPage.h"
 #include "ui/common/PageView.h"
+#include "ui/common/PresenterBridge.h"
 #include "ui/common/UIManager.h"
 #include "ui/common/kit/Icons.h"
 #include "ui/common/kit/UIDataSets.h"
@@ -38,6 +42,11 @@ using namespace HestrelWidgets;
 
 namespace {
 QV_Game* RunningGame() { return GameManager::Instance() ? GameManager::Instance()->Game() : nullptr; }
+IHudTrayControls* Hud()
+{
+    IHudTrayControls* hud = PresenterBridge::View<IHudTrayControls>();
+    return hud && hud->HasHud() ? hud : nullptr;
+}
 }  // namespace
 
 HestrelsBoardPage* HestrelsBoardPage::Build(engine::Transform* parent)
@@ -56,7 +65,13 @@ HestrelsBoardPage* HestrelsBoardPage::Build(engine::Transform* parent)
     page->m_CloseButton->OnClick().Subscribe([page] { page->OnCloseButtonClick(); });
     page->m_ConfirmButton = Button(w, "ConfirmButton", Text("Hestrels/Confirm"), 940.f, 600.f, 160.f, 40.f);
     page->m_ConfirmButton->OnClick().Subscribe([page] { page->OnConfirmButtonClicked(); });
-    page->m_TilesArea = Place(w, "Tiles", 20.f, 84.f, 940.f, 560.f);
+    engine::RectTransform* back = Place(w, "BackSelectionPanel", 20.f, 600.f, 300.f, 40.f);
+    page->m_PanelBackSelectionPage = back->GetGameObject();
+    page->m_BackSelectionButton = Button(back, "BackToSelectionButton", Text("Board/CorporationChange"), 0.f, 0.f, 300.f, 40.f);
+    page->m_textBackSelectionPage = page->m_BackSelectionButton->GetGameObject()->GetComponentInChildren<engine::Text>(true);
+    page->m_BackSelectionButton->OnClick().Subscribe([page] { page->OnBackToSelectionCorporation(); });
+    page->m_PanelBackSelectionPage->SetActive(false);
+    page->m_TilesArea = Place(w, "Tiles", 20.f, 84.f, 940.f, 510.f);
     page->m_FleetsTile = FleetsTileUI::Build(w, 950.f, 84.f);
     return page;
 }
@@ -90,9 +105,19 @@ void HestrelsBoardPage::InitializePage()
         m_Fallback.PlayerID = seat && seat->Value > 0 ? seat->Value : 1;
         m_Shown = &m_Fallback;
     }
+    const EHestrelsBoardMode mode = m_Shown->BoardMode;
+    // The inspection toggle stays usable while the player picks; on a board that only shows it is off.
+    if (IHudTrayControls* hud = Hud()) {
+        hud->SaveInspectionToggleState();
+        m_ToggleSaved = true;
+        if (!m_Shown->IsPickMode()) hud->PreventInspectionToggleActivation(true);
+    }
+    m_IsPlayerSetupPhase = m_Game && m_Game->GetCurrentPhase() == EPhase::PlayerSetup;
+    // Also when the board comes back from the page history, which does not enter it into the stack again.
+    HandleHUD(false);
+    if (!m_OverlayToken) m_OverlayToken = HudBlackOverlayClicked().Subscribe([this] { OnCloseButtonClick(); });
     PreventBackButtonTransition = m_Shown->PreventBackButtonTransition;
     BuildTiles();
-    const EHestrelsBoardMode mode = m_Shown->BoardMode;
     m_ConfirmButton->GetGameObject()->SetActive(mode == EHestrelsBoardMode::SelectNewHestrels && m_Shown->AmountTilesToSelect > 1);
     m_ConfirmButton->SetInteractable(CanConfirmSelection());
     m_CloseButton->GetGameObject()->SetActive(!PreventBackButtonTransition);
@@ -109,12 +134,27 @@ void HestrelsBoardPage::InitializePage()
     case EHestrelsBoardMode::SelectNewHestrels:
         title = Text(m_Shown->IsZozuzu ? "Hestrels/ZozuzuTitle" : "Hestrels/SelectTitle");
         description = Orvo::Format(Text("Hestrels/PickNew"), m_Shown->AmountTilesToSelect);
+        if (m_IsPlayerSetupPhase) {
+            HandlePlayerAsksState* asks = nullptr;
+            if (HandlePlayerAsksState::TryGetPlayerAsksState(m_Game, asks) && asks && m_textBackSelectionPage)
+                m_textBackSelectionPage->SetText(Text(HandlePlayerAsksState::GetBackLocalizationKey(asks)));
+            else
+                Orvo::Log::Error("Try to get HandlePlayerAsksState but didn't find it, should be in the state hierarchy for now",
+                                 Orvo::LogTags::UI);
+        }
         break;
     case EHestrelsBoardMode::DisplayOnly: description = Text("Hestrels/Display"); break;
     default: break;
     }
+    m_PanelBackSelectionPage->SetActive(m_IsPlayerSetupPhase && mode == EHestrelsBoardMode::SelectNewHestrels);
     m_TitleText->SetText(title);
     m_DescriptionText->SetText(description);
+    // Back at the set-up choice, the tiles chosen before show selected.
+    if (m_IsPlayerSetupPhase && mode == EHestrelsBoardMode::SelectNewHestrels && m_Game && m_Game->GameData && m_Game->GameData->HestrelsTiles)
+        for (const auto& tile : *m_Game->GameData->HestrelsTiles)
+            if (TileOf(tile->HestrelTileType()) && static_cast<int>(m_SelectedHestrelType.size()) < m_Shown->AmountTilesToSelect &&
+                std::find(m_SelectedHestrelType.begin(), m_SelectedHestrelType.end(), tile->HestrelTileType()) == m_SelectedHestrelType.end())
+                ToggleSelection(tile->HestrelTileType());
     m_Initialized = true;
     std::vector<std::function<void()>> waiting;
     waiting.swap(m_WaitingAnimations);
@@ -359,8 +399,37 @@ void HestrelsBoardPage::RefreshTiles()
     m_FleetsTile->Init(m_Shown->BoardMode == EHestrelsBoardMode::DisplayOnly, *m_Shown, m_Game);
 }
 
+void HestrelsBoardPage::AfterEnterStack()
+{
+    PageBase::AfterEnterStack();
+    HandleHUD(false);
+}
+
+void HestrelsBoardPage::BeforeExitStack()
+{
+    HandleHUD(true);
+    PageBase::BeforeExitStack();
+    ReleaseTiles();
+}
+
+void HestrelsBoardPage::HandleHUD(bool shown)
+{
+    IHudTrayControls* hud = Hud();
+    if (!hud) return;
+    if (shown) hud->SetHasTrayFunctionalitiesEnabled(true);
+    if (m_HideCardHand) hud->SetActiveCardHand(shown);
+    if (m_DisableAllButtons) hud->EnableAllTrayButtons(shown);
+    if (m_HideMenuButtons) hud->SetMenusButtonVisibility(shown);
+    if (!shown) hud->SetHasTrayFunctionalitiesEnabled(false);
+}
+
 void HestrelsBoardPage::ResetPage()
 {
+    if (m_ToggleSaved)
+        if (IHudTrayControls* hud = Hud()) hud->RestoreInspectionToggleState();
+    m_ToggleSaved = false;
+    if (m_OverlayToken) HudBlackOverlayClicked().Unsubscribe(m_OverlayToken);
+    m_OverlayToken = 0;
     m_Initialized = false;
     m_FleetsTile->ResetInstance();
     ReleaseTiles();
@@ -409,6 +478,11 @@ void HestrelsBoardPage::OnHestrelTileClickedSelected(EHestrelType tile)
         OnConfirmButtonClicked();
         return;
     }
+    ToggleSelection(tile);
+}
+
+void HestrelsBoardPage::ToggleSelection(EHestrelType tile)
+{
     auto it = std::find(m_SelectedHestrelType.begin(), m_SelectedHestrelType.end(), tile);
     if (it != m_SelectedHestrelType.end()) m_SelectedHestrelType.erase(it);
     else m_SelectedHestrelType.push_back(tile);
@@ -453,6 +527,15 @@ void HestrelsBoardPage::OnCloseButtonClick()
     }
     AudioInterface::PlaySound("SFX_INGAME_CARDCLOSE");
     if (UIManager* pages = UIManager::Instance()) pages->Pop(EPage::HestrelsBoard);
+}
+
+void HestrelsBoardPage::OnBackToSelectionCorporation()
+{
+    AudioInterface::PlaySound("SFX_INGAME_CARDCLOSE");
+    if (UIManager* pages = UIManager::Instance(); pages && pages->IsPageInStack(EPage::HestrelsBoard)) pages->Pop(EPage::HestrelsBoard);
+    HandlePlayerAsksState* asks = nullptr;
+    if (HandlePlayerAsksState::TryGetPlayerAsksState(RunningGame(), asks) && asks && asks->OnGoToPreviousState())
+        asks->OnGoToPreviousState()();
 }
 
 bool HestrelsBoardPage::OnBackButtonClick()

@@ -25,6 +25,9 @@ public:
     static HestrelsBoardPage* Build(engine::Transform* parent);
 
     void InitializePage() override;
+    // The in-game page's tray is turned off while the board is on the stack, and on again before it leaves.
+    void AfterEnterStack() override;
+    void BeforeExitStack() override;
     // Above the HUD (whose order follows the stack's size) while it is the page to answer.
     int GetSortingOrder(int stackPosition) const override;
     void ResetPage() override;
@@ -61,6 +64,8 @@ public:
     void OnHestrelUsed(EHestrelType tile, int raise);
     void OnHestrelTileClickedSelected(EHestrelType tile);
     void OnConfirmButtonClicked();
+    // The set-up choice goes back to the seat's previous set-up step.
+    void OnBackToSelectionCorporation();
     // The trade started from a fleet tap, once its payment is chosen: the seat's agent confirms and plays it.
     void OnTradePaymentDone();
 
@@ -68,9 +73,20 @@ public:
     engine::Text* m_DescriptionText = nullptr;
     engine::Button* m_ConfirmButton = nullptr;
     engine::Button* m_CloseButton = nullptr;
+    // Shown during the players' set-up: the button back to the previous set-up choice.
+    engine::GameObject* m_PanelBackSelectionPage = nullptr;
+    engine::Button* m_BackSelectionButton = nullptr;
+    engine::Text* m_textBackSelectionPage = nullptr;
+    // Which parts of the in-game page's tray are off while the board is on the stack.
+    bool m_HideCardHand = true;
+    bool m_HideMenuButtons = true;
+    bool m_DisableAllButtons = true;
 
 private:
     void BuildTiles();
+    void HandleHUD(bool shown);
+    // Selects or deselects a candidate tile; the others take clicks only while the pick has room.
+    void ToggleSelection(EHestrelType tile);
     void ReleaseTiles();
     HestrelTileUI* AddTileWidget(const QV_HestrelsTile& record);
 
@@ -87,6 +103,10 @@ private:
     engine::Image* m_Window = nullptr;
     // A page pushed shows its parameters from its next frame: animations asked before wait for it.
     bool m_Initialized = false;
+    bool m_IsPlayerSetupPhase = false;
+    // The inspection toggle's state is saved while the board shows.
+    bool m_ToggleSaved = false;
+    engine::EventToken m_OverlayToken = 0;
     std::vector<std::function<void()>> m_WaitingAnimations;
     // Runs now on a shown board, or once it shows.
     void WhenShown(std::function<void()> animation);

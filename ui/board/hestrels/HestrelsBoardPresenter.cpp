@@ -1,5 +1,7 @@
 #include "ui/board/hestrels/HestrelsBoardPresenter.h"
 
+#include <algorithm>
+
 #include "app/ApplicationManager.h"
 #include "app/AudioInterface.h"
 #include "engine/ui/Tween.h"
@@ -32,6 +34,7 @@ void HestrelsBoardPresenter::Register()
 {
     PresenterBridge::RegisterView<IHestrelsBoardPage>(&Instance());
     PresenterBridge::RegisterView<IHestrelsSolarPhaseView>(&Instance());
+    PresenterBridge::RegisterView<IHestrelsSetUpSelectionView>(&Instance());
 }
 
 HestrelsBoardPage* HestrelsBoardPresenter::Show(HestrelsBoardPageParameters* parameters)
@@ -229,6 +232,27 @@ void HestrelsBoardPresenter::AnimateHestrelsSolarPhase(int player, std::function
         if (tile->PlayerTrading() >= 1) page->AnimateFleetReturn(tile->HestrelTileType(), PieceMoving());
         page->AnimateTradeLevel(tile->HestrelTileType(), 1, player, PieceMoving());
     }
+}
+
+bool HestrelsBoardPresenter::OpenHestrelsSetUpSelection(int player, const std::vector<EHestrelType>& offered, int amount,
+                                                        std::function<void(const std::vector<EHestrelType>&)> done)
+{
+    if (offered.empty() || amount <= 0) return false;
+    // The page empties its selection when it closes, which the answer does: the pick is copied first.
+    auto answer = [done = std::move(done)](const std::vector<EHestrelType>& tiles, int) {
+        const std::vector<EHestrelType> picked = tiles;
+        if (done) done(picked);
+    };
+    return Show(HestrelsBoardPageParameters::CreateForSelectNewHestrels(player, offered, std::min<int>(amount, static_cast<int>(offered.size())),
+                                                                        false, std::move(answer))) != nullptr;
+}
+
+void HestrelsBoardPresenter::CloseHestrelsSetUpSelection()
+{
+    HestrelsBoardPage* page = BoardPage();
+    UIManager* pages = UIManager::Instance();
+    if (page && pages && pages->IsPageInStack(EPage::HestrelsBoard) && page->Shown().BoardMode == EHestrelsBoardMode::SelectNewHestrels)
+        pages->Pop(EPage::HestrelsBoard);
 }
 
 void HestrelsBoardPresenter::ShowDisplayOnly(int player, bool preventBack)

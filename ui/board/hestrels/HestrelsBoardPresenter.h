@@ -8,12 +8,13 @@
 
 #include "actions/HestrelsUtils.h"
 #include "ui/common/GameSceneViews.h"
+#include "ui/common/HestrelsHudViews.h"
 
 namespace UI {
 
 class HestrelsBoardPage;
 
-class HestrelsBoardPresenter : public IHestrelsBoardPage, public IHestrelsSolarPhaseView {
+class HestrelsBoardPresenter : public IHestrelsBoardPage, public IHestrelsSolarPhaseView, public IHestrelsSetUpSelectionView {
 public:
     static HestrelsBoardPresenter& Instance();
     static void Register();
@@ -39,6 +40,10 @@ public:
     void ShowDisplayOnly(int player, bool preventBack) override;
     // The solar phase: every fleet trading with a tile flies back to its place, and every track steps up.
     void AnimateHestrelsSolarPhase(int player, std::function<void()> finished) override;
+    // The set-up choice: the offered tiles to select from, with the button back to the previous set-up step.
+    bool OpenHestrelsSetUpSelection(int player, const std::vector<EHestrelType>& offered, int amount,
+                                    std::function<void(const std::vector<EHestrelType>&)> done) override;
+    void CloseHestrelsSetUpSelection() override;
 
     // Whether an animation's finish step is still to run, and how many of its pieces still move.
     bool IsAnimating() const { return static_cast<bool>(m_Finish); }

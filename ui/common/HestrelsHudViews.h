@@ -1,0 +1,41 @@
+// What the in-game page and the Hestrel board ask of each other without knowing each other: the HUD hands the
+// set-up choice of Hestrel tiles to the board, and the board turns the HUD's tray and board-inspection toggle off
+// while it shows. Both are registered with the presenter bridge.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "model/QV_RulesTypes.h"
+
+namespace UI {
+
+// The set-up choice of a seat played on this device: amount of the offered tiles, handed to done once chosen.
+class IHestrelsSetUpSelectionView {
+public:
+    virtual ~IHestrelsSetUpSelectionView() = default;
+    // False when the choice cannot be shown (then the caller decides).
+    virtual bool OpenHestrelsSetUpSelection(int playerLocalId, const std::vector<EHestrelType>& offered, int amount,
+                                            std::function<void(const std::vector<EHestrelType>&)> done) = 0;
+    virtual void CloseHestrelsSetUpSelection() = 0;
+};
+
+// The in-game page's tray and board-inspection toggle as a page over it turns them off and on again. Without an
+// in-game page every call does nothing.
+class IHudTrayControls {
+public:
+    virtual ~IHudTrayControls() = default;
+    virtual bool HasHud() const = 0;
+    virtual void SetActiveCardHand(bool active) = 0;
+    // On gives the tray's buttons back as the in-game page's functions allow them now.
+    virtual void EnableAllTrayButtons(bool enabled) = 0;
+    virtual void SetMenusButtonVisibility(bool visible) = 0;
+    virtual void SetHasTrayFunctionalitiesEnabled(bool enabled) = 0;
+    // The board-inspection toggle: its shown and interactable states saved, its showing vetoed, and restored.
+    virtual void SaveInspectionToggleState() = 0;
+    virtual void PreventInspectionToggleActivation(bool prevent) = 0;
+    virtual void RestoreInspectionToggleState() = 0;
+    virtual bool IsInspectingBoard() const = 0;
+};
+
+}  // namespace UI

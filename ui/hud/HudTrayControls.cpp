@@ -1,0 +1,62 @@
+#include "ui/hud/HudTrayControls.h"
+
+#include "ui/common/UIManager.h"
+#include "ui/hud/HUDPage.h"
+
+namespace UI {
+namespace {
+HUDPage* Hud()
+{
+    HUDPage* hud = HUDPage::Current();
+    UIManager* pages = UIManager::Instance();
+    return hud && pages && pages->IsPageInStack(EPage::HUDPage) ? hud : nullptr;
+}
+HUD_PlayerTray* Tray() { return Hud() ? Hud()->PlayerTray() : nullptr; }
+HUD_CheckGameStateToggle* Toggle() { return Hud() ? Hud()->CheckGameStateToggle() : nullptr; }
+}  // namespace
+
+bool HudTrayControls::HasHud() const { return Hud() != nullptr; }
+
+void HudTrayControls::SetActiveCardHand(bool active)
+{
+    if (HUD_PlayerTray* tray = Tray()) tray->SetActiveCardHand(active, false);
+}
+
+void HudTrayControls::EnableAllTrayButtons(bool enabled)
+{
+    // Given back, the buttons follow the page's functions: a tray locked for another seat's turn stays locked.
+    if (HUD_PlayerTray* tray = Tray()) tray->EnableAllButtons(enabled && Hud()->HasFunctionalitiesEnabled());
+}
+
+void HudTrayControls::SetMenusButtonVisibility(bool visible)
+{
+    if (HUD_PlayerTray* tray = Tray()) tray->SetMenusButtonVisibility(visible);
+}
+
+void HudTrayControls::SetHasTrayFunctionalitiesEnabled(bool enabled)
+{
+    if (HUDPage* hud = Hud()) hud->SetHasTrayFunctionalitiesEnabled(enabled);
+}
+
+void HudTrayControls::SaveInspectionToggleState()
+{
+    if (HUD_CheckGameStateToggle* toggle = Toggle()) toggle->SaveState();
+}
+
+void HudTrayControls::PreventInspectionToggleActivation(bool prevent)
+{
+    if (HUD_CheckGameStateToggle* toggle = Toggle()) toggle->PreventActivation(prevent);
+}
+
+void HudTrayControls::RestoreInspectionToggleState()
+{
+    if (HUD_CheckGameStateToggle* toggle = Toggle()) toggle->RestoreSavedState();
+}
+
+bool HudTrayControls::IsInspectingBoard() const
+{
+    HUD_CheckGameStateToggle* toggle = Toggle();
+    return toggle && toggle->m_IsInspectingBoard;
+}
+
+}  // namespace UI

@@ -1,0 +1,22 @@
+// The in-game page's tray and board-inspection toggle as the pages of other interface libraries turn them off
+// while they show (the Hestrel board) and on again.
+#pragma once
+
+#include "ui/common/HestrelsHudViews.h"
+
+namespace UI {
+
+class HudTrayControls : public IHudTrayControls {
+public:
+    bool HasHud() const override;
+    void SetActiveCardHand(bool active) override;
+    void EnableAllTrayButtons(bool enabled) override;
+    void SetMenusButtonVisibility(bool visible) override;
+    void SetHasTrayFunctionalitiesEnabled(bool enabled) override;
+    void SaveInspectionToggleState() override;
+    void PreventInspectionToggleActivation(bool prevent) override;
+    void RestoreInspectionToggleState() override;
+    bool IsInspectingBoard() const override;
+};
+
+}  // namespace UI
