@@ -149,7 +149,7 @@ bool ImportSimulatorLog(const std::filesystem::path& log, int keepEvents, std::s
     return true;
 }
 
-bool CreateNewLocalGame(int seats, int seed, std::string& error)
+bool CreateNewLocalGame(int seats, int seed, std::string& error, const NewGameExpansions& expansions)
 {
     auto* saves = Fennick::SaveModule::SaveGameManager::Instance();
     if (!saves) {
@@ -170,6 +170,14 @@ bool CreateNewLocalGame(int seats, int seed, std::string& error)
         settings.Seats.push_back(info);
     }
     if (seats == 1) settings.Variant = EGameVariant::SoloMode;
+    // Each expansion with its cards, as the game creation sets them.
+    settings.UseOndrelPhase = expansions.Ondrel;
+    settings.UseDrovia = settings.UseDroviaSolarPhase = expansions.Drovia;
+    settings.UseHestrels = expansions.Hestrel;
+    settings.IsDraftUsed = expansions.Draft;
+    if (expansions.Drovia) settings.ExtensionActionCards.push_back(ECardDeckId::Drovia);
+    if (expansions.Ondrel) settings.ExtensionActionCards.push_back(ECardDeckId::Ondrel);
+    if (expansions.Hestrel) settings.ExtensionActionCards.push_back(ECardDeckId::Hestrels);
     auto save = saves->CreateLocalGame(settings);
     for (const auto& seat : settings.Seats) save->StartingPlayerOrder.push_back(seat.PlayerLocalID);
     if (!save->Save()) {

@@ -136,6 +136,7 @@ public:
     int KeepEvents = 0;
     int NewGameSeats = 0;
     int NewGameSeed = 0;
+    NewGameExpansions Expansions;
 
 protected:
     void Update() override
@@ -143,7 +144,7 @@ protected:
         UI::UIManager* pages = UI::UIManager::Instance();
         if (!pages || !pages->IsPageInStack(EPage::MainMenuPage)) return;
         std::string error;
-        const bool made = NewGameSeats > 0 ? CreateNewLocalGame(NewGameSeats, NewGameSeed, error) : ImportSimulatorLog(Log, KeepEvents, error);
+        const bool made = NewGameSeats > 0 ? CreateNewLocalGame(NewGameSeats, NewGameSeed, error, Expansions) : ImportSimulatorLog(Log, KeepEvents, error);
         if (made) ResumeLatestLocalGame();
         else Orvo::Log::Error("Resume: " + error, Orvo::GameLogTags::CoreApplication);
         engine::Object::Destroy(this);
@@ -177,6 +178,7 @@ std::string s_ResumeLog;
 int s_ResumeKeepEvents = 0;
 int s_NewGameSeats = 0;
 int s_NewGameSeed = 0;
+NewGameExpansions s_NewGameExpansions;
 
 }  // namespace
 
@@ -192,10 +194,11 @@ void ResumeSimulatorLogAtStart(const std::string& log, int keepEvents)
     s_ResumeKeepEvents = keepEvents;
 }
 
-void StartNewGameAtStart(int seats, int seed)
+void StartNewGameAtStart(int seats, int seed, const NewGameExpansions& expansions)
 {
     s_NewGameSeats = seats;
     s_NewGameSeed = seed;
+    s_NewGameExpansions = expansions;
 }
 
 void RegisterAll()
@@ -286,6 +289,7 @@ engine::GameObject* BuildApplicationManager()
         resume->KeepEvents = s_ResumeKeepEvents;
         resume->NewGameSeats = s_NewGameSeats;
         resume->NewGameSeed = s_NewGameSeed;
+        resume->Expansions = s_NewGameExpansions;
     }
     // The one game-server session of the program: the hub, the online menus and the game's bridge use it.
     BuildProgramOnline(root->GetTransform());

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/Scene.h"
+#include "main/LocalGameLauncher.h"
 
 namespace engine {
 class GameObject;
@@ -22,8 +23,9 @@ void BuildBootScene(engine::Scene scene);
 engine::GameObject* BuildApplicationManager();
 // Once the main menu is shown, imports the simulator's event log as a local save and resumes it.
 void ResumeSimulatorLogAtStart(const std::string& log, int keepEvents);
-// Once the main menu is shown, starts a new local game of that many seats from the seed (seat 1 on this device).
-void StartNewGameAtStart(int seats, int seed);
+// Once the main menu is shown, starts a new local game of that many seats from the seed (seat 1 on this device),
+// with the expansions given.
+void StartNewGameAtStart(int seats, int seed, const NewGameExpansions& expansions = {});
 
 // The analytics address and its pinned key given on the command line (each replaces the setting and the
 // environment's value).

@@ -79,6 +79,7 @@ int main(int argc, char** argv) {
     Autoplay::TableOptions table;
     Autoplay::MonkeyOptions monkeyOptions;
     AppStartup::OnlineAddress onlineAddress;
+    int newGameSeats = 0, newGameSeed = 0;
     Orvo::ArgumentParser args("solwend", "[options]");
     args.Version(engine::Application::GetVersion())
         .Option("--quit-after-frames|-quit-after-frames", {"N"}, "quit after N frames (for tests and tools)",
@@ -126,13 +127,14 @@ int main(int argc, char** argv) {
                 })
         .Option("--new-game", {"SEATS", "SEED"},
                 "once the main menu shows, start a new local game of SEATS seats (1 to 5; seat 1 is played here, the "
-                "others by the AI) from the seed SEED",
+                "others by the AI) from the seed SEED, with the expansions of --expansions",
                 [&](const auto& values) {
                     long seats = 0, seed = 0;
                     if (auto problem = program::FrameCount(values[0], seats); !problem.empty()) return problem;
                     if (auto problem = program::FrameCount(values[1], seed); !problem.empty()) return problem;
                     if (seats < 1 || seats > 5) return std::string("needs 1 to 5 seats");
-                    AppStartup::StartNewGameAtStart(static_cast<int>(seats), static_cast<int>(seed));
+                    newGameSeats = static_cast<int>(seats);
+                    newGameSeed = static_cast<int>(seed);
                     return std::string();
                 })
         .Option("--analytics-url", {"URL"},
@@ -202,7 +204,7 @@ int main(int argc, char** argv) {
         .Option("--variant|-Variant", {"NAME"}, "the autoplayed game's variant (BaseGame, CorporateEra, SoloMode, Tutorial)",
                 [&](const auto& values) { return Autoplay::ParseVariant(values[0], table.Variant); })
         .Option("--expansions|-Expansions", {"NAME[,NAME...]"},
-                "the autoplayed game's expansions and the draft (Ondrel, Drovia, Hestrel, Draft, None)",
+                "the expansions and the draft of the autoplayed game or of --new-game (Ondrel, Drovia, Hestrel, Draft, None)",
                 [&](const auto& values) { return Autoplay::ParseExpansions(values[0], table); })
         .Option("--autoplay-screenshots", {"DIR"},
                 "with --autoplay-humans, save pictures of the game in DIR: the menu, the creation page, the corporation "
@@ -251,6 +253,8 @@ int main(int argc, char** argv) {
         return program::ReportPicture(AppStartup::ScreenshotPage(pageName, pagePath, width, height), pagePath);
     }
     if (!program::CheckDataFolder()) return 1;
+    if (newGameSeats > 0)
+        AppStartup::StartNewGameAtStart(newGameSeats, newGameSeed, {table.Ondrel, table.Drovia, table.Hestrel, table.Draft});
     Orvo::CommandLine::SetArguments(argc, argv);
     if (autoplay && monkey) {
         std::fprintf(stderr, "solwend: --autoplay-humans and --monkey cannot be given together\n");
