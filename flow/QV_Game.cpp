@@ -85,7 +85,7 @@ engine::Event<>& QV_Game::OnSolarPhaseComplete()
     return event;
 }
 
-QV_Game::QV_Game() : GameFlow(std::make_unique<::GameFlow>(&m_Views))
+QV_Game::QV_Game() : GameFlow(std::make_unique<::GameFlow>(&m_Views)), m_Handle(std::make_shared<QV_Game*>(this))
 {
     m_SolarPhasesComplete[EGameExtension::Drovia] = true;
     m_SolarPhasesComplete[EGameExtension::Hestrels] = true;
@@ -231,6 +231,12 @@ void QV_Game::End()
 {
     Orvo::Log::Info("End Game", Orvo::GameLogTags::CoreApplication);
     DetachViews();
+    // The seats stay with the settings: an answer given to one of them from now on is dropped.
+    if (GameInfo) {
+        for (QV_Player* player : GameInfo->QVPlayers()) {
+            if (player && player->Game() == this) player->End();
+        }
+    }
     if (m_SaveSettings) {
         Fennick::SaveModule::SaveGameManager::CurrentGame = nullptr;
         m_SaveSettings.reset();

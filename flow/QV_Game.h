@@ -111,6 +111,10 @@ public:
     QV_Game(const QV_Game&) = delete;
     QV_Game& operator=(const QV_Game&) = delete;
 
+    // Expires when this game is freed: a seat, which outlives its game in the settings, and whatever else keeps
+    // the game past one call can tell that it is gone.
+    std::weak_ptr<QV_Game*> Handle() const { return m_Handle; }
+
     engine::Event<> OnCreateGameData;
     engine::Event<> OnCreateGameDataComplete;
     engine::Event<> OnGameLeft;
@@ -303,6 +307,7 @@ private:
     CorporationSetup m_CorporationSetup{*this};
     bool m_InitializationComplete = false;
     bool m_GiveRedereEffectPhaseHandledComplete = false;
+    std::shared_ptr<QV_Game*> m_Handle;
     std::map<EGameExtension, bool> m_SolarPhasesComplete;
     std::vector<const QV_HestrelsTileData*> m_AvailableHestrelsTiles;
     std::unique_ptr<GameActionEventPlayer> m_GameActionEventPlayer;

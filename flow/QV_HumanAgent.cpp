@@ -27,6 +27,7 @@
 #include "foundation/Log.h"
 #include "model/AchievementHandler.h"
 #include "model/EventHistory.h"
+#include "model/EventProvider.h"
 #include "model/GameEvents.h"
 #include "model/QV_CardAction.h"
 #include "model/QV_CardData.h"
@@ -791,6 +792,13 @@ void QV_HumanAgent::OnDraftCardSelected()
     if (!m_DraftCardEvent) return;
     DraftCardEvent* event = m_DraftCardEvent;
     m_DraftCardEvent = nullptr;
+    // The event belongs to the game: once the game or its request is gone, the answer is dropped.
+    QV_Game* game = CurrentGame();
+    EventProvider* events = game ? game->GetEventProvider() : nullptr;
+    if (!events || events->CurrentEvent.get() != event) {
+        ClearSelectedCards();
+        return;
+    }
     if (!event->SelectedCards) event->SelectedCards.emplace();
     for (int card : SelectedCardIDs) event->SelectedCards->Add(card);
     ClearSelectedCards();

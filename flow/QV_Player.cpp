@@ -27,7 +27,23 @@
 using namespace Fennick::CorvaneModule;
 
 
-IQV_PlayerPresenter* QV_Player::Presenter() const { return m_Game ? m_Game->Views().Player : nullptr; }
+QV_Game* QV_Player::Game() const
+{
+    const std::shared_ptr<QV_Game*> game = m_Game.lock();
+    return game ? *game : nullptr;
+}
+
+EventProvider* QV_Player::GetEventProvider() const
+{
+    QV_Game* game = Game();
+    return game ? game->GetEventProvider() : nullptr;
+}
+
+IQV_PlayerPresenter* QV_Player::Presenter() const
+{
+    QV_Game* game = Game();
+    return game ? game->Views().Player : nullptr;
+}
 
 engine::Event<QV_Player*, const PlayerStartActionPhaseArgs&>& QV_Player::PlayerStartActionPhase()
 {
@@ -176,7 +192,7 @@ void QV_Player::SelectAction(int playingPlayerLocalId)
 
 void QV_Player::SelectDraftCard(int countToSelect)
 {
-    auto* draft = m_EventProvider ? dynamic_cast<DraftCardEvent*>(m_EventProvider->CurrentEvent.get()) : nullptr;
+    auto* draft = GetEventProvider() ? dynamic_cast<DraftCardEvent*>(GetEventProvider()->CurrentEvent.get()) : nullptr;
     if (!draft) {
         Orvo::Log::Error(Orvo::Format("Can't select draft card if the current provided event isn't a {0}",
                                       "DraftCardEvent"),
@@ -201,7 +217,7 @@ void QV_Player::SelectSolarPhaseGlobalParameter(bool useHelperAI, std::function<
 
 GameActionEventPtr QV_Player::CreateLastPlantConversionAction(const std::vector<int>& tileIds)
 {
-    QV_PlayerBoardData* board = m_Game && m_Game->GameData ? m_Game->GameData->GetPlayerBoardData(LocalID()) : nullptr;
+    QV_PlayerBoardData* board = Game() && Game()->GameData ? Game()->GameData->GetPlayerBoardData(LocalID()) : nullptr;
     auto* bank = board ? dynamic_cast<PlayerActionBank*>(board->PlayerActionBank.get()) : nullptr;
     if (!bank) {
         Orvo::Log::Error(Orvo::Format("Player {0}: no action bank for the final plant conversion.", LocalID()),
@@ -209,7 +225,7 @@ GameActionEventPtr QV_Player::CreateLastPlantConversionAction(const std::vector<
         return nullptr;
     }
     auto* action = Orvo::PoolManager::Acquire<LastPlantConversionPlayerAction>();
-    action->Init(PlayerActionCreationArgs{LocalID(), 0, m_Game}, tileIds);
+    action->Init(PlayerActionCreationArgs{LocalID(), 0, Game()}, tileIds);
     bank->AddAction(action, PlayerActionBank::EPlayerActionCategory::AvailableActions);
     GameActionEventPtr event = action->GetActionEvent();
     if (!event) return nullptr;
@@ -224,20 +240,20 @@ GameActionEventPtr QV_Player::CreateLastPlantConversionAction(const std::vector<
 
 void QV_Player::OnCorporationSelected(ECorporationType corporation)
 {
-    auto* event = m_EventProvider ? dynamic_cast<StartingCorporationEvent*>(m_EventProvider->CurrentEvent.get()) : nullptr;
+    auto* event = GetEventProvider() ? dynamic_cast<StartingCorporationEvent*>(GetEventProvider()->CurrentEvent.get()) : nullptr;
     if (!event) {
         Orvo::Log::Error("OnCorporationSelected needs a provided StartingCorporationEvent.", Orvo::LogTags::Code);
         return;
     }
     event->Corporation = static_cast<std::int32_t>(corporation);
-    const bool localHuman = IsHuman() && IsMe() && m_Game && m_Game->GameInfo &&
-                            m_Game->GameInfo->GetLocalHumanPlayerLocalId() == LocalID();
+    const bool localHuman = IsHuman() && IsMe() && Game() && Game()->GameInfo &&
+                            Game()->GameInfo->GetLocalHumanPlayerLocalId() == LocalID();
     if (IQV_PlayerPresenter* presenter = Presenter(); localHuman && presenter) presenter->SetPlayerTray(LocalID());
 }
 
 void QV_Player::OnOndrelCardsSelected(const std::vector<int>& cards)
 {
-    IEvent* current = m_EventProvider ? m_EventProvider->CurrentEvent.get() : nullptr;
+    IEvent* current = GetEventProvider() ? GetEventProvider()->CurrentEvent.get() : nullptr;
     if (auto* starting = dynamic_cast<StartingCardEvent*>(current)) {
         starting->SelectedOndrelCards = cards;
     } else if (auto* ondrel = dynamic_cast<SelectOndrelCardsEvent*>(current)) {
@@ -247,7 +263,7 @@ void QV_Player::OnOndrelCardsSelected(const std::vector<int>& cards)
 
 void QV_Player::OnCardsSelected(const std::vector<int>& cards)
 {
-    IEvent* current = m_EventProvider ? m_EventProvider->CurrentEvent.get() : nullptr;
+    IEvent* current = GetEventProvider() ? GetEventProvider()->CurrentEvent.get() : nullptr;
     if (auto* starting = dynamic_cast<StartingCardEvent*>(current)) {
         starting->SelectedCards = cards;
     } else if (auto* research = dynamic_cast<SelectResearchCardsEvent*>(current)) {
@@ -257,7 +273,7 @@ void QV_Player::OnCardsSelected(const std::vector<int>& cards)
 
 void QV_Player::OnLastPlantConvertionSelected(const std::vector<int>& tiles)
 {
-    auto* event = m_EventProvider ? dynamic_cast<FinalPlantConversionEvent*>(m_EventProvider->CurrentEvent.get())
+    auto* event = GetEventProvider() ? dynamic_cast<FinalPlantConversionEvent*>(GetEventProvider()->CurrentEvent.get())
                                   : nullptr;
     if (!event) {
         Orvo::Log::Error("OnLastPlantConvertionSelected needs a provided FinalPlantConversionEvent.",
@@ -270,7 +286,7 @@ void QV_Player::OnLastPlantConvertionSelected(const std::vector<int>& tiles)
 void QV_Player::OnActionSelected(PlayerAction* action)
 {
     if (!action) return;
-    GameActionEventPlayer* player = m_Game ? m_Game->GetGameActionEventPlayer() : nullptr;
+    GameActionEventPlayer* player = Game() ? Game()->GetGameActionEventPlayer() : nullptr;
     if (!player) {
         OnGameActionEventInput(action);
         return;
@@ -280,8 +296,8 @@ void QV_Player::OnActionSelected(PlayerAction* action)
 
 void QV_Player::OnGameActionEventInput(PlayerAction* action)
 {
-    if (!action || !m_EventProvider) return;
-    m_EventProvider->CurrentEvent = action->GetActionEvent();
+    if (!action || !GetEventProvider()) return;
+    GetEventProvider()->CurrentEvent = action->GetActionEvent();
 }
 
 // The human's choices ----------------------------------------------------------------------------------------
@@ -302,7 +318,7 @@ void QV_Player::HandleSelectActionSelection(EActionType type, const ActionSelect
 {
     Orvo::Log::InfoLazy([&] { return "HandleSelectActionSelection(" + std::string(::ToString(type)) + ", " + selection.ToString() + ")"; },
                     Orvo::GameLogTags::PlayerAction);
-    if (!m_EventProvider || dynamic_cast<GameActionEvent*>(m_EventProvider->CurrentEvent.get()) == nullptr) return;
+    if (!GetEventProvider() || dynamic_cast<GameActionEvent*>(GetEventProvider()->CurrentEvent.get()) == nullptr) return;
     QV_HumanAgent* human = nullptr;
     if (!TryGetAgentAsHuman(human)) {
         Orvo::Log::Error("In HandleSelectActionSelection agent isn't an QV_HumanAgent", Orvo::GameLogTags::PlayerAction);
@@ -336,11 +352,11 @@ void QV_Player::HandleSelectActionSelection(EActionType type, const ActionSelect
 
 void QV_Player::ConvertPlantOnTile(int tileId, std::function<void()> done)
 {
-    QV_PlayerBoardData* board = m_Game && m_Game->GameData ? m_Game->GameData->GetPlayerBoardData(LocalID()) : nullptr;
+    QV_PlayerBoardData* board = Game() && Game()->GameData ? Game()->GameData->GetPlayerBoardData(LocalID()) : nullptr;
     auto* bank = board ? dynamic_cast<PlayerActionBank*>(board->PlayerActionBank.get()) : nullptr;
-    GameActionEventPlayer* player = m_Game ? m_Game->GetGameActionEventPlayer() : nullptr;
+    GameActionEventPlayer* player = Game() ? Game()->GetGameActionEventPlayer() : nullptr;
     PlayerAction* action = bank && player ? PlayerActionFactory::CreateConversionPlayerAction(
-                                                PlayerActionCreationArgs{LocalID(), 0, m_Game}, EResourceType::Plant, tileId)
+                                                PlayerActionCreationArgs{LocalID(), 0, Game()}, EResourceType::Plant, tileId)
                                           : nullptr;
     if (!action) {
         Orvo::Log::Error(Orvo::Format("Player {0}: no plant conversion to play on tile {1}.", LocalID(), tileId),
@@ -368,9 +384,9 @@ void QV_Player::ConvertPlantOnTile(int tileId, std::function<void()> done)
 
 void QV_Player::OnEndTurn(void* /*sender*/, const EndTurnArgs& args)
 {
-    if (args.Player != this || !m_EventProvider || !m_EventProvider->CurrentEvent) return;
-    IEvent* current = m_EventProvider->CurrentEvent.get();
-    QV_PlayerBoardData* board = m_Game && m_Game->GameData ? m_Game->GameData->GetPlayerBoardData(LocalID()) : nullptr;
+    if (args.Player != this || !GetEventProvider() || !GetEventProvider()->CurrentEvent) return;
+    IEvent* current = GetEventProvider()->CurrentEvent.get();
+    QV_PlayerBoardData* board = Game() && Game()->GameData ? Game()->GameData->GetPlayerBoardData(LocalID()) : nullptr;
 
     if (dynamic_cast<GameActionEvent*>(current) != nullptr) {
         auto* bank = board ? dynamic_cast<PlayerActionBank*>(board->PlayerActionBank.get()) : nullptr;
@@ -383,9 +399,9 @@ void QV_Player::OnEndTurn(void* /*sender*/, const EndTurnArgs& args)
         if (!agent) return;
         const int plants =
             board ? board->ResourceBank->GetResourceByType(EResourceType::Plant)->Quantity() : 0;
-        const int cost = m_Game ? m_Game->GetPlayerConversionCost(LocalID(), EResourceType::Plant) : 0;
-        const bool hasSlot = board && m_Game->GameData->BoardData &&
-                             !m_Game->GameData->BoardData->GetAvailableGreenerySlots(LocalID()).empty();
+        const int cost = Game() ? Game()->GetPlayerConversionCost(LocalID(), EResourceType::Plant) : 0;
+        const bool hasSlot = board && Game()->GameData->BoardData &&
+                             !Game()->GameData->BoardData->GetAvailableGreenerySlots(LocalID()).empty();
         IQV_PlayerPresenter* presenter = Presenter();
         if (plants > cost && hasSlot && presenter) {
             presenter->ShowYesNo("Menus/Confirm", "GameMessage/EndPlantConversionConfirm",
@@ -419,16 +435,11 @@ void QV_Player::ClearSelectedCards()
 
 void QV_Player::Begin(IServiceProvider* serviceProvider)
 {
-    if (!serviceProvider) return;
-    m_EventProvider = serviceProvider->GetEventProvider();
-    m_Game = dynamic_cast<QV_Game*>(serviceProvider->GetCurrentGame());
+    auto* game = serviceProvider ? dynamic_cast<QV_Game*>(serviceProvider->GetCurrentGame()) : nullptr;
+    m_Game = game ? game->Handle() : std::weak_ptr<QV_Game*>();
 }
 
-void QV_Player::End()
-{
-    m_EventProvider = nullptr;
-    m_Game = nullptr;
-}
+void QV_Player::End() { m_Game.reset(); }
 
 void QV_Player::Dispose(bool disposing)
 {

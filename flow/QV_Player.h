@@ -128,10 +128,12 @@ public:
     void Dispose() { Dispose(true); }
     void Dispose(bool disposing);
 
-    QV_Game* Game() const { return m_Game; }
+    // The game the seat was begun in, while it is alive (none once it is freed: the seat outlives it in the
+    // settings, and an answer that comes after the game is gone is dropped).
+    QV_Game* Game() const;
     // The game's seat presenter; none in a headless game.
     IQV_PlayerPresenter* Presenter() const;
-    EventProvider* GetEventProvider() const { return m_EventProvider; }
+    EventProvider* GetEventProvider() const;
 
 private:
     void OnEndTurn(void* sender, const EndTurnArgs& args);
@@ -146,8 +148,7 @@ private:
     int nbActionLeft = 0;
     bool m_WaitToStartReplay = false;
     bool m_SkipNextReplayPopup = false;
-    EventProvider* m_EventProvider = nullptr;
-    QV_Game* m_Game = nullptr;
+    std::weak_ptr<QV_Game*> m_Game;
     bool m_IsDisposed = false;
     engine::EventToken m_EndTurnToken = 0;
 };

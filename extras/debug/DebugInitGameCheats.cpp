@@ -1,6 +1,7 @@
 #include "extras/debug/DebugInitGameCheats.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "app/ApplicationManager.h"
 #include "app/VersionConfig.h"
@@ -164,9 +165,19 @@ std::shared_ptr<Fennick::SaveModule::LocalGameSave> DebugInitGameCheats::StartGa
     auto save = info->LocalGameSave;
     Orvo::Log::Info("Starting the custom game DebugGame with " + std::to_string(record.CustomPlayers.size()) + " seats",
                     Orvo::GameLogTags::CustomSetup);
-    Fennick::DebugModule::OfflineGameTable::Shared().Install(std::move(info));
-    games->SetCurrentGame(nullptr);
-    games->LoadGamescene(nullptr);
+    auto pending = std::make_shared<std::unique_ptr<QV_GameInfo>>(std::move(info));
+    auto load = [games, pending] {
+        Fennick::DebugModule::OfflineGameTable::Shared().Install(std::move(*pending));
+        games->SetCurrentGame(nullptr);
+        games->LoadGamescene(nullptr);
+    };
+    // A game running now is ended first, its flow stopped and its views let go, and the custom game loads once
+    // the menu is back, as for another game chosen in game.
+    if (games->Game()) {
+        games->EndCurrentGame(-1, load);
+    } else {
+        load();
+    }
     return save;
 }
 

@@ -48,6 +48,7 @@
 #include "ui/cards/ViewPlayerCardsPage.h"
 #include "ui/hud/HUD_HamburgerPage.h"
 #include "app/ApplicationManager.h"
+#include "extras/debug/DebugInitGameCheats.h"
 #include "saves/BaseConfiguration.h"
 #include "ui/common/GenericPopup.h"
 #include "ui/common/PresenterBridge.h"
@@ -420,6 +421,46 @@ TEST_F(CardPagesGameTest, ACardPageOpenWhenTheGameIsForfeitedLetsItsFreedSeatGo)
         EXPECT_FALSE(IsOpen(c.page));
         EXPECT_TRUE(seat.expired()) << "the left game's seat is freed";
     }
+}
+
+// A game freed while its research page is open, as the custom game's start freed the game it was started from:
+// the seats outlive it with the settings, and the answer then given on the page finds no game and is dropped (it
+// wrote into the freed game's event). Started from the running game, the custom game now ends that game first.
+TEST_F(CardPagesGameTest, AResearchAnswerGivenAfterItsGameIsFreedIsDropped)
+{
+    StartGame(1, 5);
+    ECorporationType chosen = ECorporationType::None;
+    for (ECorporationType type : Page<UI::CorporationSelectionPopup>(EPage::CorporationSelectionPopup)->Offer())
+        if (type != ECorporationType::Beginner) chosen = type;
+    Click(CardTarget(QV_CorporationDataSet::GetCardID(chosen), "SelectButton"));
+    ASSERT_TRUE(WaitForPage(EPage::CardSelectionPage));
+    const std::vector<int> offered = Page<UI::CardSelectionPage>(EPage::CardSelectionPage)->GetCardIDsList();
+    ASSERT_FALSE(offered.empty());
+    Click(CardTarget(offered[0], "SelectButton"));
+    QV_Player* seat = Game()->GameInfo->GetPlayerWithLocalId(1);
+    const std::weak_ptr<QV_HumanAgent*> agent = Agent()->Handle();
+
+    GameManager::Instance()->SetCurrentGame(nullptr);
+    ASSERT_FALSE(agent.expired()) << "the seat lives on with the settings";
+    EXPECT_EQ(seat->Game(), nullptr);
+    EXPECT_EQ(seat->GetEventProvider(), nullptr);
+    ASSERT_TRUE(IsOpen(EPage::CardSelectionPage));
+    Click("DoneButton");
+    EXPECT_FALSE(IsOpen(EPage::CardSelectionPage));
+    EXPECT_TRUE((*agent.lock())->SelectedCardIDs.empty()) << "the answer was taken and dropped";
+    GameManager::Instance()->EndCurrentGame(static_cast<int>(EPage::MainMenuPage), nullptr);
+
+    // The custom game started in a running game: the game ends, and the custom game loads and asks its seat
+    // (the game was freed in place, and the scene already loaded refused to load the custom game).
+    StartGame(1, 6);
+    const std::weak_ptr<QV_Game*> running = Game()->Handle();
+    DebugInitGameCheats::ToggleUseCustomGame(true);
+    const bool started = DebugInitGameCheats::StartGame() != nullptr;
+    DebugInitGameCheats::Clear();
+    ASSERT_TRUE(started);
+    ASSERT_TRUE(ui->WaitUntil([&running] { return running.expired() && Game() != nullptr; }, 1200)) << "no custom game loaded";
+    EXPECT_EQ(Game()->GameInfo->GameName, "DebugGame");
+    EXPECT_TRUE(WaitForPage(EPage::CorporationSelectionPopup)) << "the custom game's seat was not asked";
 }
 
 }  // namespace

@@ -396,7 +396,8 @@ void CardSelectionPage::ConfirmSelection()
     if (m_Answered) return;
     m_Answered = true;
     std::function<void()> callback = m_OnCardsSelectedConfirmed;
-    if (callback) callback();
+    // The answer goes to the agent that asked; once its game freed it, nobody is left to take it.
+    if (callback && m_RequestedAgent.Get()) callback();
     UIManager* pages = UIManager::Instance();
     if (pages && m_SelectCardsState != ESelectCardsState::OndrelCards) pages->ClearHistory();
     if (pages && pages->IsPageInStack(EPage::CardSelectionPage)) pages->Pop(EPage::CardSelectionPage, false);
