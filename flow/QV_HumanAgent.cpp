@@ -27,7 +27,6 @@
 #include "foundation/Log.h"
 #include "model/AchievementHandler.h"
 #include "model/EventHistory.h"
-#include "model/EventProvider.h"
 #include "model/GameEvents.h"
 #include "model/QV_CardAction.h"
 #include "model/QV_CardData.h"
@@ -792,10 +791,8 @@ void QV_HumanAgent::OnDraftCardSelected()
     if (!m_DraftCardEvent) return;
     DraftCardEvent* event = m_DraftCardEvent;
     m_DraftCardEvent = nullptr;
-    // The event belongs to the game: once the game or its request is gone, the answer is dropped.
-    QV_Game* game = CurrentGame();
-    EventProvider* events = game ? game->GetEventProvider() : nullptr;
-    if (!events || events->CurrentEvent.get() != event) {
+    // The event belongs to the game: once the game is gone, the answer is dropped.
+    if (!CurrentGame()) {
         ClearSelectedCards();
         return;
     }

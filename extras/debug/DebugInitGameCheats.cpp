@@ -118,6 +118,13 @@ std::shared_ptr<Fennick::SaveModule::LocalGameSave> DebugInitGameCheats::StartGa
 {
     GameManager* games = GameManager::Instance();
     if (!m_UseCustomGame || !games || !games->DataSet) return nullptr;
+    // A game still loading, or one being ended for a custom game, can be neither ended nor replaced until its
+    // scene is there.
+    static bool s_Ending = false;
+    if (s_Ending || (games->Game() && !games->Game()->InitializationComplete())) {
+        Orvo::Log::Warning("The custom game waits for the game being loaded", Orvo::GameLogTags::CustomSetup);
+        return nullptr;
+    }
     QV_CustomSetupData& record = CustomSetupData();
     record.Sanitize();
 
@@ -174,7 +181,13 @@ std::shared_ptr<Fennick::SaveModule::LocalGameSave> DebugInitGameCheats::StartGa
     // A game running now is ended first, its flow stopped and its views let go, and the custom game loads once
     // the menu is back, as for another game chosen in game.
     if (games->Game()) {
-        games->EndCurrentGame(-1, load);
+        s_Ending = true;
+        games->EndCurrentGame(-1, [load] {
+            s_Ending = false;
+            load();
+        });
+        // Refused (a scene is loading): nothing is ending.
+        if (games->Game()) s_Ending = false;
     } else {
         load();
     }
