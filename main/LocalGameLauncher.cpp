@@ -170,14 +170,12 @@ bool CreateNewLocalGame(int seats, int seed, std::string& error, const NewGameEx
         settings.Seats.push_back(info);
     }
     if (seats == 1) settings.Variant = EGameVariant::SoloMode;
-    // Each expansion with its cards, as the game creation sets them.
+    // The expansions' rules only: their cards stay out of the decks, so a seed deals the same cards with or without
+    // them.
     settings.UseOndrelPhase = expansions.Ondrel;
     settings.UseDrovia = settings.UseDroviaSolarPhase = expansions.Drovia;
     settings.UseHestrels = expansions.Hestrel;
     settings.IsDraftUsed = expansions.Draft;
-    if (expansions.Drovia) settings.ExtensionActionCards.push_back(ECardDeckId::Drovia);
-    if (expansions.Ondrel) settings.ExtensionActionCards.push_back(ECardDeckId::Ondrel);
-    if (expansions.Hestrel) settings.ExtensionActionCards.push_back(ECardDeckId::Hestrels);
     auto save = saves->CreateLocalGame(settings);
     for (const auto& seat : settings.Seats) save->StartingPlayerOrder.push_back(seat.PlayerLocalID);
     if (!save->Save()) {

@@ -25,7 +25,7 @@ bool PlayOfflineTable(std::unique_ptr<QV_GameInfo> table);
 // Makes a local save of AI seats from a simulator's event log ("game-S.log", with "game-S.json" beside it for
 // the seed and the seats' levels), keeping the first events only when given; false with the reason.
 bool ImportSimulatorLog(const std::filesystem::path& log, int keepEvents, std::string& error);
-// The expansions and the draft of a new local game.
+// The expansions and the draft of a new local game: their rules, without their cards in the decks.
 struct NewGameExpansions {
     bool Ondrel = false;
     bool Drovia = false;
@@ -34,7 +34,7 @@ struct NewGameExpansions {
 };
 
 // Makes a new local save: seat 1 is played on this device, the other seats by the AI at Medium (one seat: a
-// solo game), with the expansions given; false with the reason.
+// solo game), with the expansions' rules given; false with the reason.
 bool CreateNewLocalGame(int seats, int seed, std::string& error, const NewGameExpansions& expansions = {});
 
 }  // namespace AppStartup

@@ -127,7 +127,8 @@ int main(int argc, char** argv) {
                 })
         .Option("--new-game", {"SEATS", "SEED"},
                 "once the main menu shows, start a new local game of SEATS seats (1 to 5; seat 1 is played here, the "
-                "others by the AI) from the seed SEED, with the expansions of --expansions",
+                "others by the AI) from the seed SEED, with the rules of the expansions and the draft --expansions names (their "
+                "cards stay out of the decks: a seed deals the same cards with or without them)",
                 [&](const auto& values) {
                     long seats = 0, seed = 0;
                     if (auto problem = program::FrameCount(values[0], seats); !problem.empty()) return problem;

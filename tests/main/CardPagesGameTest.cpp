@@ -36,6 +36,7 @@
 #include "model/QV_CardDataSet.h"
 #include "model/QV_GameData.h"
 #include "model/QV_GameDataSet.h"
+#include "model/QV_HestrelsTilesGameData.h"
 #include "model/QV_PlayerResourceDataBank.h"
 #include "saves/LocalSoloGameSave.h"
 #include "saves/SaveManager.h"
@@ -331,19 +332,26 @@ TEST_F(CardPagesGameTest, TheSoloScriptPlaysEveryCardDecisionToTheSavedResult)
     const char* root = std::getenv("SOLWEND_TEST_ROOT");
     ASSERT_NE(root, nullptr);
     const auto steps = ScriptSteps(fs::path(root) / "tests/main/fixtures/solo_card_decisions.script", dataDir);
-    ASSERT_EQ(steps.size(), 9u);
+    ASSERT_EQ(steps.size(), 11u);
     ASSERT_TRUE(ui->WaitUntil([] { return UI::UIManager::Instance() && UI::UIManager::Instance()->IsPageInStack(EPage::MainMenuPage); }, 900));
     UI::PresenterBridge::SkipAnimationSetting = [](bool) { return true; };
     std::string error;
-    ASSERT_TRUE(AppStartup::CreateNewLocalGame(1, 8, error)) << error;
+    AppStartup::NewGameExpansions hestrels;
+    hestrels.Hestrel = true;
+    ASSERT_TRUE(AppStartup::CreateNewLocalGame(1, 8, error, hestrels)) << error;
     ASSERT_TRUE(AppStartup::ResumeLatestLocalGame());
-    int money = 0, steel = 0, heat = 0;
+    int money = 0, steel = 0, heat = 0, titanium = 0;
     for (const auto& [name, text] : steps) {
         engine::UiScript script;
         ASSERT_TRUE(script.Parse(text)) << name << ": " << script.Error();
         ASSERT_TRUE(script.Run(*ui)) << name << ": " << script.Error();
         if (name == "corporation") {
             EXPECT_EQ(Agent()->SelectedCorporationID, QV_CorporationDataSet::GetCardID(ECorporationType::Ferazil));
+        } else if (name == "hestrel-tiles") {
+            // The set-up choice of the board, not the first tiles offered.
+            std::vector<EHestrelType> inPlay;
+            for (const auto& tile : *Game()->GameData->HestrelsTiles) inPlay.push_back(tile->HestrelTileType());
+            EXPECT_EQ(inPlay, (std::vector<EHestrelType>{EHestrelType::Nyssal, EHestrelType::Harvek, EHestrelType::Zevrin}));
         } else if (name == "research") {
             EXPECT_EQ(Me()->Corporation, ECorporationType::Ferazil);
             EXPECT_EQ(Me()->HandCards.size(), 3u);
@@ -362,6 +370,14 @@ TEST_F(CardPagesGameTest, TheSoloScriptPlaysEveryCardDecisionToTheSavedResult)
         } else if (name == "sell-patents") {
             EXPECT_FALSE(InHand(Landslide));
             EXPECT_TRUE(InHand(Settlement));
+            money = Stock(EResourceType::MegaCredit);
+            titanium = Stock(EResourceType::Titanium);
+        } else if (name == "hestrel-trade") {
+            // The trade on the enlarged tile, paid once with money, brings the tile's titanium.
+            EXPECT_EQ((*Game()->GameData->HestrelsTiles)[EHestrelType::Zevrin]->PlayerTrading(), 1);
+            EXPECT_EQ(Stock(EResourceType::MegaCredit), money - 10);
+            EXPECT_EQ(Stock(EResourceType::Titanium), titanium + 1);
+            EXPECT_EQ(std::count(Me()->m_TradeFleetsAvailable.begin(), Me()->m_TradeFleetsAvailable.end(), false), 1) << "one fleet used";
         } else if (name == "result") {
             auto* result = Page<UI::ResultPage>(EPage::ResultPage);
             ASSERT_NE(result, nullptr);

@@ -65,10 +65,12 @@ SCRIPT
     done
     ;;
   card-script)
-    # A solo game's card decisions played through the card pages by the fixture script, to the saved result.
+    # A solo game's card decisions played through the card pages by the fixture script, with the Hestrel set-up
+    # choice and a trade on an enlarged tile, to the saved result.
     fixture="$(cd "$(dirname "$0")" && pwd)/fixtures/solo_card_decisions.script"
-    (cd "$dir" && "$bin" --new-game 1 8 --script "$fixture" >/dev/null 2>"$dir/err.txt") || fail "the card script exited with $?: $(cat "$dir/err.txt")"
-    for f in corporation-choice card-purchase player-cards-by-tag big-card-with-payment card-actions sell-patents result-page; do
+    (cd "$dir" && "$bin" --new-game 1 8 --expansions Hestrel --script "$fixture" >/dev/null 2>"$dir/err.txt") || fail "the card script exited with $?: $(cat "$dir/err.txt")"
+    for f in corporation-choice hestrel-setup-choice card-purchase player-cards-by-tag big-card-with-payment card-actions sell-patents \
+      hestrel-zoomed-trade hestrel-trade-payment result-page; do
       [ "$(head -c 8 "$dir/$f.png" | od -An -tx1 | tr -d ' \n')" = "89504e470d0a1a0a" ] || fail "$f.png is not a PNG"
     done
     grep -q '"ScoreData"' "$dir/Saves/LocalSoloGameSave/LocalSoloGameSave" 2>/dev/null || fail "no solo leaderboard entry was saved"
