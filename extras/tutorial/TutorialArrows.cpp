@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 
 #include "engine/core/GameObject.h"
 #include "foundation/Log.h"
@@ -18,6 +19,45 @@ namespace Fennick::TutorialModule {
 namespace {
 
 QV_TutorialManager* Manager() { return QV_TutorialManager::Instance(); }
+
+// The arrows' animation: still, or pulsing while the step calls for the action it points at.
+std::shared_ptr<engine::AnimatorController> ArrowController(const std::string& callToAction)
+{
+    using namespace engine;
+    auto controller = std::make_shared<AnimatorController>();
+    controller->name = "TutorialArrow";
+    AnimatorControllerParameter parameter;
+    parameter.name = callToAction;
+    parameter.type = AnimatorControllerParameter::Type::Bool;
+    controller->parameters.push_back(parameter);
+    AnimatorStateDef idle;
+    idle.name = "Idle";
+    idle.loop = true;
+    AnimationCurve steady;
+    steady.property = "alpha";
+    steady.keys = {{0.f, 1.f}, {1.f, 1.f}};
+    idle.curves.push_back(steady);
+    AnimatorStateDef pulse;
+    pulse.name = "CallToAction";
+    pulse.length = 0.8f;
+    pulse.loop = true;
+    AnimationCurve alpha;
+    alpha.property = "alpha";
+    alpha.keys = {{0.f, 1.f}, {0.4f, 0.35f}, {0.8f, 1.f}};
+    pulse.curves.push_back(alpha);
+    controller->states = {idle, pulse};
+    controller->defaultState = "Idle";
+    AnimatorTransition on;
+    on.from = "Idle";
+    on.to = "CallToAction";
+    on.conditions.push_back({AnimatorCondition::Mode::If, callToAction, 0.f});
+    AnimatorTransition off;
+    off.from = "CallToAction";
+    off.to = "Idle";
+    off.conditions.push_back({AnimatorCondition::Mode::IfNot, callToAction, 0.f});
+    controller->transitions = {on, off};
+    return controller;
+}
 
 engine::Transform* ArrowContainer()
 {
@@ -273,7 +313,10 @@ int TutorialArrows::MarkPage(EPage page)
             r->SetPivot({0.5f, 0.f});
             r->SetSizeDelta({40.f, 40.f});
             r->SetAnchoredPosition({0.f, 2.f});
+            auto* animator = arrowObject->AddComponent<engine::Animator>();
             auto* arrow = arrowObject->AddComponent<TutorialArrow>();
+            animator->SetController(ArrowController(arrow->m_CallToActionParam));
+            arrow->m_Animator = animator;
             arrow->m_ArrowType = mark.ArrowType;
             // Drawn above the interface (and the tutorial's blocker) while it shows; PlaceBesideParent sets which side.
             arrow->m_DoNotMoveParent = false;

@@ -1,9 +1,12 @@
 // The HUD and the pages during a real tutorial game: the tutorial reminders, the player tray lifted above the
-// tutorial page by a step, and the tutorial's arrows drawn above the interface where their button is.
+// tutorial page by a step, and the tutorial's arrows drawn above the interface where their button is, pulsing when
+// the step calls for the press.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
+#include "engine/ui/Animator.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "extras/achievements/AchievementManager.h"
@@ -160,6 +163,19 @@ TEST_F(TutorialGame, AShownArrowDrawsAboveTheInterfaceWhereItsButtonIsAndGoesBac
     const engine::Rect pointer = ScreenRect(arrow);
     EXPECT_NEAR(pointer.x + pointer.width / 2.f, target.x + target.width / 2.f, 0.5f) << "centred on the button";
     EXPECT_TRUE(pointer.y >= target.y + target.height || pointer.y + pointer.height <= target.y) << "beside the button, not on it";
+
+    // The step calls for the press: the arrow pulses.
+    engine::Animator* animator = arrowObject->GetComponent<engine::Animator>();
+    ASSERT_NE(animator, nullptr);
+    EXPECT_TRUE(animator->GetBool("CallToAction"));
+    auto* glyph = arrowObject->GetComponent<engine::Text>();
+    float lowest = 1.f;
+    for (int frame = 0; frame < 60; ++frame) {
+        ui->Wait(1);
+        lowest = std::min(lowest, glyph->color.a);
+    }
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo().IsName("CallToAction"));
+    EXPECT_LT(lowest, 0.6f) << "the arrow does not pulse";
 
     // The button moved: the arrow follows.
     auto* buttonRect = dynamic_cast<engine::RectTransform*>(button->GetTransform());

@@ -88,7 +88,7 @@ StandardProjectsPanel* StandardProjectsPanel::Build(engine::Transform* parent, T
     }
     // Below the tooltip, while the standard projects' tutorial is still to be done.
     HUDTutorialReminder::Attach(root->GetGameObject(), "Tutorial_StandardProjects", root, "Tutorial/reminder_standard_projects",
-                                492.f, 308.f, 196.f, 96.f);
+                                492.f, 316.f, 196.f, 84.f);
     return panel;
 }
 
