@@ -4,16 +4,19 @@
 #include <limits>
 #include <utility>
 
+#include "actions/AwardPlayerAction.h"
 #include "actions/EndTurnPlayerAction.h"
 #include "actions/HandleHestrelBonusPlayerAction.h"
 #include "actions/HestrelsUtils.h"
 #include "actions/LiveEvaluationScope.h"
+#include "actions/MilestonePlayerAction.h"
 #include "actions/PlayerAction.h"
 #include "actions/PlayerActionBank.h"
 #include "flow/GameFlow.h"
 #include "flow/QV_Game.h"
 #include "flow/QV_GameInfo.h"
 #include "flow/QV_Player.h"
+#include "flow/TutorialLimits.h"
 #include "foundation/Format.h"
 #include "foundation/Log.h"
 #include "foundation/PoolManager.h"
@@ -97,11 +100,31 @@ std::vector<PlayerAction*> QV_AIAgent::GetActionsAllowedToPlay() const
     QV_Game* game = CurrentGame();
     QV_GameData* data = game ? game->GetGameData() : nullptr;
     const int generation = data ? data->GenerationLevel : 0;
+    const bool limited = KeepsToTutorialLimits();
     for (PlayerAction* action : bank->AvailableActions) {
         if (!action || action->RefusedInGeneration() == generation) continue;
+        if (limited) {
+            if (auto* milestone = dynamic_cast<MilestonePlayerAction*>(action);
+                milestone && !TutorialLimits::AllowsMilestone(milestone->MilestoneType()))
+                continue;
+            if (auto* award = dynamic_cast<AwardPlayerAction*>(action); award && !TutorialLimits::AllowsAward(award->AwardType()))
+                continue;
+        }
         if (action->CanPlayAction(true)) allowed.push_back(action);
     }
     return allowed;
+}
+
+bool QV_AIAgent::StandsForPerson() const
+{
+    QV_Player* seat = Seat();
+    return PlaysAsPerson || (seat && seat->IsHuman());
+}
+
+bool QV_AIAgent::KeepsToTutorialLimits() const
+{
+    QV_Game* game = CurrentGame();
+    return game && game->IsTutorialActive() && StandsForPerson();
 }
 
 PlayerAction* QV_AIAgent::GetMostOptimalPlayerAction(const std::vector<PlayerAction*>& candidates, int /*playerId*/)
@@ -281,6 +304,11 @@ void QV_AIAgent::SelectCardsToKeep(std::vector<int> offered, CardsSelectedCallba
         return;
     }
     (void)info;
+    // The beginner corporation's starting cards are all received on the page a person is shown.
+    if (inSetUp && m_ChosenCorporation == ECorporationType::Beginner && StandsForPerson()) {
+        if (callback) callback(offered);
+        return;
+    }
 
     RandomGeneratorService* random = game ? game->GetRandomGeneratorService() : nullptr;
     switch (AILevel) {

@@ -31,6 +31,9 @@ public:
 
     EAILevel AILevel = EAILevel::None;
     bool HasToPass = false;
+    // The seat is played as a person plays it through the interface (the simulator's stand-in for a human seat):
+    // in a tutorial game it keeps to the tutorial's limits, as a human seat's own AI does.
+    bool PlaysAsPerson = false;
 
 
     void SetAILevel(EAILevel level) { AILevel = level; }
@@ -65,6 +68,10 @@ private:
     QV_PlayerBoardData* Board() const;
     int LocalId() const;
     void RaiseEndTurn();
+    // A human seat's own AI, or one that plays as a person.
+    bool StandsForPerson() const;
+    // In a tutorial game, an AI that stands for a person keeps to TutorialLimits.
+    bool KeepsToTutorialLimits() const;
     // Pooled card actions for the offered ids; released with ReleaseCandidates.
     std::vector<PlayerAction*> BuildCardCandidates(const std::vector<int>& cardIds, bool ondrel) const;
     static void ReleaseCandidates(std::vector<PlayerAction*>& candidates);

@@ -14,6 +14,7 @@
 #include "actions/AwardPlayerAction.h"
 #include "actions/BlueCardPlayerAction.h"
 #include "actions/CardPlayerAction.h"
+#include "actions/DiscardCardFromHandPlayerAction.h"
 #include "actions/EndTurnPlayerAction.h"
 #include "actions/GameActionEventPlayer.h"
 #include "actions/LiveEvaluationScope.h"
@@ -21,6 +22,7 @@
 #include "actions/PlaceTilePlayerAction.h"
 #include "actions/PlayerAction.h"
 #include "actions/PlayerActionBank.h"
+#include "actions/SellCardsPlayerAction.h"
 #include "actions/SpendConvertedResourcesPlayerAction.h"
 #include "actions/StandardProjectPlayerAction.h"
 #include "engine/core/Debug.h"
@@ -338,6 +340,10 @@ private:
     bool HandlePage(PageDecision decision);
     bool HandleAction(int seat);
     bool HandlePlacement();
+    // The card pick page of a discard or a sale asked by the action being played.
+    bool HandleCardPick();
+    // Marks the cards on the open pick page and presses its button.
+    bool PickCards(const std::vector<int>& cards, const std::string& what);
     // hidden: why the seat's pass button cannot be seen, when it cannot.
     bool HandleFinalConversion(int seat, const std::string& hidden = {});
     bool HandlePopup();
@@ -434,7 +440,13 @@ bool HumanDriver::HandlePage(PageDecision decision)
         if (!m_Ui.WaitUntil([] { return IsOpen(EPage::CardSelectionPage); }, 600)) break;
         m_Ui.Wait(2);
         bool all = true;
-        for (int card : decision.Cards) all = ClickCard(card, "SelectButton") && all;
+        // A card the page shows chosen already (every starting card of the beginner corporation) stays so.
+        QV_HumanAgent* agent = HumanOf(decision.Seat);
+        for (int card : decision.Cards) {
+            if (agent && std::find(agent->SelectedCardIDs.begin(), agent->SelectedCardIDs.end(), card) != agent->SelectedCardIDs.end())
+                continue;
+            all = ClickCard(card, "SelectButton") && all;
+        }
         if (!all) Gap(std::string(KindName(decision.Kind)) + ": a card not clickable");
         if (!Click("DoneButton")) break;
         return true;
@@ -559,6 +571,16 @@ bool HumanDriver::HandleAction(int seat)
         const std::string name = Orvo::EnumInfo<EStandardProject>::GetName(project->StandardProjectType());
         made = Click("HUDPage/TopBar/TopActionButtons/StandardProjectsButton") &&
                UseActionRow("StandardProject_" + name, choice);
+        // The sale's page: the cards the AI sells, those no requirement will ever let it play.
+        if (made && project->StandardProjectType() == EStandardProject::SellPatents) {
+            auto* sale = choice->GetChildAction<SellCardsPlayerAction>();
+            std::vector<int> cards;
+            if (sale) {
+                const WeighAsAI weighing(seat);
+                cards = sale->GetUnplayableHandCards();
+            }
+            made = PickCards(cards, "cards sold");
+        }
         if (!made) Gap("standard project " + name);
     } else if (auto* milestone = dynamic_cast<MilestonePlayerAction*>(choice)) {
         const std::string name = Orvo::EnumInfo<EMilestoneType>::GetName(milestone->MilestoneType());
@@ -594,7 +616,8 @@ bool HumanDriver::HandleAction(int seat)
     if (!made) {
         // Answered as its page would, so the game goes on; the gap is in the report.
         UI::UIManager* pages = UI::UIManager::Instance();
-        for (EPage page : {EPage::ExpandPlayerCardsPage, EPage::ViewPlayerCardsPage, EPage::CardActionsPopup, EPage::ActionPopup})
+        for (EPage page : {EPage::SellPatentPopupPage, EPage::ExpandPlayerCardsPage, EPage::ViewPlayerCardsPage, EPage::CardActionsPopup,
+                           EPage::ActionPopup})
             if (pages && pages->IsPageInStack(page)) pages->Pop(page);
         agent->InvokeSelectActionCallback(choice);
     }
@@ -636,6 +659,53 @@ bool HumanDriver::HandlePlacement()
         return false;
     }
     m_Ui.WaitUntil([board, tileId] { return !board->Grid().at(tileId)->IsHighlighted(); }, 120);
+    return true;
+}
+
+bool HumanDriver::PickCards(const std::vector<int>& cards, const std::string& what)
+{
+    if (!m_Ui.WaitUntil([] { return IsOpen(EPage::SellPatentPopupPage); }, 240)) return false;
+    m_Ui.Wait(2);
+    bool all = true;
+    for (int card : cards) all = ClickCard(card, "SelectButton") && all;
+    if (!all) Gap(what + ": a card not clickable");
+    return Click("SellPatentPopupPage/Window/Bottom/SellButton") || Click("SellButton");
+}
+
+bool HumanDriver::HandleCardPick()
+{
+    if (!IsOpen(EPage::SellPatentPopupPage)) return false;
+    QV_Game* game = Game();
+    GameActionEventPlayer* player = game ? game->GetGameActionEventPlayer() : nullptr;
+    if (!player || !player->LastHandledAction()) return false;
+    const GameActionEventPtr event = player->LastHandledAction();
+    if (game->IsPlayerAI(event->PlayerLocalID)) return false;
+    PlayerAction* action =
+        PlayerAction::GetPlayerActionByPathID(event->GameActionID.value_or(""), event->PlayerLocalID, game->GameData.get());
+    auto* discard = dynamic_cast<DiscardCardFromHandPlayerAction*>(action);
+    auto* sale = dynamic_cast<SellCardsPlayerAction*>(action);
+    if (!discard && !sale) return false;
+    // What the AI picks here, as the event player would ask it.
+    std::vector<int> cards;
+    {
+        const WeighAsAI weighing(event->PlayerLocalID);
+        if (sale) {
+            cards = sale->GetUnplayableHandCards();
+        } else {
+            if (discard->IsAIValueSet()) discard->ResetAIValueSet();
+            discard->GetAIValue();
+            const GameActionEventPtr chosen = discard->GetActionEvent();
+            if (chosen && chosen->ChosenCards) cards = *chosen->ChosenCards;
+        }
+    }
+    ++m_Decisions;
+    const std::string what = sale ? "cards sold" : "cards discarded";
+    Orvo::Log::Info("Autoplay: seat " + std::to_string(event->PlayerLocalID) + " picks its " + what);
+    if (!PickCards(cards, what)) {
+        m_Failure = "the pick page of the " + what + " cannot be answered";
+        return false;
+    }
+    m_Ui.WaitUntil([] { return !IsOpen(EPage::SellPatentPopupPage); }, 120);
     return true;
 }
 
@@ -687,6 +757,8 @@ bool HumanDriver::Step()
         return true;
     }
     if (HandlePlacement()) return true;
+    if (!m_Failure.empty()) return false;
+    if (HandleCardPick()) return true;
     if (!m_Failure.empty()) return false;
     const int seat = game->GetCurrentPlayerLocalId();
     QV_HumanAgent* agent = HumanOf(seat);

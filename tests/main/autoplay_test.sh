@@ -3,8 +3,8 @@
 #   autoplay_test.sh compare SOLWEND SOLWEND-SIM SEED HUMANS LEVELS KNOWN-GAPS [TABLE OPTIONS...]
 #     solwend --autoplay-humans plays the human seats through the pages, choosing as a Hard AI; it must end at the
 #     results page with the digest solwend-sim prints for the same table with Hard AIs in those seats (LEVELS is
-#     the simulator's -AILevel list, Hard for each human seat), and make every decision with its widgets but the
-#     kinds KNOWN-GAPS names (an extended regular expression, or none).
+#     the simulator's -AILevel list, Hard for each human seat; those seats play as a person can, -PersonSeats), and
+#     make every decision with its widgets but the kinds KNOWN-GAPS names (an extended regular expression, or none).
 #   autoplay_test.sh monkey SOLWEND SEED FRAMES
 #     solwend --monkey must end with status 0: no crash, no FATAL line, no stall.
 set -euo pipefail
@@ -29,7 +29,9 @@ case "$mode" in
     known="$7"
     [ "$known" != none ] || known=""
     shift 7
-    expected="$("$sim" -Seed "$seed" -AILevel "$levels" -NoReplay "$@" | sed -n 's/.*, digest \([0-9a-f]*\)$/\1/p' | head -1)"
+    # The simulator's seats for the human ones play as a person can through the interface.
+    expected="$("$sim" -Seed "$seed" -AILevel "$levels" -PersonSeats "$humans" -NoReplay "$@" |
+      sed -n 's/.*, digest \([0-9a-f]*\)$/\1/p' | head -1)"
     [ -n "$expected" ] || fail "solwend-sim printed no digest"
     rc=0
     (cd "$dir" && "$bin" --autoplay-humans "$seed" -Humans "$humans" -AILevel "$levels" --size 640x360 "$@" \

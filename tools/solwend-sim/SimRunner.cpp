@@ -17,8 +17,10 @@
 #include "flow/GameFlow.h"
 #include "flow/GameManager.h"
 #include "flow/OnlineRecords.h"
+#include "flow/QV_AIAgent.h"
 #include "flow/QV_Game.h"
 #include "flow/QV_GameInfo.h"
+#include "flow/QV_Player.h"
 #include "flow/QV_StateMachine.h"
 #include "flow/ScoreManager.h"
 #include "flow/TableNames.h"
@@ -139,6 +141,8 @@ bool SimRunner::RunGame(int seed, const std::string* storedLog, Run& run, SimGam
     for (int position = 1; position <= m_Options.Players; ++position) {
         info.CreateAIPlayer(std::nullopt, position, levels[static_cast<std::size_t>(position - 1)], EPresence::inGame,
                             "AI " + std::to_string(position));
+        const bool person = std::find(m_Options.PersonSeats.begin(), m_Options.PersonSeats.end(), position) != m_Options.PersonSeats.end();
+        if (QV_Player* seat = info.GetPlayerWithLocalId(position); seat && seat->AIAgent()) seat->AIAgent()->PlaysAsPerson = person;
     }
     info.SetNextPlayers(info.GetPlayersLocalIDs());
     const int storedEvents = [&] {

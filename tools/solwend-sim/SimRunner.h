@@ -27,6 +27,9 @@ struct SimOptions {
     int Seed = 1;
     int Games = 1;
     EGameVariant Variant = EGameVariant::BaseGame;
+    // Seats whose AI plays as a person plays through the interface (a human seat's stand-in): in a tutorial game
+    // within the tutorial's limits.
+    std::vector<int> PersonSeats;
     bool Ondrel = false;
     bool Drovia = false;
     bool Hestrel = false;

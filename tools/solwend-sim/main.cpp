@@ -122,6 +122,19 @@ int main(int argc, char** argv)
                 "game variant (" + TableNames::Names(TableNames::Variants(), options.Variant) + ")" + kByPosition,
                 [&](const auto& values) { return TableNames::Match(values[0], TableNames::Variants(), options.Variant); })
         .ChoiceList("--expansions|-Expansions", extras, kExtras, "expansions and the draft; default None")
+        .Option("--person-seats|-PersonSeats", {"N[,N...]"},
+                "seats whose AI plays as a person can through the interface (in a tutorial game only its milestone "
+                "and award, and every starting card of the beginner corporation): what solwend --autoplay-humans "
+                "plays for its human seats",
+                [&](const auto& values) {
+                    options.PersonSeats.clear();
+                    for (const std::string& item : ArgumentParser::SplitList(values[0])) {
+                        long long seat = 0;
+                        if (std::string problem = ArgumentParser::ParseInteger(item, 1, 5, seat); !problem.empty()) return problem;
+                        options.PersonSeats.push_back(static_cast<int>(seat));
+                    }
+                    return std::string();
+                })
         .Option("--assets|-Assets", {"DIR"}, "content folder (default " + options.Assets.string() + ")",
                 [&](const auto& values) { return FolderToRead(values[0], options.Assets); })
         .Option("--log-dir|-LogDir", {"DIR"},

@@ -3,6 +3,7 @@
 #include <bit>
 
 #include "flow/QV_Player.h"
+#include "flow/TutorialLimits.h"
 #include "model/AchievementHandler.h"
 #include "model/QV_AchievementDataInfo.h"
 #include "model/QV_GameBoardData.h"
@@ -138,7 +139,7 @@ bool MilestoneElement::HasAvailableAchievements() const
 bool MilestoneElement::IsEnabled() const
 {
     QV_Game* game = HudGame::Current();
-    if (game && game->IsTutorialActive() && MilestoneType != EMilestoneType::Terraformer) return false;
+    if (game && game->IsTutorialActive() && !TutorialLimits::AllowsMilestone(MilestoneType)) return false;
     return AchievementElementBase::IsEnabled();
 }
 
@@ -207,7 +208,7 @@ bool AwardElement::HasAvailableAchievements() const
 bool AwardElement::IsEnabled() const
 {
     QV_Game* game = HudGame::Current();
-    if (game && game->IsTutorialActive() && AwardType != EAwardType::Landlord) return false;
+    if (game && game->IsTutorialActive() && !TutorialLimits::AllowsAward(AwardType)) return false;
     return AchievementElementBase::IsEnabled();
 }
 
