@@ -45,6 +45,9 @@ struct GameSetup {
     bool RealTime = true;
     bool Private = false;
     std::int32_t TurnTimeout = 0;
+    // Online only: the accounts (their web ids) invited to the seats after the creator's; a private game with
+    // invitees is engaged with them and starts once they all accepted.
+    std::vector<std::int32_t> Invitees;
 };
 
 struct GameCreationResult {

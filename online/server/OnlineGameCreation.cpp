@@ -1,6 +1,9 @@
 #include "online/server/OnlineGameCreation.h"
 
+#include <algorithm>
+
 #include "flow/QV_GameInfo.h"
+#include "online/server/GeneralWorkflow.h"
 #include "foundation/Format.h"
 #include "foundation/Log.h"
 #include "online/server/CorvaneManager.h"
@@ -84,6 +87,34 @@ void OnlineGameCreation::CreateGame(const GameSetup& setup, GameCreationDone don
     }
     if (m_Lobby.GetLobbyState() != LobbyState::InLobby) {
         if (done) done(Failure("not in the lobby"));
+        return;
+    }
+    if (!setup.Invitees.empty()) {
+        // The game is engaged with its invitees: the server seats them and lets no one else in, so the game
+        // needs no secret. The handler raises PrivateGameCreated with the server's answer.
+        if (std::all_of(setup.Invitees.begin(), setup.Invitees.end(), [](std::int32_t id) { return id == 0; })) {
+            if (done) done(Failure("Game creation aborted : You can't create online game with Ai only"));
+            return;
+        }
+        GeneralWorkflow* general = m_Handler.General();
+        if (!general) {
+            if (done) done(Failure("no general workflow to invite players"));
+            return;
+        }
+        async::GameConfiguration configuration = ConfigurationFor(setup);
+        configuration.set_private_(true);
+        general->EngageGameWithFriends(
+            [this, done](GeneralWorkflow::Error error, const async::GameDetails* details) {
+                if (error || !details) {
+                    if (done) done(Failure(std::string("EngageGameWithFriends failed: ") +
+                                           ErrorName(error.value_or(ErrorCode::WRONG_STATE))));
+                    return;
+                }
+                // The creator's started-games list now holds the game waiting for its invitations.
+                m_Handler.GetStartedGameList();
+                if (done) done(Result(*details));
+            },
+            configuration, setup.Invitees);
         return;
     }
     const std::string password = setup.Private ? Fennick::CorvaneModule::CorvaneManager::NewPrivateLobbySecret() : "";

@@ -56,6 +56,8 @@ public:
     // and the localized text of a key (the key itself when untranslated).
     void AttachSocial(GeneralWorkflow& general, LobbyWorkflow& lobby, ChatWorkflow& chat,
                       std::function<std::string(const std::string&)> localize);
+    // The general workflow of the social side; none before AttachSocial.
+    GeneralWorkflow* General() const { return m_General; }
     using SeatPlayer = std::shared_ptr<Fennick::CorvaneModule::Player>;
     using PlayerList = std::vector<SeatPlayer>;
 

@@ -14,6 +14,7 @@
 #include "online/server/ServerConnectionHandler.h"
 #include "online/server/ServerTestSupport.h"
 #include "support/PeerGameServer.h"
+#include "support/ScopedHook.h"
 #include "ui/common/GenericPopup.h"
 #include "ui/frontend/GameLauncher.h"
 #include "ui/frontend/ServerBrowserPage.h"
@@ -51,6 +52,7 @@ struct Side {
         Handler = std::make_unique<ServerConnectionHandler>(Link.Connection(), Link.Authentication(), *Games);
         Handler->AttachSocial(*General, *Lobby, *Chats, [](const std::string& key) { return key; });
         Creation = std::make_unique<OnlineGameCreation>(*Lobby, *Games, *Handler, nullptr);
+        Handler->SetGameCreation(Creation.get());
         Link.Connection().Connect();
         EXPECT_TRUE(Link.PumpUntil([&] { return Link.Authenticated(); }));
         bool entered = false;
@@ -234,6 +236,66 @@ TEST_F(OnlineLobbyTest, APrivateGameInvitesFriendsFromTheInvitePanel)
     ASSERT_TRUE(Pump([&] { return page->m_invitePlayer->Items().size() == 1u; }));
     page->m_invitePlayer->btnDone->Press();
     EXPECT_EQ(page->m_CurrentPanelType, ECreationPanel::GameSettings);
+}
+
+TEST_F(OnlineLobbyTest, APrivateGameIsEngagedWithItsInviteesAndStartsForItsCreatorOnceTheyAccepted)
+{
+    // The game scene the page would load: the id of the game started.
+    std::optional<std::int64_t> started;
+    ScopedHook<std::function<bool(std::int64_t, const Fennick::CorvaneModule::GameConfigurationData&)>> play{
+        GameLauncher::PlayOnlineGame, [&](std::int64_t id, const Fennick::CorvaneModule::GameConfigurationData&) {
+            started = id;
+            return true;
+        }};
+    Use(ada.get());
+    const std::int32_t bobId = bob->Id();
+    ada->Handler->AddFriend(bobId);
+    ASSERT_TRUE(Pump([&] { return ada->Handler->IsFriend(bobId); }));
+    manager->Push(EPage::GameCreationPageOnline, false, GameCreationData::Create(ECreationPanel::GameSettings, true, true));
+    driver->Step(2);
+    GameCreationPage* page = Creation();
+    page->AddPlayerObj->Press();
+    ASSERT_EQ(page->m_invitePlayer->Items().size(), 1u);
+    page->m_invitePlayer->Items()[0]->m_Button->Press();
+    page->m_invitePlayer->btnDone->Press();
+    ASSERT_EQ(page->m_Players.size(), 2u);
+    EXPECT_EQ(page->MakeSetup().Invitees, std::vector<std::int32_t>{bobId}) << "the seated friend is invited";
+    driver->Step();
+    ASSERT_TRUE(page->CreateButton->IsInteractable());
+    page->CreateButton->Press();
+
+    // The server holds the invitee's seat for the invitee alone; the creator's page waits for the answer.
+    ASSERT_TRUE(Pump([&] { return page->OnlineGameId().has_value(); })) << page->LastError().value_or("");
+    const std::int64_t id = *page->OnlineGameId();
+    peer.WithServer([&](SolwendTest::PeerGameServer& server) {
+        ASSERT_EQ(server.Games().count(id), 1u);
+        const auto& game = server.Games().at(id);
+        EXPECT_EQ(game.Status, com::quillory::async::WAITING_INVITATION);
+        ASSERT_EQ(game.Seats.size(), 2u);
+        EXPECT_EQ(game.Seats[1].WwwId, bobId);
+        EXPECT_TRUE(game.Configuration.private_());
+    });
+    EXPECT_EQ(page->WaitingRows(), 1) << "the invitee's seat waits for the answer";
+    EXPECT_FALSE(page->CreateButton->GetGameObject()->GetActiveSelf());
+    ASSERT_TRUE(Pump([&] {
+        for (const auto& report : ada->Handler->StartedReports())
+            if (report.game_id() == id) return true;
+        return false;
+    })) << "the creator's list holds the game waiting for its invitations";
+
+    // The invitee is offered the invitation; the acceptance fills the seat and the creator's page starts the game.
+    ASSERT_TRUE(Pump([&] {
+        const auto& invitations = bob->Handler->InviteGameList();
+        return std::any_of(invitations.begin(), invitations.end(), [id](const auto& game) { return game.gameId == id; });
+    }));
+    EXPECT_FALSE(started);
+    bob->Handler->AnswerInvite(id, true);
+    ASSERT_TRUE(Pump([&] { return started.has_value(); })) << "the creator joins the started game";
+    EXPECT_EQ(*started, id);
+    EXPECT_EQ(page->WaitingRows(), 0);
+    EXPECT_EQ(page->m_Players[1]->WwwId, bobId);
+    EXPECT_EQ(page->m_Players[1]->PlayerName->GetText(), "bob");
+    peer.WithServer([&](SolwendTest::PeerGameServer& server) { EXPECT_EQ(server.Games().at(id).Status, com::quillory::async::IN_PROGRESS); });
 }
 
 TEST_F(OnlineLobbyTest, AGameWithAnIgnoredPlayerIsNotListedAndAPrivateLobbyWaitsOnItsChatLobby)

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <random>
 
+#include "analytics/AnalyticsEvents.h"
 #include "app/ApplicationManager.h"
 #include "app/AudioInterface.h"
 #include "app/LocalizationInterface.h"
@@ -426,6 +427,10 @@ GameSetup GameCreationPage::MakeSetup()
     setup.Version = version;
     setup.Private = m_GameCreationData.IsOnline && m_GameCreationData.IsPrivate;
     setup.RealTime = !setup.Private && s.UseBotSwap != 0;
+    // The friends seated from the invite panel are invited to their seats.
+    if (setup.Private)
+        for (std::size_t i = 1; i < m_Players.size(); ++i)
+            if (m_Players[i]->WwwId != 0) setup.Invitees.push_back(m_Players[i]->WwwId);
     setup.TurnTimeout = OnlineGameParameters::GetTimeInt(s.GameTime);
     std::random_device entropy;
     setup.Seed = GameLauncher::SeedOverride.value_or(static_cast<int>(entropy() & 0x7FFFFFFF));
@@ -448,6 +453,8 @@ void GameCreationPage::CreateGame()
             OnCreated(refused, nullptr);
             return;
         }
+        m_CreatingOnline = true;
+        m_EarlyPrivateGame.reset();
         online->CreateGame(setup, [this, online](const GameCreationResult& result) { OnCreated(result, online); });
         return;
     }
@@ -458,7 +465,9 @@ void GameCreationPage::CreateGame()
 
 void GameCreationPage::OnCreated(const GameCreationResult& result, IGameCreation* creation)
 {
+    m_CreatingOnline = false;
     if (!result.Ok) {
+        m_EarlyPrivateGame.reset();
         // A refused creation leaves the page as it was: editable, with the reason shown.
         Orvo::Log::Warning("Game creation refused: " + result.Error, Orvo::LogTags::UI);
         m_LastError = result.Error;
@@ -482,6 +491,10 @@ void GameCreationPage::OnCreated(const GameCreationResult& result, IGameCreation
     for (std::size_t i = 1; i < m_Players.size(); ++i) m_Players[i]->SetWaiting();
     if (QV_GameInfo* info = GameCreationSetting::SharedGameInfo()) info->LaunchMethod = ELaunchMethod::create;
     OnGameCreated(result);
+    if (m_EarlyPrivateGame) {
+        const auto details = std::move(m_EarlyPrivateGame);
+        OnPrivateGameCreated(*details);
+    }
 }
 
 void GameCreationPage::AfterEnterStack()
@@ -493,6 +506,8 @@ void GameCreationPage::AfterEnterStack()
 void GameCreationPage::BeforeExitStack()
 {
     DetachOnlineListeners();
+    m_EarlyPrivateGame.reset();
+    m_CreatingOnline = false;
     m_OnlineGameId.reset();
     m_PrivateGameId.reset();
     m_IsLaunchingGame = false;
@@ -542,6 +557,8 @@ void GameCreationPage::AttachOnlineListeners()
 
 void GameCreationPage::DetachOnlineListeners()
 {
+    if (m_StopWaitingForStartedGames) m_StopWaitingForStartedGames();
+    m_StopWaitingForStartedGames = nullptr;
     for (auto& detach : m_OnlineListeners) detach();
     m_OnlineListeners.clear();
 }
@@ -673,6 +690,30 @@ void GameCreationPage::OnInviteAnswerReceived(std::int64_t gameId, const quillor
         row->m_OnlinePlayer = invitee;
         row->UpdateUiPlayerInfo(invitee);
     }
+    // Every invitee of this page's private game accepted: the server has started it.
+    auto* handler = GameLauncher::OnlineHandler;
+    if (!handler || !m_PrivateGameId || *m_PrivateGameId != gameId || WaitingRows() != 0 || m_StopWaitingForStartedGames) return;
+    const auto token = handler->StartedGameListReceived.Subscribe([this] { OnStartedGameListReceived(); });
+    m_StopWaitingForStartedGames = [handler, token] {
+        if (GameLauncher::OnlineHandler == handler) handler->StartedGameListReceived.Unsubscribe(token);
+    };
+    handler->GetStartedGameList();
+}
+
+void GameCreationPage::OnStartedGameListReceived()
+{
+    auto* handler = GameLauncher::OnlineHandler;
+    if (!handler || !m_PrivateGameId) return;
+    const auto& reports = handler->StartedReports();
+    const auto it = std::find_if(reports.begin(), reports.end(),
+                                 [id = *m_PrivateGameId](const com::quillory::async::StatusReport& r) { return r.game_id() == id; });
+    // A list asked before the last answer still shows the game waiting: the next one will show it started.
+    if (it != reports.end() && it->status() == com::quillory::async::WAITING_INVITATION) return;
+    if (m_StopWaitingForStartedGames) m_StopWaitingForStartedGames();
+    m_StopWaitingForStartedGames = nullptr;
+    // The server lets only the invited accounts into the game: it is joined without a secret.
+    if (it == reports.end() || !handler->JoinStartedGame(*m_PrivateGameId))
+        Orvo::Log::Warning(Orvo::Format("Private game {0} could not be joined", *m_PrivateGameId), Orvo::LogTags::UI);
 }
 
 void GameCreationPage::OnGameStarted(std::int64_t gameId, const Fennick::CorvaneModule::GameConfigurationData& record)
@@ -690,6 +731,11 @@ void GameCreationPage::OnGameStarted(std::int64_t gameId, const Fennick::Corvane
 
 void GameCreationPage::OnPrivateGameCreated(const com::quillory::async::GameDetails& details)
 {
+    if (m_CreatingOnline) {
+        // The report came before the creation's answer: it is taken once the seats wait.
+        m_EarlyPrivateGame = std::make_shared<const com::quillory::async::GameDetails>(details);
+        return;
+    }
     m_PrivateGameId = details.game_id();
     m_OnlineGameId = details.game_id();
     if (QV_GameInfo* info = GameCreationSetting::SharedGameInfo()) info->LaunchMethod = ELaunchMethod::inviteSent;
@@ -702,6 +748,11 @@ void GameCreationPage::OnPrivateGameCreated(const com::quillory::async::GameDeta
     if (const auto settings = QV_GameInfo::GetGameInfoData(*record)) m_DisplayRecord = ParametersOf(*settings);
     m_SettingsPanel->Refresh(&m_DisplayRecord, false);
     if (WaitingRows() == 0) OnGameStarted(details.game_id(), *record);
+    // The invitations went out: one friend-management event per invited player.
+    const std::int32_t me = handler->ConnectedPlayer() ? handler->ConnectedPlayer()->w_w_w_id : 0;
+    const int friends = static_cast<int>(handler->FriendList().size());
+    for (const auto& player : details.players())
+        if (player.w_w_w_id() != me) CorvaneNet::Analytics::AnalyticsEvents::LogFriendManagementEvent("invite", player.w_w_w_id(), friends);
 }
 
 void GameCreationPage::OnDisconnectedFromServer()

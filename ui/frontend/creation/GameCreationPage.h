@@ -107,7 +107,11 @@ public:
     void OnJoinGameDenied(int joinError);
     // The server confirmed the lobby game: the online info view with today's date and this build's version.
     void OnGameCreated(const GameCreationResult& result);
+    // A refusal cancels the game (pop-up, back); an acceptance seats the invitee, and once no seat of this
+    // page's private game waits the page asks for the started games to join it (OnStartedGameListReceived).
     void OnInviteAnswerReceived(std::int64_t gameId, const quillory::Player& invitee, bool accepted);
+    // Joins this page's private game, started on the server once every invitee accepted.
+    void OnStartedGameListReceived();
     // The server started the page's game: the game scene loads with it (through the program's online session).
     void OnGameStarted(std::int64_t gameId, const Fennick::CorvaneModule::GameConfigurationData& record);
     // The private game this user created by invitation exists on the server: its settings are shown, and it
@@ -152,6 +156,11 @@ private:
     std::vector<std::function<void()>> m_OnlineListeners;
     std::optional<std::int64_t> m_OnlineGameId;
     std::optional<std::int64_t> m_PrivateGameId;
+    // The server's report of the private game, when it came before the creation's answer.
+    std::shared_ptr<const com::quillory::async::GameDetails> m_EarlyPrivateGame;
+    bool m_CreatingOnline = false;
+    // Listens to the started-games list between the last acceptance and the list.
+    std::function<void()> m_StopWaitingForStartedGames;
     std::vector<GamePlayerUI*> m_Pool;
     Fennick::SaveModule::OnlineGameParameters m_DisplayRecord;
     Fennick::SaveModule::OnlineGameParameters m_OwnRecord;
