@@ -36,9 +36,11 @@
 #include "saves/SaveManager.h"
 #include "ui/common/GenericPopup.h"
 #include "ui/common/PresenterBridge.h"
+#include "ui/common/SignInFlow.h"
 #include "ui/common/UIManager.h"
 #include "ui/frontend/GameLauncher.h"
 #include "ui/frontend/MainMenuPage.h"
+#include "ui/frontend/PreferredColorPage.h"
 #include "ui/frontend/creation/GameCreationPage.h"
 
 namespace {
@@ -126,6 +128,20 @@ protected:
             ::unsetenv(name);
         fs::remove_all(dataDir);
     }
+    // Signs the peer's account in through the hub's sign-in pop-up, once it is up.
+    bool SignIn()
+    {
+        using CorvaneNet::UserInterface::SSO::SSOManager;
+        if (!Pump([] { return SSOManager::Current() != nullptr; })) return false;
+        SSOManager* sso = SSOManager::Current();
+        sso->DoYouHaveAnAccountPanel_Yes();
+        sso->loginPanel->_ui.inputField->SetText("AdaLove");
+        sso->LoginPanel_Yes();
+        if (!Pump([&] { return sso->VisiblePanel() == sso->passwordPanel.Get(); })) return false;
+        sso->passwordPanel->_ui.inputField->SetText("correct horse");
+        sso->PasswordPanel_Yes();
+        return true;
+    }
     static bool InStack(EPage page)
     {
         UI::UIManager* pages = UI::UIManager::Instance();
@@ -138,9 +154,9 @@ protected:
         return pages ? dynamic_cast<T*>(pages->GetPage(page)) : nullptr;
     }
     // Frames and both clients' queues and managers, until the condition holds.
-    bool Pump(const std::function<bool()>& condition)
+    bool Pump(const std::function<bool()>& condition, std::chrono::milliseconds timeout = std::chrono::seconds(8))
     {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(8);
+        const auto end = std::chrono::steady_clock::now() + timeout;
         while (std::chrono::steady_clock::now() < end) {
             for (Session* s : {ada.get(), bob.get()}) {
                 if (!s) continue;
@@ -192,6 +208,9 @@ TEST_F(OnlineMenusTest, TheOnlineButtonLeadsToACreatedGameThatAnotherClientSeesA
 
     ada = std::make_unique<Session>(peer, "ada");
     bob = std::make_unique<Session>(peer, "bob");
+    // These sessions are not signed in through the account gate: its validated-account check (tested below) passes.
+    ScopedHook<std::function<void(std::function<void(bool)>, int)>> validated{
+        UI::SignInFlow::CheckValidatedAccount, [](std::function<void(bool)> done, int) { done(true); }};
     ASSERT_FALSE(AppStartup::AttachOnlineSide({}));
     ASSERT_TRUE(AppStartup::AttachOnlineSide(ada->Side()));
     Fennick::CorvaneModule::IServerConnectionHandler::SetInstance(&ada->Manager->GetServerConnectionHandler());
@@ -264,6 +283,67 @@ TEST_F(OnlineMenusTest, TheProgramSignsInWithTheAccountAndEveryOnlinePartUsesIts
     std::size_t tokens = 0;
     web.WithTokenEndpoint([&](SolwendTest::HttpsPeer::TokenEndpoint& t) { tokens = t.IssuedTokens.size(); });
     EXPECT_GT(tokens, 0u) << "signed in through the web API";
+}
+
+TEST_F(OnlineMenusTest, AnOlderAccountWithAnUnvalidatedAddressIsAskedToValidateItBeforeGoingOnline)
+{
+    // The account joined three days ago and has not validated its address.
+    accounts.With([](SolwendTest::WebServicePeer::State& s) {
+        s.Accounts[s.Me].Validated = false;
+        s.Accounts[s.Me].JoinDate = "2020-03-01T10:00:00Z";
+    });
+    auto* menu = Page<UI::MainMenuPage>(EPage::MainMenuPage);
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(Pump([] { return AppStartup::ProgramOnline::Instance() && AppStartup::ProgramOnline::Instance()->Services(); }));
+    auto* services = AppStartup::ProgramOnline::Instance()->Services();
+    menu->m_OnlineButton->Press();
+    ASSERT_TRUE(SignIn());
+
+    using CorvaneNet::UserInterface::SSO::ValidatedAccountPopUp;
+    ASSERT_TRUE(Pump([] { return ValidatedAccountPopUp::Current() != nullptr; })) << "the validation pop-up";
+    Pump([] { return false; }, std::chrono::milliseconds(300));
+    EXPECT_FALSE(InStack(EPage::OnlinePage));
+    EXPECT_FALSE(menu->buttonsEnabled);
+    ValidatedAccountPopUp::Current()->OnCloseButtonClicked();
+    ASSERT_TRUE(Pump([&] { return ValidatedAccountPopUp::Current() == nullptr && menu->buttonsEnabled; }));
+    EXPECT_FALSE(InStack(EPage::OnlinePage)) << "closed: not online";
+    EXPECT_FALSE(services->Manager().IsAuthenticated()) << "no game-server session was opened";
+
+    // Once the address is validated, the online button goes online.
+    accounts.With([](SolwendTest::WebServicePeer::State& s) { s.Accounts[s.Me].Validated = true; });
+    bool updated = false;
+    services->Gate().UpdateUserDetails([&] { updated = true; }, false);
+    ASSERT_TRUE(Pump([&] { return updated; }));
+    menu->m_OnlineButton->Press();
+    ASSERT_TRUE(Pump([] { return InStack(EPage::OnlinePage); }));
+    EXPECT_EQ(ValidatedAccountPopUp::Current(), nullptr);
+    EXPECT_TRUE(services->Manager().IsAuthenticated());
+}
+
+TEST_F(OnlineMenusTest, TheProfileButtonSignsInShowsTheProfileAndItsSignOutSignsTheAccountOut)
+{
+    auto* menu = Page<UI::MainMenuPage>(EPage::MainMenuPage);
+    ASSERT_NE(menu, nullptr);
+    ASSERT_NE(menu->m_ProfileButton, nullptr);
+    ASSERT_TRUE(Pump([] { return AppStartup::ProgramOnline::Instance() && AppStartup::ProgramOnline::Instance()->Services(); }));
+    auto* services = AppStartup::ProgramOnline::Instance()->Services();
+    menu->m_ProfileButton->Press();
+    ASSERT_TRUE(SignIn());
+    ASSERT_TRUE(Pump([] { return InStack(EPage::PlayerProfilePage); }));
+    EXPECT_TRUE(menu->buttonsEnabled);
+    auto* profile = Page<UI::PlayerProfilePage>(EPage::PlayerProfilePage);
+    ASSERT_NE(profile, nullptr);
+    EXPECT_FALSE(InStack(EPage::OnlinePage)) << "the profile is not the online menu";
+
+    profile->LogOutButton->Press();
+    ASSERT_TRUE(Pump([] { return !InStack(EPage::PlayerProfilePage); }));
+    EXPECT_FALSE(services->Gate().HasPrivateToken()) << "signed out";
+    EXPECT_EQ(services->Gate().UserDetails(), nullptr);
+    EXPECT_TRUE(menu->buttonsEnabled);
+    // Signed out, the profile button asks for a sign-in again.
+    using CorvaneNet::UserInterface::SSO::SSOManager;
+    menu->m_ProfileButton->Press();
+    ASSERT_TRUE(Pump([] { return SSOManager::Current() != nullptr; }));
 }
 
 }  // namespace

@@ -14,6 +14,8 @@ struct SignInFlow {
     // Lets online play go on only with a validated account, or one that joined less than the days ago: the
     // completion gets true to go on. Without it every account goes on.
     static inline std::function<void(std::function<void(bool)> completion, int days)> CheckValidatedAccount;
+    // Signs the account out: its tokens and details are dropped. Without it there is nothing to sign out of.
+    static inline std::function<void()> SignOut;
 };
 
 }  // namespace UI

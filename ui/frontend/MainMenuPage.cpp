@@ -132,6 +132,16 @@ MainMenuPage* MainMenuPage::Build(engine::Transform* parent)
         });
         page->m_Entries.push_back({button, target});
     }
+    // The profile, in the top right corner.
+    Button* profile = PageView::LocButton(page->GetTransform(), "ProfileButton", "Menus/MainMenu_Profile");
+    RectTransform* profileRect = PageView::RectOf(profile);
+    profileRect->SetAnchors({1.f, 1.f}, {1.f, 1.f});
+    profileRect->SetPivot({1.f, 1.f});
+    profileRect->SetAnchoredPosition({-40.f, -32.f});
+    profileRect->SetSizeDelta({220.f, 42.f});
+    profile->OnClick().Subscribe([page] { page->OnProfileButtonTrigger(); });
+    page->m_ProfileButton = profile;
+
     Button* quit = PageView::LocButton(column, "QuitButton", "Menus/MainMenu_Quit");
     UiFactory::Place(PageView::RectOf(quit), 0.f, y + 8.f, 300.f, 42.f);
     quit->OnClick().Subscribe([] { engine::Application::Quit(0); });
@@ -162,6 +172,7 @@ void MainMenuPage::InitializePage()
         entry.Button->SetInteractable(available);
     }
     if (m_OnlineButton) m_OnlineButton->SetInteractable(true);
+    if (m_ProfileButton) m_ProfileButton->SetInteractable(true);
     if (m_MoreGamesButton) m_MoreGamesButton->SetInteractable(true);
     ApplicationManager* app = ApplicationManager::Instance();
     if (OffersStartupPopups && app && app->Configuration())
@@ -288,16 +299,31 @@ void MainMenuPage::PushPageIfCurrentVersion(EPage page, bool keepPreviousPagesVi
     });
 }
 
-void MainMenuPage::OnOnlineButtonTrigger()
+namespace {
+
+enum class OnlineButtonState { LoggedOut, LoggedIn, Error };
+
+OnlineButtonState CurrentOnlineButtonState()
 {
     Fennick::CorvaneModule::CorvaneManager* online = GameLauncher::OnlineManager;
     const AuthenticationState state = online ? online->State() : AuthenticationState::NoNetwork;
     switch (state) {
         case AuthenticationState::Unknown:
         case AuthenticationState::NoNetwork:
-        case AuthenticationState::Error: OnOnlineButtonTriggerWhenError(); break;
-        case AuthenticationState::NotAuthenticated: OnOnlineButtonTriggerWhenLoggedOut(); break;
-        default: OnOnlineButtonTriggerWhenLoggedIn(); break;
+        case AuthenticationState::Error: return OnlineButtonState::Error;
+        case AuthenticationState::NotAuthenticated: return OnlineButtonState::LoggedOut;
+        default: return OnlineButtonState::LoggedIn;
+    }
+}
+
+}  // namespace
+
+void MainMenuPage::OnOnlineButtonTrigger()
+{
+    switch (CurrentOnlineButtonState()) {
+        case OnlineButtonState::Error: OnOnlineButtonTriggerWhenError(); break;
+        case OnlineButtonState::LoggedOut: OnOnlineButtonTriggerWhenLoggedOut(); break;
+        case OnlineButtonState::LoggedIn: OnOnlineButtonTriggerWhenLoggedIn(); break;
     }
 }
 
@@ -309,14 +335,22 @@ void MainMenuPage::OnOnlineButtonTriggerWhenLoggedOut()
 
 void MainMenuPage::OnOnlineButtonTriggerWhenLoggedIn()
 {
-    Fennick::CorvaneModule::CorvaneManager* online = GameLauncher::OnlineManager;
-    if (!online) {
+    if (!GameLauncher::OnlineManager) {
         EnableButtons();
         ShowNoConnectionPopup();
         return;
     }
-    online->Login(false, [] { PushPageIfCurrentVersion(EPage::OnlinePage, false, nullptr); });
-    EnableButtons();
+    // Online play needs a validated account, or one that joined a short while ago.
+    engine::WeakRef<MainMenuPage> self(this);
+    auto proceed = [self](bool validated) {
+        if (validated) {
+            if (Fennick::CorvaneModule::CorvaneManager* online = GameLauncher::OnlineManager)
+                online->Login(false, [] { PushPageIfCurrentVersion(EPage::OnlinePage, false, nullptr); });
+        }
+        if (MainMenuPage* page = self.Get()) page->EnableButtons();
+    };
+    if (SignInFlow::CheckValidatedAccount) SignInFlow::CheckValidatedAccount(proceed, kDaysAllowedWithoutValidatedAccount);
+    else proceed(true);
 }
 
 void MainMenuPage::OnOnlineButtonTriggerWhenError()
@@ -324,6 +358,30 @@ void MainMenuPage::OnOnlineButtonTriggerWhenError()
     if (!buttonsEnabled) return;
     ShowNoConnectionPopup();
 }
+
+void MainMenuPage::OnProfileButtonTrigger()
+{
+    switch (CurrentOnlineButtonState()) {
+        case OnlineButtonState::Error: OnProfileButtonTriggerWhenError(); break;
+        case OnlineButtonState::LoggedOut: OnProfileButtonTriggerWhenLoggedOut(); break;
+        case OnlineButtonState::LoggedIn: OnProfileButtonTriggerWhenLoggedIn(); break;
+    }
+}
+
+void MainMenuPage::OnProfileButtonTriggerWhenLoggedOut()
+{
+    if (!buttonsEnabled) return;
+    StartSSOFlow("organic", [this] { OnProfileButtonTriggerWhenLoggedIn(); }, [this] { EnableButtons(); });
+}
+
+void MainMenuPage::OnProfileButtonTriggerWhenLoggedIn()
+{
+    // Not over a running game.
+    if (!GameManager::IsInstanced() || !GameManager::Instance()->Game()) PushPageIfCurrentVersion(EPage::PlayerProfilePage, false, nullptr);
+    EnableButtons();
+}
+
+void MainMenuPage::OnProfileButtonTriggerWhenError() { ShowNoConnectionPopup(); }
 
 void MainMenuPage::StartSSOFlow(const std::string& connectPath, std::function<void()> onSuccess, std::function<void()> onFailure)
 {

@@ -1,6 +1,6 @@
 // The main menu: the ways into a game (local, solo, resume, online), the compendium, options, more games, credits
-// and quit. A way whose page is not loaded is shown disabled. The online button signs in first when the user is
-// signed out, and tells when there is no connection. The online menu (OnlineGamePage) creates, finds and joins
+// and quit. A way whose page is not loaded is shown disabled. The online and profile buttons sign in first when
+// the user is signed out, and tell when there is no connection; going online asks for a validated account. The online menu (OnlineGamePage) creates, finds and joins
 // the game server's games. Each display decides which start-up prompt to offer (the first-run tutorial question
 // or the store-rating prompt), and a notification icon on the resume button tells that an online game waits.
 #pragma once
@@ -51,6 +51,7 @@ public:
     std::vector<Entry> m_Entries;
     engine::Button* m_ResumeButton = nullptr;
     engine::Button* m_OnlineButton = nullptr;
+    engine::Button* m_ProfileButton = nullptr;
     engine::Button* m_MoreGamesButton = nullptr;
     engine::Button* m_QuitButton = nullptr;
     // On the resume button: an online game waits for the signed-in user.
@@ -64,6 +65,13 @@ public:
     void OnOnlineButtonTriggerWhenLoggedOut();
     void OnOnlineButtonTriggerWhenLoggedIn();
     void OnOnlineButtonTriggerWhenError();
+    // The profile button: the same three online states; signed in, the profile page opens.
+    void OnProfileButtonTrigger();
+    void OnProfileButtonTriggerWhenLoggedOut();
+    void OnProfileButtonTriggerWhenLoggedIn();
+    void OnProfileButtonTriggerWhenError();
+    // Days an account may go online before its e-mail address is validated.
+    static constexpr int kDaysAllowedWithoutValidatedAccount = 2;
     void OnMoreGamesButtonTriggered();
     void EnableButtons() { buttonsEnabled = true; }
     static void ShowNoConnectionPopup();

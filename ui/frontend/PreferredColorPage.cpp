@@ -1,13 +1,16 @@
 #include "ui/frontend/PreferredColorPage.h"
 
+#include "app/AudioInterface.h"
 #include "app/LocalizationInterface.h"
 #include "engine/ui/UiFactory.h"
 #include "flow/OnlineRecords.h"
 #include "ui/common/PageView.h"
+#include "ui/common/SignInFlow.h"
 #include "ui/common/UIManager.h"
 #include "ui/common/kit/RichText.h"
 #include "ui/common/kit/UIDataSets.h"
 #include "ui/frontend/KarmaLevels.h"
+#include "ui/frontend/MainMenuPage.h"
 
 namespace UI {
 
@@ -118,6 +121,9 @@ PlayerProfilePage* PlayerProfilePage::Build(engine::Transform* parent)
         if (UIManager* pages = UIManager::Instance(); pages && pages->IsLoaded(EPage::PreferredBoardColorPage))
             pages->Push(EPage::PreferredBoardColorPage, false, nullptr);
     });
+    page->LogOutButton = PageView::LocButton(w, "LogOutButton", "Menus/ProfileSignOut");
+    UiFactory::Place(PageView::RectOf(page->LogOutButton), 600.f - 190.f, 440.f - 64.f, 160.f, 44.f);
+    page->LogOutButton->OnClick().Subscribe([page] { page->OnLogOutClick(); });
     return page;
 }
 
@@ -155,6 +161,15 @@ void PlayerProfilePage::Fill()
 void PlayerProfilePage::UpdateAchievementCount(int count)
 {
     if (TxtAchievementCount) TxtAchievementCount->SetText(std::to_string(count));
+}
+
+void PlayerProfilePage::OnLogOutClick()
+{
+    AudioInterface::PlaySound("SFX_MENU_CONFIRM");
+    if (SignInFlow::SignOut) SignInFlow::SignOut();
+    if (UIManager* pages = UIManager::Instance())
+        if (auto* menu = pages->GetPage<MainMenuPage>(EPage::MainMenuPage)) menu->EnableButtons();
+    OnBackButtonClick();
 }
 
 void PlayerProfilePage::OnAchievementClick()

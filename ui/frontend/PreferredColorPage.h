@@ -1,6 +1,7 @@
 // The preferred-colour page: the drag-to-order colour selector and the random-colour toggle, both on the user's
 // game data; the selector is dimmed and inert while a random colour is chosen. Leaving writes the "GameData" save.
-// The profile page shows the signed-in player's name, karma level, ranking, games played and preferred colour.
+// The profile page shows the signed-in player's name, karma level, ranking, games played and preferred colour,
+// and signs the account out.
 #pragma once
 
 #include <functional>
@@ -52,6 +53,9 @@ public:
     void Fill();
     void UpdateAchievementCount(int count);
     void OnAchievementClick();
+    // Signs out (the main menu's buttons work again), then leaves the page.
+    void OnLogOutClick();
+    engine::Button* LogOutButton = nullptr;
 
 protected:
     void InitializePage() override;

@@ -69,6 +69,9 @@ void RegisterHubPages()
     SignInFlow::CheckValidatedAccount = [](std::function<void(bool)> completion, int days) {
         CorvaneNet::UserInterface::SSO::ValidatedAccountPopUp::CheckRequiredValidatedAccount(std::move(completion), days);
     };
+    SignInFlow::SignOut = [] {
+        if (HubOnlineServices* services = HubOnlineServices::Current()) services->Host().LogOut();
+    };
 }
 
 }  // namespace UI

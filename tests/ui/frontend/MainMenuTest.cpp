@@ -1,7 +1,7 @@
 // The main menu's online and more-games buttons: the connectivity probe against a loopback peer opens the
 // more-games pop-up once (a second press while it runs is ignored) or says there is no connection; the online
 // button asks for a sign-in when signed out, tells when there is no online side, and the sign-in's failure gives
-// the buttons back.
+// the buttons back; the profile button signs in from its own entry path and opens the profile.
 #include "tests/ui/frontend/FrontendFixture.h"
 
 #include <chrono>
@@ -15,6 +15,7 @@
 #include "ui/common/crosspromo/MoreGamesPopup.h"
 #include "ui/frontend/GameLauncher.h"
 #include "ui/frontend/MainMenuPage.h"
+#include "ui/frontend/PreferredColorPage.h"
 
 namespace pagetest {
 namespace {
@@ -31,7 +32,9 @@ protected:
             [](engine::Transform* parent) -> Orvo::UIPageBase* { return MainMenuPage::Build(parent); };
         manager->m_noAdressableResources[EPage::GenericPopup] = manager->m_noAdressableMobileResources[EPage::GenericPopup] =
             [](engine::Transform* parent) -> Orvo::UIPageBase* { return UI::GenericPopup::Build(parent); };
-        LoadPages({EPage::MainMenuPage, EPage::GenericPopup});
+        manager->m_noAdressableResources[EPage::PlayerProfilePage] = manager->m_noAdressableMobileResources[EPage::PlayerProfilePage] =
+            [](engine::Transform* parent) -> Orvo::UIPageBase* { return UI::PlayerProfilePage::Build(parent); };
+        LoadPages({EPage::MainMenuPage, EPage::GenericPopup, EPage::PlayerProfilePage});
         manager->Push(EPage::MainMenuPage, false, nullptr);
         driver->Step(2);
         menu = dynamic_cast<MainMenuPage*>(manager->GetPage(EPage::MainMenuPage));
@@ -44,6 +47,7 @@ protected:
         WebChecker::SetReachabilitySource({});
         MainMenuPage::ConnectivityCheckUrl.ResetRuntimeValue();
         UI::SignInFlow::Start = nullptr;
+        UI::SignInFlow::SignOut = nullptr;
         FrontendTest::TearDown();
     }
     bool Pump(const std::function<bool()>& done)
@@ -123,6 +127,46 @@ TEST_F(MainMenuTest, TheOnlineButtonSignsInWhenSignedOutAndTellsWhenThereIsNoOnl
     UI::SignInFlow::Start = nullptr;
     menu->OnOnlineButtonTriggerWhenLoggedOut();
     EXPECT_EQ(PopupMessage(), LocalizationInterface::GetLocalizedText("ErrorMsg/SignInUnavailable"));
+    EXPECT_TRUE(menu->buttonsEnabled);
+}
+
+TEST_F(MainMenuTest, TheProfileButtonSignsInFromOrganicOpensTheProfileAndItsSignOutGivesTheButtonsBack)
+{
+    ASSERT_NE(menu->m_ProfileButton, nullptr);
+    // No online side: the no-connection pop-up, even while a sign-in runs.
+    UI::GameLauncher::OnlineManager = nullptr;
+    menu->buttonsEnabled = false;
+    menu->m_ProfileButton->Press();
+    EXPECT_EQ(PopupMessage(), LocalizationInterface::GetLocalizedText("ErrorMsg/ConnectionRequired"));
+    manager->Pop(EPage::GenericPopup);
+    menu->buttonsEnabled = true;
+
+    // Signed out: the sign-in starts from "organic" once; its success opens the profile and gives the buttons back.
+    std::vector<std::string> paths;
+    UI::SignInFlow::Done success;
+    UI::SignInFlow::Start = [&](const std::string& path, UI::SignInFlow::Done onSuccess, UI::SignInFlow::Done) {
+        paths.push_back(path);
+        success = onSuccess;
+    };
+    menu->OnProfileButtonTriggerWhenLoggedOut();
+    menu->OnProfileButtonTriggerWhenLoggedOut();
+    ASSERT_EQ(paths, std::vector<std::string>{"organic"}) << "a second press while signing in starts nothing";
+    EXPECT_FALSE(menu->buttonsEnabled);
+    ASSERT_TRUE(success);
+    success();
+    EXPECT_TRUE(manager->IsPageInStack(EPage::PlayerProfilePage));
+    EXPECT_TRUE(menu->buttonsEnabled);
+
+    // The profile's sign-out signs the account out, leaves the page and gives the menu's buttons back.
+    int signedOut = 0;
+    UI::SignInFlow::SignOut = [&] { ++signedOut; };
+    auto* profile = dynamic_cast<UI::PlayerProfilePage*>(manager->GetPage(EPage::PlayerProfilePage));
+    ASSERT_NE(profile, nullptr);
+    menu->buttonsEnabled = false;
+    profile->LogOutButton->Press();
+    driver->Step(2);
+    EXPECT_EQ(signedOut, 1);
+    EXPECT_FALSE(manager->IsPageInStack(EPage::PlayerProfilePage));
     EXPECT_TRUE(menu->buttonsEnabled);
 }
 
