@@ -4,6 +4,8 @@
 
 #include "app/ApplicationManager.h"
 #include "app/LocalizationInterface.h"
+#include "app/VersionConfig.h"
+#include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
@@ -49,6 +51,12 @@ int ScreenshotPage(const std::string& pageName, const std::string& path, int wid
     // A configuration in memory only: a picture never writes the user's files.
     app->SetConfiguration(std::make_unique<Fennick::SaveModule::BaseConfiguration>());
     app->Configuration()->Settings.RebindScriptableVariables(app->AnimationSpeedList());
+    // The pages that show this build's version show it as in the program.
+    static Fennick::VersionModule::VersionConfig s_Version;
+    if (!Fennick::VersionModule::VersionManager::ApplicationVersionNumber()) {
+        s_Version.SetFromString(engine::Application::GetVersion());
+        Fennick::VersionModule::VersionManager::SetApplicationVersionNumber(&s_Version);
+    }
     UI::UIManager* pages = UI::UIManager::Instance();
     // The pages of the scene the page belongs to, so that it sees what it would see in the program.
     std::vector<EPage> needed{EPage::BackgroundPage, *page};

@@ -92,9 +92,10 @@ OptionPage* OptionPage::Build(engine::Transform* parent)
         page->m_Entries.push_back({b, target});
         ey += 54.f;
     }
-    page->VersionTxt = UiFactory::CreateText(w, "", PageView::SmallSize, UiFactory::GetTheme().muted, TextAnchor::MiddleLeft);
+    // The version sits in the right column above the back button, clear of the settings rows.
+    page->VersionTxt = UiFactory::CreateText(w, "", PageView::SmallSize, UiFactory::GetTheme().muted, TextAnchor::MiddleRight);
     page->VersionTxt->GetGameObject()->SetName("VersionTxt");
-    UiFactory::Place(page->VersionTxt->GetRectTransform(), 40.f, 640.f - 52.f, 400.f, 24.f);
+    UiFactory::Place(page->VersionTxt->GetRectTransform(), 760.f, 640.f - 100.f, width - 800.f, 24.f);
 
     Button* back = PageView::LocButton(w, "BackButton", "Menus/Options_Back");
     UiFactory::Place(PageView::RectOf(back), width - 200.f, 640.f - 64.f, 160.f, 44.f);
