@@ -238,9 +238,17 @@ TEST(ChatModel, SendsThroughTheSendingInterpretersAndCutsTo512Utf16Units) {
         SCOPED_TRACE(test.Name);
         const std::size_t before = chat.Peer.ReceivedPackets().size();
         chat.Lobby->SendMessage(test.Typed, 0, test.Code);
-        ASSERT_TRUE(chat.Me->Link.PumpUntil([&] { return chat.Peer.ReceivedPackets().size() > before; }));
-        const auto last = chat.Peer.ReceivedPackets().back();
-        const auto& sent = last.packet.payload().multicast_chat_request();
+        // The heartbeat's pings reach the peer too: the line is the first chat request after the send.
+        async::MulticastChatRequest sent;
+        ASSERT_TRUE(chat.Me->Link.PumpUntil([&] {
+            const auto received = chat.Peer.ReceivedPackets();
+            for (std::size_t i = before; i < received.size(); ++i) {
+                if (!received[i].packet.payload().has_multicast_chat_request()) continue;
+                sent = received[i].packet.payload().multicast_chat_request();
+                return true;
+            }
+            return false;
+        }));
         EXPECT_EQ(sent.text(), test.Text);
         EXPECT_EQ(sent.code(), test.Code);
         EXPECT_EQ(std::vector<std::int32_t>(sent.recipient_ids().begin(), sent.recipient_ids().end()), test.Recipients);

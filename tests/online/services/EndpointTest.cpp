@@ -358,6 +358,7 @@ TEST_F(EndpointTest, LogsHoldNoSecretsOrPersonalData) {
     gate->GetPrivateAccessToken(true, [&](std::shared_ptr<const OAuthError>) { refreshed = true; });
     ASSERT_TRUE(Pump([&] { return refreshed; }));
 
+    const std::vector<std::string> logLines = LogLines();
     ASSERT_FALSE(logLines.empty());
     std::vector<std::string> secrets = {"correct horse", "client-secret-value", "n3w-p4ss", "ada@example.org",
                                         "ada.private@example.org"};

@@ -204,7 +204,7 @@ TEST_F(CatalogueTest, UnreadableUserRepliesReportAnError) {
 TEST_F(CatalogueTest, PersonalDataAndTokensStayOutOfTheLog) {
     Run<UserUserGetUserDetailsEndpoint>(std::nullopt, Extras::None);
     Run<UserSearchByEmailEndpoint>(std::string("bo@example.org"), Extras::None);
-    ASSERT_FALSE(logLines.empty());
+    ASSERT_FALSE(LogLines().empty());
     for (const char* secret : {"NW1 6XE", "1990-12-10", "Ada Lovelace", "bo@example.org\"", "correct horse"})
         EXPECT_FALSE(LogsContain(secret)) << secret;
     peer.WithTokenEndpoint([this](auto& t) {

@@ -7,7 +7,12 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <mutex>
+#include <string>
 #include <thread>
+#include <vector>
+
+#include <unistd.h>
 
 #include "app/EventManager.h"
 #include "app/KeyValueStore.h"
@@ -26,23 +31,28 @@ protected:
         const char* dir = original.c_str();
         std::filesystem::path base = dir && *dir ? dir : std::filesystem::temp_directory_path();
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder = base / (std::string("web-") + info->test_suite_name() + "-" + info->name());
+        // One folder per process: two runs of the same test never share (or remove) each other's stores.
+        folder = base / (std::string("web-") + info->test_suite_name() + "-" + info->name() + "-" + std::to_string(::getpid()));
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         Restart();
         logToken = engine::Debug::LogMessageReceivedThreaded().Subscribe(
             [this](const std::string& text, const std::string& stack, engine::LogType) {
+                // Lines come from the request threads too.
+                std::lock_guard<std::mutex> lock(logLock);
                 logLines.push_back(text + "\n" + stack);
             });
         params = MakeParameters();
     }
     void TearDown() override {
-        engine::Debug::LogMessageReceivedThreaded().Unsubscribe(logToken);
         peer.Stop();
         CorvaneNet::Network::WebRequest::WaitForPending(3);
+        engine::Debug::LogMessageReceivedThreaded().Unsubscribe(logToken);
         CorvaneNet::Network::AuthenticationTokens::SetClockSource({});
         CorvaneNet::Foundation::KeyValueStore::ResetInstance();
         CorvaneNet::Utils::UniqueId::SetKeyMaterialStore(nullptr);
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
     }
 
     // A new process: the stores are read again from their files.
@@ -90,8 +100,13 @@ protected:
         return n;
     }
 
+    // The log lines so far.
+    std::vector<std::string> LogLines() const {
+        std::lock_guard<std::mutex> lock(logLock);
+        return logLines;
+    }
     bool LogsContain(const std::string& needle) const {
-        for (const auto& l : logLines)
+        for (const auto& l : LogLines())
             if (l.find(needle) != std::string::npos) return true;
         return false;
     }
@@ -100,6 +115,7 @@ protected:
     CorvaneNet::Foundation::EventManager events;
     std::filesystem::path folder;
     std::shared_ptr<CorvaneNet::Network::NetworkParameters> params;
+    mutable std::mutex logLock;
     std::vector<std::string> logLines;
     engine::EventToken logToken = 0;
 };
