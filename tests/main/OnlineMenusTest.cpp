@@ -28,10 +28,13 @@
 #include "support/WebServicePeer.h"
 #include "ui/hub/SSOManager.h"
 #include "main/Startup.h"
+#include "online/server/ChatWorkflow.h"
 #include "online/server/CorvaneManager.h"
 #include "online/server/GameWorkflow.h"
+#include "online/server/GeneralWorkflow.h"
 #include "online/server/LobbyWorkflow.h"
 #include "online/server/OnlineGameCreation.h"
+#include "online/server/ServerConnectionHandler.h"
 #include "online/server/ServerTestSupport.h"
 #include "saves/SaveManager.h"
 #include "ui/common/GenericPopup.h"
@@ -39,6 +42,7 @@
 #include "ui/common/SignInFlow.h"
 #include "ui/common/UIManager.h"
 #include "ui/frontend/GameLauncher.h"
+#include "ui/frontend/InvitePopupPage.h"
 #include "ui/frontend/MainMenuPage.h"
 #include "ui/frontend/PreferredColorPage.h"
 #include "ui/frontend/creation/GameCreationPage.h"
@@ -78,6 +82,41 @@ struct Session {
     AppStartup::OnlineSide Side() { return {&Link.Connection(), Lobby.get(), Manager.get(), Creation.get()}; }
 };
 
+// A client that creates games with invited friends, as the program's session would: the social workflows
+// attached to its handler.
+struct Inviter {
+    SolwendTest::Client Link;
+    std::unique_ptr<GameWorkflow> Games;
+    std::unique_ptr<GeneralWorkflow> General;
+    std::unique_ptr<LobbyWorkflow> Lobby;
+    std::unique_ptr<ChatWorkflow> Chats;
+    std::unique_ptr<ServerConnectionHandler> Handler;
+    std::unique_ptr<OnlineGameCreation> Creation;
+
+    Inviter(SolwendTest::GameServerPeer& peer, const std::string& login) : Link(peer)
+    {
+        Link.Host.Login = login;
+        Link.Start();
+        Games = std::make_unique<GameWorkflow>(Link.Connection(), Link.Authentication());
+        General = std::make_unique<GeneralWorkflow>(Link.Connection(), Link.Authentication());
+        Lobby = std::make_unique<LobbyWorkflow>(Link.Connection(), Link.Authentication());
+        Chats = std::make_unique<ChatWorkflow>(Link.Connection(), Link.Authentication());
+        Handler = std::make_unique<ServerConnectionHandler>(Link.Connection(), Link.Authentication(), *Games);
+        Handler->AttachSocial(*General, *Lobby, *Chats, [](const std::string& key) { return key; });
+        Creation = std::make_unique<OnlineGameCreation>(*Lobby, *Games, *Handler, nullptr);
+        Link.Connection().Connect();
+    }
+    ~Inviter()
+    {
+        Creation.reset();
+        Handler.reset();
+        Chats.reset();
+        Lobby.reset();
+        General.reset();
+        Games.reset();
+    }
+};
+
 class OnlineMenusTest : public ::testing::Test {
 protected:
     // The menus' online parts are under test: the first-run prompts stay off the main menu.
@@ -115,6 +154,7 @@ protected:
     {
         AppStartup::DetachOnlineSide();
         Fennick::CorvaneModule::IServerConnectionHandler::SetInstance(nullptr);
+        inviter.reset();
         ada.reset();
         bob.reset();
         UI::PresenterBridge::Uninstall();
@@ -163,6 +203,10 @@ protected:
                 s->Link.Events.Update();
                 s->Manager->Update();
             }
+            if (inviter) {
+                inviter->Link.Events.Update();
+                inviter->General->Update();
+            }
             driver->Step();
             if (condition()) return true;
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
@@ -191,6 +235,7 @@ protected:
     SolwendTest::WebServicePeer accounts{web};
     SolwendTest::GameServerPeer peer;
     std::unique_ptr<Session> ada, bob;
+    std::unique_ptr<Inviter> inviter;
 };
 
 TEST_F(OnlineMenusTest, TheOnlineButtonLeadsToACreatedGameThatAnotherClientSeesAndJoins)
@@ -344,6 +389,70 @@ TEST_F(OnlineMenusTest, TheProfileButtonSignsInShowsTheProfileAndItsSignOutSigns
     using CorvaneNet::UserInterface::SSO::SSOManager;
     menu->m_ProfileButton->Press();
     ASSERT_TRUE(Pump([] { return SSOManager::Current() != nullptr; }));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(OnlineMenusTest, AFriendsInvitationIsAcceptedFromItsPopUpAndTheStartedGameIsJoined)
+{
+    // The game scene the program would load: the id of the game started.
+    std::optional<std::int64_t> started;
+    ScopedHook<std::function<bool(std::int64_t, const Fennick::CorvaneModule::GameConfigurationData&)>> play{
+        UI::GameLauncher::PlayOnlineGame, [&](std::int64_t id, const Fennick::CorvaneModule::GameConfigurationData&) {
+            started = id;
+            return true;
+        }};
+    auto* menu = Page<UI::MainMenuPage>(EPage::MainMenuPage);
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(Pump([] { return AppStartup::ProgramOnline::Instance() && AppStartup::ProgramOnline::Instance()->Services(); }));
+    auto* services = AppStartup::ProgramOnline::Instance()->Services();
+    menu->m_OnlineButton->Press();
+    ASSERT_TRUE(SignIn());
+    ASSERT_TRUE(Pump([&] { return InStack(EPage::OnlinePage) && services->Lobby().GetLobbyState() == LobbyState::InLobby; }));
+    std::int32_t me = 0;
+    peer.WithServer([&](SolwendTest::PeerGameServer& server) { me = server.WwwIdOf("AdaLove"); });
+    ASSERT_NE(me, 0);
+
+    // Another player creates a private game with the program's user invited.
+    inviter = std::make_unique<Inviter>(peer, "bob");
+    ASSERT_TRUE(Pump([&] { return inviter->Link.Authenticated(); }));
+    bool entered = false;
+    inviter->Lobby->EnterLobby([&](LobbyWorkflow::Error error) { entered = !error; });
+    ASSERT_TRUE(Pump([&] { return entered; }));
+    GameSetup setup;
+    setup.Players = 2;
+    setup.Private = true;
+    setup.Name = "Friday";
+    setup.Invitees = {me};
+    if (const auto* version = Fennick::VersionModule::VersionManager::ApplicationVersionNumber()) setup.Version = version->GetVersionShortStr();
+    std::optional<GameCreationResult> created;
+    inviter->Creation->CreateGame(setup, [&](const GameCreationResult& result) { created = result; });
+    ASSERT_TRUE(Pump([&] { return created.has_value(); }));
+    ASSERT_TRUE(created->Ok) << created->Error;
+    const std::int64_t id = created->GameId;
+
+    // The invitation pop-up shows the inviter and the game; accepting it joins the game once it started.
+    ASSERT_TRUE(Pump([] { return InStack(EPage::InvitePopupPage); })) << "the invitation is shown";
+    auto* invitation = Page<UI::InvitePopupPage>(EPage::InvitePopupPage);
+    ASSERT_NE(invitation, nullptr);
+    EXPECT_EQ(invitation->ShownGameId(), id);
+    EXPECT_NE(invitation->PlayerInviteText->GetText().find("bob"), std::string::npos) << invitation->PlayerInviteText->GetText();
+    EXPECT_NE(invitation->PlayerInviteText->GetText().find("Friday"), std::string::npos);
+    invitation->AcceptButton->Press();
+    ASSERT_TRUE(Pump([] { return !InStack(EPage::InvitePopupPage); }));
+    // The started game is announced with a join offer.
+    ASSERT_TRUE(Pump([&] { return started.has_value() || InStack(EPage::GenericPopup); }));
+    if (!started) {
+        auto* popup = Page<UI::GenericPopup>(EPage::GenericPopup);
+        ASSERT_NE(popup, nullptr);
+        ASSERT_TRUE(popup->DefaultYesButton && popup->DefaultYesButton->GetActiveSelf()) << popup->Message->GetText();
+        popup->DefaultYesButton->GetComponent<engine::Button>()->Press();
+    }
+    ASSERT_TRUE(Pump([&] { return started.has_value(); })) << "the started game is joined";
+    EXPECT_EQ(*started, id);
+    peer.WithServer([&](SolwendTest::PeerGameServer& server) { EXPECT_EQ(server.Games().at(id).Status, com::quillory::async::IN_PROGRESS); });
 }
 
 }  // namespace
