@@ -194,7 +194,15 @@ TEST_F(HestrelSetUpTest, TheSeatPicksItsTilesOnTheBoardAndBackReturnsToTheCorpor
     ASSERT_GE(amount, 2);
     ASSERT_GT(static_cast<int>(tiles.size()), amount) << "the choice offers more tiles than it takes";
     EXPECT_FALSE(Board()->m_ConfirmButton->GetInteractable());
-    for (const UI::HestrelTileUI* tile : tiles) EXPECT_FALSE(tile->m_Income->GetText().empty()) << "a candidate tells what a trade gives";
+    for (const UI::HestrelTileUI* tile : tiles) {
+        EXPECT_FALSE(tile->m_Income->GetText().empty()) << "a candidate tells what a trade gives";
+        // What building on it gives shows on the enlarged tile, a tile placed included.
+        const QV_HestrelsTileData* definition = HestrelsUtils::GetDefinition(*Game(), tile->Type());
+        ASSERT_NE(definition, nullptr);
+        UI::HestrelTileView::Gain gain;
+        for (const auto& reward : definition->HestrelCreationBonuses())
+            EXPECT_TRUE(UI::HestrelTileView::Describe(reward.get(), gain) && !gain.Icon.empty()) << tile->GetGameObject()->GetName();
+    }
     // The last tiles offered, never the first.
     std::vector<EHestrelType> picked;
     for (int i = 0; i < amount; ++i) {

@@ -74,6 +74,8 @@ bool HestrelTileView::Describe(const QV_CardAction* action, Gain& gain)
         gain = {rating->Value, Icons::Name(EResourceType::VovavedavuroRate), false};
     } else if (auto* any = dynamic_cast<const IncreaseAnyResourceAction*>(action)) {
         gain = {any->Value, std::string(), any->IsProduction};
+    } else if (auto* tile = dynamic_cast<const AddTileAction*>(action)) {
+        gain = {1, Icons::Name(tile->TileType), false};
     } else {
         return false;
     }
