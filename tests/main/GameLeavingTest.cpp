@@ -13,15 +13,14 @@ class GameLeavingTest : public RunningGameFixture {
 protected:
     GameLeavingTest() : RunningGameFixture("solwend-leaving") {}
 
-    // A game, with another game begun and saved to be chosen in it.
+    // A game, with another game begun and saved to be chosen in it (both local, so both with GameID 0: the list
+    // of other games hid every local game that shared the running one's id).
     void StartGame(int seats, int seed)
     {
         for (int game : {seed + 1, seed}) {
             WaitForMainMenu();
             std::string error;
             ASSERT_TRUE(AppStartup::CreateNewLocalGame(seats, game, error)) << error;
-            std::int64_t id = 0;
-            for (const auto& save : Fennick::SaveModule::SaveGameManager::Instance()->GetLocalGames()) save->GameID = ++id;
             ASSERT_TRUE(AppStartup::ResumeLatestLocalGame());
             ASSERT_TRUE(WaitForMyAction()) << "the human seat was never asked for an action";
             if (game == seed) break;

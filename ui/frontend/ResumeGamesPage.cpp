@@ -141,7 +141,9 @@ void ResumeGamesPage::UpdateGameList()
     if (OnlineEntryCount() > 0) m_TxtNoGame->GetGameObject()->SetActive(false);
     if (auto* saves = Fennick::SaveModule::SaveGameManager::Instance()) {
         for (const auto& save : saves->GetLocalGames()) {
-            if (!save || (running && !running->IsOnline && running->LocalGameSave && running->LocalGameSave->GameID == save->GameID)) continue;
+            // The running game's own save is left out; local saves are told apart by themselves, not by their
+            // GameID, which every local game leaves at 0.
+            if (!save || (running && !running->IsOnline && running->LocalGameSave == save)) continue;
             ResumeGamePageGameInfo* entry = ResumeGamePageGameInfo::Build(GameInfoContainer);
             entry->GetTransform()->SetSiblingIndex(0);
             entry->Initialize(this, save);
