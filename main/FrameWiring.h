@@ -8,8 +8,8 @@ class GameObject;
 
 namespace AppStartup {
 
-// In builds with developer tools the delegate's corner gesture opens and closes the developer page and its log
-// console listens; other builds have no debug-tools parameters, so no gesture, console or page.
+// In builds with developer tools the delegate's corner gesture shows and hides the developer pages in the community
+// hub and its log console listens; other builds have no debug-tools parameters, so no gesture, console or pages.
 void AddLifecycleDelegate(engine::GameObject* root);
 // The menu background registers its network indicator with the game-server connection, when there is one.
 void WireLagFeedback();

@@ -10,6 +10,7 @@
 #include "flow/QV_GameInfo.h"
 #include "foundation/Format.h"
 #include "foundation/Log.h"
+#include "main/HubWiring.h"
 #include "model/CorvaneNetSerializer.h"
 #include "model/GameState.h"
 #include "model/QV_GameDataSet.h"
@@ -103,6 +104,11 @@ bool ProgramOnline::Build()
     HubOnlineServices::Options options;
     options.DataSet = games->DataSet.get();
     options.OnlineContent = std::filesystem::path(engine::Assets::GetRoot()) / "online";
+    // The game-server traffic log exists only when the build's debug tools ask for it (its page in the hub).
+    if (const auto tools = BuildDebugTools()) {
+        options.DebugTools.enableScalableServerLog = tools->enableScalableServerLog;
+        options.DebugTools.scalableServerLogSize = tools->scalableServerLogSize;
+    }
     m_Services = std::make_unique<HubOnlineServices>(parameters, s_Gate, *m_Events, options);
     HubOnlineServices::SetCurrent(m_Services.get());
     OnlineSession& session = m_Services->Session();

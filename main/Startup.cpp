@@ -7,6 +7,7 @@
 #include "analytics/AnalyticsManager.h"
 #include "analytics/AnalyticsRoot.h"
 #include "main/FrameWiring.h"
+#include "main/HubWiring.h"
 #include "ui/common/FreeCamPage.h"
 #include "analytics/CrossPromoCacheManager.h"
 #include "app/LocalizationInterface.h"
@@ -358,6 +359,7 @@ void BuildBootScene(engine::Scene)
         auto* root = engine::GameObject::Create("CorvaneManager", parent);
         root->AddComponent<CorvaneNet::Store::PlatformManager>();
         root->AddComponent<CorvaneNet::Foundation::CoreApplication>();
+        AddCommunityHubLauncher(root);
         AddLifecycleDelegate(root);
     };
     auto cards = std::make_shared<Fennick::App::CardsModule>();

@@ -8,6 +8,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/SvgLibrary.h"
 #include "engine/ui/UiFactory.h"
 #include "extras/cheats/DebugCardCheats.h"
 #include "extras/cheats/DebugCheatTarget.h"
@@ -116,43 +117,54 @@ std::vector<std::string> EnumTexts(bool (*keep)(E))
     return texts;
 }
 
-// Layout of the template: one section a row in a scroll view.
-constexpr float kRowHeight = 40.f;
+// Layout of the template: the sections stacked in a scroll view, each with its title on top and its widgets one a
+// line below it across the page's width, so that the panel reads in a hub tab as narrow as a quarter of the screen.
+constexpr float kTitleHeight = 30.f;
+constexpr float kLineHeight = 36.f;
+constexpr float kMargin = 10.f;
 
-engine::RectTransform* Section(engine::Transform* content, const std::string& name, const std::string& title, float height = kRowHeight)
+engine::RectTransform* Section(engine::Transform* content, const std::string& name, const std::string& title)
 {
     engine::Image* panel = F::CreatePanel(content, name, UI::UIDataSets::Color("Surface/Panel"), 4.f);
     auto* element = panel->GetGameObject()->AddComponent<engine::LayoutElement>();
-    element->preferredHeight = element->minHeight = height;
+    element->preferredHeight = element->minHeight = kTitleHeight + kMargin;
     engine::Text* label = F::CreateText(panel->GetTransform(), title, 14, UI::UIDataSets::Color("Text/Primary"), engine::TextAnchor::MiddleLeft);
     label->GetGameObject()->SetName("Title");
-    F::Place(label->GetRectTransform(), 8.f, 0.f, 150.f, kRowHeight);
+    label->fontStyle = engine::Text::FontStyle::Bold;
+    engine::RectTransform* r = label->GetRectTransform();
+    r->SetAnchors({0.f, 1.f}, {1.f, 1.f});
+    r->SetPivot({0.5f, 1.f});
+    r->SetOffsetMin({kMargin, -kTitleHeight});
+    r->SetOffsetMax({-kMargin, 0.f});
     return panel->GetRectTransform();
 }
 
-// The widgets of a row go from left to right after the section title.
+// The widgets of a section go one a line below its title, as wide as the section.
 struct Row {
     engine::RectTransform* section;
-    float x = 164.f;
+    float y = kTitleHeight;
     template <typename T>
-    T* Put(T* widget, const std::string& name, float width)
+    T* Put(T* widget, const std::string& name, float height = kLineHeight)
     {
         widget->GetGameObject()->SetName(name);
-        F::Place(dynamic_cast<engine::RectTransform*>(widget->GetTransform()), x, 5.f, width, kRowHeight - 10.f);
-        x += width + 8.f;
+        auto* r = dynamic_cast<engine::RectTransform*>(widget->GetTransform());
+        r->SetAnchors({0.f, 1.f}, {1.f, 1.f});
+        r->SetPivot({0.5f, 1.f});
+        r->SetOffsetMin({kMargin, -(y + height - 6.f)});
+        r->SetOffsetMax({-kMargin, -y});
+        y += height;
+        if (auto* element = section->GetGameObject()->GetComponent<engine::LayoutElement>())
+            element->preferredHeight = element->minHeight = y + kMargin;
         return widget;
     }
-    engine::Dropdown* List(const std::string& name, float width = 150.f) { return Put(F::CreateDropdown(section, {kEmpty}), name, width); }
-    engine::InputField* Number(const std::string& name, const std::string& hint, float width = 90.f)
+    engine::Dropdown* List(const std::string& name) { return Put(F::CreateDropdown(section, {kEmpty}), name); }
+    engine::InputField* Number(const std::string& name, const std::string& hint)
     {
-        engine::InputField* field = Put(F::CreateInputField(section, hint), name, width);
+        engine::InputField* field = Put(F::CreateInputField(section, hint), name);
         field->contentType = engine::InputField::ContentType::IntegerNumber;
         return field;
     }
-    engine::Button* Action(const std::string& name, const std::string& label, float width = 110.f)
-    {
-        return Put(F::CreateButton(section, label), name, width);
-    }
+    engine::Button* Action(const std::string& name, const std::string& label) { return Put(F::CreateButton(section, label), name); }
 };
 
 }  // namespace
@@ -168,42 +180,42 @@ engine::GameObject* InGameHackerContentController::Build(engine::Transform* pare
     dynamic_cast<engine::RectTransform*>(scroll->GetTransform())->Stretch();
 
     {
-        engine::RectTransform* info = Section(content, "Info", "Cheats");
-        engine::Text* note = F::CreateText(info, "The changes skip the game's log: the game cannot be replayed afterwards.", 13,
-                                           UI::UIDataSets::Color("Text/Muted"), engine::TextAnchor::MiddleLeft);
-        F::Place(note->GetRectTransform(), 164.f, 0.f, 640.f, kRowHeight);
-        c->_infoContainer = info->GetGameObject();
+        Row row{Section(content, "Info", "Cheats")};
+        engine::Text* note = F::CreateText(row.section, "The changes skip the game's log: the game cannot be replayed afterwards.", 13,
+                                           UI::UIDataSets::Color("Text/Muted"), engine::TextAnchor::UpperLeft);
+        row.Put(note, "Note", 42.f);
+        c->_infoContainer = row.section->GetGameObject();
     }
     {
         Row row{Section(content, "AddCard", "Give a card")};
         c->_addCardContainer = row.section->GetGameObject();
-        c->_addCardPlayerDropDown = row.List("Player", 230.f);
+        c->_addCardPlayerDropDown = row.List("Player");
         c->_addCardCardInputField = row.Number("CardId", "Card id");
         engine::Text* name = F::CreateText(row.section, "", 13, UI::UIDataSets::Color("Text/Muted"), engine::TextAnchor::MiddleLeft);
-        c->_addCardCardNameLabel = row.Put(name, "CardName", 200.f);
+        c->_addCardCardNameLabel = row.Put(name, "CardName", 24.f);
         c->_addCardButton = row.Action("AddButton", "Give");
     }
     {
         Row row{Section(content, "ClearHand", "Empty a hand")};
         c->_clearPlayerHandContainer = row.section->GetGameObject();
-        c->_clearPlayerHandPlayerDropDown = row.List("Player", 230.f);
+        c->_clearPlayerHandPlayerDropDown = row.List("Player");
         c->_clearPlayerHandButton = row.Action("ClearButton", "Empty");
     }
     {
         Row row{Section(content, "AddCardResource", "Card resources")};
         c->_addCardResourceContainer = row.section->GetGameObject();
-        c->_addCardResourcePlayerDropDown = row.List("Player", 230.f);
-        c->_addCardResourceCardDropDown = row.List("Card", 280.f);
+        c->_addCardResourcePlayerDropDown = row.List("Player");
+        c->_addCardResourceCardDropDown = row.List("Card");
         c->_addCardResourceAmountInputField = row.Number("Amount", "Amount");
         c->_addCardResourceButton = row.Action("AddButton", "Add");
     }
     {
         Row row{Section(content, "AddResources", "Resources")};
         c->_addAddResourcesContainer = row.section->GetGameObject();
-        c->_addResourcesPlayerDropDown = row.List("Player", 230.f);
+        c->_addResourcesPlayerDropDown = row.List("Player");
         c->_addResourcesResourceDropDown = row.List("Resource");
         // The production switch: its button flips it, the on layer shows while on.
-        engine::Button* toggle = row.Action("Production", "", 120.f);
+        engine::Button* toggle = row.Action("Production", "");
         auto* toggler = toggle->GetGameObject()->AddComponent<OnOffToggler>();
         engine::Text* on = F::CreateText(toggle->GetTransform(), "Production", 13, UI::UIDataSets::Color("Accent"), engine::TextAnchor::MiddleCenter);
         engine::Text* off = F::CreateText(toggle->GetTransform(), "Stock", 13, UI::UIDataSets::Color("Text/Primary"), engine::TextAnchor::MiddleCenter);
@@ -223,7 +235,7 @@ engine::GameObject* InGameHackerContentController::Build(engine::Transform* pare
     {
         Row row{Section(content, "AddTag", "Tags")};
         c->_addAddTagContainer = row.section->GetGameObject();
-        c->_addTagPlayerDropDown = row.List("Player", 230.f);
+        c->_addTagPlayerDropDown = row.List("Player");
         c->_addTagTagDropDown = row.List("Tag");
         c->_addTagAmountInputField = row.Number("Amount", "Amount");
         c->_addTagButton = row.Action("AddButton", "Add");
@@ -238,15 +250,15 @@ engine::GameObject* InGameHackerContentController::Build(engine::Transform* pare
     {
         Row row{Section(content, "InstantWin", "Instant win")};
         c->_instantWinContainer = row.section->GetGameObject();
-        c->_instantWinButton = row.Action("MaxOutButton", "Max out the planet", 180.f);
+        c->_instantWinButton = row.Action("MaxOutButton", "Max out the planet");
     }
     {
         Row row{Section(content, "ControlAI", "Seat control")};
         c->_controlAIContainer = row.section->GetGameObject();
-        c->_AIDropDown = row.List("AISeats", 230.f);
-        c->_takeControlButton = row.Action("TakeControlButton", "Take control", 120.f);
-        c->_playerDropDown = row.List("HumanSeats", 230.f);
-        c->_releaseControllButton = row.Action("ReleaseButton", "Give to the AI", 130.f);
+        c->_AIDropDown = row.List("AISeats");
+        c->_takeControlButton = row.Action("TakeControlButton", "Take control");
+        c->_playerDropDown = row.List("HumanSeats");
+        c->_releaseControllButton = row.Action("ReleaseButton", "Give to the AI");
     }
 
     // The handlers of the template's widgets; the control buttons are bound by Initialize.
@@ -583,6 +595,16 @@ void InGameHackerContent::DisposeDisplayedContent()
 void InGameHacker::FillSkin(CommunityHubSkin& skin)
 {
     if (!skin.inGameHackerContentPrefabs.generic) skin.inGameHackerContentPrefabs.generic = &InGameHackerContentController::Build;
+    if (skin.inGameHackerContentIcons.spriteOff) return;
+    // A wrench, in the hub's tab colours: muted while off, white while on.
+    auto icon = [](const std::string& name, const char* colour) {
+        engine::SvgLibrary::Register(name, std::string("<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 24 24' fill='none' stroke='") +
+                                               colour + "' stroke-width='2' stroke-linecap='round' stroke-linejoin='round'>"
+                                               "<path d='M14.5 6.5a4 4 0 0 0 5 5L12 19a2.1 2.1 0 0 1-3-3l7.5-7.5a4 4 0 0 0-2-2z'/>"
+                                               "<path d='M14.5 6.5L17 4l3 3-2.5 2.5'/></svg>");
+        return engine::Sprite::Make(engine::SvgLibrary::SpriteId(name), {48.f, 48.f});
+    };
+    skin.inGameHackerContentIcons = {icon("Hub/InGameHackerOff", "#96A0B4"), icon("Hub/InGameHackerOn", "#FFFFFF")};
 }
 
 InGameHackerContent* InGameHacker::AddCommunityHubDebugContents(CommunityHub& hub, const Fennick::RuntimeConfig::DebugToolsParameters& tools)

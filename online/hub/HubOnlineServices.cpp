@@ -55,7 +55,13 @@ HubOnlineServices::HubOnlineServices(std::shared_ptr<Network::NetworkParameters>
     if (auto stored = Fennick::SaveModule::UserGameData::LoadLocal()) m_ChatReadTimes = std::move(*stored);
 }
 
+engine::Event<HubOnlineServices*>& HubOnlineServices::Destroying() {
+    static engine::Event<HubOnlineServices*> event;
+    return event;
+}
+
 HubOnlineServices::~HubOnlineServices() {
+    Destroying().Raise(this);
     if (s_Current == this) s_Current = nullptr;
     m_Gate->OnUserDetailsUpdated.Unsubscribe(m_DetailsToken);
     m_Avatars.reset();

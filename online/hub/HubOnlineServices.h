@@ -13,6 +13,7 @@
 #include <string>
 
 #include "app/EventManager.h"
+#include "engine/core/Event.h"
 #include "app/NotificationCenter.h"
 #include "online/server/OnlineSession.h"
 #include "online/services/AvatarManager.h"
@@ -65,6 +66,8 @@ public:
 
     // The services the hub's pages use; none until the program or a test sets them.
     static HubOnlineServices* Current() { return s_Current; }
+    // Raised as services begin to be destroyed, while their session is still whole: what holds parts of it lets go.
+    static engine::Event<HubOnlineServices*>& Destroying();
     static void SetCurrent(HubOnlineServices* services) { s_Current = services; }
 
     Network::NetworkParameters& Parameters() { return *m_Parameters; }

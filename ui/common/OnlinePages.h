@@ -40,6 +40,17 @@ public:
     static inline std::function<bool()> CreationPageWaitsInChatLobby;
     // Set by the community hub: hides it; none: its page is popped when stacked.
     static inline std::function<void()> HideCommunityHub;
+    // Set by the community hub: shows its panel over the online menus; none: nothing is shown.
+    static inline std::function<void()> ShowCommunityHub;
+    // What the menus call: each does nothing while the hook is unset.
+    static void ShowCommunityHubPanel()
+    {
+        if (ShowCommunityHub) ShowCommunityHub();
+    }
+    static void HideCommunityHubPanel()
+    {
+        if (HideCommunityHub) HideCommunityHub();
+    }
 
     void ShowPopup(CorvaneNet::Network::ScalableServer::OnlinePopupButtons buttons, const std::string& text,
                    std::function<void()> onYes) override;

@@ -6,6 +6,7 @@
 #include "foundation/Format.h"
 #include "saves/LocalSoloGameSave.h"
 #include "ui/common/GenericPopup.h"
+#include "ui/common/OnlinePages.h"
 #include "ui/common/PageView.h"
 #include "ui/common/UIManager.h"
 #include "ui/common/kit/Icons.h"
@@ -196,6 +197,7 @@ LeaderboardSoloPage* LeaderboardSoloPage::Build(engine::Transform* parent)
 void LeaderboardSoloPage::Start()
 {
     PageBase::Start();
+    OnlinePages::HideCommunityHubPanel();
     UpdateGameList();
     ShowLocalGame();
 }

@@ -20,6 +20,7 @@
 #include "saves/BaseConfiguration.h"
 #include "saves/LocalGameSave.h"
 #include "ui/common/GenericPopup.h"
+#include "ui/common/OnlinePages.h"
 #include "ui/common/PageView.h"
 #include "ui/common/SignInFlow.h"
 #include "ui/common/UIManager.h"
@@ -458,6 +459,18 @@ OnlineGamePage* OnlineGamePage::Build(engine::Transform* parent)
     UiFactory::Place(PageView::RectOf(back), 30.f, 470.f - 64.f, 160.f, 44.f);
     page->BackButton = back;
     return page;
+}
+
+void OnlineGamePage::InitializePage()
+{
+    PageBase::InitializePage();
+    OnlinePages::ShowCommunityHubPanel();
+}
+
+bool OnlineGamePage::OnBackButtonClick()
+{
+    OnlinePages::HideCommunityHubPanel();
+    return PageBase::OnBackButtonClick();
 }
 
 void OnlineGamePage::OnCreatePublicGameClick()

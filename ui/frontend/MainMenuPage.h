@@ -103,6 +103,9 @@ private:
 class OnlineGamePage : public PageBase {
 public:
     static OnlineGamePage* Build(engine::Transform* parent);
+    // Shows the community panel; going back hides it.
+    void InitializePage() override;
+    bool OnBackButtonClick() override;
     void OnCreatePublicGameClick();
     void OnCreatePrivateGameClick();
     // Joins the first lobby game of this build's online version, else creates a public game.

@@ -8,6 +8,7 @@
 #include "flow/QV_Game.h"
 #include "saves/BaseConfiguration.h"
 #include "saves/LocalGameSave.h"
+#include "ui/common/OnlinePages.h"
 #include "ui/common/PageView.h"
 #include "ui/common/UIManager.h"
 #include "ui/common/kit/UIDataSets.h"
@@ -78,6 +79,7 @@ void ResumeGamesPage::InitializePage()
             m_ListToken = handler->StartedGameListReceived.Subscribe([this] { UpdateGameList(); });
     }
     m_NotificationIcon->SetActive(false);
+    OnlinePages::HideCommunityHubPanel();
     UpdateGameList();
     auto* handler = Fennick::CorvaneModule::IServerConnectionHandler::Instance();
     const bool online = handler && handler->IsAuthenticated() && OnlineEntryCount() > 0 && LocalEntryCount() == 0;

@@ -8,6 +8,7 @@
 #include "foundation/EnumInfo.h"
 #include "foundation/Format.h"
 #include "saves/BaseConfiguration.h"
+#include "ui/common/OnlinePages.h"
 #include "ui/common/PageView.h"
 #include "ui/common/UIManager.h"
 #include "ui/common/kit/UIDataSets.h"
@@ -252,6 +253,7 @@ ServerBrowserFilterPage* ServerBrowserFilterPage::Build(engine::Transform* paren
 void ServerBrowserFilterPage::InitializePage()
 {
     PageBase::InitializePage();
+    OnlinePages::ShowCommunityHubPanel();
     m_MaxKarma = KarmaLevels::HighestAllowedLevel(UserKarma());
     RefreshAll();
 }

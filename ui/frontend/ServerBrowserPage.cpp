@@ -16,6 +16,7 @@
 #include "online/server/ServerConnectionHandler.h"
 #include "saves/BaseConfiguration.h"
 #include "ui/common/GenericPopup.h"
+#include "ui/common/OnlinePages.h"
 #include "ui/common/PageView.h"
 #include "ui/common/UIManager.h"
 #include "ui/common/kit/UIDataSets.h"
@@ -90,6 +91,7 @@ void ServerBrowserPage::AfterEnterStack()
 {
     if (Lobby) m_ListToken = Lobby->GameListUpdated.Subscribe([this] { LobbyGamesUpdated(CurrentGames()); });
     LobbyGamesUpdated(CurrentGames());
+    OnlinePages::ShowCommunityHubPanel();
 }
 
 void ServerBrowserPage::BeforeExitStack()

@@ -135,7 +135,9 @@ void CommunityHub::OnEnable() {
 }
 
 void CommunityHub::Update() {
-    if (HubOnlineServices* services = Services()) services->Update();
+    auto* launcher = GetGameObject()->GetComponent<CommunityHubLauncher>();
+    if (!launcher || launcher->stepsOnlineServices)
+        if (HubOnlineServices* services = Services()) services->Update();
     Poll();
     for (const auto& [type, status] : _requiredOnlineStatuses) status->Update();
 }

@@ -141,6 +141,8 @@ public:
     std::shared_ptr<CommunityHubSkin> communityHubSkin;
     bool autoLaunch = false;
     bool handleSafeArea = true;
+    // The running hub steps the online services each frame; off where their owner steps them itself.
+    bool stepsOnlineServices = true;
     engine::Event<> communityHubDidStart, communityHubDidStop;
 
     // The launcher of the online root, if any.

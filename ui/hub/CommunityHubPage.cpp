@@ -72,7 +72,7 @@ CommunityHubPage* CommunityHubPage::Build(engine::Transform* parent) {
     const char* tabs[] = {"Hub.Page.Chat", "Hub.Page.Players", "Hub.Page.Leaderboard"};
     engine::Button* buttons[3];
     for (int i = 0; i < 3; ++i) {
-        buttons[i] = W::Button(pr, std::string("Tab") + std::to_string(i), tabs[i], 12.f + 140.f * static_cast<float>(i), 12.f, 132.f, 40.f);
+        buttons[i] = W::Button(pr, std::string("Tab") + std::to_string(i), tabs[i], 12.f + 124.f * static_cast<float>(i), 12.f, 116.f, 40.f);
         const EDisplayContent content = static_cast<EDisplayContent>(i + 1);
         engine::WeakRef<CommunityHubPage> self(page);
         buttons[i]->OnClick().Subscribe([self, content] {

@@ -115,7 +115,7 @@ ChatMessageCell* ChatMessageCell::Build() {
         t->supportRichText = true;
         return t;
     };
-    engine::Text* n = label("Name", 14, UIDataSets::Color("Text/Accent"), engine::TextAnchor::UpperLeft);
+    engine::Text* n = label("Name", 14, UIDataSets::Color("Accent"), engine::TextAnchor::UpperLeft);
     n->GetRectTransform()->SetAnchors({0.f, 1.f}, {0.7f, 1.f});
     n->GetRectTransform()->SetOffsetMin({8.f, -24.f});
     n->GetRectTransform()->SetOffsetMax({0.f, -4.f});

@@ -5,6 +5,7 @@
 #include "app/EventManager.h"
 #include "online/hub/HubOnlineServices.h"
 #include "online/services/UserCatalogue.h"
+#include "ui/common/OnlinePages.h"
 #include "ui/common/PageRegistry.h"
 #include "ui/common/SignInFlow.h"
 #include "ui/hub/ChatPage.h"
@@ -65,6 +66,8 @@ void RegisterHubPages()
     PageRegistry::Register(EPage::ChatPage, [](engine::Transform* parent) { return ChatPage::Build(parent); });
     PageRegistry::Register(EPage::CommunityHub, [](engine::Transform* parent) { return CommunityHubPage::Build(parent); });
     PageRegistry::Register(EPage::InGameChat, [](engine::Transform* parent) { return InGameChatPage::Build(parent); }, false, true);
+    OnlinePages::ShowCommunityHub = &CommunityHubPage::ShowCommunityHub;
+    OnlinePages::HideCommunityHub = &CommunityHubPage::HideCommunityHub;
     SignInFlow::Start = &StartSignIn;
     SignInFlow::CheckValidatedAccount = [](std::function<void(bool)> completion, int days) {
         CorvaneNet::UserInterface::SSO::ValidatedAccountPopUp::CheckRequiredValidatedAccount(std::move(completion), days);

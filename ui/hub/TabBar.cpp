@@ -158,13 +158,19 @@ void TabBar::UpdateTabs() {
         }
     }
     RectTransform* container = TabContainer();
+    // A tab made under the container already is adopted too: the bar listens to each of its tabs once.
+    m_Listened.erase(std::remove_if(m_Listened.begin(), m_Listened.end(), [](const auto& t) { return !t; }), m_Listened.end());
     for (const TabBarItem& item : _tabBarItems) {
-        if (!item.transform || !container || item.transform->GetParent() == container) continue;
-        engine::WeakRef<TabBar> self(this);
-        item.tab->OnTabSelected.Subscribe([self](Tab* t) {
-            if (self) self->OnTabSelected(t);
-        });
-        item.transform->SetParent(container, false);
+        if (!item.transform || !container) continue;
+        const bool listened = std::any_of(m_Listened.begin(), m_Listened.end(), [&](const auto& t) { return t.Get() == item.tab; });
+        if (item.tab && !listened) {
+            engine::WeakRef<TabBar> self(this);
+            item.tab->OnTabSelected.Subscribe([self](Tab* t) {
+                if (self) self->OnTabSelected(t);
+            });
+            m_Listened.emplace_back(item.tab);
+        }
+        if (item.transform->GetParent() != container) item.transform->SetParent(container, false);
     }
     if (!GetEnabled()) return;
     _needsUpdate = false;

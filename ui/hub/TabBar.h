@@ -77,6 +77,8 @@ private:
     void OnTabSelected(Tab* tab);
     int _selectedItemTag = -1;
     std::vector<TabBarItem> _tabBarItems;
+    // The tabs whose choice the bar listens to.
+    std::vector<engine::WeakRef<Tab>> m_Listened;
     int _alignment = Distributed;
     bool _isHorizontal = true;
     bool _needsUpdate = false;

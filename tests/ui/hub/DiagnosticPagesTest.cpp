@@ -205,6 +205,26 @@ TEST_F(DiagnosticPagesTest, TheServerLogPageFiltersBySeverityAndFollowsTheBounde
     engine::Object::DestroyImmediate(c->GetGameObject());
 }
 
+TEST_F(DiagnosticPagesTest, TheServerLogPageLetsGoOfTheLogWhenItsServicesGoFirst)
+{
+    HubOnlineServices::Options options;
+    options.DebugTools.enableScalableServerLog = true;
+    auto owner = std::make_unique<HubOnlineServices>(parameters, gate, events, options);
+    SS::ScalableServerLog* log = owner->Server().GetScalableServerLog();
+    ASSERT_NE(log, nullptr);
+    log->PushMessage("before the end", Verbosity::INFO);
+    ScalableServerLogContentController* c = ScalableServerLogContentController::Build(canvas->GetTransform());
+    c->SetScalableServerLog(log, owner.get());
+    Step();
+    EXPECT_EQ(c->SummaryText(), "1 / 1 messages");
+    // Other services ending change nothing; its own services ending take the log away before it is freed.
+    HubOnlineServices::Destroying().Raise(services.get());
+    EXPECT_EQ(c->GetScalableServerLog(), log);
+    owner.reset();
+    EXPECT_EQ(c->GetScalableServerLog(), nullptr);
+    engine::Object::DestroyImmediate(c->GetGameObject());
+}
+
 TEST_F(DiagnosticPagesTest, TheAnalyticsPageShowsEventsWithTheirPropertiesAndExportsOldestFirst)
 {
     CorvaneNet::Analytics::AnalyticsLog log(100);

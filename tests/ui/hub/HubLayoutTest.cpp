@@ -124,7 +124,10 @@ TEST_F(HubLayoutTest, ANarrowRegularScreenFoldsTheHubWithTheButtonAndASlide)
     ExpectNear(button->GetAnchorMin(), {0.75f, 1.f});
     ExpectNear(button->GetPivot(), {1.f, 1.f});
 
-    layout->GetExpandCollapseButton()->OnButtonClicked();
+    // A click on the button itself folds the hub.
+    engine::Input::SimulateMouseDown(Centre(layout->GetExpandCollapseButton()));
+    driver->Step();
+    engine::Input::SimulateMouseUp(Centre(layout->GetExpandCollapseButton()));
     Frames(1);
     EXPECT_TRUE(layout->IsCollapsed());
     ExpectNear(button->GetAnchorMin(), {1.f, 1.f});
@@ -157,6 +160,30 @@ TEST_F(HubLayoutTest, TheSmallModeStartsFoldedWithTheFoldTabFirst)
     Frames();
     EXPECT_FALSE(layout->IsCollapsed());
     EXPECT_EQ(layout->SelectedContentInTabs(), selected) << "the fold tab keeps the selection";
+}
+
+TEST_F(HubLayoutTest, ClickingATabOnTheBarSelectsItsPageOnceAndAgainAfterTheBarIsRebuilt)
+{
+    Launch(1280, 720);
+    hub->AddContent(&chat);
+    hub->AddContent(&account);
+    Frames();
+    auto tabCentre = [&](int tag) {
+        for (const auto& item : layout->GetTabBar()->TabBarItems())
+            if (item.tag == tag) return item.transform->GetScreenRect().center();
+        return Vector2{-1.f, -1.f};
+    };
+    ASSERT_EQ(layout->SelectedContentInTabs(), &chat);
+    Click(tabCentre(1));
+    EXPECT_EQ(layout->SelectedContentInTabs(), &account);
+    EXPECT_EQ(account.selected, 1);
+    EXPECT_FALSE(chat.DisplayedContent()->GetGameObject()->GetActiveSelf());
+    // A new pass makes new tabs: they answer clicks too, each once.
+    layout->UpdateLayout(true);
+    Frames();
+    Click(tabCentre(0));
+    EXPECT_EQ(layout->SelectedContentInTabs(), &chat);
+    EXPECT_EQ(chat.selected, 1);
 }
 
 TEST_F(HubLayoutTest, AnAspectChangeThatCrossesNoLimitLaysNothingOut)

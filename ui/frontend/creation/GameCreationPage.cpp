@@ -23,6 +23,7 @@
 #include "saves/LocalGameSave.h"
 #include "saves/LocalSoloGameSave.h"
 #include "ui/common/GenericPopup.h"
+#include "ui/common/OnlinePages.h"
 #include "ui/common/PageView.h"
 #include "ui/common/UIManager.h"
 #include "ui/common/kit/UIDataSets.h"
@@ -188,7 +189,10 @@ void GameCreationPage::InitializePage()
         auto* handler = Fennick::CorvaneModule::IServerConnectionHandler::Instance();
         AddOnlinePlayer(handler ? handler->ConnectedPlayer() : std::nullopt);
     }
-    if (m_GameCreationData.IsOnline) UpdateFriendList();
+    if (m_GameCreationData.IsOnline) {
+        UpdateFriendList();
+        OnlinePages::ShowCommunityHubPanel();
+    }
 }
 
 void GameCreationPage::UpdateFriendList()
@@ -867,6 +871,8 @@ bool GameCreationPage::OnBackButtonClick()
     if (m_GameCreationData.IsOnline && !GameRunning()) {
         if (GameLauncher::OnlineCreation) GameLauncher::OnlineCreation->LeaveGame([](const GameCreationResult&) {});
     }
+    UIManager* pages = UIManager::Instance();
+    if (!pages || !pages->IsPageInStack(EPage::OnlinePage)) OnlinePages::HideCommunityHubPanel();
     return PageBase::OnBackButtonClick();
 }
 

@@ -798,11 +798,22 @@ void ScalableServerLogContentController::OnDestroy() {
     LogContentController::OnDestroy();
 }
 
-void ScalableServerLogContentController::SetScalableServerLog(Log* log) {
+void ScalableServerLogContentController::SetScalableServerLog(Log* log, HubOnlineServices* owner) {
+    if (m_OwnerToken) HubOnlineServices::Destroying().Unsubscribe(m_OwnerToken);
+    m_OwnerToken = 0;
     if (_scalableServerLog) _scalableServerLog->UnBind();
     _scalableServerLog = log;
     _all.clear();
     if (!_scalableServerLog) return;
+    if (owner) {
+        // The log goes with its services, and its bound calls with it.
+        engine::WeakRef<ScalableServerLogContentController> page(this);
+        m_OwnerToken = HubOnlineServices::Destroying().Subscribe([page, owner](HubOnlineServices* ending) {
+            if (!page || ending != owner) return;
+            page->_scalableServerLog = nullptr;
+            page->_all.clear();
+        });
+    }
     engine::WeakRef<ScalableServerLogContentController> self(this);
     auto active = [self] { return self && self->GetGameObject()->IsActiveInHierarchy(); };
     // The log calls these under its own lock: they keep a copy of its items and never call back into it.
@@ -983,7 +994,7 @@ void ScalableServerLogContent::LoadDisplayedContent(DisplayMode mode) {
     if (!c) return DisposeDisplayedContent();
     _controller = c;
     HubOnlineServices* services = HubOnlineServices::Current();
-    c->SetScalableServerLog(services ? services->Server().GetScalableServerLog() : nullptr);
+    c->SetScalableServerLog(services ? services->Server().GetScalableServerLog() : nullptr, services);
 }
 
 void ScalableServerLogContent::OnTabSelected() {

@@ -24,6 +24,8 @@
 
 namespace CorvaneNet::UserInterface {
 
+class HubOnlineServices;
+
 class TableView;
 class OnlineCommandRoomContent;
 
@@ -208,7 +210,8 @@ public:
 
     static ScalableServerLogContentController* Build(engine::Transform* parent);
     Log* GetScalableServerLog() const { return _scalableServerLog; }
-    void SetScalableServerLog(Log* log);
+    // With the services that own the log: the page lets the log go when they are destroyed before it.
+    void SetScalableServerLog(Log* log, HubOnlineServices* owner = nullptr);
     Orvo::Log::Verbosity Threshold() const { return _severity; }
     int FilteredCount() const { return static_cast<int>(_items.size()); }
 
@@ -230,6 +233,7 @@ private:
     void UpdateSummary();
     int FilteredIndexOf(std::size_t logIndex) const;
     Log* _scalableServerLog = nullptr;
+    engine::EventToken m_OwnerToken = 0;
     Orvo::Log::Verbosity _severity = Orvo::Log::Verbosity::INFO;
     // A copy of the log's items (the log's callbacks run under its lock), the filtered ones and their places.
     std::vector<Log::Item> _all, _items;

@@ -11,7 +11,7 @@ namespace CorvaneNet::UserInterface {
 
 using Preferences = DisplayPreferences;
 
-void ExpandCollapseButton::Awake() {
+void ExpandCollapseButton::Start() {
     engine::WeakRef<ExpandCollapseButton> self(this);
     if (engine::Button* b = button.Get())
         b->OnClick().Subscribe([self] {

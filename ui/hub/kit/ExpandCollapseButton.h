@@ -27,7 +27,8 @@ public:
     void OnCloned(const engine::Component& original, const engine::CloneMap& map) override;
 
 protected:
-    void Awake() override;
+    // The template sets the button after adding the component, so the click is bound when the component starts.
+    void Start() override;
     void OnEnable() override;
     void OnDisable() override;
     void LateUpdate() override;

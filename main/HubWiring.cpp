@@ -1,0 +1,184 @@
+#include "main/HubWiring.h"
+
+#include <algorithm>
+#include <map>
+
+#include "app/CoreApplication.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/WeakRef.h"
+#include "foundation/Log.h"
+#include "ui/hub/CommunityHub.h"
+#include "ui/hub/CommunityHubLayout.h"
+#include "ui/hub/TabBar.h"
+
+#if SOLWEND_HUB_DEBUG_PAGES
+#include "ui/hub/debug/DiagnosticPages.h"
+#include "ui/hub/debug/OnlineCommandRoom.h"
+#endif
+#if SOLWEND_DEVELOPER_TOOLS
+#include "extras/cheats/InGameHackerContent.h"
+#endif
+
+namespace AppStartup {
+
+using CorvaneNet::Foundation::DebugContent;
+using CorvaneNet::UserInterface::CommunityHub;
+using CorvaneNet::UserInterface::CommunityHubContent;
+using CorvaneNet::UserInterface::CommunityHubLauncher;
+
+namespace {
+CommunityHub* RunningHub()
+{
+    CommunityHubLauncher* launcher = CommunityHubLauncher::Current();
+    return launcher ? launcher->GetCommunityHub() : nullptr;
+}
+}  // namespace
+
+// Shows the delegate's debug pages as tabs of the program's hub; each page is made when first shown and kept.
+class HubDebugPagesHost : public CorvaneNet::Foundation::IDebugPagesHost {
+public:
+    explicit HubDebugPagesHost(CorvaneNet::Foundation::CoreApplicationDelegate& owner) : m_Owner(owner) {}
+
+    bool IsRunning() const override { return RunningHub() != nullptr; }
+    void Launch() override
+    {
+        if (CommunityHubLauncher* launcher = CommunityHubLauncher::Current()) launcher->LaunchCommunityHub();
+    }
+    void AddContent(const DebugContent& content) override
+    {
+        CommunityHub* hub = RunningHub();
+        CommunityHubContent* page = hub ? Page(content.Name, *hub) : nullptr;
+        if (page) hub->AddContent(page);
+    }
+    void RemoveContent(const DebugContent& content) override
+    {
+        CommunityHub* hub = RunningHub();
+        auto it = m_Pages.find(content.Name);
+        if (!hub || it == m_Pages.end()) return;
+        const auto shown = hub->CommunityHubContents();
+        if (std::find(shown.begin(), shown.end(), it->second.get()) != shown.end()) hub->RemoveContent(it->second.get());
+    }
+    void SelectContent(const DebugContent& content) override
+    {
+        CommunityHub* hub = RunningHub();
+        auto it = m_Pages.find(content.Name);
+        if (hub && it != m_Pages.end() && hub->GetCommunityHubLayout())
+            hub->GetCommunityHubLayout()->SelectTabContent(it->second.get());
+    }
+
+private:
+    CommunityHubContent* Page(const std::string& name, CommunityHub& hub)
+    {
+        auto it = m_Pages.find(name);
+        if (it != m_Pages.end()) return it->second.get();
+        std::unique_ptr<CommunityHubContent> page;
+#if SOLWEND_HUB_DEBUG_PAGES
+        namespace UI = CorvaneNet::UserInterface;
+        if (name == "Console" && m_Owner.GetConsole()) page = std::make_unique<UI::ConsoleContent>(m_Owner.GetConsole());
+        else if (name == "OnlineCommandRoom") page = std::make_unique<UI::OnlineCommandRoomContent>();
+        else if (name == "ScalableServerLog") page = std::make_unique<UI::ScalableServerLogContent>();
+        else if (name == "AnalyticsLog") page = std::make_unique<UI::AnalyticsLogContent>();
+#endif
+#if SOLWEND_DEVELOPER_TOOLS
+        if (name == "InGameHacker") {
+            if (hub.Skin()) CorvaneNet::UserInterface::InGameHacker::FillSkin(*hub.Skin());
+            page = std::make_unique<CorvaneNet::UserInterface::InGameHackerContent>();
+        }
+#endif
+        (void)hub;
+        if (!page) {
+            Orvo::Log::Warning("Community Hub : no debug page named " + name, Orvo::GameLogTags::CorvaneModules);
+            return nullptr;
+        }
+        return (m_Pages[name] = std::move(page)).get();
+    }
+
+    CorvaneNet::Foundation::CoreApplicationDelegate& m_Owner;
+    std::map<std::string, std::unique_ptr<CommunityHubContent>> m_Pages;
+};
+
+SolwendApplicationDelegate::SolwendApplicationDelegate() : m_Host(std::make_unique<HubDebugPagesHost>(*this))
+{
+    debugPagesHost = m_Host.get();
+}
+
+SolwendApplicationDelegate::~SolwendApplicationDelegate()
+{
+    if (s_Instance == this) s_Instance = nullptr;
+}
+
+void SolwendApplicationDelegate::Awake()
+{
+    if (!s_Instance) s_Instance = this;
+    CoreApplicationDelegate::Awake();
+}
+
+void SolwendApplicationDelegate::AddCommunityHubDebugContents(std::vector<DebugContent>& contents)
+{
+    if (debugToolsParameters && debugToolsParameters->enableInGameHacker) contents.push_back({"InGameHacker"});
+}
+
+void SolwendApplicationDelegate::UpdateCommunityHubContents()
+{
+    CommunityHub* hub = RunningHub();
+    CorvaneNet::UserInterface::CommunityHubLayout* layout = hub ? hub->GetCommunityHubLayout() : nullptr;
+    if (!layout) return;
+    using CorvaneNet::UserInterface::TabBar;
+    layout->SetTabBarAlignment(TabBar::Left | TabBar::Top);
+    layout->regularAspectRatioLimitHorizontal = 2.f;
+    layout->regularAspectRatioLimitVertical = 0.5f;
+    layout->compactAspectRatioLimitHorizontal = 2.f;
+    layout->compactAspectRatioLimitVertical = 0.5f;
+}
+
+void SolwendApplicationDelegate::OnEnable()
+{
+    CoreApplicationDelegate::OnEnable();
+    if (CommunityHubLauncher* launcher = CommunityHubLauncher::Current()) {
+        engine::WeakRef<SolwendApplicationDelegate> self(this);
+        m_HubStarted = launcher->communityHubDidStart.Subscribe([self] {
+            if (self) self->UpdateCommunityHubContents();
+        });
+    }
+    UpdateCommunityHubContents();
+}
+
+void SolwendApplicationDelegate::OnDisable()
+{
+    CoreApplicationDelegate::OnDisable();
+    if (CorvaneNet::Foundation::CoreApplication::IsQuitting()) return;
+    if (CommunityHubLauncher* launcher = CommunityHubLauncher::Current()) launcher->communityHubDidStart.Unsubscribe(m_HubStarted);
+    m_HubStarted = 0;
+}
+
+void SolwendApplicationDelegate::OnDestroy()
+{
+    // The hub keeps plain pointers to the pages this delegate's host owns.
+    HideCommunityHubDebugContent();
+    debugPagesHost = nullptr;
+    CoreApplicationDelegate::OnDestroy();
+}
+
+std::optional<Fennick::RuntimeConfig::DebugToolsParameters> BuildDebugTools()
+{
+#if SOLWEND_DEVELOPER_TOOLS
+    Fennick::RuntimeConfig::DebugToolsParameters tools;
+    tools.useStandardActivation = true;
+    tools.enableConsole = true;
+    tools.enableOnlineCommandRoom = true;
+    tools.enableScalableServerLog = true;
+    tools.enableAnalytics = true;
+    tools.enableInGameHacker = true;
+    return tools;
+#else
+    return std::nullopt;
+#endif
+}
+
+void AddCommunityHubLauncher(engine::GameObject* root)
+{
+    if (root->GetComponent<CommunityHubLauncher>()) return;
+    root->AddComponent<CommunityHubLauncher>()->stepsOnlineServices = false;
+}
+
+}  // namespace AppStartup

@@ -1,0 +1,56 @@
+// The community hub of the program. The launcher is a component of the online root for the whole run; the game's
+// delegate of that root gives the hub the game's layout whenever it starts (tab bar packed to the left and top, the
+// hub folding over the game between aspects 0.5 and 2) and, in Development builds, shows the developer pages in it:
+// the console, the online command room, the game-server traffic log, the analytics log and the in-game cheat panel,
+// toggled by five presses in the top-right corner of the screen. Main thread only.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/CoreApplicationDelegate.h"
+#include "engine/core/Event.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace AppStartup {
+
+class HubDebugPagesHost;
+
+class SolwendApplicationDelegate : public CorvaneNet::Foundation::CoreApplicationDelegate {
+public:
+    SolwendApplicationDelegate();
+    ~SolwendApplicationDelegate() override;
+
+    // The delegate of the program's online root, if any.
+    static SolwendApplicationDelegate* Instance() { return s_Instance; }
+
+    // With debug tools: the in-game cheat panel after the root's own pages, when its switch is on.
+    void AddCommunityHubDebugContents(std::vector<CorvaneNet::Foundation::DebugContent>& contents) override;
+    // When the hub runs: the game's tab-bar alignment and aspect limits.
+    void UpdateCommunityHubContents();
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    static inline SolwendApplicationDelegate* s_Instance = nullptr;
+    std::unique_ptr<HubDebugPagesHost> m_Host;
+    engine::EventToken m_HubStarted = 0;
+};
+
+// The debug-tools switches of this build: in Development builds the corner gesture, the console, the command room,
+// the traffic log, the analytics log and the cheat panel; none in other builds.
+std::optional<Fennick::RuntimeConfig::DebugToolsParameters> BuildDebugTools();
+
+// Adds the hub launcher to the online root; the program's session steps the online services, so the hub does not.
+void AddCommunityHubLauncher(engine::GameObject* root);
+
+}  // namespace AppStartup
