@@ -280,6 +280,9 @@ TEST_F(HubWiringTest, TheOnlineMenuShowsTheCommunityPanelAndGoingBackHidesIt)
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->DisplayState(), UI::CommunityHubPage::EDisplayState::Hidden);
     EXPECT_EQ(panel->DisplayContent(), UI::CommunityHubPage::EDisplayContent::Chat);
+    auto* menu = dynamic_cast<UI::PageBase*>(pages->GetPage(EPage::OnlinePage));
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->GetGameObject()->IsActiveInHierarchy()) << "the menu stays shown under the panel";
     Shot("online-menu-panel-closed-1280", 1280, 720);
 
     // Its open button opens it over the menu, whose own buttons stay usable beside it.
@@ -293,8 +296,6 @@ TEST_F(HubWiringTest, TheOnlineMenuShowsTheCommunityPanelAndGoingBackHidesIt)
     ui->Wait(10);
 
     // The menu's back button takes the panel away with the menu.
-    auto* menu = dynamic_cast<UI::PageBase*>(pages->GetPage(EPage::OnlinePage));
-    ASSERT_NE(menu, nullptr);
     ASSERT_TRUE(ClickOn(menu->BackButton));
     EXPECT_FALSE(pages->IsPageInStack(EPage::OnlinePage));
     EXPECT_FALSE(pages->IsPageInStack(EPage::CommunityHub));

@@ -4,6 +4,8 @@
 
 #include "app/CoreApplication.h"
 #include "app/LocalizationInterface.h"
+#include "engine/core/Task.h"
+#include "engine/core/YieldInstruction.h"
 #include "engine/ui/UiFactory.h"
 #include "online/hub/HubOnlineServices.h"
 #include "ui/common/PageView.h"
@@ -130,11 +132,25 @@ CommunityHubPage* CommunityHubPage::Build(engine::Transform* parent) {
     return page;
 }
 
-void CommunityHubPage::ShowCommunityHub() {
+namespace {
+// Each show and hide is numbered: a show waiting for its frame is dropped by a later hide.
+int s_PanelRequest = 0;
+
+engine::Task PushPanelNextFrame(int request) {
+    co_await engine::WaitForFrame();
+    if (request != s_PanelRequest) co_return;
     if (UIManager* pages = UIManager::Instance()) pages->Push(EPage::CommunityHub, true, nullptr);
+}
+}  // namespace
+
+void CommunityHubPage::ShowCommunityHub() {
+    // The menus ask while the page manager is still showing their own page: a push from there would re-order the
+    // stack under that pass, which would then hide the page being shown. The panel comes on the next frame.
+    if (UIManager* pages = UIManager::Instance()) pages->StartCoroutine(PushPanelNextFrame(++s_PanelRequest));
 }
 
 void CommunityHubPage::HideCommunityHub() {
+    ++s_PanelRequest;
     UIManager* pages = UIManager::Instance();
     if (pages && pages->IsPageInStack(EPage::CommunityHub)) pages->Pop(EPage::CommunityHub);
 }

@@ -35,6 +35,7 @@ const char* kAccount = "<circle cx='12' cy='8' r='4'/><path d='M4 21c1-4 4-6 8-6
 const char* kPlayers = "<circle cx='9' cy='8' r='3'/><circle cx='17' cy='9' r='2.5'/><path d='M3 20c1-3 3-5 6-5s5 2 6 5'/>";
 const char* kConsole = "<path d='M4 5h16v14H4z'/><path d='M7 10l3 2-3 2'/><path d='M12 15h5'/>";
 const char* kLog = "<path d='M6 4h12v16H6z'/><path d='M9 8h6M9 12h6M9 16h4'/>";
+const char* kChart = "<path d='M4 20h16'/><path d='M7 17v-6M12 17V6M17 17v-9'/>";
 const char* kCommand = "<circle cx='12' cy='12' r='3'/><path d='M12 3v3M12 18v3M3 12h3M18 12h3'/>";
 
 }  // namespace
@@ -69,7 +70,7 @@ std::shared_ptr<CommunityHubSkin> CommunityHubSkin::LoadDefault() {
     skin->consoleContentIcons = Pair("Console", kConsole);
     skin->onlineCommandRoomContentIcons = Pair("Command", kCommand);
     skin->scalableServerLogContentIcons = Pair("ServerLog", kLog);
-    skin->analyticsLogContentIcons = Pair("AnalyticsLog", kLog);
+    skin->analyticsLogContentIcons = Pair("AnalyticsLog", kChart);
     HubContentPages::FillSkin(*skin);
 #ifdef SOLWEND_HUB_DEBUG_PAGES
     DiagnosticPages::FillSkin(*skin);

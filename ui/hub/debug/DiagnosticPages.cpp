@@ -63,6 +63,43 @@ Verbosity VerbosityOf(float value) {
 
 std::string RGB(engine::Color c) { return c.ToHex().substr(0, 6); }
 
+// Lays a page's controls out left to right in lines as wide as the page, and keeps the log and the details panel
+// below the last line, so that a page as narrow as a quarter of the screen shows every control.
+class ControlsFlow : public engine::MonoBehaviour {
+public:
+    static constexpr float kTop = 44.f, kLine = 36.f, kGap = 8.f;
+    std::vector<engine::WeakRef<engine::RectTransform>> below;
+
+protected:
+    void LateUpdate() override {
+        auto* own = dynamic_cast<engine::RectTransform*>(GetTransform());
+        if (!own) return;
+        const float width = own->GetSize().x;
+        float x = 0.f, y = 0.f;
+        for (std::size_t i = 0; i < own->GetChildCount(); ++i) {
+            auto* child = dynamic_cast<engine::RectTransform*>(own->GetChild(i));
+            if (!child || !child->GetGameObject()->GetActiveSelf()) continue;
+            const engine::Vector2 size = child->GetSizeDelta();
+            if (x > 0.f && x + size.x > width) {
+                x = 0.f;
+                y += kLine + kGap;
+            }
+            F::Place(child, x, y + (kLine - size.y) / 2.f, size.x, size.y);
+            x += size.x + kGap;
+        }
+        const float height = y + kLine;
+        if (height == m_Height) return;
+        m_Height = height;
+        own->SetOffsetMin({16.f, -(kTop + height)});
+        own->SetOffsetMax({-16.f, -kTop});
+        for (const auto& panel : below)
+            if (panel) panel->SetOffsetMax({-10.f, -(kTop + height + 8.f)});
+    }
+
+private:
+    float m_Height = -1.f;
+};
+
 // A page: the summary line and the controls on top, the log below; the details panel over the log.
 struct Frame {
     engine::RectTransform* root = nullptr;
@@ -77,7 +114,11 @@ Frame BuildFrame(engine::Transform* parent, const std::string& name, LogContentC
     controller->_messageLabel = W::Label(root, "Summary", "", 15, 16.f, 12.f, 600.f, 26.f);
     controller->_messageLabel->supportRichText = true;
     engine::RectTransform* controls = F::CreateRect("Controls", root);
-    F::Place(controls, 16.f, 44.f, 900.f, 40.f);
+    controls->SetAnchors({0.f, 1.f}, {1.f, 1.f});
+    controls->SetPivot({0.5f, 1.f});
+    controls->SetOffsetMin({16.f, -84.f});
+    controls->SetOffsetMax({-16.f, -44.f});
+    auto* flow = controls->GetGameObject()->AddComponent<ControlsFlow>();
     f.controls = controls;
     engine::RectTransform* log = F::CreateRect("LogContent", root);
     log->SetAnchors({0.f, 0.f}, {1.f, 1.f});
@@ -104,6 +145,7 @@ Frame BuildFrame(engine::Transform* parent, const std::string& name, LogContentC
     controller->_detailsLabel = text;
     engine::Button* close = W::Button(dr, "CloseDetailsButton", "Hub.Debug.CloseDetails", 8.f, 8.f, 120.f, 36.f);
     controller->_detailsContent = details->GetGameObject();
+    flow->below = {engine::WeakRef<engine::RectTransform>(log), engine::WeakRef<engine::RectTransform>(dr)};
     engine::WeakRef<LogContentController> self(controller);
     close->OnClick().Subscribe([self] {
         if (self) self->OnCloseDetailsButtonClicked();

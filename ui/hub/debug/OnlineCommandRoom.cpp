@@ -49,9 +49,19 @@ OnlineCommandRoomContentController* OnlineCommandRoomContentController::Build(en
     c->_availableColor = engine::Color::FromBytes(70, 200, 110);
     c->_inProgressColor = engine::Color::FromBytes(240, 180, 60);
     c->_unavailableColor = engine::Color::FromBytes(220, 70, 60);
+    // One column as wide as the tab: each link's title and lights, its state on the line below; then the server's
+    // choice and the actions, a line each.
     float y = 16.f;
+    auto across = [](engine::Component* widget, float top, float height) {
+        engine::RectTransform* rect = UI::PageView::RectOf(widget);
+        rect->SetAnchors({0.f, 1.f}, {1.f, 1.f});
+        rect->SetPivot({0.5f, 1.f});
+        rect->SetOffsetMin({16.f, -(top + height)});
+        rect->SetOffsetMax({-16.f, -top});
+        return rect;
+    };
     auto row = [&](const char* key, engine::WeakRef<engine::Image>* a, engine::WeakRef<engine::Image>* b,
-                   engine::WeakRef<engine::Text>& label, float height = 30.f) {
+                   engine::WeakRef<engine::Text>& label, float height = 20.f) {
         W::LocLabel(r, std::string(key).substr(std::string(key).rfind('.') + 1) + "Title", key, 14, 16.f, y, 150.f, 24.f);
         float x = 170.f;
         for (auto* indicator : {a, b}) {
@@ -62,38 +72,62 @@ OnlineCommandRoomContentController* OnlineCommandRoomContentController::Build(en
             *indicator = dot;
             x += 20.f;
         }
-        label = W::Label(r, "StatusLabel", "", 14, 214.f, y, 560.f, height);
-        y += height + 6.f;
+        label = W::Label(r, "StatusLabel", "", 13, 16.f, y + 24.f, 300.f, height);
+        label->color = UIDataSets::Color("Text/Muted");
+        across(label.Get(), y + 24.f, height);
+        y += 24.f + height + 8.f;
     };
     row("Hub.CommandRoom.Network", &c->_networkIndicator, nullptr, c->_networkStatusLabel);
-    row("Hub.CommandRoom.Tokens", &c->_publicScopeTokenIndicator, &c->_privateScopeTokenIndicator, c->_oauthStatusLabel, 44.f);
+    row("Hub.CommandRoom.Tokens", &c->_publicScopeTokenIndicator, &c->_privateScopeTokenIndicator, c->_oauthStatusLabel, 36.f);
     row("Hub.CommandRoom.Connection", &c->_serverConnectionIndicator, nullptr, c->_serverConnectionStatusLabel);
     row("Hub.CommandRoom.Authentication", &c->_serverAuthenticationIndicator, nullptr, c->_serverAuthenticationStatusLabel);
-    row("Hub.CommandRoom.Heartbeat", &c->_serverHeartbeatIndicator, nullptr, c->_serverHeartbeatStatusLabel, 44.f);
+    row("Hub.CommandRoom.Heartbeat", &c->_serverHeartbeatIndicator, nullptr, c->_serverHeartbeatStatusLabel, 36.f);
     row("Hub.CommandRoom.Lobby", &c->_serverLobbyIndicator, nullptr, c->_serverLobbyStatusLabel);
     c->_serverConnectionStatusLabel->supportRichText = true;
-    y += 8.f;
-    W::LocLabel(r, "EnvironmentTitle", "Hub.CommandRoom.Environment", 14, 16.f, y + 6.f, 150.f, 24.f);
+    y += 4.f;
+    W::LocLabel(r, "EnvironmentTitle", "Hub.CommandRoom.Environment", 14, 16.f, y, 150.f, 24.f);
+    y += 28.f;
     engine::Dropdown* environments = F::CreateDropdown(r, {});
     environments->GetGameObject()->SetName("EnvironmentDropDown");
-    F::Place(UI::PageView::RectOf(environments), 170.f, y, 160.f, 36.f);
+    across(environments, y, 36.f);
     c->_scalableServerEnvironmentDropDown = environments;
+    y += 44.f;
     engine::RectTransform* standard = F::CreateRect("StandardContainer", r);
-    F::Place(standard, 340.f, y, 300.f, 36.f);
+    across(standard, y, 36.f);
     engine::Button* host = W::Button(standard, "HostButton", "", 0.f, 0.f, 300.f, 36.f);
+    UI::PageView::RectOf(host)->Stretch();
     c->_scalableServerEnvironmentStandardHostLabel =
         W::Label(UI::PageView::RectOf(host), "HostLabel", "", 14, 8.f, 0.f, 284.f, 36.f, engine::TextAnchor::MiddleCenter);
+    UI::PageView::RectOf(c->_scalableServerEnvironmentStandardHostLabel.Get())->Stretch();
     c->_scalableServerEnvironmentStandardContainer = standard->GetGameObject();
     engine::RectTransform* custom = F::CreateRect("CustomContainer", r);
-    F::Place(custom, 340.f, y, 300.f, 36.f);
+    across(custom, y, 36.f);
     c->_scalableServerEnvironmentCustomHostInputField = W::Field(custom, "HostInputField", "Hub.CommandRoom.HostPlaceholder", 0.f, 0.f, 300.f, 36.f);
+    UI::PageView::RectOf(c->_scalableServerEnvironmentCustomHostInputField.Get())->Stretch();
     c->_scalableServerEnvironmentCustomContainer = custom->GetGameObject();
-    y += 48.f;
+    y += 52.f;
     engine::Button* whatsNew = W::Button(r, "SendWhatsNewButton", "Hub.CommandRoom.SendRequest", 16.f, y, 220.f, 36.f);
+    across(whatsNew, y, 36.f);
     c->_sendRequestButtons.emplace_back(whatsNew);
-    engine::Button* pause = W::Button(r, "PauseToggleButton", "Hub.CommandRoom.Pause", 250.f, y, 220.f, 36.f);
-    engine::Text* on = W::LocLabel(UI::PageView::RectOf(pause), "On", "Hub.CommandRoom.Paused", 13, 228.f, 8.f, 120.f, 20.f);
-    engine::Text* off = W::LocLabel(UI::PageView::RectOf(pause), "Off", "Hub.CommandRoom.Running", 13, 228.f, 8.f, 120.f, 20.f);
+    y += 44.f;
+    // The pause switch: its label on the left, the state it is in on the right.
+    engine::Button* pause = W::Button(r, "PauseToggleButton", "Hub.CommandRoom.Pause", 16.f, y, 220.f, 36.f);
+    across(pause, y, 36.f);
+    if (auto* label = pause->GetTransform()->Find("Text"))
+        if (auto* text = label->GetGameObject()->GetComponent<engine::Text>()) {
+            text->alignment = engine::TextAnchor::MiddleLeft;
+            UI::PageView::RectOf(text)->SetOffsetMin({12.f, 0.f});
+        }
+    auto state = [&](const char* name, const char* key) {
+        engine::Text* t = W::LocLabel(UI::PageView::RectOf(pause), name, key, 13, 0.f, 0.f, 120.f, 36.f);
+        t->alignment = engine::TextAnchor::MiddleRight;
+        engine::RectTransform* tr = UI::PageView::RectOf(t);
+        tr->Stretch();
+        tr->SetOffsetMax({-12.f, 0.f});
+        return t;
+    };
+    engine::Text* on = state("On", "Hub.CommandRoom.Paused");
+    engine::Text* off = state("Off", "Hub.CommandRoom.Running");
     auto* toggler = pause->GetGameObject()->AddComponent<OnOffToggler>();
     toggler->_ui.onLayer = on->GetGameObject();
     toggler->_ui.offLayer = off->GetGameObject();
