@@ -335,8 +335,10 @@ void LocalizationManager::LoadDataAsync(Language language, LoadCallback callback
         Log::Info(Format("{0} starts loading file {1}.", "LocalizationManager", file));
         ++state.Outstanding;
         auto request = std::make_shared<TextFileRequest>(file);
-        request->OnCompleted([request, table, keys, file](engine::AsyncOperation&) {
-            if (request->Text()) LocalizationData::Parse(*request->Text(), *table, *keys);
+        // The handler takes the request from its argument: holding it would keep a request never finished alive.
+        request->OnCompleted([table, keys, file](engine::AsyncOperation& done) {
+            const auto& finished = static_cast<TextFileRequest&>(done);
+            if (finished.Text()) LocalizationData::Parse(*finished.Text(), *table, *keys);
             else Log::Error("Could not load persistent translation " + file);
             Log::Info("LocalizationManager finished loading file.");
             LoadState& s = Loading();

@@ -79,6 +79,16 @@ int* QV_GameModelContext::GetCorporationDrawnCounter() { return GetCustomSetup()
 
 // The game ---------------------------------------------------------------------------------------------------
 
+namespace {
+// The pooled actions filed in the live banks go back to their pools; the banks are left empty.
+void ReleaseActionBanks(QV_GameData* data)
+{
+    if (!data) return;
+    for (auto& [id, board] : data->PlayerBoardData)
+        if (board && board->PlayerActionBank) board->PlayerActionBank->ReleaseAllActions();
+}
+}  // namespace
+
 engine::Event<>& QV_Game::OnSolarPhaseComplete()
 {
     static engine::Event<> event;
@@ -95,6 +105,8 @@ QV_Game::~QV_Game()
 {
     if (m_SaveSettings) Fennick::SaveModule::SaveGameManager::CurrentGame = nullptr;
     DetachViews();
+    // A game dropped without its quit (the program closing, another game chosen) still gives its pooled actions back.
+    ReleaseActionBanks(GameData.get());
 }
 
 void QV_Game::DetachViews()
@@ -269,6 +281,7 @@ void QV_Game::CreateGameData()
     }
     // The boards take their action, passive-effect and victory-point banks from the registered factory.
     if (!IPlayerBanksFactory::Get()) RegisterPlayerBanksFactory();
+    ReleaseActionBanks(GameData.get());
     GameData = std::make_unique<QV_GameData>(*dataSet, GameInfo->Settings());
     m_LiveState = std::make_unique<QV_GameDataLiveState>(*GameData, &GameInfo->Settings());
     if (const GameVariantDataInfo* variant = GameInfo->GameVariantInfo) {
@@ -389,11 +402,7 @@ bool QV_Game::QuitStep()
     }
     if (!task.WaitingForCommit) {
         OnBeforeGameLeft.Raise();
-        if (GameData) {
-            for (auto& [id, board] : GameData->PlayerBoardData) {
-                if (board->PlayerActionBank) board->PlayerActionBank->ReleaseAllActions();
-            }
-        }
+        ReleaseActionBanks(GameData.get());
         m_InitializationRunning = false;
         task.WaitingForCommit = !task.Forfeit && GameInfo && GameInfo->IsOnline && HasHandledActionToCommit();
     }

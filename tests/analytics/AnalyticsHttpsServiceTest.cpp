@@ -156,6 +156,7 @@ TEST_F(AnalyticsPeerTest, TheHeartbeatIsRaisedOnTheMainThreadFromItsTimer)
         EXPECT_EQ(threads->Threads[i], std::this_thread::get_id());
     }
     EXPECT_EQ(EventTypes(), (std::vector<std::string>{"APP_BOOT"}));
+    manager = nullptr;  // the test's own driver ends the root and its manager
 }
 
 }  // namespace

@@ -82,9 +82,10 @@ TEST_F(CoreApplicationTest, BeforeAnyRootARoutineIsHeldUntilTheRootStarts) {
 TEST_F(CoreApplicationTest, ASecondRootDestroysItsOwnObject) {
     CoreApplication* first = MakeRoot("First");
     CoreApplication* second = MakeRoot("Second");
-    engine::GameObject* secondObject = second->GetGameObject();
+    // The object's live flag outlives it: the destroyed object's memory is gone after the frame.
+    const auto secondSlot = second->GetGameObject()->GetSlot();
     driver.Step();
-    EXPECT_FALSE(secondObject->IsAlive());
+    EXPECT_FALSE(secondSlot->Alive);
     EXPECT_EQ(CoreApplication::Instance(), first);
     EXPECT_TRUE(CoreApplication::IsMainThreadWithInstance());
     bool answer = true;

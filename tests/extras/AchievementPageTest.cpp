@@ -117,12 +117,14 @@ protected:
     {
         CatalogueTest::SetUp();
         manager = StartManager();
+        managerSlot = manager->GetSlot();
         manager->AccountGate = gate.get();
         manager->IsSignedIn = [this] { return signedIn; };
     }
     void TearDown() override
     {
-        engine::Object::DestroyImmediate(manager->GetGameObject());
+        // A test running its own driver has ended the manager with it.
+        if (managerSlot->Alive) engine::Object::DestroyImmediate(manager->GetGameObject());
         CatalogueTest::TearDown();
     }
     std::vector<std::string> AccountTags()
@@ -146,6 +148,7 @@ protected:
     // The game server's authentication event.
     engine::Event<> authenticated;
     AchievementManager* manager = nullptr;
+    std::shared_ptr<engine::detail::ObjectSlot> managerSlot;
     bool signedIn = false;
 };
 

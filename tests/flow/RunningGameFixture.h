@@ -36,13 +36,6 @@ struct FlowRunningGame {
         Game.GameInfo = &Info;
         Game.SetGameDataSet(DataSet.get());
     }
-    // As a game left to the menu does: the pooled actions filed in the banks go back to their pools.
-    ~FlowRunningGame()
-    {
-        if (!Game.GameData) return;
-        for (auto& [id, board] : Game.GameData->PlayerBoardData)
-            if (board && board->PlayerActionBank) board->PlayerActionBank->ReleaseAllActions();
-    }
     FlowRunningGame(const FlowRunningGame&) = delete;
     FlowRunningGame& operator=(const FlowRunningGame&) = delete;
     // The services and the live data, and the seats begun on the game.

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "saves/LocalGameSave.h"
+#include "actions/EndTurnPlayerAction.h"
 #include "actions/PlayerActionBank.h"
 #include "flow/GameFlow.h"
 #include "flow/GameManager.h"
@@ -47,6 +48,22 @@ TEST(RunningGame, TheServicesAndTheLiveDataFollowTheSettings)
     EXPECT_EQ(game.Board(1)->VovavedavuroRating, 20);
     EXPECT_EQ(game.Board(1)->ResourceBank->MegaCredits()->ProductionQuantity, 0) << "the variant's initial production";
     EXPECT_TRUE(game.Board(1)->m_TradeFleetsAvailable.empty()) << "no fleets without hestrels";
+}
+
+// The program closing, or another game chosen, drops a game without its quit: its filed actions still go back to
+// their pools, or every game played would keep its actions for the rest of the run.
+TEST(RunningGame, AGameDroppedWithoutItsQuitGivesItsFiledActionsBack)
+{
+    const Orvo::Pool<EndTurnPlayerAction>& ends = Orvo::Pool<EndTurnPlayerAction>::Instance();
+    int freeWhilePlaying = 0;
+    {
+        FlowRunningGame game(Seats(3));
+        game.Start();
+        for (int seat : {1, 2, 3}) game.Game.InitializeActionBank(seat);
+        ASSERT_NE(game.Bank(3)->GetSpecificPlayerAction<EndTurnPlayerAction>(), nullptr);
+        freeWhilePlaying = ends.FreeCount();
+    }
+    EXPECT_EQ(ends.FreeCount(), freeWhilePlaying + 3) << "each seat's end of turn is back in its pool";
 }
 
 TEST(RunningGame, HestrelTilesInPlayBySeatCountAndTheSoloChoice)

@@ -149,6 +149,15 @@ void UIManager::PopAndAddToHistory(EPage page)
     UpdateInteractibility();
 }
 
+UIManager::~UIManager() { ClearHistory(); }
+
+void UIManager::ClearHistory()
+{
+    for (auto& [page, parameters] : m_History)
+        if (parameters) Orvo::PoolManager::ReleaseAbstract(parameters);
+    m_History.clear();
+}
+
 void UIManager::ShowLastPageAddedToHistory()
 {
     if (m_History.empty()) return;
@@ -208,6 +217,7 @@ void UIManager::ShowPageWithParameters(EPage page, Orvo::UIPageBase::PageParamet
     if (!instance) {
         Orvo::Log::Error(Orvo::Format("Page {0} is not instanced. Please load BEFORE Show.", GetResourceName(page)),
                          Orvo::LogTags::UI);
+        if (initParam) Orvo::PoolManager::ReleaseAbstract(initParam);
         return;
     }
     instance->SetSortingOrder(m_startSortingOrder);

@@ -30,6 +30,7 @@ public:
     static inline std::function<bool()> IsTutorialActive;
 
     static UIManager* Instance() { return Orvo::Singleton<UIManager>::Instance(); }
+    ~UIManager() override;
 
     engine::Event<EPage> OnPagePushed;
     engine::Event<EPage> OnPagePoped;
@@ -58,7 +59,8 @@ public:
     void Pop(EPage page, bool aAddToHistory);
     void PopAndAddToHistory(EPage page);
     void ShowLastPageAddedToHistory();
-    void ClearHistory() { m_History.clear(); }
+    // Forgets the pages kept in the history and releases their parameters.
+    void ClearHistory();
     std::size_t HistorySize() const { return m_History.size(); }
     void PopUntil(EPage page);
     void PopAllPages(const std::vector<EPage>& exceptions = {});

@@ -442,8 +442,10 @@ TEST_F(CardViews, ActionRowsGatherProductionDrawTheirCountsAndReleaseEverything)
         int Value, Keep;
         std::string Shown;
     };
+    // The rows keep the actions they show (a card's own actions live with its data), so these outlive the loop.
+    std::vector<std::shared_ptr<DrawCardAction>> draws;
     for (const Draw& d : {Draw{1, 0, "+"}, Draw{3, 0, "+3"}, Draw{2, 1, "Draw 2, keep 1"}}) {
-        auto draw = std::make_shared<DrawCardAction>();
+        auto draw = draws.emplace_back(std::make_shared<DrawCardAction>());
         draw->Value = d.Value;
         draw->AmountToKeep = d.Keep;
         controller->ConfigureActions({draw}, false);

@@ -110,6 +110,7 @@ TEST_F(GameCreationPageTest, TheLastParametersAreKeptAsACopyOfTheirValues)
     // The pooled parameters went back to their pool (and were reset); the copy keeps the values.
     auto* reused = Orvo::PoolManager::Acquire<GameCreationData>();
     EXPECT_EQ(reused->DefaultPanel, ECreationPanel::None);
+    Orvo::PoolManager::Release(reused);
     ASSERT_TRUE(GameCreationPage::LastUsedGameCreationData.has_value());
     EXPECT_EQ(GameCreationPage::LastUsedGameCreationData->DefaultPanel, ECreationPanel::GameSettings);
     EXPECT_TRUE(GameCreationPage::LastUsedGameCreationData->IsPrivate);

@@ -40,7 +40,10 @@ void HestrelsBoardPresenter::Register()
 HestrelsBoardPage* HestrelsBoardPresenter::Show(HestrelsBoardPageParameters* parameters)
 {
     UIManager* pages = UIManager::Instance();
-    if (!pages || !pages->IsLoaded(EPage::HestrelsBoard)) return nullptr;
+    if (!pages || !pages->IsLoaded(EPage::HestrelsBoard)) {
+        if (parameters) Orvo::PoolManager::ReleaseAbstract(parameters);
+        return nullptr;
+    }
     return dynamic_cast<HestrelsBoardPage*>(pages->PushOrUpdateParameters(EPage::HestrelsBoard, parameters));
 }
 

@@ -237,6 +237,11 @@ const QV_ProjectCardData* BaseCardPreview::ProjectCard() const
     return m_CorporationCard ? m_CorporationCard.get() : dynamic_cast<const QV_ProjectCardData*>(m_Card);
 }
 
+BaseCardPreview::~BaseCardPreview()
+{
+    if (m_Parameters) Orvo::PoolManager::Release(m_Parameters);
+}
+
 void BaseCardPreview::Initialize(Parameters* parameters)
 {
     if (!parameters) return;

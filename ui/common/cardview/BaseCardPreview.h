@@ -70,6 +70,9 @@ public:
     const CardViewSets* Sets = nullptr;
     bool IsInitialized = false;
 
+    // A view destroyed while it shows a card gives its pooled parameters back.
+    ~BaseCardPreview() override;
+    // Takes the parameters (released with the view's reset); refused ones stay the caller's.
     void Initialize(Parameters* parameters);
     void ResetInstance() override;
     virtual void SetState(ECardState state);

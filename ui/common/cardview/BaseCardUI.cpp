@@ -5,6 +5,11 @@
 
 namespace UI::Cards {
 
+BaseCardUI::~BaseCardUI()
+{
+    if (m_GameObjectInstances) Orvo::PoolManager::Release(m_GameObjectInstances);
+}
+
 Orvo::AList<engine::GameObject*>& BaseCardUI::GameObjectInstances()
 {
     if (!m_GameObjectInstances) {

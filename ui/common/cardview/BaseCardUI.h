@@ -22,6 +22,9 @@ public:
     // The templates of the same size, for the rows and parts the view nests.
     const CardViewSets* Sets = nullptr;
 
+    // A view destroyed without a reset gives its pooled list back; the instances go with the view's objects.
+    ~BaseCardUI() override;
+
     Orvo::AList<engine::GameObject*>& GameObjectInstances();
     void ResetInstance() override;
 

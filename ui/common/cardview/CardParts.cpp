@@ -212,6 +212,11 @@ void ResourceUI::Build()
     m_HestrelRedBorder = Kit::Frame(hestrelHolder, "RedBorder", Red(), 2.f);
 }
 
+ResourceUI::~ResourceUI()
+{
+    if (m_NestedInstances) Orvo::PoolManager::Release(m_NestedInstances);
+}
+
 void ResourceUI::ResetInstance()
 {
     BaseResourceUI::ResetInstance();

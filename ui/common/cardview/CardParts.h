@@ -79,6 +79,7 @@ public:
     // The template of a nested icon (the resource a multiplier counts).
     engine::GameObject* m_ResourcePrefab = nullptr;
 
+    ~ResourceUI() override;
     void ResetInstance() override;
     void SetResource(EResourceType type) override { BaseResourceUI::SetResource(type); }
     void SetResource(EResourceType type, bool isProduction, int amount) override;

@@ -49,7 +49,10 @@ void CardPool::Warm()
     for (int id : m_CardListId) {
         auto* parameters = BaseCardPreview::Parameters::Create();
         parameters->CardID = id;
-        ResetCard(GetCard<CardPreview>(parameters));
+        CardPreview* view = GetCard<CardPreview>(parameters);
+        // A refused card leaves its parameters with the caller.
+        if (!view || !view->IsInitialized) Orvo::PoolManager::Release(parameters);
+        ResetCard(view);
     }
     Orvo::Log::Info("Pool card initialized");
 }
