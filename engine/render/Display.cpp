@@ -6,6 +6,13 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+#include <link.h>
+#endif
 
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
@@ -21,6 +28,24 @@
 
 namespace engine {
 namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+// Under the leak checker the libraries loaded by the video system (the GL driver) stay mapped after it closes:
+// a leak inside one is then reported with its library's name instead of an unknown module, and can be told apart.
+void KeepLoadedLibrariesMapped()
+{
+    std::vector<std::string> names;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void* out) {
+            if (info->dlpi_name && info->dlpi_name[0]) static_cast<std::vector<std::string>*>(out)->emplace_back(info->dlpi_name);
+            return 0;
+        },
+        &names);
+    for (const std::string& name : names) dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+}
+#else
+void KeepLoadedLibrariesMapped() {}
+#endif
 
 struct DisplayState {
     SDL_Window* window = nullptr;
@@ -121,6 +146,8 @@ void Display::ResizeOffscreen(int width, int height) {
 
 void Display::Close() {
     DisplayState& d = D();
+    // Before the renderer and the window go: destroying them unloads the GL driver.
+    if (d.window) KeepLoadedLibrariesMapped();
     d.renderer.reset();
     d.masks = MaskCompositor{};
     if (d.sdlRenderer) SDL_DestroyRenderer(d.sdlRenderer);

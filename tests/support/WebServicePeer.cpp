@@ -67,6 +67,8 @@ WebServicePeer::WebServicePeer(HttpsPeer& peer) : m_Peer(peer) {
     m_Peer.Fallback([this](const HttpRequest& r) { return Answer(r); });
 }
 
+WebServicePeer::~WebServicePeer() { m_Peer.Stop(); }
+
 void WebServicePeer::With(const std::function<void(State&)>& change) {
     std::lock_guard<std::mutex> lock(m_Lock);
     change(m_State);

@@ -52,6 +52,10 @@ public:
     };
 
     explicit WebServicePeer(HttpsPeer& peer);
+    // Stops the peer first: a request still being served would otherwise answer from the state being destroyed.
+    ~WebServicePeer();
+    WebServicePeer(const WebServicePeer&) = delete;
+    WebServicePeer& operator=(const WebServicePeer&) = delete;
     void With(const std::function<void(State&)>& change);
 
     // Until cleared, a request whose method matches and whose path matches the regular expression gets this
