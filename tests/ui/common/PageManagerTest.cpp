@@ -67,6 +67,24 @@ TEST_F(PageTest, PushOfAnUnloadedPageChangesNothing)
     EXPECT_EQ(log.Count("Page LegalPage is not instanced. Please load BEFORE Push."), 1);
 }
 
+// Parameters are handed to the manager with the page: when no page keeps them they go back to their pool.
+TEST_F(PageTest, ParametersNoPageKeepsGoBackToTheirPool)
+{
+    const auto& pool = Orvo::Pool<CountedParameters>::Instance();
+    LoadPages({EPage::MainMenuPage, EPage::OptionPage});
+    Orvo::PoolManager::Reserve<CountedParameters>(4);  // acquired from the pool, so what comes back is counted
+    int free = pool.FreeCount();
+    manager->Push(EPage::LegalPage, false, CountedParameters::Make(1));
+    manager->ShowPageWithParameters(EPage::LegalPage, CountedParameters::Make(2));
+    EXPECT_EQ(pool.FreeCount(), free) << "a page that is not loaded does not keep its parameters";
+    manager->Push(EPage::MainMenuPage, false, nullptr);
+    manager->Push(EPage::OptionPage, false, CountedParameters::Make(3));
+    manager->PopAndAddToHistory(EPage::OptionPage);
+    free = pool.FreeCount();
+    manager->ClearHistory();
+    EXPECT_EQ(pool.FreeCount(), free + 1) << "the copy kept in the history";
+}
+
 TEST_F(PageTest, HistoryRestoresACopyOfTheParametersWithoutEvents)
 {
     LoadPages({EPage::MainMenuPage, EPage::OptionPage});
