@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "app/LocalizationInterface.h"
 #include "app/VersionConfig.h"
 #include "engine/audio/AudioController.h"
 #include "engine/core/Debug.h"
@@ -18,6 +19,7 @@
 #include "engine/ui/Tween.h"
 #include "engine/ui/UiSystem.h"
 #include "flow/GameManager.h"
+#include "foundation/Format.h"
 #include "foundation/FoundationTypes.h"
 #include "foundation/ThreadManager.h"
 #include "main/OnlineSide.h"
@@ -389,6 +391,43 @@ TEST_F(OnlineMenusTest, TheProfileButtonSignsInShowsTheProfileAndItsSignOutSigns
     using CorvaneNet::UserInterface::SSO::SSOManager;
     menu->m_ProfileButton->Press();
     ASSERT_TRUE(Pump([] { return SSOManager::Current() != nullptr; }));
+}
+
+TEST_F(OnlineMenusTest, TheProfileAsksForAPasswordResetOnceAndShowsTheOutcomeInPlaceOfItsButton)
+{
+    auto* menu = Page<UI::MainMenuPage>(EPage::MainMenuPage);
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(Pump([] { return AppStartup::ProgramOnline::Instance() && AppStartup::ProgramOnline::Instance()->Services(); }));
+    menu->m_ProfileButton->Press();
+    ASSERT_TRUE(SignIn());
+    ASSERT_TRUE(Pump([] { return InStack(EPage::PlayerProfilePage); }));
+    auto* profile = Page<UI::PlayerProfilePage>(EPage::PlayerProfilePage);
+    ASSERT_NE(profile, nullptr);
+    const std::string path = "/main/v1/user/me/password";
+    EXPECT_FALSE(profile->getMyPasswordResultLabel->GetGameObject()->GetActiveSelf());
+
+    // A second press while the call runs asks nothing more.
+    profile->getMyPasswordButton->Press();
+    profile->getMyPasswordButton->Press();
+    ASSERT_TRUE(Pump([&] { return profile->getMyPasswordResultLabel->GetGameObject()->GetActiveSelf(); }));
+    EXPECT_EQ(web.CountRequests(path), 1u);
+    EXPECT_EQ(profile->getMyPasswordResultLabel->GetText(), LocalizationInterface::GetLocalizedText("CommunityHub.UserAccount.EmailSent"));
+    EXPECT_FALSE(profile->getMyPasswordButton->GetGameObject()->GetActiveSelf()) << "the outcome replaces the button";
+
+    // Shown again, the page offers the button; a refused call shows the service's status.
+    UI::UIManager::Instance()->Pop(EPage::PlayerProfilePage);
+    ASSERT_TRUE(Pump([] { return !InStack(EPage::PlayerProfilePage); }));
+    menu->m_ProfileButton->Press();
+    ASSERT_TRUE(Pump([] { return InStack(EPage::PlayerProfilePage); }));
+    ASSERT_TRUE(profile->getMyPasswordButton->GetGameObject()->GetActiveSelf());
+    EXPECT_FALSE(profile->getMyPasswordResultLabel->GetGameObject()->GetActiveSelf());
+    accounts.With([](SolwendTest::WebServicePeer::State& s) { s.Accounts.erase(s.Me); });
+    profile->getMyPasswordButton->Press();
+    ASSERT_TRUE(Pump([&] { return profile->getMyPasswordResultLabel->GetGameObject()->GetActiveSelf(); }));
+    EXPECT_EQ(web.CountRequests(path), 2u);
+    EXPECT_EQ(profile->getMyPasswordResultLabel->GetText(),
+              Orvo::Format(LocalizationInterface::GetLocalizedText("Standard.Error.MessageFormat"), 404));
+    EXPECT_TRUE(profile->getMyPasswordButton->IsInteractable());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace UI {
@@ -16,6 +17,12 @@ struct SignInFlow {
     static inline std::function<void(std::function<void(bool)> completion, int days)> CheckValidatedAccount;
     // Signs the account out: its tokens and details are dropped. Without it there is nothing to sign out of.
     static inline std::function<void()> SignOut;
+    // Asks the service to e-mail the signed-in account a password reset; done gets no status on success and the
+    // error's status on failure. The returned function cancels the call, after which done is not called.
+    using ResetDone = std::function<void(std::optional<int> errorStatus)>;
+    static inline std::function<std::function<void()>(ResetDone done)> ResetPassword;
+    // Opens the signed-in account's web page in the external browser.
+    static inline std::function<void()> OpenAccountPage;
 };
 
 }  // namespace UI

@@ -2,8 +2,10 @@
 
 #include "app/AudioInterface.h"
 #include "app/LocalizationInterface.h"
+#include "engine/core/WeakRef.h"
 #include "engine/ui/UiFactory.h"
 #include "flow/OnlineRecords.h"
+#include "foundation/Format.h"
 #include "ui/common/PageView.h"
 #include "ui/common/SignInFlow.h"
 #include "ui/common/UIManager.h"
@@ -89,7 +91,7 @@ PlayerProfilePage* PlayerProfilePage::Build(engine::Transform* parent)
     using namespace engine;
     auto* page = PageView::CreatePage<PlayerProfilePage>(parent, "PlayerProfilePage");
     page->m_NeedBackground = true;
-    Image* window = Window(page, 600.f, 440.f, "Menus/Profile");
+    Image* window = Window(page, 600.f, 500.f, "Menus/Profile");
     Transform* w = window->GetTransform();
     float y = 80.f;
     auto row = [&](const char* key, const char* name) {
@@ -121,8 +123,19 @@ PlayerProfilePage* PlayerProfilePage::Build(engine::Transform* parent)
         if (UIManager* pages = UIManager::Instance(); pages && pages->IsLoaded(EPage::PreferredBoardColorPage))
             pages->Push(EPage::PreferredBoardColorPage, false, nullptr);
     });
+    y += 44.f;
+    page->getMyPasswordButton = PageView::LocButton(w, "GetMyPasswordButton", "Menus/ProfileResetPassword");
+    UiFactory::Place(PageView::RectOf(page->getMyPasswordButton), 40.f, y, 250.f, 36.f);
+    page->getMyPasswordButton->OnClick().Subscribe([page] { page->OnGetMyPasswordButtonClicked(); });
+    page->getMyPasswordResultLabel =
+        UiFactory::CreateText(w, "", PageView::BodySize, UIDataSets::Color("Text/Primary"), TextAnchor::MiddleLeft);
+    page->getMyPasswordResultLabel->GetGameObject()->SetName("GetMyPasswordResultLabel");
+    UiFactory::Place(page->getMyPasswordResultLabel->GetRectTransform(), 40.f, y, 250.f, 36.f);
+    page->EditMyAccountButton = PageView::LocButton(w, "EditMyAccountButton", "Menus/ProfileEditAccount");
+    UiFactory::Place(PageView::RectOf(page->EditMyAccountButton), 310.f, y, 250.f, 36.f);
+    page->EditMyAccountButton->OnClick().Subscribe([page] { page->OnEditMyAccountButtonClicked(); });
     page->LogOutButton = PageView::LocButton(w, "LogOutButton", "Menus/ProfileSignOut");
-    UiFactory::Place(PageView::RectOf(page->LogOutButton), 600.f - 190.f, 440.f - 64.f, 160.f, 44.f);
+    UiFactory::Place(PageView::RectOf(page->LogOutButton), 600.f - 190.f, 500.f - 64.f, 160.f, 44.f);
     page->LogOutButton->OnClick().Subscribe([page] { page->OnLogOutClick(); });
     return page;
 }
@@ -156,6 +169,43 @@ void PlayerProfilePage::Fill()
     ImgPreferredColor->GetGameObject()->SetActive(preferred != EPlayerColor::None);
     ImgRandomColor->GetGameObject()->SetActive(preferred == EPlayerColor::None);
     if (const auto* definition = UIDataSets::Colors().GetPlayerColorDefinition(preferred)) ImgPreferredColor->color = definition->MainColor;
+    getMyPasswordResultLabel->GetGameObject()->SetActive(false);
+    getMyPasswordButton->GetGameObject()->SetActive(true);
+}
+
+void PlayerProfilePage::OnGetMyPasswordButtonClicked()
+{
+    if (_resetPasswordEndpoint || !SignInFlow::ResetPassword) return;
+    getMyPasswordButton->SetInteractable(false);
+    engine::WeakRef<PlayerProfilePage> self(this);
+    auto answered = std::make_shared<bool>(false);
+    auto cancel = SignInFlow::ResetPassword([self, answered](std::optional<int> errorStatus) {
+        *answered = true;
+        if (!self) return;
+        self->getMyPasswordButton->SetInteractable(true);
+        self->getMyPasswordResultLabel->SetText(
+            errorStatus ? Orvo::Format(LocalizationInterface::GetLocalizedText("Standard.Error.MessageFormat"), *errorStatus)
+                        : LocalizationInterface::GetLocalizedText("CommunityHub.UserAccount.EmailSent"));
+        self->getMyPasswordResultLabel->GetGameObject()->SetActive(true);
+        self->getMyPasswordButton->GetGameObject()->SetActive(false);
+        self->_resetPasswordEndpoint = nullptr;
+    });
+    if (!*answered) _resetPasswordEndpoint = std::move(cancel);
+}
+
+void PlayerProfilePage::OnEditMyAccountButtonClicked()
+{
+    if (SignInFlow::OpenAccountPage) SignInFlow::OpenAccountPage();
+}
+
+void PlayerProfilePage::BeforeExitStack()
+{
+    if (_resetPasswordEndpoint) {
+        _resetPasswordEndpoint();
+        _resetPasswordEndpoint = nullptr;
+        getMyPasswordButton->SetInteractable(true);
+    }
+    PageBase::BeforeExitStack();
 }
 
 void PlayerProfilePage::UpdateAchievementCount(int count)

@@ -55,10 +55,23 @@ public:
     void OnAchievementClick();
     // Signs out (the main menu's buttons work again), then leaves the page.
     void OnLogOutClick();
+    // Asks for a password reset e-mail; ignored while one is asked. The outcome replaces the button.
+    void OnGetMyPasswordButtonClicked();
+    // The account's web page in the external browser.
+    void OnEditMyAccountButtonClicked();
+    // Cancels a password reset still running.
+    void BeforeExitStack() override;
     engine::Button* LogOutButton = nullptr;
+    engine::Button* getMyPasswordButton = nullptr;
+    engine::Text* getMyPasswordResultLabel = nullptr;
+    engine::Button* EditMyAccountButton = nullptr;
 
 protected:
     void InitializePage() override;
+
+private:
+    // Cancels the running password reset; empty when none runs.
+    std::function<void()> _resetPasswordEndpoint;
 };
 
 }  // namespace UI

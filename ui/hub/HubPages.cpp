@@ -4,12 +4,14 @@
 
 #include "app/EventManager.h"
 #include "online/hub/HubOnlineServices.h"
+#include "online/services/AccountSettingsCatalogue.h"
 #include "online/services/UserCatalogue.h"
 #include "ui/common/OnlinePages.h"
 #include "ui/common/PageRegistry.h"
 #include "ui/common/SignInFlow.h"
 #include "ui/hub/ChatPage.h"
 #include "ui/hub/CommunityHubPage.h"
+#include "ui/hub/HubContentPages.h"
 #include "ui/hub/InGameChatPage.h"
 #include "ui/hub/SSOManager.h"
 #include "ui/hub/SignInPage.h"
@@ -74,6 +76,27 @@ void RegisterHubPages()
     };
     SignInFlow::SignOut = [] {
         if (HubOnlineServices* services = HubOnlineServices::Current()) services->Host().LogOut();
+    };
+    SignInFlow::ResetPassword = [](SignInFlow::ResetDone done) -> std::function<void()> {
+        HubOnlineServices* services = HubOnlineServices::Current();
+        if (!services) {
+            done(-1);
+            return [] {};
+        }
+        auto call = std::make_shared<CorvaneNet::Network::RestApi::UserPasswordResetPasswordEndpoint>(std::nullopt,
+                                                                                                     &services->Gate());
+        auto cancelled = std::make_shared<bool>(false);
+        call->Execute([cancelled, done = std::move(done)](CorvaneNet::Network::WebErrorPtr error) {
+            if (*cancelled) return;
+            done(error ? std::optional<int>(error->status) : std::nullopt);
+        });
+        return [call, cancelled] {
+            *cancelled = true;
+            call->Abort();
+        };
+    };
+    SignInFlow::OpenAccountPage = [] {
+        CorvaneNet::UserInterface::UserAccountContentController::OpenMyCorvaneProfileInExternalBrowser();
     };
 }
 
