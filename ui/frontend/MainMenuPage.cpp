@@ -331,7 +331,11 @@ void MainMenuPage::OnOnlineButtonTrigger()
 void MainMenuPage::OnOnlineButtonTriggerWhenLoggedOut()
 {
     if (!buttonsEnabled) return;
-    StartSSOFlow("enter_online", [this] { OnOnlineButtonTriggerWhenLoggedIn(); }, [this] { EnableButtons(); });
+    // The sign-in can end after the menu has gone (a game was loaded meanwhile).
+    engine::WeakRef<MainMenuPage> self(this);
+    StartSSOFlow(
+        "enter_online", [self] { if (self) self->OnOnlineButtonTriggerWhenLoggedIn(); },
+        [self] { if (self) self->EnableButtons(); });
 }
 
 void MainMenuPage::OnOnlineButtonTriggerWhenLoggedIn()
@@ -372,7 +376,10 @@ void MainMenuPage::OnProfileButtonTrigger()
 void MainMenuPage::OnProfileButtonTriggerWhenLoggedOut()
 {
     if (!buttonsEnabled) return;
-    StartSSOFlow("organic", [this] { OnProfileButtonTriggerWhenLoggedIn(); }, [this] { EnableButtons(); });
+    engine::WeakRef<MainMenuPage> self(this);
+    StartSSOFlow(
+        "organic", [self] { if (self) self->OnProfileButtonTriggerWhenLoggedIn(); },
+        [self] { if (self) self->EnableButtons(); });
 }
 
 void MainMenuPage::OnProfileButtonTriggerWhenLoggedIn()
@@ -386,7 +393,9 @@ void MainMenuPage::OnProfileButtonTriggerWhenError() { ShowNoConnectionPopup(); 
 
 void MainMenuPage::StartSSOFlow(const std::string& connectPath, std::function<void()> onSuccess, std::function<void()> onFailure)
 {
-    auto start = [this, connectPath, onSuccess, onFailure] {
+    engine::WeakRef<MainMenuPage> self(this);
+    auto start = [self, connectPath, onSuccess, onFailure] {
+        if (!self) return;
         if (!SignInFlow::Start) {
             // No sign-in registered (the community hub is not part of this build): a plain message.
             Orvo::Log::Warning("Main menu: no sign-in flow is registered", Orvo::LogTags::UI);
@@ -394,7 +403,7 @@ void MainMenuPage::StartSSOFlow(const std::string& connectPath, std::function<vo
             if (onFailure) onFailure();
             return;
         }
-        buttonsEnabled = false;
+        self->buttonsEnabled = false;
         SignInFlow::Start(connectPath, onSuccess, onFailure);
     };
     auto* checker = engine::FindObjectOfType<Fennick::VersionModule::OnlineVersionChecker>();
