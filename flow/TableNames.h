@@ -11,8 +11,6 @@
 #include "foundation/ArgumentParser.h"
 #include "model/QV_RulesTypes.h"
 
-class QV_GameInfo;
-
 namespace TableNames {
 
 template <typename T>
@@ -67,18 +65,5 @@ std::string MatchList(const std::string& text, const Table<T>& choices, std::vec
     target = std::move(list);
     return {};
 }
-
-// The game the developer programs set up from their switches: the variant (solo when it is the solo variant or
-// there is one seat), the board, the expansions with their action decks, and the draft. Seats are added apart.
-struct TableSetup {
-    int Players = 4;
-    EBoardType Map = EBoardType::Oskarel;
-    EGameVariant Variant = EGameVariant::BaseGame;
-    bool Ondrel = false;
-    bool Drovia = false;
-    bool Hestrel = false;
-    bool Draft = false;
-};
-void ApplySetup(QV_GameInfo& info, const TableSetup& setup);
 
 }  // namespace TableNames

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "flow/GameCreation.h"
 #include "flow/GameInfo.h"
 #include "flow/QV_GameInfo.h"
 #include "flow/TableNames.h"
@@ -79,20 +80,19 @@ std::string Normalize(TableOptions& options)
 std::unique_ptr<QV_GameInfo> MakeTable(const QV_GameDataSet* dataSet, const TableOptions& options)
 {
     auto info = std::make_unique<QV_GameInfo>(dataSet);
-    TableNames::ApplySetup(*info, {options.Players, options.Map, options.Variant, options.Ondrel, options.Drovia,
-                                   options.Hestrel, options.Draft});
-    info->ForceGameSeed(options.Seed);
-    for (int position = 1; position <= options.Players; ++position) {
-        const bool human = std::find(options.Humans.begin(), options.Humans.end(), position) != options.Humans.end();
-        if (human) {
-            info->CreatePlayer(std::nullopt, position, EAgentType::Human, Fennick::CorvaneModule::EPresence::inGame,
-                               "Player " + std::to_string(position));
-        } else {
-            const std::size_t index = std::min(static_cast<std::size_t>(position - 1), options.Levels.size() - 1);
-            info->CreateAIPlayer(std::nullopt, position, options.Levels[index], Fennick::CorvaneModule::EPresence::inGame,
-                                 "AI " + std::to_string(position));
-        }
-    }
+    GameSetup setup;
+    setup.Players = options.Players;
+    setup.Map = options.Map;
+    setup.Variant = options.Variant;
+    setup.Ondrel = options.Ondrel;
+    setup.Drovia = options.Drovia;
+    setup.Hestrel = options.Hestrel;
+    setup.Draft = options.Draft;
+    setup.Seed = options.Seed;
+    setup.Levels = options.Levels;
+    setup.HumanSeats = options.Humans;
+    GameTables::ApplySetup(*info, setup);
+    GameTables::SeatPlayers(*info, setup);
     info->SetNextPlayers(info->GetPlayersLocalIDs());
     return info;
 }

@@ -14,6 +14,7 @@
 #include "foundation/EnumInfo.h"
 #include "engine/core/GameObject.h"
 #include "flow/FlowContent.h"
+#include "flow/GameCreation.h"
 #include "flow/GameFlow.h"
 #include "flow/GameManager.h"
 #include "flow/OnlineRecords.h"
@@ -23,7 +24,6 @@
 #include "flow/QV_Player.h"
 #include "flow/QV_StateMachine.h"
 #include "flow/ScoreManager.h"
-#include "flow/TableNames.h"
 #include "model/ContentDatabase.h"
 #include "model/CorvaneNetSerializer.h"
 #include "model/EventHistory.h"
@@ -134,9 +134,16 @@ bool SimRunner::RunGame(int seed, const std::string* storedLog, Run& run, SimGam
 {
     run.Info = std::make_unique<QV_GameInfo>(m_DataSet.get());
     QV_GameInfo& info = *run.Info;
-    TableNames::ApplySetup(info, {m_Options.Players, m_Options.Map, m_Options.Variant, m_Options.Ondrel,
-                                  m_Options.Drovia, m_Options.Hestrel, m_Options.Draft});
-    info.ForceGameSeed(seed);
+    GameSetup setup;
+    setup.Players = m_Options.Players;
+    setup.Map = m_Options.Map;
+    setup.Variant = m_Options.Variant;
+    setup.Ondrel = m_Options.Ondrel;
+    setup.Drovia = m_Options.Drovia;
+    setup.Hestrel = m_Options.Hestrel;
+    setup.Draft = m_Options.Draft;
+    setup.Seed = seed;
+    GameTables::ApplySetup(info, setup);
     const std::vector<EAILevel> levels = SeatLevels(seed);
     for (int position = 1; position <= m_Options.Players; ++position) {
         info.CreateAIPlayer(std::nullopt, position, levels[static_cast<std::size_t>(position - 1)], EPresence::inGame,
