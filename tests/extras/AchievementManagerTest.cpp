@@ -155,9 +155,7 @@ TEST_F(Achievements, HestrelTradesAndBuildsOfTheUserCountAndAreKept)
 {
     CustomGame fixture;
     DebugInitGameCheats::NewGameDataSet().CustomPlayers.assign(2, QV_CustomPlayer{});
-    DebugInitGameCheats::ToggleUseCustomGame(true);
-    DebugInitGameCheats::StartGame();
-    ASSERT_TRUE(fixture.Game());
+    ASSERT_TRUE(fixture.Start());
     manager->AttachToGame(*fixture.Game());
     const auto& tracker = fixture.Game()->Views().HestrelAchievements;  // what the rules call
     ASSERT_TRUE(tracker);
@@ -185,20 +183,14 @@ TEST_F(Achievements, TheUsersSeatEarnsThemInARealGameWithPopUpsInOrderAndKeepsTh
     auto* platform = engine::GameObject::Create("Platform")->AddComponent<Orvo::AchievementManagerLocal>();
     platform->Init();
     CustomGame fixture;
-    QV_CustomSetupData& setup = DebugInitGameCheats::NewGameDataSet();
-    setup.CustomPlayers.assign(2, QV_CustomPlayer{});
+    QV_CustomSetupData& setup = CustomGame::TwoSeats(6);
     setup.CustomPlayers[0].AgentType = EAgentType::Human;  // decided by its own AI without a view
-    setup.CustomPlayers[1].AgentType = EAgentType::AI;
-    setup.CustomPlayers[1].AILevel = EAILevel::Easy;
     for (auto& player : setup.CustomPlayers) {
         player.VovavedavuroRating = 45;
         player.NumMegaCreditProduction = 12;
     }
     setup.ShufflePlayers = false;
-    setup.GameSeed = 6;
-    DebugInitGameCheats::ToggleUseCustomGame(true);
-    DebugInitGameCheats::StartGame();
-    ASSERT_TRUE(fixture.Game());
+    ASSERT_TRUE(fixture.Start());
     manager->AttachToGame(*fixture.Game());  // as the program does when a game begins
     for (int frame = 0; frame < 20000 && !manager->IsAchievementActivated(EAchievement::TessikRover); ++frame)
         fixture.Manager->Update();

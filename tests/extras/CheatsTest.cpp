@@ -23,16 +23,8 @@ class Cheats : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        QV_CustomSetupData& setup = DebugInitGameCheats::NewGameDataSet();
-        setup.CustomPlayers.assign(2, QV_CustomPlayer{});
-        for (auto& player : setup.CustomPlayers) {
-            player.AgentType = EAgentType::AI;
-            player.AILevel = EAILevel::Easy;
-        }
-        setup.GameSeed = 9;
-        DebugInitGameCheats::ToggleUseCustomGame(true);
-        DebugInitGameCheats::StartGame();
-        ASSERT_TRUE(fixture.Game());
+        CustomGame::TwoSeats(9);
+        ASSERT_TRUE(fixture.Start());
         ASSERT_TRUE(fixture.StepUntil(EPhase::Action));
     }
     QV_PlayerBoardData& Board(int id) { return *fixture.Game()->GameData->GetPlayerBoardData(id); }

@@ -42,6 +42,26 @@ struct CustomGame {
         DebugInitGameCheats::Clear();
     }
 
+    // A fresh custom set-up of two seats, AIs of the level, with the seed; change it before Start().
+    static QV_CustomSetupData& TwoSeats(int seed, EAILevel level = EAILevel::Easy)
+    {
+        QV_CustomSetupData& setup = DebugInitGameCheats::NewGameDataSet();
+        setup.CustomPlayers.assign(2, QV_CustomPlayer{});
+        for (auto& player : setup.CustomPlayers) {
+            player.AgentType = EAgentType::AI;
+            player.AILevel = level;
+        }
+        setup.GameSeed = seed;
+        return setup;
+    }
+    // Starts the custom set-up as the developer page does; false when no game started.
+    bool Start()
+    {
+        DebugInitGameCheats::ToggleUseCustomGame(true);
+        DebugInitGameCheats::StartGame();
+        return Game() != nullptr;
+    }
+
     QV_Game* Game() const { return Manager->Game(); }
     EPhase Phase() const { return Game() && Game()->GameFlow ? Game()->GameFlow->CurrentPhase() : EPhase::None; }
     // Steps until the game reaches the phase (true) or the frames run out.

@@ -50,15 +50,8 @@ protected:
     // A two-seat game decided by the seats' AI, played for the given frames while the clock runs.
     void PlayAndQuit(CustomGame& fixture, int frames)
     {
-        QV_CustomSetupData& setup = DebugInitGameCheats::NewGameDataSet();
-        setup.CustomPlayers.assign(2, QV_CustomPlayer{});
-        setup.CustomPlayers[0].AgentType = EAgentType::Human;
-        setup.CustomPlayers[1].AgentType = EAgentType::AI;
-        setup.CustomPlayers[1].AILevel = EAILevel::Medium;
-        setup.GameSeed = 4;
-        DebugInitGameCheats::ToggleUseCustomGame(true);
-        DebugInitGameCheats::StartGame();
-        ASSERT_TRUE(fixture.Game());
+        CustomGame::TwoSeats(4, EAILevel::Medium).CustomPlayers[0].AgentType = EAgentType::Human;
+        ASSERT_TRUE(fixture.Start());
         for (int i = 0; i < frames; ++i) {
             clock += 0.5f;
             fixture.Manager->Update();

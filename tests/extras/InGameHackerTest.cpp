@@ -46,16 +46,8 @@ class InGameHackerPanel : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        QV_CustomSetupData& setup = DebugInitGameCheats::NewGameDataSet();
-        setup.CustomPlayers.assign(2, QV_CustomPlayer{});
-        for (auto& player : setup.CustomPlayers) {
-            player.AgentType = EAgentType::AI;
-            player.AILevel = EAILevel::Easy;
-        }
-        setup.GameSeed = 5;
-        DebugInitGameCheats::ToggleUseCustomGame(true);
-        DebugInitGameCheats::StartGame();
-        ASSERT_TRUE(game.Game());
+        CustomGame::TwoSeats(5);
+        ASSERT_TRUE(game.Start());
         panelRoot = InGameHackerContentController::Build(nullptr);
         panel = panelRoot->GetComponent<InGameHackerContentController>();
     }

@@ -1,53 +1,16 @@
 // Turned and shaded drawing offscreen: rotation about the pivot (nested turns compose), gradients and
 // per-vertex colour, checked by the colours of regions of the frame.
-#include <gtest/gtest.h>
-
-#include <SDL.h>
-
-#include <cstdint>
-#include <memory>
-#include <string>
-
-#include "engine/core/Engine.h"
-#include "engine/input/Input.h"
-#include "engine/render/Display.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/Startup.h"
-#include "engine/ui/Tween.h"
-#include "engine/ui/UiFactory.h"
+#include "tests/engine/render/OffscreenCanvas.h"
 
 using namespace engine;
 using namespace engine::UiFactory;
 
 namespace {
 
-struct Rgb {
-    int r, g, b;
-};
-
-class Drawing : public ::testing::Test {
+class Drawing : public OffscreenCanvas {
 protected:
-    void SetUp() override {
-        Input::Reset();
-        engine = std::make_unique<HeadlessDriver>();
-        ASSERT_TRUE(StartOffscreenPresentation(1280, 720));
-        Display::BackgroundColor() = Color::Black();
-        canvas = CreateCanvas("Canvas");
-    }
-    void TearDown() override {
-        TweenManager::KillAll();
-        Display::Close();
-        engine.reset();
-    }
-    static Rgb At(int x, int y) {
-        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32);
-        SDL_Rect r{x, y, 1, 1};
-        SDL_RenderReadPixels(Display::GetRenderer()->GetSdlRenderer(), &r, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch);
-        auto* p = static_cast<std::uint8_t*>(s->pixels);
-        Rgb c{p[0], p[1], p[2]};
-        SDL_FreeSurface(s);
-        return c;
-    }
+    static FramePixel At(int x, int y) { return ReadFramePixel(x, y); }
     // A box centred at (cx, cy) from its parent's top left, pivot at its centre.
     Image* Box(Transform* parent, float cx, float cy, float w, float h, Color c) {
         Image* i = CreatePanel(parent, "Box", c, 0.f);
@@ -58,8 +21,6 @@ protected:
         r->SetSizeDelta({w, h});
         return i;
     }
-    std::unique_ptr<HeadlessDriver> engine;
-    Canvas* canvas = nullptr;
 };
 
 TEST_F(Drawing, RotationTurnsAnObjectAndItsChildrenAboutItsPivot) {
@@ -75,7 +36,7 @@ TEST_F(Drawing, RotationTurnsAnObjectAndItsChildrenAboutItsPivot) {
     label->GetRectTransform()->SetPivot({0.5f, 0.5f});
     label->GetRectTransform()->SetAnchoredPosition({620.f, -360.f});
     label->GetRectTransform()->SetLocalRotation(-90.f);
-    engine->Step(2);
+    driver->Step(2);
 
     EXPECT_GT(At(300, 280).r, 200);  // the bar now stands upright
     EXPECT_GT(At(300, 440).r, 200);
@@ -104,9 +65,9 @@ TEST_F(Drawing, GradientsShadeAcrossTheShape) {
     across->shape = Image::Shape::RoundedRectangle;
     across->gradient = Image::Gradient::Horizontal;
     across->gradientColor = Color{1.f, 0.f, 1.f, 1.f};
-    engine->Step(2);
+    driver->Step(2);
 
-    Rgb top = At(200, 265), middle = At(200, 360), bottom = At(200, 455);
+    FramePixel top = At(200, 265), middle = At(200, 360), bottom = At(200, 455);
     EXPECT_GT(top.r, 230);
     EXPECT_LT(top.b, 25);
     EXPECT_GT(bottom.b, 230);

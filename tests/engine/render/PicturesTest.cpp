@@ -1,23 +1,13 @@
 // Pictures offscreen: SVG icons rasterised at the size they are drawn (once per size), sprites from bytes
 // and raw pixels, and a render target shown through a raw image.
-#include <gtest/gtest.h>
-
-#include <SDL.h>
-
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/core/Engine.h"
-#include "engine/input/Input.h"
-#include "engine/render/Display.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/Startup.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/SvgLibrary.h"
-#include "engine/ui/Tween.h"
-#include "engine/ui/UiFactory.h"
+#include "tests/engine/render/OffscreenCanvas.h"
 
 using namespace engine;
 using namespace engine::UiFactory;
@@ -27,46 +17,28 @@ namespace {
 const char* kDisc =
     "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 10 10'><circle cx='5' cy='5' r='4' fill='#ff0000'/></svg>";
 
-class Pictures : public ::testing::Test {
+class Pictures : public OffscreenCanvas {
 protected:
-    void SetUp() override {
-        Input::Reset();
-        engine = std::make_unique<HeadlessDriver>();
-        ASSERT_TRUE(StartOffscreenPresentation(640, 360));
-        Display::BackgroundColor() = Color::Black();
-        canvas = CreateCanvas("Canvas", {640.f, 360.f});
-    }
+    Pictures() : OffscreenCanvas(640, 360) {}
     void TearDown() override {
-        TweenManager::KillAll();
         SvgLibrary::Clear();
-        Display::Close();
-        engine.reset();
+        OffscreenCanvas::TearDown();
     }
     // The colour of a pixel of the last frame as 0xRRGGBB.
-    static std::uint32_t Pixel(int x, int y) {
-        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32);
-        SDL_Rect r{x, y, 1, 1};
-        SDL_RenderReadPixels(Display::GetRenderer()->GetSdlRenderer(), &r, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch);
-        auto* p = static_cast<std::uint8_t*>(s->pixels);
-        std::uint32_t rgb = (p[0] << 16) | (p[1] << 8) | p[2];
-        SDL_FreeSurface(s);
-        return rgb;
-    }
+    static std::uint32_t Pixel(int x, int y) { return ReadFramePixel(x, y).Rgb(); }
     Image* Picture(const std::string& sprite, float x, float y, float size) {
         Image* i = CreatePanel(canvas->GetTransform(), sprite, Color::White(), 0.f);
         i->sprite = Sprite::Make(sprite);
         Place(i->GetRectTransform(), x, y, size, size);
         return i;
     }
-    std::unique_ptr<HeadlessDriver> engine;
-    Canvas* canvas = nullptr;
 };
 
 TEST_F(Pictures, AnSvgIconIsRasterisedOncePerSizeItIsDrawnAt) {
     SvgLibrary::Register("disc", kDisc);
     Picture(SvgLibrary::SpriteId("disc"), 20.f, 20.f, 32.f);
     Picture(SvgLibrary::SpriteId("disc"), 100.f, 20.f, 96.f);
-    engine->Step(3);
+    driver->Step(3);
     Renderer& r = *Display::GetRenderer();
     EXPECT_EQ(r.RasterisedIconCount(), 2);
     // Red inside each disc, background at the corners the circle leaves out.
@@ -98,14 +70,14 @@ TEST_F(Pictures, SpritesFromBytesRawPixelsAndARenderTarget) {
     RawImage* shown = raw->GetGameObject()->AddComponent<RawImage>();
     shown->texture = "target";
     Place(raw, 200.f, 20.f, 64.f, 64.f);
-    engine->Step(3);
+    driver->Step(3);
     EXPECT_EQ(Pixel(40, 40), 0xFF0000u);
     EXPECT_EQ(Pixel(120, 40), 0x00FF00u);
     EXPECT_EQ(Pixel(210, 50), 0x0000FFu);
     EXPECT_EQ(Pixel(250, 50), 0xFFFFFFu);
     // Half the texture through the UV rectangle: the blue half stretched over the whole image.
     shown->uvRect = {0.f, 0.f, 0.5f, 1.f};
-    engine->Step();
+    driver->Step();
     EXPECT_EQ(Pixel(250, 50), 0x0000FFu);
 }
 

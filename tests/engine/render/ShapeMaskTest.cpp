@@ -1,53 +1,22 @@
 // Shaped masks offscreen: children drawn through a layer keep only the pixels the mask graphic's alpha
 // covers (a disc, a picture with a transparent half, masks inside masks), and unchanged layers are not made
 // again.
-#include <gtest/gtest.h>
-
-#include <SDL.h>
-
 #include <cstdint>
-#include <memory>
 #include <vector>
 
-#include "engine/core/Engine.h"
-#include "engine/input/Input.h"
-#include "engine/render/Display.h"
 #include "engine/render/MaskCompositor.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/Startup.h"
 #include "engine/ui/ShapeMask.h"
-#include "engine/ui/Tween.h"
-#include "engine/ui/UiFactory.h"
+#include "tests/engine/render/OffscreenCanvas.h"
 
 using namespace engine;
 using namespace engine::UiFactory;
 
 namespace {
 
-struct Rgba {
-    int r, g, b;
-};
-
-class ShapeMasks : public ::testing::Test {
+class ShapeMasks : public OffscreenCanvas {
 protected:
-    void SetUp() override {
-        Input::Reset();
-        engine = std::make_unique<HeadlessDriver>();
-        ASSERT_TRUE(StartOffscreenPresentation(1280, 720));
-        Display::BackgroundColor() = Color::Black();
-        canvas = CreateCanvas("Canvas");
-    }
-    void TearDown() override {
-        TweenManager::KillAll();
-        Display::Close();
-        engine.reset();
-    }
-    static Rgba At(int x, int y) {
-        std::uint8_t p[4] = {};
-        SDL_Rect r{x, y, 1, 1};
-        SDL_RenderReadPixels(Display::GetRenderer()->GetSdlRenderer(), &r, SDL_PIXELFORMAT_RGBA32, p, 4);
-        return {p[0], p[1], p[2]};
-    }
+    static FramePixel At(int x, int y) { return ReadFramePixel(x, y); }
     // A box with its top left at (x, y) from its parent's top left.
     Image* Box(Transform* parent, float x, float y, float w, float h, Color c) {
         Image* i = CreatePanel(parent, "Box", c, 0.f);
@@ -63,18 +32,16 @@ protected:
         if (fill) *fill = f;
         return m;
     }
-    std::unique_ptr<HeadlessDriver> engine;
-    Canvas* canvas = nullptr;
 };
 
 TEST_F(ShapeMasks, ARoundMaskKeepsOnlyTheDisc) {
     RoundMask(100.f, 100.f);
-    engine->Step(2);
+    driver->Step(2);
     EXPECT_GT(At(250, 250).r, 240);  // centre
     EXPECT_GT(At(250, 110).r, 240);  // just inside the top of the disc
     EXPECT_GT(At(390, 250).r, 240);  // just inside its right
     for (auto [x, y] : {std::pair{105, 105}, {395, 105}, {105, 395}, {395, 395}}) {
-        Rgba c = At(x, y);  // the square's corners lie outside the disc
+        FramePixel c = At(x, y);  // the square's corners lie outside the disc
         EXPECT_EQ(c.r + c.g + c.b, 0) << x << "," << y;
     }
     EXPECT_EQ(At(450, 250).r, 0);  // beyond the mask
@@ -84,8 +51,8 @@ TEST_F(ShapeMasks, TheMaskGraphicShowsUnderTheChildrenWhenAsked) {
     Image* fill = nullptr;
     RoundMask(100.f, 100.f, &fill, true);
     fill->GetRectTransform()->SetSizeDelta({150.f, 300.f});  // the left half only
-    engine->Step(2);
-    Rgba left = At(200, 250), right = At(330, 250);
+    driver->Step(2);
+    FramePixel left = At(200, 250), right = At(330, 250);
     EXPECT_GT(left.r, 240);
     EXPECT_LT(left.g, 10);
     EXPECT_GT(right.g, 240);  // the white disc beside the red
@@ -100,7 +67,7 @@ TEST_F(ShapeMasks, APicturesAlphaIsTheShape) {
     m->sprite = Sprite::Make("test-mask", {4.f, 1.f});
     m->GetGameObject()->AddComponent<ShapeMask>()->showMaskGraphic = false;
     Box(m->GetTransform(), 0.f, 0.f, 400.f, 100.f, Color{0.f, 0.f, 1.f, 1.f});
-    engine->Step(2);
+    driver->Step(2);
     EXPECT_LT(At(110, 150).b, 20);               // the transparent quarter
     EXPECT_NEAR(At(250, 150).b, 128, 30);        // the half-covered quarter, blended over black
     EXPECT_GT(At(350, 150).b, 240);
@@ -115,11 +82,11 @@ TEST_F(ShapeMasks, AChangeInsideANestedMaskReachesTheScreen) {
     inner->shape = Image::Shape::Circle;
     inner->GetGameObject()->AddComponent<ShapeMask>()->showMaskGraphic = false;
     Image* fill = Box(inner->GetTransform(), 0.f, 0.f, 300.f, 300.f, Color{1.f, 0.f, 0.f, 1.f});
-    engine->Step(2);
+    driver->Step(2);
     EXPECT_GT(At(300, 300).r, 240);
     EXPECT_EQ(At(160, 160).r, 0);  // inside the outer disc, outside the inner one
     fill->color = Color{0.f, 1.f, 0.f, 1.f};
-    engine->Step(1);
+    driver->Step(1);
     EXPECT_GT(At(300, 300).g, 240);
     EXPECT_LT(At(300, 300).r, 10);
 }

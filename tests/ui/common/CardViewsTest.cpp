@@ -2,8 +2,6 @@
 // checked on rendered pixels, and the rules of the views' parts and rows.
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -42,6 +40,7 @@
 #include "ui/common/cardview/EffectViews.h"
 #include "ui/common/cardview/RequirementViews.h"
 #include "ui/common/kit/UIDataSets.h"
+#include "tests/support/FramePixels.h"
 
 namespace {
 
@@ -129,13 +128,8 @@ protected:
 
     static engine::Color Pixel(int x, int y)
     {
-        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32);
-        SDL_Rect r{x, y, 1, 1};
-        SDL_RenderReadPixels(engine::Display::GetRenderer()->GetSdlRenderer(), &r, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch);
-        auto* p = static_cast<std::uint8_t*>(s->pixels);
-        engine::Color c = engine::Color::FromBytes(p[0], p[1], p[2]);
-        SDL_FreeSurface(s);
-        return c;
+        const FramePixel p = ReadFramePixel(x, y);
+        return engine::Color::FromBytes(p.r, p.g, p.b);
     }
     static bool Near(engine::Color a, engine::Color b)
     {

@@ -27,6 +27,7 @@
 #include "ui/common/kit/IconSheet.h"
 #include "ui/common/kit/Icons.h"
 #include "ui/common/kit/UIDataSets.h"
+#include "tests/support/FramePixels.h"
 
 namespace {
 
@@ -174,15 +175,11 @@ TEST_F(IconSet, AnIconInAViewIsRasterisedOncePerSizeInItsBankColour)
     engine::Renderer& renderer = *engine::Display::GetRenderer();
     EXPECT_EQ(renderer.RasterisedIconCount(), 2);
     // Just inside the disc's rim on the left: the tag's colour from the bank.
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_Rect r{8, 32, 1, 1};
-    SDL_RenderReadPixels(renderer.GetSdlRenderer(), &r, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch);
-    const auto* p = static_cast<const std::uint8_t*>(s->pixels);
+    const FramePixel p = ReadFramePixel(8, 32);
     const engine::Color want = UIDataSets::Color("Tag/Plant");
-    EXPECT_NEAR(p[0], want.R8(), 6);
-    EXPECT_NEAR(p[1], want.G8(), 6);
-    EXPECT_NEAR(p[2], want.B8(), 6);
-    SDL_FreeSurface(s);
+    EXPECT_NEAR(p.r, want.R8(), 6);
+    EXPECT_NEAR(p.g, want.G8(), 6);
+    EXPECT_NEAR(p.b, want.B8(), 6);
     engine::TweenManager::KillAll();
     engine::Display::Close();
 }
