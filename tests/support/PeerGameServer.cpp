@@ -3,30 +3,15 @@
 #include <algorithm>
 #include <chrono>
 
-#include <zlib.h>
-
 #include "async.pb.h"
 #include "game.pb.h"
 #include "online/protocol/Envelope.h"
+#include "support/ZlibPack.h"
 
 namespace SolwendTest {
 
 namespace async = com::quillory::async;
 using online::protocol::MakePacket;
-
-namespace {
-
-// A zlib stream, as the client's packed-list reader expects.
-std::string Pack(const std::string& bytes) {
-    uLongf size = compressBound(static_cast<uLong>(bytes.size()));
-    std::string out(size, '\0');
-    compress2(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(bytes.data()),
-              static_cast<uLong>(bytes.size()), Z_DEFAULT_COMPRESSION);
-    out.resize(size);
-    return out;
-}
-
-}  // namespace
 
 void PeerGameServer::RefuseNextCommits(int count, async::ErrorCode code) {
     m_RefusedCommits = count;
@@ -125,7 +110,7 @@ PeerGameServer::Packet PeerGameServer::GameListPush() const {
     for (const auto& [id, game] : m_Games)
         if (game.Status == async::NOT_STARTED) *list.add_games() = DetailsOf(game);
     async::LobbyGameListRequest push;
-    push.set_game_list(Pack(list.SerializeAsString()));
+    push.set_game_list(ZlibPack(list.SerializeAsString()));
     return MakePacket(std::move(push));
 }
 

@@ -1,29 +1,15 @@
 // The peer game server's social side: buddies, ignore list, presence service, player information, the lobby's
 // player list and games created with invited friends.
-#include <zlib.h>
-
 #include "async.pb.h"
 #include "game.pb.h"
 #include "online/protocol/Envelope.h"
+#include "support/ZlibPack.h"
 #include "support/PeerGameServer.h"
 
 namespace SolwendTest {
 
 namespace async = com::quillory::async;
 using online::protocol::MakePacket;
-
-namespace {
-
-std::string Pack(const std::string& bytes) {
-    uLongf size = compressBound(static_cast<uLong>(bytes.size()));
-    std::string out(size, '\0');
-    compress2(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(bytes.data()),
-              static_cast<uLong>(bytes.size()), Z_DEFAULT_COMPRESSION);
-    out.resize(size);
-    return out;
-}
-
-}  // namespace
 
 PeerGameServer::Packet PeerGameServer::LobbyPlayersPush() const {
     async::LobbyPlayerListRequest::PlayerList list;
@@ -35,7 +21,7 @@ PeerGameServer::Packet PeerGameServer::LobbyPlayersPush() const {
         if (name != m_Names.end()) player->set_name(name->second);
     }
     async::LobbyPlayerListRequest push;
-    push.set_player_list(Pack(list.SerializeAsString()));
+    push.set_player_list(ZlibPack(list.SerializeAsString()));
     return MakePacket(std::move(push));
 }
 

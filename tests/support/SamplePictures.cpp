@@ -2,7 +2,7 @@
 
 #include <zlib.h>
 
-#include <vector>
+#include "support/ZlibPack.h"
 
 namespace SolwendTest {
 
@@ -27,16 +27,13 @@ std::string SamplePng(int width, int height, std::uint8_t r, std::uint8_t g, std
         raw += '\0';  // no filter
         for (int x = 0; x < width; ++x) raw += {static_cast<char>(r), static_cast<char>(g), static_cast<char>(b), '\xFF'};
     }
-    uLongf size = compressBound(static_cast<uLong>(raw.size()));
-    std::vector<Bytef> packed(size);
-    compress(packed.data(), &size, reinterpret_cast<const Bytef*>(raw.data()), static_cast<uLong>(raw.size()));
     std::string png = "\x89PNG\r\n\x1a\n";
     std::string header;
     Put32(header, static_cast<std::uint32_t>(width));
     Put32(header, static_cast<std::uint32_t>(height));
     header += {'\x08', '\x06', '\0', '\0', '\0'};
     Chunk(png, "IHDR", header);
-    Chunk(png, "IDAT", std::string(reinterpret_cast<const char*>(packed.data()), size));
+    Chunk(png, "IDAT", ZlibPack(raw));
     Chunk(png, "IEND", "");
     return png;
 }

@@ -7,22 +7,14 @@
 #include "online/protocol/MessageContract.h"
 #include "online/protocol/PackedList.h"
 #include "online/protocol/PushPayload.h"
+#include "support/ZlibPack.h"
 
 namespace {
 
 using namespace protocol_test;
+using SolwendTest::ZlibPack;
 namespace proto = online::protocol;
 namespace qa = com::quillory::async;
-
-std::string ZlibPack(const std::string& bytes, int level = Z_DEFAULT_COMPRESSION) {
-    uLongf size = compressBound(bytes.size());
-    std::string out(size, '\0');
-    EXPECT_EQ(compress2(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(bytes.data()),
-                        bytes.size(), level),
-              Z_OK);
-    out.resize(size);
-    return out;
-}
 
 qa::GameList SampleGames() {
     qa::GameList list;
