@@ -127,21 +127,9 @@ protected:
         // The user has seen the maps' introductions, which would otherwise hold the first game on each map.
         if (auto* configuration = ApplicationManager::Instance() ? ApplicationManager::Instance()->Configuration() : nullptr)
             configuration->Settings.TolvaneDone = configuration->Settings.VantisDone = true;
-        auto* saves = Fennick::SaveModule::SaveGameManager::Instance();
-        Fennick::SaveModule::LocalGameSettings settings;
-        settings.GameSeed = 5;
+        auto settings = LocalSeats(3, 5);
         settings.BoardType = map;
-        for (int seat = 1; seat <= 3; ++seat) {
-            Fennick::SaveModule::LocalGameSavePlayerInfo info;
-            info.PlayerLocalID = seat;
-            info.SetAgentType(seat == 1 ? Fennick::SaveModule::EAgentType::Human : Fennick::SaveModule::EAgentType::AI);
-            info.SetAILevel(seat == 1 ? EAILevel::None : EAILevel::Medium);
-            settings.Seats.push_back(info);
-        }
-        auto save = saves->CreateLocalGame(settings);
-        for (const auto& seat : settings.Seats) save->StartingPlayerOrder.push_back(seat.PlayerLocalID);
-        ASSERT_TRUE(save->Save());
-        ASSERT_TRUE(AppStartup::ResumeLatestLocalGame());
+        ASSERT_TRUE(ResumeNewLocalGame(settings));
         ASSERT_TRUE(WaitForMyAction());
         ASSERT_EQ(Game()->GameInfo->BoardType, map);
         ASSERT_TRUE(HexagonalBoard::Current() && HexagonalBoard::Current()->IsBuilt());
@@ -296,19 +284,9 @@ TEST_F(BoardGameTest, ABoardTooltipClosesOnThePlacingPressAndWhenTheTurnPasses)
 TEST_F(BoardGameTest, TheSolarPhaseOceanGoesOnTheHighlightedAreaTheSeatClicks)
 {
     WaitForMainMenu();
-    auto* saves = Fennick::SaveModule::SaveGameManager::Instance();
-    Fennick::SaveModule::LocalGameSettings settings;
-    settings.GameSeed = 3;
+    auto settings = LocalSeats(1, 3);
     settings.UseDrovia = settings.UseDroviaSolarPhase = true;
-    Fennick::SaveModule::LocalGameSavePlayerInfo info;
-    info.PlayerLocalID = 1;
-    info.SetAgentType(Fennick::SaveModule::EAgentType::Human);
-    info.SetAILevel(EAILevel::None);
-    settings.Seats.push_back(info);
-    auto save = saves->CreateLocalGame(settings);
-    save->StartingPlayerOrder = {1};
-    ASSERT_TRUE(save->Save());
-    ASSERT_TRUE(AppStartup::ResumeLatestLocalGame());
+    ASSERT_TRUE(ResumeNewLocalGame(settings));
     ASSERT_TRUE(WaitForMyAction());
     ASSERT_TRUE(Game()->UseDroviaSolarPhase());
     // Only the oceans can still rise, so the seat's choice raises them and an ocean must be placed.

@@ -444,22 +444,9 @@ TEST_F(CardInfoPagesTest, ThePlaysShownThroughTheGamesCardPagePresenterFollowEac
 TEST_F(CardInfoPagesTest, WithHestrelTilesTheCardActionsPopupLeadsWithTheTradeRowThatOpensTheBoard)
 {
     WaitForMainMenu();
-    auto* saves = Fennick::SaveModule::SaveGameManager::Instance();
-    ASSERT_NE(saves, nullptr);
-    Fennick::SaveModule::LocalGameSettings settings;
-    settings.GameSeed = 4;
+    auto settings = LocalSeats(2, 4);
     settings.UseHestrels = true;
-    for (int seat = 1; seat <= 2; ++seat) {
-        Fennick::SaveModule::LocalGameSavePlayerInfo info;
-        info.PlayerLocalID = seat;
-        info.SetAgentType(seat == 1 ? Fennick::SaveModule::EAgentType::Human : Fennick::SaveModule::EAgentType::AI);
-        info.SetAILevel(seat == 1 ? EAILevel::None : EAILevel::Medium);
-        settings.Seats.push_back(info);
-    }
-    auto save = saves->CreateLocalGame(settings);
-    for (const auto& seat : settings.Seats) save->StartingPlayerOrder.push_back(seat.PlayerLocalID);
-    ASSERT_TRUE(save->Save());
-    ASSERT_TRUE(AppStartup::ResumeLatestLocalGame());
+    ASSERT_TRUE(ResumeNewLocalGame(settings));
     ASSERT_TRUE(WaitForMyAction());
     ui->Wait(10);
     Give(EResourceType::MegaCredit, 40);

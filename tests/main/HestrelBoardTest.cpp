@@ -71,22 +71,9 @@ protected:
     void StartHestrelGame(int seats, int seed)
     {
         WaitForMainMenu();
-        auto* saves = Fennick::SaveModule::SaveGameManager::Instance();
-        ASSERT_NE(saves, nullptr);
-        Fennick::SaveModule::LocalGameSettings settings;
-        settings.GameSeed = seed;
+        auto settings = LocalSeats(seats, seed);
         settings.UseHestrels = true;
-        for (int seat = 1; seat <= seats; ++seat) {
-            Fennick::SaveModule::LocalGameSavePlayerInfo info;
-            info.PlayerLocalID = seat;
-            info.SetAgentType(seat == 1 ? Fennick::SaveModule::EAgentType::Human : Fennick::SaveModule::EAgentType::AI);
-            info.SetAILevel(seat == 1 ? EAILevel::None : EAILevel::Medium);
-            settings.Seats.push_back(info);
-        }
-        auto save = saves->CreateLocalGame(settings);
-        for (const auto& seat : settings.Seats) save->StartingPlayerOrder.push_back(seat.PlayerLocalID);
-        ASSERT_TRUE(save->Save());
-        ASSERT_TRUE(AppStartup::ResumeLatestLocalGame());
+        ASSERT_TRUE(ResumeNewLocalGame(settings));
         ASSERT_TRUE(WaitForMyAction()) << "the human seat was never asked for an action";
         ASSERT_TRUE(Game()->GameData->HestrelsTiles && Game()->GameData->HestrelsTiles->Count() > 0);
     }
@@ -124,21 +111,10 @@ protected:
         // The set-up pages answer for the human seat.
         UI::CardPagesPresenter::Register();
         WaitForMainMenu();
-        auto* saves = Fennick::SaveModule::SaveGameManager::Instance();
-        ASSERT_NE(saves, nullptr);
-        Fennick::SaveModule::LocalGameSettings settings;
-        settings.GameSeed = seed;
+        auto settings = LocalSeats(1, seed);
         settings.UseHestrels = true;
         settings.Variant = EGameVariant::SoloMode;
-        Fennick::SaveModule::LocalGameSavePlayerInfo info;
-        info.PlayerLocalID = 1;
-        info.SetAgentType(Fennick::SaveModule::EAgentType::Human);
-        info.SetAILevel(EAILevel::None);
-        settings.Seats.push_back(info);
-        auto save = saves->CreateLocalGame(settings);
-        save->StartingPlayerOrder.push_back(1);
-        ASSERT_TRUE(save->Save());
-        ASSERT_TRUE(AppStartup::ResumeLatestLocalGame());
+        ASSERT_TRUE(ResumeNewLocalGame(settings));
     }
     static bool IsOpen(EPage page) { return UI::UIManager::Instance()->IsPageInStack(page); }
     // Picks an offered corporation other than the beginner one and the one given.

@@ -460,19 +460,7 @@ TEST_F(HudGameTest, PassAndPlayAsksToHandTheDeviceToTheNextHumanSeatAndHoldsTheG
     ASSERT_TRUE(ui->WaitUntil([] { return UI::UIManager::Instance() && UI::UIManager::Instance()->IsPageInStack(EPage::MainMenuPage); }, 900));
     UI::PresenterBridge::SkipAnimationSetting = [](bool) { return true; };
     UI::PresenterBridge::RegisterView<UI::IHumanAgentCardPages>(nullptr);
-    Fennick::SaveModule::LocalGameSettings settings;
-    settings.GameSeed = 9;
-    for (int seat = 1; seat <= 3; ++seat) {
-        Fennick::SaveModule::LocalGameSavePlayerInfo info;
-        info.PlayerLocalID = seat;
-        info.SetAgentType(seat < 3 ? Fennick::SaveModule::EAgentType::Human : Fennick::SaveModule::EAgentType::AI);
-        info.SetAILevel(seat < 3 ? EAILevel::None : EAILevel::Medium);
-        settings.Seats.push_back(info);
-    }
-    auto save = Fennick::SaveModule::SaveGameManager::Instance()->CreateLocalGame(settings);
-    for (const auto& seat : settings.Seats) save->StartingPlayerOrder.push_back(seat.PlayerLocalID);
-    ASSERT_TRUE(save->Save());
-    ASSERT_TRUE(AppStartup::ResumeLatestLocalGame());
+    ASSERT_TRUE(ResumeNewLocalGame(LocalSeats(3, 9, 2)));
     ASSERT_TRUE(WaitForMyAction()) << "seat 1 was never asked";
     HUDPage* hud = HUDPage::Current();
     UI::HUD_PassDevicePopup* popup = hud->PassDevicePopup();

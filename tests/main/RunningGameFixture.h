@@ -31,6 +31,7 @@
 #include "main/Startup.h"
 #include "model/QV_GameData.h"
 #include "model/QV_PlayerResourceDataBank.h"
+#include "saves/LocalGameSave.h"
 #include "saves/SaveManager.h"
 #include "ui/common/HumanAgentPages.h"
 #include "ui/common/GenericPopup.h"
@@ -112,6 +113,28 @@ protected:
             return tab && me && tab->EndTurnPanel()->IsEnabled() && hud->HasFunctionalitiesEnabled() &&
                    Game()->GetCurrentPlayerLocalId() == 1 && me->NbActionsLeft() > 0 && !Game()->GameFlow->IsPaused;
         }, frames);
+    }
+    // Local game settings with the first `humans` seats played on this device and the others Medium AIs.
+    static Fennick::SaveModule::LocalGameSettings LocalSeats(int seats, int seed, int humans = 1)
+    {
+        Fennick::SaveModule::LocalGameSettings settings;
+        settings.GameSeed = seed;
+        for (int seat = 1; seat <= seats; ++seat) {
+            Fennick::SaveModule::LocalGameSavePlayerInfo info;
+            info.PlayerLocalID = seat;
+            const bool human = seat <= humans;
+            info.SetAgentType(human ? Fennick::SaveModule::EAgentType::Human : Fennick::SaveModule::EAgentType::AI);
+            info.SetAILevel(human ? EAILevel::None : EAILevel::Medium);
+            settings.Seats.push_back(info);
+        }
+        return settings;
+    }
+    // Saves a new local game in seat order and resumes it as the menu's resume does; false if it did not load.
+    static bool ResumeNewLocalGame(Fennick::SaveModule::LocalGameSettings settings)
+    {
+        auto save = Fennick::SaveModule::SaveGameManager::Instance()->CreateLocalGame(settings);
+        for (const auto& seat : settings.Seats) save->StartingPlayerOrder.push_back(seat.PlayerLocalID);
+        return save->Save() && AppStartup::ResumeLatestLocalGame();
     }
     bool Click(const std::string& target)
     {
