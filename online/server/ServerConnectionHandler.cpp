@@ -398,6 +398,7 @@ quillory::Player ServerConnectionHandler::ToRecord(const com::quillory::Player& 
     record.nb_games = player.nb_games();
     record.banned = player.banned();
     record.blocked = player.blocked();
+    if (player.has_avatar()) record.avatar = quillory::Avatar{player.avatar().id(), player.avatar().location(), player.avatar().image(), {}};
     return record;
 }
 

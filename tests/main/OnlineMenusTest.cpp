@@ -16,6 +16,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
+#include "engine/render/Display.h"
 #include "engine/ui/Tween.h"
 #include "engine/ui/UiSystem.h"
 #include "flow/GameManager.h"
@@ -26,6 +27,7 @@
 #include "online/hub/HubOnlineServices.h"
 #include "support/HttpsPeer.h"
 #include "support/PeerGameServer.h"
+#include "support/SamplePictures.h"
 #include "support/ScopedHook.h"
 #include "support/WebServicePeer.h"
 #include "ui/hub/SSOManager.h"
@@ -430,6 +432,60 @@ TEST_F(OnlineMenusTest, TheProfileAsksForAPasswordResetOnceAndShowsTheOutcomeInP
     EXPECT_TRUE(profile->getMyPasswordButton->IsInteractable());
 }
 
+TEST_F(OnlineMenusTest, TheProfileShowsTheConnectedPlayersAvatarAndKeepsTheNeutralDiscWhenItCannotBeHad)
+{
+    // The pictures are decoded by the renderer.
+    ASSERT_TRUE(engine::Display::OpenOffscreen(320, 240));
+    struct CloseDisplay {
+        ~CloseDisplay() { engine::Display::Close(); }
+    } closeDisplay;
+    auto* menu = Page<UI::MainMenuPage>(EPage::MainMenuPage);
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(Pump([] { return AppStartup::ProgramOnline::Instance() && AppStartup::ProgramOnline::Instance()->Services(); }));
+    auto* services = AppStartup::ProgramOnline::Instance()->Services();
+    services->Avatars().AvatarHost = web.BaseUrl();
+    services->Avatars().AvatarHostPinnedKeys = {web.PublicKeyHex()};
+    const std::string path = "/avatars/ada-on-the-ridge.png";
+    com::quillory::Avatar record;
+    record.set_location(web.BaseUrl() + path);
+    peer.WithServer([&](SolwendTest::PeerGameServer& server) { server.SetAvatar("AdaLove", record); });
+
+    // Online, the game server gave the connected player the avatar record.
+    menu->m_OnlineButton->Press();
+    ASSERT_TRUE(SignIn());
+    ASSERT_TRUE(Pump([] { return InStack(EPage::OnlinePage); }));
+    ASSERT_TRUE(services->Handler().ConnectedPlayer() && services->Handler().ConnectedPlayer()->avatar);
+    Page<UI::OnlineGamePage>(EPage::OnlinePage)->BackButton->Press();
+    ASSERT_TRUE(Pump([] { return !InStack(EPage::OnlinePage) && InStack(EPage::MainMenuPage); }));
+    auto openProfile = [&]() -> UI::PlayerProfilePage* {
+        menu->m_ProfileButton->Press();
+        if (!Pump([] { return InStack(EPage::PlayerProfilePage); })) return nullptr;
+        return Page<UI::PlayerProfilePage>(EPage::PlayerProfilePage);
+    };
+
+    // The host has no such picture yet: the page asks once and keeps its neutral disc.
+    UI::PlayerProfilePage* profile = openProfile();
+    ASSERT_NE(profile, nullptr);
+    ASSERT_NE(profile->m_AvatatImg, nullptr);
+    EXPECT_EQ(profile->TxtPlayerName->GetText(), "AdaLove") << "the game server's name of the session's player";
+    ASSERT_TRUE(Pump([&] { return web.CountRequests(path) == 1; }));
+    Pump([] { return false; }, std::chrono::milliseconds(300));
+    EXPECT_EQ(profile->m_AvatatImg->sprite, nullptr);
+    EXPECT_NE(profile->m_AvatatImg->color, engine::Color::White()) << "the neutral disc, not a blank white one";
+
+    // Once the host serves it, the page shows the downloaded picture.
+    accounts.With([&](SolwendTest::WebServicePeer::State& s) { s.Files[path] = SolwendTest::SamplePng(12, 10, 200, 40, 40); });
+    UI::UIManager::Instance()->Pop(EPage::PlayerProfilePage);
+    ASSERT_TRUE(Pump([] { return !InStack(EPage::PlayerProfilePage); }));
+    profile = openProfile();
+    ASSERT_NE(profile, nullptr);
+    ASSERT_TRUE(Pump([&] { return profile->m_AvatatImg->sprite != nullptr; })) << "the avatar was not loaded";
+    EXPECT_EQ(web.CountRequests(path), 2u);
+    EXPECT_EQ(profile->m_AvatatImg->sprite->size.x, 12.f);
+    EXPECT_EQ(profile->m_AvatatImg->sprite->size.y, 10.f);
+    EXPECT_EQ(profile->m_AvatatImg->color, engine::Color::White());
+}
+
 }  // namespace
 
 namespace {
@@ -455,6 +511,11 @@ TEST_F(OnlineMenusTest, AFriendsInvitationIsAcceptedFromItsPopUpAndTheStartedGam
     ASSERT_NE(me, 0);
 
     // Another player creates a private game with the program's user invited.
+    services->Avatars().AvatarHost = web.BaseUrl();
+    services->Avatars().AvatarHostPinnedKeys = {web.PublicKeyHex()};
+    com::quillory::Avatar bobsAvatar;
+    bobsAvatar.set_image("bob-at-the-helm.png");
+    peer.WithServer([&](SolwendTest::PeerGameServer& server) { server.SetAvatar("bob", bobsAvatar); });
     inviter = std::make_unique<Inviter>(peer, "bob");
     ASSERT_TRUE(Pump([&] { return inviter->Link.Authenticated(); }));
     bool entered = false;
@@ -479,6 +540,7 @@ TEST_F(OnlineMenusTest, AFriendsInvitationIsAcceptedFromItsPopUpAndTheStartedGam
     EXPECT_EQ(invitation->ShownGameId(), id);
     EXPECT_NE(invitation->PlayerInviteText->GetText().find("bob"), std::string::npos) << invitation->PlayerInviteText->GetText();
     EXPECT_NE(invitation->PlayerInviteText->GetText().find("Friday"), std::string::npos);
+    EXPECT_TRUE(Pump([&] { return web.CountRequests("/builtin/bob-at-the-helm.png") == 1; })) << "the inviter's avatar is asked for";
     invitation->AcceptButton->Press();
     ASSERT_TRUE(Pump([] { return !InStack(EPage::InvitePopupPage); }));
     // The started game is announced with a join offer.

@@ -35,6 +35,8 @@ com::quillory::Player PeerGameServer::AccountPlayer(std::int32_t wwwId) const {
     player.set_name(it == m_Names.end() ? std::string() : it->second);
     player.set_w_w_w_id(wwwId);
     player.set_karma(40);
+    if (it != m_Names.end())
+        if (auto avatar = m_Avatars.find(it->second); avatar != m_Avatars.end()) *player.mutable_avatar() = avatar->second;
     return player;
 }
 

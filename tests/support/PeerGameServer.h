@@ -62,6 +62,9 @@ public:
     // A lobby game starts by itself once its last seat is taken (no start request needed).
     void SetAutoStart(bool on) { m_AutoStart = on; }
 
+    // The avatar record the account's player records carry (none by default).
+    void SetAvatar(const std::string& login, const com::quillory::Avatar& avatar) { m_Avatars[login] = avatar; }
+
     const std::map<std::int64_t, Game>& Games() const { return m_Games; }
     std::optional<int> ConnectionOf(std::int32_t wwwId) const;
     std::int32_t WwwIdOf(const std::string& login) const;
@@ -110,6 +113,7 @@ private:
 
     std::map<std::string, std::int32_t> m_Accounts;  // login name to web id
     std::map<std::int32_t, std::string> m_Names;
+    std::map<std::string, com::quillory::Avatar> m_Avatars;  // by login name
     std::map<std::int32_t, std::set<std::int32_t>> m_Buddies, m_Ignores;  // by account
     std::map<int, Session> m_Sessions;              // by connection
     std::map<std::int64_t, Game> m_Games;

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "ui/common/PasswordReset.h"
+
 namespace UI {
 
 struct SignInFlow {
@@ -17,10 +19,8 @@ struct SignInFlow {
     static inline std::function<void(std::function<void(bool)> completion, int days)> CheckValidatedAccount;
     // Signs the account out: its tokens and details are dropped. Without it there is nothing to sign out of.
     static inline std::function<void()> SignOut;
-    // Asks the service to e-mail the signed-in account a password reset; done gets no status on success and the
-    // error's status on failure. The returned function cancels the call, after which done is not called.
-    using ResetDone = std::function<void(std::optional<int> errorStatus)>;
-    static inline std::function<std::function<void()>(ResetDone done)> ResetPassword;
+    // Asks the service to e-mail the signed-in account a password reset (PasswordReset::Sender).
+    static inline PasswordReset::Sender ResetPassword;
     // Opens the signed-in account's web page in the external browser.
     static inline std::function<void()> OpenAccountPage;
 };

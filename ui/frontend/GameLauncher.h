@@ -10,6 +10,10 @@
 class IGameCreation;
 class QV_GameInfo;
 
+namespace quillory {
+struct Player;
+}
+
 namespace Fennick::SaveModule {
 class LocalGameSave;
 }
@@ -43,6 +47,10 @@ struct GameLauncher {
     static inline Fennick::CorvaneModule::CorvaneManager* OnlineManager = nullptr;
     // The seed of the games the creation pages make; none: a random one each time.
     static inline std::optional<int> SeedOverride;
+
+    // The game server's record of the signed-in player: the program's session's, else (pages shown without the
+    // program) the current game's handler's; none while not signed in to the game server.
+    static const quillory::Player* ConnectedPlayer();
 };
 
 }  // namespace UI

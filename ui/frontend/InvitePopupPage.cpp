@@ -11,6 +11,7 @@
 #include "online/server/ServerConnectionHandler.h"
 #include "saves/OnlineGameParameters.h"
 #include "ui/common/GenericPopup.h"
+#include "ui/common/OnlineAvatars.h"
 #include "ui/common/PageView.h"
 #include "ui/common/UIManager.h"
 #include "ui/common/kit/RichText.h"
@@ -41,8 +42,8 @@ bool Has(const std::optional<std::vector<std::int32_t>>& decks, int deck)
 }
 std::int32_t ConnectedUser()
 {
-    auto* handler = Fennick::CorvaneModule::IServerConnectionHandler::Instance();
-    return handler && handler->ConnectedPlayer() ? handler->ConnectedPlayer()->w_w_w_id : 0;
+    const quillory::Player* me = GameLauncher::ConnectedPlayer();
+    return me ? me->w_w_w_id : 0;
 }
 
 }  // namespace
@@ -123,6 +124,7 @@ void InvitePopupPage::Initialize(const CommonGameDetails& game)
     }
     // Names come from other players: escaped before they reach rich text.
     PlayerInviteText->SetText(With("Menus/Invitation", RichText::Escape(m_Inviter.name.value_or(""))));
+    OnlineAvatars::Load(m_Inviter.avatar, m_Inviter.w_w_w_id, InviterAvatar);
     SetupGameDetails();
 }
 

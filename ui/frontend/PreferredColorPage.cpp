@@ -2,15 +2,15 @@
 
 #include "app/AudioInterface.h"
 #include "app/LocalizationInterface.h"
-#include "engine/core/WeakRef.h"
 #include "engine/ui/UiFactory.h"
 #include "flow/OnlineRecords.h"
-#include "foundation/Format.h"
+#include "ui/common/OnlineAvatars.h"
 #include "ui/common/PageView.h"
 #include "ui/common/SignInFlow.h"
 #include "ui/common/UIManager.h"
 #include "ui/common/kit/RichText.h"
 #include "ui/common/kit/UIDataSets.h"
+#include "ui/frontend/GameLauncher.h"
 #include "ui/frontend/KarmaLevels.h"
 #include "ui/frontend/MainMenuPage.h"
 
@@ -93,6 +93,9 @@ PlayerProfilePage* PlayerProfilePage::Build(engine::Transform* parent)
     page->m_NeedBackground = true;
     Image* window = Window(page, 600.f, 500.f, "Menus/Profile");
     Transform* w = window->GetTransform();
+    page->m_AvatatImg = UiFactory::CreatePanel(w, "AvatarImage", UIDataSets::Color("Text/Muted"), 32.f);
+    page->m_AvatatImg->shape = Image::Shape::Circle;
+    UiFactory::Place(page->m_AvatatImg->GetRectTransform(), 600.f - 30.f - 64.f, 12.f, 64.f, 64.f);
     float y = 80.f;
     auto row = [&](const char* key, const char* name) {
         Text* label = PageView::Label(w, key, PageView::BodySize, TextAnchor::MiddleLeft);
@@ -148,8 +151,7 @@ void PlayerProfilePage::InitializePage()
 
 void PlayerProfilePage::Fill()
 {
-    auto* handler = Fennick::CorvaneModule::IServerConnectionHandler::Instance();
-    const auto* me = handler && handler->ConnectedPlayer() ? &*handler->ConnectedPlayer() : nullptr;
+    const quillory::Player* me = GameLauncher::ConnectedPlayer();
     if (RankInfo && RankInfo->is_object()) {
         const int games = RankInfo->value("nbgames", 0);
         TxtTotalMatch->SetText(std::to_string(games));
@@ -163,6 +165,7 @@ void PlayerProfilePage::Fill()
         TxtKarma->SetText(std::to_string(DefaultKarma));
         TxtPlayerName->SetText(RichText::Escape(me && me->name ? *me->name : std::string()));
     }
+    OnlineAvatars::Load(me ? me->avatar : std::nullopt, me ? me->w_w_w_id : 0, m_AvatatImg);
     UpdateAchievementCount(CompletedAchievementCount ? CompletedAchievementCount() : 0);
     const auto data = Fennick::SaveModule::UserGameData::LoadLocal().value_or(Fennick::SaveModule::UserGameData{});
     const EPlayerColor preferred = FromSaved(data.GetPreferredColor());
@@ -175,22 +178,7 @@ void PlayerProfilePage::Fill()
 
 void PlayerProfilePage::OnGetMyPasswordButtonClicked()
 {
-    if (_resetPasswordEndpoint || !SignInFlow::ResetPassword) return;
-    getMyPasswordButton->SetInteractable(false);
-    engine::WeakRef<PlayerProfilePage> self(this);
-    auto answered = std::make_shared<bool>(false);
-    auto cancel = SignInFlow::ResetPassword([self, answered](std::optional<int> errorStatus) {
-        *answered = true;
-        if (!self) return;
-        self->getMyPasswordButton->SetInteractable(true);
-        self->getMyPasswordResultLabel->SetText(
-            errorStatus ? Orvo::Format(LocalizationInterface::GetLocalizedText("Standard.Error.MessageFormat"), *errorStatus)
-                        : LocalizationInterface::GetLocalizedText("CommunityHub.UserAccount.EmailSent"));
-        self->getMyPasswordResultLabel->GetGameObject()->SetActive(true);
-        self->getMyPasswordButton->GetGameObject()->SetActive(false);
-        self->_resetPasswordEndpoint = nullptr;
-    });
-    if (!*answered) _resetPasswordEndpoint = std::move(cancel);
+    _resetPasswordEndpoint.Press(getMyPasswordButton, getMyPasswordResultLabel, SignInFlow::ResetPassword);
 }
 
 void PlayerProfilePage::OnEditMyAccountButtonClicked()
@@ -200,11 +188,7 @@ void PlayerProfilePage::OnEditMyAccountButtonClicked()
 
 void PlayerProfilePage::BeforeExitStack()
 {
-    if (_resetPasswordEndpoint) {
-        _resetPasswordEndpoint();
-        _resetPasswordEndpoint = nullptr;
-        getMyPasswordButton->SetInteractable(true);
-    }
+    _resetPasswordEndpoint.Cancel();
     PageBase::BeforeExitStack();
 }
 

@@ -1,7 +1,7 @@
 // The preferred-colour page: the drag-to-order colour selector and the random-colour toggle, both on the user's
 // game data; the selector is dimmed and inert while a random colour is chosen. Leaving writes the "GameData" save.
-// The profile page shows the signed-in player's name, karma level, ranking, games played and preferred colour,
-// and signs the account out.
+// The profile page shows the signed-in player's name, avatar, karma level, ranking, games played and preferred
+// colour, and signs the account out.
 #pragma once
 
 #include <functional>
@@ -10,6 +10,7 @@
 
 #include "saves/UserGameData.h"
 #include "ui/common/PageBase.h"
+#include "ui/common/PasswordReset.h"
 #include "ui/frontend/ColorOrderSelector.h"
 
 namespace UI {
@@ -43,6 +44,8 @@ public:
     // The number of unlocked achievements that are shown; none: 0.
     static inline std::function<int()> CompletedAchievementCount;
 
+    // The connected player's avatar: a neutral disc until its picture came.
+    engine::Image* m_AvatatImg = nullptr;
     engine::Text* TxtKarma = nullptr;
     engine::Text* TxtRanking = nullptr;
     engine::Text* TxtTotalMatch = nullptr;
@@ -70,8 +73,7 @@ protected:
     void InitializePage() override;
 
 private:
-    // Cancels the running password reset; empty when none runs.
-    std::function<void()> _resetPasswordEndpoint;
+    PasswordReset _resetPasswordEndpoint;
 };
 
 }  // namespace UI

@@ -13,6 +13,7 @@
 #include "ui/common/UIManager.h"
 #include "ui/common/kit/UIDataSets.h"
 #include "ui/frontend/GameInfoUI.h"
+#include "ui/frontend/GameLauncher.h"
 #include "ui/frontend/KarmaLevels.h"
 #include "ui/frontend/ServerBrowserPage.h"
 
@@ -30,8 +31,8 @@ std::string Any() { return LocalizationInterface::GetLocalizedText("Menus/Any");
 
 int UserKarma()
 {
-    auto* handler = Fennick::CorvaneModule::IServerConnectionHandler::Instance();
-    return handler && handler->ConnectedPlayer() ? handler->ConnectedPlayer()->karma : 0;
+    const quillory::Player* me = GameLauncher::ConnectedPlayer();
+    return me ? me->karma : 0;
 }
 
 }  // namespace

@@ -42,8 +42,8 @@ bool TriState(int wanted, bool has) { return wanted == -1 || (wanted == 1) == ha
 
 std::int32_t SignedInUser()
 {
-    auto* handler = Fennick::CorvaneModule::IServerConnectionHandler::Instance();
-    return handler && handler->ConnectedPlayer() ? handler->ConnectedPlayer()->w_w_w_id : 0;
+    const quillory::Player* me = GameLauncher::ConnectedPlayer();
+    return me ? me->w_w_w_id : 0;
 }
 
 }  // namespace

@@ -18,7 +18,6 @@
 #include "online/server/CodeInterpreter.h"
 #include "online/server/SmileyInterpreter.h"
 #include "online/server/WhisperInterpreter.h"
-#include "online/services/AccountSettingsCatalogue.h"
 #include "online/services/CertificateVerifier.h"
 #include "online/services/User.h"
 #include "online/services/WebRequest.h"
@@ -466,8 +465,7 @@ engine::GameObject* UserAccountContentController::Build(engine::Transform* paren
 void UserAccountContentController::OnEnable() { _state = State::Unknown; }
 
 void UserAccountContentController::OnDisable() {
-    if (_resetPasswordEndpoint) _resetPasswordEndpoint->Abort();
-    _resetPasswordEndpoint.reset();
+    _resetPasswordEndpoint.Cancel();
     _state = State::Unknown;
 }
 
@@ -523,23 +521,11 @@ void UserAccountContentController::OnLogoutButtonClicked() {
 
 void UserAccountContentController::OnGetMyPasswordButtonClicked() {
     HubOnlineServices* services = HubOnlineServices::Current();
-    if (_resetPasswordEndpoint || !services) return;
-    if (getMyPasswordButton) getMyPasswordButton->SetInteractable(false);
-    _resetPasswordEndpoint =
-        std::make_shared<Network::RestApi::UserPasswordResetPasswordEndpoint>(std::nullopt, &services->Gate());
-    engine::WeakRef<UserAccountContentController> self(this);
-    _resetPasswordEndpoint->Execute([self](Network::WebErrorPtr error) {
-        if (!self) return;
-        if (self->getMyPasswordButton) self->getMyPasswordButton->SetInteractable(true);
-        if (self->getMyPasswordResultLabel) {
-            self->getMyPasswordResultLabel->SetText(
-                error ? Orvo::Format(LocalizationInterface::GetLocalizedText("Standard.Error.MessageFormat"), error->status)
-                      : LocalizationInterface::GetLocalizedText("CommunityHub.UserAccount.EmailSent"));
-            self->getMyPasswordResultLabel->GetGameObject()->SetActive(true);
-            if (self->getMyPasswordButton) self->getMyPasswordButton->GetGameObject()->SetActive(false);
-        }
-        self->_resetPasswordEndpoint.reset();
-    });
+    if (!services) return;
+    _resetPasswordEndpoint.Press(getMyPasswordButton.Get(), getMyPasswordResultLabel.Get(),
+                                 [gate = &services->Gate()](UI::PasswordReset::Done done) {
+                                     return UI::PasswordReset::Send(*gate, std::move(done));
+                                 });
 }
 
 void UserAccountContentController::OnUpdateMyEmailButtonClicked() {

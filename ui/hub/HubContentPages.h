@@ -14,13 +14,10 @@
 #include "engine/ui/Selectable.h"
 #include "online/server/Chat.h"
 #include "online/server/ChatInterpreter.h"
+#include "ui/common/PasswordReset.h"
 #include "ui/hub/CommunityHub.h"
 #include "ui/hub/kit/ITableViewDataSource.h"
 #include "ui/hub/kit/TableViewCell.h"
-
-namespace CorvaneNet::Network::RestApi {
-class UserPasswordResetPasswordEndpoint;
-}
 
 namespace CorvaneNet::UserInterface {
 
@@ -142,7 +139,7 @@ protected:
 private:
     void Fill();
     State _state = State::Unknown;
-    std::shared_ptr<Network::RestApi::UserPasswordResetPasswordEndpoint> _resetPasswordEndpoint;
+    UI::PasswordReset _resetPasswordEndpoint;
 };
 
 class UserAccountContent : public CommunityHubContent {

@@ -4,8 +4,8 @@
 
 #include "app/EventManager.h"
 #include "online/hub/HubOnlineServices.h"
-#include "online/services/AccountSettingsCatalogue.h"
 #include "online/services/UserCatalogue.h"
+#include "ui/common/OnlineAvatars.h"
 #include "ui/common/OnlinePages.h"
 #include "ui/common/PageRegistry.h"
 #include "ui/common/SignInFlow.h"
@@ -70,6 +70,10 @@ void RegisterHubPages()
     PageRegistry::Register(EPage::InGameChat, [](engine::Transform* parent) { return InGameChatPage::Build(parent); }, false, true);
     OnlinePages::ShowCommunityHub = &CommunityHubPage::ShowCommunityHub;
     OnlinePages::HideCommunityHub = &CommunityHubPage::HideCommunityHub;
+    OnlineAvatars::Manager = []() -> CorvaneNet::Utils::AvatarManager* {
+        HubOnlineServices* services = HubOnlineServices::Current();
+        return services ? &services->Avatars() : nullptr;
+    };
     SignInFlow::Start = &StartSignIn;
     SignInFlow::CheckValidatedAccount = [](std::function<void(bool)> completion, int days) {
         CorvaneNet::UserInterface::SSO::ValidatedAccountPopUp::CheckRequiredValidatedAccount(std::move(completion), days);
@@ -77,23 +81,13 @@ void RegisterHubPages()
     SignInFlow::SignOut = [] {
         if (HubOnlineServices* services = HubOnlineServices::Current()) services->Host().LogOut();
     };
-    SignInFlow::ResetPassword = [](SignInFlow::ResetDone done) -> std::function<void()> {
+    SignInFlow::ResetPassword = [](PasswordReset::Done done) -> std::function<void()> {
         HubOnlineServices* services = HubOnlineServices::Current();
         if (!services) {
             done(-1);
             return [] {};
         }
-        auto call = std::make_shared<CorvaneNet::Network::RestApi::UserPasswordResetPasswordEndpoint>(std::nullopt,
-                                                                                                     &services->Gate());
-        auto cancelled = std::make_shared<bool>(false);
-        call->Execute([cancelled, done = std::move(done)](CorvaneNet::Network::WebErrorPtr error) {
-            if (*cancelled) return;
-            done(error ? std::optional<int>(error->status) : std::nullopt);
-        });
-        return [call, cancelled] {
-            *cancelled = true;
-            call->Abort();
-        };
+        return PasswordReset::Send(services->Gate(), std::move(done));
     };
     SignInFlow::OpenAccountPage = [] {
         CorvaneNet::UserInterface::UserAccountContentController::OpenMyCorvaneProfileInExternalBrowser();

@@ -196,5 +196,26 @@ TEST_F(CommunityPanelsTest, TheAccountPageChangesTheEmailFollowsTheSignInStateAn
     EXPECT_FALSE(page->content->GetActiveSelf());
 }
 
+TEST_F(CommunityPanelsTest, TheAccountPageAsksForOnePasswordResetAtATimeAndShowsItsOutcomeInPlaceOfTheButton)
+{
+    SignInSilently();
+    hub = Launch();
+    hub->AddContent(account.get());
+    Step();
+    Step();
+    UserAccountContentController* page = account->Controller();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(Pump([&] { return page->GetState() == UserAccountContentController::State::ValidUserData; }));
+    EXPECT_FALSE(page->getMyPasswordResultLabel->GetGameObject()->GetActiveSelf());
+    page->getMyPasswordButton->OnClick().Raise();
+    EXPECT_FALSE(page->getMyPasswordButton->IsInteractable()) << "inert while the call runs";
+    page->getMyPasswordButton->OnClick().Raise();
+    ASSERT_TRUE(Pump([&] { return page->getMyPasswordResultLabel->GetGameObject()->GetActiveSelf(); }));
+    EXPECT_EQ(Requests("DELETE", "/main/v1/user/me/password"), 1u);
+    EXPECT_EQ(page->getMyPasswordResultLabel->GetText(), LocalizationInterface::GetLocalizedText("CommunityHub.UserAccount.EmailSent"));
+    EXPECT_FALSE(page->getMyPasswordButton->GetGameObject()->GetActiveSelf());
+    EXPECT_TRUE(page->getMyPasswordButton->IsInteractable());
+}
+
 }  // namespace
 }  // namespace hubtest
