@@ -147,12 +147,15 @@ void ChatPage::InitializePage() {
 
 void ChatPage::ResetPage() {
     PageBase::ResetPage();
-    if (m_Chat) m_Chat->Hide();
+    // The lines and rows go back to the pools; a reopened page asks the history again.
+    if (m_Chat) {
+        m_Chat->Hide();
+        m_Chat->ClearMessageList();
+    }
     for (auto& row : m_ChatUsers)
         if (row) {
             row->SelectUser.Clear();
-            row->GetTransform()->SetParent(nullptr, false);
-            engine::Object::Destroy(row->GetGameObject());
+            CorvaneNet::UserInterface::ReleaseToPool(row.Get());
         }
     m_ChatUsers.clear();
     m_QueuedUsers.clear();
@@ -173,7 +176,9 @@ void ChatPage::Update() {
     const double now = engine::Time::GetTime();
     if (!m_QueuedUsers.empty() && ChatUsersContainer && now - m_LastChatUserAdded >= TIME_NEXT_CHAT_USER) {
         m_LastChatUserAdded = now;
-        ChatUser* row = ChatUser::Build(ChatUsersContainer.Get());
+        ChatUser* row = ChatUser::Acquire(ChatUsersContainer.Get());
+        if (!row) return;
+        row->GetTransform()->SetLocalScale({1.f, 1.f, 1.f});
         engine::WeakRef<ChatPage> self(this);
         row->SelectUser.Subscribe([self](const RankRecord& rank, const std::string& url) {
             if (self) self->ShowPlayerProfile(rank, url);
@@ -306,8 +311,8 @@ void ChatPage::RemovePlayer(const SeatPlayer& player) {
     if (ChatUser* row = RowOf(IdOf(player))) {
         m_ChatUsers.erase(std::remove_if(m_ChatUsers.begin(), m_ChatUsers.end(), [row](const auto& r) { return r.Get() == row; }),
                           m_ChatUsers.end());
-        row->GetTransform()->SetParent(nullptr, false);
-        engine::Object::Destroy(row->GetGameObject());
+        // A player gone for good: the row is destroyed, not kept.
+        CorvaneNet::UserInterface::ReleaseToPool(row, Orvo::ReleaseOption::DESTROY);
         ShowCount();
         return;
     }

@@ -1,6 +1,7 @@
 // The lobby chat page: the lobby chat beside a list of players with three tabs (the lobby, the friends, the
 // ignored players), a name filter, the number of players online and a profile panel that takes the chat's place
-// when a player is chosen. Rows are made one a frame. The page keeps one chat controller for its whole life.
+// when a player is chosen. Rows are made one a frame from the instance pools and go back to them when the page is
+// left, with the chat's lines. The page keeps one chat controller for its whole life.
 #pragma once
 
 #include <deque>

@@ -18,6 +18,7 @@
 #include "online/hub/HubOnlineServices.h"
 #include "ui/common/PageView.h"
 #include "ui/common/kit/UIDataSets.h"
+#include "ui/common/kit/ViewTemplates.h"
 #include "ui/hub/HubWidgets.h"
 
 namespace CorvaneNet::UserInterface {
@@ -68,7 +69,38 @@ engine::Text* NodeLabel(engine::Transform* parent, const char* name, int size, e
     return t;
 }
 
+template <typename T>
+void Remap(engine::WeakRef<T>& ref, const engine::CloneMap& map) {
+    if (T* raw = ref.Raw()) ref = map.Remap(raw);
+}
+
+// The instance pools; a program without them gets its own.
+Orvo::ResourceManager* Pools() {
+    if (Orvo::ResourceManager* pools = Orvo::ResourceManager::Instance()) return pools;
+    engine::GameObject* holder = engine::GameObject::Create("HubPools");
+    engine::Object::DontDestroyOnLoad(holder);
+    return holder->AddComponent<Orvo::ResourceManager>();
+}
+
+// The named template, made by compose on a new root the first time.
+template <typename Fn>
+engine::GameObject* TemplateNamed(const std::string& name, Fn compose) {
+    if (engine::GameObject* found = UI::ViewTemplates::Find(name)) return found;
+    UI::ViewTemplates::Register(name, [&](engine::GameObject& root) { compose(root.AddComponent<engine::RectTransform>()); });
+    return UI::ViewTemplates::Find(name);
+}
+
 }  // namespace
+
+void ReleaseToPool(engine::Component* instance, Orvo::ReleaseOption option) {
+    if (!instance || !engine::IsLive(instance->GetGameObject())) return;
+    if (Orvo::ResourceManager* pools = Orvo::ResourceManager::Instance()) {
+        pools->ReleaseInstance(instance->GetGameObject(), option);
+        return;
+    }
+    instance->GetTransform()->SetParent(nullptr, false);
+    engine::Object::Destroy(instance->GetGameObject());
+}
 
 std::string AvatarUrlOf(const std::optional<quillory::Player>& record, const HubOnlineServices& services) {
     auto& avatars = const_cast<HubOnlineServices&>(services).Avatars();
@@ -89,8 +121,17 @@ void LoadAvatarInto(HubOnlineServices& services, const std::optional<std::string
 
 // One line.
 
-ChatNode* ChatNode::Build(engine::Transform* parent) {
-    engine::RectTransform* root = F::CreateRect("ChatNode", parent);
+ChatNode* ChatNode::Build(engine::Transform* parent) { return Compose(F::CreateRect("ChatNode", parent)); }
+
+engine::GameObject* ChatNode::Prefab() {
+    return TemplateNamed("Hub/ChatNode", [](engine::RectTransform* root) { Compose(root); });
+}
+
+ChatNode* ChatNode::Acquire(engine::Transform* parent) {
+    return Pools()->AcquireInstanceOf<ChatNode>(Prefab(), parent, true, true);
+}
+
+ChatNode* ChatNode::Compose(engine::RectTransform* root) {
     auto* element = root->GetGameObject()->AddComponent<engine::LayoutElement>();
     element->preferredHeight = 52.f;
     auto* node = root->GetGameObject()->AddComponent<ChatNode>();
@@ -149,7 +190,29 @@ ChatNode* ChatNode::Build(engine::Transform* parent) {
     seat->GetRectTransform()->SetOffsetMin({-6.f, 6.f});
     seat->GetRectTransform()->SetOffsetMax({-2.f, -6.f});
     node->PlayerColorIndicator = seat;
+    node->m_IndicatorColour = seat->color;
     return node;
+}
+
+void ChatNode::OnCloned(const engine::Component& original, const engine::CloneMap& map) {
+    engine::MonoBehaviour::OnCloned(original, map);
+    for (auto* ref : {&MainUserHeader, &MainUserBG, &MainUserChatMessage, &OtherUsersHeader, &OtherUserBG, &OtherUserChatMessage})
+        Remap(*ref, map);
+    for (auto* ref : {&MainUserName, &MainUserChatTime, &MainUserChatText, &MainUserChatTextFallback, &OtherUserName,
+                      &OtherUserChatTime, &OtherUserChatText, &OtherUserChatTextFallback})
+        Remap(*ref, map);
+    Remap(PlayerColorIndicator, map);
+}
+
+void ChatNode::ResetInstance() {
+    ChatEntry = {};
+    m_DateTime = {};
+    read = false;
+    m_Own = false;
+    for (auto* label : {&MainUserName, &MainUserChatTime, &MainUserChatText, &MainUserChatTextFallback, &OtherUserName,
+                        &OtherUserChatTime, &OtherUserChatText, &OtherUserChatTextFallback})
+        if (*label) (*label)->SetText("");
+    if (PlayerColorIndicator) PlayerColorIndicator->color = m_IndicatorColour;
 }
 
 bool ChatNode::CanDisplayText(const std::string& text) {
@@ -346,8 +409,10 @@ void ChatController::Update() {
     for (int i = 0; i < MAX_NUMBER_OF_CHAT_MESSAGES_ADDED_DURING_ONE_FRAME && !m_QueuedMessages.empty(); ++i) {
         SS::ChatEntryRaw entry = std::move(m_QueuedMessages.front());
         m_QueuedMessages.pop_front();
-        ChatNode* node = ChatNode::Build(ChatNodesContainer ? static_cast<engine::Transform*>(ChatNodesContainer.Get())
-                                                             : GetTransform());
+        ChatNode* node = ChatNode::Acquire(ChatNodesContainer ? static_cast<engine::Transform*>(ChatNodesContainer.Get())
+                                                               : GetTransform());
+        if (!node) break;
+        node->GetTransform()->SetLocalScale({1.f, 1.f, 1.f});
         node->GetTransform()->SetAsLastSibling();
         node->Initialize(entry);
         m_ChatMessages.emplace_back(node);
@@ -404,10 +469,7 @@ void ChatController::ReadAllMessages() {
 
 void ChatController::ClearMessageList() {
     for (auto it = m_ChatMessages.rbegin(); it != m_ChatMessages.rend(); ++it)
-        if (*it) {
-            (*it)->GetTransform()->SetParent(nullptr, false);
-            engine::Object::Destroy((*it)->GetGameObject());
-        }
+        if (*it) ReleaseToPool(it->Get());
     m_QueuedMessages.clear();
     m_ChatMessages.clear();
 }
@@ -428,10 +490,22 @@ void ChatController::ChatLanguageProfileReset(const std::string&) {
 
 // A player row.
 
-ChatUser* ChatUser::Build(engine::Transform* parent) {
-    engine::Image* back = F::CreatePanel(parent, "ChatUser", UIDataSets::Color("Surface/PanelLight"), 6.f);
-    back->GetGameObject()->AddComponent<engine::LayoutElement>()->preferredHeight = 44.f;
-    engine::RectTransform* r = back->GetRectTransform();
+ChatUser* ChatUser::Build(engine::Transform* parent) { return Compose(F::CreateRect("ChatUser", parent)); }
+
+engine::GameObject* ChatUser::Prefab() {
+    return TemplateNamed("Hub/ChatUser", [](engine::RectTransform* root) { Compose(root); });
+}
+
+ChatUser* ChatUser::Acquire(engine::Transform* parent) {
+    return Pools()->AcquireInstanceOf<ChatUser>(Prefab(), parent, true, true);
+}
+
+ChatUser* ChatUser::Compose(engine::RectTransform* r) {
+    engine::Image* back = r->GetGameObject()->AddComponent<engine::Image>();
+    back->color = UIDataSets::Color("Surface/PanelLight");
+    back->shape = engine::Image::Shape::RoundedRectangle;
+    back->cornerRadius = 6.f;
+    r->GetGameObject()->AddComponent<engine::LayoutElement>()->preferredHeight = 44.f;
     auto* row = r->GetGameObject()->AddComponent<ChatUser>();
     engine::Image* ring = F::CreatePanel(r, "AvatarRing", engine::Color::White(), 18.f);
     F::Place(ring->GetRectTransform(), 6.f, 4.f, 36.f, 36.f);
@@ -459,11 +533,46 @@ ChatUser* ChatUser::Build(engine::Transform* parent) {
     row->avatar = picture;
     row->avatarRing = ring;
     row->iconButton = button;
-    engine::WeakRef<ChatUser> self(row);
-    button->OnClick().Subscribe([self] {
+    row->BindIconButton();
+    return row;
+}
+
+void ChatUser::BindIconButton() {
+    if (!iconButton) return;
+    engine::WeakRef<ChatUser> self(this);
+    iconButton->OnClick().Subscribe([self] {
         if (self) self->OnPlayerIconButtonTriggered();
     });
-    return row;
+}
+
+void ChatUser::OnCloned(const engine::Component& original, const engine::CloneMap& map) {
+    engine::MonoBehaviour::OnCloned(original, map);
+    Remap(playerName, map);
+    Remap(avatar, map);
+    Remap(avatarRing, map);
+    Remap(friendIcon, map);
+    Remap(ignoreIcon, map);
+    Remap(iconButton, map);
+    SelectUser = {};
+    m_Alive = std::make_shared<bool>(true);
+    m_Services = nullptr;
+    m_PresenceToken = m_LobbyToken = m_FriendsToken = m_IgnoresToken = 0;
+    BindIconButton();
+}
+
+void ChatUser::ResetInstance() {
+    SelectUser.Clear();
+    SetMonitorPresence(false);
+    player.reset();
+    m_Ranking.reset();
+    m_Fetching = false;
+    // A rank answer still on its way belongs to the row's previous player.
+    *m_Alive = false;
+    m_Alive = std::make_shared<bool>(true);
+    if (playerName) playerName->SetText("");
+    if (friendIcon) friendIcon->SetActive(false);
+    if (ignoreIcon) ignoreIcon->SetActive(false);
+    if (avatarRing) avatarRing->color = engine::Color::White();
 }
 
 std::int32_t ChatUser::AccountId() const {

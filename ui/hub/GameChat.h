@@ -20,6 +20,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "flow/GameInfo.h"
+#include "foundation/ResourceManager.h"
 #include "online/server/ChatEntry.h"
 #include "online/services/LeaderboardCatalogue.h"
 
@@ -33,7 +34,10 @@ std::string AvatarUrlOf(const std::optional<quillory::Player>& record, const Hub
 // neutral disc.
 void LoadAvatarInto(HubOnlineServices& services, const std::optional<std::string>& url, int userId, engine::Image* image);
 
-class ChatNode : public engine::MonoBehaviour {
+// Gives a line or a row taken with Acquire back to the instance pools (KEEP), or destroys it (DESTROY).
+void ReleaseToPool(engine::Component* instance, Orvo::ReleaseOption option = Orvo::ReleaseOption::KEEP);
+
+class ChatNode : public engine::MonoBehaviour, public Orvo::IResetInstance {
 public:
     engine::WeakRef<engine::GameObject> MainUserHeader, MainUserBG, MainUserChatMessage;
     engine::WeakRef<engine::Text> MainUserName, MainUserChatTime, MainUserChatText, MainUserChatTextFallback;
@@ -45,6 +49,10 @@ public:
     bool read = false;
 
     static ChatNode* Build(engine::Transform* parent);
+    // The line's template, made once; the pools copy it.
+    static engine::GameObject* Prefab();
+    // A line from the instance pools, under the parent (a program without pools gets its own).
+    static ChatNode* Acquire(engine::Transform* parent);
     void Initialize(const Network::ScalableServer::ChatEntryRaw& entry);
     void TimeStampRefresh();
     const QVD::DateTime& DateTime() const { return m_DateTime; }
@@ -52,10 +60,17 @@ public:
     static bool CanDisplayText(const std::string& text);
     // The line is the connected user's own: same account id.
     bool IsOwnMessage() const { return m_Own; }
+    // Back in the pool: no line, empty labels, the indicator in its template colour.
+    void ResetInstance() override;
+
+protected:
+    void OnCloned(const engine::Component& original, const engine::CloneMap& map) override;
 
 private:
+    static ChatNode* Compose(engine::RectTransform* root);
     QVD::DateTime m_DateTime;
     bool m_Own = false;
+    engine::Color m_IndicatorColour = engine::Color::Clear();
 };
 
 class ChatController : public engine::MonoBehaviour {
@@ -116,7 +131,7 @@ private:
 };
 
 // One player of a player list; a tap on the icon asks for the player's profile (SelectUser).
-class ChatUser : public engine::MonoBehaviour {
+class ChatUser : public engine::MonoBehaviour, public Orvo::IResetInstance {
 public:
     using SeatPlayer = std::shared_ptr<Fennick::CorvaneModule::Player>;
     using RankRecord = Network::RestApi::UserRankGetUserRankData;
@@ -128,6 +143,9 @@ public:
     engine::Event<const RankRecord&, const std::string&> SelectUser;
 
     static ChatUser* Build(engine::Transform* parent);
+    static engine::GameObject* Prefab();
+    // A row from the instance pools, under the parent.
+    static ChatUser* Acquire(engine::Transform* parent);
     void Initialize(SeatPlayer aPlayer);
     const SeatPlayer& Player() const { return player; }
     std::int32_t AccountId() const;
@@ -137,12 +155,17 @@ public:
     void OnFriendIgnoreListReceived();
     void OnPlayerIconButtonTriggered();
     const std::optional<RankRecord>& Ranking() const { return m_Ranking; }
+    // Back in the pool: no player, no listener, no rank answer awaited.
+    void ResetInstance() override;
 
 protected:
     void Start() override;
     void OnDestroy() override;
+    void OnCloned(const engine::Component& original, const engine::CloneMap& map) override;
 
 private:
+    static ChatUser* Compose(engine::RectTransform* root);
+    void BindIconButton();
     void Subscribe(bool on);
     SeatPlayer player;
     std::optional<RankRecord> m_Ranking;

@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 
 #include "HubFixture.h"
 #include "OtherPlayer.h"
 #include "app/LocalizationInterface.h"
 #include "foundation/Format.h"
 #include "engine/render/Display.h"
+#include "foundation/ResourceManager.h"
+#include "ui/common/PageView.h"
 #include "ui/common/kit/UIDataSets.h"
 #include "ui/hub/ChatPage.h"
 #include "ui/hub/CommunityPlayersLists.h"
@@ -330,6 +333,100 @@ TEST_F(GameChatTest, TheChatPageListsTheLobbyAndFriendsOnItsTabsAndKeepsOneContr
     others.erase(others.begin());  // bob leaves
     ASSERT_TRUE(Pump([&] { return page->ChatUsers().size() == lobby; }));
     EXPECT_EQ(shown(), std::vector<std::string>{"BoTide"}) << "a player who left and is no friend loses the row";
+    page->ResetPage();
+}
+
+// Lines and rows come from the instance pools: clearing the chat and leaving the page give them back, and a refill
+// or a reopened page takes the same objects again, each showing its new line or player.
+TEST_F(GameChatTest, TheChatPagesLinesAndRowsAreTakenFromThePoolsAndGivenBack)
+{
+    GoOnline();
+    Other& bob = Join("bob");
+    Join("cy");
+    UI::ChatPage* page = UI::ChatPage::Build(canvas->GetTransform());
+    page->InitializePage();
+    ChatController* chat = page->Chat();
+    PumpFor(0.3);  // the (empty) history is answered first
+    auto alive = [] {
+        std::vector<ChatNode*> nodes;
+        engine::FindObjectsOfType(nodes, true);
+        return nodes.size();
+    };
+    auto objects = [&] {
+        std::set<engine::GameObject*> out;
+        for (const auto& node : chat->Messages()) out.insert(node->GetGameObject());
+        return out;
+    };
+    const Orvo::PoolData* lines = nullptr;
+    auto fill = [&](const std::string& prefix, bool alternate) {
+        for (int i = 0; i < 30; ++i) {
+            const bool own = alternate && i % 2 == 0;
+            chat->OnChatMessageReceived(Line(own ? "me" : "bob", own ? Me() : bob.Id(), prefix + std::to_string(i)), false);
+        }
+        ASSERT_TRUE(Pump([&] { return chat->Messages().size() == 30 && chat->QueuedMessages() == 0; }));
+        lines = Orvo::ResourceManager::Instance()->FindPool(ChatNode::Prefab());
+        ASSERT_NE(lines, nullptr);
+    };
+
+    fill("first ", false);
+    EXPECT_EQ(lines->UsedCount(), 30);
+    EXPECT_EQ(alive(), 30u);
+    Step();
+    EXPECT_GT(UI::PageView::RectOf(chat->ChatNodesContainer.Get())->GetRect().height,
+              UI::PageView::RectOf(chat->ChatScrollRect.Get())->GetRect().height)
+        << "more lines than one page shows";
+    const auto firstObjects = objects();
+
+    chat->ClearMessageList();
+    EXPECT_EQ(lines->UsedCount(), 0);
+    EXPECT_EQ(lines->FreeCount(), 30);
+    EXPECT_EQ(alive(), 30u) << "cleared lines are kept, not destroyed";
+    for (engine::GameObject* o : firstObjects) EXPECT_FALSE(o->IsActiveInHierarchy());
+
+    fill("second ", true);
+    EXPECT_EQ(objects(), firstObjects) << "the refill takes the pooled lines";
+    EXPECT_EQ(alive(), 30u);
+    EXPECT_EQ(lines->FreeCount(), 0);
+    for (int i = 0; i < 30; ++i) {
+        ChatNode* node = chat->Messages()[static_cast<std::size_t>(i)].Get();
+        const bool own = i % 2 == 0;
+        EXPECT_EQ(TextOf(node), "second " + std::to_string(i));
+        EXPECT_EQ(node->IsOwnMessage(), own) << i;
+        EXPECT_EQ(node->MainUserHeader->GetActiveSelf(), own) << i;
+        EXPECT_EQ(node->OtherUsersHeader->GetActiveSelf(), !own) << i;
+        EXPECT_EQ((own ? node->MainUserName : node->OtherUserName)->GetText(), own ? "me" : "bob") << i;
+        EXPECT_EQ((own ? node->OtherUserChatText : node->MainUserChatText)->GetText(), "") << "no text of the line before";
+    }
+    for (std::size_t i = 1; i < chat->Messages().size(); ++i)
+        EXPECT_LT(chat->Messages()[i - 1]->GetTransform()->GetSiblingIndex(), chat->Messages()[i]->GetTransform()->GetSiblingIndex())
+            << "in the order received";
+
+    // Leaving the page gives the lines and rows back; the reopened page takes them again.
+    ASSERT_TRUE(Pump([&] { return page->ChatUsers().size() == 2; }));
+    std::set<engine::GameObject*> rowObjects;
+    for (const auto& row : page->ChatUsers()) rowObjects.insert(row->GetGameObject());
+    const Orvo::PoolData* rows = Orvo::ResourceManager::Instance()->FindPool(ChatUser::Prefab());
+    ASSERT_NE(rows, nullptr);
+    EXPECT_EQ(rows->UsedCount(), 2);
+    page->ResetPage();
+    EXPECT_EQ(lines->UsedCount(), 0);
+    EXPECT_EQ(rows->UsedCount(), 0);
+    EXPECT_EQ(rows->FreeCount(), 2);
+    page->InitializePage();
+    ASSERT_TRUE(Pump([&] { return page->ChatUsers().size() == 2; }));
+    std::set<engine::GameObject*> reopened;
+    std::vector<std::string> names;
+    for (const auto& row : page->ChatUsers()) {
+        reopened.insert(row->GetGameObject());
+        names.push_back(row->playerName->GetText());
+        EXPECT_EQ(row->SelectUser.Count(), 1u) << "a reused row has its new holder's listener only";
+    }
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(reopened, rowObjects);
+    EXPECT_EQ(names, (std::vector<std::string>{"bob", "cy"}));
+    std::vector<ChatUser*> rowsAlive;
+    engine::FindObjectsOfType(rowsAlive, true);
+    EXPECT_EQ(rowsAlive.size(), 2u);
     page->ResetPage();
 }
 
