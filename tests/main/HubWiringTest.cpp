@@ -23,6 +23,7 @@
 #include "ui/hub/CommunityHubPage.h"
 #include "ui/hub/CommunityHubLayout.h"
 #include "ui/hub/TabBar.h"
+#include "ui/hub/kit/TableView.h"
 #include "ui/hub/debug/DiagnosticPages.h"
 #include "ui/hub/debug/OnlineCommandRoom.h"
 
@@ -124,6 +125,23 @@ protected:
         ui->Wait(2);
         return field->GetText() == text;
     }
+    // The console's rows that meet its table's window on screen, or 0 when the newest line (cell 0) is not among them.
+    static int ConsoleRowsInWindow(ConsoleContent& console)
+    {
+        ConsoleContentController* controller = console.GetController();
+        TableView* table = controller ? controller->_tableView.Get() : nullptr;
+        if (!table || !controller->GetGameObject()->IsActiveInHierarchy()) return 0;
+        const engine::Rect window = dynamic_cast<engine::RectTransform*>(table->GetTransform())->GetScreenRect();
+        auto meets = [&](TableViewCell* cell) {
+            const engine::Rect r = dynamic_cast<engine::RectTransform*>(cell->GetTransform())->GetScreenRect();
+            return cell->GetGameObject()->IsActiveInHierarchy() && r.y < window.yMax() && r.yMax() > window.y;
+        };
+        TableViewCell* newest = table->GetCellAtIndex(0);
+        if (!newest || !meets(newest)) return 0;
+        int n = 0;
+        for (const auto& row : table->Rows()) n += row.cell && meets(row.cell.Get());
+        return n;
+    }
     void Shot(const std::string& name, int width, int height)
     {
         engine::Display::SetWindowSize(width, height);
@@ -198,6 +216,7 @@ TEST_F(HubWiringTest, TheCornerGestureOpensTheHubOverTheMenuWithTheDeveloperTabs
     EXPECT_EQ(layout->SelectedContentInTabs(), console);
     EXPECT_FALSE(room->GetController()->GetGameObject()->IsActiveInHierarchy()) << "one tab page at a time";
     Shot("hub-menu-console-1280", 1280, 720);
+    EXPECT_GE(ConsoleRowsInWindow(*console), 3);
 
     // The fold button slides the pages off the screen and back.
     ASSERT_NE(layout->GetExpandCollapseButton(), nullptr);
@@ -208,9 +227,14 @@ TEST_F(HubWiringTest, TheCornerGestureOpensTheHubOverTheMenuWithTheDeveloperTabs
     ASSERT_TRUE(ClickOn(layout->GetExpandCollapseButton()));
     EXPECT_FALSE(layout->IsCollapsed());
 
+    // A larger window is another display mode: the hub makes its pages anew while the console keeps logging, and the
+    // new console shows its newest lines in its window without a click on its tab.
     Shot("hub-menu-console-1920", 1920, 1080);
+    ASSERT_NE(console->GetController(), nullptr);
+    EXPECT_GE(ConsoleRowsInWindow(*console), 3) << "the console's rows after the display-mode change";
     engine::Display::SetWindowSize(1280, 720);
     ui->Wait(10);
+    EXPECT_GE(ConsoleRowsInWindow(*console), 3) << "and after the change back";
 
     // Five more presses take the developer tabs away; the hub stays launched with nothing to show.
     CornerGesture();

@@ -305,6 +305,41 @@ TEST_F(TableViewTest, UnderTheBottomAnchorCellZeroIsTheLastRowAndTheSelectionFol
     EXPECT_EQ(ItemAt({300.f, 490.f}), 0);
 }
 
+// A log: the newest line is cell 0 at the bottom, and lines come and go while it is shown. The view keeps its bottom
+// edge, so the rows it holds are those the window shows, without a reload.
+TEST_F(TableViewTest, UnderTheBottomAnchorRowsComingAndGoingWhileShownKeepTheWindowFilled)
+{
+    source.items.clear();
+    for (int i = 0; i < 30; ++i) source.items.push_back(i);
+    table->SetScrollingStartingOrder(TableView::ScrollAnchor::Bottom);
+    driver->Step(2);
+    ASSERT_EQ(ItemAt({300.f, 490.f}), 0);
+    auto filled = [&](const std::string& when) {
+        driver->Step(2);
+        for (float y : {110.f, 300.f, 490.f}) EXPECT_NE(ItemAt({300.f, y}), -1) << when << ", at " << y;
+        EXPECT_EQ(ItemAt({300.f, 490.f}), source.items.front()) << when << ": the newest at the bottom";
+    };
+    for (int i = 0; i < 15; ++i) {
+        source.items.insert(source.items.begin(), 100 + i);
+        table->InsertCellAtIndex(0);
+        if (i % 4 == 0) driver->Step();
+    }
+    filled("after fifteen new lines");
+    for (int i = 0; i < 6; ++i) {
+        source.items.erase(source.items.begin());
+        table->RemoveCellAtIndex(0);
+    }
+    filled("after six removed");
+    source.tall = 0;
+    source.tallHeight = 120.f;
+    table->NotifyCellDimensionsChangedAtIndex(0);
+    filled("after the newest grew");
+    engine::UiFactory::Place(Window(), 100.f, 100.f, 400.f, 300.f);
+    driver->Step(2);
+    for (float y : {110.f, 250.f, 390.f}) EXPECT_NE(ItemAt({300.f, y}), -1) << "a shorter window, at " << y;
+    EXPECT_EQ(ItemAt({300.f, 390.f}), source.items.front());
+}
+
 TEST_F(TableViewTest, FocusPlacesTheCellAndAnimatedFocusRequestsChain)
 {
     // 10 rows of 50 in a window of 200: cell 7 in the middle is at 350 - 75 = 275.

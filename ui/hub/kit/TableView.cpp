@@ -158,6 +158,18 @@ void TableView::_UpdateContentSize() {
     engine::Vector2 size = content->GetSizeDelta();
     size.y = _GetCumulativeRowHeight(MaxIndex()) + _TopPadding() + _BottomPadding();
     content->SetSizeDelta(size);
+    _FollowScrollView();
+}
+
+void TableView::_FollowScrollView() {
+    // The scroll view keeps the content's anchored edge (its bottom under the bottom anchor) where it was when the
+    // content or the window changes size: the distance from the top is read back from what the view shows.
+    if (!_scrollRect) return;
+    const float scrollable = std::max(0.f, _ScrollableHeight());
+    const float y = std::clamp((1.f - _scrollRect->GetNormalizedPosition().y) * scrollable, 0.f, scrollable);
+    if (Approximately(y, _scrollY)) return;
+    _scrollY = y;
+    _requiresRefreshVisibleRows = true;
 }
 
 void TableView::_SetScrollY(float value) {
@@ -201,6 +213,7 @@ void TableView::LateUpdate() {
     if (window != m_LastWindowHeight) {
         m_LastWindowHeight = window;
         _requiresRefreshVisibleRows = true;
+        _FollowScrollView();
     }
     KeepFocusedCellInView();
     if (_requiresRefreshVisibleRows) _RefreshVisibleRows();

@@ -136,6 +136,7 @@ private:
     void _AddRow(int row);
     void _RemoveRow(int row);
     void _UpdateContentSize();
+    void _FollowScrollView();
     int _GetRowOfCell(const TableViewCell* cell) const;
     void _OnCellSelected(TableViewCell* cell);
     void _OnCellRequiresDimensionUpdate(TableViewCell* cell);
