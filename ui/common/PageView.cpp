@@ -2,6 +2,8 @@
 
 #include "app/LocalizationInterface.h"
 #include "app/LocalizedLabel.h"
+#include "ui/common/PageBase.h"
+#include "ui/common/kit/UIDataSets.h"
 
 namespace UI::PageView {
 
@@ -26,6 +28,24 @@ engine::Image* CenteredPanel(engine::Transform* parent, const std::string& name,
     r->SetAnchoredPosition({0.f, 0.f});
     r->SetSizeDelta({width, height});
     return panel;
+}
+
+engine::Image* PageWindow(PageBase* page, float width, float height)
+{
+    engine::Image* window = CenteredPanel(page->GetTransform(), "Window", width, height);
+    window->color = UIDataSets::Color("Surface/Panel");
+    page->m_WindowTransform = window->GetRectTransform();
+    page->m_WindowLayoutElement = window->GetGameObject()->AddComponent<engine::LayoutElement>();
+    page->m_WindowLayoutElement->preferredWidth = width;
+    return window;
+}
+
+engine::Text* PageHeading(engine::Transform* window, const std::string& key, float x, float y, float width)
+{
+    engine::Text* heading = Label(window, key, PageTitleSize, engine::TextAnchor::MiddleLeft);
+    heading->fontStyle = engine::Text::FontStyle::Bold;
+    engine::UiFactory::Place(RectOf(heading), x, y, width, 40.f);
+    return heading;
 }
 
 engine::Text* Label(engine::Transform* parent, const std::string& key, int size, engine::TextAnchor alignment)

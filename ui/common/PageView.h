@@ -9,6 +9,10 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiFactory.h"
 
+namespace UI {
+class PageBase;
+}
+
 namespace UI::PageView {
 
 // Text sizes at the reference canvas (1280x720).
@@ -31,6 +35,10 @@ inline engine::RectTransform* RectOf(engine::Component* c) { return dynamic_cast
 
 // A panel centred in its parent.
 engine::Image* CenteredPanel(engine::Transform* parent, const std::string& name, float width, float height);
+// The page's centred window in the panel colour, kept as the page's window (its size is the page's size).
+engine::Image* PageWindow(PageBase* page, float width, float height);
+// The page's bold title of the key, placed in its window.
+engine::Text* PageHeading(engine::Transform* window, const std::string& key, float x, float y, float width);
 // A text of the key in the current language.
 engine::Text* Label(engine::Transform* parent, const std::string& key, int size, engine::TextAnchor alignment);
 // A button whose label is the key's text.

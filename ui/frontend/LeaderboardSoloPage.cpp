@@ -155,15 +155,8 @@ LeaderboardSoloPage* LeaderboardSoloPage::Build(engine::Transform* parent)
     using namespace engine;
     auto* page = PageView::CreatePage<LeaderboardSoloPage>(parent, "LeaderboardSoloPage");
     page->m_NeedBackground = true;
-    Image* window = PageView::CenteredPanel(page->GetTransform(), "Window", kWidth, kHeight);
-    window->color = UIDataSets::Color("Surface/Panel");
-    Transform* w = window->GetTransform();
-    page->m_WindowTransform = window->GetRectTransform();
-    page->m_WindowLayoutElement = window->GetGameObject()->AddComponent<LayoutElement>();
-    page->m_WindowLayoutElement->preferredWidth = kWidth;
-    Text* heading = PageView::Label(w, "LeaderBoardSolo/Title", PageView::PageTitleSize, TextAnchor::MiddleLeft);
-    heading->fontStyle = Text::FontStyle::Bold;
-    UiFactory::Place(PageView::RectOf(heading), 30.f, 14.f, 500.f, 40.f);
+    Transform* w = PageView::PageWindow(page, kWidth, kHeight)->GetTransform();
+    PageView::PageHeading(w, "LeaderBoardSolo/Title", 30.f, 14.f, 500.f);
     const char* keys[SubFilterCount] = {"LeaderBoardSolo/WithTR63", "LeaderBoardSolo/WithoutTR63", "LeaderBoardSolo/WithOndrel",
                                         "LeaderBoardSolo/WithoutOndrel", "Menus/OskarelMap", "Menus/TolvaneMap",
                                         "Menus/VantisMap", "LeaderBoardSolo/WithPromo", "LeaderBoardSolo/WithoutPromo"};

@@ -52,12 +52,7 @@ LegalPage* LegalPage::Build(engine::Transform* parent)
     auto* page = PageView::CreatePage<LegalPage>(parent, "LegalPage");
     page->m_NeedBackground = true;
     constexpr float width = 900.f, height = 640.f;
-    Image* window = PageView::CenteredPanel(page->GetTransform(), "Window", width, height);
-    window->color = UIDataSets::Color("Surface/Panel");
-    Transform* w = window->GetTransform();
-    page->m_WindowTransform = window->GetRectTransform();
-    page->m_WindowLayoutElement = window->GetGameObject()->AddComponent<LayoutElement>();
-    page->m_WindowLayoutElement->preferredWidth = width;
+    Transform* w = PageView::PageWindow(page, width, height)->GetTransform();
     const char* tabs[] = {"Legal/PrivacyTitle", "Legal/TermsTitle"};
     for (int i = 0; i < 2; ++i) {
         Button* b = PageView::LocButton(w, i == 0 ? "PrivacyTab" : "TermsTab", tabs[i]);

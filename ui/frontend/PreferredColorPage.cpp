@@ -21,14 +21,8 @@ namespace {
 engine::Image* Window(PageBase* page, float width, float height, const char* titleKey)
 {
     using namespace engine;
-    Image* window = PageView::CenteredPanel(page->GetTransform(), "Window", width, height);
-    window->color = UIDataSets::Color("Surface/Panel");
-    page->m_WindowTransform = window->GetRectTransform();
-    page->m_WindowLayoutElement = window->GetGameObject()->AddComponent<LayoutElement>();
-    page->m_WindowLayoutElement->preferredWidth = width;
-    Text* heading = PageView::Label(window->GetTransform(), titleKey, PageView::PageTitleSize, TextAnchor::MiddleLeft);
-    heading->fontStyle = Text::FontStyle::Bold;
-    UiFactory::Place(PageView::RectOf(heading), 30.f, 14.f, width - 60.f, 40.f);
+    Image* window = PageView::PageWindow(page, width, height);
+    PageView::PageHeading(window->GetTransform(), titleKey, 30.f, 14.f, width - 60.f);
     Button* back = PageView::LocButton(window->GetTransform(), "BackButton", "Menus/Back");
     UiFactory::Place(PageView::RectOf(back), 30.f, height - 64.f, 160.f, 44.f);
     page->BackButton = back;

@@ -34,15 +34,8 @@ ResumeGamesPage* ResumeGamesPage::Build(engine::Transform* parent)
     using namespace engine;
     auto* page = PageView::CreatePage<ResumeGamesPage>(parent, "ResumeGamesPage");
     page->m_NeedBackground = true;
-    Image* window = PageView::CenteredPanel(page->GetTransform(), "Window", kWidth, kHeight);
-    window->color = UIDataSets::Color("Surface/Panel");
-    Transform* w = window->GetTransform();
-    page->m_WindowTransform = window->GetRectTransform();
-    page->m_WindowLayoutElement = window->GetGameObject()->AddComponent<LayoutElement>();
-    page->m_WindowLayoutElement->preferredWidth = kWidth;
-    Text* heading = PageView::Label(w, "Menus/ResumeTitle", PageView::PageTitleSize, TextAnchor::MiddleLeft);
-    heading->fontStyle = Text::FontStyle::Bold;
-    UiFactory::Place(PageView::RectOf(heading), 30.f, 14.f, 500.f, 40.f);
+    Transform* w = PageView::PageWindow(page, kWidth, kHeight)->GetTransform();
+    PageView::PageHeading(w, "Menus/ResumeTitle", 30.f, 14.f, 500.f);
     page->LocalGameBtn = PageView::LocButton(w, "LocalGameBtn", "Menus/LocalGames");
     UiFactory::Place(PageView::RectOf(page->LocalGameBtn), 30.f, 64.f, 200.f, 40.f);
     page->LocalGameBtn->OnClick().Subscribe([page] { page->ShowLocalGame(); });

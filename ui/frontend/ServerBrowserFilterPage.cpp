@@ -49,15 +49,8 @@ ServerBrowserFilterPage* ServerBrowserFilterPage::Build(engine::Transform* paren
     using namespace engine;
     auto* page = PageView::CreatePage<ServerBrowserFilterPage>(parent, "ServerBrowserFilterPage");
     page->m_NeedBackground = true;
-    Image* window = PageView::CenteredPanel(page->GetTransform(), "Window", kWidth, kHeight);
-    window->color = UIDataSets::Color("Surface/Panel");
-    Transform* w = window->GetTransform();
-    page->m_WindowTransform = window->GetRectTransform();
-    page->m_WindowLayoutElement = window->GetGameObject()->AddComponent<LayoutElement>();
-    page->m_WindowLayoutElement->preferredWidth = kWidth;
-    Text* heading = PageView::Label(w, "Menus/FilterTitle", PageView::PageTitleSize, TextAnchor::MiddleLeft);
-    heading->fontStyle = Text::FontStyle::Bold;
-    UiFactory::Place(PageView::RectOf(heading), 30.f, 14.f, 500.f, 40.f);
+    Transform* w = PageView::PageWindow(page, kWidth, kHeight)->GetTransform();
+    PageView::PageHeading(w, "Menus/FilterTitle", 30.f, 14.f, 500.f);
     float y = 70.f;
     auto label = [&](const char* key) {
         Text* t = PageView::Label(w, key, PageView::BodySize, TextAnchor::MiddleLeft);

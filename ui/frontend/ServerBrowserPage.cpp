@@ -53,15 +53,8 @@ ServerBrowserPage* ServerBrowserPage::Build(engine::Transform* parent)
     using namespace engine;
     auto* page = PageView::CreatePage<ServerBrowserPage>(parent, "ServerBrowserPage");
     page->m_NeedBackground = true;
-    Image* window = PageView::CenteredPanel(page->GetTransform(), "Window", kWidth, kHeight);
-    window->color = UIDataSets::Color("Surface/Panel");
-    Transform* w = window->GetTransform();
-    page->m_WindowTransform = window->GetRectTransform();
-    page->m_WindowLayoutElement = window->GetGameObject()->AddComponent<LayoutElement>();
-    page->m_WindowLayoutElement->preferredWidth = kWidth;
-    Text* heading = PageView::Label(w, "Menus/ServerBrowserTitle", PageView::PageTitleSize, TextAnchor::MiddleLeft);
-    heading->fontStyle = Text::FontStyle::Bold;
-    UiFactory::Place(PageView::RectOf(heading), 30.f, 14.f, 600.f, 40.f);
+    Transform* w = PageView::PageWindow(page, kWidth, kHeight)->GetTransform();
+    PageView::PageHeading(w, "Menus/ServerBrowserTitle", 30.f, 14.f, 600.f);
     Button* filter = PageView::LocButton(w, "FilterButton", "Menus/Filter");
     UiFactory::Place(PageView::RectOf(filter), kWidth - 190.f, 14.f, 160.f, 40.f);
     filter->OnClick().Subscribe([page] { page->OnFilterClick(); });

@@ -18,15 +18,8 @@ SettingPage* SettingPage::Build(engine::Transform* parent)
     page->m_NeedBackground = true;
     const std::vector<std::string> languages = LocalizationInterface::Languages();
     const float width = 520.f, height = 180.f + 56.f * static_cast<float>(languages.size());
-    Image* window = PageView::CenteredPanel(page->GetTransform(), "Window", width, height);
-    window->color = UIDataSets::Color("Surface/Panel");
-    Transform* w = window->GetTransform();
-    page->m_WindowTransform = window->GetRectTransform();
-    page->m_WindowLayoutElement = window->GetGameObject()->AddComponent<LayoutElement>();
-    page->m_WindowLayoutElement->preferredWidth = width;
-    Text* heading = PageView::Label(w, "Menus/Options_Language", PageView::PageTitleSize, TextAnchor::MiddleLeft);
-    heading->fontStyle = Text::FontStyle::Bold;
-    UiFactory::Place(PageView::RectOf(heading), 30.f, 16.f, width - 60.f, 40.f);
+    Transform* w = PageView::PageWindow(page, width, height)->GetTransform();
+    PageView::PageHeading(w, "Menus/Options_Language", 30.f, 16.f, width - 60.f);
     float y = 76.f;
     for (const std::string& language : languages) {
         Button* b = PageView::LocButton(w, "Button" + language, "Menus/Language_" + language);

@@ -117,15 +117,8 @@ CompendiumPage* CompendiumPage::Build(engine::Transform* parent)
     using namespace engine;
     auto* page = PageView::CreatePage<CompendiumPage>(parent, "CompendiumPage");
     page->m_NeedBackground = true;
-    Image* window = PageView::CenteredPanel(page->GetTransform(), "Window", kWidth, kHeight);
-    window->color = UIDataSets::Color("Surface/Panel");
-    Transform* w = window->GetTransform();
-    page->m_WindowTransform = window->GetRectTransform();
-    page->m_WindowLayoutElement = window->GetGameObject()->AddComponent<LayoutElement>();
-    page->m_WindowLayoutElement->preferredWidth = kWidth;
-    Text* heading = PageView::Label(w, "Compendium/Title", PageView::PageTitleSize, TextAnchor::MiddleLeft);
-    heading->fontStyle = Text::FontStyle::Bold;
-    UiFactory::Place(PageView::RectOf(heading), 24.f, 10.f, 300.f, 40.f);
+    Transform* w = PageView::PageWindow(page, kWidth, kHeight)->GetTransform();
+    PageView::PageHeading(w, "Compendium/Title", 24.f, 10.f, 300.f);
     page->nbCardText = UiFactory::CreateText(w, "", PageView::TitleSize, UIDataSets::Color("Accent"), TextAnchor::MiddleRight);
     page->nbCardText->GetGameObject()->SetName("nbCardText");
     UiFactory::Place(page->nbCardText->GetRectTransform(), kWidth - 224.f, 10.f, 200.f, 40.f);

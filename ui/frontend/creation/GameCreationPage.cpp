@@ -71,16 +71,9 @@ GameCreationPage* GameCreationPage::Build(engine::Transform* parent, bool online
     auto* page = PageView::CreatePage<GameCreationPage>(parent, online ? "GameCreationPageOnline" : "GameCreationPageLocal");
     page->m_NeedBackground = true;
     page->m_IsOnlinePage = online;
-    Image* window = PageView::CenteredPanel(page->GetTransform(), "Window", kWindowWidth, kWindowHeight);
-    window->color = UIDataSets::Color("Surface/Panel");
-    Transform* w = window->GetTransform();
-    page->m_WindowTransform = window->GetRectTransform();
-    page->m_WindowLayoutElement = window->GetGameObject()->AddComponent<LayoutElement>();
-    page->m_WindowLayoutElement->preferredWidth = kWindowWidth;
+    Transform* w = PageView::PageWindow(page, kWindowWidth, kWindowHeight)->GetTransform();
 
-    Text* heading = PageView::Label(w, online ? "Menus/OnlineGameTitle" : "Menus/LocalGameTitle", PageView::PageTitleSize, TextAnchor::MiddleLeft);
-    heading->fontStyle = Text::FontStyle::Bold;
-    UiFactory::Place(PageView::RectOf(heading), 30.f, 14.f, 600.f, 40.f);
+    PageView::PageHeading(w, online ? "Menus/OnlineGameTitle" : "Menus/LocalGameTitle", 30.f, 14.f, 600.f);
 
     page->gameTitleManager = GameTitleManager::Build(w, 30.f, 64.f, 540.f);
 

@@ -28,15 +28,8 @@ SoloGameCreationPage* SoloGameCreationPage::Build(engine::Transform* parent)
     auto* page = PageView::CreatePage<SoloGameCreationPage>(parent, "GameCreationPageSolo");
     page->m_NeedBackground = true;
     constexpr float width = 720.f, height = 640.f;
-    Image* window = PageView::CenteredPanel(page->GetTransform(), "Window", width, height);
-    window->color = UIDataSets::Color("Surface/Panel");
-    Transform* w = window->GetTransform();
-    page->m_WindowTransform = window->GetRectTransform();
-    page->m_WindowLayoutElement = window->GetGameObject()->AddComponent<LayoutElement>();
-    page->m_WindowLayoutElement->preferredWidth = width;
-    Text* heading = PageView::Label(w, "Menus/SoloGameTitle", PageView::PageTitleSize, TextAnchor::MiddleLeft);
-    heading->fontStyle = Text::FontStyle::Bold;
-    UiFactory::Place(PageView::RectOf(heading), 30.f, 14.f, 500.f, 40.f);
+    Transform* w = PageView::PageWindow(page, width, height)->GetTransform();
+    PageView::PageHeading(w, "Menus/SoloGameTitle", 30.f, 14.f, 500.f);
     page->gameTitleManager = GameTitleManager::Build(w, 30.f, 64.f, width - 60.f);
     page->settingsPanel = GameSettingsPanel::Build(w, GameSettingsPanel::EKind::Solo, 30.f, 120.f, width - 60.f);
     page->TxtError = UiFactory::CreateText(w, "", PageView::BodySize, UIDataSets::Color("Error"), TextAnchor::MiddleRight);
