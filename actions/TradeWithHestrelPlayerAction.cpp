@@ -86,12 +86,15 @@ void TradeWithHestrelPlayerAction::SetupSubActionEvent(EHestrelType tileType, in
     const int current = m_Service->GetCurrentPlayerLocalId();
     if (HandleHestrelBonusPlayerAction* bonus = HestrelsUtils::GetTradeHestrelBonusForPlayer(*m_Service, tileType, current))
         event->SubActionEvents->push_back(CopyOfEvent(bonus->GetActionEvent()));
-    if (HestrelsUtils::GivesOtherOwnersOwnTurn(tileType)) return;
-    for (int owner : tile->GetHestrelOwnersIds()) {
-        if (owner == current) continue;
-        if (HandleHestrelBonusPlayerAction* bonus = HestrelsUtils::GetTradeHestrelBonusForPlayer(*m_Service, tileType, owner))
-            event->SubActionEvents->push_back(CopyOfEvent(bonus->GetActionEvent()));
-    }
+    if (!HestrelsUtils::GivesOtherOwnersOwnTurn(tileType))
+        for (int owner : tile->GetHestrelOwnersIds()) {
+            if (owner == current) continue;
+            if (HandleHestrelBonusPlayerAction* bonus = HestrelsUtils::GetTradeHestrelBonusForPlayer(*m_Service, tileType, owner))
+                event->SubActionEvents->push_back(CopyOfEvent(bonus->GetActionEvent()));
+        }
+    // Each bonus action plays its copy as its own event: a card it picks by itself at play time (the only one
+    // that holds its resource) is written into the event played.
+    RecursiveForceSetActionEvent(event);
 }
 
 bool TradeWithHestrelPlayerAction::AskUserForInput(PlayerActionCallback callback)

@@ -8,6 +8,7 @@
 #include <deque>
 #include <limits>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -17,6 +18,8 @@
 #include "actions/DiscardCardFromHandPlayerAction.h"
 #include "actions/EndTurnPlayerAction.h"
 #include "actions/GameActionEventPlayer.h"
+#include "actions/HestrelTradeCosts.h"
+#include "actions/HestrelsUtils.h"
 #include "actions/LiveEvaluationScope.h"
 #include "actions/MilestonePlayerAction.h"
 #include "actions/PlaceTilePlayerAction.h"
@@ -25,10 +28,12 @@
 #include "actions/SellCardsPlayerAction.h"
 #include "actions/SpendConvertedResourcesPlayerAction.h"
 #include "actions/StandardProjectPlayerAction.h"
+#include "actions/TradeWithHestrelPlayerAction.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/UiDriver.h"
 #include "engine/ui/RectTransform.h"
+#include "flow/FlowStateContext.h"
 #include "flow/GameFlow.h"
 #include "flow/GameManager.h"
 #include "flow/QV_AIAgent.h"
@@ -45,11 +50,15 @@
 #include "model/QV_CardDataSet.h"
 #include "model/QV_GameData.h"
 #include "model/QV_GameDataSet.h"
+#include "model/QV_HestrelsTilesGameData.h"
 #include "model/QV_Localization.h"
 #include "model/QV_PlayerBoardData.h"
 #include "ui/board/HexagonalBoard.h"
 #include "ui/board/HexagonalBoardTile.h"
+#include "ui/board/hestrels/HestrelsBoardPage.h"
+#include "ui/board/hestrels/ZoomedHestrelTileUI.h"
 #include "ui/common/GenericPopup.h"
+#include "ui/common/HestrelsHudViews.h"
 #include "ui/common/HudGame.h"
 #include "ui/common/PresenterBridge.h"
 #include "ui/common/ResourceConversionPanel.h"
@@ -62,7 +71,7 @@ namespace {
 
 // A page a human seat was shown, with its Hard AI's answer.
 struct PageDecision {
-    enum class EKind { Corporation, Research, Ondrel, Draft, SolarParameter, OndrelAction };
+    enum class EKind { Corporation, Research, Ondrel, Draft, SolarParameter, OndrelAction, HestrelSetUp };
     EKind Kind = EKind::Corporation;
     int Seat = 0;
     ECorporationType Corporation = ECorporationType::None;
@@ -70,6 +79,7 @@ struct PageDecision {
     std::vector<int> AlreadySelected;
     // The solar choice arrives through the AI's callout, a few frames later.
     std::shared_ptr<int> Parameter;
+    std::vector<EHestrelType> Hestrels;
 };
 
 const char* KindName(PageDecision::EKind kind)
@@ -81,6 +91,7 @@ const char* KindName(PageDecision::EKind kind)
     case PageDecision::EKind::Draft: return "draft pick";
     case PageDecision::EKind::SolarParameter: return "solar-phase parameter";
     case PageDecision::EKind::OndrelAction: return "Ondrel card play";
+    case PageDecision::EKind::HestrelSetUp: return "Hestrel set-up tiles";
     }
     return "page";
 }
@@ -286,6 +297,33 @@ HumanPagesSpy& Spy()
     return s_Spy;
 }
 
+// The Hestrel board's set-up choice, noted with the tiles the rules take for a seat without that page.
+class HestrelSetUpSpy : public UI::IHestrelsSetUpSelectionView {
+public:
+    UI::IHestrelsSetUpSelectionView* Inner = nullptr;
+
+    bool OpenHestrelsSetUpSelection(int playerLocalId, const std::vector<EHestrelType>& offered, int amount,
+                                    std::function<void(const std::vector<EHestrelType>&)> done) override
+    {
+        if (!Inner->OpenHestrelsSetUpSelection(playerLocalId, offered, amount, std::move(done))) return false;
+        PageDecision decision;
+        decision.Kind = PageDecision::EKind::HestrelSetUp;
+        decision.Seat = playerLocalId;
+        IFlowStatesPresenter withoutPages;
+        withoutPages.OpenHestrelsSelection(playerLocalId, offered, amount,
+                                           [&decision](const std::vector<EHestrelType>& tiles) { decision.Hestrels = tiles; });
+        Spy().Pending.push_back(decision);
+        return true;
+    }
+    void CloseHestrelsSetUpSelection() override { Inner->CloseHestrelsSetUpSelection(); }
+};
+
+HestrelSetUpSpy& SetUpSpy()
+{
+    static HestrelSetUpSpy s_Spy;
+    return s_Spy;
+}
+
 // Counts FATAL lines while it lives.
 class FatalWatch {
 public:
@@ -364,6 +402,8 @@ private:
     // Clicks a card's button on a card page, turning its pages until the card shows.
     bool ClickCard(int cardId, const std::string& button);
     bool PayAsTheAIDoes(PlayerAction* action);
+    // The trade the AI chose, from the board's enlarged tile through the payment page.
+    bool Trade(int seat, TradeWithHestrelPlayerAction* trade);
 
     engine::UiDriver& m_Ui;
     const TableOptions& m_Options;
@@ -472,6 +512,22 @@ bool HumanDriver::HandlePage(PageDecision decision)
         agent->HandlePlayCard(card, {});
         return true;
     }
+    case PageDecision::EKind::HestrelSetUp: {
+        auto choosing = [] {
+            auto* board = dynamic_cast<UI::HestrelsBoardPage*>(UI::UIManager::Instance()->GetPage(EPage::HestrelsBoard));
+            return IsOpen(EPage::HestrelsBoard) && board && board->Shown().BoardMode == UI::EHestrelsBoardMode::SelectNewHestrels;
+        };
+        if (!m_Ui.WaitUntil(choosing, 600)) break;
+        m_Ui.Wait(2);
+        bool all = true;
+        for (EHestrelType tile : decision.Hestrels)
+            all = Click("HestrelTile_" + std::string(Orvo::EnumInfo<EHestrelType>::GetName(tile)) + "/UseButton") && all;
+        if (!all) break;
+        // A pick of one tile is made by its button alone.
+        if (decision.Hestrels.size() > 1 && !Click("HestrelsBoard/Window/ConfirmButton")) break;
+        m_Ui.WaitUntil([&] { return !choosing(); }, 120);
+        return true;
+    }
     case PageDecision::EKind::SolarParameter: {
         std::shared_ptr<int> answer = decision.Parameter;
         if (!m_Ui.WaitUntil([answer] { return *answer >= 0; }, 600)) break;
@@ -527,6 +583,49 @@ bool HumanDriver::PayAsTheAIDoes(PlayerAction* action)
         exact = SetAmount(type, amount) && exact;
     }
     return exact;
+}
+
+bool HumanDriver::Trade(int seat, TradeWithHestrelPlayerAction* trade)
+{
+    QV_Game* game = Game();
+    const GameActionEventPtr event = trade->GetActionEvent();
+    if (!event || !event->ChosenCards || event->ChosenCards->empty()) return false;
+    const auto type = static_cast<EHestrelType>(event->ChosenCards->front());
+    const QV_HestrelsTile* tile = HestrelsUtils::GetTile(*game, type);
+    if (!tile) return false;
+    const int raise = event->Quantity - tile->CurrentLevel();
+    // What the AI pays with: one of the trade costs.
+    std::optional<EResourceType> payment;
+    if (event->ResourcesToSpend)
+        for (const ResourceInformation& entry : *event->ResourcesToSpend)
+            if (entry.Quantity > 0) payment = static_cast<EResourceType>(entry.ResourceType);
+    int choice = -1;
+    const std::vector<QV_ResourceConfig> costs = HestrelTradeCosts::For(*game->DataSet(), game->GameData->GetPlayerBoardData(seat));
+    for (std::size_t i = 0; i < costs.size() && payment; ++i)
+        if (costs[i].ResourceType == *payment && !costs[i].IsProduction) choice = static_cast<int>(i);
+    if (choice < 0) return false;
+    const std::string name = Orvo::EnumInfo<EHestrelType>::GetName(type);
+    const std::string zoomed = "ZoomedHestrelTile_" + name;
+    Orvo::Log::Info("Autoplay: seat " + std::to_string(seat) + " trades with " + name + ", raised by " + std::to_string(raise));
+    if (!Click("HexagonalBoard/HestrelsButton") || !m_Ui.WaitUntil([] { return IsOpen(EPage::HestrelsBoard); }, 240) ||
+        !Click("HestrelTile_" + name + "/Name") || !m_Ui.WaitUntil([] { return IsOpen(EPage::ZoomedHestrelsPage); }, 240) ||
+        !Click(zoomed + "/TradeButton"))
+        return false;
+    // A seat that may raise the track first sets the raise on the enlarged tile, now in trade mode.
+    if (!IsOpen(EPage::TradePaymentPage)) {
+        m_Ui.Wait(2);
+        auto* board = dynamic_cast<UI::HestrelsBoardPage*>(UI::UIManager::Instance()->GetPage(EPage::HestrelsBoard));
+        if (!board || !IsOpen(EPage::HestrelsBoard) || board->Shown().BoardMode != UI::EHestrelsBoardMode::TradeWithHestrel) return false;
+        // The raise starts at its most: down to none, then up to the AI's.
+        for (int guard = 0; guard < 8 && board->Shown().Value > 0; ++guard)
+            if (!Click(zoomed + "/LowerButton", 30)) break;
+        for (int step = 0; step < raise; ++step)
+            if (!Click(zoomed + "/RaiseButton", 30)) break;
+        if (board->Shown().Value != raise || !Click(zoomed + "/UseButton")) return false;
+    }
+    if (!m_Ui.WaitUntil([] { return IsOpen(EPage::TradePaymentPage); }, 240)) return false;
+    Shot("8-trade-payment");
+    return Click("TradePaymentChoice_" + std::to_string(choice)) && Click("TradePaymentPage/Window/TradeButton");
 }
 
 bool HumanDriver::HandleAction(int seat)
@@ -607,6 +706,9 @@ bool HumanDriver::HandleAction(int seat)
             made = Click("ExpandPlayerCardsPage/Window/UseButton") || Click("UseButton");
         }
         if (!made) Gap("card play");
+    } else if (auto* trade = dynamic_cast<TradeWithHestrelPlayerAction*>(choice)) {
+        made = Trade(seat, trade);
+        if (!made) Gap("Hestrel trade");
     } else if (auto* blue = dynamic_cast<BlueCardPlayerAction*>(choice)) {
         made = Click("HUDPage/PlayerTray/PlayedCards") && Click("Action_" + std::to_string(blue->CardID()) + "/UseButton");
         if (!made) Gap("card action");
@@ -617,7 +719,7 @@ bool HumanDriver::HandleAction(int seat)
         // Answered as its page would, so the game goes on; the gap is in the report.
         UI::UIManager* pages = UI::UIManager::Instance();
         for (EPage page : {EPage::SellPatentPopupPage, EPage::ExpandPlayerCardsPage, EPage::ViewPlayerCardsPage, EPage::CardActionsPopup,
-                           EPage::ActionPopup})
+                           EPage::ActionPopup, EPage::TradePaymentPage, EPage::ZoomedHestrelsPage, EPage::HestrelsBoard})
             if (pages && pages->IsPageInStack(page)) pages->Pop(page);
         agent->InvokeSelectActionCallback(choice);
     }
@@ -829,6 +931,10 @@ int RunHumans(const TableOptions& options, const std::function<void()>& stepFram
     if (auto* inner = UI::PresenterBridge::View<IHumanAgentPresenter>(); inner && inner != &Spy()) {
         Spy().Inner = inner;
         UI::PresenterBridge::RegisterView<IHumanAgentPresenter>(&Spy());
+    }
+    if (auto* inner = UI::PresenterBridge::View<UI::IHestrelsSetUpSelectionView>(); inner && inner != &SetUpSpy()) {
+        SetUpSpy().Inner = inner;
+        UI::PresenterBridge::RegisterView<UI::IHestrelsSetUpSelectionView>(&SetUpSpy());
     }
     Spy().Pending.clear();
     Spy().SetUpOndrel.clear();

@@ -410,6 +410,33 @@ TEST_F(Hestrels, OnlyThisDevicesHumanTradesReachTheAchievementsWithTheTradedLeve
     EXPECT_EQ(uvra.CurrentLevel(), 0);
 }
 
+// A trade whose tile is picked on the board (no AI weighing it first): an owner's bonus that puts a resource on the
+// owner's only card that holds it reaches that card.
+TEST_F(Hestrels, APickedTradesBonusOnTheOwnersOnlyCardOfItsResourceReachesIt)
+{
+    auto floater = std::make_shared<ModifyResourceQuantityAction>();
+    floater->Parameters = ResourceActionParameters(EResourceType::Floater, 1, false);
+    floater->Parameters.CardResourceTarget = ECardResourceTarget::AnyOfYourCard;
+    data->HestrelsTiles->GetCardByType(EHestrelType::Uvra)->m_HestrelBonusesActions = {floater};
+    std::unique_ptr<HestrelContext> ctx;
+    std::unique_ptr<QV_GameData> table = MakeGame(ctx);
+    ctx->HumanIsAI = false;
+    Tile(EHestrelType::Uvra, table.get()).BuildHestrel(1);
+    Tile(EHestrelType::Uvra, table.get()).BuildHestrel(2);
+    for (int player : {1, 2}) table->GetPlayerBoardData(player)->AddResourceToCard(10 + player, EResourceType::Floater, 0);
+    Resource(1, EResourceType::Energy, table.get()).SetQuantityValue(3, false);
+
+    TradeWithHestrelPlayerAction* trade = Trade(1, table.get());
+    trade->OnHestrelSelected({EHestrelType::Uvra}, 0);
+    GameActionEventPtr event = trade->GetActionEvent();
+    event->ResourcesToSpend = std::vector<ResourceInformation>{{static_cast<int>(EResourceType::Energy), false, 3}};
+    Play(*ctx, event);
+    EXPECT_EQ(table->GetPlayerBoardData(1)->CountResourceOnCard(11, EResourceType::Floater), 1);
+    EXPECT_EQ(table->GetPlayerBoardData(2)->CountResourceOnCard(12, EResourceType::Floater), 1);
+    EXPECT_EQ(Resource(1, EResourceType::Energy, table.get()).Quantity(), 0);
+    Release(*table);
+}
+
 TEST_F(Hestrels, RecordedTradeReplaysOnAFreshGame)
 {
     Tile(EHestrelType::Uvra).BuildHestrel(2);

@@ -106,7 +106,8 @@ HexagonalBoard* HexagonalBoard::Create()
     OnBoardLayer(board->m_TileContainer->GetGameObject());
     board->m_HestrelsButton = engine::UiFactory::CreateButton(root->GetTransform(), LocalizationInterface::GetLocalizedText("Hestrels/OpenBoard"));
     board->m_HestrelsButton->GetGameObject()->SetName("HestrelsButton");
-    engine::UiFactory::Place(dynamic_cast<engine::RectTransform*>(board->m_HestrelsButton->GetTransform()), 118.f, 54.f, 120.f, 34.f);
+    // Right of the in-game page's parameter columns (the third one is there with the Drovia track).
+    engine::UiFactory::Place(dynamic_cast<engine::RectTransform*>(board->m_HestrelsButton->GetTransform()), 212.f, 54.f, 120.f, 34.f);
     // The button is interface: a press on it is no press on the board.
     board->m_HestrelsButton->GetGameObject()->SetLayer(Fennick::InputModule::Layers::UI);
     for (std::size_t i = 0; i < board->m_HestrelsButton->GetTransform()->GetChildCount(); ++i)
