@@ -162,14 +162,17 @@ int main(int argc, char** argv) {
                     table.Seed = static_cast<int>(seed);
                     return std::string();
                 })
-        .Option("--online|-Online", {"create|join"},
+        .Option("--online|-Online", {"create|join|invite|accept"},
                 "with --autoplay-humans, play online: sign in from the main menu (--login, the password from "
                 "$SOLWEND_AUTOPLAY_PASSWORD), then create a public game of -Players seats or join the one the server "
-                "browser lists; this client's seat is played through the interface, the others by their own clients",
+                "browser lists, or create a private two-seat game with a friend invited or accept the invitation; this "
+                "client's seat is played through the interface, the others by their own clients",
                 [&](const auto& values) {
                     table.OnlineRole = values[0];
-                    return values[0] == "create" || values[0] == "join" ? std::string() : std::string("needs create or join");
+                    const bool known = values[0] == "create" || values[0] == "join" || values[0] == "invite" || values[0] == "accept";
+                    return known ? std::string() : std::string("needs create, join, invite or accept");
                 })
+        .Flag("--until-started", table.StopAtStart, "with --online, end once the online game has started and loaded")
         .Option("--login|-Login", {"NAME"}, "the account the online autoplay signs in with",
                 [&](const auto& values) {
                     table.OnlineLogin = values[0];

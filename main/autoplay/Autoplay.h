@@ -19,8 +19,8 @@ namespace Autoplay {
 // the results page; 1 on a stall, a FATAL line or a game that does not start.
 int RunHumans(const TableOptions& options, const std::function<void()>& stepFrame);
 
-// The online start from the main menu (sign-in, then a public game created or joined): true once the started game
-// is loaded, with this client's seat.
+// The online start from the main menu (sign-in, then a public game created or joined, or a private game created
+// with an invited friend or accepted): true once the started game is loaded, with this client's seat.
 bool StartOnlineGame(engine::UiDriver& ui, const TableOptions& options, int& seat, std::string& failure);
 // The online game ended and the server was told (the other clients can finish).
 bool OnlineGameOverSent();

@@ -44,6 +44,7 @@
 #include "foundation/EnumInfo.h"
 #include "foundation/Log.h"
 #include "main/LocalGameLauncher.h"
+#include "main/OnlineSide.h"
 #include "main/autoplay/Autoplay.h"
 #include "model/GameDataDigest.h"
 #include "model/GameEvents.h"
@@ -951,6 +952,12 @@ int RunHumans(const TableOptions& options, const std::function<void()>& stepFram
             return 1;
         }
         played.Humans = {seat};
+        if (options.StopAtStart) {
+            auto* program = AppStartup::ProgramOnline::Instance();
+            std::printf("started online game %lld\n", static_cast<long long>(program ? program->PlayingGame().value_or(0) : 0));
+            std::fflush(stdout);
+            return 0;
+        }
     } else if (!games || !games->DataSet || !AppStartup::PlayOfflineTable(MakeTable(games->DataSet.get(), options))) {
         std::fprintf(stderr, "solwend: the game could not start\n");
         return 1;

@@ -1,7 +1,8 @@
 // The online start of the autoplay: from the main menu, the online button and the sign-in pop-up (the login and the
 // password typed), then the online menu: the creator makes a public game of the table's seats on the creation page,
-// the joiner joins the first game the server browser lists. Either way the game starts when its seats are taken and
-// the game scene loads with this client's seat.
+// the joiner joins the first game the server browser lists; or the inviter makes a private game with its friend
+// seated from the creation page's friend list, and the invitee accepts it from the invitation pop-up. Either way the
+// game starts when its seats are taken and the game scene loads with this client's seat.
 #include <cstdio>
 #include <cstdlib>
 
@@ -13,6 +14,8 @@
 #include "online/hub/HubOnlineServices.h"
 #include "online/server/CorvaneManager.h"
 #include "online/server/LobbyWorkflow.h"
+#include "online/server/ServerConnectionHandler.h"
+#include "ui/common/GenericPopup.h"
 #include "ui/common/UIManager.h"
 #include "ui/frontend/GameLauncher.h"
 #include "ui/frontend/creation/GameCreationPage.h"
@@ -73,6 +76,44 @@ bool StartOnlineGame(engine::UiDriver& ui, const TableOptions& options, int& sea
             !page->OnlineGameId())
             return Fail(failure, "the game was not created: " + page->LastError().value_or("no answer"));
         std::fprintf(stderr, "solwend: created online game %lld\n", static_cast<long long>(*page->OnlineGameId()));
+    } else if (options.OnlineRole == "invite") {
+        if (options.Players != 2) return Fail(failure, "an invitation autoplay is a game of two seats");
+        // The server asks only the invitees who are signed in.
+        auto friendOnline = [services] {
+            for (const auto& buddy : services->Handler().FriendList())
+                if (buddy && buddy->Presence() == Fennick::CorvaneModule::EPresence::present) return true;
+            return false;
+        };
+        if (!ui.WaitUntil(friendOnline, 40000)) return Fail(failure, "no friend is online to invite");
+        if (!ui.Click("CreatePrivateButton") || !ui.WaitUntil([] { return IsOpen(EPage::GameCreationPageOnline); }, 600))
+            return Fail(failure, "no private creation page: " + ui.LastError());
+        auto* page = UI::UIManager::Instance()->GetPage<UI::GameCreationPage>(EPage::GameCreationPageOnline);
+        if (!page) return Fail(failure, "no private creation page");
+        // The add-player button opens the friend list.
+        ui.Wait(5);
+        if (!ui.Click("AddPlayerObj") || !ui.WaitFor("AddFriendItem/InviteButton", 6000) || !ui.Click("AddFriendItem/InviteButton") ||
+            !ui.WaitUntil([&] { return page->m_Players.size() == 2; }, 120))
+            return Fail(failure, "the friend was not seated: " + ui.LastError());
+        if (!ui.WaitUntil([&] { return page->CreateButton->IsInteractable(); }, 120) || !ui.Click("CreateButton"))
+            return Fail(failure, "no create button: " + ui.LastError());
+        if (!ui.WaitUntil([&] { return page->OnlineGameId().has_value() || page->LastError().has_value(); }, 20000) ||
+            !page->OnlineGameId())
+            return Fail(failure, "the private game was not created: " + page->LastError().value_or("no answer"));
+        std::fprintf(stderr, "solwend: created private online game %lld\n", static_cast<long long>(*page->OnlineGameId()));
+    } else if (options.OnlineRole == "accept") {
+        if (!ui.WaitUntil([] { return IsOpen(EPage::InvitePopupPage); }, 60000))
+            return Fail(failure, "no invitation came");
+        if (!ui.Click("AcceptButton")) return Fail(failure, "no accept button: " + ui.LastError());
+        std::fprintf(stderr, "solwend: accepted the invitation\n");
+        // The started game is offered with a pop-up whose yes joins it.
+        auto* online = AppStartup::ProgramOnline::Instance();
+        if (!ui.WaitUntil([online] { return online->PlayingGame() || IsOpen(EPage::GenericPopup); }, 40000))
+            return Fail(failure, "the invited game never started");
+        if (!online->PlayingGame() && (!ui.WaitFor("Buttons/YesButton", 600) || !ui.Click("Buttons/YesButton"))) {
+            auto* popup = UI::UIManager::Instance()->GetPage<UI::GenericPopup>(EPage::GenericPopup);
+            return Fail(failure, "the started game was not offered (" + (popup && popup->Message ? popup->Message->GetText() : std::string()) +
+                                     "): " + ui.LastError());
+        }
     } else {
         if (!ui.Click("JoinGameButton") || !ui.WaitUntil([] { return IsOpen(EPage::ServerBrowserPage); }, 600))
             return Fail(failure, "no server browser: " + ui.LastError());

@@ -30,10 +30,13 @@ struct TableOptions {
     // When set, the autoplay saves pictures of one whole game here: the menu, the creation page, the corporation
     // choice, a turn in the middle of the game with the board, a placement, the log and the results.
     std::string ScreenshotFolder;
-    // Online: "create" makes a public game of the table's seats, "join" joins the game the server browser lists;
-    // the account signs in with this login (its password from $SOLWEND_AUTOPLAY_PASSWORD). Empty: a local game.
+    // Online: "create" makes a public game of the table's seats, "join" joins the game the server browser lists,
+    // "invite" makes a private two-seat game with the friend seated, "accept" accepts its invitation; the account
+    // signs in with this login (its password from $SOLWEND_AUTOPLAY_PASSWORD). Empty: a local game.
     std::string OnlineRole;
     std::string OnlineLogin;
+    // Online: the autoplay ends once the started game has loaded ("started online game ID" on the standard output).
+    bool StopAtStart = false;
 };
 
 // Handlers' checks: an empty text when the value is accepted.

@@ -152,6 +152,22 @@ std::vector<PeerGameServer::Outgoing> PeerGameServer::OnPacket(int connection, c
     return Handle(connection, session, packet);
 }
 
+std::int32_t PeerGameServer::EnsureAccount(const std::string& login) {
+    auto account = m_Accounts.find(login);
+    if (account == m_Accounts.end()) {
+        account = m_Accounts.emplace(login, m_NextWwwId++).first;
+        m_Names[account->second] = login;
+    }
+    return account->second;
+}
+
+void PeerGameServer::MakeBuddies(const std::string& first, const std::string& second) {
+    const std::int32_t a = EnsureAccount(first), b = EnsureAccount(second);
+    if (a == b) return;
+    m_Buddies[a].insert(b);
+    m_Buddies[b].insert(a);
+}
+
 std::vector<PeerGameServer::Outgoing> PeerGameServer::Authenticate(int connection, const Packet& packet) {
     const std::string login = packet.payload().async_auth_request().name();
     if (login.empty()) {
@@ -159,20 +175,16 @@ std::vector<PeerGameServer::Outgoing> PeerGameServer::Authenticate(int connectio
         refusal.set_code(async::AsyncConnectionErrorRequest::ConnectionError(1));
         return {{connection, MakePacket(std::move(refusal), packet.id())}};
     }
-    auto account = m_Accounts.find(login);
-    if (account == m_Accounts.end()) {
-        account = m_Accounts.emplace(login, m_NextWwwId++).first;
-        m_Names[account->second] = login;
-    }
+    const std::int32_t account = EnsureAccount(login);
     // One session per account: a newer sign-in replaces the older one.
-    const bool wasPresent = ConnectionOf(account->second).has_value();
+    const bool wasPresent = ConnectionOf(account).has_value();
     for (auto s = m_Sessions.begin(); s != m_Sessions.end();) {
-        if (s->second.WwwId == account->second && s->first != connection) s = m_Sessions.erase(s);
+        if (s->second.WwwId == account && s->first != connection) s = m_Sessions.erase(s);
         else ++s;
     }
     Session& session = m_Sessions[connection];
     session = Session();
-    session.WwwId = account->second;
+    session.WwwId = account;
     session.Id = ++m_NextSession;
     async::AsyncConnectedRequest connected;
     connected.mutable_session()->set_id(session.Id);

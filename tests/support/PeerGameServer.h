@@ -62,6 +62,8 @@ public:
     // A lobby game starts by itself once its last seat is taken (no start request needed).
     void SetAutoStart(bool on) { m_AutoStart = on; }
 
+    // The two accounts (made now when they never signed in) are each other's buddies.
+    void MakeBuddies(const std::string& first, const std::string& second);
     // The avatar record the account's player records carry (none by default).
     void SetAvatar(const std::string& login, const com::quillory::Avatar& avatar) { m_Avatars[login] = avatar; }
 
@@ -78,6 +80,8 @@ private:
         bool PresenceSubscribed = false;
     };
 
+    // The web id of the login, given at its first use.
+    std::int32_t EnsureAccount(const std::string& login);
     std::vector<Outgoing> Authenticate(int connection, const Packet& packet);
     std::vector<Outgoing> Handle(int connection, const Session& session, const Packet& packet);
     std::vector<Outgoing> CreateLobbyGame(int connection, const Session& session, const Packet& packet);

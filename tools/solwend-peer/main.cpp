@@ -2,7 +2,8 @@
 // games until it is told to stop (SIGTERM or SIGINT), and can inject link faults into everything it writes, and,
 // once a game is under way, into the links one after another: dropped, a frame of zero or oversized length, or a
 // spell of silence. With -Accounts it also serves one web API per account (sign-in and account details over
-// HTTPS), for clients that sign in as a person would; with -AutoStart a full lobby game starts by itself.
+// HTTPS), for clients that sign in as a person would; with -AutoStart a full lobby game starts by itself; with
+// -Buddies the accounts of each pair are each other's buddies from the start.
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -27,7 +28,7 @@ namespace {
 
 void Usage() {
     std::cerr << "usage: solwend-peer [-Info FILE] [-DelayMs N] [-SplitBytes N] [-Merge] [-AutoStart]\n"
-                 "                    [-Accounts LOGIN:PASSWORD,...]\n"
+                 "                    [-Accounts LOGIN:PASSWORD,...] [-Buddies LOGIN:LOGIN,...]\n"
                  "                    [-Faults drop,zero,oversized,silence] [-FaultEveryMs N] [-SilenceMs N] [-FaultCount N]\n"
                  "  serves games on 127.0.0.1; prints \"port N\" and \"key HEX\" (also to FILE) and runs until\n"
                  "  it receives SIGTERM or SIGINT. Each account of -Accounts gets a web API of its own, printed as\n"
@@ -60,7 +61,7 @@ int main(int argc, char** argv) {
     int silenceMs = 3000;
     int faultCount = 0;
     bool autoStart = false;
-    std::vector<std::pair<std::string, std::string>> accounts;
+    std::vector<std::pair<std::string, std::string>> accounts, buddies;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -69,15 +70,15 @@ int main(int argc, char** argv) {
         else if (arg == "-SplitBytes" && hasValue) splitBytes = std::atoi(argv[++i]);
         else if (arg == "-Merge") merge = true;
         else if (arg == "-AutoStart") autoStart = true;
-        else if (arg == "-Accounts" && hasValue) {
+        else if ((arg == "-Accounts" || arg == "-Buddies") && hasValue) {
             std::stringstream list(argv[++i]);
-            for (std::string account; std::getline(list, account, ',');) {
-                const auto colon = account.find(':');
-                if (colon == std::string::npos || colon == 0 || colon + 1 == account.size()) {
+            for (std::string pair; std::getline(list, pair, ',');) {
+                const auto colon = pair.find(':');
+                if (colon == std::string::npos || colon == 0 || colon + 1 == pair.size()) {
                     Usage();
                     return 2;
                 }
-                accounts.emplace_back(account.substr(0, colon), account.substr(colon + 1));
+                (arg == "-Accounts" ? accounts : buddies).emplace_back(pair.substr(0, colon), pair.substr(colon + 1));
             }
         }
         else if (arg == "-FaultEveryMs" && hasValue) faultEveryMs = std::atoi(argv[++i]);
@@ -108,6 +109,9 @@ int main(int argc, char** argv) {
     if (splitBytes > 0) peer.SplitFrames(static_cast<std::size_t>(splitBytes), std::chrono::milliseconds(0));
     peer.MergeFrames(merge);
     if (autoStart) peer.WithServer([](SolwendTest::PeerGameServer& server) { server.SetAutoStart(true); });
+    peer.WithServer([&](SolwendTest::PeerGameServer& server) {
+        for (const auto& [first, second] : buddies) server.MakeBuddies(first, second);
+    });
     // One web API per account: its account details are the signed-in user's.
     struct WebApi {
         std::unique_ptr<SolwendTest::HttpsPeer> Https;

@@ -22,14 +22,14 @@ void OnlineAvatars::Load(const std::optional<quillory::Avatar>& record, int user
 {
     if (!image) return;
     image->shape = engine::Image::Shape::Circle;
+    // An earlier player's picture does not stay while this one's comes.
+    image->sprite = nullptr;
+    Tint(image);
     CorvaneNet::Utils::AvatarManager* avatars = Manager ? Manager() : nullptr;
     if (!avatars) {
-        image->sprite = nullptr;
-        Tint(image);
         if (done) done(false);
         return;
     }
-    Tint(image);
     const std::string url = !record                    ? avatars->DefaultAvatarLocation()
                             : !record->location.empty() ? record->location
                                                         : record->image;

@@ -9,6 +9,7 @@
 #include "foundation/Format.h"
 #include "foundation/Log.h"
 #include "ui/common/kit/Icons.h"
+#include "ui/frontend/GameLauncher.h"
 #include "ui/frontend/KarmaLevels.h"
 
 namespace UI {
@@ -152,9 +153,8 @@ void GameCreationTimeSettings::OnNext()
 
 int GameCreationKarmaSettings::UserKarma()
 {
-    auto* handler = Fennick::CorvaneModule::IServerConnectionHandler::Instance();
-    if (!handler || !handler->ConnectedPlayer()) return 0;
-    return handler->ConnectedPlayer()->karma;
+    const quillory::Player* me = GameLauncher::ConnectedPlayer();
+    return me ? me->karma : 0;
 }
 
 void GameCreationKarmaSettings::UpdateUI()

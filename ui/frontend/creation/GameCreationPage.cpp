@@ -179,8 +179,8 @@ void GameCreationPage::InitializePage()
     } else if (m_GameCreationData.GameDetails) {
         ShowOnlineDetails(*m_GameCreationData.GameDetails);
     } else if (m_Players.empty()) {
-        auto* handler = Fennick::CorvaneModule::IServerConnectionHandler::Instance();
-        AddOnlinePlayer(handler ? handler->ConnectedPlayer() : std::nullopt);
+        const quillory::Player* me = GameLauncher::ConnectedPlayer();
+        AddOnlinePlayer(me ? std::optional<quillory::Player>(*me) : std::nullopt);
     }
     if (m_GameCreationData.IsOnline) {
         UpdateFriendList();
@@ -258,8 +258,7 @@ std::string GameCreationPage::DefaultTitle()
     if (save && save->GameVariant() == EGameVariant::SoloMode) return LocalizationInterface::GetLocalizedText("Menus/Solo");
     if (save && !save->GameName.empty()) return save->GameName;
     if (m_GameCreationData.IsOnline) {
-        auto* handler = Fennick::CorvaneModule::IServerConnectionHandler::Instance();
-        const auto& me = handler ? handler->ConnectedPlayer() : std::nullopt;
+        const quillory::Player* me = GameLauncher::ConnectedPlayer();
         if (me && me->name && (!m_GameCreationData.GameDetails || Settings().GameName.empty())) {
             Settings().GameName = Orvo::Format(LocalizationInterface::GetLocalizedText("Menus/DefaultGameName"), *me->name);
             return Settings().GameName;

@@ -10,10 +10,12 @@
 #include "flow/QV_GameInfo.h"
 #include "foundation/Format.h"
 #include "foundation/Log.h"
+#include "ui/common/OnlineAvatars.h"
 #include "ui/common/PageView.h"
 #include "ui/common/kit/Icons.h"
 #include "ui/common/kit/RichText.h"
 #include "ui/common/kit/UIDataSets.h"
+#include "ui/frontend/GameLauncher.h"
 #include "ui/frontend/creation/GameCreationPage.h"
 
 namespace UI {
@@ -34,8 +36,8 @@ engine::Color AIColor(EAILevel level)
 
 std::int32_t ConnectedUserId()
 {
-    auto* handler = Fennick::CorvaneModule::IServerConnectionHandler::Instance();
-    return handler && handler->ConnectedPlayer() ? handler->ConnectedPlayer()->w_w_w_id : 0;
+    const quillory::Player* me = GameLauncher::ConnectedPlayer();
+    return me ? me->w_w_w_id : 0;
 }
 
 }  // namespace
@@ -254,6 +256,7 @@ void AddFriendItem::Init(GameCreationPage* page, const quillory::Player& player)
     m_Player = player;
     // Names come from the server: shown as typed.
     m_NameText->SetText(RichText::Escape(player.name.value_or("")));
+    OnlineAvatars::Load(player.avatar, player.w_w_w_id, Avatar);
 }
 
 void AddFriendItem::OnAddFriendClick()
