@@ -1,8 +1,10 @@
 // The community hub in the running program. Five presses in the top-right corner launch the hub over the main menu
 // or a game with the developer tabs (console, online command room, game-server traffic log, analytics log, in-game
 // cheat panel), laid out by the game's delegate and reading the program's one online session; five more take the
-// tabs away. In a custom game the cheat panel changes the game through its own widgets. Screenshots of each are
-// written to the test's data folder (kept with SOLWEND_KEEP_TEST_DATA).
+// tabs away. The console shows its newest lines after a display-mode change without a click. In a custom game the
+// cheat panel changes the game through its own widgets. The open community panel leaves the online menu's controls
+// clear at 1280x720 and 1920x1080. Screenshots of each are written to the test's data folder (kept with
+// SOLWEND_KEEP_TEST_DATA).
 #include "RunningGameFixture.h"
 
 #include <string>
@@ -10,6 +12,7 @@
 
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "extras/cheats/InGameHackerContent.h"
 #include "extras/debug/DebugInitGameCheats.h"
@@ -141,6 +144,43 @@ protected:
         int n = 0;
         for (const auto& row : table->Rows()) n += row.cell && meets(row.cell.Get());
         return n;
+    }
+    // The active buttons and fields under root, not counting those inside a scroll view's list.
+    static std::vector<engine::Selectable*> ControlsOf(engine::GameObject* root)
+    {
+        std::vector<engine::Selectable*> all, out;
+        root->GetComponentsInChildren(all);
+        for (engine::Selectable* control : all) {
+            if (!control->GetGameObject()->IsActiveInHierarchy() || dynamic_cast<engine::Scrollbar*>(control)) continue;
+            if (control->GetComponentInParent<engine::ScrollRect>()) continue;
+            out.push_back(control);
+        }
+        return out;
+    }
+    static engine::Rect ScreenRectOf(engine::Component* c)
+    {
+        return dynamic_cast<engine::RectTransform*>(c->GetTransform())->GetScreenRect();
+    }
+    // The open panel leaves every control of the page below it clear, and its own controls lie inside it, apart.
+    static void ExpectPanelClearOf(UI::CommunityHubPage& panel, UI::PageBase& below, const std::string& when)
+    {
+        SCOPED_TRACE(when);
+        const engine::Rect area = ScreenRectOf(panel.Panel->GetTransform());
+        const auto menu = ControlsOf(below.GetGameObject());
+        EXPECT_FALSE(menu.empty());
+        for (engine::Selectable* control : menu)
+            EXPECT_FALSE(ScreenRectOf(control).Overlaps(area)) << control->GetGameObject()->GetName() << " is under the panel";
+        const auto own = ControlsOf(panel.Panel.Get());
+        EXPECT_GE(own.size(), 8u) << "the panel's tabs, its close button and the players' tabs and filter";
+        for (std::size_t i = 0; i < own.size(); ++i) {
+            const engine::Rect r = ScreenRectOf(own[i]);
+            const bool inside = r.x >= area.x - 0.5f && r.y >= area.y - 0.5f && r.xMax() <= area.xMax() + 0.5f &&
+                                r.yMax() <= area.yMax() + 0.5f;
+            EXPECT_TRUE(inside) << own[i]->GetGameObject()->GetName() << " sticks out of the panel";
+            for (std::size_t j = i + 1; j < own.size(); ++j)
+                EXPECT_FALSE(r.Overlaps(ScreenRectOf(own[j])))
+                    << own[i]->GetGameObject()->GetName() << " and " << own[j]->GetGameObject()->GetName();
+        }
     }
     void Shot(const std::string& name, int width, int height)
     {
@@ -315,9 +355,15 @@ TEST_F(HubWiringTest, TheOnlineMenuShowsTheCommunityPanelAndGoingBackHidesIt)
     ASSERT_TRUE(ClickOn(panel->PlayersTabButton.Get()));
     EXPECT_EQ(panel->DisplayContent(), UI::CommunityHubPage::EDisplayContent::Players);
     Shot("online-menu-panel-open-1280", 1280, 720);
+    ExpectPanelClearOf(*panel, *menu, "at 1280x720");
     Shot("online-menu-panel-open-1920", 1920, 1080);
+    ExpectPanelClearOf(*panel, *menu, "at 1920x1080");
     engine::Display::SetWindowSize(1280, 720);
     ui->Wait(10);
+    ASSERT_TRUE(ClickOn(panel->ChatTabButton.Get()));
+    Shot("online-menu-panel-chat-1280", 1280, 720);
+    ASSERT_TRUE(ClickOn(panel->LeaderboardTabButton.Get()));
+    Shot("online-menu-panel-ranks-1280", 1280, 720);
 
     // The menu's back button takes the panel away with the menu.
     ASSERT_TRUE(ClickOn(menu->BackButton));

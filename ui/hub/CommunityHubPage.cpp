@@ -64,7 +64,8 @@ void CommunityHubChat::UpdateChatPresence() {
 CommunityHubPage* CommunityHubPage::Build(engine::Transform* parent) {
     auto* page = PageView::CreatePage<CommunityHubPage>(parent, "CommunityHubPage");
     page->PageEnumValue = EPage::CommunityHub;
-    constexpr float width = 440.f;
+    // Narrow enough to leave the centred online menu (520 wide) clear at 16:9, in canvas units at every window size.
+    constexpr float width = 360.f;
     engine::Image* panel = F::CreatePanel(page->GetTransform(), "Panel", UIDataSets::Color("Surface/Panel"), 0.f);
     engine::RectTransform* pr = panel->GetRectTransform();
     pr->SetAnchors({1.f, 0.f}, {1.f, 1.f});
@@ -73,8 +74,12 @@ CommunityHubPage* CommunityHubPage::Build(engine::Transform* parent) {
     page->Panel = panel->GetGameObject();
     const char* tabs[] = {"Hub.Page.Chat", "Hub.Page.Players", "Hub.Page.Leaderboard"};
     engine::Button* buttons[3];
+    // The tabs share the top row with the close button at its right end.
+    engine::RectTransform* tabRow = F::CreateRect("Tabs", pr);
+    W::Span(tabRow, 12.f, 40.f, 12.f, 58.f);
     for (int i = 0; i < 3; ++i) {
-        buttons[i] = W::Button(pr, std::string("Tab") + std::to_string(i), tabs[i], 12.f + 124.f * static_cast<float>(i), 12.f, 116.f, 40.f);
+        buttons[i] = W::Button(tabRow, std::string("Tab") + std::to_string(i), tabs[i], 0.f, 0.f, 0.f, 0.f);
+        W::Across(UI::PageView::RectOf(buttons[i]), i, 3, 0.f, 40.f, 0.f, 6.f);
         const EDisplayContent content = static_cast<EDisplayContent>(i + 1);
         engine::WeakRef<CommunityHubPage> self(page);
         buttons[i]->OnClick().Subscribe([self, content] {

@@ -222,7 +222,9 @@ PlayerProfileComponent* PlayerProfileComponent::Build(engine::Transform* parent)
     avatar->shape = engine::Image::Shape::Circle;
     F::Place(avatar->GetRectTransform(), 24.f, 24.f, 72.f, 72.f);
     profile->m_AvatarImg = avatar;
-    profile->TxtPlayerName = W::Label(r, "PlayerName", "", 22, 112.f, 40.f, 260.f, 36.f);
+    // The name leaves the top right corner to the holder's close button.
+    profile->TxtPlayerName = W::Label(r, "PlayerName", "", 22, 0.f, 0.f, 0.f, 0.f);
+    W::Span(profile->TxtPlayerName->GetRectTransform(), 40.f, 36.f, 112.f, 120.f);
     engine::RectTransform* rank = F::CreateRect("RankInfoPanel", r);
     F::Place(rank, 24.f, 116.f, 300.f, 160.f);
     profile->RankInfoPanel = rank->GetGameObject();

@@ -284,41 +284,61 @@ CommunityHubPlayersLists* CommunityHubPlayersLists::Build(engine::Transform* par
     root->Stretch();
     root->GetGameObject()->SetActive(false);
     auto* page = root->GetGameObject()->AddComponent<CommunityHubPlayersLists>();
-    page->SearchFriendInCorvanePlayerButton = W::Button(root, "SearchTab", "Hub.Players.Search", 10.f, 4.f, 100.f, 40.f);
-    page->AllPlayerTabButton = W::Button(root, "AllPlayersTab", "Hub.Players.All", 116.f, 4.f, 100.f, 40.f);
-    page->FriendTabButton = W::Button(root, "FriendsTab", "Hub.Players.Friends", 222.f, 4.f, 100.f, 40.f);
-    page->BlockedTabButton = W::Button(root, "BlockedTab", "Hub.Players.Blocked", 328.f, 4.f, 100.f, 40.f);
+    // Laid out across the width the page is given.
+    struct TabSpec {
+        engine::WeakRef<engine::Button>& button;
+        const char* name;
+        const char* key;
+    };
+    TabSpec tabSpecs[] = {{page->SearchFriendInCorvanePlayerButton, "SearchTab", "Hub.Players.Search"},
+                          {page->AllPlayerTabButton, "AllPlayersTab", "Hub.Players.All"},
+                          {page->FriendTabButton, "FriendsTab", "Hub.Players.Friends"},
+                          {page->BlockedTabButton, "BlockedTab", "Hub.Players.Blocked"}};
+    for (int i = 0; i < 4; ++i) {
+        tabSpecs[i].button = W::Button(root, tabSpecs[i].name, tabSpecs[i].key, 0.f, 0.f, 0.f, 0.f);
+        W::Across(UI::PageView::RectOf(tabSpecs[i].button.Get()), i, 4, 4.f, 40.f, 10.f, 6.f);
+    }
     engine::RectTransform* inputPanel = F::CreateRect("ChatInputFieldPanel", root);
-    F::Place(inputPanel, 10.f, 52.f, 418.f, 40.f);
-    page->FilterInputField = W::Field(inputPanel, "FilterInputField", "Hub.Players.Filter", 0.f, 0.f, 418.f, 40.f);
+    W::Span(inputPanel, 52.f, 40.f, 10.f, 10.f);
+    page->FilterInputField = W::Field(inputPanel, "FilterInputField", "Hub.Players.Filter", 0.f, 0.f, 0.f, 0.f);
+    UI::PageView::RectOf(page->FilterInputField.Get())->Stretch();
     page->ChatInputFieldPanel = inputPanel->GetGameObject();
     engine::RectTransform* kinds = F::CreateRect("SearchTypeButtons", root);
-    F::Place(kinds, 10.f, 98.f, 418.f, 36.f);
-    page->SearchCorvanePlayerButton = W::Button(kinds, "SearchAccountsButton", "Hub.Players.SearchAccounts", 0.f, 0.f, 205.f, 36.f);
-    page->SearchRecentlyMetButton = W::Button(kinds, "SearchRecentlyMetButton", "Hub.Players.RecentlyMet", 213.f, 0.f, 205.f, 36.f);
+    W::Span(kinds, 98.f, 36.f, 10.f, 10.f);
+    page->SearchCorvanePlayerButton = W::Button(kinds, "SearchAccountsButton", "Hub.Players.SearchAccounts", 0.f, 0.f, 0.f, 0.f);
+    W::Across(UI::PageView::RectOf(page->SearchCorvanePlayerButton.Get()), 0, 2, 0.f, 36.f, 0.f, 8.f);
+    page->SearchRecentlyMetButton = W::Button(kinds, "SearchRecentlyMetButton", "Hub.Players.RecentlyMet", 0.f, 0.f, 0.f, 0.f);
+    W::Across(UI::PageView::RectOf(page->SearchRecentlyMetButton.Get()), 1, 2, 0.f, 36.f, 0.f, 8.f);
     page->SearchTypeButtons = kinds->GetGameObject();
     engine::RectTransform* players = F::CreateRect("PlayersPanel", root);
     players->Stretch();
     engine::RectTransform* rows = nullptr;
     List(players, "ChatUsers", 100.f, &rows);
     page->ChatUsersContainer = rows;
-    page->EmptyChatUser = W::Label(players, "EmptyChatUser", "", 15, 20.f, 120.f, 398.f, 60.f, engine::TextAnchor::MiddleCenter);
+    page->EmptyChatUser = W::Label(players, "EmptyChatUser", "", 15, 0.f, 0.f, 0.f, 0.f, engine::TextAnchor::MiddleCenter);
+    W::Span(page->EmptyChatUser->GetRectTransform(), 120.f, 60.f, 20.f, 20.f);
     page->PlayersPanel = players->GetGameObject();
     engine::RectTransform* search = F::CreateRect("SearchPlayersPanel", root);
     search->Stretch();
     engine::RectTransform* found = nullptr;
     List(search, "SearchUsers", 142.f, &found);
     page->SearchUsersContainer = found;
-    page->EmptySearchedUser = W::Label(search, "EmptySearchedUser", "", 15, 20.f, 160.f, 398.f, 60.f, engine::TextAnchor::MiddleCenter);
+    page->EmptySearchedUser = W::Label(search, "EmptySearchedUser", "", 15, 0.f, 0.f, 0.f, 0.f, engine::TextAnchor::MiddleCenter);
+    W::Span(page->EmptySearchedUser->GetRectTransform(), 160.f, 60.f, 20.f, 20.f);
     page->SearchPlayersPanel = search->GetGameObject();
-    engine::Text* loading = W::LocLabel(root, "LoadingLogo", "Hub.Players.Searching", 15, 20.f, 200.f, 398.f, 40.f,
+    engine::Text* loading = W::LocLabel(root, "LoadingLogo", "Hub.Players.Searching", 15, 0.f, 0.f, 0.f, 0.f,
                                         engine::TextAnchor::MiddleCenter);
+    W::Span(loading->GetRectTransform(), 200.f, 40.f, 20.f, 20.f);
     page->m_LoadingLogo = loading->GetGameObject();
     loading->GetGameObject()->SetActive(false);
     engine::RectTransform* profileArea = F::CreateRect("PlayerProfileArea", root);
     profileArea->Stretch();
     PlayerProfileComponent* profile = PlayerProfileComponent::Build(profileArea);
-    engine::Button* done = W::Button(UI::PageView::RectOf(profile), "ProfileDoneButton", "Hub.Players.Done", 330.f, 24.f, 90.f, 40.f);
+    engine::Button* done = W::Button(UI::PageView::RectOf(profile), "ProfileDoneButton", "Hub.Players.Done", 0.f, 0.f, 90.f, 40.f);
+    engine::RectTransform* dr = UI::PageView::RectOf(done);
+    dr->SetAnchors({1.f, 1.f}, {1.f, 1.f});
+    dr->SetPivot({1.f, 1.f});
+    dr->SetAnchoredPosition({-16.f, -24.f});
     page->PlayerProfileContainer = profile;
     profile->GetGameObject()->SetActive(false);
     engine::WeakRef<CommunityHubPlayersLists> self(page);

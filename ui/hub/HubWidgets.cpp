@@ -85,6 +85,23 @@ engine::Toggle* Toggle(engine::Transform* parent, const std::string& name, const
     return t;
 }
 
+void Span(engine::RectTransform* r, float y, float height, float left, float right) {
+    r->SetAnchors({0.f, 1.f}, {1.f, 1.f});
+    r->SetPivot({0.5f, 1.f});
+    r->SetOffsetMin({left, -y - height});
+    r->SetOffsetMax({-right, -y});
+}
+
+void Across(engine::RectTransform* r, int i, int n, float y, float height, float margin, float gap) {
+    // Each cell gives up the same share of the margins and gaps, so the cells are equally wide.
+    const float share = (2.f * margin + static_cast<float>(n - 1) * gap) / static_cast<float>(n);
+    const float left = margin + static_cast<float>(i) * (gap - share);
+    r->SetAnchors({static_cast<float>(i) / static_cast<float>(n), 1.f}, {static_cast<float>(i + 1) / static_cast<float>(n), 1.f});
+    r->SetPivot({0.5f, 1.f});
+    r->SetOffsetMin({left, -y - height});
+    r->SetOffsetMax({left - share, -y});
+}
+
 void SetColors(engine::Button* button, const engine::ColorBlock& colors) {
     if (!button) return;
     button->colors = colors;

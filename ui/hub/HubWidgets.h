@@ -40,6 +40,10 @@ engine::Toggle* Toggle(engine::Transform* parent, const std::string& name, const
 
 // Gives the button a colour block and shows it at once (a tab marked as chosen or not).
 void SetColors(engine::Button* button, const engine::ColorBlock& colors);
+// Spans the parent's width less the left and right margins, at y from its top.
+void Span(engine::RectTransform* r, float y, float height, float left, float right);
+// The i-th of n equal cells across the parent's width less the margins, gap apart, at y from its top.
+void Across(engine::RectTransform* r, int i, int n, float y, float height, float margin, float gap);
 
 // The rich-text form of outside text: markup characters shown as typed.
 std::string Escape(const std::string& text);
