@@ -308,24 +308,6 @@ TEST_F(CardPagesGameTest, AResourceTargetIsChosenOnThePlayerCardPage)
 
 // The fixture script that `solwend --new-game 1 8 --script` runs: its steps are run one by one through the same
 // driver, and after each the rules model must hold the choice made.
-std::vector<std::pair<std::string, std::string>> ScriptSteps(const fs::path& file, const fs::path& shots)
-{
-    std::ifstream in(file);
-    std::vector<std::pair<std::string, std::string>> steps;
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.rfind("# step: ", 0) == 0) {
-            steps.emplace_back(line.substr(8), "");
-            continue;
-        }
-        if (steps.empty()) continue;
-        // Pictures go to the test's own folder.
-        if (line.rfind("screenshot ", 0) == 0) line = "screenshot " + (shots / line.substr(11)).string();
-        steps.back().second += line + "\n";
-    }
-    return steps;
-}
-
 TEST_F(CardPagesGameTest, TheSoloScriptPlaysEveryCardDecisionToTheSavedResult)
 {
     constexpr int Mirror = 181, Settlement = 186, Landslide = 51;

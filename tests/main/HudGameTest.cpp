@@ -769,27 +769,6 @@ TEST_F(HudGameTest, CardHighlightsPointAtWhatACardWouldChangeOrLacks)
     EXPECT_NE(errors.back().find("Invalid card: 99999"), std::string::npos) << errors.back();
 }
 
-// The fixture script that `solwend --new-game 1 17 --script` runs: its steps run one by one through the same
-// driver, pictures going to the test's folder.
-std::vector<std::pair<std::string, std::string>> ScriptSteps(const fs::path& file, const fs::path& shots)
-{
-    std::ifstream in(file);
-    std::vector<std::pair<std::string, std::string>> steps;
-    for (std::string line; std::getline(in, line);) {
-        if (line.rfind("# step: ", 0) == 0) {
-            steps.emplace_back(line.substr(8), "");
-            continue;
-        }
-        if (steps.empty()) continue;
-        if (line.rfind("screenshot ", 0) == 0) line = "screenshot " + (shots / line.substr(11)).string();
-        steps.back().second += line + "\n";
-    }
-    return steps;
-}
-
-// A solo game played by the script alone, the card pages answering the human seat: after each step the tray and
-// the tab show what the model holds; the standard project takes two heat and gives its production; each end of
-// turn ends the generation.
 // A solo game has no milestones or awards: the action pop-up shows only the standard projects' tab and
 // never switches to the other panels.
 TEST_F(HudGameTest, TheSoloActionPopupShowsOnlyTheStandardProjectsTab)
@@ -811,6 +790,9 @@ TEST_F(HudGameTest, TheSoloActionPopupShowsOnlyTheStandardProjectsTab)
     }
 }
 
+// A solo game played by the script alone, the card pages answering the human seat: after each step the tray and
+// the tab show what the model holds; the standard project takes two heat and gives its production; each end of
+// turn ends the generation.
 TEST_F(HudGameTest, TheSoloScriptPlaysTheHumansTurnsThroughTheHudAlone)
 {
     const char* root = std::getenv("SOLWEND_TEST_ROOT");

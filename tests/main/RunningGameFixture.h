@@ -9,8 +9,11 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "actions/PlayerActionBank.h"
 #include "engine/audio/AudioController.h"
@@ -41,6 +44,24 @@
 #include "ui/hud/HUD_EndTurnPanel.h"
 #include "ui/hud/HUD_PlayerTab.h"
 #include "ui/hud/HUD_PlayerTabs.h"
+
+// The steps of a fixture script (`# step: NAME` lines, each followed by its commands), its pictures going to shots.
+inline std::vector<std::pair<std::string, std::string>> ScriptSteps(const std::filesystem::path& file,
+                                                                    const std::filesystem::path& shots)
+{
+    std::ifstream in(file);
+    std::vector<std::pair<std::string, std::string>> steps;
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("# step: ", 0) == 0) {
+            steps.emplace_back(line.substr(8), "");
+            continue;
+        }
+        if (steps.empty()) continue;
+        if (line.rfind("screenshot ", 0) == 0) line = "screenshot " + (shots / line.substr(11)).string();
+        steps.back().second += line + "\n";
+    }
+    return steps;
+}
 
 class RunningGameFixture : public ::testing::Test {
 protected:
