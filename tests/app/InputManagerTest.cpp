@@ -21,6 +21,7 @@
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiTypes.h"
 #include "tests/actions/TilePlacementTestUtil.h"
+#include "tests/support/MouseEvents.h"
 
 using namespace engine;
 using namespace Fennick::InputModule;
@@ -88,22 +89,8 @@ protected:
         e.tfinger.y = p.y / 720.f;
         Push(e);
     }
-    static void MouseMove(Vector2 p) {
-        SDL_Event e{};
-        e.type = SDL_MOUSEMOTION;
-        e.motion.x = static_cast<Sint32>(p.x);
-        e.motion.y = static_cast<Sint32>(p.y);
-        Push(e);
-    }
-    static void MouseButton(Vector2 p, bool down) {
-        SDL_Event e{};
-        e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
-        e.button.x = static_cast<Sint32>(p.x);
-        e.button.y = static_cast<Sint32>(p.y);
-        Push(e);
-    }
+    static void MouseMove(Vector2 p) { PushMouse(SDL_MOUSEMOTION, p); }
+    static void MouseButton(Vector2 p, bool down) { PushMouse(down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP, p); }
     void Frame(int n = 1) { driver->Step(n); }
     int Count(const std::string& kind) const {
         int n = 0;

@@ -48,6 +48,7 @@
 #include "ui/hud/HUD_EndTurnPanel.h"
 #include "ui/hud/HUD_PlayerTab.h"
 #include "ui/hud/HUD_PlayerTabs.h"
+#include "tests/support/MouseEvents.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -82,21 +83,7 @@ protected:
         return dynamic_cast<engine::RectTransform*>(HexagonalBoard::Current()->Grid().at(id)->GetTransform())->GetScreenRect().center();
     }
     static const QV_GridTileData* Placed(int id) { return Rules().GetGridElementByID(id)->PlacedTile(); }
-    static void Mouse(Uint32 type, engine::Vector2 p)
-    {
-        SDL_Event e{};
-        e.type = type;
-        if (type == SDL_MOUSEMOTION) {
-            e.motion.x = static_cast<Sint32>(p.x);
-            e.motion.y = static_cast<Sint32>(p.y);
-        } else {
-            e.button.button = SDL_BUTTON_LEFT;
-            e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-            e.button.x = static_cast<Sint32>(p.x);
-            e.button.y = static_cast<Sint32>(p.y);
-        }
-        SDL_PushEvent(&e);
-    }
+    static void Mouse(Uint32 type, engine::Vector2 p) { PushMouse(type, p); }
     // Opens a standard project that places a tile, confirms it, and waits for the highlighted cells.
     std::set<int> StartStandardProject(const std::string& name)
     {

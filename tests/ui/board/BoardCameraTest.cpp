@@ -17,6 +17,7 @@
 #include "engine/ui/UiFactory.h"
 #include "ui/board/HexagonalBoard.h"
 #include "ui/board/PerspectiveCameraController.h"
+#include "tests/support/MouseEvents.h"
 
 namespace {
 using namespace engine;
@@ -51,21 +52,7 @@ protected:
         Input::Reset();
     }
     static void Push(SDL_Event e) { SDL_PushEvent(&e); }
-    static void Mouse(Uint32 type, Vector2 p)
-    {
-        SDL_Event e{};
-        e.type = type;
-        if (type == SDL_MOUSEMOTION) {
-            e.motion.x = static_cast<Sint32>(p.x);
-            e.motion.y = static_cast<Sint32>(p.y);
-        } else {
-            e.button.button = SDL_BUTTON_LEFT;
-            e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-            e.button.x = static_cast<Sint32>(p.x);
-            e.button.y = static_cast<Sint32>(p.y);
-        }
-        Push(e);
-    }
+    static void Mouse(Uint32 type, engine::Vector2 p) { PushMouse(type, p); }
     void Wheel(Vector2 at, int notches)
     {
         Mouse(SDL_MOUSEMOTION, at);
