@@ -60,14 +60,14 @@ void AchievementPopup::InitializePage()
         AchievementDescription->SetText(manager ? manager->GetAchievementDescription(id)
                                                 : LocalizationInterface::GetLocalizedText("Achievements/desc_" + name));
     // On the manager's component, so that the showcase goes on while this page is hidden.
-    if (manager) manager->StartCoroutine(ShowPopup());
+    if (manager) manager->StartCoroutine(ShowPopup(m_TimeActive, m_TimeAnimeOut));
 }
 
-engine::Task AchievementPopup::ShowPopup()
+engine::Task AchievementPopup::ShowPopup(int timeActive, int timeOut)
 {
-    co_await engine::WaitForSeconds(static_cast<float>(m_TimeActive));
+    co_await engine::WaitForSeconds(static_cast<float>(timeActive));
     if (UIManager* pages = UIManager::Instance()) pages->HidePage(EPage::AchievementPopup);
-    co_await engine::WaitForSeconds(static_cast<float>(m_TimeAnimeOut));
+    co_await engine::WaitForSeconds(static_cast<float>(timeOut));
     if (AchievementManager* manager = AchievementManager::Instance()) manager->AchievementShowcaseEnd();
 }
 

@@ -32,7 +32,8 @@ public:
     void InitializePage() override;
 
 private:
-    engine::Task ShowPopup();
+    // Runs on the manager and may outlive the page, so it takes the times and not the page.
+    static engine::Task ShowPopup(int timeActive, int timeOut);
 };
 
 // Registers the achievement pages and hands the manager's pop-up queue to them.

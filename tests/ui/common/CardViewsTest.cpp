@@ -279,12 +279,27 @@ TEST_F(CardViews, TheLifecycleRefusesSecondInitializationsResetsOfResetViewsAndF
     ASSERT_EQ(Errors.size(), 1u);
     EXPECT_NE(Errors[0].find("Trying to reset a card already reseted"), std::string::npos);
     Errors.clear();
+    // A refused card gives its parameters back to their pool and keeps no view out of the pool.
+    const auto& parameterPool = Orvo::Pool<BaseCardPreview::Parameters>::Instance();
+    Orvo::PoolManager::Reserve<BaseCardPreview::Parameters>(2);  // so what comes back is counted
+    const int free = parameterPool.FreeCount();
     auto* parameters = BaseCardPreview::Parameters::Create();
     parameters->CardID = id;
     EXPECT_EQ(Pool->GetCard<OtherCardPreview>(parameters), nullptr);
     ASSERT_EQ(Errors.size(), 1u);
     EXPECT_NE(Errors[0].find("is a wrong card prefab type for the pool."), std::string::npos);
-    Orvo::PoolManager::Release(parameters);
+    EXPECT_EQ(parameterPool.FreeCount(), free) << "wrong view type";
+    Errors.clear();
+    const Orvo::PoolData* views = Orvo::ResourceManager::Instance()->FindPool(Pool->Templates()->CardPrefab());
+    ASSERT_NE(views, nullptr);
+    const int used = views->UsedCount();
+    auto* unknown = BaseCardPreview::Parameters::Create();
+    unknown->CardID = 987654;
+    EXPECT_EQ(Pool->GetCard<CardPreview>(unknown), nullptr);
+    EXPECT_EQ(Pool->GetCard<BigCardPreview>(BaseCardPreview::Parameters::Create()), nullptr) << "no card id";
+    EXPECT_EQ(parameterPool.FreeCount(), free) << "a card the data set lacks";
+    EXPECT_EQ(views->UsedCount(), used);
+    EXPECT_TRUE(Errors.empty()) << Errors.front();
     // A corporation is shown as a card of the corporation colour, with no cost.
     const int corporation = Pool->CardListId().back();
     ASSERT_LT(corporation, 0);

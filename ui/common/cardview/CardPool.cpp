@@ -49,10 +49,7 @@ void CardPool::Warm()
     for (int id : m_CardListId) {
         auto* parameters = BaseCardPreview::Parameters::Create();
         parameters->CardID = id;
-        CardPreview* view = GetCard<CardPreview>(parameters);
-        // A refused card leaves its parameters with the caller.
-        if (!view || !view->IsInitialized) Orvo::PoolManager::Release(parameters);
-        ResetCard(view);
+        ResetCard(GetCard<CardPreview>(parameters));
     }
     Orvo::Log::Info("Pool card initialized");
 }

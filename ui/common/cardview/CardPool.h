@@ -30,6 +30,8 @@ public:
     const std::vector<int>& HestrelsListId() const { return m_HestrelsListId; }
     const CardViewTemplates* Templates() const { return m_Templates.get(); }
 
+    // A view showing the card, which takes the parameters. A refused card (a wrong view type, no pools, a card
+    // the data set lacks) gives the parameters back to their pool, drops the view taken for it and returns null.
     template <typename T>
     T* GetCard(BaseCardPreview::Parameters* parameters)
     {
@@ -38,13 +40,21 @@ public:
         else if constexpr (std::is_base_of_v<T, BigCardPreview>) prefab = m_Templates->BigCardPrefab();
         if (!prefab) {
             Orvo::Log::Error(Orvo::Format("{0} is a wrong card prefab type for the pool.", Orvo::DemangledTypeName(typeid(T))), this);
+            if (parameters) Orvo::PoolManager::Release(parameters);
             return nullptr;
         }
         auto* pools = Orvo::ResourceManager::Instance();
         engine::GameObject* instance = pools ? pools->AcquireInstance(prefab, nullptr, true, true) : nullptr;
         T* view = instance ? dynamic_cast<T*>(instance->GetComponent<BaseCardPreview>()) : nullptr;
         if (view) view->Initialize(parameters);
-        return view;
+        if (view && view->IsInitialized) return view;
+        if (parameters) Orvo::PoolManager::Release(parameters);
+        // Destroyed rather than kept: a view that shows nothing has nothing to reset.
+        if (instance) {
+            instance->SetActive(false);
+            pools->ReleaseInstance(instance, Orvo::ReleaseOption::DESTROY);
+        }
+        return nullptr;
     }
 
     template <typename T>
