@@ -48,6 +48,7 @@
 #include "ui/common/UIManager.h"
 #include "ui/hud/ActionPopupPage.h"
 #include "ui/hud/HUDPage.h"
+#include "ui/hud/HUD_HamburgerPage.h"
 #include "ui/hud/HUD_Activators.h"
 #include "ui/hud/HUD_TextPopupAgents.h"
 #include "ui/common/cardview/CardChoiceFactory.h"
@@ -542,6 +543,43 @@ TEST_F(HudGameTest, APhasePopupHoldsTheFlowItPausedAndOnlyThatFlow)
     Confirm();
     EXPECT_TRUE(flow.IsPaused) << "the pop-up resumed a flow it had not paused";
     flow.Resume();
+}
+
+// The in-game menu is the player's own page: opened as the other seats' turns begin, their requests (each of which
+// closes the pages of the choices before it) leave it open and usable, and its own button closes it.
+TEST_F(HudGameTest, TheInGameMenuStaysOpenAsTheOtherSeatsRequestsArrive)
+{
+    StartGame(3, 9);
+    int requests = 0;
+    const auto asked = RequestInputState<GameActionEvent>::InputRequested().Subscribe([&](const InputRequestedArgs& args) {
+        if (args.PlayerID != 1) ++requests;
+    });
+    UI::UIManager* pages = UI::UIManager::Instance();
+    Click("Tab_Player_1/EndTurnButton");
+    Confirm();
+    // The menu opens in the frames the next seat is asked.
+    ASSERT_TRUE(ui->WaitFor("GameOptionsButtons/MenuButton", 60));
+    ASSERT_TRUE(ui->Click("GameOptionsButtons/MenuButton")) << ui->LastError();
+    ASSERT_TRUE(pages->IsPageInStack(EPage::HamburgerMenu));
+    const bool arrived = ui->WaitUntil([&] { return requests >= 3 || !pages->IsPageInStack(EPage::HamburgerMenu); }, 3000);
+    RequestInputState<GameActionEvent>::InputRequested().Unsubscribe(asked);
+    ASSERT_TRUE(arrived) << "the other seats were not asked";
+    ASSERT_TRUE(pages->IsPageInStack(EPage::HamburgerMenu)) << "the menu closed after " << requests << " requests";
+    auto* menu = pages->GetPage<UI::HUD_HamburgerPage>(EPage::HamburgerMenu);
+    Click("HamburgerMenu/Window/RulesButton");
+    EXPECT_TRUE(menu->RulesSubWindow->GetGameObject()->GetActiveSelf()) << "the menu does not answer";
+    // Its confirmation stays as well until it is answered.
+    Click("HamburgerMenu/Window/QuitButton");
+    ASSERT_TRUE(pages->IsPageInStack(EPage::GenericPopup));
+    const int before = requests;
+    const auto more = RequestInputState<GameActionEvent>::InputRequested().Subscribe([&](const InputRequestedArgs&) { ++requests; });
+    ui->WaitUntil([&] { return requests >= before + 2 || !pages->IsPageInStack(EPage::GenericPopup); }, 3000);
+    RequestInputState<GameActionEvent>::InputRequested().Unsubscribe(more);
+    EXPECT_TRUE(pages->IsPageInStack(EPage::GenericPopup)) << "the menu's confirmation closed after " << requests - before << " requests";
+    Click("NoButton");
+    EXPECT_TRUE(pages->IsPageInStack(EPage::HamburgerMenu));
+    Click("GameOptionsButtons/MenuButton");
+    EXPECT_TRUE(ui->WaitUntil([&] { return !pages->IsPageInStack(EPage::HamburgerMenu); }, 60));
 }
 
 // The tray's feedback sequences, timed at the user's speed factor 1: the points pulse, then show the new total,

@@ -1,5 +1,7 @@
 #include "ui/hud/HudPresenter.h"
 
+#include <algorithm>
+
 #include "actions/GameActionEventPlayer.h"
 #include "app/ApplicationManager.h"
 #include "engine/audio/AudioController.h"
@@ -276,8 +278,15 @@ void HudPresenter::ShowCallout(const std::string& textKey, float duration)
 
 void HudPresenter::PopAllPagesButHudAndHestrels()
 {
-    if (UIManager* pages = UIManager::Instance())
-        pages->PopAllPages({EPage::HUDPage, EPage::HestrelsBoard, EPage::BackgroundPage, EPage::BlackOverlay});
+    UIManager* pages = UIManager::Instance();
+    if (!pages) return;
+    // The in-game menu belongs to no earlier choice: a request that begins while it is open leaves it open, and
+    // the confirmation it asked for (the pop-up over it) waits for its answer.
+    std::vector<EPage> kept{EPage::HUDPage, EPage::HestrelsBoard, EPage::BackgroundPage, EPage::BlackOverlay, EPage::HamburgerMenu};
+    const auto& stack = pages->GetStack();
+    const auto menu = std::find(stack.begin(), stack.end(), EPage::HamburgerMenu);
+    if (menu != stack.end() && std::find(menu, stack.end(), EPage::GenericPopup) != stack.end()) kept.push_back(EPage::GenericPopup);
+    pages->PopAllPages(kept);
 }
 
 void HudPresenter::OpenHestrelsSelection(int playerLocalId, const std::vector<EHestrelType>& offered, int amount,
