@@ -23,6 +23,7 @@
 #include "foundation/Format.h"
 #include "foundation/FoundationTypes.h"
 #include "foundation/ThreadManager.h"
+#include "main/LocalGameLauncher.h"
 #include "main/OnlineSide.h"
 #include "online/hub/HubOnlineServices.h"
 #include "support/HttpsPeer.h"
@@ -40,6 +41,7 @@
 #include "online/server/OnlineGameCreation.h"
 #include "online/server/ServerConnectionHandler.h"
 #include "online/server/ServerTestSupport.h"
+#include "saves/LocalGameSave.h"
 #include "saves/SaveManager.h"
 #include "ui/common/GenericPopup.h"
 #include "ui/common/PresenterBridge.h"
@@ -49,6 +51,7 @@
 #include "ui/frontend/InvitePopupPage.h"
 #include "ui/frontend/MainMenuPage.h"
 #include "ui/frontend/PreferredColorPage.h"
+#include "ui/frontend/ResumeGamesPage.h"
 #include "ui/frontend/creation/GameCreationPage.h"
 
 namespace {
@@ -554,6 +557,94 @@ TEST_F(OnlineMenusTest, AFriendsInvitationIsAcceptedFromItsPopUpAndTheStartedGam
     ASSERT_TRUE(Pump([&] { return started.has_value(); })) << "the started game is joined";
     EXPECT_EQ(*started, id);
     peer.WithServer([&](SolwendTest::PeerGameServer& server) { EXPECT_EQ(server.Games().at(id).Status, com::quillory::async::IN_PROGRESS); });
+}
+
+// The menus ask the program's session about the online games to resume, not the current game's handler (none
+// before any game was loaded, the local table's after a local game).
+TEST_F(OnlineMenusTest, AnOnlineGameInProgressIsListedToResumeBeforeAnyGameWasLoadedAndAfterALocalGame)
+{
+    // The started game is not loaded: the program stays at the menus.
+    ScopedHook<std::function<bool(std::int64_t, const Fennick::CorvaneModule::GameConfigurationData&)>> play{
+        UI::GameLauncher::PlayOnlineGame, [](std::int64_t, const Fennick::CorvaneModule::GameConfigurationData&) { return true; }};
+    auto* menu = Page<UI::MainMenuPage>(EPage::MainMenuPage);
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(Pump([] { return AppStartup::ProgramOnline::Instance() && AppStartup::ProgramOnline::Instance()->Services(); }));
+    auto* services = AppStartup::ProgramOnline::Instance()->Services();
+    menu->m_OnlineButton->Press();
+    ASSERT_TRUE(SignIn());
+    ASSERT_TRUE(Pump([&] { return InStack(EPage::OnlinePage) && services->Lobby().GetLobbyState() == LobbyState::InLobby; }));
+
+    // A two-seat game of the user's starts once another player takes its second seat.
+    peer.WithServer([](SolwendTest::PeerGameServer& server) { server.SetAutoStart(true); });
+    bob = std::make_unique<Session>(peer, "bob");
+    bob->Link.Connection().Connect();
+    ASSERT_TRUE(EnterLobby(*bob));
+    GameSetup setup;
+    setup.Players = 2;
+    setup.Name = "Tuesday";
+    if (const auto* version = Fennick::VersionModule::VersionManager::ApplicationVersionNumber()) setup.Version = version->GetVersionShortStr();
+    std::optional<GameCreationResult> created, joined;
+    services->Creation().CreateGame(setup, [&](const GameCreationResult& result) { created = result; });
+    ASSERT_TRUE(Pump([&] { return created.has_value(); }));
+    ASSERT_TRUE(created->Ok) << created->Error;
+    const std::int64_t id = created->GameId;
+    bob->Creation->JoinGame(id, "", [&](const GameCreationResult& result) { joined = result; });
+    ASSERT_TRUE(Pump([&] { return joined.has_value(); }));
+    ASSERT_TRUE(joined->Ok) << joined->Error;
+    bool started = false;
+    ASSERT_TRUE(Pump([&] {
+        peer.WithServer([&](SolwendTest::PeerGameServer& server) { started = server.Games().at(id).Status == com::quillory::async::IN_PROGRESS; });
+        return started;
+    }));
+    ASSERT_EQ(GameManager::Instance()->Game(), nullptr) << "no game was loaded";
+
+    auto* saves = Fennick::SaveModule::SaveGameManager::Instance();
+    ASSERT_NE(saves, nullptr);
+    // Back at the main menu: its resume count and the resume page's online tab hold the game.
+    const auto listedAtTheMenus = [&](const char* when) {
+        SCOPED_TRACE(when);
+        UI::UIManager* pages = UI::UIManager::Instance();
+        pages->PopAllPages({EPage::BackgroundPage});
+        pages->Push(EPage::MainMenuPage);
+        const int local = static_cast<int>(saves->GetLocalGames().size());
+        EXPECT_TRUE(Pump([&] { return UI::MainMenuPage::GamesToResume() == local + 1; }))
+            << UI::MainMenuPage::GamesToResume() << " games to resume with " << local << " saved";
+        EXPECT_TRUE(Pump([&] { return menu->m_ResumeButton->IsInteractable(); }));
+        menu->m_ResumeButton->Press();
+        ASSERT_TRUE(Pump([] { return InStack(EPage::ResumeGamesPage); }));
+        auto* resume = Page<UI::ResumeGamesPage>(EPage::ResumeGamesPage);
+        ASSERT_NE(resume, nullptr);
+        resume->OnlineGameBtn->Press();
+        EXPECT_TRUE(Pump([&] { return resume->OnlineEntryCount() == 1; })) << resume->OnlineEntryCount() << " online games listed";
+        for (const auto* entry : resume->m_GameInfos)
+            if (!entry->IsLocalGame()) {
+                ASSERT_TRUE(entry->m_StatusReport.has_value());
+                EXPECT_EQ(entry->m_StatusReport->gameId, id);
+                EXPECT_TRUE(entry->GetGameObject()->GetActiveSelf()) << "shown on the online tab";
+            }
+    };
+    listedAtTheMenus("before any game was loaded");
+
+    // A local game is played and left: the current game's handler is then the local table's.
+    Fennick::SaveModule::LocalGameSettings local;
+    local.GameSeed = 3;
+    for (int seat : {1, 2}) {
+        Fennick::SaveModule::LocalGameSavePlayerInfo info;
+        info.PlayerLocalID = seat;
+        info.SetAgentType(Fennick::SaveModule::EAgentType::AI);
+        info.SetAILevel(EAILevel::Easy);
+        local.Seats.push_back(info);
+    }
+    ASSERT_TRUE(AppStartup::ResumeLocalGame(saves->CreateLocalGame(local)));
+    ASSERT_TRUE(Pump([] { return GameManager::Instance()->Game() != nullptr; }));
+    for (int frame = 0; frame < 60; ++frame) driver->Step();
+    GameManager::Instance()->EndCurrentGame(static_cast<int>(EPage::MainMenuPage), nullptr);
+    ASSERT_TRUE(Pump([] { return GameManager::Instance()->Game() == nullptr && InStack(EPage::MainMenuPage); }));
+    ASSERT_NE(Fennick::CorvaneModule::IServerConnectionHandler::Instance(), nullptr);
+    ASSERT_NE(Fennick::CorvaneModule::IServerConnectionHandler::Instance(), &services->Handler());
+    menu = Page<UI::MainMenuPage>(EPage::MainMenuPage);
+    ASSERT_NE(menu, nullptr);
+    listedAtTheMenus("after a local game");
 }
 
 }  // namespace

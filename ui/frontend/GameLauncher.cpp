@@ -5,11 +5,22 @@
 
 namespace UI {
 
+Fennick::CorvaneModule::IServerConnectionHandler* GameLauncher::SessionHandler()
+{
+    if (OnlineHandler) return OnlineHandler;
+    return Fennick::CorvaneModule::IServerConnectionHandler::Instance();
+}
+
+bool GameLauncher::IsReachable(const Fennick::CorvaneModule::IServerConnectionHandler* handler)
+{
+    if (!handler) return false;
+    const Fennick::CorvaneModule::IServerConnectionHandler* session = OnlineHandler;
+    return handler == session || handler == Fennick::CorvaneModule::IServerConnectionHandler::Instance();
+}
+
 const quillory::Player* GameLauncher::ConnectedPlayer()
 {
-    // The current game's handler is the local table's while the program is at the menus after a local game.
-    const Fennick::CorvaneModule::IServerConnectionHandler* handler = OnlineHandler;
-    if (!handler) handler = Fennick::CorvaneModule::IServerConnectionHandler::Instance();
+    const Fennick::CorvaneModule::IServerConnectionHandler* handler = SessionHandler();
     return handler && handler->ConnectedPlayer() ? &*handler->ConnectedPlayer() : nullptr;
 }
 

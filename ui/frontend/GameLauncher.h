@@ -19,6 +19,7 @@ class LocalGameSave;
 }
 namespace Fennick::CorvaneModule {
 class CorvaneManager;
+class IServerConnectionHandler;
 struct GameConfigurationData;
 }
 namespace CorvaneNet::Network::ScalableServer {
@@ -51,6 +52,12 @@ struct GameLauncher {
     // The game server's record of the signed-in player: the program's session's, else (pages shown without the
     // program) the current game's handler's; none while not signed in to the game server.
     static const quillory::Player* ConnectedPlayer();
+    // The handler the menus ask about the session (sign-in, started games, forfeits) and listen to: the program's
+    // session's, else (pages shown without the program) the current game's; the current game's handler is none or
+    // the local table's at the menus.
+    static Fennick::CorvaneModule::IServerConnectionHandler* SessionHandler();
+    // Whether the handler is still the session's or the current game's (a listener taken on it can be removed).
+    static bool IsReachable(const Fennick::CorvaneModule::IServerConnectionHandler* handler);
 };
 
 }  // namespace UI

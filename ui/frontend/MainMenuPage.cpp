@@ -154,7 +154,7 @@ int MainMenuPage::GamesToResume()
 {
     int count = 0;
     if (auto* saves = Fennick::SaveModule::SaveGameManager::Instance()) count += static_cast<int>(saves->GetLocalGames().size());
-    auto* handler = Fennick::CorvaneModule::IServerConnectionHandler::Instance();
+    auto* handler = GameLauncher::SessionHandler();
     if (handler && handler->IsAuthenticated()) count += static_cast<int>(handler->StartedGamesList().size());
     return count;
 }
@@ -222,7 +222,7 @@ void MainMenuPage::OnEnable()
     PageBase::OnEnable();
     AttachListeners();
     if (NotificationIcon) NotificationIcon->SetActive(false);
-    auto* handler = Fennick::CorvaneModule::IServerConnectionHandler::Instance();
+    auto* handler = GameLauncher::SessionHandler();
     if (handler && handler->IsAuthenticated()) handler->GetStartedGameList();
     const bool resumable = (ResumeLatestGame || (UIManager::Instance() && UIManager::Instance()->IsLoaded(EPage::ResumeGamesPage))) &&
                            GamesToResume() > 0;
@@ -238,24 +238,30 @@ void MainMenuPage::OnDisable()
 
 void MainMenuPage::AttachListeners()
 {
-    auto* handler = Fennick::CorvaneModule::IServerConnectionHandler::Instance();
-    if (!handler || m_StartedGameListToken) return;
+    auto* handler = GameLauncher::SessionHandler();
+    if (m_StartedGameListToken && m_StartedGameListHandler == handler) return;
+    DetachListeners();
+    if (!handler) return;
     engine::WeakRef<MainMenuPage> self(this);
     m_StartedGameListToken = handler->StartedGameListReceived.Subscribe([self] {
         if (MainMenuPage* page = self.Get()) page->OnStartedGameListReceived();
     });
+    m_StartedGameListHandler = handler;
 }
 
 void MainMenuPage::DetachListeners()
 {
-    auto* handler = Fennick::CorvaneModule::IServerConnectionHandler::Instance();
-    if (handler && m_StartedGameListToken) handler->StartedGameListReceived.Unsubscribe(m_StartedGameListToken);
+    // A handler no longer reachable may be gone: its subscriptions went with it.
+    auto* handler = m_StartedGameListHandler;
+    if (handler && m_StartedGameListToken && GameLauncher::IsReachable(handler))
+        handler->StartedGameListReceived.Unsubscribe(m_StartedGameListToken);
     m_StartedGameListToken = 0;
+    m_StartedGameListHandler = nullptr;
 }
 
 bool MainMenuPage::HasGameWaitingForUser()
 {
-    auto* handler = Fennick::CorvaneModule::IServerConnectionHandler::Instance();
+    auto* handler = GameLauncher::SessionHandler();
     const std::int32_t me = handler ? handler->MyLocalId() : -1;
     if (!handler || me < 0) return false;
     for (const auto& report : handler->StartedGamesList())

@@ -16,6 +16,9 @@
 namespace Fennick::SaveModule {
 class ApplicationSettings;
 }
+namespace Fennick::CorvaneModule {
+class IServerConnectionHandler;
+}
 
 namespace UI {
 
@@ -95,6 +98,7 @@ private:
     // Whether one of the started games waits for the signed-in user.
     static bool HasGameWaitingForUser();
     engine::EventToken m_StartedGameListToken = 0;
+    Fennick::CorvaneModule::IServerConnectionHandler* m_StartedGameListHandler = nullptr;
     void StartSSOFlow(const std::string& connectPath, std::function<void()> onSuccess, std::function<void()> onFailure);
     bool m_OpeningMoreGamesPopup = false;
 };

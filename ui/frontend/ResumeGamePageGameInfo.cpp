@@ -128,7 +128,7 @@ void ResumeGamePageGameInfo::Initialize(ResumeGamesPage* page, const Fennick::Co
     m_StatusReport = report;
     m_LocalGameSave.reset();
     m_GameInfoData.reset();
-    auto* handler = Fennick::CorvaneModule::IServerConnectionHandler::Instance();
+    auto* handler = GameLauncher::SessionHandler();
     std::optional<Fennick::CorvaneModule::GameConfigurationData> data;
     // The configuration bytes come from other players: only the strict decoder reads them.
     if (report.configuration) data = CorvaneNet::Network::ScalableServer::ServerConnectionHandler::DecodeConfigurationRecord(report.configuration->data);
@@ -310,7 +310,7 @@ void ResumeGamePageGameInfo::OnForfeitGameTriggered()
         if (m_LocalGameSave) {
             if (auto* saves = Fennick::SaveModule::SaveGameManager::Instance()) saves->RemoveLocalGame(m_LocalGameSave);
         } else if (m_StatusReport) {
-            if (auto* handler = Fennick::CorvaneModule::IServerConnectionHandler::Instance()) handler->ForfeitGame(m_StatusReport->gameId);
+            if (auto* handler = GameLauncher::SessionHandler()) handler->ForfeitGame(m_StatusReport->gameId);
             if (m_Page) m_Page->AddIgnoreGame(m_StatusReport->gameId);
         }
         if (m_Page) m_Page->UpdateGameList();

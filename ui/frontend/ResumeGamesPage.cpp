@@ -12,6 +12,7 @@
 #include "ui/common/PageView.h"
 #include "ui/common/UIManager.h"
 #include "ui/common/kit/UIDataSets.h"
+#include "ui/frontend/GameLauncher.h"
 #include "ui/frontend/ScrollRectController.h"
 
 namespace UI {
@@ -66,15 +67,18 @@ ResumeGamesPage* ResumeGamesPage::Build(engine::Transform* parent)
 void ResumeGamesPage::InitializePage()
 {
     PageBase::InitializePage();
-    if (!m_Started) {
+    // The list follows the session's handler; the listener moves when the session's handler changed.
+    auto* session = GameLauncher::SessionHandler();
+    if (!m_Started || m_ListHandler != session) {
         m_Started = true;
-        if (auto* handler = Fennick::CorvaneModule::IServerConnectionHandler::Instance())
-            m_ListToken = handler->StartedGameListReceived.Subscribe([this] { UpdateGameList(); });
+        DetachListener();
+        if (session) m_ListToken = session->StartedGameListReceived.Subscribe([this] { UpdateGameList(); });
+        m_ListHandler = session;
     }
     m_NotificationIcon->SetActive(false);
     OnlinePages::HideCommunityHubPanel();
     UpdateGameList();
-    auto* handler = Fennick::CorvaneModule::IServerConnectionHandler::Instance();
+    auto* handler = GameLauncher::SessionHandler();
     const bool online = handler && handler->IsAuthenticated() && OnlineEntryCount() > 0 && LocalEntryCount() == 0;
     if (online) ShowOnlineGame();
     else ShowLocalGame();
@@ -82,9 +86,17 @@ void ResumeGamesPage::InitializePage()
 
 void ResumeGamesPage::OnDestroy()
 {
-    if (auto* handler = Fennick::CorvaneModule::IServerConnectionHandler::Instance())
-        if (m_ListToken) handler->StartedGameListReceived.Unsubscribe(m_ListToken);
+    DetachListener();
     PageBase::OnDestroy();
+}
+
+void ResumeGamesPage::DetachListener()
+{
+    // A handler no longer reachable may be gone: its subscriptions went with it.
+    if (m_ListHandler && m_ListToken && GameLauncher::IsReachable(m_ListHandler))
+        m_ListHandler->StartedGameListReceived.Unsubscribe(m_ListToken);
+    m_ListToken = 0;
+    m_ListHandler = nullptr;
 }
 
 void ResumeGamesPage::Remove(ResumeGamePageGameInfo* entry)
@@ -96,7 +108,7 @@ void ResumeGamesPage::Remove(ResumeGamePageGameInfo* entry)
 
 void ResumeGamesPage::UpdateGameList()
 {
-    auto* handler = Fennick::CorvaneModule::IServerConnectionHandler::Instance();
+    auto* handler = GameLauncher::SessionHandler();
     ApplicationManager* app = ApplicationManager::Instance();
     const std::vector<std::int64_t> ignored = app && app->Configuration() ? app->Configuration()->GameToIgnore : std::vector<std::int64_t>{};
     std::vector<Fennick::CorvaneModule::StatusReport> reports;

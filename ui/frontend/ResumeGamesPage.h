@@ -37,7 +37,9 @@ protected:
 
 private:
     void Remove(ResumeGamePageGameInfo* entry);
+    void DetachListener();
     engine::EventToken m_ListToken = 0;
+    Fennick::CorvaneModule::IServerConnectionHandler* m_ListHandler = nullptr;
     bool m_Started = false;
 };
 
