@@ -1,6 +1,6 @@
 // The game's chat views against the loopback peers: the channel controller with its frame budget, its own-line
-// and ignore rules and its read marks; the player rows' profile requests; and the lobby chat page with its three
-// tabs, name filter and single controller.
+// and ignore rules and its read marks; the player rows' profile requests; the lobby chat page with its three
+// tabs, name filter and single controller; and the pools its lines and rows are taken from and given back to.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -254,6 +254,23 @@ TEST_F(GameChatTest, APlayerRowAsksForTheRankOnceWhenItCameAndAgainAfterAFailure
     EXPECT_EQ(Requests("GET", cyRank), 2u) << "a failed fetch is not kept";
     EXPECT_EQ(picked[2], "cy/" + std::to_string(cy.Id())) << "the server record stands in";
     EXPECT_EQ(LogCount("RankingError 404"), 2);
+
+    // A pooled row given back while its rank is on its way, and taken again for another player, drops that answer.
+    ChatUser* pooled = ChatUser::Acquire(canvas->GetTransform());
+    pooled->Initialize(services->Handler().GetLobbyPlayer(bob.Id()));
+    pooled->SelectUser.Subscribe([&](const ChatUser::RankRecord& r, const std::string&) { picked.push_back("old holder " + r.Name.value_or("")); });
+    pooled->OnPlayerIconButtonTriggered();
+    ReleaseToPool(pooled);
+    ChatUser* again = ChatUser::Acquire(canvas->GetTransform());
+    ASSERT_EQ(again, pooled);
+    again->Initialize(services->Handler().GetLobbyPlayer(cy.Id()));
+    again->SelectUser.Subscribe([&](const ChatUser::RankRecord& r, const std::string&) { picked.push_back("new holder " + r.Name.value_or("")); });
+    ASSERT_TRUE(Pump([&] { return Requests("GET", bobRank) == 2u; }));
+    PumpFor(0.3);
+    EXPECT_EQ(picked.size(), 4u) << picked.back();
+    again->OnPlayerIconButtonTriggered();
+    ASSERT_TRUE(Pump([&] { return picked.size() == 5u; }));
+    EXPECT_EQ(picked.back(), "new holder cy");
 }
 
 TEST_F(GameChatTest, TheChatPageListsTheLobbyAndFriendsOnItsTabsAndKeepsOneController)
