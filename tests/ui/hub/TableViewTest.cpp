@@ -223,6 +223,21 @@ TEST_F(TableViewTest, OutOfRangeChangesDoNothing)
     EXPECT_EQ(table->GetIndexOfCell(nullptr), -1);
 }
 
+// A log page skips the lines that come while it is hidden; the first line told to it afterwards finds its rows behind
+// the source. The table loads the source again instead of placing a row past its end.
+TEST_F(TableViewTest, AnInsertionIntoRowsBehindTheSourceReloadsInstead)
+{
+    table->SetScrollingStartingOrder(TableView::ScrollAnchor::Bottom);
+    driver->Step(2);
+    ASSERT_EQ(table->Rows().size(), 1000u);
+    for (int i = 0; i < 5; ++i) source.items.insert(source.items.begin(), 2000 + i);  // untold
+    source.items.insert(source.items.begin(), 3000);
+    EXPECT_FALSE(table->InsertCellAtIndex(0));
+    driver->Step(2);
+    EXPECT_EQ(table->Rows().size(), source.items.size());
+    EXPECT_EQ(ItemAt({300.f, 490.f}), 3000) << "the newest at the bottom";
+}
+
 TEST_F(TableViewTest, AnEmptyReloadReportsTheOldSelectionAndShowsNothing)
 {
     std::vector<int> deselected;

@@ -301,6 +301,12 @@ bool TableView::InsertCellAtIndex(int index) {
     int count = _CellCount();
     if (index < 0 || index > count - 1) return false;
     int oldRows = static_cast<int>(_rows.size());
+    // A table that missed earlier changes of its source (it was hidden, or not loaded yet) cannot place the new row:
+    // it loads the whole source again on its next frame.
+    if (oldRows != count - 1) {
+        _requiresReloadData = true;
+        return false;
+    }
     std::optional<int> oldIndex;
     if (_selectedRow) oldIndex = _CellIndexFromRow(*_selectedRow, oldRows);
     int row = _RowFromCellIndex(index, count);

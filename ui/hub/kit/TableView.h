@@ -72,7 +72,8 @@ public:
 
     void ReloadData();
     TableViewCell* GetReusableCell(const std::string& reuseIdentifier);
-    // For a cell the data source has just added; false (nothing changed) for an index out of range.
+    // For a cell the data source has just added; false (nothing changed) for an index out of range, and false with a
+    // reload on the next frame when the rows were not in step with the source before the addition.
     bool InsertCellAtIndex(int index);
     // For a cell the data source has just dropped; false (nothing changed) for an index out of range.
     bool RemoveCellAtIndex(int index);
