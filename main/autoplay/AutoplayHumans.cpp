@@ -14,10 +14,12 @@
 
 #include "actions/AwardPlayerAction.h"
 #include "actions/BlueCardPlayerAction.h"
+#include "actions/BuildHestrelPlayerAction.h"
 #include "actions/CardPlayerAction.h"
 #include "actions/DiscardCardFromHandPlayerAction.h"
 #include "actions/EndTurnPlayerAction.h"
 #include "actions/GameActionEventPlayer.h"
+#include "actions/HestrelTilePlayerActions.h"
 #include "actions/HestrelTradeCosts.h"
 #include "actions/HestrelsUtils.h"
 #include "actions/LiveEvaluationScope.h"
@@ -381,6 +383,11 @@ private:
     bool HandlePlacement();
     // The card pick page of a discard or a sale asked by the action being played.
     bool HandleCardPick();
+    // The Hestrel board opened by an action for a build, a track move or new tiles: the AI's tiles clicked.
+    bool HandleBoardPick();
+    // The board picks of the chosen action's parts as the AI's weighing left them: noted and cleared, so that the
+    // board asks for them and they are clicked there.
+    void NoteBoardPicks(PlayerAction* choice);
     // Marks the cards on the open pick page and presses its button.
     bool PickCards(const std::vector<int>& cards, const std::string& what);
     // hidden: why the seat's pass button cannot be seen, when it cannot.
@@ -413,6 +420,7 @@ private:
     int m_Decisions = 0;
     std::string m_LastAction;
     std::set<int> m_FinalConversionDone;
+    std::map<PlayerAction*, std::vector<std::int32_t>> m_BoardPicks;
     std::set<std::string> m_Shots;
     int m_FinalConversionWait = 0;
 };
@@ -667,6 +675,7 @@ bool HumanDriver::HandleAction(int seat)
     }
     bool made = false;
     m_LastAction = choice->ClassName();
+    NoteBoardPicks(choice);
     if (auto* project = dynamic_cast<StandardProjectPlayerAction*>(choice)) {
         const std::string name = Orvo::EnumInfo<EStandardProject>::GetName(project->StandardProjectType());
         made = Click("HUDPage/TopBar/TopActionButtons/StandardProjectsButton") &&
@@ -812,6 +821,82 @@ bool HumanDriver::HandleCardPick()
     return true;
 }
 
+namespace {
+bool AsksTheBoard(PlayerAction* action)
+{
+    return dynamic_cast<BuildHestrelPlayerAction*>(action) || dynamic_cast<ModifyHestrelTradeLevelPlayerAction*>(action) ||
+           dynamic_cast<DrawHestrelTilePlayerAction*>(action);
+}
+}  // namespace
+
+void HumanDriver::NoteBoardPicks(PlayerAction* choice)
+{
+    m_BoardPicks.clear();
+    std::vector<PlayerAction*> parts{choice};
+    choice->GetAllChildActions<PlayerAction>(parts);
+    for (PlayerAction* part : parts) {
+        if (!AsksTheBoard(part)) continue;
+        const GameActionEventPtr event = part->GetActionEvent();
+        if (!event || !event->ChosenCards || event->ChosenCards->empty()) continue;
+        m_BoardPicks[part] = *event->ChosenCards;
+        event->ChosenCards.reset();
+    }
+}
+
+bool HumanDriver::HandleBoardPick()
+{
+    using UI::EHestrelsBoardMode;
+    if (!IsOpen(EPage::HestrelsBoard) || IsOpen(EPage::GenericPopup)) return false;
+    auto* board = dynamic_cast<UI::HestrelsBoardPage*>(UI::UIManager::Instance()->GetPage(EPage::HestrelsBoard));
+    if (!board || !board->Shown().OnSelectionDone) return false;
+    const EHestrelsBoardMode mode = board->Shown().BoardMode;
+    if (mode != EHestrelsBoardMode::BuildHestrel && mode != EHestrelsBoardMode::ModifyTradeLevel &&
+        !(mode == EHestrelsBoardMode::SelectNewHestrels && board->Shown().IsZozuzu))
+        return false;
+    QV_Game* game = Game();
+    GameActionEventPlayer* player = game ? game->GetGameActionEventPlayer() : nullptr;
+    if (!player || !player->LastHandledAction()) return false;
+    const GameActionEventPtr event = player->LastHandledAction();
+    if (game->IsPlayerAI(event->PlayerLocalID)) return false;
+    PlayerAction* action =
+        PlayerAction::GetPlayerActionByPathID(event->GameActionID.value_or(""), event->PlayerLocalID, game->GameData.get());
+    if (!action || !AsksTheBoard(action)) return false;
+    std::vector<std::int32_t> tiles;
+    if (auto noted = m_BoardPicks.find(action); noted != m_BoardPicks.end()) {
+        tiles = noted->second;
+        m_BoardPicks.erase(noted);
+    } else {
+        // Not weighed with the action played: the AI weighs it now, and the event is left as the board expects it.
+        const GameActionEventPtr asked = action->GetActionEvent();
+        const auto before = asked->ChosenCards;
+        {
+            const WeighAsAI weighing(event->PlayerLocalID);
+            if (action->IsAIValueSet()) action->ResetAIValueSet();
+            action->GetAIValue();
+        }
+        if (asked->ChosenCards) tiles = *asked->ChosenCards;
+        asked->ChosenCards = before;
+    }
+    ++m_Decisions;
+    Orvo::Log::Info("Autoplay: seat " + std::to_string(event->PlayerLocalID) + " picks on the Hestrel board (" +
+                    std::string(Orvo::EnumInfo<EHestrelsBoardMode>::GetName(mode)) + ")");
+    bool all = !tiles.empty();
+    for (std::int32_t tile : tiles)
+        all = Click("HestrelTile_" + std::string(Orvo::EnumInfo<EHestrelType>::GetName(static_cast<EHestrelType>(tile))) + "/UseButton") &&
+              all;
+    if (all && mode == EHestrelsBoardMode::SelectNewHestrels) {
+        // More than one tile is confirmed by the button; either way the board asks once more.
+        if (tiles.size() > 1) all = Click("HestrelsBoard/Window/ConfirmButton");
+        all = all && m_Ui.WaitUntil([] { return IsOpen(EPage::GenericPopup); }, 120) && HandlePopup();
+    }
+    if (!all) {
+        m_Failure = "the Hestrel board's pick (" + std::string(Orvo::EnumInfo<EHestrelsBoardMode>::GetName(mode)) + ") cannot be answered";
+        return false;
+    }
+    m_Ui.WaitUntil([board, mode] { return !IsOpen(EPage::HestrelsBoard) || board->Shown().BoardMode != mode; }, 240);
+    return true;
+}
+
 bool HumanDriver::HandleFinalConversion(int seat, const std::string& hidden)
 {
     QV_HumanAgent* agent = HumanOf(seat);
@@ -862,6 +947,8 @@ bool HumanDriver::Step()
     if (HandlePlacement()) return true;
     if (!m_Failure.empty()) return false;
     if (HandleCardPick()) return true;
+    if (!m_Failure.empty()) return false;
+    if (HandleBoardPick()) return true;
     if (!m_Failure.empty()) return false;
     const int seat = game->GetCurrentPlayerLocalId();
     QV_HumanAgent* agent = HumanOf(seat);
