@@ -582,6 +582,29 @@ TEST_F(HudGameTest, TheInGameMenuStaysOpenAsTheOtherSeatsRequestsArrive)
     EXPECT_TRUE(ui->WaitUntil([&] { return !pages->IsPageInStack(EPage::HamburgerMenu); }, 60));
 }
 
+// The game log is the player's own page as well: opened as the other seats' turns begin, it stays open through
+// their requests, and its button closes it.
+TEST_F(HudGameTest, TheGameLogStaysOpenAsTheOtherSeatsRequestsArrive)
+{
+    StartGame(3, 9);
+    int requests = 0;
+    const auto asked = RequestInputState<GameActionEvent>::InputRequested().Subscribe([&](const InputRequestedArgs& args) {
+        if (args.PlayerID != 1) ++requests;
+    });
+    UI::UIManager* pages = UI::UIManager::Instance();
+    Click("Tab_Player_1/EndTurnButton");
+    Confirm();
+    ASSERT_TRUE(ui->WaitFor("GameOptionsButtons/LogButton", 60));
+    ASSERT_TRUE(ui->Click("GameOptionsButtons/LogButton")) << ui->LastError();
+    ASSERT_TRUE(pages->IsPageInStack(EPage::PlayerLoggerMenu));
+    const bool arrived = ui->WaitUntil([&] { return requests >= 3 || !pages->IsPageInStack(EPage::PlayerLoggerMenu); }, 3000);
+    RequestInputState<GameActionEvent>::InputRequested().Unsubscribe(asked);
+    ASSERT_TRUE(arrived) << "the other seats were not asked";
+    EXPECT_TRUE(pages->IsPageInStack(EPage::PlayerLoggerMenu)) << "the log closed after " << requests << " requests";
+    Click("GameOptionsButtons/LogButton");
+    EXPECT_TRUE(ui->WaitUntil([&] { return !pages->IsPageInStack(EPage::PlayerLoggerMenu); }, 60));
+}
+
 // The tray's feedback sequences, timed at the user's speed factor 1: the points pulse, then show the new total,
 // then call back; received cards show in the hand count at the end, lost ones at once, the hand not clickable
 // meanwhile; skipped (a reload or the skip setting), the same steps run at once with the same final state.

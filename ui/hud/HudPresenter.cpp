@@ -280,12 +280,16 @@ void HudPresenter::PopAllPagesButHudAndHestrels()
 {
     UIManager* pages = UIManager::Instance();
     if (!pages) return;
-    // The in-game menu belongs to no earlier choice: a request that begins while it is open leaves it open, and
-    // the confirmation it asked for (the pop-up over it) waits for its answer.
-    std::vector<EPage> kept{EPage::HUDPage, EPage::HestrelsBoard, EPage::BackgroundPage, EPage::BlackOverlay, EPage::HamburgerMenu};
+    // The in-game menu and the game log belong to no earlier choice: a request that begins while one is open
+    // leaves it open, with the menu's confirmation (the pop-up over it) and the log's enlarged card.
+    std::vector<EPage> kept{EPage::HUDPage,       EPage::HestrelsBoard,    EPage::BackgroundPage,
+                            EPage::BlackOverlay,  EPage::HamburgerMenu,    EPage::PlayerLoggerMenu};
     const auto& stack = pages->GetStack();
     const auto menu = std::find(stack.begin(), stack.end(), EPage::HamburgerMenu);
     if (menu != stack.end() && std::find(menu, stack.end(), EPage::GenericPopup) != stack.end()) kept.push_back(EPage::GenericPopup);
+    const auto log = std::find(stack.begin(), stack.end(), EPage::PlayerLoggerMenu);
+    if (log != stack.end() && std::find(log, stack.end(), EPage::ShowPlayerLogCardPage) != stack.end())
+        kept.push_back(EPage::ShowPlayerLogCardPage);
     pages->PopAllPages(kept);
 }
 
