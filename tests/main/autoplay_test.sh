@@ -14,8 +14,12 @@ dir="$(mktemp -d)"
 trap 'rm -rf "$dir"' EXIT
 export SOLWEND_DATA_DIR="$dir/data"
 mkdir -p "$SOLWEND_DATA_DIR"
+# A failed run keeps its folder (output, error stream, data folder with Player.log) for a look afterwards.
 fail() {
   echo "FAIL: $*" >&2
+  trap - EXIT
+  echo "kept $dir; the end of its Player.log:" >&2
+  tail -20 "$SOLWEND_DATA_DIR/Player.log" >&2 2>/dev/null || true
   exit 1
 }
 errors() { grep -v '^ALSA' "$dir/err.txt" | tail -8; }
