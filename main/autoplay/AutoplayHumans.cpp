@@ -101,6 +101,16 @@ const char* KindName(PageDecision::EKind kind)
 
 QV_Game* Game() { return GameManager::Instance() ? GameManager::Instance()->Game() : nullptr; }
 
+// The action of the event the event player handled last, when a person's seat plays it (the event in `event`).
+PlayerAction* LastHumanAction(GameActionEventPtr& event)
+{
+    QV_Game* game = Game();
+    GameActionEventPlayer* player = game ? game->GetGameActionEventPlayer() : nullptr;
+    event = player ? player->LastHandledAction() : nullptr;
+    if (!event || game->IsPlayerAI(event->PlayerLocalID)) return nullptr;
+    return PlayerAction::GetPlayerActionByPathID(event->GameActionID.value_or(""), event->PlayerLocalID, game->GameData.get());
+}
+
 QV_HumanAgent* HumanOf(int seat)
 {
     QV_Game* game = Game();
@@ -738,14 +748,10 @@ bool HumanDriver::HandleAction(int seat)
 
 bool HumanDriver::HandlePlacement()
 {
-    QV_Game* game = Game();
-    GameActionEventPlayer* player = game ? game->GetGameActionEventPlayer() : nullptr;
     UI::HexagonalBoard* board = UI::HexagonalBoard::Current();
-    if (!player || !board) return false;
-    const GameActionEventPtr& event = player->LastHandledAction();
-    if (!event || game->IsPlayerAI(event->PlayerLocalID)) return false;
-    auto* placement = dynamic_cast<PlaceTilePlayerAction*>(
-        PlayerAction::GetPlayerActionByPathID(event->GameActionID.value_or(""), event->PlayerLocalID, game->GameData.get()));
+    if (!board) return false;
+    GameActionEventPtr event;
+    auto* placement = dynamic_cast<PlaceTilePlayerAction*>(LastHumanAction(event));
     if (!placement) return false;
     std::vector<int> highlighted;
     for (const auto& [id, tile] : board->Grid())
@@ -787,13 +793,8 @@ bool HumanDriver::PickCards(const std::vector<int>& cards, const std::string& wh
 bool HumanDriver::HandleCardPick()
 {
     if (!IsOpen(EPage::SellPatentPopupPage)) return false;
-    QV_Game* game = Game();
-    GameActionEventPlayer* player = game ? game->GetGameActionEventPlayer() : nullptr;
-    if (!player || !player->LastHandledAction()) return false;
-    const GameActionEventPtr event = player->LastHandledAction();
-    if (game->IsPlayerAI(event->PlayerLocalID)) return false;
-    PlayerAction* action =
-        PlayerAction::GetPlayerActionByPathID(event->GameActionID.value_or(""), event->PlayerLocalID, game->GameData.get());
+    GameActionEventPtr event;
+    PlayerAction* action = LastHumanAction(event);
     auto* discard = dynamic_cast<DiscardCardFromHandPlayerAction*>(action);
     auto* sale = dynamic_cast<SellCardsPlayerAction*>(action);
     if (!discard && !sale) return false;
@@ -853,13 +854,8 @@ bool HumanDriver::HandleBoardPick()
     if (mode != EHestrelsBoardMode::BuildHestrel && mode != EHestrelsBoardMode::ModifyTradeLevel &&
         !(mode == EHestrelsBoardMode::SelectNewHestrels && board->Shown().IsZozuzu))
         return false;
-    QV_Game* game = Game();
-    GameActionEventPlayer* player = game ? game->GetGameActionEventPlayer() : nullptr;
-    if (!player || !player->LastHandledAction()) return false;
-    const GameActionEventPtr event = player->LastHandledAction();
-    if (game->IsPlayerAI(event->PlayerLocalID)) return false;
-    PlayerAction* action =
-        PlayerAction::GetPlayerActionByPathID(event->GameActionID.value_or(""), event->PlayerLocalID, game->GameData.get());
+    GameActionEventPtr event;
+    PlayerAction* action = LastHumanAction(event);
     if (!action || !AsksTheBoard(action)) return false;
     std::vector<std::int32_t> tiles;
     if (auto noted = m_BoardPicks.find(action); noted != m_BoardPicks.end()) {
