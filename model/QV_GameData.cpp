@@ -440,8 +440,16 @@ std::shared_ptr<QV_GameData> QV_GameData::SharedCopyOf(const QV_GameData& source
     }
     return std::shared_ptr<QV_GameData>(copy.release(), [](QV_GameData* released) {
         CopyPool* kept = Pool();
-        if (kept && kept->Free.size() < CopyPool::kKept) kept->Free.emplace_back(released);
-        else delete released;
+        if (!kept || kept->Free.size() >= CopyPool::kKept) {
+            delete released;
+            return;
+        }
+        // The pool keeps storage only. The passive effects are the game's own objects shared with its copies: held
+        // here they would outlive their bank and their game, still listening to the class-wide events. The next
+        // copy makes its banks anew.
+        for (auto& [id, board] : released->PlayerBoardData)
+            if (board) board->PassiveEffectBank.reset();
+        kept->Free.emplace_back(released);
     });
 }
 

@@ -167,6 +167,34 @@ TEST_F(PassiveContract, CopiesShareTheEffectsAndCountOnlyLiveEventsUntilReleased
     ActionBank(game, 1).ResetActionBank();
 }
 
+// A shared copy given back to the copy pool keeps none of the game's effects: once the live bank lets them go
+// (the game is over) they leave the class-wide events, so the next game in the process never reaches them.
+TEST_F(PassiveContract, ACopyBackInThePoolHoldsNoEffectPastItsLiveBank)
+{
+    const std::size_t listeners = QV_PlayerBoardData::OnResourceChanged().Count();
+    Give(1, 0);
+    std::shared_ptr<QV_GameData> copy = QV_GameData::SharedCopyOf(game);
+    ASSERT_EQ(PassiveBank(*copy, 1).PassiveEffects().size(), 1u);
+    const QV_GameData* storage = copy.get();
+    copy.reset();
+
+    auto& pool = Orvo::Pool<TestResourceAction>::Instance();
+    const int freeActions = pool.FreeCount();
+    PassiveBank(game, 1).ReleaseAllPassive();
+    EXPECT_EQ(QV_PlayerBoardData::OnResourceChanged().Count(), listeners) << "the effect still listens";
+    EXPECT_EQ(pool.FreeCount(), freeActions + 1) << "the effect's action was not given back";
+    ActionBank(game, 1).PassiveEffectActions.clear();
+    ActionBank(game, 1).ResetActionBank();
+
+    // The pooled storage serves the next copy, whose banks list the live effects of that moment.
+    TestPassiveEffect* next = Give(2, 0);
+    copy = QV_GameData::SharedCopyOf(game);
+    EXPECT_EQ(copy.get(), storage);
+    EXPECT_TRUE(PassiveBank(*copy, 1).PassiveEffects().empty());
+    ASSERT_EQ(PassiveBank(*copy, 2).PassiveEffects().size(), 1u);
+    EXPECT_EQ(PassiveBank(*copy, 2).PassiveEffects()[0].get(), next);
+}
+
 // Player 1 gains 1 money for every 2 plants gained, and again any production raise as stock; player 2 gains
 // 1 money for each plant.
 struct PassiveSequence : PassiveContract {
