@@ -44,6 +44,7 @@ struct GameConfiguration {
     bool rated = false;
     std::int32_t timeout = 0;
     std::int32_t firstPlayer = 0;
+    std::int32_t maxPlayers = 0;
     std::string name;
 };
 
@@ -73,6 +74,40 @@ struct StatusReport {
     std::vector<std::int32_t> leftPlayers;
     std::optional<GameConfiguration> configuration;
     std::string summaryData;
+    // Each seat's remaining time, by the seat's player id.
+    struct PlayerClock {
+        std::int32_t playerId = 0;
+        GameClock clock;
+    };
+    std::vector<PlayerClock> clocks;
+    // A game created with invited players: who invited them and who has accepted.
+    struct Invitation {
+        std::int32_t invitedBy = 0;
+        std::vector<std::int32_t> accepted;
+    };
+    std::optional<Invitation> invitation;
+    std::int64_t gameCreatedAt = 0;  // milliseconds since 1970-01-01 UTC
+
+    // The account's seat id in this game; -1 when it has none.
+    std::int32_t LocalIdOf(std::int32_t wwwId) const
+    {
+        for (const auto& player : players)
+            if (wwwId != 0 && player.w_w_w_id == wwwId) return player.id;
+        return -1;
+    }
+    // Whether the account is to act in this game.
+    bool IsActive(std::int32_t wwwId) const
+    {
+        const std::int32_t id = LocalIdOf(wwwId);
+        return id >= 0 && activePlayer == id;
+    }
+    // The first clock the report holds for the seat; none when it holds none.
+    const GameClock* ClockOf(std::int32_t playerId) const
+    {
+        for (const auto& entry : clocks)
+            if (entry.playerId == playerId) return &entry.clock;
+        return nullptr;
+    }
 };
 
 // How a commit ended: accepted, refused with an error code, or cut short by a resynchronisation report.

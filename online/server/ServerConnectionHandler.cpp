@@ -410,6 +410,7 @@ GameConfiguration ServerConnectionHandler::ToRecord(const async::GameConfigurati
     record.rated = configuration.rated();
     record.timeout = configuration.timeout();
     record.firstPlayer = configuration.first_player();
+    record.maxPlayers = configuration.max_players();
     record.name = configuration.name();
     return record;
 }
@@ -428,6 +429,15 @@ FlowReport ServerConnectionHandler::ToRecord(const async::StatusReport& report) 
     record.leftPlayers.assign(report.left_players().begin(), report.left_players().end());
     if (report.has_configuration()) record.configuration = ToRecord(report.configuration());
     record.summaryData = report.summary_data();
+    for (const auto& clock : report.clock()) record.clocks.push_back({clock.player_id(), Fennick::CorvaneModule::GameClock{clock.clock().remaining()}});
+    if (report.has_invitation()) {
+        FlowReport::Invitation invitation;
+        invitation.invitedBy = report.invitation().invited_by();
+        for (const auto& confirmation : report.invitation().confirmation())
+            if (confirmation.accepted()) invitation.accepted.push_back(confirmation.player_id());
+        record.invitation = std::move(invitation);
+    }
+    record.gameCreatedAt = report.game_created_at();
     return record;
 }
 

@@ -227,6 +227,79 @@ protected:
         s.Lobby->EnterLobby([&](LobbyWorkflow::Error error) { entered = !error; });
         return Pump([&] { return entered; });
     }
+    // Signed in from the main menu's online button, the user has a two-seat game that starts on the server once
+    // bob takes its second seat; the program stays at the menus.
+    void StartUsersGame(const std::string& name, std::int64_t& id)
+    {
+        ScopedHook<std::function<bool(std::int64_t, const Fennick::CorvaneModule::GameConfigurationData&)>> play{
+            UI::GameLauncher::PlayOnlineGame, [](std::int64_t, const Fennick::CorvaneModule::GameConfigurationData&) { return true; }};
+        auto* menu = Page<UI::MainMenuPage>(EPage::MainMenuPage);
+        ASSERT_NE(menu, nullptr);
+        ASSERT_TRUE(Pump([] { return AppStartup::ProgramOnline::Instance() && AppStartup::ProgramOnline::Instance()->Services(); }));
+        auto* services = AppStartup::ProgramOnline::Instance()->Services();
+        menu->m_OnlineButton->Press();
+        ASSERT_TRUE(SignIn());
+        ASSERT_TRUE(Pump([&] { return InStack(EPage::OnlinePage) && services->Lobby().GetLobbyState() == LobbyState::InLobby; }));
+        peer.WithServer([](SolwendTest::PeerGameServer& server) { server.SetAutoStart(true); });
+        bob = std::make_unique<Session>(peer, "bob");
+        bob->Link.Connection().Connect();
+        ASSERT_TRUE(EnterLobby(*bob));
+        GameSetup setup;
+        setup.Players = 2;
+        setup.Name = name;
+        if (const auto* version = Fennick::VersionModule::VersionManager::ApplicationVersionNumber()) setup.Version = version->GetVersionShortStr();
+        std::optional<GameCreationResult> created, joined;
+        services->Creation().CreateGame(setup, [&](const GameCreationResult& result) { created = result; });
+        ASSERT_TRUE(Pump([&] { return created.has_value(); }));
+        ASSERT_TRUE(created->Ok) << created->Error;
+        id = created->GameId;
+        bob->Creation->JoinGame(id, "", [&](const GameCreationResult& result) { joined = result; });
+        ASSERT_TRUE(Pump([&] { return joined.has_value(); }));
+        ASSERT_TRUE(joined->Ok) << joined->Error;
+        bool started = false;
+        ASSERT_TRUE(Pump([&] {
+            peer.WithServer([&](SolwendTest::PeerGameServer& server) { started = server.Games().at(id).Status == com::quillory::async::IN_PROGRESS; });
+            return started;
+        }));
+        ASSERT_EQ(GameManager::Instance()->Game(), nullptr) << "no game was loaded";
+    }
+    static void BackToTheMainMenu()
+    {
+        UI::UIManager* pages = UI::UIManager::Instance();
+        pages->PopAllPages({EPage::BackgroundPage});
+        pages->Push(EPage::MainMenuPage);
+    }
+    // From the main menu's resume button to the resume page's online tab, where the game is listed.
+    void OpenOnlineResumeEntry(std::int64_t id, UI::ResumeGamesPage*& resume, UI::ResumeGamePageGameInfo*& entry)
+    {
+        auto* menu = Page<UI::MainMenuPage>(EPage::MainMenuPage);
+        ASSERT_NE(menu, nullptr);
+        ASSERT_TRUE(Pump([&] { return menu->m_ResumeButton->IsInteractable(); }));
+        menu->m_ResumeButton->Press();
+        ASSERT_TRUE(Pump([] { return InStack(EPage::ResumeGamesPage); }));
+        resume = Page<UI::ResumeGamesPage>(EPage::ResumeGamesPage);
+        ASSERT_NE(resume, nullptr);
+        resume->OnlineGameBtn->Press();
+        const auto listed = [&] {
+            for (auto* e : resume->m_GameInfos)
+                if (!e->IsLocalGame() && e->m_StatusReport && e->m_StatusReport->gameId == id) return e;
+            return static_cast<UI::ResumeGamePageGameInfo*>(nullptr);
+        };
+        ASSERT_TRUE(Pump([&] { return listed() != nullptr; })) << resume->OnlineEntryCount() << " online games listed";
+        entry = listed();
+    }
+    // A started game of the user's (gameId), its entry on the resume page's online tab (resume, entry).
+    void OpenUsersGameEntry(const std::string& name)
+    {
+        ASSERT_NO_FATAL_FAILURE(StartUsersGame(name, gameId));
+        BackToTheMainMenu();
+        ASSERT_NO_FATAL_FAILURE(OpenOnlineResumeEntry(gameId, resume, entry));
+    }
+    void ExpectOnlineGameLoaded(std::int64_t id)
+    {
+        ASSERT_TRUE(Pump([] { return GameManager::Instance()->Game() != nullptr; })) << "the game scene loads the online game";
+        EXPECT_EQ(GameManager::Instance()->Game()->GetGameID(), id);
+    }
     static engine::Button* ButtonNamed(engine::Component* root, const std::string& name)
     {
         std::vector<engine::Button*> buttons;
@@ -243,6 +316,9 @@ protected:
     SolwendTest::GameServerPeer peer;
     std::unique_ptr<Session> ada, bob;
     std::unique_ptr<Inviter> inviter;
+    std::int64_t gameId = 0;
+    UI::ResumeGamesPage* resume = nullptr;
+    UI::ResumeGamePageGameInfo* entry = nullptr;
 };
 
 TEST_F(OnlineMenusTest, TheOnlineButtonLeadsToACreatedGameThatAnotherClientSeesAndJoins)
@@ -563,58 +639,22 @@ TEST_F(OnlineMenusTest, AFriendsInvitationIsAcceptedFromItsPopUpAndTheStartedGam
 // before any game was loaded, the local table's after a local game).
 TEST_F(OnlineMenusTest, AnOnlineGameInProgressIsListedToResumeBeforeAnyGameWasLoadedAndAfterALocalGame)
 {
-    // The started game is not loaded: the program stays at the menus.
-    ScopedHook<std::function<bool(std::int64_t, const Fennick::CorvaneModule::GameConfigurationData&)>> play{
-        UI::GameLauncher::PlayOnlineGame, [](std::int64_t, const Fennick::CorvaneModule::GameConfigurationData&) { return true; }};
-    auto* menu = Page<UI::MainMenuPage>(EPage::MainMenuPage);
-    ASSERT_NE(menu, nullptr);
-    ASSERT_TRUE(Pump([] { return AppStartup::ProgramOnline::Instance() && AppStartup::ProgramOnline::Instance()->Services(); }));
+    std::int64_t id = 0;
+    ASSERT_NO_FATAL_FAILURE(StartUsersGame("Tuesday", id));
     auto* services = AppStartup::ProgramOnline::Instance()->Services();
-    menu->m_OnlineButton->Press();
-    ASSERT_TRUE(SignIn());
-    ASSERT_TRUE(Pump([&] { return InStack(EPage::OnlinePage) && services->Lobby().GetLobbyState() == LobbyState::InLobby; }));
-
-    // A two-seat game of the user's starts once another player takes its second seat.
-    peer.WithServer([](SolwendTest::PeerGameServer& server) { server.SetAutoStart(true); });
-    bob = std::make_unique<Session>(peer, "bob");
-    bob->Link.Connection().Connect();
-    ASSERT_TRUE(EnterLobby(*bob));
-    GameSetup setup;
-    setup.Players = 2;
-    setup.Name = "Tuesday";
-    if (const auto* version = Fennick::VersionModule::VersionManager::ApplicationVersionNumber()) setup.Version = version->GetVersionShortStr();
-    std::optional<GameCreationResult> created, joined;
-    services->Creation().CreateGame(setup, [&](const GameCreationResult& result) { created = result; });
-    ASSERT_TRUE(Pump([&] { return created.has_value(); }));
-    ASSERT_TRUE(created->Ok) << created->Error;
-    const std::int64_t id = created->GameId;
-    bob->Creation->JoinGame(id, "", [&](const GameCreationResult& result) { joined = result; });
-    ASSERT_TRUE(Pump([&] { return joined.has_value(); }));
-    ASSERT_TRUE(joined->Ok) << joined->Error;
-    bool started = false;
-    ASSERT_TRUE(Pump([&] {
-        peer.WithServer([&](SolwendTest::PeerGameServer& server) { started = server.Games().at(id).Status == com::quillory::async::IN_PROGRESS; });
-        return started;
-    }));
-    ASSERT_EQ(GameManager::Instance()->Game(), nullptr) << "no game was loaded";
 
     auto* saves = Fennick::SaveModule::SaveGameManager::Instance();
     ASSERT_NE(saves, nullptr);
     // Back at the main menu: its resume count and the resume page's online tab hold the game.
     const auto listedAtTheMenus = [&](const char* when) {
         SCOPED_TRACE(when);
-        UI::UIManager* pages = UI::UIManager::Instance();
-        pages->PopAllPages({EPage::BackgroundPage});
-        pages->Push(EPage::MainMenuPage);
+        BackToTheMainMenu();
         const int local = static_cast<int>(saves->GetLocalGames().size());
         EXPECT_TRUE(Pump([&] { return UI::MainMenuPage::GamesToResume() == local + 1; }))
             << UI::MainMenuPage::GamesToResume() << " games to resume with " << local << " saved";
-        EXPECT_TRUE(Pump([&] { return menu->m_ResumeButton->IsInteractable(); }));
-        menu->m_ResumeButton->Press();
-        ASSERT_TRUE(Pump([] { return InStack(EPage::ResumeGamesPage); }));
-        auto* resume = Page<UI::ResumeGamesPage>(EPage::ResumeGamesPage);
-        ASSERT_NE(resume, nullptr);
-        resume->OnlineGameBtn->Press();
+        UI::ResumeGamesPage* resume = nullptr;
+        UI::ResumeGamePageGameInfo* listed = nullptr;
+        ASSERT_NO_FATAL_FAILURE(OpenOnlineResumeEntry(id, resume, listed));
         EXPECT_TRUE(Pump([&] { return resume->OnlineEntryCount() == 1; })) << resume->OnlineEntryCount() << " online games listed";
         for (const auto* entry : resume->m_GameInfos)
             if (!entry->IsLocalGame()) {
@@ -642,9 +682,82 @@ TEST_F(OnlineMenusTest, AnOnlineGameInProgressIsListedToResumeBeforeAnyGameWasLo
     ASSERT_TRUE(Pump([] { return GameManager::Instance()->Game() == nullptr && InStack(EPage::MainMenuPage); }));
     ASSERT_NE(Fennick::CorvaneModule::IServerConnectionHandler::Instance(), nullptr);
     ASSERT_NE(Fennick::CorvaneModule::IServerConnectionHandler::Instance(), &services->Handler());
-    menu = Page<UI::MainMenuPage>(EPage::MainMenuPage);
-    ASSERT_NE(menu, nullptr);
     listedAtTheMenus("after a local game");
+}
+
+// An online game of the resume list: its entry tells whether the user is to act and shows the user's time; its
+// details page shows the game as the server reports it and resumes it into the game scene.
+TEST_F(OnlineMenusTest, AnOnlineGameOfTheResumeListShowsItsSeatsOnItsDetailsPageAndResumesFromThere)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenUsersGameEntry("Tuesday"));
+    const std::int64_t id = gameId;
+    std::int32_t active = 0;
+    peer.WithServer([&](SolwendTest::PeerGameServer& server) { active = server.Games().at(id).Active; });
+    const std::int32_t adaSeat = entry->m_StatusReport->LocalIdOf(UI::GameLauncher::ConnectedPlayer()->w_w_w_id);
+    ASSERT_EQ(active, adaSeat) << "the creator's seat opens the game";
+    EXPECT_TRUE(entry->m_Notification->GetActiveSelf()) << "the user is to act";
+    EXPECT_FALSE(entry->m_ClockText->GetText().empty()) << "the user's remaining time";
+
+    entry->m_InfoButton->Press();
+    ASSERT_TRUE(Pump([] { return InStack(EPage::GameCreationPageOnline); }));
+    auto* details = Page<UI::GameCreationPage>(EPage::GameCreationPageOnline);
+    ASSERT_NE(details, nullptr);
+    ASSERT_EQ(details->m_Players.size(), 2u);
+    for (std::size_t seat = 0; seat < 2; ++seat) {
+        const UI::GamePlayerUI* row = details->m_Players[seat];
+        SCOPED_TRACE("seat " + std::to_string(seat + 1));
+        EXPECT_EQ(row->CurrentState, UI::EGamePlayerState::WithHuman) << "both players are seated in the started game";
+        EXPECT_EQ(row->m_IsCurrentPlayer, static_cast<std::int32_t>(seat + 1) == active);
+        EXPECT_FALSE(row->ClockText->GetText().empty());
+    }
+    EXPECT_NE(details->m_Players[std::size_t(adaSeat - 1)]->PlayerName->GetText().find("AdaLove"), std::string::npos);
+    EXPECT_NE(details->m_Players[std::size_t(2 - adaSeat)]->PlayerName->GetText().find("bob"), std::string::npos);
+    EXPECT_EQ(details->gameTitleManager->GameName, "Tuesday");
+    EXPECT_EQ(details->TxtCreationVersionLocal->GetText(), Fennick::VersionModule::VersionManager::ApplicationVersionNumber()->GetVersionShortStr());
+    EXPECT_NE(details->TxtCreationDateLocal->GetText(), "??");
+    EXPECT_FALSE(details->CreateButton->GetGameObject()->GetActiveSelf());
+    ASSERT_TRUE(details->ResumeButton->GetGameObject()->GetActiveSelf());
+    EXPECT_TRUE(details->ForfeitButton->GetGameObject()->GetActiveSelf());
+
+    details->ResumeButton->Press();
+    ExpectOnlineGameLoaded(id);
+}
+
+// The resume entry's own button takes the user into the game.
+TEST_F(OnlineMenusTest, TheResumeButtonOfAnOnlineGamesEntryLoadsItIntoTheGameScene)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenUsersGameEntry("Thursday"));
+    const std::int64_t id = gameId;
+    ASSERT_TRUE(entry->m_JoinButton->GetGameObject()->GetActiveSelf());
+    entry->m_JoinButton->Press();
+    ExpectOnlineGameLoaded(id);
+}
+
+// Forfeiting from the details page forfeits the game on the server, not only a local save, and the resume list
+// no longer offers it.
+TEST_F(OnlineMenusTest, ForfeitingAnOnlineGameFromItsDetailsPageForfeitsItOnTheServer)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenUsersGameEntry("Wednesday"));
+    const std::int64_t id = gameId;
+    const std::int32_t adaSeat = entry->m_StatusReport->LocalIdOf(UI::GameLauncher::ConnectedPlayer()->w_w_w_id);
+    entry->m_InfoButton->Press();
+    ASSERT_TRUE(Pump([] { return InStack(EPage::GameCreationPageOnline); }));
+    auto* details = Page<UI::GameCreationPage>(EPage::GameCreationPageOnline);
+    ASSERT_TRUE(details->ForfeitButton->GetGameObject()->GetActiveSelf());
+    details->ForfeitButton->Press();
+    auto* pages = UI::UIManager::Instance();
+    ASSERT_TRUE(Pump([&] { return pages->IsPageVisible(EPage::GenericPopup); }));
+    auto* popup = Page<UI::GenericPopup>(EPage::GenericPopup);
+    ASSERT_NE(popup, nullptr);
+    popup->DefaultYesButton->GetComponent<engine::Button>()->Press();
+
+    bool forfeited = false;
+    ASSERT_TRUE(Pump([&] {
+        peer.WithServer([&](SolwendTest::PeerGameServer& server) { forfeited = server.Games().at(id).Forfeiters.count(adaSeat) == 1; });
+        return forfeited;
+    })) << "the server took the forfeit";
+    EXPECT_TRUE(Pump([] { return !InStack(EPage::GameCreationPageOnline) && InStack(EPage::ResumeGamesPage); }));
+    EXPECT_TRUE(Pump([&] { return resume->OnlineEntryCount() == 0; })) << "the forfeited game is no longer offered";
 }
 
 }  // namespace

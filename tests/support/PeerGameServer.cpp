@@ -68,6 +68,7 @@ async::StatusReport PeerGameServer::ReportOf(const Game& game) const {
     for (std::int32_t id : game.Forfeiters) report.add_forfeiters(id);
     *report.mutable_configuration() = game.Configuration;
     if (game.Invitation) *report.mutable_invitation() = *game.Invitation;
+    report.set_game_created_at(game.CreatedAt);
     for (std::size_t i = 0; i < game.Seats.size(); ++i) {
         auto* clock = report.add_clock();
         clock->set_player_id(static_cast<std::int32_t>(i + 1));
@@ -311,6 +312,7 @@ std::vector<PeerGameServer::Outgoing> PeerGameServer::CreateLobbyGame(int connec
     game.Password = create.password();
     game.Configuration.set_private_(!game.Password.empty());
     game.Creator = session.WwwId;
+    game.CreatedAt = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
     game.Seats.push_back({session.WwwId, m_Names[session.WwwId]});
     auto& stored = m_Games[game.Id] = std::move(game);
     async::LobbyGameCreatedRequest created;

@@ -38,6 +38,7 @@ public:
         std::string Password;  // empty for a public game
         std::vector<Seat> Seats;  // seat n + 1 at index n
         std::int32_t Creator = 0;
+        std::int64_t CreatedAt = 0;  // milliseconds since 1970-01-01 UTC
         com::quillory::async::GameStatus Status = com::quillory::async::NOT_STARTED;
         std::string Log;
         std::string Summary;

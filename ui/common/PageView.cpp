@@ -65,6 +65,11 @@ engine::Button* LocButton(engine::Transform* parent, const std::string& name, co
     return button;
 }
 
+void Relabel(engine::Button* button, const std::string& key)
+{
+    if (engine::Text* text = button->GetGameObject()->GetComponentInChildren<engine::Text>()) Fennick::LocalizedLabel::Attach(text, key);
+}
+
 engine::Image* Backdrop(engine::Transform* parent, const std::string& name)
 {
     engine::Image* image = engine::UiFactory::CreatePanel(parent, name, engine::Color::FromBytes(14, 18, 28), 0.f);

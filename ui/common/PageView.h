@@ -43,6 +43,8 @@ engine::Text* PageHeading(engine::Transform* window, const std::string& key, flo
 engine::Text* Label(engine::Transform* parent, const std::string& key, int size, engine::TextAnchor alignment);
 // A button whose label is the key's text.
 engine::Button* LocButton(engine::Transform* parent, const std::string& name, const std::string& key);
+// The button's label becomes the key's text.
+void Relabel(engine::Button* button, const std::string& key);
 // The full-screen dark backdrop of menus.
 engine::Image* Backdrop(engine::Transform* parent, const std::string& name);
 

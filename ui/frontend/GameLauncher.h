@@ -6,6 +6,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 class IGameCreation;
 class QV_GameInfo;
@@ -21,6 +23,7 @@ namespace Fennick::CorvaneModule {
 class CorvaneManager;
 class IServerConnectionHandler;
 struct GameConfigurationData;
+struct StatusReport;
 }
 namespace CorvaneNet::Network::ScalableServer {
 class LobbyWorkflow;
@@ -56,6 +59,13 @@ struct GameLauncher {
     // session's, else (pages shown without the program) the current game's; the current game's handler is none or
     // the local table's at the menus.
     static Fennick::CorvaneModule::IServerConnectionHandler* SessionHandler();
+    // The user's online games they can still play (seated, neither forfeited nor out of time): the session's
+    // list, else (pages shown without the program) every started game the handler holds.
+    static std::vector<Fennick::CorvaneModule::StatusReport> GamesToResume();
+    // Takes the user back into one of their games on the game server: it is joined and, once the server has handed
+    // it over, played through PlayOnlineGame. A refusal, or a game that cannot be loaded, shows why in a pop-up;
+    // `failed` runs after it.
+    static void ResumeOnlineGame(std::int64_t gameId, std::function<void()> failed = nullptr);
     // Whether the handler is still the session's or the current game's (a listener taken on it can be removed).
     static bool IsReachable(const Fennick::CorvaneModule::IServerConnectionHandler* handler);
 };

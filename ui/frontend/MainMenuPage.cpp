@@ -155,7 +155,7 @@ int MainMenuPage::GamesToResume()
     int count = 0;
     if (auto* saves = Fennick::SaveModule::SaveGameManager::Instance()) count += static_cast<int>(saves->GetLocalGames().size());
     auto* handler = GameLauncher::SessionHandler();
-    if (handler && handler->IsAuthenticated()) count += static_cast<int>(handler->StartedGamesList().size());
+    if (handler && handler->IsAuthenticated()) count += static_cast<int>(GameLauncher::GamesToResume().size());
     return count;
 }
 
@@ -261,11 +261,10 @@ void MainMenuPage::DetachListeners()
 
 bool MainMenuPage::HasGameWaitingForUser()
 {
-    auto* handler = GameLauncher::SessionHandler();
-    const std::int32_t me = handler ? handler->MyLocalId() : -1;
-    if (!handler || me < 0) return false;
-    for (const auto& report : handler->StartedGamesList())
-        if (report.activePlayer == me) return true;
+    const quillory::Player* me = GameLauncher::ConnectedPlayer();
+    if (!me) return false;
+    for (const auto& report : GameLauncher::GamesToResume())
+        if (report.IsActive(me->w_w_w_id)) return true;
     return false;
 }
 

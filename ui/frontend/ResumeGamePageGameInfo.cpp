@@ -5,6 +5,7 @@
 #include "app/VersionConfig.h"
 #include "engine/ui/UiFactory.h"
 #include "flow/GameCreation.h"
+#include "flow/GameInfo.h"
 #include "flow/GameManager.h"
 #include "foundation/Format.h"
 #include "foundation/Log.h"
@@ -31,6 +32,13 @@ namespace {
 constexpr int kWaitingInvitation = 8;
 
 bool Contains(const auto& list, auto value) { return std::find(list.begin(), list.end(), value) != list.end(); }
+
+// Whether the seat can still play the game: it has neither forfeited nor run out of time, and the game does not
+// wait for invitations.
+bool CanBeResumed(const Fennick::CorvaneModule::StatusReport& report, std::int32_t localId)
+{
+    return !Contains(report.forfeiters, localId) && !Contains(report.timedOutPlayers, localId) && report.status != kWaitingInvitation;
+}
 
 }  // namespace
 
@@ -128,7 +136,6 @@ void ResumeGamePageGameInfo::Initialize(ResumeGamesPage* page, const Fennick::Co
     m_StatusReport = report;
     m_LocalGameSave.reset();
     m_GameInfoData.reset();
-    auto* handler = GameLauncher::SessionHandler();
     std::optional<Fennick::CorvaneModule::GameConfigurationData> data;
     // The configuration bytes come from other players: only the strict decoder reads them.
     if (report.configuration) data = CorvaneNet::Network::ScalableServer::ServerConnectionHandler::DecodeConfigurationRecord(report.configuration->data);
@@ -146,11 +153,15 @@ void ResumeGamePageGameInfo::Initialize(ResumeGamesPage* page, const Fennick::Co
     const bool waiting = report.status == kWaitingInvitation;
     m_JoinButton->GetGameObject()->SetActive(false);
     if (!(compatible && waiting)) BindJoin(compatible && !waiting, compatible);
+    const quillory::Player* me = GameLauncher::ConnectedPlayer();
+    const std::int32_t localId = me ? report.LocalIdOf(me->w_w_w_id) : -1;
+    // Only the player who sent the invitations can delete a game that waits for them.
+    const bool inviter = report.invitation && localId >= 0 && report.invitation->invitedBy == localId;
     m_WaitingText->SetActive(waiting);
     m_ForfeitButton->GetGameObject()->SetActive(!waiting);
-    m_DeleteButton->GetGameObject()->SetActive(false);
-    const std::int32_t me = handler ? handler->MyLocalId() : -1;
-    m_Notification->SetActive(report.activePlayer == me && me >= 0);
+    PageView::Relabel(m_ForfeitButton, "Menus/ForfeitGame");
+    m_DeleteButton->GetGameObject()->SetActive(waiting && inviter);
+    m_Notification->SetActive(me && report.IsActive(me->w_w_w_id) && CanBeResumed(report, localId));
     if (m_GameInfoData) {
         const auto& d = *m_GameInfoData;
         ShowIcons(d.HasAnyOndrelExtensionContent(), static_cast<EBoardType>(d.BoardType), d.UseDrovia, d.HasCorporateEraVariant(),
@@ -161,11 +172,10 @@ void ResumeGamePageGameInfo::Initialize(ResumeGamesPage* page, const Fennick::Co
         summary.emplace();
         if (!summary->ParseFromString(report.summaryData)) summary.reset();
     }
-    int localId = 0;
-    for (std::size_t i = 0; i < report.players.size(); ++i)
-        if (report.players[i].id == me) localId = static_cast<int>(i + 1);
-    ShowSummary(summary ? &*summary : nullptr, localId);
-    m_ClockText->SetText("");
+    ShowSummary(summary ? &*summary : nullptr, std::max(localId, 0));
+    const Fennick::CorvaneModule::GameClock* clock = report.ClockOf(localId);
+    m_ClockText->SetText(clock ? Fennick::CorvaneModule::Player::GetClockString(*clock, Fennick::CorvaneModule::EClockStringType::DayHourMinSecHighest)
+                               : std::string());
 }
 
 void ResumeGamePageGameInfo::Initialize(ResumeGamesPage* page, std::shared_ptr<LocalGameSave> save)
@@ -188,6 +198,7 @@ void ResumeGamePageGameInfo::Initialize(ResumeGamesPage* page, std::shared_ptr<L
     m_DeleteButton->GetGameObject()->SetActive(false);
     m_Notification->SetActive(false);
     m_ForfeitButton->GetGameObject()->SetActive(true);
+    PageView::Relabel(m_ForfeitButton, "Menus/DeleteGame");
     const bool ondrel = s.UseOndrelPhase || Contains(s.ExtensionActionCards, ECardDeckId::Ondrel) ||
                         Contains(s.ExtensionCorporationCards, ECorporationDeckId::Ondrel);
     ShowIcons(ondrel, s.BoardType, s.UseDrovia, s.GameVariant() == EGameVariant::CorporateEra, s.IsDraftUsed, s.UseTR63,
@@ -255,10 +266,13 @@ void ResumeGamePageGameInfo::OnPlayGameTriggered()
 {
     if (m_Page) m_Page->DisableAllJoinButton();
     GameManager* games = GameManager::Instance();
-    if (games && games->Game() && m_LocalGameSave) {
-        const auto chosen = m_LocalGameSave;
-        games->EndCurrentGame(static_cast<int>(EPage::LoadingPage), [chosen] {
-            if (GameLauncher::ResumeLocalGame) GameLauncher::ResumeLocalGame(chosen);
+    if (games && games->Game()) {
+        // The running game is quit first (no forfeit); the chosen one loads once it has ended.
+        const auto save = m_LocalGameSave;
+        const std::optional<std::int64_t> online = m_StatusReport ? std::optional<std::int64_t>(m_StatusReport->gameId) : std::nullopt;
+        games->EndCurrentGame(static_cast<int>(EPage::LoadingPage), [save, online] {
+            if (save && GameLauncher::ResumeLocalGame) GameLauncher::ResumeLocalGame(save);
+            else if (online) GameLauncher::ResumeOnlineGame(*online);
         });
         return;
     }
@@ -276,19 +290,9 @@ void ResumeGamePageGameInfo::LoadGame()
         }
         return;
     }
-    IGameCreation* online = GameLauncher::OnlineCreation;
-    if (!online || !m_StatusReport) {
-        GenericPopup::Show(EGenericPopupPreset::YesOnly, "ErrorMsg/NoConnection", "ErrorMsg/ConnectionRequired", GenericPopup::DefaultPopupInfo);
-        if (m_Page) m_Page->EnableAllJoinButton();
-        return;
-    }
+    if (!m_StatusReport) return;
     ResumeGamesPage* page = m_Page;
-    online->JoinGame(m_StatusReport->gameId, "", [page](const GameCreationResult& result) {
-        if (result.Ok) return;
-        Orvo::Log::Warning("Join Game Denied " + result.Error, Orvo::LogTags::UI);
-        GenericPopupInfo info;
-        info.MessageIsText = true;
-        GenericPopup::Show(EGenericPopupPreset::YesOnly, "", LocalizationInterface::GetLocalizedText("ErrorMsg/JoinDenied") + " " + result.Error, info);
+    GameLauncher::ResumeOnlineGame(m_StatusReport->gameId, [page] {
         if (page) page->EnableAllJoinButton();
     });
 }

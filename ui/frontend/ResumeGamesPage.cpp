@@ -113,7 +113,7 @@ void ResumeGamesPage::UpdateGameList()
     const std::vector<std::int64_t> ignored = app && app->Configuration() ? app->Configuration()->GameToIgnore : std::vector<std::int64_t>{};
     std::vector<Fennick::CorvaneModule::StatusReport> reports;
     if (handler)
-        for (const auto& report : handler->StartedGamesList())
+        for (const auto& report : GameLauncher::GamesToResume())
             if (std::find(ignored.begin(), ignored.end(), report.gameId) == ignored.end()) reports.push_back(report);
     auto listed = [&](std::int64_t id) {
         return std::any_of(reports.begin(), reports.end(), [id](const auto& r) { return r.gameId == id; });
@@ -126,9 +126,9 @@ void ResumeGamesPage::UpdateGameList()
     const bool onlineTab = !OnlineGameBtn->IsInteractable();
     bool active = false;
     std::vector<std::int64_t> ids;
-    const std::int32_t me = handler ? handler->MyLocalId() : -1;
+    const quillory::Player* me = GameLauncher::ConnectedPlayer();
     for (const auto& report : reports) {
-        active = active || (me >= 0 && report.activePlayer == me);
+        active = active || (me && report.IsActive(me->w_w_w_id));
         ids.push_back(report.gameId);
         if (running && running->IsOnline && running->GameID == report.gameId) continue;
         auto it = std::find_if(m_GameInfos.begin(), m_GameInfos.end(),

@@ -3,6 +3,7 @@
 #include "tests/ui/frontend/FrontendFixture.h"
 
 #include "flow/GameCreation.h"
+#include "flow/OnlineRecords.h"
 #include "flow/QV_GameInfo.h"
 #include "ui/frontend/creation/GameCreationPage.h"
 
@@ -11,6 +12,7 @@ namespace {
 
 using UI::ECreationPanel;
 using UI::GameCreationData;
+using UI::EGamePlayerState;
 using UI::GameCreationPage;
 
 class GameCreationPageTest : public FrontendTest {
@@ -120,4 +122,60 @@ TEST_F(GameCreationPageTest, TheLastParametersAreKeptAsACopyOfTheirValues)
 }
 
 }  // namespace
+// One of the user's online games opened from the resume list: every seat up to the game's size has a row, the
+// players the server has seated shown in full, and only a game under way can be resumed or forfeited here.
+TEST_F(GameCreationPageTest, AGameOfTheUsersListShowsItsSeatsAsTheServerReportsThem)
+{
+    manager->m_noAdressableResources[EPage::GameCreationPageOnline] = manager->m_noAdressableMobileResources[EPage::GameCreationPageOnline] =
+        [](engine::Transform* parent) -> Orvo::UIPageBase* { return GameCreationPage::Build(parent, true); };
+    LoadPages({EPage::GameCreationPageOnline});
+    struct Case {
+        std::int32_t Status;
+        bool Buttons;
+        EGamePlayerState First, Second;
+    };
+    // Under way every listed player is seated; while invitations wait only those who accepted are.
+    for (const Case& c : {Case{1, true, EGamePlayerState::WithHuman, EGamePlayerState::WithHuman},
+                          Case{8, false, EGamePlayerState::Waiting, EGamePlayerState::WithHuman}}) {
+        SCOPED_TRACE("status " + std::to_string(c.Status));
+        Fennick::CorvaneModule::StatusReport report;
+        report.gameId = 12;
+        report.status = c.Status;
+        report.activePlayer = 2;
+        report.configuration.emplace();
+        report.configuration->maxPlayers = 3;
+        report.configuration->name = "Friday";
+        for (std::int32_t seat : {1, 2}) {
+            quillory::Player player;
+            player.id = seat;
+            player.w_w_w_id = 10 + seat;
+            player.name = seat == 1 ? "Ann" : "Bea";
+            report.players.push_back(player);
+        }
+        report.clocks = {{1, {90'000}}};
+        if (c.Status == 8) report.invitation = Fennick::CorvaneModule::StatusReport::Invitation{1, {2}};
+        manager->Push(EPage::GameCreationPageOnline, false,
+                      GameCreationData::Create(ECreationPanel::GameInfoOnline, true, false, std::nullopt, report));
+        driver->Step(3);
+        auto* shown = dynamic_cast<GameCreationPage*>(manager->GetPage(EPage::GameCreationPageOnline));
+        ASSERT_NE(shown, nullptr);
+        ASSERT_EQ(shown->m_Players.size(), 3u);
+        const auto& rows = shown->m_Players;
+        EXPECT_EQ(rows[0]->CurrentState, c.First);
+        EXPECT_EQ(rows[1]->CurrentState, c.Second);
+        EXPECT_EQ(rows[2]->CurrentState, EGamePlayerState::Waiting) << "a seat no player has taken yet";
+        EXPECT_EQ(std::vector<bool>({rows[0]->m_IsCurrentPlayer, rows[1]->m_IsCurrentPlayer, rows[2]->m_IsCurrentPlayer}),
+                  std::vector<bool>({false, true, false}));
+        EXPECT_FALSE(rows[0]->ClockText->GetText().empty());
+        EXPECT_EQ(rows[1]->ClockText->GetText(), "") << "the report holds no clock for seat 2";
+        EXPECT_EQ(shown->gameTitleManager->GameName, "Friday");
+        EXPECT_EQ(shown->TxtCreationDateLocal->GetText(), "??") << "no creation time reported";
+        EXPECT_EQ(shown->ResumeButton->GetGameObject()->GetActiveSelf(), c.Buttons);
+        EXPECT_EQ(shown->ForfeitButton->GetGameObject()->GetActiveSelf(), c.Buttons);
+        EXPECT_FALSE(shown->CreateButton->GetGameObject()->GetActiveSelf());
+        manager->Pop(EPage::GameCreationPageOnline);
+        driver->Step(30);
+    }
+}
+
 }  // namespace pagetest

@@ -160,7 +160,16 @@ TEST_F(MainMenuPromptsTest, AnsweringTheRatingPromptDecidesWhetherItComesBack)
 TEST_F(MainMenuPromptsTest, TheIconShowsWhenAStartedGameWaitsForTheUserAndNoPopupIsUp)
 {
     FakeServerHandler handler;
-    handler.MyId = 42;
+    // The user sits at seat 42 of each game (the seat of the current game, if any, is another).
+    handler.Connected = quillory::Player{};
+    handler.Connected->w_w_w_id = 4200;
+    handler.MyId = 3;
+    const auto seated = [&](std::int64_t id) -> Fennick::CorvaneModule::StatusReport& {
+        auto& report = handler.Report(id);
+        report.players = {*handler.Connected};
+        report.players[0].id = 42;
+        return report;
+    };
     ScopedSetter<Fennick::CorvaneModule::IServerConnectionHandler*> installed(
         [] { return Fennick::CorvaneModule::IServerConnectionHandler::Instance(); },
         [](auto* h) { Fennick::CorvaneModule::IServerConnectionHandler::SetInstance(h); }, &handler);
@@ -177,13 +186,13 @@ TEST_F(MainMenuPromptsTest, TheIconShowsWhenAStartedGameWaitsForTheUserAndNoPopu
     EXPECT_FALSE(menu->NotificationIcon->GetActiveSelf());
 
     // Another player's turn: the game can be resumed, but nothing waits for the user.
-    handler.Report(7).activePlayer = 9;
+    seated(7).activePlayer = 9;
     handler.StartedGameListReceived.Raise();
     EXPECT_TRUE(menu->m_ResumeButton->IsInteractable());
     EXPECT_FALSE(menu->NotificationIcon->GetActiveSelf());
 
     // The user's turn, but a pop-up is up: hidden; once it is gone, the next list shows the icon.
-    handler.Report(8).activePlayer = 42;
+    seated(8).activePlayer = 42;
     UI::GenericPopup::Show(UI::EGenericPopupPreset::YesOnly, "ErrorMsg/NoConnection");
     driver->Step(2);
     ASSERT_TRUE(manager->IsPageInStack(EPage::GenericPopup));

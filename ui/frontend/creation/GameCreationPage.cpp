@@ -38,6 +38,8 @@ namespace {
 constexpr float kWindowWidth = 1200.f;
 constexpr float kWindowHeight = 660.f;
 constexpr float kRowPitch = 72.f;
+constexpr std::int32_t kInProgress = 1;
+constexpr std::int32_t kWaitingInvitation = 8;
 
 std::string ShortVersion()
 {
@@ -178,6 +180,8 @@ void GameCreationPage::InitializePage()
         }
     } else if (m_GameCreationData.GameDetails) {
         ShowOnlineDetails(*m_GameCreationData.GameDetails);
+    } else if (m_GameCreationData.StatusReport) {
+        ShowStatusReport(*m_GameCreationData.StatusReport);
     } else if (m_Players.empty()) {
         const quillory::Player* me = GameLauncher::ConnectedPlayer();
         AddOnlinePlayer(me ? std::optional<quillory::Player>(*me) : std::nullopt);
@@ -250,6 +254,70 @@ void GameCreationPage::ShowOnlineDetails(const CommonGameDetails& details)
         TxtCreationVersionLocal->SetText(settings->GameVersionCreated.value_or("??"));
     }
     m_SettingsPanel->Refresh(&m_DisplayRecord, false);
+}
+
+void GameCreationPage::ShowStatusReport(const Fennick::CorvaneModule::StatusReport& report)
+{
+    // One of the user's games: its seats as the server reports them, its settings, date and version.
+    m_OnlineGameId = report.gameId;
+    SetGameCreated();
+    while (!m_Players.empty()) RemovePlayer(m_Players.back());
+    gameInfoData.reset();
+    // The configuration bytes come from other players: only the strict decoder reads them.
+    const auto data = report.configuration
+                          ? CorvaneNet::Network::ScalableServer::ServerConnectionHandler::DecodeConfigurationRecord(report.configuration->data)
+                          : std::nullopt;
+    if (data) gameInfoData = QV_GameInfo::GetGameInfoData(*data);
+    if (!gameInfoData) Orvo::Log::Warning(Orvo::Format("Game creation page: the configuration of game {0} does not decode", report.gameId), Orvo::LogTags::UI);
+    TxtCreationDateLocal->SetText(report.gameCreatedAt > 0 ? FormatDate(std::chrono::system_clock::time_point(std::chrono::milliseconds(report.gameCreatedAt)))
+                                                           : std::string("??"));
+    TxtCreationVersionLocal->SetText(gameInfoData && gameInfoData->GameVersionCreated && !gameInfoData->GameVersionCreated->empty()
+                                         ? *gameInfoData->GameVersionCreated
+                                         : std::string("??"));
+    std::optional<SolwendProto::StateSummary> summary;
+    if (!report.summaryData.empty()) {
+        summary.emplace();
+        if (!summary->ParseFromString(report.summaryData)) summary.reset();
+    }
+    const quillory::Player* me = GameLauncher::ConnectedPlayer();
+    const auto inLobby = [&](const quillory::Player& player) {
+        if (me && me->w_w_w_id != 0 && player.w_w_w_id == me->w_w_w_id) return true;
+        return report.invitation && std::find(report.invitation->accepted.begin(), report.invitation->accepted.end(), player.id) !=
+                                        report.invitation->accepted.end();
+    };
+    const int listed = static_cast<int>(report.players.size());
+    const int maxPlayers = report.configuration && report.configuration->maxPlayers > 0 ? report.configuration->maxPlayers : listed;
+    for (int i = 0; i < std::min(maxPlayers, MaxPlayers); ++i) {
+        if (i >= listed) {
+            AddOnlinePlayer(std::nullopt);
+            continue;
+        }
+        const quillory::Player& player = report.players[std::size_t(i)];
+        GamePlayerUI* row = AddOnlinePlayer(player);
+        if (!row) continue;
+        if (inLobby(player) || report.status == kInProgress) row->UpdateUiPlayerInfo(player);
+        int corporation = 0;
+        if (summary && player.id > 0 && summary->players_size() >= player.id) corporation = summary->players(player.id - 1).coporation();
+        row->ShowGameProgress(GetPlayerClock(player.id), corporation);
+    }
+    for (GamePlayerUI* row : m_Players) row->RemoveButton->GetGameObject()->SetActive(false);
+    std::string name = gameInfoData && gameInfoData->GameName ? *gameInfoData->GameName : std::string();
+    if (name.empty() && report.configuration) name = report.configuration->name;
+    gameTitleManager->SetGameName(name);
+    gameTitleManager->SetActiveEditButton(false);
+    if (gameInfoData) m_DisplayRecord = ParametersOf(*gameInfoData);
+    m_SettingsPanel->Refresh(&m_DisplayRecord, false);
+}
+
+std::optional<std::int64_t> GameCreationPage::GetPlayerClock(std::int32_t playerId) const
+{
+    const auto& report = m_GameCreationData.StatusReport;
+    const Fennick::CorvaneModule::GameClock* clock = report ? report->ClockOf(playerId) : nullptr;
+    if (!clock) {
+        Orvo::Log::Error(Orvo::Format("Clock not Found for player id: {0}", playerId), Orvo::LogTags::UI);
+        return std::nullopt;
+    }
+    return clock->remaining;
 }
 
 std::string GameCreationPage::DefaultTitle()
@@ -766,9 +834,11 @@ void GameCreationPage::SetGameCreated()
     const bool finished = IsSaveFinished();
     if (IsGameInfo()) {
         const bool resumable = (m_GameCreationData.LocalGameSave && !finished) ||
-                               (m_GameCreationData.StatusReport && m_GameCreationData.StatusReport->status != 8);
+                               (m_GameCreationData.StatusReport && m_GameCreationData.StatusReport->status != kWaitingInvitation);
         ResumeButton->GetGameObject()->SetActive(resumable);
         ForfeitButton->GetGameObject()->SetActive(resumable);
+        // A local save is deleted; an online game is forfeited on the server.
+        PageView::Relabel(ForfeitButton, m_GameCreationData.LocalGameSave ? "Menus/DeleteGame" : "Menus/ForfeitGame");
     }
 }
 
@@ -796,9 +866,13 @@ void GameCreationPage::ShowLocalInfo(const std::shared_ptr<Fennick::SaveModule::
     m_DisplayRecord = save->GetExtensionParameters();
     m_SettingsPanel->Refresh(&m_DisplayRecord, false);
     while (!m_Players.empty()) RemovePlayer(m_Players.back());
+    const SolwendProto::StateSummary* summary = save->StateSummary.get();
     for (const auto& player : save->Players) {
-        if (player.AgentType() == Fennick::SaveModule::EAgentType::AI) AddOfflinePlayer(true, player.AILevel());
-        else if (player.AgentType() == Fennick::SaveModule::EAgentType::Human) AddOfflinePlayer(false, EAILevel::None);
+        GamePlayerUI* row = nullptr;
+        if (player.AgentType() == Fennick::SaveModule::EAgentType::AI) row = AddOfflinePlayer(true, player.AILevel());
+        else if (player.AgentType() == Fennick::SaveModule::EAgentType::Human) row = AddOfflinePlayer(false, EAILevel::None);
+        const int id = player.PlayerLocalID;
+        if (row && summary && id > 0 && summary->players_size() >= id) row->ShowGameProgress(std::nullopt, summary->players(id - 1).coporation());
     }
     for (GamePlayerUI* row : m_Players) row->RemoveButton->GetGameObject()->SetActive(false);
     if (!GameRunning()) {
@@ -811,6 +885,8 @@ void GameCreationPage::ResumeGame()
     const auto& save = m_GameCreationData.LocalGameSave;
     std::optional<std::string> created;
     if (save && !save->GameVersionCreated.empty()) created = save->GameVersionCreated;
+    if (!save && gameInfoData && gameInfoData->GameVersionCreated && !gameInfoData->GameVersionCreated->empty())
+        created = gameInfoData->GameVersionCreated;
     if (!Fennick::VersionModule::VersionManager::CheckVersion(created)) {
         GenericPopupInfo info;
         info.MessageIsText = true;
@@ -822,8 +898,10 @@ void GameCreationPage::ResumeGame()
     if (GameRunning()) {
         // The running game is quit first (no forfeit); the chosen one loads once the menu is back.
         const auto chosen = m_GameCreationData.LocalGameSave;
-        GameManager::Instance()->EndCurrentGame(static_cast<int>(EPage::LoadingPage), [chosen] {
+        const auto online = m_GameCreationData.StatusReport ? std::optional<std::int64_t>(m_GameCreationData.StatusReport->gameId) : std::nullopt;
+        GameManager::Instance()->EndCurrentGame(static_cast<int>(EPage::LoadingPage), [chosen, online] {
             if (chosen && GameLauncher::ResumeLocalGame) GameLauncher::ResumeLocalGame(chosen);
+            else if (online) GameLauncher::ResumeOnlineGame(*online);
         });
         return;
     }
@@ -834,12 +912,12 @@ void GameCreationPage::LoadGame()
 {
     AudioInterface::PlaySound("SFX_MENU_CONFIRM");
     const auto& save = m_GameCreationData.LocalGameSave;
-    if (!save) {
-        Orvo::Log::Error("Game creation page: only local saves are resumed from here", Orvo::LogTags::UI);
+    m_IsLaunchingGame = true;
+    if (const auto& report = m_GameCreationData.StatusReport; !save && report) {
+        GameLauncher::ResumeOnlineGame(report->gameId, [this] { m_IsLaunchingGame = false; });
         return;
     }
-    m_IsLaunchingGame = true;
-    if (!GameLauncher::ResumeLocalGame || !GameLauncher::ResumeLocalGame(save)) {
+    if (!save || !GameLauncher::ResumeLocalGame || !GameLauncher::ResumeLocalGame(save)) {
         m_IsLaunchingGame = false;
         Orvo::Log::Error("Game creation page: the saved game could not be loaded", Orvo::LogTags::UI);
     }
@@ -852,6 +930,8 @@ void GameCreationPage::ForfeitGame()
     info.YesButtonCallback = [this] {
         if (const auto& save = m_GameCreationData.LocalGameSave) {
             if (auto* saves = Fennick::SaveModule::SaveGameManager::Instance()) saves->RemoveLocalGame(save);
+        } else if (const auto& report = m_GameCreationData.StatusReport) {
+            if (auto* handler = GameLauncher::SessionHandler()) handler->ForfeitGame(report->gameId);
         }
         OnBackButtonClick();
     };

@@ -127,6 +127,11 @@ public:
     static bool OpenPrivateLobby(const Fennick::CorvaneModule::StatusReport& game);
     // Whether the online creation page is on the stack and waits for its game in the chat lobby.
     static bool OnlinePageWaitsInChatLobby();
+    // The remaining time of a seat of the shown game's status report, in milliseconds; none (logged) when the
+    // report holds no clock for it.
+    std::optional<std::int64_t> GetPlayerClock(std::int32_t playerId) const;
+    // The settings of the online game shown from the user's list; none when its configuration does not decode.
+    const std::optional<QV_GameInfo::QV_GameInfoData>& GameInfoData() const { return gameInfoData; }
     // The online game this page created or joined, once the server confirmed it.
     std::optional<std::int64_t> OnlineGameId() const { return m_OnlineGameId; }
 
@@ -142,6 +147,7 @@ private:
     void SetGameCreated();
     void ShowLocalInfo(const std::shared_ptr<Fennick::SaveModule::LocalGameSave>& save);
     void ShowOnlineDetails(const CommonGameDetails& details);
+    void ShowStatusReport(const Fennick::CorvaneModule::StatusReport& report);
     void OnCreated(const GameCreationResult& result, IGameCreation* creation);
     void LoadGame();
     std::string DefaultTitle();
@@ -165,6 +171,7 @@ private:
     Fennick::SaveModule::OnlineGameParameters m_DisplayRecord;
     Fennick::SaveModule::OnlineGameParameters m_OwnRecord;
     std::optional<std::string> m_LastError;
+    std::optional<QV_GameInfo::QV_GameInfoData> gameInfoData;
 };
 
 }  // namespace UI

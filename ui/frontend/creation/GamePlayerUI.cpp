@@ -67,6 +67,10 @@ GamePlayerUI* GamePlayerUI::Build(engine::Transform* parent)
     row->ClockText = UiFactory::CreateText(t, "", PageView::SmallSize, UIDataSets::Color("Text/Muted"), TextAnchor::MiddleRight);
     row->ClockText->GetGameObject()->SetName("ClockText");
     UiFactory::Place(row->ClockText->GetRectTransform(), 330.f, 4.f, 90.f, 56.f);
+    // Where the remove button stands on a new game: a shown game has none.
+    row->CorporationImage = Icons::Create(t, "Corporation", "", 40.f);
+    UiFactory::Place(row->CorporationImage->GetRectTransform(), 455.f, 12.f, 40.f, 40.f);
+    row->CorporationImage->GetGameObject()->SetActive(false);
     row->RemoveButton = PageView::LocButton(t, "RemoveButton", "Menus/RemovePlayer");
     UiFactory::Place(PageView::RectOf(row->RemoveButton), 430.f, 14.f, 90.f, 36.f);
     row->RemoveButton->OnClick().Subscribe([row] { row->OnRemovePlayer(); });
@@ -87,6 +91,18 @@ void GamePlayerUI::Initialize(GameCreationPage* page, int index)
     RemoveButton->SetInteractable(true);
     PlayerTurnIcon->GetGameObject()->SetActive(false);
     ClockText->SetText("");
+    ClockText->GetGameObject()->SetActive(true);
+    CorporationImage->GetGameObject()->SetActive(false);
+}
+
+void GamePlayerUI::ShowGameProgress(const std::optional<std::int64_t>& remainingMs, int corporation)
+{
+    ClockText->SetText(remainingMs ? Fennick::CorvaneModule::Player::GetClockString(Fennick::CorvaneModule::GameClock{*remainingMs},
+                                                                                   Fennick::CorvaneModule::EClockStringType::DayHourMinSecHighest)
+                                   : std::string());
+    const std::string icon = corporation != 0 ? Icons::Name(static_cast<ECorporationType>(corporation)) : std::string();
+    CorporationImage->GetGameObject()->SetActive(!icon.empty());
+    if (!icon.empty()) CorporationImage->sprite = Icons::Sprite(icon);
 }
 
 void GamePlayerUI::CreateOfflinePlayer(bool isAI, EAILevel level)
@@ -136,7 +152,6 @@ void GamePlayerUI::ChangeState(EGamePlayerState state, std::int32_t userId, cons
 {
     (void)userId;
     engine::Color tint{1.f, 1.f, 1.f, 1.f};
-    // Names from the server are escaped before they reach rich text; ours are plain.
     // Names from the server are escaped before they reach rich text.
     std::string shown = RichText::Escape(name);
     switch (state) {

@@ -27,6 +27,8 @@ public:
     engine::Text* PlayerName = nullptr;
     engine::Image* PlayerTurnIcon = nullptr;
     engine::Text* ClockText = nullptr;
+    // The seat's corporation in a game shown from the user's list.
+    engine::Image* CorporationImage = nullptr;
     std::int32_t WwwId = 0;
     EGamePlayerState CurrentState = EGamePlayerState::None;
     int m_Index = 0;
@@ -42,6 +44,8 @@ public:
     // A seat of an online game: none is a seat waiting for a player.
     void CreateOnlinePlayer(const std::optional<quillory::Player>& player, bool isActive);
     void UpdateUiPlayerInfo(const quillory::Player& player);
+    // A seat of a game under way: its remaining time (none: no time shown) and its corporation (0: none yet).
+    void ShowGameProgress(const std::optional<std::int64_t>& remainingMs, int corporation);
     void ChangeState(EGamePlayerState state, std::int32_t userId, const std::string& name, bool isUser);
     void SetWaiting() { ChangeState(EGamePlayerState::Waiting, 0, "", false); }
     // Renumbers the row; the seat's AI level, -1 for a human.
