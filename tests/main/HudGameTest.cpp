@@ -138,6 +138,26 @@ protected:
         }
     }
 
+    // Starts a game of three seats, ends the human's turn and, in the frames the next seat is asked, opens the page
+    // by its button; then plays on until the other seats were asked three times or the page closed. `requests`
+    // counts the other seats' requests from the end of the turn on.
+    void OpenAsTheOtherSeatsAreAsked(const std::string& button, EPage page, int& requests)
+    {
+        ASSERT_NO_FATAL_FAILURE(StartGame(3, 9));
+        requests = 0;
+        const auto asked = RequestInputState<GameActionEvent>::InputRequested().Subscribe([&](const InputRequestedArgs& args) {
+            if (args.PlayerID != 1) ++requests;
+        });
+        UI::UIManager* pages = UI::UIManager::Instance();
+        Click("Tab_Player_1/EndTurnButton");
+        Confirm();
+        const bool opened = ui->WaitFor(button, 60) && ui->Click(button) && pages->IsPageInStack(page);
+        const bool arrived = opened && ui->WaitUntil([&] { return requests >= 3 || !pages->IsPageInStack(page); }, 3000);
+        RequestInputState<GameActionEvent>::InputRequested().Unsubscribe(asked);
+        ASSERT_TRUE(opened) << button << " opened no page: " << ui->LastError();
+        ASSERT_TRUE(arrived) << "the other seats were not asked";
+    }
+
     void PayStandardProjectWithHeat(int heat)
     {
         Give(EResourceType::Heat, 10);
@@ -549,21 +569,9 @@ TEST_F(HudGameTest, APhasePopupHoldsTheFlowItPausedAndOnlyThatFlow)
 // closes the pages of the choices before it) leave it open and usable, and its own button closes it.
 TEST_F(HudGameTest, TheInGameMenuStaysOpenAsTheOtherSeatsRequestsArrive)
 {
-    StartGame(3, 9);
     int requests = 0;
-    const auto asked = RequestInputState<GameActionEvent>::InputRequested().Subscribe([&](const InputRequestedArgs& args) {
-        if (args.PlayerID != 1) ++requests;
-    });
+    ASSERT_NO_FATAL_FAILURE(OpenAsTheOtherSeatsAreAsked("GameOptionsButtons/MenuButton", EPage::HamburgerMenu, requests));
     UI::UIManager* pages = UI::UIManager::Instance();
-    Click("Tab_Player_1/EndTurnButton");
-    Confirm();
-    // The menu opens in the frames the next seat is asked.
-    ASSERT_TRUE(ui->WaitFor("GameOptionsButtons/MenuButton", 60));
-    ASSERT_TRUE(ui->Click("GameOptionsButtons/MenuButton")) << ui->LastError();
-    ASSERT_TRUE(pages->IsPageInStack(EPage::HamburgerMenu));
-    const bool arrived = ui->WaitUntil([&] { return requests >= 3 || !pages->IsPageInStack(EPage::HamburgerMenu); }, 3000);
-    RequestInputState<GameActionEvent>::InputRequested().Unsubscribe(asked);
-    ASSERT_TRUE(arrived) << "the other seats were not asked";
     ASSERT_TRUE(pages->IsPageInStack(EPage::HamburgerMenu)) << "the menu closed after " << requests << " requests";
     auto* menu = pages->GetPage<UI::HUD_HamburgerPage>(EPage::HamburgerMenu);
     Click("HamburgerMenu/Window/RulesButton");
@@ -586,20 +594,9 @@ TEST_F(HudGameTest, TheInGameMenuStaysOpenAsTheOtherSeatsRequestsArrive)
 // their requests, and its button closes it.
 TEST_F(HudGameTest, TheGameLogStaysOpenAsTheOtherSeatsRequestsArrive)
 {
-    StartGame(3, 9);
     int requests = 0;
-    const auto asked = RequestInputState<GameActionEvent>::InputRequested().Subscribe([&](const InputRequestedArgs& args) {
-        if (args.PlayerID != 1) ++requests;
-    });
+    ASSERT_NO_FATAL_FAILURE(OpenAsTheOtherSeatsAreAsked("GameOptionsButtons/LogButton", EPage::PlayerLoggerMenu, requests));
     UI::UIManager* pages = UI::UIManager::Instance();
-    Click("Tab_Player_1/EndTurnButton");
-    Confirm();
-    ASSERT_TRUE(ui->WaitFor("GameOptionsButtons/LogButton", 60));
-    ASSERT_TRUE(ui->Click("GameOptionsButtons/LogButton")) << ui->LastError();
-    ASSERT_TRUE(pages->IsPageInStack(EPage::PlayerLoggerMenu));
-    const bool arrived = ui->WaitUntil([&] { return requests >= 3 || !pages->IsPageInStack(EPage::PlayerLoggerMenu); }, 3000);
-    RequestInputState<GameActionEvent>::InputRequested().Unsubscribe(asked);
-    ASSERT_TRUE(arrived) << "the other seats were not asked";
     EXPECT_TRUE(pages->IsPageInStack(EPage::PlayerLoggerMenu)) << "the log closed after " << requests << " requests";
     Click("GameOptionsButtons/LogButton");
     EXPECT_TRUE(ui->WaitUntil([&] { return !pages->IsPageInStack(EPage::PlayerLoggerMenu); }, 60));
