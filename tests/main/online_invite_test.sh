@@ -8,48 +8,9 @@ set -euo pipefail
 bin="$1"
 peerBin="$2"
 seed="$3"
-dir="$(mktemp -d)"
-peer=""
-cleanup() {
-  [ -z "$peer" ] || kill "$peer" 2>/dev/null || true
-  rm -rf "$dir"
-}
-trap cleanup EXIT
-fail() {
-  echo "FAIL: $*" >&2
-  for who in ada bob; do
-    [ -f "$dir/$who/err.txt" ] && { echo "--- $who:" >&2; grep -v '^ALSA' "$dir/$who/err.txt" | tail -8 >&2; }
-  done
-  exit 1
-}
-"$peerBin" -Accounts "adalove:ada-secret,bobtide:bob-secret" -Buddies "adalove:bobtide" -Info "$dir/info" \
-  >"$dir/peer.txt" 2>&1 &
-peer=$!
-for _ in $(seq 100); do [ -f "$dir/info" ] && break; sleep 0.1; done
-[ -f "$dir/info" ] || fail "the peer did not start"
-port="$(sed -n 's/^port //p' "$dir/info")"
-key="$(sed -n 's/^key //p' "$dir/info")"
-client() {
-  local who="$1" login="$2" password="$3" role="$4"
-  local url webKey
-  url="$(awk -v l="$login" '$1 == "webapi" && $2 == l { print $3 }' "$dir/info")"
-  webKey="$(awk -v l="$login" '$1 == "webapi" && $2 == l { print $4 }' "$dir/info")"
-  mkdir -p "$dir/$who/data"
-  (cd "$dir/$who" && SOLWEND_DATA_DIR="$dir/$who/data" SOLWEND_AUTOPLAY_PASSWORD="$password" \
-    SOLWEND_WEB_API_CLIENT_SECRET=client-secret-value \
-    "$bin" --autoplay-humans "$seed" -Players 2 --online "$role" --until-started --login "$login" \
-    --game-server "127.0.0.1:$port" --game-server-key "$key" --web-api "$url" --web-api-key "$webKey" \
-    --size 640x360 >out.txt 2>err.txt && echo 0 >rc.txt || echo $? >rc.txt)
-}
-client ada adalove ada-secret invite &
-inviter=$!
-client bob bobtide bob-secret accept &
-invitee=$!
-wait "$inviter" "$invitee" || true
-for who in ada bob; do
-  [ "$(cat "$dir/$who/rc.txt")" = 0 ] || fail "$who exited with $(cat "$dir/$who/rc.txt")"
-  grep -q '\[FATAL' "$dir/$who/data/Player.log" && fail "the log of $who holds a FATAL line"
-done
+source "$(dirname "${BASH_SOURCE[0]}")/online_peer.sh"
+online_peer_start -Buddies "adalove:bobtide"
+online_clients invite accept --until-started
 a="$(cat "$dir/ada/out.txt")"
 b="$(cat "$dir/bob/out.txt")"
 case "$a" in started\ online\ game\ [1-9]*) ;; *) fail "ada printed '$a'" ;; esac

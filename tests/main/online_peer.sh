@@ -1,0 +1,60 @@
+# shellcheck shell=bash disable=SC2154
+# Shared by the online tests: a game-server peer (tools/solwend-peer) serving two accounts, and the two client
+# processes of the program, ada (adalove) and bob (bobtide), each in its own folder of a temporary one.
+# Sourced with bin, peerBin and seed set and `set -euo pipefail` on:
+#   online_peer_start PEER-OPTIONS...         starts the peer with both accounts; sets port and key
+#   online_clients ADA-ROLE BOB-ROLE [OPTIONS...]
+#                                             runs both clients at once (each --online ROLE, with the options)
+#                                             and fails unless both exit 0 with no FATAL line in their logs
+#   fail MESSAGE                              prints the message and the end of each client's errors, exits 1
+# Each client's standard output is in $dir/ada/out.txt and $dir/bob/out.txt, its errors in err.txt.
+: "${bin:?}" "${peerBin:?}" "${seed:?}"
+dir="$(mktemp -d)"
+peer=""
+cleanup() {
+  [ -z "$peer" ] || kill "$peer" 2>/dev/null || true
+  rm -rf "$dir"
+}
+trap cleanup EXIT
+fail() {
+  echo "FAIL: $*" >&2
+  for who in ada bob; do
+    [ -f "$dir/$who/err.txt" ] && { echo "--- $who:" >&2; grep -v '^ALSA' "$dir/$who/err.txt" | tail -8 >&2; }
+  done
+  exit 1
+}
+online_peer_start() {
+  "$peerBin" "$@" -Accounts "adalove:ada-secret,bobtide:bob-secret" -Info "$dir/info" >"$dir/peer.txt" 2>&1 &
+  peer=$!
+  for _ in $(seq 100); do [ -f "$dir/info" ] && break; sleep 0.1; done
+  [ -f "$dir/info" ] || fail "the peer did not start"
+  port="$(sed -n 's/^port //p' "$dir/info")"
+  key="$(sed -n 's/^key //p' "$dir/info")"
+}
+# One client signed in from the main menu with its account; its exit code goes to rc.txt.
+online_client() {
+  local who="$1" login="$2" password="$3" role="$4"
+  shift 4
+  local url webKey
+  url="$(awk -v l="$login" '$1 == "webapi" && $2 == l { print $3 }' "$dir/info")"
+  webKey="$(awk -v l="$login" '$1 == "webapi" && $2 == l { print $4 }' "$dir/info")"
+  mkdir -p "$dir/$who/data"
+  (cd "$dir/$who" && SOLWEND_DATA_DIR="$dir/$who/data" SOLWEND_AUTOPLAY_PASSWORD="$password" \
+    SOLWEND_WEB_API_CLIENT_SECRET=client-secret-value \
+    "$bin" --autoplay-humans "$seed" -Players 2 --online "$role" --login "$login" \
+    --game-server "127.0.0.1:$port" --game-server-key "$key" --web-api "$url" --web-api-key "$webKey" \
+    --size 640x360 "$@" >out.txt 2>err.txt && echo 0 >rc.txt || echo $? >rc.txt)
+}
+online_clients() {
+  local adaRole="$1" bobRole="$2"
+  shift 2
+  online_client ada adalove ada-secret "$adaRole" "$@" &
+  local first=$!
+  online_client bob bobtide bob-secret "$bobRole" "$@" &
+  local second=$!
+  wait "$first" "$second" || true
+  for who in ada bob; do
+    [ "$(cat "$dir/$who/rc.txt")" = 0 ] || fail "$who exited with $(cat "$dir/$who/rc.txt")"
+    if grep -q '\[FATAL' "$dir/$who/data/Player.log"; then fail "the log of $who holds a FATAL line"; fi
+  done
+}
