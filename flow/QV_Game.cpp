@@ -163,6 +163,8 @@ void QV_Game::Begin()
         if (!GameInfo->LocalGameSave) {
             if (auto* saves = Fennick::SaveModule::SaveGameManager::Instance()) {
                 GameInfo->LocalGameSave = saves->CreateLocalGame(*m_SaveSettings);
+                // The table takes the id its new save was given.
+                GameInfo->GameID = m_SaveSettings->GameID;
             }
         }
     }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
+#include <random>
 
 #include "model/CorvaneNetSerializer.h"
 #include "saves/BaseConfiguration.h"
@@ -262,6 +264,12 @@ std::string SaveGameManager::GetLocalSaveName(const LocalGameSave& save)
 
 std::shared_ptr<LocalGameSave> SaveGameManager::CreateLocalGame(LocalGameSettings& settings)
 {
+    // A new game is told apart from every other by its id (the running game, the solo leaderboard's entries).
+    if (settings.GameID == 0) {
+        std::random_device entropy;
+        std::uniform_int_distribution<std::int64_t> ids(1, std::numeric_limits<std::int64_t>::max());
+        settings.GameID = ids(entropy);
+    }
     auto save = std::make_shared<LocalGameSave>(settings);
     _localSaveGames.push_back(save);
     save->SaveFileName = GetLocalSaveName(*save);

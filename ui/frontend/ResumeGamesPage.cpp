@@ -148,8 +148,8 @@ void ResumeGamesPage::UpdateGameList()
     if (OnlineEntryCount() > 0) m_TxtNoGame->GetGameObject()->SetActive(false);
     if (auto* saves = Fennick::SaveModule::SaveGameManager::Instance()) {
         for (const auto& save : saves->GetLocalGames()) {
-            // The running game's own save is left out; local saves are told apart by themselves, not by their
-            // GameID, which every local game leaves at 0.
+            // The running game's own save is left out (by the save itself: saves made before local games had
+            // their own ids all hold 0).
             if (!save || (running && !running->IsOnline && running->LocalGameSave == save)) continue;
             ResumeGamePageGameInfo* entry = ResumeGamePageGameInfo::Build(GameInfoContainer);
             entry->GetTransform()->SetSiblingIndex(0);

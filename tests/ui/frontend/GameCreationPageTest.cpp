@@ -2,9 +2,14 @@
 // the game creation, a refused creation and the copy of its last parameters.
 #include "tests/ui/frontend/FrontendFixture.h"
 
+#include <filesystem>
+
 #include "flow/GameCreation.h"
 #include "flow/OnlineRecords.h"
 #include "flow/QV_GameInfo.h"
+#include "saves/LocalGameSave.h"
+#include "saves/LocalSoloGameSave.h"
+#include "saves/SaveManager.h"
 #include "ui/frontend/creation/GameCreationPage.h"
 
 namespace pagetest {
@@ -176,6 +181,57 @@ TEST_F(GameCreationPageTest, AGameOfTheUsersListShowsItsSeatsAsTheServerReportsT
         manager->Pop(EPage::GameCreationPageOnline);
         driver->Step(30);
     }
+}
+
+// A solo game still under way can be resumed or deleted from its details while the solo leaderboard holds a
+// finished game; the leaderboard's entry of the finished one offers neither.
+TEST_F(GameCreationPageTest, OnlyTheFinishedSoloGameItselfHidesResumeAndDelete)
+{
+    namespace fs = std::filesystem;
+    using namespace Fennick::SaveModule;
+    const fs::path dir = fs::temp_directory_path() / ("solwend-creation-solo-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    ::setenv("SOLWEND_DATA_DIR", dir.c_str(), 1);
+    SaveManager::ForgetHeldFiles();
+    engine::GameObject* managers = engine::GameObject::Create("Managers");
+    managers->AddComponent<SaveManager>();
+    managers->AddComponent<SaveGameManager>();
+    managers->AddComponent<SaveGamesSoloManager>();
+    const auto soloGame = [] {
+        LocalGameSettings game;
+        game.Variant = EGameVariant::SoloMode;
+        LocalGameSavePlayerInfo seat;
+        seat.PlayerLocalID = 1;
+        seat.SetAgentType(Fennick::SaveModule::EAgentType::Human);
+        game.Seats.push_back(seat);
+        return game;
+    };
+    // A game played to its end leaves its entry on the leaderboard.
+    LocalGameSettings ended = soloGame();
+    const auto endedSave = SaveGameManager::Instance()->CreateLocalGame(ended);
+    ASSERT_TRUE(SaveGamesSoloManager::Instance()->SaveSoloSave(ended, PlayerScoreData(1), 5, "Corp"));
+    const auto entrySave = SaveGamesSoloManager::Instance()->GetLocalSoloGameSave()->localSoloGameDatas.back()->LocalGameSave;
+    LocalGameSettings going = soloGame();
+    const auto goingSave = SaveGameManager::Instance()->CreateLocalGame(going);
+    EXPECT_NE(goingSave->GameID, 0);
+    EXPECT_NE(goingSave->GameID, endedSave->GameID) << "each new game has its own id";
+    manager->Pop(EPage::GameCreationPageLocal);
+    driver->Step(30);
+
+    for (const auto& [save, offered] : {std::pair{goingSave, true}, std::pair{entrySave, false}}) {
+        SCOPED_TRACE(offered ? "under way" : "finished");
+        manager->Push(EPage::GameCreationPageLocal, false,
+                      GameCreationData::Create(ECreationPanel::GameInfoLocal, false, false, std::nullopt, std::nullopt, save));
+        driver->Step(3);
+        EXPECT_EQ(page->ResumeButton->GetGameObject()->GetActiveSelf(), offered);
+        EXPECT_EQ(page->ForfeitButton->GetGameObject()->GetActiveSelf(), offered);
+        manager->Pop(EPage::GameCreationPageLocal);
+        driver->Step(30);
+    }
+    engine::Object::Destroy(managers);
+    SaveManager::ForgetHeldFiles();
+    ::unsetenv("SOLWEND_DATA_DIR");
+    fs::remove_all(dir);
 }
 
 }  // namespace pagetest
