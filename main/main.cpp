@@ -2,6 +2,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "engine/core/Application.h"
@@ -215,7 +216,10 @@ int main(int argc, char** argv) {
                 "choice, a turn in the middle of the game, a placement, the log and the results",
                 [&](const auto& values) {
                     table.ScreenshotFolder = values[0];
-                    return values[0].empty() ? std::string("needs a folder") : std::string();
+                    if (values[0].empty()) return std::string("needs a folder");
+                    std::error_code error;
+                    std::filesystem::create_directories(values[0], error);
+                    return error ? "cannot make the folder: " + error.message() : std::string();
                 })
         .Option("--monkey", {"SEED"},
                 "from the main menu on, click, drag, scroll and press keys at random offscreen on whatever can be used "

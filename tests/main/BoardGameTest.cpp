@@ -22,6 +22,7 @@
 #include "engine/render/Startup.h"
 #include "engine/render/UiDriver.h"
 #include "engine/ui/Tween.h"
+#include "engine/ui/UiFactory.h"
 #include "flow/GameFlow.h"
 #include "flow/GameManager.h"
 #include "flow/QV_Game.h"
@@ -39,6 +40,7 @@
 #include "saves/SaveManager.h"
 #include "ui/board/BoardPresenter.h"
 #include "ui/board/HexagonalBoard.h"
+#include "ui/board/results/ResultPage.h"
 #include "ui/common/kit/PanelBonusTileToolTip.h"
 #include "ui/common/kit/TooltipTrigger.h"
 #include "ui/common/GenericPopup.h"
@@ -312,6 +314,29 @@ TEST_F(BoardGameTest, TheSolarPhaseOceanGoesOnTheHighlightedAreaTheSeatClicks)
 }
 
 // Each map of the content renders completely: one cell a slot with its bonuses and names, drawn mid-game.
+// The results read "YOU" on the seat of the person at the table, not on whichever seat moved last: the one human
+// seat of a game against AIs; none when several people share the device.
+TEST_F(BoardGameTest, TheResultsMarkOnlyThePersonsOwnSeatAsYou)
+{
+    WaitForMainMenu();
+    for (const auto& [humans, you] : {std::pair{1, std::vector<std::string>{"YOU", "", ""}}, std::pair{2, std::vector<std::string>{"", "", ""}}}) {
+        SCOPED_TRACE(std::to_string(humans) + " people");
+        ASSERT_TRUE(ResumeNewLocalGame(LocalSeats(3, 4, humans)));
+        ASSERT_TRUE(WaitForMyAction()) << "seat 1 was never asked for an action";
+        engine::Canvas* canvas = engine::UiFactory::CreateCanvas("Results");
+        auto* page = UI::ResultPage::Build(canvas->GetTransform());
+        page->ShowScores({PlayerScoreData(1), PlayerScoreData(2), PlayerScoreData(3)}, true);
+        ui->Wait(5);
+        std::vector<std::string> shown(3);
+        for (std::size_t i = 0; i < page->Rows().size(); ++i)
+            shown.at(std::size_t(page->Scores()[i].PlayerLocalId() - 1)) = page->Rows()[i]->PlayerTab->YouLabel->GetText();
+        EXPECT_EQ(shown, you) << "seat " << Game()->GetCurrentPlayerLocalId() << " moves now";
+        engine::Object::Destroy(canvas->GetGameObject());
+        GameManager::Instance()->EndCurrentGame(static_cast<int>(EPage::MainMenuPage), nullptr);
+        ASSERT_TRUE(ui->WaitUntil([] { return Game() == nullptr; }, 1200));
+    }
+}
+
 TEST_F(BoardGameTest, TheTolvaneMapRendersEachOfItsSlots) { ExpectMapRenders(EBoardType::Tolvane); }
 TEST_F(BoardGameTest, TheVantisMapRendersEachOfItsSlots) { ExpectMapRenders(EBoardType::Vantis); }
 

@@ -4,7 +4,8 @@
 #     solwend --autoplay-humans plays the human seats through the pages, choosing as a Hard AI; it must end at the
 #     results page with the digest solwend-sim prints for the same table with Hard AIs in those seats (LEVELS is
 #     the simulator's -AILevel list, Hard for each human seat; those seats play as a person can, -PersonSeats), and
-#     make every decision with its widgets but the kinds KNOWN-GAPS names (an extended regular expression, or none).
+#     make every decision with its widgets but the kinds KNOWN-GAPS names (an extended regular expression, or none),
+#     and save its pictures of the game, from the menu to the results.
 #   autoplay_test.sh monkey SOLWEND SEED FRAMES
 #     solwend --monkey must end with status 0: no crash, no FATAL line, no stall.
 set -euo pipefail
@@ -38,9 +39,12 @@ case "$mode" in
       sed -n 's/.*, digest \([0-9a-f]*\)$/\1/p' | head -1)"
     [ -n "$expected" ] || fail "solwend-sim printed no digest"
     rc=0
-    (cd "$dir" && "$bin" --autoplay-humans "$seed" -Humans "$humans" -AILevel "$levels" --size 640x360 "$@" \
-      >"$dir/out.txt" 2>"$dir/err.txt") || rc=$?
+    # The pictures go into a folder that does not exist yet: the program makes it.
+    (cd "$dir" && "$bin" --autoplay-humans "$seed" -Humans "$humans" -AILevel "$levels" --size 640x360 \
+      --autoplay-screenshots "$dir/shots/of-the-game" "$@" >"$dir/out.txt" 2>"$dir/err.txt") || rc=$?
     [ "$rc" -eq 0 ] || fail "the autoplay exited with $rc: $(errors)"
+    [ -s "$dir/shots/of-the-game/1-menu.png" ] && [ -s "$dir/shots/of-the-game/7-results.png" ] ||
+      fail "the autoplay saved no pictures of the menu and the results: $(ls -R "$dir/shots" 2>&1 | tr '\n' ' ')"
     [ "$(cat "$dir/out.txt")" = "digest $expected" ] ||
       fail "the autoplay printed '$(cat "$dir/out.txt")', solwend-sim digest $expected"
     gaps="$(grep '^answered without its widgets' "$dir/err.txt" || true)"

@@ -5,6 +5,8 @@
 #include "engine/ui/UiFactory.h"
 #include "flow/GameManager.h"
 #include "flow/QV_Game.h"
+#include "flow/QV_GameInfo.h"
+#include "flow/QV_Player.h"
 #include "model/QV_GameData.h"
 #include "model/QV_PlayerBoardData.h"
 #include "ui/common/kit/Icons.h"
@@ -25,6 +27,19 @@ engine::RectTransform* Area(engine::Transform* parent, const std::string& name, 
 }
 QV_Game* RunningGame() { return GameManager::Instance() ? GameManager::Instance()->Game() : nullptr; }
 }  // namespace
+
+bool PlayerResultTab::IsYou(const QV_Game& game, int seat)
+{
+    if (!game.GameInfo) return false;
+    const QV_Player* player = game.GameInfo->GetPlayerWithLocalId(seat);
+    if (!player || !player->IsHuman()) return false;
+    if (game.GameInfo->IsOnline) return player->IsMe();
+    // Offline the only person's seat; several people sharing the device have no one seat of their own.
+    int humans = 0;
+    for (const QV_Player* other : game.GameInfo->QVPlayers())
+        if (other && other->IsHuman()) ++humans;
+    return humans == 1;
+}
 
 PlayerResultTab* PlayerResultTab::Build(engine::Transform* parent)
 {
@@ -72,9 +87,7 @@ void PlayerResultTab::Initialize(const PlayerScoreData& data, const PlayerColorD
     SetColors();
     SetCorporationImage(player ? player->Corporation : ECorporationType::None);
     Marker->sprite = Icons::Sprite(Icons::Name(player ? player->PlayerColor : EPlayerColor::None));
-    YouLabel->SetText(player && game->GetMyPlayerLocalId() == player->PlayerLocalID
-                          ? LocalizationInterface::GetLocalizedText("Board/tab_You")
-                          : "");
+    YouLabel->SetText(player && IsYou(*game, player->PlayerLocalID) ? LocalizationInterface::GetLocalizedText("Board/tab_You") : "");
 }
 
 void PlayerResultTab::InitializeSolo(const PlayerScoreData& data, const PlayerColorDefinition* color)

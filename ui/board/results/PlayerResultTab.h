@@ -6,6 +6,7 @@
 #include "ui/board/results/ResultTypes.h"
 #include "ui/common/kit/ColorDefinition.h"
 
+class QV_Game;
 class QV_PlayerBoardData;
 
 namespace UI {
@@ -13,6 +14,9 @@ namespace UI {
 class PlayerResultTab : public engine::MonoBehaviour {
 public:
     static PlayerResultTab* Build(engine::Transform* parent);
+    // Whether the seat's tab reads "you": online the user's seat; offline the seat of the only person at the
+    // table (none when several people share the device).
+    static bool IsYou(const QV_Game& game, int seat);
 
     void Initialize(const PlayerScoreData& data, const PlayerColorDefinition* color);
     // The results of a stored solo game (no game running): the record's own name and corporation.
