@@ -2,11 +2,13 @@
 
 #include "app/LocalizationInterface.h"
 #include "flow/GameCreation.h"
+#include "flow/GameManager.h"
 #include "flow/OnlineRecords.h"
 #include "flow/QV_GameInfo.h"
 #include "foundation/Format.h"
 #include "foundation/Log.h"
 #include "online/server/ServerConnectionHandler.h"
+#include "ui/common/EPage.h"
 #include "ui/common/GenericPopup.h"
 
 namespace UI {
@@ -59,6 +61,17 @@ void GameLauncher::ResumeOnlineGame(std::int64_t gameId, std::function<void()> f
             fail(LocalizationInterface::GetLocalizedText("ErrorMsg/GameNotLoaded"));
         }
     });
+}
+
+bool GameLauncher::QuitThenResume(std::shared_ptr<Fennick::SaveModule::LocalGameSave> save, std::optional<std::int64_t> onlineGameId)
+{
+    GameManager* games = GameManager::Instance();
+    if (!games || !games->Game()) return false;
+    games->EndCurrentGame(static_cast<int>(EPage::LoadingPage), [save, onlineGameId] {
+        if (save && ResumeLocalGame) ResumeLocalGame(save);
+        else if (!save && onlineGameId) ResumeOnlineGame(*onlineGameId);
+    });
+    return true;
 }
 
 const quillory::Player* GameLauncher::ConnectedPlayer()

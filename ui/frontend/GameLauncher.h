@@ -66,6 +66,9 @@ struct GameLauncher {
     // it over, played through PlayOnlineGame. A refusal, or a game that cannot be loaded, shows why in a pop-up;
     // `failed` runs after it.
     static void ResumeOnlineGame(std::int64_t gameId, std::function<void()> failed = nullptr);
+    // Quits the running game (no forfeit, through the loading page) and then resumes the chosen game: the local
+    // save when one is given, else the online game of that id. False, with nothing done, when no game runs.
+    static bool QuitThenResume(std::shared_ptr<Fennick::SaveModule::LocalGameSave> save, std::optional<std::int64_t> onlineGameId);
     // Whether the handler is still the session's or the current game's (a listener taken on it can be removed).
     static bool IsReachable(const Fennick::CorvaneModule::IServerConnectionHandler* handler);
 };

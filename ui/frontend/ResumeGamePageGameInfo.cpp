@@ -4,9 +4,7 @@
 #include "app/LocalizationInterface.h"
 #include "app/VersionConfig.h"
 #include "engine/ui/UiFactory.h"
-#include "flow/GameCreation.h"
 #include "flow/GameInfo.h"
-#include "flow/GameManager.h"
 #include "foundation/Format.h"
 #include "foundation/Log.h"
 #include "model/QV_CardTypes.h"
@@ -19,6 +17,7 @@
 #include "ui/common/kit/RichText.h"
 #include "ui/common/kit/UIDataSets.h"
 #include "ui/frontend/GameLauncher.h"
+#include "ui/frontend/GameSummary.h"
 #include "ui/frontend/ResumeGamesPage.h"
 #include "ui/frontend/creation/GameCreationData.h"
 
@@ -167,11 +166,7 @@ void ResumeGamePageGameInfo::Initialize(ResumeGamesPage* page, const Fennick::Co
         ShowIcons(d.HasAnyOndrelExtensionContent(), static_cast<EBoardType>(d.BoardType), d.UseDrovia, d.HasCorporateEraVariant(),
                   d.IsDraftUsed, d.UseTR63, d.UseBrennic, d.UseTrevanPromoPack, d.UseHestrels);
     }
-    std::optional<SolwendProto::StateSummary> summary;
-    if (compatible && !report.summaryData.empty()) {
-        summary.emplace();
-        if (!summary->ParseFromString(report.summaryData)) summary.reset();
-    }
+    const auto summary = compatible ? GameSummary::Of(report) : std::nullopt;
     ShowSummary(summary ? &*summary : nullptr, std::max(localId, 0));
     const Fennick::CorvaneModule::GameClock* clock = report.ClockOf(localId);
     m_ClockText->SetText(clock ? Fennick::CorvaneModule::Player::GetClockString(*clock, Fennick::CorvaneModule::EClockStringType::DayHourMinSecHighest)
@@ -251,11 +246,7 @@ void ResumeGamePageGameInfo::ShowSummary(const SolwendProto::StateSummary* summa
         m_GenerationContainer->SetActive(false);
         return;
     }
-    int corporation = 0;
-    if (localId > 0 && summary->players_size() >= localId) corporation = summary->players(localId - 1).coporation();
-    const std::string icon = corporation != 0 ? Icons::Name(static_cast<ECorporationType>(corporation)) : std::string();
-    m_CorporationImage->GetGameObject()->SetActive(!icon.empty());
-    if (!icon.empty()) m_CorporationImage->sprite = Icons::Sprite(icon);
+    GameSummary::ShowCorporation(m_CorporationImage, GameSummary::CorporationOf(summary, localId));
     m_GenerationContainer->SetActive(summary->generation() > 0);
     m_GenerationText->SetText(Orvo::Format(LocalizationInterface::GetLocalizedText("Menus/GenerationNumber"), summary->generation()));
 }
@@ -265,17 +256,8 @@ void ResumeGamePageGameInfo::SetInteractableJoinButton(bool on) { m_JoinButton->
 void ResumeGamePageGameInfo::OnPlayGameTriggered()
 {
     if (m_Page) m_Page->DisableAllJoinButton();
-    GameManager* games = GameManager::Instance();
-    if (games && games->Game()) {
-        // The running game is quit first (no forfeit); the chosen one loads once it has ended.
-        const auto save = m_LocalGameSave;
-        const std::optional<std::int64_t> online = m_StatusReport ? std::optional<std::int64_t>(m_StatusReport->gameId) : std::nullopt;
-        games->EndCurrentGame(static_cast<int>(EPage::LoadingPage), [save, online] {
-            if (save && GameLauncher::ResumeLocalGame) GameLauncher::ResumeLocalGame(save);
-            else if (online) GameLauncher::ResumeOnlineGame(*online);
-        });
-        return;
-    }
+    // A running game is quit first; the chosen one loads once it has ended.
+    if (GameLauncher::QuitThenResume(m_LocalGameSave, m_StatusReport ? std::optional<std::int64_t>(m_StatusReport->gameId) : std::nullopt)) return;
     LoadGame();
 }
 

@@ -28,6 +28,7 @@
 #include "ui/common/UIManager.h"
 #include "ui/common/kit/UIDataSets.h"
 #include "ui/frontend/GameLauncher.h"
+#include "ui/frontend/GameSummary.h"
 
 namespace UI {
 
@@ -274,11 +275,7 @@ void GameCreationPage::ShowStatusReport(const Fennick::CorvaneModule::StatusRepo
     TxtCreationVersionLocal->SetText(gameInfoData && gameInfoData->GameVersionCreated && !gameInfoData->GameVersionCreated->empty()
                                          ? *gameInfoData->GameVersionCreated
                                          : std::string("??"));
-    std::optional<SolwendProto::StateSummary> summary;
-    if (!report.summaryData.empty()) {
-        summary.emplace();
-        if (!summary->ParseFromString(report.summaryData)) summary.reset();
-    }
+    const auto summary = GameSummary::Of(report);
     const quillory::Player* me = GameLauncher::ConnectedPlayer();
     const auto inLobby = [&](const quillory::Player& player) {
         if (me && me->w_w_w_id != 0 && player.w_w_w_id == me->w_w_w_id) return true;
@@ -296,9 +293,7 @@ void GameCreationPage::ShowStatusReport(const Fennick::CorvaneModule::StatusRepo
         GamePlayerUI* row = AddOnlinePlayer(player);
         if (!row) continue;
         if (inLobby(player) || report.status == kInProgress) row->UpdateUiPlayerInfo(player);
-        int corporation = 0;
-        if (summary && player.id > 0 && summary->players_size() >= player.id) corporation = summary->players(player.id - 1).coporation();
-        row->ShowGameProgress(GetPlayerClock(player.id), corporation);
+        row->ShowGameProgress(GetPlayerClock(player.id), GameSummary::CorporationOf(summary ? &*summary : nullptr, player.id));
     }
     for (GamePlayerUI* row : m_Players) row->RemoveButton->GetGameObject()->SetActive(false);
     std::string name = gameInfoData && gameInfoData->GameName ? *gameInfoData->GameName : std::string();
@@ -309,15 +304,12 @@ void GameCreationPage::ShowStatusReport(const Fennick::CorvaneModule::StatusRepo
     m_SettingsPanel->Refresh(&m_DisplayRecord, false);
 }
 
-std::optional<std::int64_t> GameCreationPage::GetPlayerClock(std::int32_t playerId) const
+const Fennick::CorvaneModule::GameClock* GameCreationPage::GetPlayerClock(std::int32_t playerId) const
 {
     const auto& report = m_GameCreationData.StatusReport;
     const Fennick::CorvaneModule::GameClock* clock = report ? report->ClockOf(playerId) : nullptr;
-    if (!clock) {
-        Orvo::Log::Error(Orvo::Format("Clock not Found for player id: {0}", playerId), Orvo::LogTags::UI);
-        return std::nullopt;
-    }
-    return clock->remaining;
+    if (!clock) Orvo::Log::Error(Orvo::Format("Clock not Found for player id: {0}", playerId), Orvo::LogTags::UI);
+    return clock;
 }
 
 std::string GameCreationPage::DefaultTitle()
@@ -871,8 +863,7 @@ void GameCreationPage::ShowLocalInfo(const std::shared_ptr<Fennick::SaveModule::
         GamePlayerUI* row = nullptr;
         if (player.AgentType() == Fennick::SaveModule::EAgentType::AI) row = AddOfflinePlayer(true, player.AILevel());
         else if (player.AgentType() == Fennick::SaveModule::EAgentType::Human) row = AddOfflinePlayer(false, EAILevel::None);
-        const int id = player.PlayerLocalID;
-        if (row && summary && id > 0 && summary->players_size() >= id) row->ShowGameProgress(std::nullopt, summary->players(id - 1).coporation());
+        if (row) row->ShowGameProgress(nullptr, GameSummary::CorporationOf(summary, player.PlayerLocalID));
     }
     for (GamePlayerUI* row : m_Players) row->RemoveButton->GetGameObject()->SetActive(false);
     if (!GameRunning()) {
@@ -895,16 +886,9 @@ void GameCreationPage::ResumeGame()
                            info);
         return;
     }
-    if (GameRunning()) {
-        // The running game is quit first (no forfeit); the chosen one loads once the menu is back.
-        const auto chosen = m_GameCreationData.LocalGameSave;
-        const auto online = m_GameCreationData.StatusReport ? std::optional<std::int64_t>(m_GameCreationData.StatusReport->gameId) : std::nullopt;
-        GameManager::Instance()->EndCurrentGame(static_cast<int>(EPage::LoadingPage), [chosen, online] {
-            if (chosen && GameLauncher::ResumeLocalGame) GameLauncher::ResumeLocalGame(chosen);
-            else if (online) GameLauncher::ResumeOnlineGame(*online);
-        });
-        return;
-    }
+    // A running game is quit first; the chosen one loads once it has ended.
+    const auto& report = m_GameCreationData.StatusReport;
+    if (GameLauncher::QuitThenResume(save, report ? std::optional<std::int64_t>(report->gameId) : std::nullopt)) return;
     LoadGame();
 }
 

@@ -127,9 +127,8 @@ public:
     static bool OpenPrivateLobby(const Fennick::CorvaneModule::StatusReport& game);
     // Whether the online creation page is on the stack and waits for its game in the chat lobby.
     static bool OnlinePageWaitsInChatLobby();
-    // The remaining time of a seat of the shown game's status report, in milliseconds; none (logged) when the
-    // report holds no clock for it.
-    std::optional<std::int64_t> GetPlayerClock(std::int32_t playerId) const;
+    // The clock of a seat of the shown game's status report; none (logged) when the report holds none for it.
+    const Fennick::CorvaneModule::GameClock* GetPlayerClock(std::int32_t playerId) const;
     // The settings of the online game shown from the user's list; none when its configuration does not decode.
     const std::optional<QV_GameInfo::QV_GameInfoData>& GameInfoData() const { return gameInfoData; }
     // The online game this page created or joined, once the server confirmed it.

@@ -16,6 +16,7 @@
 #include "ui/common/kit/RichText.h"
 #include "ui/common/kit/UIDataSets.h"
 #include "ui/frontend/GameLauncher.h"
+#include "ui/frontend/GameSummary.h"
 #include "ui/frontend/creation/GameCreationPage.h"
 
 namespace UI {
@@ -95,14 +96,11 @@ void GamePlayerUI::Initialize(GameCreationPage* page, int index)
     CorporationImage->GetGameObject()->SetActive(false);
 }
 
-void GamePlayerUI::ShowGameProgress(const std::optional<std::int64_t>& remainingMs, int corporation)
+void GamePlayerUI::ShowGameProgress(const Fennick::CorvaneModule::GameClock* clock, int corporation)
 {
-    ClockText->SetText(remainingMs ? Fennick::CorvaneModule::Player::GetClockString(Fennick::CorvaneModule::GameClock{*remainingMs},
-                                                                                   Fennick::CorvaneModule::EClockStringType::DayHourMinSecHighest)
-                                   : std::string());
-    const std::string icon = corporation != 0 ? Icons::Name(static_cast<ECorporationType>(corporation)) : std::string();
-    CorporationImage->GetGameObject()->SetActive(!icon.empty());
-    if (!icon.empty()) CorporationImage->sprite = Icons::Sprite(icon);
+    ClockText->SetText(clock ? Fennick::CorvaneModule::Player::GetClockString(*clock, Fennick::CorvaneModule::EClockStringType::DayHourMinSecHighest)
+                             : std::string());
+    GameSummary::ShowCorporation(CorporationImage, corporation);
 }
 
 void GamePlayerUI::CreateOfflinePlayer(bool isAI, EAILevel level)

@@ -12,6 +12,10 @@
 #include "model/ServerPlayerRecords.h"
 #include "model/QV_RulesTypes.h"
 
+namespace Fennick::CorvaneModule {
+struct GameClock;
+}
+
 namespace UI {
 
 class GameCreationPage;
@@ -45,7 +49,7 @@ public:
     void CreateOnlinePlayer(const std::optional<quillory::Player>& player, bool isActive);
     void UpdateUiPlayerInfo(const quillory::Player& player);
     // A seat of a game under way: its remaining time (none: no time shown) and its corporation (0: none yet).
-    void ShowGameProgress(const std::optional<std::int64_t>& remainingMs, int corporation);
+    void ShowGameProgress(const Fennick::CorvaneModule::GameClock* clock, int corporation);
     void ChangeState(EGamePlayerState state, std::int32_t userId, const std::string& name, bool isUser);
     void SetWaiting() { ChangeState(EGamePlayerState::Waiting, 0, "", false); }
     // Renumbers the row; the seat's AI level, -1 for a human.
