@@ -67,7 +67,9 @@ void InternetConnectionWithPublicScopeTokenStatus::MeetRequirements(Action onSuc
     Network::OAuthGate* gate = Gate();
     if (!Reachable() || !gate) return CallOnFailure(request);
     if (gate->HasPublicToken()) return CallOnSuccess(request);
-    gate->GetPublicAccessToken([this, request](std::shared_ptr<const Network::OAuthError> error) {
+    std::weak_ptr<bool> alive = m_Alive;
+    gate->GetPublicAccessToken([this, alive, request](std::shared_ptr<const Network::OAuthError> error) {
+        if (!alive.lock()) return;
         if (error) CallOnFailure(request);
         else CallOnSuccess(request);
     });
@@ -78,7 +80,9 @@ void PrivateScopeTokenStatus::MeetRequirements(Action onSuccess, Action onFailur
     Network::OAuthGate* gate = Gate();
     if (!Reachable() || !gate) return CallOnFailure(request);
     if (gate->HasPrivateToken()) return CallOnSuccess(request);
-    gate->GetPrivateAccessToken(m_SilentFailure, [this, request](std::shared_ptr<const Network::OAuthError> error) {
+    std::weak_ptr<bool> alive = m_Alive;
+    gate->GetPrivateAccessToken(m_SilentFailure, [this, alive, request](std::shared_ptr<const Network::OAuthError> error) {
+        if (!alive.lock()) return;
         if (error) CallOnFailure(request);
         else CallOnSuccess(request);
     });

@@ -59,6 +59,8 @@ protected:
 
     OnlineStatusSources* m_Sources = nullptr;
     Action _onSuccess, _onFailure;
+    // Answers that come after the gate is gone (the hub stopped meanwhile) are dropped through it.
+    std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
 };
 
 class NoOnlineConnectionStatus : public RequiredOnlineStatus {
@@ -74,9 +76,6 @@ public:
     std::string targetURL;
     void MeetRequirements(Action onSuccess, Action onFailure) override;
     const char* TypeName() const override { return "InternetConnectionStatus"; }
-
-private:
-    std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
 };
 
 class InternetConnectionWithPublicScopeTokenStatus : public RequiredOnlineStatus {
@@ -136,7 +135,6 @@ private:
     bool m_Subscribed = false;
     engine::EventToken m_Connected = 0, m_ConnectFailed = 0, m_Disconnected = 0, m_Authenticated = 0,
                        m_AuthenticationFailed = 0;
-    std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
 };
 
 class InternetConnectionWithScalableServerConnectionOptionalStatus : public ScalableServerConnectionStatus {

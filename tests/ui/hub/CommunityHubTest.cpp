@@ -162,6 +162,21 @@ TEST_F(HubTest, TheProbeGateFailsOnAnErrorStatusAndTheTokenGatesAskTheGate)
     EXPECT_EQ(required.failure, 1);
 }
 
+TEST_F(HubTest, ATokenGateStoppedWithTheHubDropsTheAnswerThatComesAfter)
+{
+    CommunityHub* hub = Launch();
+    Outcome publicToken, required;
+    hub->RequireOnlineStatus<InternetConnectionWithPublicScopeTokenStatus>(publicToken.Ok(), publicToken.Ko());
+    hub->RequireOnlineStatus<InternetConnectionWithPrivateScopeTokenRequiredStatus>(required.Ok(), required.Ko());
+    launcher->StopCommunityHub();
+    ASSERT_TRUE(Pump([&] { return gate->HasPublicToken() && SSO::SSOManager::Current() != nullptr; }));
+    SSO::SSOManager::Current()->Abort();
+    ASSERT_TRUE(Pump([&] { return gate->HasPublicToken() && SSO::SSOManager::Current() == nullptr; }));
+    PumpFor(0.05);
+    EXPECT_FALSE(publicToken.Answered()) << "the gates went with the hub";
+    EXPECT_FALSE(required.Answered());
+}
+
 TEST_F(HubTest, AGameServerGateSignsInConnectsAndAuthenticatesThenSucceedsAtOnceWhileAuthenticated)
 {
     CommunityHub* hub = Launch();
