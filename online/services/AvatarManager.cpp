@@ -151,18 +151,9 @@ std::shared_ptr<engine::Sprite> AvatarManager::Decode(const std::string& url, co
 }
 
 void AvatarManager::StartDownload(const std::string& url, int /*userId*/) {
-    // A picture kept from an earlier run is read back from the path computed here, and nowhere else.
+    // The host is always asked first, so that a picture uploaded again under the same address shows; the copy
+    // kept in the data folder serves only while the host cannot be reached.
     const std::string path = CacheFilePath(url);
-    std::error_code ec;
-    if (fs::is_regular_file(path, ec) && fs::file_size(path, ec) <= kMaximumPictureBytes) {
-        std::ifstream in(path, std::ios::binary);
-        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        if (auto sprite = Decode(url, bytes)) {
-            Finish(url, sprite);
-            return;
-        }
-        fs::remove(path, ec);
-    }
     Network::WebRequest request;
     request.Url = url;
     request.TimeoutSeconds = 20;
@@ -172,24 +163,27 @@ void AvatarManager::StartDownload(const std::string& url, int /*userId*/) {
     std::weak_ptr<bool> alive = m_Alive;
     request.Send([this, alive, url, path](const Network::WebRequestResult& result) {
         if (alive.expired()) return;
+        std::error_code ec;
         if (result.ConnectionError || result.ProtocolError) {
             Log::Warning("Can't request Avatar at url " + url + " receive " +
                          (result.ConnectionError ? "ConnectionError" : "ProtocolError"));
-            Finish(url, nullptr);
+            // The host cannot be reached: the picture an earlier download kept, if any.
+            std::shared_ptr<engine::Sprite> kept;
+            if (result.ConnectionError && fs::is_regular_file(path, ec) && fs::file_size(path, ec) <= kMaximumPictureBytes) {
+                std::ifstream in(path, std::ios::binary);
+                kept = Decode(url, std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
+            }
+            Finish(url, kept);
             return;
         }
         const std::string body = result.Body.value_or("");
-        if (body.empty()) {
-            Finish(url, nullptr);
-            return;
-        }
-        auto sprite = body.size() <= kMaximumPictureBytes ? Decode(url, body) : nullptr;
+        auto sprite = !body.empty() && body.size() <= kMaximumPictureBytes ? Decode(url, body) : nullptr;
         if (!sprite) {
-            Log::Warning("Avatar at " + url + " is not supported");
+            if (!body.empty()) Log::Warning("Avatar at " + url + " is not supported");
+            fs::remove(path, ec);
             Finish(url, nullptr);
             return;
         }
-        std::error_code ec;
         fs::create_directories(CacheFolder, ec);
         const std::string temp = path + ".part";
         {

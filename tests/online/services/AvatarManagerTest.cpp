@@ -110,10 +110,14 @@ TEST_F(AvatarManagerTest, AFetchedAvatarIsCachedServedFromTheCacheAndRefetchedWh
     EXPECT_EQ(again->sprite, image->sprite);
     EXPECT_EQ(peer.CountRequests("/avatars/42"), 1u);
 
-    avatars = MakeManager();  // the next run: the picture is read back from the data folder
-    ASSERT_TRUE(Load(std::nullopt, 42, NewImage()));
-    EXPECT_EQ(peer.CountRequests("/avatars/42"), 1u);
-    EXPECT_EQ(avatars->Downloads(), 0);
+    // The user uploads another picture under the same address: the next run asks the host again and shows it.
+    service.With([](auto& s) { s.Files["/avatars/42"] = SolwendTest::SamplePng(6, 6, 10, 200, 10); });
+    avatars = MakeManager();
+    engine::Image* uploaded = NewImage();
+    ASSERT_TRUE(Load(std::nullopt, 42, uploaded));
+    EXPECT_EQ(peer.CountRequests("/avatars/42"), 2u);
+    ASSERT_NE(uploaded->sprite, nullptr);
+    EXPECT_EQ(uploaded->sprite->size.x, 6.f);
 
     // The user's record now names another picture: it is fetched and the old one dropped.
     engine::Image* changed = NewImage();
@@ -178,14 +182,23 @@ TEST_F(AvatarManagerTest, FailuresShowTheNeutralPictureAndTheNextRequestTriesAga
     EXPECT_EQ(avatars->CachedSprites(), 0u);
 }
 
+TEST_F(AvatarManagerTest, TheLastPictureKeptInTheDataFolderShowsWhileTheHostCannotBeReached) {
+    ASSERT_TRUE(Load(std::nullopt, 42, NewImage()));
+    avatars = MakeManager();
+    peer.Stop();
+    engine::Image* offline = NewImage();
+    ASSERT_TRUE(Load(std::nullopt, 42, offline));
+    ASSERT_NE(offline->sprite, nullptr);
+    EXPECT_EQ(offline->sprite->size.x, 8.f);
+    EXPECT_FALSE(Load(std::string("robot.png"), 7, NewImage())) << "never downloaded: nothing kept";
+}
+
 TEST_F(AvatarManagerTest, TheLeastRecentlyUsedAddressIsEvictedPastOneHundred) {
-    // Pictures of an earlier run, read from the data folder without any request.
-    fs::create_directories(avatars->CacheFolder);
     auto urlOf = [&](int i) { return peer.BaseUrl() + "/builtin/a" + std::to_string(i) + ".png"; };
-    for (int i = 0; i <= 100; ++i) {
-        std::ofstream out(avatars->CacheFilePath(urlOf(i)), std::ios::binary);
-        out << SolwendTest::SamplePng(2, 2, 9, 9, static_cast<std::uint8_t>(i));
-    }
+    service.With([](auto& s) {
+        for (int i = 0; i <= 100; ++i)
+            s.Files["/builtin/a" + std::to_string(i) + ".png"] = SolwendTest::SamplePng(2, 2, 9, 9, static_cast<std::uint8_t>(i));
+    });
     for (int i = 0; i < 100; ++i) ASSERT_TRUE(Load("a" + std::to_string(i) + ".png", 0, nullptr));
     ASSERT_TRUE(Load("a0.png", 0, nullptr));  // used again: now the most recent
     EXPECT_EQ(avatars->CachedSprites(), 100u);
@@ -194,7 +207,7 @@ TEST_F(AvatarManagerTest, TheLeastRecentlyUsedAddressIsEvictedPastOneHundred) {
     EXPECT_TRUE(avatars->IsCached(urlOf(0)));
     EXPECT_FALSE(avatars->IsCached(urlOf(1)));
     EXPECT_TRUE(avatars->IsCached(urlOf(100)));
-    EXPECT_EQ(avatars->Downloads(), 0);
+    EXPECT_EQ(avatars->Downloads(), 101);
 }
 
 TEST_F(AvatarManagerTest, LeaderboardUsersAreLookedUpOncePerBatch) {
