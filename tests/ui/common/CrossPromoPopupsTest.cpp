@@ -330,8 +330,16 @@ TEST_F(CrossPromoPopups, TheBannerOpensTheDetailsAndItsShopsAreCounted)
     EXPECT_FALSE(details->uiGameDetailsPopup.BackButton->GetGameObject()->IsActiveInHierarchy());
     banner->Dismiss();
     EXPECT_FALSE(analytics->HasContext<CorvaneNet::Analytics::CrossPromoAnalyticsContext>());
+    MoreGamesPopup* more = MoreGamesPopup::InstantiateMoreGames();
+    ASSERT_TRUE(Frames([&] { return AllPictures(*more); }));
+    more->Tiles()[0]->TileImage_Clicked();
+    EXPECT_TRUE(more->GetGameObject()->IsActiveInHierarchy()) << "details already open: the grid stays";
+    EXPECT_EQ(GameDetailsPopup::Instance(), details);
     details->Close(false);  // no close callback: fades out
     ASSERT_TRUE(Frames([&] { return GameDetailsPopup::Instance() == nullptr; }, 120));
+    more->Tiles()[0]->TileImage_Clicked();
+    ASSERT_NE(GameDetailsPopup::Instance(), nullptr);
+    EXPECT_FALSE(more->GetGameObject()->IsActiveInHierarchy()) << "its own details hide the grid";
 }
 
 }  // namespace

@@ -136,6 +136,9 @@ void TileContainer::TileButton_Clicked()
 void TileContainer::_ShowDetails()
 {
     if (!_product) return;
+    // Details opened elsewhere (from the banner) stay as they are, and so does the grid: hidden under details
+    // that are not its own, nothing would bring it back.
+    if (GameDetailsPopup::Instance()) return;
     // The grid pop-up's screen hides while the details show.
     engine::Transform* top = GetTransform();
     while (top->GetParent()) top = top->GetParent();
