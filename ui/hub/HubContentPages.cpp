@@ -23,8 +23,12 @@
 #include "online/services/WebRequest.h"
 #include "ui/common/PageView.h"
 #include "ui/common/kit/UIDataSets.h"
+#include "ui/hub/ChatCodeSystem.h"
+#include "ui/hub/ChatControllerNotifications.h"
+#include "ui/hub/ChatSmileyButton.h"
 #include "ui/hub/HubWidgets.h"
 #include "ui/hub/SSOManager.h"
+#include "ui/hub/kit/PointerOverSystem.h"
 #include "ui/hub/kit/TableView.h"
 
 namespace CorvaneNet::UserInterface {
@@ -142,8 +146,9 @@ engine::GameObject* ChatContentController::Build(engine::Transform* parent) {
     engine::RectTransform* chat = Inset(page, "ChatPanel", 10.f, 10.f, 10.f, 60.f);
     engine::RectTransform* table = TableView::Build(chat, "Messages");
     table->SetAnchors({0.f, 0.f}, {1.f, 1.f});
-    table->SetOffsetMin({0.f, 56.f});
+    table->SetOffsetMin({0.f, 96.f});
     table->SetOffsetMax({0.f, 0.f});
+    BuildQuickMessages(chat);
     engine::InputField* field = F::CreateInputField(chat, LocalizationInterface::GetLocalizedText("Hub.Chat.Placeholder"));
     field->GetGameObject()->SetName("InputField");
     engine::RectTransform* fr = UI::PageView::RectOf(field);
@@ -171,7 +176,7 @@ engine::GameObject* ChatContentController::Build(engine::Transform* parent) {
     C::SmileyData smileys;
     smileys.datas.push_back({{":)", ":-)"}, "smile"});
     smileys.datas.push_back({{"<3"}, "heart"});
-    controller->_interpreters.push_back(std::make_shared<C::CodeInterpreter>(localize));
+    controller->_interpreters.push_back(std::make_shared<C::CodeInterpreter>(localize, PremadeSentences()));
     controller->_interpreters.push_back(std::make_shared<C::WhisperInterpreter>(localize));
     controller->_interpreters.push_back(std::make_shared<C::SmileyInterpreter>(smileys));
     controller->_interpreters.push_back(std::make_shared<C::PseudoInterpreter>(localize));
@@ -211,6 +216,18 @@ void ChatContentController::Init(bool userUnderCOPPA) {
     if (_tableView) _tableView->SetDataSource(this);
     m_Services = HubOnlineServices::Current();
     if (m_Services) {
+        // The one-press senders: observed under a key of their own, which binding a chat leaves alone.
+        engine::WeakRef<ChatContentController> quick(this);
+        m_Services->Notifications().AddObserver(QuickMessagesKey(), NewMessageForChatControllerNotification::Identifier,
+                                                [quick](const Foundation::Notification& n) {
+                                                    const auto& message = static_cast<const NewMessageForChatControllerNotification&>(n);
+                                                    if (quick) quick->SendQuickMessage(message.Message, message.BroadCastCode);
+                                                });
+        m_Services->Notifications().AddObserver(QuickMessagesKey(), NewPremadeSentenceForChatControllerNotification::Identifier,
+                                                [quick](const Foundation::Notification& n) {
+                                                    const auto& sentence = static_cast<const NewPremadeSentenceForChatControllerNotification&>(n);
+                                                    if (quick) quick->SendQuickSentence(sentence.Code);
+                                                });
         auto update = [self = engine::WeakRef<ChatContentController>(this)] {
             if (self) self->UpdateDisplayedContent();
         };
@@ -277,6 +294,72 @@ void ChatContentController::SetChat(Chat* chat) {
     UpdateDisplayedContent();
 }
 
+void ChatContentController::BuildQuickMessages(engine::Transform* chat) {
+    engine::RectTransform* row = F::CreateRect("QuickMessages", chat);
+    row->SetAnchors({0.f, 0.f}, {1.f, 0.f});
+    row->SetPivot({0.5f, 0.f});
+    row->SetOffsetMin({0.f, 54.f});
+    row->SetOffsetMax({0.f, 90.f});
+    float x = 0.f;
+    for (const char* smiley : {":)", "<3"}) {
+        ChatSmileyButton* button = ChatSmileyButton::Build(row, smiley);
+        engine::RectTransform* r = UI::PageView::RectOf(button);
+        r->SetAnchors({0.f, 0.f}, {0.f, 1.f});
+        r->SetPivot({0.f, 0.5f});
+        r->SetOffsetMin({x, 0.f});
+        r->SetOffsetMax({x + 48.f, 0.f});
+        x += 54.f;
+    }
+    // The premade sentences open above the row and fade out once the pointer has left them.
+    engine::RectTransform* panel = F::CreateRect("PremadeSentences", row);
+    panel->SetAnchors({0.f, 1.f}, {1.f, 1.f});
+    panel->SetPivot({0.5f, 0.f});
+    panel->SetOffsetMin({x, 4.f});
+    panel->SetOffsetMax({0.f, 4.f + 36.f * static_cast<float>(PremadeSentences().datas.size())});
+    if (auto* layout = panel->GetGameObject()->AddComponent<engine::VerticalLayoutGroup>()) layout->spacing = 2.f;
+    auto* group = panel->GetGameObject()->AddComponent<engine::CanvasGroup>();
+    auto* pointer = panel->GetGameObject()->AddComponent<PointerOverSystem>();
+    pointer->_target = group;
+    panel->GetGameObject()->SetActive(false);
+    auto* codes = panel->GetGameObject()->AddComponent<ChatCodeSystem>();
+    codes->_premadeSentenceData = PremadeSentences();
+    codes->_pointerSystem = pointer;
+    engine::Button* open = UI::PageView::LocButton(row, "PremadeSentencesButton", "Hub.Chat.Premade");
+    engine::RectTransform* o = UI::PageView::RectOf(open);
+    o->SetAnchors({0.f, 0.f}, {0.f, 1.f});
+    o->SetPivot({0.f, 0.5f});
+    o->SetOffsetMin({x, 0.f});
+    o->SetOffsetMax({x + 150.f, 0.f});
+    engine::WeakRef<engine::GameObject> shown(panel->GetGameObject());
+    engine::WeakRef<PointerOverSystem> fader(pointer);
+    open->OnClick().Subscribe([shown, fader] {
+        if (!shown) return;
+        if (!shown->GetActiveSelf()) shown->SetActive(true);
+        else if (fader) fader->Switch();
+    });
+}
+
+const SS::Chat::PremadeSentenceData& ChatContentController::PremadeSentences() {
+    // Above the server's own administrative codes (1 to 255).
+    static const SS::Chat::PremadeSentenceData data{{{1001, "Hub.Chat.Premade.Hello.Short", "Hub.Chat.Premade.Hello"},
+                                                     {1002, "Hub.Chat.Premade.GoodLuck.Short", "Hub.Chat.Premade.GoodLuck"},
+                                                     {1003, "Hub.Chat.Premade.WellPlayed.Short", "Hub.Chat.Premade.WellPlayed"},
+                                                     {1004, "Hub.Chat.Premade.Thanks.Short", "Hub.Chat.Premade.Thanks"}}};
+    return data;
+}
+
+void ChatContentController::SendQuickMessage(const std::string& message, int broadCastCode) {
+    SendMessage(message, broadCastCode);
+    if (_inputField)
+        if (auto* events = engine::EventSystem::GetCurrent()) events->SetSelectedGameObject(_inputField->GetGameObject());
+}
+
+void ChatContentController::SendQuickSentence(int code) {
+    SendMessage(code);
+    if (_inputField)
+        if (auto* events = engine::EventSystem::GetCurrent()) events->SetSelectedGameObject(_inputField->GetGameObject());
+}
+
 void ChatContentController::SendMessage(const std::string& message, int broadCastCode) {
     if (_chat && !_underCOPPA) _chat->SendMessage(message, broadCastCode, 0);
 }
@@ -307,8 +390,13 @@ void ChatContentController::OnInputFieldValueChanged(const std::string& text) {
     if (!_chat || !_inputField) return;
     const std::string interpreted = _chat->InterpretMessage(text);
     if (interpreted == text) return;
+    // The caret moves by the change in length, so that it stays after a replaced code.
+    const std::size_t caret = _inputField->GetCaretPosition();
+    const std::ptrdiff_t moved = static_cast<std::ptrdiff_t>(interpreted.size()) - static_cast<std::ptrdiff_t>(text.size());
     _lockInputFieldInterpretation = true;
     _inputField->SetText(interpreted);
+    const std::ptrdiff_t target = std::max<std::ptrdiff_t>(0, static_cast<std::ptrdiff_t>(caret) + moved);
+    _inputField->SetCaretPosition(std::min(static_cast<std::size_t>(target), interpreted.size()));
 }
 
 const SS::Chat::ChatEntry* ChatContentController::EntryOfRow(int row) const {
@@ -334,6 +422,7 @@ TableViewCell* ChatContentController::GetCellForIndexInTableView(TableView& tabl
 void ChatContentController::Unsubscribe() {
     if (!m_Services || HubOnlineServices::Current() != m_Services) return;
     m_Services->Notifications().RemoveObserver(this);
+    m_Services->Notifications().RemoveObserver(QuickMessagesKey());
     SS::AuthenticationWorkflow& authentication = *m_Services->Server().GetAuthenticationWorkflow();
     authentication.Authenticated.Unsubscribe(m_Authenticated);
     authentication.DeAuthenticated.Unsubscribe(m_DeAuthenticated);
@@ -361,9 +450,11 @@ ChatContent::~ChatContent() {
 void ChatContent::Reset(std::optional<std::int64_t> gameId) {
     HubOnlineServices* services = HubOnlineServices::Current();
     if (!services) return;
-    _chat = std::make_unique<ChatContentController::Chat>(services->Chats(), gameId, services->Notifications());
-    _chat->SetBuddies(_buddies);
-    if (_controller) _controller->SetChat(_chat.get());
+    auto chat = std::make_unique<ChatContentController::Chat>(services->Chats(), gameId, services->Notifications());
+    chat->SetBuddies(_buddies);
+    // The controller lets go of the previous chat (its interpreters) before that chat goes.
+    if (_controller) _controller->SetChat(chat.get());
+    _chat = std::move(chat);
     if (_buddies) return;
     std::weak_ptr<bool> alive = m_Alive;
     services->General().GetBuddyList(

@@ -13,6 +13,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Selectable.h"
 #include "online/server/Chat.h"
+#include "online/server/CodeInterpreter.h"
 #include "online/server/ChatInterpreter.h"
 #include "ui/common/PasswordReset.h"
 #include "ui/hub/CommunityHub.h"
@@ -57,6 +58,8 @@ public:
     std::optional<ContentType> DisplayedContent() const { return _displayedContent; }
     void SendMessage(const std::string& message, int broadCastCode);
     void SendMessage(int code);
+    // The premade sentences of the page's panel (and of its code interpreter).
+    static const Network::ScalableServer::Chat::PremadeSentenceData& PremadeSentences();
     void OnSendMessageButtonClicked();
     void OnInputFieldEndEdit(const std::string& text);
     void OnInputFieldValueChanged(const std::string& text);
@@ -75,6 +78,12 @@ protected:
 private:
     void SetDisplayedContent(std::optional<ContentType> content);
     void Unsubscribe();
+    // The smileys and the premade sentences' panel above the input field.
+    static void BuildQuickMessages(engine::Transform* chat);
+    // What the one-press senders post: sent, then the input field selected again.
+    void SendQuickMessage(const std::string& message, int broadCastCode);
+    void SendQuickSentence(int code);
+    const void* QuickMessagesKey() const { return &_interpreters; }
     bool _underCOPPA = false;
     bool _initialized = false;
     bool _lockInputFieldInterpretation = false;
