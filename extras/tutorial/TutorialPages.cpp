@@ -477,6 +477,11 @@ public:
     }
 };
 
+class OndrelTutorialView : public IOndrelTutorialView {
+public:
+    void AskForTutorialOndrel() override { FirstTimeUserExperience::AskForTutorialOndrel(); }
+};
+
 }  // namespace
 
 void RegisterTutorialPages()
@@ -525,6 +530,8 @@ void RegisterTutorialPages()
     }
     static MapTutorialView s_MapTutorial;
     PresenterBridge::RegisterView<IMapTutorialView>(&s_MapTutorial);
+    static OndrelTutorialView s_OndrelTutorial;
+    PresenterBridge::RegisterView<IOndrelTutorialView>(&s_OndrelTutorial);
 }
 
 }  // namespace UI

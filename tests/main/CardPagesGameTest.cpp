@@ -164,6 +164,39 @@ TEST_F(CardPagesGameTest, SoloSetUpThroughTheCorporationAndResearchPages)
     EXPECT_FALSE(IsOpen(EPage::CardSelectionPage));
 }
 
+TEST_F(CardPagesGameTest, TheFirstChoiceOfOndrelCardsOffersTheOndrelIntroductionOnce)
+{
+    WaitForMainMenu();
+    std::string error;
+    AppStartup::NewGameExpansions expansions;
+    expansions.Ondrel = true;
+    ASSERT_TRUE(AppStartup::CreateNewLocalGame(1, 5, error, expansions)) << error;
+    ASSERT_TRUE(AppStartup::ResumeLatestLocalGame());
+    ASSERT_TRUE(WaitForPage(EPage::CorporationSelectionPopup));
+    auto* corporations = Page<UI::CorporationSelectionPopup>(EPage::CorporationSelectionPopup);
+    ASSERT_NE(corporations, nullptr);
+    ECorporationType chosen = ECorporationType::Beginner;
+    for (ECorporationType type : corporations->Offer())
+        if (type != ECorporationType::Beginner) chosen = type;
+    Click(CardTarget(QV_CorporationDataSet::GetCardID(chosen), "SelectButton"));
+    // The research of the starting cards may come first: nothing bought, then the Ondrel choice.
+    for (int round = 0; round < 3 && !IsOpen(EPage::TutorialOndrelPage); ++round) {
+        ASSERT_TRUE(WaitForPage(EPage::CardSelectionPage));
+        if (ui->WaitUntil([] { return IsOpen(EPage::TutorialOndrelPage); }, 60)) break;
+        Click("DoneButton");
+        if (ui->WaitFor("YesButton", 120)) Click("YesButton");
+    }
+    ASSERT_TRUE(WaitForPage(EPage::TutorialOndrelPage)) << "the Ondrel choice offers its introduction";
+    EXPECT_TRUE(IsOpen(EPage::CardSelectionPage));
+    EXPECT_TRUE(Game()->GameFlow->IsPaused) << "the game waits for the introduction";
+    const auto* configuration = ApplicationManager::Instance()->Configuration();
+    ASSERT_NE(configuration, nullptr);
+    EXPECT_TRUE(configuration->Settings.OndrelDone);
+    Click("TutorialOndrelPage/Window/OkButton");
+    EXPECT_FALSE(IsOpen(EPage::TutorialOndrelPage));
+    EXPECT_FALSE(Game()->GameFlow->IsPaused);
+}
+
 TEST_F(CardPagesGameTest, ResearchBeyondTheMoneyCannotBeConfirmedAndLeavingTheGameAnswersOnce)
 {
     StartGame(1, 5);

@@ -1,6 +1,6 @@
 // Views of the game scene that the interface libraries register with the presenter bridge: the board that
-// binds to the board data, the game log, the solar phase's ocean pick, the map tutorial offer and the Hestrel
-// board's solar-phase animation.
+// binds to the board data, the game log, the solar phase's ocean pick, the map and Ondrel introductions and the
+// Hestrel board's solar-phase animation.
 #pragma once
 
 #include <functional>
@@ -33,6 +33,13 @@ class IMapTutorialView {
 public:
     virtual ~IMapTutorialView() = default;
     virtual void AskForMapTutorial(EBoardType board) = 0;
+};
+
+// The introduction of the Ondrel phase, offered over the first choice of opening cards.
+class IOndrelTutorialView {
+public:
+    virtual ~IOndrelTutorialView() = default;
+    virtual void AskForTutorialOndrel() = 0;
 };
 
 // The Hestrel board's part of the solar phase: the fleets return from the tiles and every track steps up; done

@@ -1,5 +1,7 @@
 #include "ui/common/PresenterBridge.h"
 
+#include "ui/common/EndGameAchievements.h"
+
 #include "actions/CardPagePresenter.h"
 #include "actions/CopyProductionPlayerAction.h"
 #include "actions/FundAwardPlayerAction.h"
@@ -74,6 +76,8 @@ PresenterBridge::PresenterBridge()
     add(typeid(IGameLogView), "IGameLogView", "the game log is not shown", nullptr);
     add(typeid(IOceanSlotView), "IOceanSlotView", "the first free ocean slot is taken", nullptr);
     add(typeid(IMapTutorialView), "IMapTutorialView", "no map tutorial is offered", nullptr);
+    add(typeid(IOndrelTutorialView), "IOndrelTutorialView", "no Ondrel introduction is offered", nullptr);
+    add(typeid(IEndGameAchievements), "IEndGameAchievements", "no end-of-game achievement is recorded", nullptr);
 }
 
 void PresenterBridge::UnregisterAll() { Instance().m_Views.clear(); }

@@ -5,6 +5,7 @@
 #include "app/ApplicationManager.h"
 #include "flow/QV_Player.h"
 #include "saves/BaseConfiguration.h"
+#include "ui/common/GameSceneViews.h"
 #include "ui/common/GenericPopup.h"
 #include "ui/common/HumanAgentPages.h"
 #include "ui/common/PresenterBridge.h"
@@ -68,6 +69,22 @@ bool HumanAgentHudPresenter::DoAutomaticallyEndTurn() const
 bool HumanAgentHudPresenter::TutorialSkipsActionConfirmation() const
 {
     return QV_GenericPopup::TutorialSkipsConfirmation && QV_GenericPopup::TutorialSkipsConfirmation();
+}
+
+bool HumanAgentHudPresenter::IsOndrelTutorialDone() const
+{
+    const auto* settings = Settings();
+    return !settings || settings->OndrelDone;
+}
+
+void HumanAgentHudPresenter::AskForTutorialOndrel()
+{
+    auto* view = PresenterBridge::View<IOndrelTutorialView>();
+    ApplicationManager* app = ApplicationManager::Instance();
+    if (!view || !app || !app->Configuration()) return;
+    view->AskForTutorialOndrel();
+    app->Configuration()->Settings.OndrelDone = true;
+    app->SaveGameConfiguration();
 }
 
 void HumanAgentHudPresenter::ShowPopup(const std::string& titleKey, const std::string& text, EPopupIcon, std::function<void()> closed)

@@ -12,6 +12,9 @@ public:
     bool DoDisableConfirmDialogs() const override;
     bool DoAutomaticallyEndTurn() const override;
     bool TutorialSkipsActionConfirmation() const override;
+    // The user's settings remember that the Ondrel introduction was offered.
+    bool IsOndrelTutorialDone() const override;
+    void AskForTutorialOndrel() override;
 
     void ShowPopup(const std::string& titleKey, const std::string& text, EPopupIcon icon, std::function<void()> closed) override;
     void ShowYesNo(const std::string& titleKey, const std::string& text, EPopupIcon icon, std::function<void()> yes,
