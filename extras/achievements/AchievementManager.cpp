@@ -21,6 +21,7 @@
 #include "online/hub/HubOnlineServices.h"
 #include "online/services/OAuthGate.h"
 #include "online/services/User.h"
+#include "ui/common/PresenterBridge.h"
 #include "ui/common/UIManager.h"
 #include "ui/frontend/PreferredColorPage.h"
 #include "foundation/Log.h"
@@ -366,6 +367,51 @@ void AchievementManager::CheckDroviaianForPlayer(int playerLocalId)
     }
 }
 
+void AchievementManager::RecordEndGameForAchievement(QV_Game& game, int firstPlayerLocalId)
+{
+    if (!game.GameInfo || !game.GameData) return;
+    const QV_GameInfo& info = *game.GameInfo;
+    const QV_GameData& data = *game.GameData;
+    const EBoardType map = info.BoardType;
+    const bool solo = info.IsSoloModeGame();
+    const QV_Player* first = info.GetPlayerWithLocalId(firstPlayerLocalId);
+    const bool won = solo ? game.GetSettings() && data.IsSoloWinner(*game.GetSettings()) : first && !first->IsOpponent();
+    if (won) {
+        if (game.IsOnline()) {
+            UpdateAchievement(EAchievement::TeamEffort, 1);
+            if (map == EBoardType::Tolvane || map == EBoardType::Vantis) UpdateAchievement(EAchievement::Determined, 1);
+            if (info.UseHestrels) UpdateAchievement(EAchievement::Hestrelisation, 1);
+        } else if (solo) {
+            UpdateAchievement(EAchievement::Terraformer, 1);
+            if (info.UseOndrelPhase) ActivateAchievement(EAchievement::AquiredKnowledge, true);
+            if (info.UseDrovia) ActivateAchievement(EAchievement::HeadInTheClouds, true);
+            if (Fennick::SaveModule::UserData* user = User()) {
+                if (map == EBoardType::Vantis) user->VantisSoloWin = true;
+                if (map == EBoardType::Tolvane) user->TolvaneSoloWin = true;
+                if (user->VantisSoloWin && user->TolvaneSoloWin) ActivateAchievement(EAchievement::TolvaneVantis, true);
+            }
+        }
+        CheckDroviaianForPlayer(firstPlayerLocalId);
+    }
+    const auto owns = [&](const std::shared_ptr<QV_GridSlotTileData>& slot, int player) {
+        const QV_GridTileData* tile = slot ? slot->PlacedTile() : nullptr;
+        return tile && tile->OwnerID == player;
+    };
+    for (int id : info.GetPlayersLocalIDs()) {
+        const QV_Player* seat = info.GetPlayerWithLocalId(id);
+        if (!seat || seat->IsOpponent()) continue;
+        if (data.BoardData && owns(data.BoardData->Didazedivav, id) && owns(data.BoardData->DuduzavIzur, id))
+            ActivateAchievement(EAchievement::SheperdTiles, true);
+        if (info.UseHestrels && data.HestrelsTiles && data.HestrelsTiles->CountOwnedHestrelsByPlayerID(id) > 4)
+            ActivateAchievement(EAchievement::MadBuilder, true);
+    }
+}
+
+void AchievementManager::EndGameSink::RecordEndGame(QV_Game& game, int firstPlayerLocalId)
+{
+    m_Manager.RecordEndGameForAchievement(game, firstPlayerLocalId);
+}
+
 void AchievementManager::ScoreSink::ActivateAchievement(IScoreAchievements::EAchievement achievement)
 {
     m_Manager.ActivateAchievement(static_cast<::EAchievement>(static_cast<int>(achievement)), true);
@@ -419,6 +465,7 @@ void AchievementManager::AttachListeners()
         QV_Player* seat = game && game->GameInfo ? game->GameInfo->GetPlayerWithLocalId(player) : nullptr;
         if (!TutorialActive() && seat && !seat->IsOpponent()) ActivateAchievement(EAchievement::ItsASteal, true);
     };
+    UI::PresenterBridge::RegisterView<UI::IEndGameAchievements>(&m_EndGameSink);
     if (QV_Game* game = RunningGame()) AttachToGame(*game);
 }
 
@@ -440,6 +487,8 @@ void AchievementManager::DetachListeners()
     CardPlayerAction::OnCardPlayed().Unsubscribe(m_CardPlayed);
     QV_PlayerBoardData::OnCorporationSet().Unsubscribe(m_Corporation);
     CardPlayerAction::Achievements().ActivateItsASteal = nullptr;
+    if (UI::PresenterBridge::View<UI::IEndGameAchievements>() == &m_EndGameSink)
+        UI::PresenterBridge::RegisterView<UI::IEndGameAchievements>(nullptr);
     if (QV_Game* game = RunningGame()) {
         GameViews& views = game->Views();
         if (views.ScoreAchievements == &m_ScoreSink) views.ScoreAchievements = nullptr;

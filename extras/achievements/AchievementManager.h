@@ -17,6 +17,7 @@
 #include "foundation/Singleton.h"
 #include "model/QV_RulesTypes.h"
 #include "online/services/AchievementCatalogue.h"
+#include "ui/common/EndGameAchievements.h"
 
 class QV_Game;
 class QV_Player;
@@ -75,6 +76,9 @@ public:
     static std::vector<EAchievement> GetAchievementsList();
     void AchievementShowcaseEnd();
     void CheckDroviaianForPlayer(int playerLocalId);
+    // The end-of-game rules, once the results show the final ranking: wins of the user's side (online, solo and
+    // every won game) and the tiles and hestrels the user's seats own.
+    void RecordEndGameForAchievement(QV_Game& game, int firstPlayerLocalId);
     // The tutorial achievement of the tutorial list's first six entries, in order.
     static bool TryGetAssociatedAchievementID(const Fennick::TutorialModule::Tutorial* tutorial, EAchievement& id);
     // Listener of the tutorial's step changes: a completed tutorial unlocks its achievement.
@@ -147,7 +151,18 @@ private:
         AchievementManager& m_Manager;
     };
 
+    // What the results page reports reaches the manager through this view.
+    class EndGameSink : public UI::IEndGameAchievements {
+    public:
+        explicit EndGameSink(AchievementManager& manager) : m_Manager(manager) {}
+        void RecordEndGame(QV_Game& game, int firstPlayerLocalId) override;
+
+    private:
+        AchievementManager& m_Manager;
+    };
+
     ScoreSink m_ScoreSink{*this};
+    EndGameSink m_EndGameSink{*this};
     std::deque<EAchievement> m_AccomplishedAchievementsWaiting;
     bool m_IsShowingAchievement = false;
     bool m_Attached = false;

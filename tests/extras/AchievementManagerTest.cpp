@@ -17,6 +17,12 @@
 #include "engine/core/Engine.h"
 #include "extras/achievements/AchievementManager.h"
 #include "flow/QV_GameInfo.h"
+#include "model/QV_GameBoardData.h"
+#include "model/QV_GameData.h"
+#include "model/QV_GlobalParameterGameData.h"
+#include "model/QV_GridSlotTileData.h"
+#include "ui/common/EndGameAchievements.h"
+#include "ui/common/PresenterBridge.h"
 #include "saves/SaveManager.h"
 #include "tests/extras/CustomGame.h"
 #include "tests/support/ScopedHook.h"
@@ -209,6 +215,57 @@ TEST_F(Achievements, TheUsersSeatEarnsThemInARealGameWithPopUpsInOrderAndKeepsTh
     EXPECT_TRUE(manager->IsAchievementActivated(EAchievement::ChangingThePlanet));
     EXPECT_TRUE(manager->IsAchievementActivated(EAchievement::TessikRover));
     engine::Object::DestroyImmediate(platform->GetGameObject());
+}
+
+TEST_F(Achievements, TheResultsCountTheUsersSoloWinsAndTheSecondPlanetTilesOfItsSeats)
+{
+    ScopedHook<bool> humansStayHuman(QV_GameInfo::s_DebugReplaceHumansByAI, false);
+    UI::IEndGameAchievements* results = UI::PresenterBridge::View<UI::IEndGameAchievements>();
+    ASSERT_NE(results, nullptr) << "the manager answers the results page";
+    struct Case {
+        EBoardType map;
+        bool terraformed;
+    };
+    // Won on Vantis, lost on Tolvane, then won on Tolvane: two wins, and both maps' solo wins.
+    for (const Case& c : {Case{EBoardType::Vantis, true}, Case{EBoardType::Tolvane, false}, Case{EBoardType::Tolvane, true}}) {
+        CustomGame fixture;
+        QV_CustomSetupData& setup = CustomGame::TwoSeats(6);
+        setup.CustomPlayers.resize(1);
+        setup.CustomPlayers[0].AgentType = EAgentType::Human;
+        setup.UseOndrelPhase = setup.UseDrovia = true;
+        setup.BoardType = c.map;
+        ASSERT_TRUE(fixture.Start());
+        QV_GameData& data = *fixture.Game()->GameData;
+        if (c.terraformed)
+            for (QV_GlobalParameterGameData* p : {data.OceanLevel.get(), data.TemperatureLevel.get(), data.OxygenLevel.get(),
+                                                  data.DroviaScaleLevel.get()})
+                if (p) p->Value = p->MaxValue;
+        EXPECT_FALSE(manager->IsAchievementActivated(EAchievement::TolvaneVantis));
+        results->RecordEndGame(*fixture.Game(), 1);
+    }
+    EXPECT_EQ(manager->GetAchievementProgressionValue(EAchievement::Terraformer), 2);
+    EXPECT_TRUE(manager->IsAchievementActivated(EAchievement::AquiredKnowledge));
+    EXPECT_TRUE(manager->IsAchievementActivated(EAchievement::HeadInTheClouds));
+    EXPECT_TRUE(manager->IsAchievementActivated(EAchievement::TolvaneVantis));
+    EXPECT_EQ(manager->GetAchievementProgressionValue(EAchievement::TeamEffort), 0) << "no online game";
+
+    // Two seats: the user's seat owning both second-planet slots, the other side winning.
+    CustomGame fixture;
+    QV_CustomSetupData& setup = CustomGame::TwoSeats(7);
+    setup.CustomPlayers[0].AgentType = EAgentType::Human;
+    setup.ShufflePlayers = false;
+    setup.UseDrovia = true;
+    ASSERT_TRUE(fixture.Start());
+    QV_GameBoardData& board = *fixture.Game()->GameData->BoardData;
+    ASSERT_TRUE(board.Didazedivav && board.DuduzavIzur);
+    board.Didazedivav->SetPlacedTile(std::make_unique<QV_GridTileData>(EGridTileType::City, 1));
+    EXPECT_FALSE(manager->IsAchievementActivated(EAchievement::SheperdTiles));
+    results->RecordEndGame(*fixture.Game(), 2);
+    EXPECT_FALSE(manager->IsAchievementActivated(EAchievement::SheperdTiles)) << "one slot of the two";
+    board.DuduzavIzur->SetPlacedTile(std::make_unique<QV_GridTileData>(EGridTileType::City, 1));
+    results->RecordEndGame(*fixture.Game(), 2);
+    EXPECT_TRUE(manager->IsAchievementActivated(EAchievement::SheperdTiles)) << "a lost game counts the seats' tiles too";
+    EXPECT_EQ(manager->GetAchievementProgressionValue(EAchievement::Terraformer), 2);
 }
 
 }  // namespace

@@ -8,7 +8,9 @@
 #include "flow/GameManager.h"
 #include "flow/QV_Game.h"
 #include "flow/ScoreManager.h"
+#include "ui/common/EndGameAchievements.h"
 #include "ui/common/PageView.h"
+#include "ui/common/PresenterBridge.h"
 #include "ui/common/ResultExit.h"
 #include "ui/common/UIManager.h"
 #include "ui/common/kit/Icons.h"
@@ -122,6 +124,7 @@ void ResultPage::ShowScores(std::vector<PlayerScoreData> scores, bool race)
 {
     for (PlayerResultUI* row : m_Rows) engine::Object::Destroy(row->GetGameObject());
     m_Rows.clear();
+    m_RecordedForAchievements = false;
     m_Scores = std::move(scores);
     MarkWinnersAndTies(m_Scores);
     int highest = 0;
@@ -140,6 +143,16 @@ void ResultPage::ShowScores(std::vector<PlayerScoreData> scores, bool race)
     SetState(EPlayerResultState::HorseRace);
 }
 
+void ResultPage::RecordEndGameForAchievement()
+{
+    // Once per showing of a running game's results; the solo leaderboard's showings record nothing.
+    QV_Game* game = RunningGame();
+    if (m_RecordedForAchievements || !game || m_Scores.empty()) return;
+    m_RecordedForAchievements = true;
+    if (auto* achievements = PresenterBridge::View<IEndGameAchievements>())
+        achievements->RecordEndGame(*game, RowsInOrder(true).front().second->PlayerLocalId());
+}
+
 void ResultPage::SetState(EPlayerResultState state)
 {
     m_State = state;
@@ -149,7 +162,10 @@ void ResultPage::SetState(EPlayerResultState state)
         m_HorseRace->SetOrderedList(RowsInOrder(true));
         break;
     case EPlayerResultState::ReorderPlayers: m_HorseRace->Reorder([this] { SetState(EPlayerResultState::ScoreBoard); }); break;
-    case EPlayerResultState::ScoreBoard: m_Scoreboard->Enter(RowsInOrder(true), nullptr); break;
+    case EPlayerResultState::ScoreBoard:
+        m_Scoreboard->Enter(RowsInOrder(true), nullptr);
+        RecordEndGameForAchievement();
+        break;
     case EPlayerResultState::None: break;
     }
 }

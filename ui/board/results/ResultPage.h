@@ -35,6 +35,8 @@ public:
 
 private:
     void SetState(EPlayerResultState state);
+    // Tells the achievements how the running game ended, once the scoreboard shows.
+    void RecordEndGameForAchievement();
     std::vector<HorseRace::Row> RowsInOrder(bool ranked) const;
 
     HorseRace* m_HorseRace = nullptr;
@@ -42,6 +44,7 @@ private:
     std::vector<PlayerScoreData> m_Scores;
     std::vector<PlayerResultUI*> m_Rows;
     EPlayerResultState m_State = EPlayerResultState::None;
+    bool m_RecordedForAchievements = false;
 };
 
 }  // namespace UI
