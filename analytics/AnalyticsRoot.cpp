@@ -6,6 +6,7 @@
 #include "app/ApplicationManager.h"
 #include "app/EventManager.h"
 #include "app/KeyValueStore.h"
+#include "app/VersionConfig.h"
 #include "engine/core/GameObject.h"
 #include "online/services/PoolTimer.h"
 
@@ -39,6 +40,9 @@ void AnalyticsRoot::Start()
         m_OwnEvents = std::make_unique<EventManager>();
         m_OwnEvents->AttachToFrameLoop();
     }
+    // The platform the program runs on, as the boot event and every later one report it.
+    m_Manager->SetFirstParty(kFirstParty);
+    TakeVersion();
     AnalyticsEvents::LogAppBootEvent(APP_BOOT::launch_method::boot);
     // The timer thread never touches the analytics state: the event runs at the main thread's next drain.
     m_Heartbeat = std::make_unique<CorvaneNet::Utils::PoolTimer>(
@@ -49,8 +53,19 @@ void AnalyticsRoot::Start()
     };
 }
 
+void AnalyticsRoot::TakeVersion()
+{
+    if (m_VersionTaken || !m_Manager) return;
+    const auto* version = Fennick::VersionModule::VersionManager::ApplicationVersionNumber();
+    if (!version) return;
+    m_VersionTaken = true;
+    m_Manager->SetVersionBuildNumber(std::to_string(version->MinorVersion()));
+}
+
 void AnalyticsRoot::Update()
 {
+    // The version module may finish its start-up after the first frames.
+    TakeVersion();
     if (m_Service) m_Service->RefreshConsent();
     if (m_Matches) m_Matches->Update();
 }

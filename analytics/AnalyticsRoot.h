@@ -40,6 +40,10 @@ protected:
     void OnDestroy() override;
 
 private:
+    // The desktop's own platform: no store is bound.
+    static constexpr const char* kFirstParty = "Standalone";
+    // The configured minor version number, once the version module has it.
+    void TakeVersion();
     AnalyticsManager* m_Manager = nullptr;
     std::shared_ptr<AnalyticsHttpsService> m_Service;
     std::unique_ptr<CorvaneNet::Foundation::EventManager> m_OwnEvents;
@@ -47,6 +51,7 @@ private:
     std::unique_ptr<MatchAnalytics> m_Matches;
     std::chrono::milliseconds m_HeartbeatPeriod = kHeartbeatPeriod;
     bool m_Booted = false;
+    bool m_VersionTaken = false;
 };
 
 }  // namespace CorvaneNet::Analytics

@@ -11,12 +11,24 @@
 #include "analytics/AnalyticsHttpsService.h"
 #include "analytics/AnalyticsRoot.h"
 #include "app/EventManager.h"
+#include "app/VersionConfig.h"
 #include "support/HttpsPeer.h"
 #include "tests/analytics/AnalyticsFixture.h"
 
 using namespace CorvaneNet::Analytics;
 
 namespace {
+
+// The application's version for the scope.
+struct ScopedVersion {
+    explicit ScopedVersion(const Fennick::VersionModule::VersionConfig* version)
+        : previous(Fennick::VersionModule::VersionManager::ApplicationVersionNumber())
+    {
+        Fennick::VersionModule::VersionManager::SetApplicationVersionNumber(version);
+    }
+    ~ScopedVersion() { Fennick::VersionModule::VersionManager::SetApplicationVersionNumber(previous); }
+    const Fennick::VersionModule::VersionConfig* previous;
+};
 
 class AnalyticsPeerTest : public AnalyticsTest {
 protected:
@@ -133,6 +145,9 @@ TEST_F(AnalyticsPeerTest, TheHeartbeatIsRaisedOnTheMainThreadFromItsTimer)
     engine::Object::DestroyImmediate(manager->GetGameObject());
     manager = nullptr;
     engine::HeadlessDriver driver;
+    Fennick::VersionModule::VersionConfig version;
+    version.SetMinorVersion(7);
+    ScopedVersion scoped(&version);
     AnalyticsRoot* root = AnalyticsRoot::Create(Settings(), [] { return true; }, std::chrono::milliseconds(20));
     manager = root->Manager();
     driver.Step();  // Start: APP_BOOT and the timer
@@ -155,6 +170,10 @@ TEST_F(AnalyticsPeerTest, TheHeartbeatIsRaisedOnTheMainThreadFromItsTimer)
         EXPECT_EQ(threads->Events[i].Type, "HEARTBEAT");
         EXPECT_EQ(threads->Threads[i], std::this_thread::get_id());
     }
+    const AnalyticsProperties& common = threads->Events.back().Properties;
+    ASSERT_TRUE(common.Find("version_build_number") && common.Find("first_party"));
+    EXPECT_EQ(ToText(*common.Find("version_build_number")), "7");
+    EXPECT_EQ(ToText(*common.Find("first_party")), "Standalone");
     EXPECT_EQ(EventTypes(), (std::vector<std::string>{"APP_BOOT"}));
     manager = nullptr;  // the test's own driver ends the root and its manager
 }

@@ -169,7 +169,16 @@ void CommunityHub::Poll() {
     const bool authenticated = server && server->GetAuthenticationWorkflow() &&
                                server->GetAuthenticationWorkflow()->GetAuthenticationState() ==
                                    Network::ScalableServer::AuthenticationState::Authenticated;
+    const bool signedIn = authenticated && !_isConnectedToScalableServer;
     change(_isConnectedToScalableServer, authenticated, scalableServerConnectionDidChange);
+    // Each sign-in to the game server: every later analytics event carries the player's karma and rank.
+    if (signedIn) {
+        const auto& player = server->GetAuthenticationWorkflow()->AuthenticatedPlayer();
+        if (auto* analytics = Analytics::AnalyticsManager::Instance(); analytics && player) {
+            analytics->SetKarma(player->karma());
+            analytics->SetEloRating(player->rank());
+        }
+    }
 }
 
 CommunityHubLauncher* CommunityHubLauncher::s_Current = nullptr;
