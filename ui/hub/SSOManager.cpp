@@ -270,6 +270,10 @@ void SSOManager::InstallAsSignInHandler(Network::OAuthGate& gate) {
                           const std::string& connectPath) {
         InstantiateSSO(std::move(authenticate), std::move(succeeded), std::move(aborted), connectPath);
     });
+    // A sign-in whose account has an address the service could not validate asks for another one.
+    gate.SetUpdateEmailPopUpOpener([](std::function<void(bool)> done) {
+        if (!UpdateEmailPopUp::InstantiateUpdateEmailPopUp(done) && done) done(false);
+    });
 }
 
 SSOManager* SSOManager::InstantiateSSO(Authenticate authenticate, std::function<void()> successCallback,

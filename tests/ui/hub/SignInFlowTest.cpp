@@ -74,6 +74,29 @@ TEST_F(SignInFlowTest, AKnownLoginSignsInAfterAWrongPassword)
     EXPECT_EQ(gate->UserDetails()->LoginName().value_or(""), "AdaLove");
 }
 
+TEST_F(SignInFlowTest, ASignInWithAnAddressTheServiceCouldNotValidateAsksForAnotherOne)
+{
+    bool known = false;
+    service.With([&](SolwendTest::WebServicePeer::State& s) {
+        known = s.Accounts.count(s.Me) > 0;
+        if (known) s.Accounts[s.Me].EmailValid = false;
+    });
+    ASSERT_TRUE(known);
+    SSOManager* sso = Open();
+    ASSERT_NE(sso, nullptr);
+    Press(sso->doYouHaveAnAccountPanel->ButtonAt(1));
+    Type(sso->loginPanel->_ui.inputField.Get(), "AdaLove");
+    Press(sso->loginPanel->ButtonAt(1));
+    ASSERT_TRUE(Pump([&] { return sso->VisiblePanel() == sso->passwordPanel.Get(); }));
+    Type(sso->passwordPanel->_ui.inputField.Get(), "correct horse");
+    Press(sso->passwordPanel->ButtonAt(1));
+    ASSERT_TRUE(Pump([] { return SSO::UpdateEmailPopUp::Current() != nullptr; })) << "the update pop-up opens";
+    SSO::UpdateEmailPopUp::Current()->SetEmail("ada.new@example.org");
+    SSO::UpdateEmailPopUp::Current()->_ui.submitButton->OnClick().Raise();
+    ASSERT_TRUE(Pump([&] { return SSO::UpdateEmailPopUp::Current() == nullptr && Requests("PUT", "/main/v1/user/me/email") == 1u; }));
+    EXPECT_TRUE(Pump([&] { return answered; }));
+}
+
 TEST_F(SignInFlowTest, ANewAccountIsCreatedAfterTheNameCheckAndSignedIn)
 {
     SSOManager* sso = Open();
