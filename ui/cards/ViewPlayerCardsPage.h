@@ -9,12 +9,13 @@
 
 #include "ui/cards/BaseCardsPage.h"
 #include "ui/cards/CardSorter.h"
+#include "ui/common/CardPageViews.h"
 
 class PlayerAction;
 
 namespace UI {
 
-class ViewPlayerCardsPage : public BaseCardsPage {
+class ViewPlayerCardsPage : public BaseCardsPage, public IPlayerCardsPageView {
 public:
     class InitParam : public PageBase::PageParameters {
     public:
@@ -48,6 +49,7 @@ public:
     void OnUseCard(int cardId);
     const CardSorter& Sorter() const { return m_CardSorter; }
     EViewCardsPageMode Mode() const { return m_Mode; }
+    bool IsViewingOndrelCardsDuringAction() const override { return m_Mode == EViewCardsPageMode::ViewOndrelCardsDuringAction; }
     // The card ids in the order shown.
     std::vector<int> ShownOrder() const;
 

@@ -6,6 +6,7 @@
 #include "flow/QV_Player.h"
 #include "model/QV_GameDataSet.h"
 #include "model/QV_PlayerResourceDataBank.h"
+#include "ui/common/CardPageViews.h"
 #include "ui/common/UIManager.h"
 #include "ui/common/kit/RichText.h"
 #include "ui/hud/HUDPage.h"
@@ -20,9 +21,9 @@ HUD_PlayerTab* HUD_PlayerTab::Build(engine::Transform* parent, int playerLocalId
     using namespace HudWidgets;
     engine::Image* back = engine::UiFactory::CreatePanel(parent, "Tab_Player_" + std::to_string(playerLocalId),
                                                          HudLook::SurfaceLight(), 8.f);
-    back->GetRectTransform()->SetSizeDelta({240.f, 88.f});
+    back->GetRectTransform()->SetSizeDelta({240.f, TabHeight});
     auto* layout = back->GetGameObject()->AddComponent<engine::LayoutElement>();
-    layout->preferredHeight = 88.f;
+    layout->preferredHeight = TabHeight;
     layout->preferredWidth = 240.f;
     auto* tab = back->GetGameObject()->AddComponent<HUD_PlayerTab>();
     tab->m_Page = page;
@@ -32,7 +33,7 @@ HUD_PlayerTab* HUD_PlayerTab::Build(engine::Transform* parent, int playerLocalId
     tab->m_IdentifierPannelButton = back->GetGameObject()->AddComponent<engine::Button>();
     tab->m_IdentifierPannelButton->targetGraphic = back;
     tab->m_IdentifierPannelButton->OnClick().Subscribe([tab] { tab->OnClickIdentifierPannel(); });
-    tab->m_ColorStrip = Panel(root, "ColorStrip", HudLook::PlayerMainColor(EPlayerColor::None), 0.f, 0.f, 8.f, 88.f, 4.f);
+    tab->m_ColorStrip = Panel(root, "ColorStrip", HudLook::PlayerMainColor(EPlayerColor::None), 0.f, 0.f, 8.f, TabHeight, 4.f);
     tab->m_ColorStrip->raycastTarget = false;
     tab->m_MarkerText = Label(root, "Marker", "", 15, 12.f, 4.f, 18.f, 20.f, engine::TextAnchor::MiddleCenter);
     tab->m_PlayerNameOrCorpo = Label(root, "Name", "", 14, 32.f, 4.f, 150.f, 20.f);
@@ -46,13 +47,17 @@ HUD_PlayerTab* HUD_PlayerTab::Build(engine::Transform* parent, int playerLocalId
     tab->m_ImgHighlightGain->raycastTarget = false;
     tab->m_ResourcesText = Label(root, "Resources", "", 13, 88.f, 26.f, 146.f, 22.f);
     tab->m_ResourcesText->color = HudLook::MutedText();
-    tab->m_StatusText = Label(root, "Status", "", 13, 14.f, 54.f, 124.f, 26.f);
-    tab->m_PassedImage = Panel(root, "Passed", engine::Color{0.f, 0.f, 0.f, 0.35f}, 0.f, 0.f, 240.f, 88.f, 8.f);
+    tab->m_StatusText = Label(root, "Status", "", 13, 14.f, 50.f, 124.f, 24.f);
+    tab->m_ClockTab = HUD_ClockTab::Build(root, 14.f, 76.f, 110.f, 20.f);
+    tab->m_ClockTab->GetGameObject()->SetActive(false);
+    tab->m_PlayerTabResourceController = HUD_PlayerTabResourceController::Build(root, 14.f, 76.f, 220.f, 20.f);
+    tab->m_PlayerTabResourceController->GetGameObject()->SetActive(false);
+    tab->m_PassedImage = Panel(root, "Passed", engine::Color{0.f, 0.f, 0.f, 0.35f}, 0.f, 0.f, 240.f, TabHeight, 8.f);
     tab->m_PassedImage->raycastTarget = false;
     tab->m_PassedImage->GetGameObject()->SetActive(false);
     tab->m_TrayIndicator = Label(root, "TrayIndicator", "\u25C0", 14, -18.f, 30.f, 16.f, 24.f)->GetGameObject();
     tab->m_TrayIndicator->SetActive(false);
-    tab->m_EndTurnPanel = HUD_EndTurnPanel::Build(root, 140.f, 54.f, 94.f, 28.f);
+    tab->m_EndTurnPanel = HUD_EndTurnPanel::Build(root, 140.f, 48.f, 94.f, 26.f);
     tab->m_EndTurnPanel->Initialize();
     return tab;
 }
@@ -70,6 +75,7 @@ void HUD_PlayerTab::Initialize(int playerLocalId)
         HudWidgets::SetText(m_YouText, "");
         HudWidgets::SetText(m_PlayerNameOrCorpo, HudGame::Localized("Board/tab_NeutralPlayer"));
         m_ColorStrip->color = HudLook::MutedText();
+        m_ClockTab->GetGameObject()->SetActive(false);
         return;
     }
     UpdateInfoPanel();
@@ -94,6 +100,10 @@ void HUD_PlayerTab::UpdateAllInfo()
     HudWidgets::SetText(m_MarkerText, HudLook::PlayerMarkerGlyph(color));
     HudWidgets::SetText(m_YouText, IsYou() ? HudGame::Localized("Board/tab_you") : "");
     m_YouText->color = HudLook::PlayerHighlightColor(color);
+    // The seat's clock, brighter while the seat is to play.
+    m_ClockTab->SetColors(color);
+    m_ClockTab->SetExtended(IsCurrentPlayer());
+    if (QV_Player* seat = Player()) m_ClockTab->UpdateClock(*seat);
     // The name: online, the player's own (typed by a person: escaped for rich text) or, for a seat the AI took
     // over, the AI level with the corporation (on the tab's one line); offline the corporation once chosen (not
     // during the set-up), with the AI level for an AI seat.
@@ -125,13 +135,41 @@ void HUD_PlayerTab::UpdateAllInfo()
     m_PassedImage->color = engine::Color{0.f, 0.f, 0.f, 0.35f};
 }
 
-void HUD_PlayerTab::UpdateInfoPanel() { HidePanels(); }
+void HUD_PlayerTab::UpdateInfoPanel()
+{
+    if (!PlayerData()) return;
+    HidePanels();
+    // The clock shows in an online game while the seat to play has time left on its clock.
+    QV_Player* current = HudGame::Seat(HudGame::CurrentPlayerLocalId());
+    m_ClockTab->GetGameObject()->SetActive(HudGame::IsOnline() && current && current->Clock && current->Clock->remaining > 0);
+}
 
 void HUD_PlayerTab::HidePanels()
 {
     if (!PlayerData()) return;
     HideStatusText();
+    HideResourcePanel();
     m_PassedImage->GetGameObject()->SetActive(false);
+}
+
+void HUD_PlayerTab::ShowResourcePanel(const std::vector<QV_StolenResourceStructure>& resources)
+{
+    if (!PlayerData()) return;
+    m_ClockTab->GetGameObject()->SetActive(false);
+    m_PlayerTabResourceController->GetGameObject()->SetActive(true);
+    m_PlayerTabResourceController->SetResources(resources, m_PlayerLocalId);
+}
+
+void HUD_PlayerTab::HideResourcePanel()
+{
+    m_PlayerTabResourceController->ResetInstance();
+    m_PlayerTabResourceController->GetGameObject()->SetActive(false);
+    m_ClockTab->GetGameObject()->SetActive(PlayerData() && HudGame::IsOnline());
+}
+
+bool HUD_PlayerTab::IsShowingResourcePanel() const
+{
+    return m_PlayerTabResourceController->GetGameObject()->GetActiveSelf();
 }
 
 void HUD_PlayerTab::ResetPlayerTab(bool update, bool updateColors)
@@ -274,6 +312,13 @@ void HUD_PlayerTab::SetVovavedavuroRating(int rating)
     HudWidgets::SetText(m_VovavedavuroRatingText, HudGame::Localized("Board/tray_tr") + " " + std::to_string(rating));
 }
 
+void HUD_PlayerTab::ForceVovavedavuroRate(const QV_PlayerBoardData& board)
+{
+    // A pulse under way would write its older rating at its end.
+    m_PulseRating = board.VovavedavuroRating;
+    SetVovavedavuroRating(board.VovavedavuroRating);
+}
+
 void HUD_PlayerTab::HighlightVovavedavuroRating(bool highlight) { m_ImgHighlightGain->SetEnabled(highlight); }
 
 void HUD_PlayerTab::TriggerAnimation(int rating, std::function<void()> callback)
@@ -340,7 +385,11 @@ void HUD_PlayerTab::OnClickIdentifierPannel()
     if (phase == EPhase::Ondrel && !m_Page->IsCheckGameStateActive()) return;
     UIManager* pages = UIManager::Instance();
     if (pages && pages->IsPageInStack(EPage::FundAwards)) return;
-    if (pages && pages->IsPageInStack(EPage::ViewPlayerCardsPage)) pages->Pop(EPage::ViewPlayerCardsPage);
+    if (pages && pages->IsPageInStack(EPage::ViewPlayerCardsPage)) {
+        auto* view = dynamic_cast<IPlayerCardsPageView*>(pages->GetPage(EPage::ViewPlayerCardsPage));
+        if (view && view->IsViewingOndrelCardsDuringAction()) return;
+        pages->Pop(EPage::ViewPlayerCardsPage);
+    }
     if (pages && pages->IsPageInStack(EPage::ExpandPlayerCardsPage)) pages->Pop(EPage::ExpandPlayerCardsPage);
     m_Page->SetPlayerTray(m_PlayerLocalId);
     if (HUD_EndTurnPanel::PlaySound) HUD_EndTurnPanel::PlaySound("SFX_MENU_CONFIRM");

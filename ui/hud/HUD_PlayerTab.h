@@ -9,7 +9,10 @@
 #include "engine/core/MonoBehaviour.h"
 #include "engine/ui/Graphics.h"
 #include "engine/ui/Selectable.h"
+#include "model/QV_PlayerResourceDataBank.h"
+#include "ui/hud/HUD_ClockTab.h"
 #include "ui/hud/HUD_EndTurnPanel.h"
+#include "ui/hud/HUD_PlayerTabResourceController.h"
 
 class QV_Player;
 class QV_PlayerBoardData;
@@ -40,6 +43,9 @@ public:
     engine::GameObject* m_TrayIndicator = nullptr;
     engine::Button* m_IdentifierPannelButton = nullptr;
     HUD_EndTurnPanel* m_EndTurnPanel = nullptr;
+    HUD_PlayerTabResourceController* m_PlayerTabResourceController = nullptr;
+    HUD_ClockTab* m_ClockTab = nullptr;
+    static constexpr float TabHeight = 100.f;
 
     static HUD_PlayerTab* Build(engine::Transform* parent, int playerLocalId, HUDPage* page);
     void Initialize(int playerLocalId);
@@ -62,9 +68,14 @@ public:
     void HandleTurnStart();
     void HandleEndTurnAction(EEndTurnType type);
     void SetVovavedavuroRating(int rating);
+    void ForceVovavedavuroRate(const QV_PlayerBoardData& board);
     void HighlightVovavedavuroRating(bool highlight);
     // The rating pulse: the rating shows after 0.4 s and the callback runs 0.5 s later (at once when skipped).
     void TriggerAnimation(int rating, std::function<void()> callback);
+    // The steal-target panel: this seat's amounts of the listed resources (seats with a board only).
+    void ShowResourcePanel(const std::vector<QV_StolenResourceStructure>& resources);
+    void HideResourcePanel();
+    bool IsShowingResourcePanel() const;
     void ShowPlayerTrayIndicator();
     void HidePlayerTrayIndicator();
     bool IsHumanPlayer() const;

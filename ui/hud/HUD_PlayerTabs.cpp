@@ -70,6 +70,22 @@ void HUD_PlayerTabs::UnhighlightAllPlayerTabs()
     for (auto& [id, tab] : m_PlayerTabs) tab->HidePlayerTrayIndicator();
 }
 
+void HUD_PlayerTabs::ForceVovavedavuroRate(const std::map<int, const QV_PlayerBoardData*>& boards)
+{
+    for (auto& [id, tab] : m_PlayerTabs)
+        if (auto it = boards.find(id); it != boards.end() && it->second) tab->ForceVovavedavuroRate(*it->second);
+}
+
+void HUD_PlayerTabs::ShowResourcePanel(const std::vector<QV_StolenResourceStructure>& resources)
+{
+    for (auto& [id, tab] : m_PlayerTabs) tab->ShowResourcePanel(resources);
+}
+
+void HUD_PlayerTabs::HideResourcePanel()
+{
+    for (auto& [id, tab] : m_PlayerTabs) tab->HideResourcePanel();
+}
+
 void HUD_PlayerTabs::TriggerAnimation(int playerLocalId, int rating, std::function<void()> callback)
 {
     if (HUD_PlayerTab* tab = GetHudPlayer(playerLocalId)) {

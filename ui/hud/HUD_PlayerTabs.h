@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -26,6 +27,10 @@ public:
     void UpdatePlayer(int playerLocalId);
     void ResetAllPlayerTabs(bool updateAll, bool updateColors);
     void UnhighlightAllPlayerTabs();
+    // Every tab with an entry shows that board's rating (a stashed state put back).
+    void ForceVovavedavuroRate(const std::map<int, const QV_PlayerBoardData*>& boards);
+    void ShowResourcePanel(const std::vector<QV_StolenResourceStructure>& resources);
+    void HideResourcePanel();
     void TriggerAnimation(int playerLocalId, int rating, std::function<void()> callback);
     // The first seat of the generation's order moves to the end; the callback runs once it has.
     void TriggerReorderAnimation(std::function<void()> callback);

@@ -23,6 +23,7 @@
 #include "ui/hud/HUD_HamburgerPage.h"
 #include "ui/hud/HUD_PlayerLogger.h"
 #include "ui/common/HudGame.h"
+#include "ui/hud/HudTabResourcePanels.h"
 #include "ui/hud/HudTrayControls.h"
 #include "ui/hud/HudTrayHighlighter.h"
 #include "ui/hud/HumanAgentHudPresenter.h"
@@ -81,6 +82,8 @@ void HudPresenter::Register()
     static HudTrayHighlighter s_TrayHighlighter;
     PresenterBridge::RegisterView<ITrayHighlighter>(&s_TrayHighlighter);
     PresenterBridge::RegisterView<Cards::ICardHighlightView>(&s_TrayHighlighter);
+    static HudTabResourcePanels s_TabResourcePanels;
+    PresenterBridge::RegisterView<IPlayerTabsResourcePanels>(&s_TabResourcePanels);
     static HudTrayControls s_TrayControls;
     PresenterBridge::RegisterView<IHudTrayControls>(&s_TrayControls);
     auto sound = [](const std::string& id) { Instance().PlaySound(id); };

@@ -8,6 +8,7 @@
 #include "ui/common/GameSceneViews.h"
 #include "ui/common/GenericPopup.h"
 #include "ui/common/HumanAgentPages.h"
+#include "ui/common/PlayerTabsResourcePanels.h"
 #include "ui/common/PresenterBridge.h"
 #include "ui/common/UIManager.h"
 #include "ui/hud/HUDPage.h"
@@ -229,6 +230,7 @@ void HumanAgentHudPresenter::PushGlobalParameterSelection(std::function<void(int
 void HumanAgentHudPresenter::HideResourcePanel()
 {
     if (IHumanAgentCardPages* pages = PresenterBridge::View<IHumanAgentCardPages>()) pages->HideResourcePanel();
+    PlayerTabsResourcePanels::Hide();
 }
 
 void HumanAgentHudPresenter::RemoveAllHighlights()

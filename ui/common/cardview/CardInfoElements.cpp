@@ -50,7 +50,7 @@ void BaseCardInfoElement::ResetInstance() { DisableOverEffect(); }
 
 void BaseCardInfoElement::DisableOverEffect()
 {
-    if (auto* tabs = PresenterBridge::View<IPlayerTabsResourcePanels>()) tabs->HideResourcePanel();
+    PlayerTabsResourcePanels::Hide();
     if (m_TooltipPanel) m_TooltipPanel->ShowPanel(false);
     if (m_IsDecreasingCost) return;
     CardViewKit::Show(m_SelectionHighlight, false);
@@ -59,8 +59,7 @@ void BaseCardInfoElement::DisableOverEffect()
 
 void BaseCardInfoElement::HandleResourcePanel()
 {
-    auto* tabs = PresenterBridge::View<IPlayerTabsResourcePanels>();
-    if (tabs) tabs->HideResourcePanel();
+    PlayerTabsResourcePanels::Hide();
     const QV_GameDataSet* data = RuleData();
     const QV_CardData* card = data ? data->GetCardById(m_CardId) : nullptr;
     if (!card) return;
@@ -76,7 +75,7 @@ void BaseCardInfoElement::HandleResourcePanel()
                 stolen.emplace_back(modify->Parameters.ResourceType, false, ETagType::None, 0);
         }
     }
-    if (!stolen.empty() && tabs) tabs->ShowResourcePanel(stolen);
+    if (!stolen.empty()) PlayerTabsResourcePanels::Show(stolen);
 }
 
 void CardVictoryPointsElement::Initialize(int cardId, int playerId, const IncreaseVictoryPointEffect* rule,

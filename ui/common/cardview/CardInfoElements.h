@@ -9,6 +9,7 @@
 #include "engine/ui/Graphics.h"
 #include "foundation/ResourceManager.h"
 #include "model/QV_PlayerResourceDataBank.h"
+#include "ui/common/PlayerTabsResourcePanels.h"
 #include "ui/common/cardview/CardViewKit.h"
 #include "ui/common/kit/CardInfoTooltipPanel.h"
 #include "ui/common/kit/VictoryPointController.h"
@@ -16,14 +17,6 @@
 class IncreaseVictoryPointEffect;
 
 namespace UI::Cards {
-
-// The player tabs' resource panels, as the HUD shows them; registered with PresenterBridge::RegisterView.
-class IPlayerTabsResourcePanels {
-public:
-    virtual ~IPlayerTabsResourcePanels() = default;
-    virtual void ShowResourcePanel(const std::vector<QV_StolenResourceStructure>& resources) = 0;
-    virtual void HideResourcePanel() = 0;
-};
 
 class BaseCardInfoElement : public engine::MonoBehaviour,
                             public engine::IPointerEnterHandler,
