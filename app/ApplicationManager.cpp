@@ -22,7 +22,7 @@ Fennick::Variables::AnimationSpeedVariableList ApplicationManager::DefaultAnimat
     Fennick::Variables::AnimationSpeedVariableList list;
     list.Add(std::make_shared<AnimationSpeedVariable>("Normal", AnimationSpeedConfig{1.f, EAnimationSkipType::None}));
     list.Add(std::make_shared<AnimationSpeedVariable>("Fast", AnimationSpeedConfig{2.f, EAnimationSkipType::None}));
-    list.Add(std::make_shared<AnimationSpeedVariable>("SkipOpponents", AnimationSpeedConfig{2.f, EAnimationSkipType::Mine}));
+    list.Add(std::make_shared<AnimationSpeedVariable>("SkipOpponents", AnimationSpeedConfig{2.f, EAnimationSkipType::Opponents}));
     list.Add(std::make_shared<AnimationSpeedVariable>("SkipAll", AnimationSpeedConfig{4.f, EAnimationSkipType::All}));
     return list;
 }

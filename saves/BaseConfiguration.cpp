@@ -20,6 +20,7 @@ bool ApplicationSettings::ShouldSkipAnimation(bool isOpponent) const
     switch (AnimationSpeedFactor->Value.skip) {
     case EAnimationSkipType::All: return true;
     case EAnimationSkipType::Mine: return !isOpponent;
+    case EAnimationSkipType::Opponents: return isOpponent;
     default: return false;
     }
 }

@@ -23,7 +23,9 @@ public:
     T Value{};
 };
 
-enum class EAnimationSkipType : int { None = 0, Mine = 1, All = 2 };
+// What an animation-speed entry skips: nothing, the moves of the device's own seats, every move, or the moves of
+// the other seats (the entry "SkipOpponents").
+enum class EAnimationSkipType : int { None = 0, Mine = 1, All = 2, Opponents = 3 };
 
 struct AnimationSpeedConfig {
     float speed = 1.f;
