@@ -756,6 +756,18 @@ void PlaceTilePlayerAction::AskUserForTilePlacement()
     OnBeginAskForTilePlacement().Raise(this);
 }
 
+void PlaceTilePlayerAction::SetInspectingBoard(bool inspecting)
+{
+    if (inspecting) {
+        StopWaitingForTouch();
+        if (ITileBoardView* view = ViewsOf(m_Service).TileBoard) view->UnhighlightAllTiles();
+        return;
+    }
+    HighlightAllAvailableTilesForPlacement();
+    if (m_TouchToken == 0)
+        m_TouchToken = TilePlacementServices::OnTouchUpTrigger().Subscribe([this](const TileTouchData& touch) { HandleOnTouchUpEvent(touch); });
+}
+
 void PlaceTilePlayerAction::StopWaitingForTouch()
 {
     if (m_TouchToken == 0) return;

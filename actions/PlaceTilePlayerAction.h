@@ -76,6 +76,9 @@ public:
     void OnHeatPayed(int megaCredits, int heat);
     void FinalizePlaceTile(QV_GridSlotTileData& slot);
     bool IsWaitingForTouch() const { return m_TouchToken != 0; }
+    // While the player only inspects the board (the HUD's check-game-state mode) no cell is lit and a tap places
+    // nothing; given back, the legal cells light again and the placement waits for its tap.
+    void SetInspectingBoard(bool inspecting);
 
     bool RequireInputToCompleteAction(const GameActionEvent& event) override;
     void HandleGameActionEvent(const GameActionEventPtr& event, PlayerActionCallback callback) override;

@@ -172,6 +172,7 @@ void HUD_CheckGameStateToggle::OnCheckGameStatePressed(bool value)
         }
         SetCheckGameStateToggleActive(true);
         SetCheckGameStateToggleInteractable(true);
+        if (placeTilePlayerAction) placeTilePlayerAction->SetInspectingBoard(true);
         m_IsInspectingBoard = true;
     } else {
         m_IsInspectingBoard = false;
@@ -183,7 +184,7 @@ void HUD_CheckGameStateToggle::OnCheckGameStatePressed(bool value)
             m_Page->EnableInputOnHudElement(EHudPageElements::CheckGameStateToggle, true);
             m_Page->Callout()->Hide();
             if (pages && pages->HistorySize() > 0) pages->ShowLastPageAddedToHistory();
-            if (placeTilePlayerAction) placeTilePlayerAction->HighlightAllAvailableTilesForPlacement();
+            if (placeTilePlayerAction) placeTilePlayerAction->SetInspectingBoard(false);
         }
     }
     if (m_Page) m_Page->HandleBlackOverlay();
