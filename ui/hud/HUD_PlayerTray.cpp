@@ -3,6 +3,7 @@
 #include "actions/BlueCardPlayerAction.h"
 #include "actions/PlayerActionBank.h"
 #include "actions/SpendConvertedResourcesPlayerAction.h"
+#include "actions/TradeWithHestrelPlayerAction.h"
 #include "actions/VictoryPointBank.h"
 #include <cstdlib>
 
@@ -422,7 +423,6 @@ void HUD_PlayerTray::ConversionCheck(EResourceType type)
     PlayerAction* action = ConversionAction(PlayerData, type);
     bool playable = action && action->CanPlayAction();
     engine::CanvasGroup* group = type == EResourceType::Plant ? m_PlantConversion : m_HeatConversion;
-    if (type == EResourceType::Heat && m_HeatAtMaximum) playable = false;
     if (!group) return;
     group->interactable = playable;
     group->alpha = playable ? 1.f : 0.f;
@@ -443,13 +443,16 @@ void HUD_PlayerTray::RefreshCounts()
     HudWidgets::SetText(m_NumberOfCardEffectsText, HudGame::Localized("Board/tray_effects") + " " + std::to_string(effects));
     int actions = 0, playable = 0;
     if (PlayerActionBank* bank = BankOf(PlayerData)) {
+        // What the actions pop-up lists: the card actions and the trade.
         for (PlayerAction* action : bank->AvailableActions) {
-            if (!dynamic_cast<BlueCardPlayerAction*>(action)) continue;
+            if (!dynamic_cast<BlueCardPlayerAction*>(action) && !dynamic_cast<TradeWithHestrelPlayerAction*>(action)) continue;
             ++actions;
             if (action->CanPlayAction()) ++playable;
         }
     }
     HudWidgets::SetText(m_NumberOfCardActionsText, HudGame::Localized("Board/tray_actions") + " " + std::to_string(playable) + "/" + std::to_string(actions));
+    // The button glows while the pop-up has anything to offer.
+    m_NumberOfCardActionsText->color = actions > 0 ? HudLook::Accent() : HudLook::Text();
     HudWidgets::SetText(m_NumberOfCardTagsText, HudGame::Localized("Board/tray_tags") + " " +
                                                     std::to_string(PlayerData->TagBank ? PlayerData->TagBank->GetAllTagQuantities() : 0));
     HudWidgets::SetText(m_NumberofCardResources, HudGame::Localized("Board/tray_card_resources") + " " +
@@ -526,8 +529,27 @@ void HUD_PlayerTray::OnClick(HUD_TogglePopupButton& button)
         other.m_IsSelected = false;
     }
     if (!pages->IsLoaded(button.PageType)) return;
+    if (button.OpenButton == m_HandCardsButton && !CanOpenHand()) {
+        if (PlaySound) PlaySound("SFX_INGAME_UNAVAILABLE");
+        return;
+    }
     pages->Push(button.PageType, true, IntValuePageParameters::Create(PlayerData->PlayerLocalID));
     button.m_IsSelected = true;
+}
+
+bool HUD_PlayerTray::CanOpenHand() const
+{
+    QV_Game* game = HudGame::Current();
+    if (!game || !PlayerData) return false;
+    const EPhase phase = HudGame::Phase();
+    if (phase == EPhase::Production || phase == EPhase::PlayerOrder || phase == EPhase::Solar) return false;
+    if (phase != EPhase::EndGame) {
+        if (PlayerData->PlayerLocalID != HudGame::MyPlayerLocalId()) return false;
+        QV_Player* current = HudGame::Seat(HudGame::CurrentPlayerLocalId());
+        if (!current || current->IsAI()) return false;
+    }
+    if (HudGame::IsReplay()) return false;
+    return !PlayerData->HandCards.empty() || !PlayerData->HandOndrelCards.empty();
 }
 
 void HUD_PlayerTray::ShowCorporationCard()

@@ -87,6 +87,10 @@ public:
     // Opens the page of the toggle button for that page as if it was clicked; false without such a button.
     bool ShowPopup(EPage page);
     void OnClick(HUD_TogglePopupButton& button);
+    // A hand is shown to its owner only: the displayed seat must be this device's seat (offline the current one)
+    // and a person, outside the production, player-order and solar phases, out of a replay, with a card in hand;
+    // at the end of the game every hand may be read.
+    bool CanOpenHand() const;
     void OnPlantConversion();
     void OnHeatConversion();
     void ResetInstance();
