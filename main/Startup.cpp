@@ -20,6 +20,8 @@
 #include "app/InputManager.h"
 #include "app/LocalPlatform.h"
 #include "app/PlatformLoader.h"
+#include "app/ProgramShortcuts.h"
+#include "app/ShortcutDisablerManager.h"
 #include "saves/LocalGameSave.h"
 #include "saves/LocalSoloGameSave.h"
 #include "saves/SaveManager.h"
@@ -315,6 +317,10 @@ void BuildBootScene(engine::Scene)
     managers->AddComponent<Orvo::UpdateManager>();
     managers->AddComponent("Orvo.Log");
     engine::Object::DontDestroyOnLoad(managers);
+    // Every program shortcut may be held off by a disabler (a tutorial step, a pop-up).
+    auto* shortcuts = managers->AddComponent<ShortcutDisablerManager>();
+    shortcuts->ShortcutList = ProgramShortcuts::List();
+    shortcuts->Rebuild();
 
     // Analytics: the debug log in Development builds; sending only with the player's consent.
     if (Fennick::RuntimeConfig::configurationType == Fennick::RuntimeConfig::ConfigurationType::Development) {

@@ -3,9 +3,11 @@
 #include <exception>
 
 #include "app/LocalizationInterface.h"
+#include "app/ProgramShortcuts.h"
 #include "engine/core/Time.h"
 #include "engine/core/YieldInstruction.h"
 #include "foundation/Log.h"
+#include "ui/common/PageShortcuts.h"
 #include "ui/common/PageView.h"
 #include "ui/common/UIManager.h"
 
@@ -126,6 +128,19 @@ GenericPopup* GenericPopup::Build(engine::Transform* parent)
     page->GenericButtonText = generic->GetComponentInChildren<Text>(true);
     page->GenericButtonObject->SetActive(false);
     page->ClearButtons();
+    // Enter answers with Yes, or OK when the pop-up has no Yes.
+    ProgramShortcuts::Bind(
+        *page->GetGameObject(), ProgramShortcuts::Confirm(),
+        [page] { return !page->IsClosing && PageShortcuts::IsTopPage(page->PageEnumValue) && !PageShortcuts::HasFocusedWidget(); },
+        [page] {
+            for (engine::GameObject* object : {page->DefaultYesButton, page->DefaultOkButton}) {
+                if (!object || !object->IsActiveInHierarchy()) continue;
+                if (engine::Button* button = ButtonOf(object); button && button->IsInteractable()) {
+                    button->Press();
+                    return;
+                }
+            }
+        });
     return page;
 }
 

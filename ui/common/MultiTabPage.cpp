@@ -1,9 +1,11 @@
 #include "ui/common/MultiTabPage.h"
 
+#include "app/ProgramShortcuts.h"
 #include "engine/ui/Layout.h"
 #include "foundation/Format.h"
 #include "foundation/Log.h"
 #include "foundation/PoolManager.h"
+#include "ui/common/PageShortcuts.h"
 
 namespace UI {
 
@@ -25,6 +27,21 @@ void MultiTabPage::Awake()
     for (const SelectableTab& tab : m_AvailableTabs)
         if (tab.Content) tab.Content->SetActive(false);
     OnTabButtonClick(0);
+    auto onTop = [this] { return PageShortcuts::IsTopPage(PageEnumValue); };
+    ProgramShortcuts::Bind(*GetGameObject(), ProgramShortcuts::NextTab(), onTop, [this] { OpenNeighbourTab(1); });
+    ProgramShortcuts::Bind(*GetGameObject(), ProgramShortcuts::PreviousTab(), onTop, [this] { OpenNeighbourTab(-1); });
+}
+
+void MultiTabPage::OpenNeighbourTab(int direction)
+{
+    const int count = static_cast<int>(m_AvailableTabs.size());
+    for (int step = 1; step < count; ++step) {
+        const int index = ((m_CurrentTabIndex + direction * step) % count + count) % count;
+        const engine::Button* header = m_AvailableTabs[std::size_t(index)].TabHeader;
+        if (header && !header->GetGameObject()->IsActiveInHierarchy()) continue;
+        OnTabButtonClick(index);
+        return;
+    }
 }
 
 void MultiTabPage::InitializePage()

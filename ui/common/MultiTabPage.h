@@ -32,6 +32,8 @@ public:
 
     const SelectableTab* CurrentTab() const;
     void OnTabButtonClick(int index);
+    // The next (1) or previous (-1) tab whose header shows, wrapping round: Tab, PageDown and PageUp.
+    void OpenNeighbourTab(int direction);
     void InitializePage() override;
     void ScrollButtonIntoView();
     void ScrollContentToTheTop();

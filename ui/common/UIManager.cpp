@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "app/ProgramShortcuts.h"
 #include "engine/core/YieldInstruction.h"
-#include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "foundation/Format.h"
@@ -93,6 +93,8 @@ void UIManager::Push(EPage page, bool keepPreviousPagesVisible, Orvo::UIPageBase
 {
     Orvo::Log::Info(Orvo::Format("Showing {0}", GetResourceName(page)), Orvo::LogTags::UI);
     if (!PushCore(page, keepPreviousPagesVisible, initParam)) return;
+    // The keyboard focus leaves the page below: Enter then answers the new page, not a button under it.
+    if (engine::EventSystem* events = engine::EventSystem::GetCurrent()) events->SetSelectedGameObject(nullptr);
     RefreshHudOverlay();
     OnPagePushed.Raise(page);
     if (Orvo::UIPageBase* instance = GetPage(page)) {
@@ -260,9 +262,14 @@ void UIManager::UpdateVisibility()
     if (!anyNeeds && !IsPageInStack(EPage::BackgroundPage)) Show(EPage::BackgroundPage, false);
 }
 
-void UIManager::Update()
+void UIManager::Awake()
 {
-    if (!engine::Input::GetKeyDown(engine::KeyCode::Escape)) return;
+    Orvo::UIManagerBase<EPage, UIManager>::Awake();
+    ProgramShortcuts::Bind(*GetGameObject(), ProgramShortcuts::Back(), nullptr, [this] { OnBackShortcut(); });
+}
+
+void UIManager::OnBackShortcut()
+{
     if (IsTutorialActive && IsTutorialActive()) {
         // During a tutorial the back key goes to the tutorial's overlay, which asks whether to leave it.
         if (IsPageInStack(EPage::TutorialPage) && !IsPageInStack(EPage::GenericPopup))

@@ -80,10 +80,12 @@ public:
     void UpdateVisibility() override;
 
 protected:
-    // The back key goes to the top page.
-    void Update() override;
+    // Binds the back key to the top page.
+    void Awake() override;
 
 private:
+    // Esc: the top page's back (during a tutorial, the tutorial page's).
+    void OnBackShortcut();
     void RefreshHudOverlay();
     void ResizeBackgroundTo(EPage page);
     void LogMissingPage(EPage page, const std::string& typeName) const;

@@ -1,6 +1,8 @@
 #include "ui/hud/ActionPopupPage.h"
 
+#include "app/ProgramShortcuts.h"
 #include "foundation/PoolManager.h"
+#include "ui/common/PageShortcuts.h"
 #include "ui/common/PageView.h"
 #include "ui/common/UIManager.h"
 #include "ui/common/CardCostDecreaseController.h"
@@ -48,7 +50,18 @@ ActionPopupPage* ActionPopupPage::Build(engine::Transform* parent)
     }
     engine::Button* close = Button(window->GetTransform(), "CloseButton", "\u2715", 672.f, 12.f, 32.f, 32.f, 16);
     close->OnClick().Subscribe([page] { page->OnBackButtonClick(); });
+    // Tab and PageDown open the next tab, PageUp the previous one, as a click on its header would.
+    auto onTop = [] { return PageShortcuts::IsTopPage(EPage::ActionPopup); };
+    ProgramShortcuts::Bind(*page->GetGameObject(), ProgramShortcuts::NextTab(), onTop, [page] { page->OpenNeighbourTab(1); });
+    ProgramShortcuts::Bind(*page->GetGameObject(), ProgramShortcuts::PreviousTab(), onTop, [page] { page->OpenNeighbourTab(-1); });
     return page;
+}
+
+void ActionPopupPage::OpenNeighbourTab(int direction)
+{
+    const int count = static_cast<int>(m_TabButtons.size());
+    const int current = m_Current == EActionType::Milestone ? 1 : m_Current == EActionType::Award ? 2 : 0;
+    m_TabButtons[std::size_t(((current + direction) % count + count) % count)]->Press();
 }
 
 void ActionPopupPage::BuildPanels()
@@ -69,9 +82,6 @@ void ActionPopupPage::BuildPanels()
     m_StandardProjects->GetGameObject()->SetActive(false);
     m_Milestones->GetGameObject()->SetActive(false);
     m_Awards->GetGameObject()->SetActive(false);
-    // A solo game has no milestones or awards: only the standard projects' tab shows.
-    const bool solo = game->IsSoloModeGame();
-    for (std::size_t i = 1; i < m_TabButtons.size(); ++i) m_TabButtons[i]->GetGameObject()->SetActive(!solo);
 }
 
 void ActionPopupPage::InitializePage()
@@ -103,7 +113,6 @@ ActionPanelBase* ActionPopupPage::CurrentPanel() const { return PanelOf(m_Curren
 void ActionPopupPage::ActivatePopup(EActionType type)
 {
     BuildPanels();
-    if (HudGame::IsSolo() && (type == EActionType::Milestone || type == EActionType::Award)) type = EActionType::StandardProject;
     m_Current = type;
     for (EActionType each : {EActionType::StandardProject, EActionType::Milestone, EActionType::Award})
         if (ActionPanelBase* panel = PanelOf(each)) panel->ShowPanel(each == type);

@@ -22,6 +22,8 @@ public:
 
     static ActionPopupPage* Build(engine::Transform* parent);
     void ActivatePopup(EActionType type);
+    // The next (1) or previous (-1) tab, wrapping round.
+    void OpenNeighbourTab(int direction);
     ActionPanelBase* CurrentPanel() const;
     ActionPanelBase* PanelOf(EActionType type) const;
     CardCostDecreaseController* HeatController() const { return m_DecreaseCostController; }

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
+#include "app/ProgramShortcuts.h"
 #include "flow/EventBookkeepingStates.h"
 #include "flow/GameFlow.h"
 #include "flow/HandleEventStates.h"
+#include "flow/PhaseEndConditions.h"
 #include "flow/QV_GameInfo.h"
 #include "flow/QV_Player.h"
 #include "flow/QV_StateMachine.h"
+#include "flow/SimpleStateMachine.h"
 #include "flow/RequestInputState.h"
 #include "foundation/EnumInfo.h"
 #include "foundation/Log.h"
@@ -19,6 +22,7 @@
 #include "model/StashGameDataService.h"
 #include "ui/common/HudOverlayEvents.h"
 #include "ui/common/GenericPopup.h"
+#include "ui/common/PageShortcuts.h"
 #include "ui/common/PageView.h"
 #include "ui/hud/HUD_Activators.h"
 #include "ui/hud/HUD_HamburgerPage.h"
@@ -30,6 +34,15 @@
 #include "ui/hud/HudTooltips.h"
 
 namespace UI {
+namespace {
+// An online seat that sent its choice waits while the phase's condition still waits on other seats.
+template <typename CONDITION>
+bool WaitsOnOthers(IStateMachine* machine)
+{
+    CONDITION* condition = machine ? machine->GetCondition<CONDITION>() : nullptr;
+    return condition && !condition->IsSatisfied();
+}
+}  // namespace
 namespace {
 const EHudPageElements kAllElements[] = {EHudPageElements::Callouts, EHudPageElements::PlayerTabs, EHudPageElements::GlobalParameters,
                                          EHudPageElements::ActionButtons, EHudPageElements::PlayerTray,
@@ -82,7 +95,27 @@ HUDPage* HUDPage::Build(engine::Transform* parent)
     page->m_BlackOverlay->GetGameObject()->SetActive(false);
     page->m_Callout = HUD_Callout::Build(root);
     HUD_Callout::PlaySound = [](const std::string& id) { if (PlaySound) PlaySound(id); };
+    // Tab and PageDown show the next seat's tray, PageUp the previous one's, as a click on its tab would.
+    auto onTop = [] { return PageShortcuts::IsTopPage(EPage::HUDPage); };
+    ProgramShortcuts::Bind(*page->GetGameObject(), ProgramShortcuts::NextTab(), onTop, [page] { page->ShowNeighbourTray(1); });
+    ProgramShortcuts::Bind(*page->GetGameObject(), ProgramShortcuts::PreviousTab(), onTop, [page] { page->ShowNeighbourTray(-1); });
     return page;
+}
+
+void HUDPage::ShowNeighbourTray(int direction)
+{
+    if (!m_PlayerTabs) return;
+    const auto& tabs = m_PlayerTabs->PlayerTabs();
+    const int count = static_cast<int>(tabs.size());
+    int shown = 0;
+    for (int i = 0; i < count; ++i)
+        if (tabs[std::size_t(i)].first == DisplayedPlayerLocalId) shown = i;
+    for (int step = 1; step < count; ++step) {
+        const auto& [id, tab] = tabs[std::size_t(((shown + direction * step) % count + count) % count)];
+        if (id < 0) continue;
+        tab->OnClickIdentifierPannel();
+        return;
+    }
 }
 
 void HUDPage::CreateElements()
@@ -624,10 +657,22 @@ void HUDPage::AttachListeners()
             for (int id : game->GameInfo->GetPlayersLocalIDs())
                 if (QV_Player* seat = HudGame::Seat(id); seat && seat->IsHuman()) ++humans;
         if (game && !game->IsOnline() && humans > 1) HideAllHUDElementsBut({EHudPageElements::Callouts});
+        else if (game && game->IsOnline() && WaitsOnOthers<EndPlayerSetupPhaseCondition>(game->GetRootStateMachine()))
+            DisplayWaitingForPlayers();
     });
     keep(RequestInputState<SelectResearchCardsEvent>::PlayerInputSent(), [this](const std::shared_ptr<SelectResearchCardsEvent>& event) {
         if (HUD_PlayerTab* tab = event && m_PlayerTabs ? m_PlayerTabs->GetHudPlayer(event->PlayerLocalID) : nullptr)
             tab->SetStatus(HUD_PlayerTab::EPlayerTabStatus::Ready);
+        QV_Game* game = HudGame::Current();
+        if (game && game->IsOnline() && HudGame::Phase() != EPhase::PlayerSetup &&
+            WaitsOnOthers<EndResearchPhaseCondition>(game->GetRootStateMachine()))
+            DisplayWaitingForPlayers();
+    });
+    keep(RequestInputState<DraftCardEvent>::PlayerInputSent(), [this](const std::shared_ptr<DraftCardEvent>&) {
+        QV_Game* game = HudGame::Current();
+        IStateMachine* root = game && game->IsOnline() ? game->GetRootStateMachine() : nullptr;
+        QV_Phase* draft = root ? root->GetState<QV_Phase>([](QV_Phase* phase) { return phase->PhaseID() == EPhase::Draft; }) : nullptr;
+        if (draft && WaitsOnOthers<EndSubDraftPhaseCondition>(draft)) DisplayWaitingForPlayers();
     });
     keep(HandleEventStateT<StartingCorporationEvent>::GameStateEventHandled(), [this](const std::shared_ptr<StartingCorporationEvent>& event) {
         if (!event) return;
@@ -636,6 +681,13 @@ void HUDPage::AttachListeners()
         if (seat && !seat->IsOpponent()) {
             ChangePlayer(player);
             ShowHudElement(EHudPageElements::PlayerTray, true);
+        }
+        // The corporation that starts with money production shows it arriving.
+        QV_PlayerBoardData* board = HudGame::Board(player);
+        if (event->Corporation == QV_CorporationDataSet::GetCardID(ECorporationType::ZuvavaVazizad) && m_PlayerTray && board &&
+            board->ResourceBank && board->ResourceBank->MegaCredits()) {
+            const int production = board->ResourceBank->MegaCredits()->ProductionQuantity;
+            m_PlayerTray->TriggerResourceAnimation(EResourceType::MegaCredit, true, production, production, nullptr);
         }
         if (m_PlayerTabs) m_PlayerTabs->UpdatePlayer(player);
     });
@@ -672,6 +724,11 @@ void HUDPage::AttachListeners()
     });
     keep(ApplyStashedGameDataState::StashedGameDataApplied(), [this](const StashedGameData&) {
         if (m_GlobalParameters) m_GlobalParameters->ShowModelValues();
+        if (QV_GameData* data = HudGame::Data(); data && m_PlayerTabs) {
+            std::map<int, const QV_PlayerBoardData*> boards;
+            for (const auto& [id, board] : data->PlayerBoardData) boards[id] = board.get();
+            m_PlayerTabs->ForceVovavedavuroRate(boards);
+        }
         if (m_TopActionButtons) m_TopActionButtons->UpdateAwardsAndMilestones();
         if (HUD_PlayerLogger* logger = HUD_PlayerLogger::Current()) logger->UpdateLoggerEventsForReplay();
     });

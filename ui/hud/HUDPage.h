@@ -69,6 +69,8 @@ public:
     engine::GameObject* GetHUDElement(EHudPageElements element) const;
     void EnableInputOnHudElement(EHudPageElements element, bool enabled);
     void SetPlayerTray(int playerLocalId);
+    // The tray of the next (1) or previous (-1) seat in the tabs' order, through that tab's click.
+    void ShowNeighbourTray(int direction);
     void ChangePlayer(int playerLocalId);
     void CheckForEndTurnActivation();
     bool HasFunctionalitiesEnabled() const { return m_HasFunctionalitiesEnabled; }
