@@ -39,6 +39,7 @@
 #include "main/LocalGameLauncher.h"
 #include "main/Startup.h"
 #include "model/AchievementHandler.h"
+#include "model/QV_GameBoardData.h"
 #include "model/QV_GameData.h"
 #include "model/QV_PlayerResourceDataBank.h"
 #include "saves/SaveManager.h"
@@ -829,22 +830,28 @@ TEST_F(HudGameTest, CardHighlightsPointAtWhatACardWouldChangeOrLacks)
 
 // A solo game has no milestones or awards: the action pop-up shows only the standard projects' tab and
 // never switches to the other panels.
-TEST_F(HudGameTest, TheSoloActionPopupShowsOnlyTheStandardProjectsTab)
+// The rules let a solo seat claim milestones and fund awards as the AI does: the HUD offers all three tabs.
+TEST_F(HudGameTest, TheSoloActionPopupOffersTheMilestonesAndAwardsAsTheRulesAllow)
 {
     StartGame(1, 17);
+    for (const char* button : {"StandardProjectsButton", "MilestonesButton", "AwardsButton"})
+        EXPECT_TRUE(ui->WaitFor(std::string("HUDPage/TopBar/TopActionButtons/") + button, 10)) << button;
     Click("\"Standard projects\"");
     auto* popup = UI::UIManager::Instance()->GetPage<UI::ActionPopupPage>(EPage::ActionPopup);
     ASSERT_NE(popup, nullptr);
     ASSERT_TRUE(ui->WaitFor("ActionPopup/Window/StandardProjectsTab", 60));
-    for (const char* tab : {"Window/MilestonesTab", "Window/AwardsTab"}) {
-        engine::Transform* object = popup->GetTransform()->Find(tab);
-        ASSERT_NE(object, nullptr) << tab;
-        EXPECT_FALSE(object->GetGameObject()->GetActiveSelf()) << tab;
-    }
     for (EActionType type : {EActionType::Milestone, EActionType::Award}) {
         popup->ActivatePopup(type);
-        EXPECT_EQ(popup->CurrentPanel(), popup->PanelOf(EActionType::StandardProject));
-        EXPECT_FALSE(popup->PanelOf(type)->GetGameObject()->GetActiveSelf());
+        EXPECT_EQ(popup->CurrentPanel(), popup->PanelOf(type));
+        EXPECT_TRUE(popup->PanelOf(type)->GetGameObject()->GetActiveSelf());
+    }
+    // Every milestone of the board is listed with its use button.
+    Click("ActionPopup/Window/MilestonesTab");
+    const auto milestones = AchievementUtility::GetEnabledMilestoneType(*Game()->GetModelContext(), Game()->GameData->BoardData->BoardType);
+    ASSERT_FALSE(milestones.empty());
+    for (EMilestoneType type : milestones) {
+        const std::string name = "Milestone_" + Orvo::EnumInfo<EMilestoneType>::GetName(type);
+        EXPECT_TRUE(ui->WaitFor(name, 30)) << name;
     }
 }
 

@@ -76,14 +76,18 @@ void HUD_PurchasedAchievements::ResetAchievementsFromGameData()
                                 slot ? slot->PlayerID : -2);
         m_Purchased = data->AwardsData->PurchasedAchievements;
     }
-    for (std::size_t i = 0; i < AchievementsPurchased.size(); ++i) {
-        const bool shown = i < slots && claims[i].second != -2;
-        AchievementsPurchased[i]->GetGameObject()->SetActive(shown);
-        if (!shown) continue;
-        QV_PlayerBoardData* board = HudGame::Board(claims[i].second);
-        AchievementsPurchased[i]->color = HudLook::PlayerMainColor(board ? board->PlayerColor : EPlayerColor::None);
-        HudWidgets::SetText(Letters[i], claims[i].first.substr(0, 1));
+    // The record fills its slots from the last one, so purchase order walks them backwards; the strip reads left
+    // to right in that order, its unused images hidden.
+    std::size_t next = 0;
+    for (std::size_t slot = slots; slot-- > 0;) {
+        if (claims[slot].second == -2 || next >= AchievementsPurchased.size()) continue;
+        QV_PlayerBoardData* board = HudGame::Board(claims[slot].second);
+        AchievementsPurchased[next]->color = HudLook::PlayerMainColor(board ? board->PlayerColor : EPlayerColor::None);
+        HudWidgets::SetText(Letters[next], claims[slot].first.substr(0, 1));
+        AchievementsPurchased[next]->GetGameObject()->SetActive(true);
+        ++next;
     }
+    for (std::size_t i = next; i < AchievementsPurchased.size(); ++i) AchievementsPurchased[i]->GetGameObject()->SetActive(false);
 }
 
 int HUD_PurchasedAchievements::ShownCount() const
@@ -127,16 +131,6 @@ HUD_TopActionButtons* HUD_TopActionButtons::Build(engine::Transform* parent, HUD
     buttons->PurchasedMilestoneAchievements = HUD_PurchasedAchievements::Build(root, "PurchasedMilestones", true, x + 4.f, 10.f);
     buttons->PurchasedAwardAchievements = HUD_PurchasedAchievements::Build(root, "PurchasedAwards", false, x + 86.f, 10.f);
     return buttons;
-}
-
-void HUD_TopActionButtons::Start()
-{
-    if (!HudGame::IsSolo()) return;
-    for (int i = static_cast<int>(ActionButtons.size()) - 1; i >= 0; --i) {
-        if (ActionButtons[i]->ActionType == EActionType::StandardProject) continue;
-        ActionButtons[i]->GetGameObject()->SetActive(false);
-        ActionButtons.erase(ActionButtons.begin() + i);
-    }
 }
 
 HUD_TopActionButton* HUD_TopActionButtons::Button(EActionType type) const

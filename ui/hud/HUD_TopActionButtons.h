@@ -68,7 +68,6 @@ public:
     HUD_TopActionButton* Button(EActionType type) const;
 
 protected:
-    void Start() override;
     void Update() override;
 
 private:
