@@ -66,6 +66,10 @@ public:
 
     ServerConnectionHandler& GetServerConnectionHandler() { return *m_ServerConnectionHandler; }
     CorvaneNet::Network::ScalableServer::ServerConnection& GetServerConnection() { return *m_Server.GetServerConnection(); }
+    CorvaneNet::Network::ScalableServer::AuthenticationWorkflow* GetAuthenticationWorkflow() const
+    {
+        return m_Server.GetAuthenticationWorkflow();
+    }
 
     // The live manager (the last one made and not yet destroyed); none before start-up.
     static CorvaneManager* Instance() { return s_Instance; }

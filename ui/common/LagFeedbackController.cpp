@@ -5,6 +5,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiTypes.h"
+#include "online/server/AuthenticationWorkflow.h"
+#include "online/server/CorvaneManager.h"
 #include "ui/common/EPage.h"
 #include "ui/common/UIManager.h"
 
@@ -50,6 +52,8 @@ LagFeedbackController* LagFeedbackController::Build(engine::Transform* parent)
 
 void LagFeedbackController::Start()
 {
+    if (auto* online = Fennick::CorvaneModule::CorvaneManager::Instance(); online && online->GetAuthenticationWorkflow())
+        m_DeAuthenticated = online->GetAuthenticationWorkflow()->DeAuthenticated.Subscribe([this] { DisableCurrentFeedback(); });
     UIManager* pages = UIManager::Instance();
     if (!rect || engine::Screen::Width() >= minWidth || !pages) return;
     const auto& stack = pages->GetStack();
@@ -58,6 +62,14 @@ void LagFeedbackController::Start()
                          pages->IsPageVisible(EPage::BackgroundPage);
     if (stacked)
         rect->SetAnchoredPosition({posBelowMinWidth, 0.f});
+}
+
+void LagFeedbackController::OnDestroy()
+{
+    auto* online = Fennick::CorvaneModule::CorvaneManager::Instance();
+    if (m_DeAuthenticated && online && online->GetAuthenticationWorkflow())
+        online->GetAuthenticationWorkflow()->DeAuthenticated.Unsubscribe(m_DeAuthenticated);
+    m_DeAuthenticated = 0;
 }
 
 void LagFeedbackController::Display(engine::GameObject* feedback)

@@ -2,6 +2,7 @@
 // at most one of its good, unstable and bad marks is shown.
 #pragma once
 
+#include "engine/core/Event.h"
 #include "engine/core/MonoBehaviour.h"
 #include "online/server/LagFeedbackController.h"
 
@@ -34,8 +35,11 @@ public:
 
 protected:
     void Start() override;
+    void OnDestroy() override;
 
 private:
+    // A sign-out clears the mark: no connection, no quality to show.
+    engine::EventToken m_DeAuthenticated = 0;
     void Display(engine::GameObject* feedback);
     engine::GameObject* _currentFeedback = nullptr;
 };

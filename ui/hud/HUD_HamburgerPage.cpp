@@ -124,6 +124,10 @@ void HUD_HamburgerPage::DisableAllButtons()
     QV_Game* game = HudGame::Current();
     for (engine::Button* button : Buttons) {
         if (engine::Text* label = HudWidgets::ButtonLabel(button)) label->color = UnselectedColor;
+        if (auto* image = button->GetGameObject()->GetComponentInChildren<engine::Image>(true)) {
+            if (image->GetGameObject() == button->GetGameObject()) image->SetEnabled(true);
+            else image->GetGameObject()->SetActive(true);
+        }
         button->SetInteractable(true);
     }
     if (game && game->IsTutorialActive()) Buttons[static_cast<std::size_t>(EHamburgerButton::Forfeit)]->GetGameObject()->SetActive(false);
@@ -143,6 +147,11 @@ void HUD_HamburgerPage::DisableButton(EHamburgerButton value)
     if (index < 0 || index >= static_cast<int>(Buttons.size())) return;
     engine::Button* button = Buttons[static_cast<std::size_t>(index)];
     if (engine::Text* label = HudWidgets::ButtonLabel(button)) label->color = OffColor;
+    // The button's first image goes with it: its own plate (only the dimmed label is left) or an image below it.
+    if (auto* image = button->GetGameObject()->GetComponentInChildren<engine::Image>(true)) {
+        if (image->GetGameObject() == button->GetGameObject()) image->SetEnabled(false);
+        else image->GetGameObject()->SetActive(false);
+    }
     button->SetInteractable(false);
 }
 
@@ -192,6 +201,9 @@ void HUD_HamburgerPage::OnCompendium(engine::Button*)
 {
     if (UIManager* pages = UIManager::Instance()) {
         pages->Pop(EPage::HamburgerMenu);
+        // A sale under way is cancelled as its own cancel button would.
+        if (pages->IsPageInStack(EPage::SellPatentPopupPage))
+            if (auto* sale = dynamic_cast<PageBase*>(pages->GetPage(EPage::SellPatentPopupPage))) sale->OnBackButtonClick();
         pages->Pop(EPage::ShowOpponentCardPage);
         pages->Pop(EPage::ExpandPlayerCardsPage);
         if (pages->IsLoaded(EPage::Compendium)) pages->Push(EPage::Compendium, false, nullptr);
