@@ -1,0 +1,212 @@
+// What the HUD of a real running game shows: the steal-target panels the card views open through the bridge on
+// every seat's tab, the seat's clock, the strips of claimed milestones and funded awards in the order of the claims, and the in-game
+// menu's buttons as they are switched off and on.
+#include <gtest/gtest.h>
+
+#include "tests/main/RunningGameFixture.h"
+
+#include <string>
+#include <vector>
+
+#include "model/QV_PassiveValues.h"
+#include "model/QV_TagDataBank.h"
+#include "ui/common/PlayerTabsResourcePanels.h"
+#include "model/QV_GameAchievementsData.h"
+#include "ui/common/kit/RichText.h"
+#include "ui/hud/HUD_HamburgerPage.h"
+#include "ui/hud/HUD_PlayerTabResourceController.h"
+#include "ui/hud/HUD_TopActionButtons.h"
+
+namespace {
+
+using UI::HUDPage;
+
+class HudViewsGameTest : public RunningGameFixture {
+protected:
+    HudViewsGameTest() : RunningGameFixture("solwend-hud-views") {}
+
+    void StartGame(int seats, int seed)
+    {
+        WaitForMainMenu();
+        std::string error;
+        ASSERT_TRUE(AppStartup::CreateNewLocalGame(seats, seed, error)) << error;
+        ASSERT_TRUE(AppStartup::ResumeLatestLocalGame());
+        ASSERT_TRUE(WaitForMyAction()) << "the human seat was never asked for an action";
+    }
+    static UI::HUD_PlayerTab* Tab(int id) { return HUDPage::Current()->PlayerTabs()->GetHudPlayer(id); }
+    // What a tab's panel shows: resource, amount, production, protected, one entry per element.
+    static std::vector<std::string> Panel(int id)
+    {
+        std::vector<std::string> shown;
+        for (const UI::HUD_PlayerTabResourceElement* element : Tab(id)->m_PlayerTabResourceController->Elements())
+            shown.push_back(Orvo::EnumInfo<EResourceType>::GetName(element->ResourceType()) + " " +
+                            std::to_string(element->Amount()) + (element->IsProduction() ? " prod" : "") +
+                            (element->IsProtected() ? " protected" : "") + " " +
+                            element->m_TxtResourceAmount->GetText());
+        return shown;
+    }
+};
+
+TEST_F(HudViewsGameTest, TheBridgeShowsEachSeatsOwnStealTargetsOnItsTabAndHidesThem)
+{
+    ASSERT_NO_FATAL_FAILURE(StartGame(3, 4));
+    // The seat's request settles first: a new request on a tab closes its panels.
+    ui->Wait(30);
+    QV_GameData* data = Game()->GameData.get();
+    QV_PlayerBoardData* two = data->GetPlayerBoardData(2);
+    QV_PlayerBoardData* three = data->GetPlayerBoardData(3);
+    (*two->ResourceBank)[EResourceType::Plant]->SetQuantityValue(5, false);
+    (*three->ResourceBank)[EResourceType::Plant]->SetQuantityValue(2, false);
+    (*two->ResourceBank)[EResourceType::Energy]->SetProductionQuantityValue(3, false);
+    (*three->ResourceBank)[EResourceType::Energy]->SetProductionQuantityValue(1, false);
+    // Seat 3's plants are out of reach; seat 2 keeps two animals on a card no one may take from and one elsewhere.
+    three->PassiveValues->ProtectedResources.push_back(QV_ResourceData{EResourceType::Plant, false});
+    two->AddResourceToCard(9001, EResourceType::Animal, 2);
+    two->AddResourceToCard(9002, EResourceType::Animal, 1);
+    two->PassiveValues->ProtectedFromEveryoneCards[9001] = {QV_ResourceData{EResourceType::Animal, false}};
+    three->AddResourceToCard(9003, EResourceType::Animal, 4);
+    three->PassiveValues->ProtectedFromEveryoneCards[9003] = {QV_ResourceData{EResourceType::Animal, false}};
+    const int myPlants = (*Me()->ResourceBank)[EResourceType::Plant]->Quantity();
+    const int myEnergyProduction = (*Me()->ResourceBank)[EResourceType::Energy]->ProductionQuantity;
+
+    UI::PlayerTabsResourcePanels::Show({{EResourceType::Plant, false, ETagType::None, 0},
+                                        {EResourceType::Energy, true, ETagType::None, 0},
+                                        {EResourceType::Animal, false, ETagType::None, 0}});
+    ui->Wait(2);
+    for (int id : {1, 2, 3}) EXPECT_TRUE(Tab(id)->IsShowingResourcePanel()) << id;
+    const std::string mine = std::to_string(myPlants);
+    EXPECT_EQ(Panel(1), (std::vector<std::string>{"Plant " + mine + " " + mine,
+                                                  "Energy " + std::to_string(myEnergyProduction) + " prod " +
+                                                      std::to_string(myEnergyProduction),
+                                                  "Animal 0 0"}));
+    EXPECT_EQ(Panel(2), (std::vector<std::string>{"Plant 5 5", "Energy 3 prod 3", "Animal 2 protected 2", "Animal 1 1"}));
+    EXPECT_EQ(Panel(3), (std::vector<std::string>{"Plant 2 protected 2", "Energy 1 prod 1", "Animal 4 protected 4",
+                                                  "Animal 0 0"}));
+
+    // A card resource behind a tag the seat lacks shows a single unprotected nought.
+    const int scienceTags = three->TagBank->GetTagQuantity(ETagType::Science, false);
+    UI::PlayerTabsResourcePanels::Show({{EResourceType::Animal, false, ETagType::Science, 1}});
+    ui->Wait(2);
+    if (scienceTags < 1) EXPECT_EQ(Panel(3), (std::vector<std::string>{"Animal 0 0"}));
+    else EXPECT_EQ(Panel(3), (std::vector<std::string>{"Animal 4 protected 4", "Animal 0 0"}));
+
+    UI::PlayerTabsResourcePanels::Hide();
+    ui->Wait(2);
+    for (int id : {1, 2, 3}) {
+        EXPECT_FALSE(Tab(id)->IsShowingResourcePanel()) << id;
+        EXPECT_TRUE(Panel(id).empty()) << id;
+    }
+}
+
+TEST_F(HudViewsGameTest, TheClaimStripsReadLeftToRightInTheOrderOfTheClaims)
+{
+    ASSERT_NO_FATAL_FAILURE(StartGame(3, 4));
+    QV_GameData* data = Game()->GameData.get();
+    const auto milestones = AchievementUtility::GetEnabledMilestoneType(*Game()->GetModelContext(), data->BoardData->BoardType);
+    ASSERT_GE(milestones.size(), 2u);
+    UI::HUD_PurchasedAchievements* strip = HUDPage::Current()->TopActionButtons()->PurchasedMilestoneAchievements;
+    ASSERT_EQ(strip->ShownCount(), 0);
+    // Seat 3 claims first, then seat 1: the first image is seat 3's, the second seat 1's, the third stays hidden.
+    ASSERT_TRUE(data->MilestonesData->PurchaseAchievement(milestones[1], 3));
+    ui->Wait(3);
+    ASSERT_EQ(strip->ShownCount(), 1);
+    EXPECT_TRUE(strip->AchievementsPurchased[0]->GetGameObject()->GetActiveSelf()) << "the first claim is not at the left";
+    ASSERT_TRUE(data->MilestonesData->PurchaseAchievement(milestones[0], 1));
+    ui->Wait(3);
+    auto letter = [&](EMilestoneType type) {
+        return AchievementUtility::GetMilestoneLocalizedName(type, Game()->GetModelContext()).substr(0, 1);
+    };
+    struct Shown {
+        EMilestoneType Type;
+        int Seat;
+    };
+    const std::vector<Shown> expected{{milestones[1], 3}, {milestones[0], 1}};
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        engine::Image* image = strip->AchievementsPurchased[i];
+        EXPECT_TRUE(image->GetGameObject()->GetActiveSelf()) << i;
+        EXPECT_EQ(strip->Letters[i]->GetText(), letter(expected[i].Type)) << i;
+        const EPlayerColor color = data->GetPlayerBoardData(expected[i].Seat)->PlayerColor;
+        EXPECT_EQ(image->color, UI::HudLook::PlayerMainColor(color)) << i;
+    }
+    EXPECT_FALSE(strip->AchievementsPurchased[2]->GetGameObject()->GetActiveSelf());
+    EXPECT_EQ(HUDPage::Current()->TopActionButtons()->PurchasedAwardAchievements->ShownCount(), 0);
+}
+
+TEST_F(HudViewsGameTest, AMenuButtonSwitchedOffLosesItsPlateUntilTheMenuOpensAgain)
+{
+    ASSERT_NO_FATAL_FAILURE(StartGame(3, 4));
+    Click("HUDPage/GameOptionsButtons/MenuButton");
+    auto* menu = UI::UIManager::Instance()->GetPage<UI::HUD_HamburgerPage>(EPage::HamburgerMenu);
+    ASSERT_NE(menu, nullptr);
+    engine::Button* forfeit = menu->Buttons[static_cast<std::size_t>(UI::EHamburgerButton::Forfeit)];
+    auto* plate = forfeit->GetGameObject()->GetComponent<engine::Image>();
+    ASSERT_NE(plate, nullptr);
+    EXPECT_TRUE(plate->GetEnabled());
+    menu->DisableButton(UI::EHamburgerButton::Forfeit);
+    EXPECT_FALSE(plate->GetEnabled()) << "the switched-off button keeps its plate";
+    EXPECT_FALSE(forfeit->IsInteractable());
+    EXPECT_EQ(UI::HudWidgets::ButtonLabel(forfeit)->color, menu->OffColor);
+    Click("HUDPage/GameOptionsButtons/MenuButton");
+    Click("HUDPage/GameOptionsButtons/MenuButton");
+    EXPECT_TRUE(plate->GetEnabled());
+    EXPECT_TRUE(forfeit->IsInteractable());
+}
+
+TEST_F(HudViewsGameTest, TheCompendiumFromTheMenuCancelsASaleUnderWay)
+{
+    ASSERT_NO_FATAL_FAILURE(StartGame(3, 4));
+    Click("\"Standard projects\"");
+    Click("StandardProject_SellPatents/UseButton");
+    UI::UIManager* pages = UI::UIManager::Instance();
+    ASSERT_TRUE(ui->WaitUntil([&] { return pages->IsPageInStack(EPage::SellPatentPopupPage); }, 120)) << "no sale page";
+    const std::size_t hand = Me()->HandCards.size();
+    UI::HUD_HamburgerPage::ToggleHamburgerMenu();
+    ui->Wait(3);
+    Click("CompendiumButton");
+    ui->Wait(5);
+    EXPECT_FALSE(pages->IsPageInStack(EPage::SellPatentPopupPage)) << "the sale stayed open under the compendium";
+    EXPECT_TRUE(HUDPage::Current()->HasFunctionalitiesEnabled()) << "the cancelled sale left the HUD locked";
+    EXPECT_EQ(Me()->HandCards.size(), hand) << "the cancelled sale sold cards";
+}
+
+TEST_F(HudViewsGameTest, ASeatsClockShowsItsTimeAndWarnsInItsLastQuarterAndSixth)
+{
+    ASSERT_NO_FATAL_FAILURE(StartGame(3, 4));
+    ui->Wait(30);
+    // Offline no tab shows a clock.
+    for (int id : {1, 2, 3}) EXPECT_FALSE(Tab(id)->m_ClockTab->GetGameObject()->GetActiveSelf()) << id;
+    UI::HUD_ClockTab* clock = Tab(2)->m_ClockTab;
+    clock->GetGameObject()->SetActive(true);
+    struct Case {
+        std::int64_t Remaining;
+        bool First, Second, FirstEnabled;
+    };
+    // A clock of ten minutes: the first warning below a quarter, the second below a sixth.
+    for (const Case& c : std::vector<Case>{{600'000, false, false, false},
+                                           {150'000, false, false, false},
+                                           {149'000, true, false, true},
+                                           {99'000, false, true, true}}) {
+        clock->SetWarnings(c.Remaining, 600'000);
+        EXPECT_EQ(clock->FirstWarning(), c.First) << c.Remaining;
+        EXPECT_EQ(clock->SecondWarning(), c.Second) << c.Remaining;
+        EXPECT_EQ(clock->FirstWarningEnabled, c.FirstEnabled) << c.Remaining;
+    }
+    // The seat's time as the game counts it down; the seat to play has the bright clock.
+    QV_Player* seat = Game()->GameInfo->GetPlayerWithLocalId(2);
+    Fennick::CorvaneModule::GameClock time;
+    time.remaining = 149'000;
+    seat->Clock = time;
+    ui->Wait(2);
+    EXPECT_EQ(clock->ClockText->GetText(), seat->GetClockString(Fennick::CorvaneModule::EClockStringType::DayHourMinSecThreeHighest));
+    EXPECT_FALSE(clock->ClockText->GetText().empty());
+    EXPECT_FALSE(clock->IsExtended);
+    EXPECT_TRUE(Tab(1)->m_ClockTab->IsExtended);
+    // A steal-target panel takes the clock's place.
+    UI::PlayerTabsResourcePanels::Show({{EResourceType::Plant, false, ETagType::None, 0}});
+    ui->Wait(2);
+    EXPECT_FALSE(clock->GetGameObject()->GetActiveSelf());
+    UI::PlayerTabsResourcePanels::Hide();
+    seat->Clock.reset();
+}
+
+}  // namespace
