@@ -119,6 +119,8 @@ TEST_F(HudGuardsGameTest, InspectingTheBoardDuringAPlacementTakesTheLitCellsAway
 TEST_F(HudGuardsGameTest, ATabClickLeavesTheOndrelCardsACardActionWaitsForOpen)
 {
     ASSERT_NO_FATAL_FAILURE(StartGame(3, 9));
+    // The seat's request settles first: a new request closes the card pages.
+    ui->Wait(30);
     auto* views = UI::PresenterBridge::View<ICardActionViews>();
     ASSERT_NE(views, nullptr);
     int played = 0;
@@ -126,7 +128,9 @@ TEST_F(HudGuardsGameTest, ATabClickLeavesTheOndrelCardsACardActionWaitsForOpen)
                            [&](const CardPlayedParameters&) { ++played; });
     ui->Wait(5);
     ASSERT_TRUE(Pages()->IsPageInStack(EPage::ViewPlayerCardsPage));
-    Click("Tab_Player_2");
+    // The page covers the tabs: the click is the tab's own handler.
+    UI::HUD_PlayerTab* other = HUDPage::Current()->PlayerTabs()->GetHudPlayer(2);
+    other->OnClickIdentifierPannel();
     ui->Wait(5);
     EXPECT_TRUE(Pages()->IsPageInStack(EPage::ViewPlayerCardsPage)) << "the page the action waits on was closed";
     EXPECT_EQ(HUDPage::Current()->DisplayedPlayerLocalId, 1);
@@ -136,7 +140,7 @@ TEST_F(HudGuardsGameTest, ATabClickLeavesTheOndrelCardsACardActionWaitsForOpen)
     ui->Wait(3);
     Click("PlayerTray/HandCards");
     ASSERT_TRUE(Pages()->IsPageInStack(EPage::ViewPlayerCardsPage));
-    Click("Tab_Player_2");
+    other->OnClickIdentifierPannel();
     ui->Wait(5);
     EXPECT_FALSE(Pages()->IsPageInStack(EPage::ViewPlayerCardsPage));
     EXPECT_EQ(HUDPage::Current()->DisplayedPlayerLocalId, 2);

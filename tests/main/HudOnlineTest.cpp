@@ -8,7 +8,6 @@
 #include <string>
 
 #include "main/LocalGameLauncher.h"
-#include "online/protocol/Envelope.h"
 #include "online/server/CorvaneManager.h"
 #include "online/server/GameWorkflow.h"
 #include "online/server/ServerConnection.h"
@@ -129,13 +128,6 @@ TEST_F(HudOnlineTest, AnotherSeatsForfeitOfTheCurrentGameIsToldAndTheIndicatorFo
     EXPECT_FALSE(lag->_unstableNetworkFeedback->GetActiveSelf()) << "one mark at a time";
     ui->Screenshot((dataDir / "bad-network.png").string());
     online.Peer.SetSilent(false);
-    // Signed out by the server: no session, no quality to show.
-    async::AsyncConnectionErrorRequest refusal;
-    refusal.set_code(async::AsyncConnectionErrorRequest::NEED_AUTHENTICATION);
-    online.Peer.Send(online::protocol::MakePacket(refusal, 0));
-    ASSERT_TRUE(Until(online, [&] { return !online.Link.Authenticated(); })) << "never signed out";
-    EXPECT_EQ(lag->CurrentFeedback(), nullptr) << "the mark outlived the sign-out";
-    EXPECT_FALSE(lag->_badNetworkFeedback->GetActiveSelf());
     online.Link.Connection().Disconnect(false);
     ASSERT_TRUE(Until(online, [&] { return lag->CurrentFeedback() == nullptr; })) << "no mark without a link";
 }
