@@ -94,11 +94,45 @@ TEST(SimStats, TalliesCorporationsLevelsSeatsAndWinningScores)
 
     std::ostringstream text;
     stats.Print(text);
-    EXPECT_NE(text.str().find("corporations (fair win rate 0.333):\n"), std::string::npos) << text.str();
-    EXPECT_NE(text.str().find("  Vorastil: games 2, wins 1.5, win rate 0.750, mean score 75.0, powers fired 1.5 per game, idle in 1\n"), std::string::npos);
-    EXPECT_NE(text.str().find("  Hard: seats 3, wins 2.5, win rate 0.833, mean score 80.0\n"), std::string::npos);
+    EXPECT_NE(text.str().find("corporations (fair win rate 0.333, flagged outside 0.223-0.500):\n"), std::string::npos)
+        << text.str();
+    // Flagged by the rate itself, whatever the interval: Vorastil over the band, Pellurin and Ferazil (0.167) under
+    // it; Ziduzu's 0.5 lies on its upper edge.
+    EXPECT_NE(text.str().find("  Vorastil: games 2, wins 1.5, win rate 0.750 [0.198, 0.973], mean score 75.0, powers fired 1.5 "
+                              "per game, idle in 1  OVER\n"),
+              std::string::npos);
+    EXPECT_NE(text.str().find("  Pellurin: games 2, wins 0, win rate 0.000 [0.000, 0.658], mean score 50.5, powers fired 0.0 "
+                              "per game, idle in 0  UNDER\n"),
+              std::string::npos);
+    EXPECT_NE(text.str().find("  Ziduzu: games 2, wins 1, win rate 0.500 [0.095, 0.905], mean score 75.0, powers fired 0.0 "
+                              "per game, idle in 0\n"),
+              std::string::npos);
+    EXPECT_NE(text.str().find("  flagged: 3 of 4\n"), std::string::npos);
+    EXPECT_NE(text.str().find("  Hard: seats 3, wins 2.5, win rate 0.833 [0.310, 0.982], mean score 80.0\n"), std::string::npos);
+    // Seat 1 won 1.5 of its 3 games, seat 2 half a game (a tie): the spread is the best rate less the worst.
+    EXPECT_NEAR(stats.SeatSpread(), 0.5 - 0.5 / 3, 1e-12);
+    EXPECT_NE(text.str().find("  seat spread: 0.333\n"), std::string::npos);
     EXPECT_NE(text.str().find("winning score: mean 80.0, range 70-90; mean generations 11.0\n"), std::string::npos);
     EXPECT_NE(text.str().find("failures: replay 1, stall 2\n"), std::string::npos);
+}
+
+TEST(SimStats, WinRateIntervalIsWilsons)
+{
+    struct Row {
+        int games;
+        double wins;
+        double low;
+        double high;
+    };
+    for (const Row& row : {Row{100, 50, 0.4038, 0.5962}, Row{300, 75, 0.2044, 0.3020}, Row{10, 0, 0.0, 0.2775},
+                           Row{10, 10, 0.7225, 1.0}, Row{0, 0, 0.0, 0.0}}) {
+        SCOPED_TRACE(testing::Message() << row.wins << " of " << row.games);
+        SimStats::Tally tally;
+        tally.Games = row.games;
+        tally.Wins = row.wins;
+        EXPECT_NEAR(tally.WinRateLow(), row.low, 5e-4);
+        EXPECT_NEAR(tally.WinRateHigh(), row.high, 5e-4);
+    }
 }
 
 TEST(SimStats, LevelsArePrintedOnlyWhenSeveralTookPart)

@@ -1,6 +1,7 @@
 #include "tools/solwend-sim/SimStats.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include <nlohmann/json.hpp>
@@ -13,12 +14,52 @@ namespace {
 std::string TallyText(const char* games, const SimStats::Tally& tally)
 {
     char text[160];
-    std::snprintf(text, sizeof text, "%s %d, wins %g, win rate %.3f, mean score %.1f", games, tally.Games, tally.Wins,
-                  tally.WinRate(), tally.MeanScore());
+    std::snprintf(text, sizeof text, "%s %d, wins %g, win rate %.3f [%.3f, %.3f], mean score %.1f", games, tally.Games,
+                  tally.Wins, tally.WinRate(), tally.WinRateLow(), tally.WinRateHigh(), tally.MeanScore());
     return text;
 }
 
+// Wilson's interval at 95%: centre and half-width for a rate p over n trials.
+void WilsonInterval(double p, int n, double& low, double& high)
+{
+    if (n <= 0) {
+        low = high = 0.0;
+        return;
+    }
+    constexpr double z = 1.959964;
+    const double z2n = z * z / n;
+    const double centre = (p + z2n / 2) / (1 + z2n);
+    const double half = z * std::sqrt(p * (1 - p) / n + z2n / (4.0 * n)) / (1 + z2n);
+    low = std::max(0.0, centre - half);
+    high = std::min(1.0, centre + half);
+}
+
 }  // namespace
+
+double SimStats::Tally::WinRateLow() const
+{
+    double low = 0, high = 0;
+    WilsonInterval(WinRate(), Games, low, high);
+    return low;
+}
+
+double SimStats::Tally::WinRateHigh() const
+{
+    double low = 0, high = 0;
+    WilsonInterval(WinRate(), Games, low, high);
+    return high;
+}
+
+double SimStats::SeatSpread() const
+{
+    if (m_BySeat.size() < 2) return 0.0;
+    double lowest = 1.0, highest = 0.0;
+    for (const auto& [seat, tally] : m_BySeat) {
+        lowest = std::min(lowest, tally.WinRate());
+        highest = std::max(highest, tally.WinRate());
+    }
+    return highest - lowest;
+}
 
 std::string SimFailureKind(const std::string& failure)
 {
@@ -67,14 +108,22 @@ void SimStats::Print(std::ostream& out) const
 {
     if (m_Passed > 0) {
         char line[200];
-        std::snprintf(line, sizeof line, "corporations (fair win rate %.3f):", MeanSeats() > 0 ? 1.0 / MeanSeats() : 0.0);
+        const double fair = MeanSeats() > 0 ? 1.0 / MeanSeats() : 0.0;
+        std::snprintf(line, sizeof line, "corporations (fair win rate %.3f, flagged outside %.3f-%.3f):", fair,
+                      kFairBandLow * fair, kFairBandHigh * fair);
         out << line << "\n";
+        int flagged = 0;
         for (const auto& [corporation, tally] : m_ByCorporation) {
             std::snprintf(line, sizeof line, ", powers fired %.1f per game, idle in %d",
                           tally.Games > 0 ? static_cast<double>(tally.Firings) / tally.Games : 0.0, tally.IdleGames);
+            const char* flag = "";
+            if (tally.WinRate() > kFairBandHigh * fair) flag = "  OVER";
+            if (tally.WinRate() < kFairBandLow * fair) flag = "  UNDER";
+            if (*flag) ++flagged;
             out << "  " << Orvo::EnumInfo<ECorporationType>::GetName(corporation) << ": " << TallyText("games", tally)
-                << line << "\n";
+                << line << flag << "\n";
         }
+        out << "  flagged: " << flagged << " of " << m_ByCorporation.size() << "\n";
         if (m_ByLevel.size() > 1) {
             out << "levels:\n";
             for (const auto& [level, tally] : m_ByLevel)
@@ -82,6 +131,8 @@ void SimStats::Print(std::ostream& out) const
         }
         out << "seats:\n";
         for (const auto& [seat, tally] : m_BySeat) out << "  " << seat << ": " << TallyText("games", tally) << "\n";
+        std::snprintf(line, sizeof line, "  seat spread: %.3f", SeatSpread());
+        out << line << "\n";
         std::snprintf(line, sizeof line, "winning score: mean %.1f, range %d-%d; mean generations %.1f",
                       MeanWinningScore(), m_MinWinningScore, m_MaxWinningScore, MeanGenerations());
         out << line << "\n";

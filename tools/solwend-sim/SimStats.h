@@ -46,7 +46,14 @@ public:
         int IdleGames = 0;
         double WinRate() const { return Games > 0 ? Wins / Games : 0.0; }
         double MeanScore() const { return Games > 0 ? static_cast<double>(ScoreSum) / Games : 0.0; }
+        // The 95% Wilson score interval of the win rate: sound for small counts and rates near 0 or 1.
+        double WinRateLow() const;
+        double WinRateHigh() const;
     };
+
+    // A corporation whose win rate lies outside this band around the fair share is flagged.
+    static constexpr double kFairBandLow = 0.67;
+    static constexpr double kFairBandHigh = 1.5;
 
     void Add(const SimGameRecord& game);
 
@@ -62,6 +69,8 @@ public:
     int MinWinningScore() const { return m_MinWinningScore; }
     int MaxWinningScore() const { return m_MaxWinningScore; }
     double MeanGenerations() const { return m_Passed > 0 ? static_cast<double>(m_GenerationSum) / m_Passed : 0.0; }
+    // The highest seat win rate less the lowest (0 with fewer than two seats).
+    double SeatSpread() const;
 
     // The statistics lines: corporations, levels (when more than one took part), seats, winning scores, failures.
     void Print(std::ostream& out) const;
