@@ -64,6 +64,12 @@ SCRIPT
       [ "$(head -c 8 "$dir/$f.png" | od -An -tx1 | tr -d ' \n')" = "89504e470d0a1a0a" ] || fail "$f.png is not a PNG"
     done
     ;;
+  shortcut-script)
+    # The program's shortcuts pressed in a game of three seats by the fixture script, to the main menu.
+    fixture="$(cd "$(dirname "$0")" && pwd)/fixtures/hud_shortcuts.script"
+    (cd "$dir" && "$bin" --new-game 3 9 --script "$fixture" >/dev/null 2>"$dir/err.txt") || fail "the shortcut script exited with $?: $(cat "$dir/err.txt")"
+    [ "$(head -c 8 "$dir/shortcuts-action-popup.png" | od -An -tx1 | tr -d ' \n')" = "89504e470d0a1a0a" ] || fail "shortcuts-action-popup.png is not a PNG"
+    ;;
   card-script)
     # A solo game's card decisions played through the card pages by the fixture script, with the Hestrel set-up
     # choice and a trade on an enlarged tile, to the saved result.
