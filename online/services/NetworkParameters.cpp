@@ -17,15 +17,6 @@ const char* ToString(ScalableServerEnvironment environment) {
     return "Unknown";
 }
 
-Orvo::ConsoleVariable<std::string> NetworkParameters::Preferences::BuiltInPinPublicKey1(
-    NetworkParameters::kBuiltInPinPublicKey1,
-    Orvo::PreferencesContainer::GetVarNameForType("CorvaneNet.Network.NetworkParameters", "BuiltInPinPublicKey1"),
-    "First built-in public key of the game server (hex of its DER form)");
-Orvo::ConsoleVariable<std::string> NetworkParameters::Preferences::BuiltInPinPublicKey2(
-    NetworkParameters::kBuiltInPinPublicKey2,
-    Orvo::PreferencesContainer::GetVarNameForType("CorvaneNet.Network.NetworkParameters", "BuiltInPinPublicKey2"),
-    "Second built-in public key of the game server (hex of its DER form)");
-
 Orvo::ConsoleVariable<std::string> NetworkParameters::Preferences::WebApiHost(
     "api.solwend.example",
     Orvo::PreferencesContainer::GetVarNameForType("CorvaneNet.Network.NetworkParameters", "WebApiHost"),
@@ -47,9 +38,6 @@ Orvo::ConsoleVariable<std::string> NetworkParameters::Preferences::GameServerHos
 Orvo::ConsoleVariable<int> NetworkParameters::Preferences::GameServerPort(
     4433, Orvo::PreferencesContainer::GetVarNameForType("CorvaneNet.Network.NetworkParameters", "GameServerPort"),
     "Port of the game server");
-Orvo::ConsoleVariable<std::string> NetworkParameters::Preferences::GameServerPinPublicKey(
-    "", Orvo::PreferencesContainer::GetVarNameForType("CorvaneNet.Network.NetworkParameters", "GameServerPinPublicKey"),
-    "Public key the game server is pinned to (hex of its DER form), tried before the built-in ones");
 
 void NetworkParameters::ApplyWebApiClientSettings() {
     const char* id = std::getenv("SOLWEND_WEB_API_CLIENT_ID");
@@ -63,7 +51,8 @@ void NetworkParameters::ApplyGameServerSettings(const std::optional<std::string>
                                                 const std::optional<std::string>& commandLineKey) {
     std::string host = Preferences::GameServerHost.Value();
     int port = Preferences::GameServerPort.Value();
-    std::string key = Preferences::GameServerPinPublicKey.Value();
+    // The pins are the build's and what the environment or the command line give; no setting changes them.
+    std::string key;
     if (const char* server = std::getenv("SOLWEND_GAME_SERVER"); server && *server) {
         const std::string text = server;
         const auto colon = text.rfind(':');
@@ -100,8 +89,6 @@ void NetworkParameters::ApplyWebApiSettings(const std::optional<std::string>& co
 }
 
 std::string NetworkParameters::BuiltInPinPublicKey(int index) {
-    const auto& setting = index == 1 ? Preferences::BuiltInPinPublicKey1 : Preferences::BuiltInPinPublicKey2;
-    if (!setting.Value().empty()) return setting.Value();
     return index == 1 ? kBuiltInPinPublicKey1 : kBuiltInPinPublicKey2;
 }
 

@@ -67,22 +67,19 @@ public:
 
     // The platform identifier of the running device, as the per-platform credentials name it.
     static int RunningPlatform();
-    // The built-in game-server keys are settings whose defaults are these deployment values; an emptied
-    // setting falls back to its default, so the pin list never goes empty.
+    // The game server's pins are never settings: the built-in keys below, and a key given by
+    // $SOLWEND_GAME_SERVER_KEY or the command line (ApplyGameServerSettings).
     class Preferences : public Orvo::PreferencesContainer {
     public:
-        static Orvo::ConsoleVariable<std::string> BuiltInPinPublicKey1;
-        static Orvo::ConsoleVariable<std::string> BuiltInPinPublicKey2;
         // The web API's host and its pinned key (hex of its DER form), for parameters made from settings.
         static Orvo::ConsoleVariable<std::string> WebApiHost;
         static Orvo::ConsoleVariable<std::string> WebApiPinPublicKey;
         // The client this program signs in as; no secret is built in (an empty one is sent as empty).
         static Orvo::ConsoleVariable<std::string> WebApiClientId;
         static Orvo::ConsoleVariable<std::string> WebApiClientSecret;
-        // The game server's address, port and pinned key (hex of its DER form, before the built-in ones).
+        // The game server's address and port.
         static Orvo::ConsoleVariable<std::string> GameServerHost;
         static Orvo::ConsoleVariable<int> GameServerPort;
-        static Orvo::ConsoleVariable<std::string> GameServerPinPublicKey;
     };
     // The web API's host and pinned key from the settings, replaced by $SOLWEND_WEB_API and
     // $SOLWEND_WEB_API_KEY when set, and those by the command line's values when given.
@@ -92,7 +89,8 @@ public:
     // $SOLWEND_WEB_API_CLIENT_SECRET when set.
     void ApplyWebApiClientSettings();
     // The game server of the effective environment from the settings, replaced by $SOLWEND_GAME_SERVER
-    // ("host:port") and $SOLWEND_GAME_SERVER_KEY when set, and those by the command line's values when given.
+    // ("host:port") when set, and by the command line's values when given; the key pinned before the built-in
+    // ones is $SOLWEND_GAME_SERVER_KEY's, replaced by the command line's.
     void ApplyGameServerSettings(const std::optional<std::string>& commandLineHost = std::nullopt,
                                  std::optional<int> commandLinePort = std::nullopt,
                                  const std::optional<std::string>& commandLineKey = std::nullopt);

@@ -1,6 +1,8 @@
 // The client against the loopback game server: connection, pinning, login, heartbeat, drops and reconnection.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "ServerTestSupport.h"
 
 namespace {
@@ -108,24 +110,38 @@ TEST(ServerConnectionTest, KeyMatchingNoPinIsAFailedConnection) {
     EXPECT_NE(ConnectionState::Connected, lowerCase.Connection().GetConnectionState());
 }
 
-TEST(ServerConnectionTest, BuiltInKeysAreSettingsAndPinWithoutConfiguredKeys) {
+TEST(ServerConnectionTest, PinsComeFromTheBuildTheEnvironmentAndTheCommandLineNeverFromASetting) {
+    // No setting holds a game-server pin, so none can be changed where settings can be written.
+    for (const Orvo::IConsoleVariable* variable : Orvo::PreferencesContainer::GetVariables(true)) {
+        const std::string& name = variable->Name();
+        EXPECT_TRUE(name.find("NetworkParameters") == std::string::npos || name.find("PinPublicKey") == std::string::npos ||
+                    name.find("WebApiPinPublicKey") != std::string::npos)
+            << name;
+    }
     GameServerPeer peer;
-    auto& setting = NetworkParameters::Preferences::BuiltInPinPublicKey2;
-    setting.SetRuntimeValue(peer.PublicKeyHex());
-    Client client(peer.Port(), {});
-    const auto keys = client.Parameters.PinPublicKeys();
-    ASSERT_EQ(2u, keys.size());
-    EXPECT_EQ(NetworkParameters::kBuiltInPinPublicKey1, keys[0]);
-    EXPECT_EQ(peer.PublicKeyHex(), keys[1]);
-    client.Start();
-    client.Connection().Connect();
-    EXPECT_TRUE(client.PumpUntil([&] { return client.Authenticated(); }));
-    setting.ResetRuntimeValue();
-    EXPECT_EQ(NetworkParameters::kBuiltInPinPublicKey2, NetworkParameters::BuiltInPinPublicKey(2));
-    setting.SetRuntimeValue("");
-    EXPECT_EQ(NetworkParameters::kBuiltInPinPublicKey2, NetworkParameters::BuiltInPinPublicKey(2))
-        << "an emptied setting keeps its default";
-    setting.ResetRuntimeValue();
+    const std::optional<std::string> host("127.0.0.1");
+    auto connects = [&](const std::optional<std::string>& commandLineKey, std::vector<std::string>* pins) {
+        Client client(peer.Port(), {});
+        client.Parameters.ApplyGameServerSettings(host, peer.Port(), commandLineKey);
+        if (pins) *pins = client.Parameters.PinPublicKeys();
+        client.Start();
+        int failures = 0;
+        client.Connection().FailedToConnectToServer.Subscribe([&] { ++failures; });
+        client.Connection().Connect();
+        client.PumpUntil([&] { return client.Authenticated() || failures > 0; });
+        return client.Authenticated();
+    };
+    std::vector<std::string> pins;
+    ::unsetenv("SOLWEND_GAME_SERVER_KEY");
+    EXPECT_FALSE(connects(std::nullopt, &pins)) << "only the build's keys are pinned";
+    EXPECT_EQ(pins, (std::vector<std::string>{NetworkParameters::kBuiltInPinPublicKey1, NetworkParameters::kBuiltInPinPublicKey2}));
+    ::setenv("SOLWEND_GAME_SERVER_KEY", peer.PublicKeyHex().c_str(), 1);
+    EXPECT_TRUE(connects(std::nullopt, &pins));
+    EXPECT_EQ(pins.size(), 3u);
+    EXPECT_EQ(pins.front(), peer.PublicKeyHex());
+    EXPECT_FALSE(connects(std::string(NetworkParameters::kBuiltInPinPublicKey1), nullptr)) << "the command line's key comes first";
+    ::unsetenv("SOLWEND_GAME_SERVER_KEY");
+    EXPECT_TRUE(connects(peer.PublicKeyHex(), nullptr));
 }
 
 TEST(ServerConnectionTest, DropIsDetectedAndTheLinkComesBackWithTheSession) {
