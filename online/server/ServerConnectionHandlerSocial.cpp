@@ -210,7 +210,7 @@ void ServerConnectionHandler::EnterLobby() {
     if (!m_Lobby) return;
     GetFriendList();
     GetIgnoreList();
-    m_Lobby->EnterLobby();
+    m_Lobby->EnterLobby({}, m_Lobby->GetLobbyState() == LobbyState::ExitingLobby);
 }
 
 void ServerConnectionHandler::ExitLobby() {
@@ -283,10 +283,13 @@ void ServerConnectionHandler::ScanInvitations(const async::GameStatusReportReque
         std::int32_t mySeat = 0;
         for (const auto& player : report.players())
             if (player.w_w_w_id() == me) mySeat = player.id();
+        // Offered only when every confirmation before the user's own seat was accepted and the walk never met the
+        // user's seat: an invitation the user already answered, or still has to answer through its pop-up, is
+        // not queued again from a list.
         bool show = true;
         for (const auto& confirmation : report.invitation().confirmation()) {
             if (!confirmation.accepted() || confirmation.player_id() == mySeat) {
-                show = confirmation.player_id() == mySeat && !confirmation.accepted();
+                show = false;
                 break;
             }
         }

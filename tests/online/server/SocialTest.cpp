@@ -288,12 +288,20 @@ TEST(BridgeSocialTest, InvitationsAreQueuedOnceAnsweredByInviteesOnlyAndAnnounce
     EXPECT_EQ(Sent(peer, 513), 0);
     EXPECT_TRUE(ada.Handler->InviteGameList().empty()) << "the creator is not invited";
 
+    // Signed in later, bob finds both games in his first list; each holds his own seat's confirmation, still to
+    // be given, so neither is queued from the list: invitations reach the pop-up when they are made.
     Social bobOnline(peer, "bob");
-    ASSERT_TRUE(bobOnline.Until([&] { return bobOnline.Handler->InviteGameList().size() == 2; }))
-        << bobOnline.Handler->StartedGamesList().size() << " " << bobOnline.Handler->InviteGameList().size();
+    ASSERT_TRUE(bobOnline.Until([&] { return bobOnline.Handler->StartedGamesList().size() == 2; }));
+    EXPECT_TRUE(bobOnline.Handler->InviteGameList().empty());
+    std::optional<std::int64_t> pushed, pushedToo;
+    ada.General->EngageGameWithFriends([&](GeneralWorkflow::Error, const async::GameDetails* d) { pushed = d->game_id(); },
+                                       configuration, {bob});
+    ada.General->EngageGameWithFriends([&](GeneralWorkflow::Error, const async::GameDetails* d) { pushedToo = d->game_id(); },
+                                       configuration, {bob});
+    ASSERT_TRUE(bobOnline.Until([&] { return bobOnline.Handler->InviteGameList().size() == 2; }, {&ada}));
     bobOnline.Handler->GetStartedGameList();
     bobOnline.Link.PumpFor(std::chrono::milliseconds(100));
-    EXPECT_EQ(bobOnline.Handler->InviteGameList().size(), 2u) << "queued once per session";
+    EXPECT_EQ(bobOnline.Handler->InviteGameList().size(), 2u) << "queued once";
 
     // Only an invitee answers for a seat.
     Social eve(peer, "eve", false);
@@ -314,10 +322,10 @@ TEST(BridgeSocialTest, InvitationsAreQueuedOnceAnsweredByInviteesOnlyAndAnnounce
     EXPECT_EQ(ada.Handler->InviteStartedGameList().front().gameId, *readable);
     EXPECT_EQ(ada.Handler->InviteStartedGameList().size(), 1u);
 
-    ASSERT_EQ(bobOnline.Handler->InviteGameList().front().gameId, *unreadable);
-    bobOnline.Handler->CancelInviteGame(*readable);
+    ASSERT_EQ(bobOnline.Handler->InviteGameList().front().gameId, *pushed);
+    bobOnline.Handler->CancelInviteGame(*pushedToo);
     EXPECT_EQ(bobOnline.Handler->InviteGameList().size(), 2u) << "not the head: remembered, not dropped";
-    bobOnline.Handler->CancelInviteGame(*unreadable);
+    bobOnline.Handler->CancelInviteGame(*pushed);
     EXPECT_EQ(bobOnline.Handler->InviteGameList().size(), 1u);
 }
 
