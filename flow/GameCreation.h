@@ -44,6 +44,10 @@ struct GameSetup {
     // Online only: a real-time game hands a missing player's seat to the server's robot.
     bool RealTime = true;
     bool Private = false;
+    // Online only: a ranked game counts for the players' ranks; a player needs this karma and rank score to join.
+    bool Ranked = false;
+    std::int32_t MinKarma = 0;
+    std::int32_t MinRank = 0;
     std::int32_t TurnTimeout = 0;
     // Online only: the accounts (their web ids) invited to the seats after the creator's; a private game with
     // invitees is engaged with them and starts once they all accepted.

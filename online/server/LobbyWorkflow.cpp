@@ -10,6 +10,8 @@ namespace async = com::quillory::async;
 
 namespace {
 const Orvo::LogTag& kTag = Orvo::GameLogTags::GeneralWorkflow;
+
+void Debug(std::string_view text) { Orvo::Log::Message(Orvo::Log::Verbosity::DEBUG, text, &kTag, nullptr); }
 }
 
 LobbyWorkflow::LobbyWorkflow(ServerConnection& connection, AuthenticationWorkflow& authentication)
@@ -33,24 +35,92 @@ LobbyWorkflow::LobbyWorkflow(ServerConnection& connection, AuthenticationWorkflo
                  if (!PlayerLeftGame.Empty()) PlayerLeftGame.Raise(push);
              }),
          std::type_identity<async::LobbyPlayerLeftGameRequest>{});
-    const engine::EventToken deauthenticated =
-        m_Authentication.DeAuthenticated.Subscribe([this] { SetLobbyState(LobbyState::NotInLobby); });
-    m_Unsubscribe.push_back([this, deauthenticated] { m_Authentication.DeAuthenticated.Unsubscribe(deauthenticated); });
+    keep(m_Connection.Subscribe<async::ObservableGameListRequest>(
+             [this](const async::ObservableGameListRequest& list, std::int64_t) {
+                 auto games = online::protocol::GetObjectFromDeflateData<async::GameList>(std::string_view(list.game_list()));
+                 if (!games) return;
+                 m_ObservableGames.assign(games->games().begin(), games->games().end());
+                 if (!ObservableGamesUpdated.Empty()) ObservableGamesUpdated.Raise(m_ObservableGames);
+             }),
+         std::type_identity<async::ObservableGameListRequest>{});
+    // The server's notices settle the state whatever asked for them.
+    keep(m_Connection.Subscribe<async::LobbyEnteredRequest>(
+             [this](const async::LobbyEnteredRequest&, std::int64_t) { SetLobbyState(LobbyState::InLobby); }),
+         std::type_identity<async::LobbyEnteredRequest>{});
+    keep(m_Connection.Subscribe<async::LobbyExitedRequest>(
+             [this](const async::LobbyExitedRequest&, std::int64_t) { SetLobbyState(LobbyState::NotInLobby); }),
+         std::type_identity<async::LobbyExitedRequest>{});
+    keep(m_Connection.Subscribe<async::ErrorRequest>([this](const async::ErrorRequest& error, std::int64_t) {
+             if (error.code() == async::PLAYER_NOT_IN_LOBBY) {
+                 Orvo::Log::Warning("Player was not already in the lobby", kTag);
+                 SetLobbyState(LobbyState::NotInLobby);
+             } else if (error.code() == async::PLAYER_ALREADY_IN_LOBBY) {
+                 Orvo::Log::Warning("Player was already in the lobby", kTag);
+                 SetLobbyState(LobbyState::InLobby);
+             }
+         }),
+         std::type_identity<async::ErrorRequest>{});
+    const engine::EventToken deauthenticated = m_Authentication.DeAuthenticated.Subscribe([this] {
+        m_DeAuthenticatedWhileInLobby = m_State == LobbyState::EnteringLobby || m_State == LobbyState::InLobby;
+        SetLobbyState(LobbyState::NotInLobby);
+    });
+    const engine::EventToken authenticated = m_Authentication.Authenticated.Subscribe([this] {
+        if (m_DeAuthenticatedWhileInLobby && AutomaticallyEnterLobbyAgainAfterReAuthentication) EnterLobby({}, true);
+    });
+    m_Unsubscribe.push_back([this, deauthenticated, authenticated] {
+        m_Authentication.DeAuthenticated.Unsubscribe(deauthenticated);
+        m_Authentication.Authenticated.Unsubscribe(authenticated);
+    });
 }
 
 LobbyWorkflow::~LobbyWorkflow() {
     for (auto& unsubscribe : m_Unsubscribe) unsubscribe();
 }
 
+namespace {
+const char* LobbyStateName(LobbyState state) {
+    switch (state) {
+        case LobbyState::NotInLobby: return "NotInLobby";
+        case LobbyState::EnteringLobby: return "EnteringLobby";
+        case LobbyState::ExitingLobby: return "ExitingLobby";
+        case LobbyState::InLobby: return "InLobby";
+    }
+    return "?";
+}
+}  // namespace
+
+void LobbyWorkflow::CallAll(std::deque<std::function<void(Error)>>& queue, Error result, const char* what) {
+    const std::size_t count = queue.size();
+    // A completion queued while the queue empties is called in the same pass.
+    for (std::size_t k = 1; !queue.empty(); ++k) {
+        auto done = std::move(queue.front());
+        queue.pop_front();
+        Debug(Orvo::Format("Calling {0} Lobby Completion {1} / {2}", what, k, count));
+        if (done) done(result);
+    }
+}
+
 void LobbyWorkflow::SetLobbyState(LobbyState state) {
     if (state == m_State) return;
-    const bool wasIn = m_State == LobbyState::InLobby || m_State == LobbyState::ExitingLobby;
-    m_State = state;
+    // Every list belongs to the state it came in.
     m_Players.clear();
     if (!LobbyPlayersUpdated.Empty()) LobbyPlayersUpdated.Raise(m_Players);
+    m_Games.clear();
+    if (!GameListUpdated.Empty()) GameListUpdated.Raise();
+    m_ObservableGames.clear();
+    if (!ObservableGamesUpdated.Empty()) ObservableGamesUpdated.Raise(m_ObservableGames);
+    m_State = state;
+    Orvo::Log::Info(Orvo::Format("LobbyState: {0}", LobbyStateName(state)), kTag);
     if (!LobbyStateDidChange.Empty()) LobbyStateDidChange.Raise(state);
-    if (state == LobbyState::InLobby && !EnteredLobby.Empty()) EnteredLobby.Raise();
-    if (state == LobbyState::NotInLobby && wasIn && !ExitedLobby.Empty()) ExitedLobby.Raise();
+    if (state == LobbyState::InLobby) {
+        CallAll(m_ExitWaiters, ErrorCode::WRONG_STATE, "Exit");
+        CallAll(m_EnterWaiters, std::nullopt, "Enter");
+        if (!EnteredLobby.Empty()) EnteredLobby.Raise();
+    } else if (state == LobbyState::NotInLobby) {
+        CallAll(m_EnterWaiters, ErrorCode::WRONG_STATE, "Enter");
+        CallAll(m_ExitWaiters, std::nullopt, "Exit");
+        if (!ExitedLobby.Empty()) ExitedLobby.Raise();
+    }
 }
 
 void LobbyWorkflow::OnPlayerList(const async::LobbyPlayerListRequest& list) {
@@ -86,30 +156,64 @@ void LobbyWorkflow::OnGameList(const async::LobbyGameListRequest& list) {
     if (!GameListUpdated.Empty()) GameListUpdated.Raise();
 }
 
-void LobbyWorkflow::EnterLobby(std::function<void(Error)> done) {
-    if (!CanCall("EnterLobby")) {
+void LobbyWorkflow::EnterLobby(std::function<void(Error)> done, bool forceSendingRequest) {
+    if (m_Authentication.GetAuthenticationState() != AuthenticationState::Authenticated) {
+        Orvo::Log::Error("Trying to enter the Lobby without being authenticated", kTag);
         if (done) done(ErrorCode::WRONG_STATE);
         return;
     }
-    SetLobbyState(LobbyState::EnteringLobby);
-    m_Connection.SendEnterLobbyRequest();
-    // The enter request carries no answer id of its own: the first entered notice settles it.
-    auto settled = std::make_shared<bool>(false);
-    auto subscription = std::make_shared<engine::EventToken>(0);
-    *subscription = m_Connection.Subscribe<async::LobbyEnteredRequest>(
-        [this, done, settled, subscription](const async::LobbyEnteredRequest&, std::int64_t) {
-            if (*settled) return;
-            *settled = true;
-            SetLobbyState(LobbyState::InLobby);
-            m_Connection.Unsubscribe<async::LobbyEnteredRequest>(*subscription);
-            if (done) done(std::nullopt);
-        });
+    if (m_State == LobbyState::ExitingLobby) {
+        Orvo::Log::Warning("Trying to enter the Lobby while previous exit is still processing", kTag);
+        if (!forceSendingRequest) {
+            if (done) done(ErrorCode::WRONG_STATE);
+            return;
+        }
+    }
+    if (!m_ExitWaiters.empty()) {
+        Orvo::Log::Warning("Previous Exit Lobby completion will be discarted", kTag);
+        m_ExitWaiters.clear();
+    }
+    if (m_State == LobbyState::NotInLobby || forceSendingRequest) {
+        m_EnterWaiters.push_back(std::move(done));
+        SetLobbyState(LobbyState::EnteringLobby);
+        m_Connection.SendEnterLobbyRequest();
+    } else if (m_State == LobbyState::InLobby) {
+        Debug("Already in the Lobby");
+        if (done) done(std::nullopt);
+    } else {
+        Debug("Already entering the Lobby");
+        m_EnterWaiters.push_back(std::move(done));
+    }
 }
 
-void LobbyWorkflow::ExitLobby() {
-    if (!CanCall("ExitLobby")) return;
-    m_Connection.SendExitLobbyRequest();
-    SetLobbyState(LobbyState::NotInLobby);
+void LobbyWorkflow::ExitLobby(std::function<void(Error)> done, bool forceSendingRequest) {
+    if (m_Authentication.GetAuthenticationState() != AuthenticationState::Authenticated) {
+        Orvo::Log::Error("Trying to exit the Lobby without being authenticated", kTag);
+        if (done) done(ErrorCode::WRONG_STATE);
+        return;
+    }
+    if (m_State == LobbyState::EnteringLobby) {
+        Orvo::Log::Warning("Trying to exit the Lobby while previous entering is still processing", kTag);
+        if (!forceSendingRequest) {
+            if (done) done(ErrorCode::WRONG_STATE);
+            return;
+        }
+    }
+    if (!m_ExitWaiters.empty()) {
+        Orvo::Log::Warning("Previous Exit Lobby completion will be discarted", kTag);
+        m_ExitWaiters.clear();
+    }
+    if (m_State == LobbyState::InLobby || forceSendingRequest) {
+        m_ExitWaiters.push_back(std::move(done));
+        SetLobbyState(LobbyState::ExitingLobby);
+        m_Connection.SendExitLobbyRequest();
+    } else if (m_State == LobbyState::NotInLobby) {
+        Debug("Already not in the Lobby");
+        if (done) done(std::nullopt);
+    } else {
+        Debug("Already exiting the Lobby");
+        m_ExitWaiters.push_back(std::move(done));
+    }
 }
 
 void LobbyWorkflow::CreateGame(const async::GameConfiguration& configuration, const std::string& password,
@@ -188,6 +292,63 @@ void LobbyWorkflow::StartGame(std::int64_t gameId, std::function<void(Error)> do
         [done](ErrorCode code) {
             if (done) done(code);
         });
+}
+
+void LobbyWorkflow::SubscribeToObservableGames(std::function<void(Error, bool)> done, bool subscribe) {
+    if (m_State != LobbyState::InLobby) {
+        Orvo::Log::Error(Orvo::Format("Trying to SubscribeToObservableGames without being in the Lobby (LobbyState={0})",
+                                      LobbyStateName(m_State)),
+                         kTag);
+        if (done) done(ErrorCode::WRONG_STATE, false);
+        return;
+    }
+    m_SubscribedToObservableGames = subscribe;
+    m_Calls.Expect(
+        m_Connection.SendSubscribeToObservableGameListRequest(subscribe),
+        [done, subscribe](const Message& message) {
+            if (message.request_number() != 621) return false;
+            const bool subscribed = message.subscribed_to_observable_game_list_request().subscribed();
+            if (subscribed != subscribe)
+                Orvo::Log::Error(Orvo::Format("SubscribeToObservableGames {0} mismatch with request {1}", subscribed, subscribe), kTag);
+            if (done) done(std::nullopt, subscribed == subscribe);
+            return true;
+        },
+        [this, done](ErrorCode code) {
+            m_SubscribedToObservableGames = false;
+            if (done) done(code, false);
+        });
+}
+
+void LobbyWorkflow::StartObserveGame(
+    std::function<void(Error, std::optional<ObserveStatus>, const async::StatusReport*)> done, std::int64_t gameId, bool observe) {
+    if (m_State != LobbyState::InLobby) {
+        Orvo::Log::Error(
+            Orvo::Format("Trying to StartObserveGame without being in the Lobby (LobbyState={0})", LobbyStateName(m_State)), kTag);
+        if (done) done(ErrorCode::WRONG_STATE, std::nullopt, nullptr);
+        return;
+    }
+    const std::int64_t id = observe ? m_Connection.SendStartObserveGameRequest(gameId) : m_Connection.SendStopObserveGameRequest(gameId);
+    m_Calls.Expect(
+        id,
+        [done, gameId](const Message& message) {
+            if (message.request_number() != 652) return false;
+            const auto& observed = message.game_observed_request();
+            if (observed.status() == async::GameObservedRequest::OK && observed.game_id() != gameId)
+                Orvo::Log::Error(Orvo::Format("Observed game {0} mismatch with request {1}", observed.game_id(), gameId), kTag);
+            if (done) done(std::nullopt, observed.status(), observed.has_game_status() ? &observed.game_status() : nullptr);
+            return true;
+        },
+        [done](ErrorCode code) {
+            if (done) done(code, std::nullopt, nullptr);
+        });
+}
+
+void LobbyWorkflow::StopObserveGame(std::function<void(Error, std::optional<ObserveStatus>)> done, std::int64_t gameId) {
+    StartObserveGame(
+        [done](Error error, std::optional<ObserveStatus> status, const async::StatusReport*) {
+            if (done) done(error, status);
+        },
+        gameId, false);
 }
 
 }  // namespace CorvaneNet::Network::ScalableServer

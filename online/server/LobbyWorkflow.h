@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
@@ -43,8 +44,13 @@ public:
     // The players in the lobby, from the last list the server sent; empty outside the lobby.
     const std::vector<com::quillory::Player>& LobbyPlayers() const { return m_Players; }
 
-    void EnterLobby(std::function<void(Error)> done = {});
-    void ExitLobby();
+    // Entering and leaving complete once the server's notice (or its error 10 or 17) settles the state, or the loss
+    // of the sign-in does; a call of one while the other is under way fails at once unless forced. Entering while
+    // already entering sends nothing more and waits with the first call.
+    void EnterLobby(std::function<void(Error)> done = {}, bool forceSendingRequest = false);
+    void ExitLobby(std::function<void(Error)> done = {}, bool forceSendingRequest = false);
+    // After a lost sign-in taken in the lobby, the next sign-in enters it again (on by default).
+    bool AutomaticallyEnterLobbyAgainAfterReAuthentication = true;
     void CreateGame(const com::quillory::async::GameConfiguration& configuration, const std::string& password,
                     std::function<void(Error, const com::quillory::async::GameDetails*)> done);
     // A refusal completes with its join error and no error code.
@@ -53,6 +59,19 @@ public:
     void LeaveGame(std::int64_t gameId, std::function<void(Error)> done);
     void StartGame(std::int64_t gameId, std::function<void(Error)> done);
 
+    // Observing games the user does not play in, from the lobby: the list of the games under way (sent while
+    // subscribed), and starting or stopping to watch one, answered with the game's report.
+    using ObserveStatus = com::quillory::async::GameObservedRequest::Status;
+    engine::Event<const std::vector<com::quillory::async::GameDetails>&> ObservableGamesUpdated;
+    const std::vector<com::quillory::async::GameDetails>& ObservableGames() const { return m_ObservableGames; }
+    bool IsSubscribedToObservableGames() const { return m_SubscribedToObservableGames; }
+    // Completes with whether the server's subscription is the one asked for.
+    void SubscribeToObservableGames(std::function<void(Error, bool)> done, bool subscribe = true);
+    void UnSubscribeToObservableGames(std::function<void(Error, bool)> done) { SubscribeToObservableGames(std::move(done), false); }
+    void StartObserveGame(std::function<void(Error, std::optional<ObserveStatus>, const com::quillory::async::StatusReport*)> done,
+                          std::int64_t gameId, bool observe = true);
+    void StopObserveGame(std::function<void(Error, std::optional<ObserveStatus>)> done, std::int64_t gameId);
+
     void Update() { m_Calls.Update(); }
 
 private:
@@ -60,6 +79,7 @@ private:
     void SetLobbyState(LobbyState state);
     void OnGameList(const com::quillory::async::LobbyGameListRequest& list);
     void OnPlayerList(const com::quillory::async::LobbyPlayerListRequest& list);
+    static void CallAll(std::deque<std::function<void(Error)>>& queue, Error result, const char* what);
 
     ServerConnection& m_Connection;
     AuthenticationWorkflow& m_Authentication;
@@ -67,6 +87,10 @@ private:
     LobbyState m_State = LobbyState::NotInLobby;
     std::vector<com::quillory::async::GameDetails> m_Games;
     std::vector<com::quillory::Player> m_Players;
+    std::deque<std::function<void(Error)>> m_EnterWaiters, m_ExitWaiters;
+    std::vector<com::quillory::async::GameDetails> m_ObservableGames;
+    bool m_SubscribedToObservableGames = false;
+    bool m_DeAuthenticatedWhileInLobby = false;
     std::vector<std::function<void()>> m_Unsubscribe;
 };
 

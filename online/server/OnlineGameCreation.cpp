@@ -21,9 +21,19 @@ OnlineGameCreation::OnlineGameCreation(LobbyWorkflow& lobby, GameWorkflow& games
                                        const QV_GameDataSet* dataSet)
     : m_Lobby(lobby), m_Games(games), m_Handler(handler), m_DataSet(dataSet) {
     m_CreatedToken = m_Games.GameCreated.Subscribe([this](const async::GameCreatedRequest& push) { OnGameCreated(push); });
+    // An aborted game is over for its players: back to the lobby.
+    m_AbortedToken = m_Handler.GameAborted.Subscribe([this](std::int64_t gameId) {
+        if (!m_Persistence.IsCurrentGame(gameId)) return;
+        m_Persistence.SetCurrentGameDetails(nullptr);
+        m_InLobbyGame = false;
+        EnterLobbyAgain();
+    });
 }
 
-OnlineGameCreation::~OnlineGameCreation() { m_Games.GameCreated.Unsubscribe(m_CreatedToken); }
+OnlineGameCreation::~OnlineGameCreation() {
+    m_Games.GameCreated.Unsubscribe(m_CreatedToken);
+    m_Handler.GameAborted.Unsubscribe(m_AbortedToken);
+}
 
 void OnlineGameCreation::OnGameCreated(const async::GameCreatedRequest& created) {
     // Invitations and private games reach the handler; this is the start of a lobby game.
@@ -41,6 +51,11 @@ void OnlineGameCreation::OnGameCreated(const async::GameCreatedRequest& created)
     m_Started = StartedLobbyGame{created.details(), created.local_player_id()};
     Orvo::Log::Info(Orvo::Format("Lobby game {0} started, seat {1}", gameId, created.local_player_id()), kTag);
     if (!m_Handler.GameStartEvent.Empty()) m_Handler.GameStartEvent.Raise(gameId, *record);
+}
+
+void OnlineGameCreation::EnterLobbyAgain() {
+    // The exit at the game's start may still wait for the server's word: entering goes out all the same.
+    m_Lobby.EnterLobby({}, m_Lobby.GetLobbyState() == LobbyState::ExitingLobby);
 }
 
 GameCreationResult OnlineGameCreation::Failure(std::string error) {
@@ -73,6 +88,11 @@ async::GameConfiguration OnlineGameCreation::ConfigurationFor(const GameSetup& s
     configuration.set_min_players(setup.Players);
     configuration.set_max_players(setup.Players);
     configuration.set_first_player(1);
+    configuration.set_min_rankscore(setup.MinRank);
+    configuration.set_min_karma(setup.MinKarma);
+    configuration.set_private_(setup.Private);
+    configuration.set_rated(setup.Ranked);
+    configuration.set_lurkable(false);
     configuration.set_timeout(setup.TurnTimeout);
     configuration.set_game_mode(setup.RealTime ? async::GameConfiguration::SYNCHRONOUS
                                                : async::GameConfiguration::ASYNCHRONOUS);
@@ -179,8 +199,10 @@ void OnlineGameCreation::LeaveGame(GameCreationDone done) {
     }
     const std::int64_t gameId = m_Persistence.CurrentGameDetails->GameId;
     if (!m_InLobbyGame) {
+        // A started game goes on on the server; the user is back in the lobby.
         m_Persistence.SetCurrentGameDetails(nullptr);
         m_Handler.LeaveGame(true);
+        EnterLobbyAgain();
         GameCreationResult result;
         result.Ok = true;
         result.GameId = gameId;
@@ -211,6 +233,8 @@ void OnlineGameCreation::ForfeitGame(std::int64_t gameId, GameCreationDone done)
         if (m_Persistence.IsCurrentGame(gameId)) {
             m_Persistence.SetCurrentGameDetails(nullptr);
             m_InLobbyGame = false;
+            m_Handler.LeaveGame(true);
+            EnterLobbyAgain();
         }
         m_Handler.GetStartedGameList();
         GameCreationResult result;

@@ -46,6 +46,7 @@ private:
     GameCreationResult Result(const com::quillory::async::GameDetails& details) const;
     static GameCreationResult Failure(std::string error);
     void OnGameCreated(const com::quillory::async::GameCreatedRequest& created);
+    void EnterLobbyAgain();
 
     LobbyWorkflow& m_Lobby;
     GameWorkflow& m_Games;
@@ -54,7 +55,7 @@ private:
     CorvaneDigital::Pavlune::Plugin::Manager::Persistence m_Persistence;
     bool m_InLobbyGame = false;
     std::optional<StartedLobbyGame> m_Started;
-    engine::EventToken m_CreatedToken = 0;
+    engine::EventToken m_CreatedToken = 0, m_AbortedToken = 0;
 };
 
 }  // namespace CorvaneNet::Network::ScalableServer

@@ -1,11 +1,14 @@
 // The online branch of game creation through the peer's game server: a private game with a secret of its own,
-// joins refused and accepted, leaving the lobby game, a started game taken up from the user's list, and a forfeit
-// the server refuses.
+// joins refused and accepted, leaving the lobby game, a started game taken up from the user's list, a forfeit
+// the server refuses, the lobby entered again after a game, the settings a game is created with, the places a
+// game ends with, one game's news, a commit settled by its new state, and a sign-in that finds itself in the
+// lobby already.
 #include <gtest/gtest.h>
 
 #include "flow/QV_GameInfo.h"
 #include "online/server/OnlineGameCreation.h"
 #include "online/server/ServerTestSupport.h"
+#include "support/PeerGameServer.h"
 
 namespace {
 
@@ -32,6 +35,14 @@ struct Member {
         bool entered = false;
         Lobby->EnterLobby([&](LobbyWorkflow::Error) { entered = true; });
         EXPECT_TRUE(Link.PumpUntil([&] { return entered; }));
+    }
+    bool InLobby() const { return Lobby->GetLobbyState() == LobbyState::InLobby; }
+    bool Until(const std::function<bool()>& condition, std::vector<Member*> others = {}) {
+        return Link.PumpUntil([&] {
+            Games->Update();
+            for (Member* other : others) other->Link.Events.Update();
+            return condition();
+        });
     }
     ~Member() {
         Creation.reset();
@@ -118,6 +129,171 @@ TEST(OnlineGameCreationTest, AStartedGameIsTakenUpFromTheListAndARefusedForfeitK
     EXPECT_TRUE(again.Wait().Ok);
     EXPECT_FALSE(again.Creation->GetPersistence().CurrentGameDetails);
     EXPECT_EQ(CountOf(peer.ReceivedPackets(), 513), 2);
+}
+
+// Two members in a started game of two seats that ada created; its id.
+std::int64_t StartedGame(GameServerPeer& peer, Member& ada, Member& bob, GameSetup setup = {}) {
+    peer.WithServer([](PeerGameServer& server) { server.SetAutoStart(true); });
+    setup.Players = 2;
+    ada.Creation->CreateGame(setup, ada.Keep());
+    const std::int64_t id = ada.Wait().GameId;
+    bob.Creation->JoinGame(id, "", bob.Keep());
+    EXPECT_TRUE(bob.Wait().Ok);
+    auto started = [id](Member& m) { return m.Creation->LastStarted() && m.Creation->LastStarted()->Details.game_id() == id; };
+    EXPECT_TRUE(ada.Until([&] { return started(ada) && started(bob); }, {&bob}));
+    return id;
+}
+
+TEST(OnlineGameCreationTest, TheLobbyIsThereAgainAfterAGameSoTheSameSessionCreatesASecondOne) {
+    GameServerPeer peer;
+    peer.ServeGames();
+    Member ada(peer, "ada"), bob(peer, "bob");
+    const std::int64_t first = StartedGame(peer, ada, bob);
+    // The started game took both out of the lobby.
+    ASSERT_TRUE(ada.Until([&] { return !ada.InLobby() && !bob.InLobby(); }, {&bob}));
+
+    ada.Creation->LeaveGame(ada.Keep());
+    ASSERT_TRUE(ada.Wait().Ok);
+    ASSERT_TRUE(ada.Until([&] { return ada.InLobby(); }));
+    GameSetup again;
+    again.Players = 2;
+    ada.Creation->CreateGame(again, ada.Keep());
+    const GameCreationResult second = ada.Wait();
+    ASSERT_TRUE(second.Ok) << second.Error;
+    EXPECT_NE(second.GameId, first);
+
+    bob.Creation->ForfeitGame(-1, bob.Keep());
+    ASSERT_TRUE(bob.Wait().Ok);
+    ASSERT_TRUE(bob.Until([&] { return bob.InLobby(); }));
+    bob.Creation->JoinGame(second.GameId, "", bob.Keep());
+    EXPECT_TRUE(bob.Wait().Ok) << "joined from the lobby after the forfeit";
+}
+
+TEST(OnlineGameCreationTest, ARankedGameCarriesItsSettingsToTheServerAndToTheOtherPlayersList) {
+    GameServerPeer peer;
+    peer.ServeGames();
+    Member ada(peer, "ada"), bob(peer, "bob");
+    GameSetup setup;
+    setup.Players = 3;
+    setup.Ranked = true;
+    setup.MinKarma = 3;
+    setup.MinRank = 1200;
+    setup.TurnTimeout = 3600;
+    ada.Creation->CreateGame(setup, ada.Keep());
+    const GameCreationResult created = ada.Wait();
+    ASSERT_TRUE(created.Ok) << created.Error;
+    const async::GameDetails* listed = nullptr;
+    ASSERT_TRUE(bob.Until([&] {
+        for (const auto& game : bob.Lobby->Games())
+            if (game.game_id() == created.GameId) listed = &game;
+        return listed != nullptr;
+    }, {&ada}));
+    const async::GameConfiguration& configuration = listed->configuration();
+    EXPECT_TRUE(configuration.rated());
+    EXPECT_EQ(configuration.min_karma(), 3);
+    EXPECT_EQ(configuration.min_rankscore(), 1200);
+    EXPECT_FALSE(configuration.private_());
+    EXPECT_FALSE(configuration.lurkable());
+    EXPECT_EQ(configuration.max_players(), 3);
+    EXPECT_EQ(configuration.timeout(), 3600);
+
+    // A private game says so itself.
+    ada.Creation->LeaveGame(ada.Keep());
+    ASSERT_TRUE(ada.Wait().Ok);
+    setup.Private = true;
+    setup.Ranked = false;
+    ada.Creation->CreateGame(setup, ada.Keep());
+    ASSERT_TRUE(ada.Wait().Ok);
+    ASSERT_TRUE(peer.WaitFor([](const auto& received) { return CountOf(received, 607) == 2; }));
+    const auto packets = peer.ReceivedPackets();
+    const async::GameConfiguration* sent = nullptr;
+    for (const auto& r : packets)
+        if (r.packet.payload().request_number() == 607) sent = &r.packet.payload().lobby_create_game_request().configuration();
+    ASSERT_TRUE(sent);
+    EXPECT_TRUE(sent->private_());
+    EXPECT_FALSE(sent->rated());
+}
+
+TEST(OnlineGameCreationTest, TheGameOverSendsEachSeatsPlaceWithCreditsBreakingATieOnPoints) {
+    GameServerPeer peer;
+    peer.ServeGames();
+    Member ada(peer, "ada"), bob(peer, "bob");
+    const std::int64_t id = StartedGame(peer, ada, bob);
+    ada.Handler->SetCurrentGame(nullptr, id);
+    ada.Handler->SetMySeat(1);
+    bool done = false;
+    // Seat 2 wins on credits; seat 1 would share its place only with equal credits too.
+    ada.Handler->GameOver({{2, 80, 12}, {1, 80, 5}}, [&] { done = true; });
+    ASSERT_TRUE(ada.Until([&] { return done; }));
+    std::vector<com::quillory::FinalScore> scores;
+    peer.WithServer([&](PeerGameServer& server) { scores = server.Games().at(id).FinalScores; });
+    ASSERT_EQ(scores.size(), 2u);
+    EXPECT_EQ(scores[0].player_id(), 2);
+    EXPECT_EQ(scores[0].game_rank(), 1);
+    EXPECT_EQ(scores[0].game_score(), 1.f) << "the place, not the points";
+    EXPECT_EQ(scores[1].player_id(), 1);
+    EXPECT_EQ(scores[1].game_score(), 2.f);
+    ASSERT_TRUE(peer.WaitFor([](const auto& received) { return CountOf(received, 522) == 1; }));
+    for (const auto& r : peer.ReceivedPackets()) {
+        if (r.packet.payload().request_number() != 522) continue;
+        EXPECT_EQ(r.packet.payload().game_outcome_confirmation_request().player_id(), 1) << "the user's own seat";
+    }
+}
+
+TEST(OnlineGameCreationTest, OneGamesNewsUpdatesThatGameAndKeepsTheOthersInTheList) {
+    GameServerPeer peer;
+    peer.ServeGames();
+    Member ada(peer, "ada"), bob(peer, "bob");
+    const std::int64_t first = StartedGame(peer, ada, bob);
+    ada.Creation->LeaveGame(ada.Keep());
+    ASSERT_TRUE(ada.Wait().Ok);
+    bob.Creation->LeaveGame(bob.Keep());
+    ASSERT_TRUE(bob.Wait().Ok);
+    ASSERT_TRUE(ada.Until([&] { return ada.InLobby() && bob.InLobby(); }, {&bob}));
+    const std::int64_t second = StartedGame(peer, ada, bob);
+    ada.Handler->GetStartedGameList();
+    ASSERT_TRUE(ada.Until([&] { return ada.Handler->StartedGamesList().size() == 2; }));
+    const int polls = CountOf(peer.ReceivedPackets(), 511);
+    ada.Handler->RequestGameNews(second);
+    ASSERT_TRUE(peer.WaitFor([&](const auto& received) { return CountOf(received, 511) > polls; }));
+    ada.Link.PumpFor(std::chrono::milliseconds(200));
+    ASSERT_EQ(ada.Handler->StartedGamesList().size(), 2u) << "one game's answer is not the list";
+    EXPECT_TRUE(ada.Handler->FindStartedGame(first));
+    EXPECT_TRUE(ada.Handler->FindStartedGame(second));
+    EXPECT_EQ(ada.Handler->StartedReports().size(), 2u);
+}
+
+TEST(OnlineGameCreationTest, ACommitAnsweredByTheNewStateItMadeIsSettledAtOnce) {
+    GameServerPeer peer;
+    peer.ServeGames();
+    Member ada(peer, "ada"), bob(peer, "bob");
+    const std::int64_t id = StartedGame(peer, ada, bob);
+    peer.WithServer([](PeerGameServer& server) { server.AnswerCommitsWithNewState(true); });
+    Fennick::CorvaneModule::CommitActionRequest commit;
+    commit.GameId = id;
+    commit.LocalPlayerId = 1;
+    commit.NextPlayerIds = {2, 1};
+    commit.NextState = {'l', 'o', 'g'};
+    std::optional<Fennick::CorvaneModule::CommitOutcome> outcome;
+    ada.Handler->CommitAction(commit, [&](const Fennick::CorvaneModule::CommitOutcome& o) { outcome = o; });
+    ASSERT_TRUE(ada.Until([&] { return outcome.has_value(); })) << "no wait for the time-out";
+    EXPECT_EQ(outcome->Kind, Fennick::CorvaneModule::CommitOutcome::EKind::Committed);
+    EXPECT_EQ(ada.Handler->TurnIndex(), 1);
+}
+
+TEST(OnlineGameCreationTest, ASignInThatTheServerFindsInTheLobbyAlreadyIsInTheLobby) {
+    GameServerPeer peer;
+    peer.ServeGames();
+    Member ada(peer, "ada");
+    ASSERT_TRUE(ada.InLobby());
+    // A second sign-in of the account takes up the session, which the server holds in the lobby: entering is
+    // answered "already in the lobby".
+    Member again(peer, "ada");
+    EXPECT_TRUE(again.InLobby());
+    EXPECT_EQ(CountOf(peer.ReceivedPackets(), 600), 2);
+    GameSetup setup;
+    again.Creation->CreateGame(setup, again.Keep());
+    EXPECT_TRUE(again.Wait().Ok);
 }
 
 }  // namespace

@@ -304,6 +304,22 @@ void GameCreationPage::ShowStatusReport(const Fennick::CorvaneModule::StatusRepo
     m_SettingsPanel->Refresh(&m_DisplayRecord, false);
 }
 
+void GameCreationPage::CountDownCurrentPlayerClock()
+{
+    auto& report = m_GameCreationData.StatusReport;
+    if (!report || report->status != kInProgress) return;
+    const std::int64_t now =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    for (auto& entry : report->clocks) {
+        // Only the player to move spends time; a clock the server sent without its time stands still.
+        if (entry.playerId != report->activePlayer || entry.clock.timestamp <= 0) continue;
+        entry.clock.remaining += entry.clock.timestamp - now;
+        entry.clock.timestamp = now;
+        for (GamePlayerUI* row : m_Players)
+            if (row->m_OnlinePlayer && row->m_OnlinePlayer->id == entry.playerId) row->ShowClock(&entry.clock);
+    }
+}
+
 const Fennick::CorvaneModule::GameClock* GameCreationPage::GetPlayerClock(std::int32_t playerId) const
 {
     const auto& report = m_GameCreationData.StatusReport;
@@ -349,6 +365,7 @@ void GameCreationPage::ResetPage()
 void GameCreationPage::Update()
 {
     PageBase::Update();
+    CountDownCurrentPlayerClock();
     if (!m_UpdateBtn) return;
     const int rows = static_cast<int>(m_Players.size());
     AddPlayerObj->GetGameObject()->SetActive(rows < MaxPlayers);
@@ -483,6 +500,10 @@ GameSetup GameCreationPage::MakeSetup()
     setup.Version = version;
     setup.Private = m_GameCreationData.IsOnline && m_GameCreationData.IsPrivate;
     setup.RealTime = !setup.Private && s.UseBotSwap != 0;
+    setup.Ranked = m_GameCreationData.IsOnline && s.IsRankedGame > 0;
+    // A private game lets in only the friends it seats, whatever their karma.
+    setup.MinKarma = setup.Private || !s.UseKarma ? 0 : s.MinimumKarma;
+    setup.MinRank = s.MinimumRank;
     // The friends seated from the invite panel are invited to their seats.
     if (setup.Private)
         for (std::size_t i = 1; i < m_Players.size(); ++i)

@@ -129,6 +129,8 @@ public:
     static bool OnlinePageWaitsInChatLobby();
     // The clock of a seat of the shown game's status report; none (logged) when the report holds none for it.
     const Fennick::CorvaneModule::GameClock* GetPlayerClock(std::int32_t playerId) const;
+    // Each frame the clock of the player to move goes down by the time since the server's timestamp.
+    void CountDownCurrentPlayerClock();
     // The settings of the online game shown from the user's list; none when its configuration does not decode.
     const std::optional<QV_GameInfo::QV_GameInfoData>& GameInfoData() const { return gameInfoData; }
     // The online game this page created or joined, once the server confirmed it.

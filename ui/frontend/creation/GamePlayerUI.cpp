@@ -98,9 +98,14 @@ void GamePlayerUI::Initialize(GameCreationPage* page, int index)
 
 void GamePlayerUI::ShowGameProgress(const Fennick::CorvaneModule::GameClock* clock, int corporation)
 {
+    ShowClock(clock);
+    GameSummary::ShowCorporation(CorporationImage, corporation);
+}
+
+void GamePlayerUI::ShowClock(const Fennick::CorvaneModule::GameClock* clock)
+{
     ClockText->SetText(clock ? Fennick::CorvaneModule::Player::GetClockString(*clock, Fennick::CorvaneModule::EClockStringType::DayHourMinSecHighest)
                              : std::string());
-    GameSummary::ShowCorporation(CorporationImage, corporation);
 }
 
 void GamePlayerUI::CreateOfflinePlayer(bool isAI, EAILevel level)

@@ -50,6 +50,7 @@ public:
     void UpdateUiPlayerInfo(const quillory::Player& player);
     // A seat of a game under way: its remaining time (none: no time shown) and its corporation (0: none yet).
     void ShowGameProgress(const Fennick::CorvaneModule::GameClock* clock, int corporation);
+    void ShowClock(const Fennick::CorvaneModule::GameClock* clock);
     void ChangeState(EGamePlayerState state, std::int32_t userId, const std::string& name, bool isUser);
     void SetWaiting() { ChangeState(EGamePlayerState::Waiting, 0, "", false); }
     // Renumbers the row; the seat's AI level, -1 for a human.
