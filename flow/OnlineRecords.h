@@ -31,9 +31,16 @@ enum class ErrorCode : std::int32_t {
 
 enum class EHeartbeatState : std::int32_t { Failure = -1, Disabled = 0, Unstable = 1, Stable = 2 };
 
-// A seat's remaining thinking time.
+// A seat's clock as the server sends it: the time it has left, its full length and when `remaining` held, all in
+// milliseconds (the timestamp since 1970).
 struct GameClock {
     std::int64_t remaining = 0;
+    std::int64_t duration = 0;
+    std::int64_t timestamp = 0;
+
+    // The clock tab warns once a quarter of the clock is left, and more strongly below a sixth.
+    bool IsFirstWarning() const { return duration > 0 && remaining < duration / 4 && remaining >= duration / 6; }
+    bool IsSecondWarning() const { return duration > 0 && remaining < duration / 6; }
 };
 
 // The server-side settings of one online game.
@@ -167,6 +174,9 @@ public:
     virtual std::vector<std::uint8_t> SerializeEventLog(const GameStateBase& log) = 0;
     // Sends the commit; the completion runs once.
     virtual void CommitAction(const CommitActionRequest& request, std::function<void(const CommitOutcome&)> completion) = 0;
+    // The clock of a seat of the current online table as the server last sent it, counted down since; none when
+    // the seat has no clock (offline, or before the server's first answer).
+    const GameClock* GetPlayerClock(std::int32_t seat);
 
     engine::Event<> StartedGameListReceived;
     engine::Event<std::int64_t, std::int32_t, EPlayerStatus> PlayerReplaced;

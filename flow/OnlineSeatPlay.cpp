@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "flow/GameFlow.h"
+#include "flow/QV_AIAgent.h"
 #include "flow/QV_Game.h"
 #include "flow/QV_GameInfo.h"
 #include "flow/RequestInputState.h"
@@ -49,16 +50,69 @@ std::vector<std::int32_t> OnlineSeatPlay::OrderFrom(int seat) const
     return order;
 }
 
+bool OnlineSeatPlay::PlaysSeat(int seat) const
+{
+    return seat == m_MySeat || std::find(m_TakenSeats.begin(), m_TakenSeats.end(), seat) != m_TakenSeats.end();
+}
+
+void OnlineSeatPlay::Stop(std::string why)
+{
+    m_Failure = std::move(why);
+    m_Over = true;
+}
+
+void OnlineSeatPlay::TakeOverSeat(int seat)
+{
+    if (PlaysSeat(seat) || !m_Game.GameInfo) return;
+    auto* player = m_Game.GameInfo->GetPlayerWithLocalId(seat);
+    if (!player) return;
+    m_TakenSeats.push_back(seat);
+    Orvo::Log::Info(Orvo::Format("Seat {0} plays seat {1} from now on", m_MySeat, seat), kTag);
+    auto ai = std::make_unique<QV_AIAgent>(player);
+    ai->SetAILevel(EAILevel::Hard);
+    player->SetAgent(std::move(ai));
+    EventProvider* provider = m_Game.GetEventProvider();
+    if (!provider || !Awaits(*provider) || AskedSeat() != seat) return;
+    // The seat's former agent was asked and will never answer: the request starts again for the new one.
+    auto [owner, request] = CurrentRequest();
+    if (!owner || !request) return;
+    provider->Reset();
+    owner->SetCurrentState(nullptr);
+    owner->SetCurrentState(request);
+}
+
+std::pair<SimpleStateMachine*, PlayerRequestState*> OnlineSeatPlay::CurrentRequest() const
+{
+    SimpleStateMachine* owner = m_Game.GetRootStateMachine();
+    PlayerRequestState* request = nullptr;
+    while (owner && !request) {
+        IState* current = owner->GetCurrentState();
+        request = dynamic_cast<PlayerRequestState*>(current);
+        if (!request) owner = dynamic_cast<SimpleStateMachine*>(current);
+    }
+    return {request ? owner : nullptr, request};
+}
+
+int OnlineSeatPlay::AskedSeat() const
+{
+    const EventProvider* provider = m_Game.GetEventProvider();
+    if (!provider || !provider->CurrentEvent) return 0;
+    // The seat the request asks, which decides (a hand-over's event names the next seat instead).
+    const RequestedPlayerService* requested = m_Game.GetRequestedPlayerToPlay();
+    return requested && requested->PlayerID > 0 ? requested->PlayerID : provider->CurrentEvent->GetPlayerLocalID();
+}
+
 void OnlineSeatPlay::Commit(int nextSeat)
 {
     if (m_CommitInFlight) return;
     StatusReport* report = m_Link.FindStartedGame(m_GameId);
-    // The server hands the turn on; until it is this seat's, a commit would be refused.
-    if (!report || report->activePlayer != m_MySeat) return;
+    // The server hands the turn on; until it is one of this client's seats, a commit would be refused.
+    if (!report || !PlaysSeat(report->activePlayer)) return;
     GameState* state = m_Game.GameInfo->GameState.get();
     CommitActionRequest request;
     request.GameId = m_GameId;
-    request.LocalPlayerId = m_MySeat;
+    // A seat taken over commits as itself.
+    request.LocalPlayerId = report->activePlayer;
     request.NextPlayerIds = OrderFrom(nextSeat);
     request.TurnIndex = m_Link.TurnIndex();
     request.NextState = m_Link.SerializeEventLog(*state->Base());
@@ -67,11 +121,14 @@ void OnlineSeatPlay::Commit(int nextSeat)
     const int sent = state->EventsCount();
     m_CommitInFlight = true;
     Orvo::Log::Info(Orvo::Format("Seat {0} commits {1} events, turn to seat {2}", m_MySeat, sent, nextSeat), kTag);
-    m_Link.CommitAction(request, [this, sent](const CommitOutcome& outcome) {
+    const std::int64_t gameId = m_GameId;
+    m_Link.CommitAction(request, [this, sent, nextSeat, gameId](const CommitOutcome& outcome) {
         m_CommitInFlight = false;
         if (outcome.Kind == CommitOutcome::EKind::Committed) {
             ++m_Commits;
             NoteServerLog(sent);
+            // The server took it: the turn is the next seat's.
+            if (StatusReport* report = m_Link.FindStartedGame(gameId)) report->activePlayer = nextSeat;
             return;
         }
         // Refused or overtaken: a fresh report tells whose turn it is and what the server holds; try again then.
@@ -83,13 +140,7 @@ void OnlineSeatPlay::Commit(int nextSeat)
 void OnlineSeatPlay::TakePending()
 {
     // The outermost request of the phase: the seat's whole decision, whatever part of it is being asked.
-    SimpleStateMachine* owner = m_Game.GetRootStateMachine();
-    PlayerRequestState* request = nullptr;
-    while (owner && !request) {
-        IState* current = owner->GetCurrentState();
-        request = dynamic_cast<PlayerRequestState*>(current);
-        if (!request) owner = dynamic_cast<SimpleStateMachine*>(current);
-    }
+    auto [owner, request] = CurrentRequest();
     if (!owner || !request) return;
     // The phase takes the event as it takes any pending one: through the pending state next to the request, or
     // through the step that chooses between pending and asking.
@@ -130,7 +181,7 @@ void OnlineSeatPlay::Update()
     if (ReachedEnd()) {
         if (LocalEvents() > m_ServerEvents) {
             std::vector<int> others = m_Game.GameInfo->GetPlayersLocalIDs();
-            others.erase(std::remove(others.begin(), others.end(), m_MySeat), others.end());
+            others.erase(std::remove_if(others.begin(), others.end(), [this](int seat) { return PlaysSeat(seat); }), others.end());
             Commit(others.empty() ? m_MySeat : others.front());
             m_Waiting = true;
             return;
@@ -138,17 +189,23 @@ void OnlineSeatPlay::Update()
         m_Over = true;
         Winners winners;
         for (const auto& score : m_Game.ScoreManager->GetPlayerScores())
-            winners.emplace_back(score.PlayerLocalId(), score.FinalScore);
-        std::stable_sort(winners.begin(), winners.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+            winners.push_back({score.PlayerLocalId(), score.FinalScore, score.Credits});
+        std::stable_sort(winners.begin(), winners.end(), [](const FinalSeat& a, const FinalSeat& b) {
+            return a.Points != b.Points ? a.Points > b.Points : a.Credits > b.Credits;
+        });
         if (OnGameOver) OnGameOver(winners);
         return;
     }
     EventProvider* provider = m_Game.GetEventProvider();
     if (!provider || !Awaits(*provider)) return;
-    // The seat the request asks, which decides (a hand-over's event names the next seat instead).
-    const RequestedPlayerService* requested = m_Game.GetRequestedPlayerToPlay();
-    const int seat = requested && requested->PlayerID > 0 ? requested->PlayerID : provider->CurrentEvent->GetPlayerLocalID();
-    if (seat == m_MySeat) return;
+    const int seat = AskedSeat();
+    if (PlaysSeat(seat)) {
+        // Moving between seats this client plays, the moves so far go to the server, whose turn moves with them
+        // (and so does the clock of the seat it waits for).
+        const StatusReport* report = m_Link.FindStartedGame(m_GameId);
+        if (!m_TakenSeats.empty() && report && report->activePlayer != seat && LocalEvents() > m_ServerEvents) Commit(seat);
+        return;
+    }
     m_Waiting = true;
     if (LocalEvents() > m_ServerEvents) {
         Commit(seat);

@@ -12,17 +12,33 @@
 
 #include "flow/OnlineRecords.h"
 
+class PlayerRequestState;
 class QV_Game;
+class SimpleStateMachine;
 
 class OnlineSeatPlay {
 public:
-    // Final (seat, score) pairs in ranking order.
-    using Winners = std::vector<std::pair<int, int>>;
+    // A seat's final points and the credits that break a tie on points.
+    struct FinalSeat {
+        int Seat = 0;
+        int Points = 0;
+        int Credits = 0;
+    };
+    // The seats in ranking order: more points first, then more credits.
+    using Winners = std::vector<FinalSeat>;
 
     OnlineSeatPlay(QV_Game& game, Fennick::CorvaneModule::IServerConnectionHandler& link, std::int64_t gameId, int mySeat);
 
     // One step, each frame after the game's own update.
     void Update();
+    // The server handed this client a seat whose player ran out of time or forfeited: its AI plays it here from
+    // now on and its moves are committed with this client's own. Asked for its decision right now, the seat is
+    // asked again, so that its new agent answers.
+    void TakeOverSeat(int seat);
+    // Whether this client decides for the seat (its own, or one it took over).
+    bool PlaysSeat(int seat) const;
+    // This client's own seat ran out of time: it plays nothing more.
+    void Stop(std::string why);
     // The server holds a log of this many events (a received log or an accepted commit).
     void NoteServerLog(int events);
 
@@ -42,11 +58,15 @@ private:
     std::vector<std::int32_t> OrderFrom(int seat) const;
     bool ReachedEnd();
     void TakePending();
+    // The outermost request of the running phase and the machine that runs it; none when nothing is asked.
+    std::pair<SimpleStateMachine*, PlayerRequestState*> CurrentRequest() const;
+    int AskedSeat() const;
 
     QV_Game& m_Game;
     Fennick::CorvaneModule::IServerConnectionHandler& m_Link;
     std::int64_t m_GameId;
     int m_MySeat;
+    std::vector<int> m_TakenSeats;
     int m_ServerEvents = 0;
     int m_Commits = 0;
     bool m_CommitInFlight = false;

@@ -147,6 +147,13 @@ Fennick::CorvaneModule::Player* QV_GameInfo::CreatePlayer(std::optional<quillory
     return AddPlayer(NewPlayer(std::move(record), presence, std::move(name)), position, agentType);
 }
 
+const Fennick::CorvaneModule::GameClock* Fennick::CorvaneModule::IServerConnectionHandler::GetPlayerClock(std::int32_t seat)
+{
+    ::QV_GameInfo* table = GameInfo();
+    Player* player = table ? table->GetPlayerWithLocalId(seat) : nullptr;
+    return player && player->Clock ? &*player->Clock : nullptr;
+}
+
 std::unique_ptr<Fennick::CorvaneModule::Player> QV_GameInfo::NewPlayer(std::optional<quillory::Player> record,
                                                                        EPresence presence, std::string name)
 {

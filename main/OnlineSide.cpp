@@ -1,5 +1,8 @@
 #include "main/OnlineSide.h"
 
+#include <cstdlib>
+#include <map>
+
 #include "app/EventManager.h"
 #include "engine/core/Assets.h"
 #include "engine/core/GameObject.h"
@@ -17,13 +20,22 @@
 #include "online/hub/HubOnlineServices.h"
 #include "online/server/CorvaneManager.h"
 #include "online/server/LobbyWorkflow.h"
+#include "online/server/OnlineGameCreation.h"
 #include "online/server/OnlineSession.h"
 #include "online/server/ServerConnection.h"
+#include "online/server/ScalableServerManager.h"
 #include "online/server/ServerConnectionHandler.h"
 #include "online/services/NetworkParameters.h"
 #include "online/services/OAuthGate.h"
+#include "online/services/InfrastructureStatusMonitor.h"
 #include "online/services/UserCatalogue.h"
+#include "online/services/UserGameDataCatalogue.h"
+#include "app/RestAPIHandler.h"
+#include "ui/frontend/InfrastructureStatusPage.h"
+#include "app/LocalizationInterface.h"
+#include "online/server/OnlinePages.h"
 #include "ui/common/OnlinePages.h"
+#include "ui/common/EPage.h"
 #include "ui/frontend/GameLauncher.h"
 #include "ui/frontend/InvitePopupPage.h"
 #include "ui/frontend/ServerBrowserPage.h"
@@ -115,6 +127,40 @@ bool ProgramOnline::Build()
     AttachOnlineSide(SideOf(session));
     m_Pages = std::make_unique<UI::OnlinePages>(&session.Handler());
     IOnlinePages::SetInstance(m_Pages.get());
+    // Each sign-in brings the account's details: its game data is read from the local save, else from the web API.
+    m_RestApi = std::make_unique<Fennick::SaveModule::RestAPIHandler>();
+    m_RestApi->TaskHost = this;
+    m_RestApi->FetchUserGameData = [gate = s_Gate.get()](const std::string& game, const std::string&, auto done) {
+        auto call = std::make_shared<CorvaneNet::Network::RestApi::UserGameDataGetEndpoint>(game, std::nullopt, gate);
+        call->Execute([call, done](std::shared_ptr<const CorvaneNet::Network::RestApi::GameDataPairs> pairs,
+                                   CorvaneNet::Network::WebErrorPtr error) {
+            if (error || !pairs) {
+                done(std::nullopt);
+                return;
+            }
+            std::map<std::string, std::string> texts;
+            for (const auto& [key, value] : *pairs)
+                if (value) texts[key] = *value;
+            done(std::move(texts));
+        });
+    };
+    m_UserDetailsToken = s_Gate->OnUserDetailsUpdated.Subscribe([this](std::shared_ptr<const CorvaneNet::Network::RestApi::User> user) {
+        if (!m_RestApi) return;
+        if (!user) {
+            m_RestApi->OnUserDetailsUpdated(nullptr);
+            return;
+        }
+        const Fennick::SaveModule::AccountUser account{std::to_string(user->UserId()), user->Avatar().value_or("")};
+        m_RestApi->OnUserDetailsUpdated(&account);
+    });
+    // The service-status page is checked at start only where an address is set (none is built in).
+    using StatusMonitor = CorvaneNet::Network::InfrastructureStatusMonitor;
+    m_Status = std::make_unique<StatusMonitor>();
+    if (const char* page = std::getenv("SOLWEND_STATUS_PAGE"); page && *page) m_Status->StatusPageUrl = page;
+    m_Status->Init({StatusMonitor::Preferences::MonitoredComponentId.Value()});
+    m_StatusToaster = std::make_unique<UI::InfrastructureStatusToaster>();
+    m_Status->SetToaster(m_StatusToaster.get());
+    if (!m_Status->StatusPageUrl.empty()) m_Status->CheckInfrastructureStatus(false);
     UI::GameLauncher::PlayOnlineGame = [](std::int64_t gameId, const Fennick::CorvaneModule::GameConfigurationData& record) {
         ProgramOnline* online = ProgramOnline::Instance();
         return online && online->PlayOnlineGame(gameId, record);
@@ -151,6 +197,32 @@ bool ProgramOnline::PlayOnlineGame(std::int64_t gameId, const Fennick::CorvaneMo
         Orvo::Log::Error(Orvo::Format("Online game {0}: no seat of this user", gameId), kTag);
         return false;
     }
+    return LoadGame(gameId, record, players, seat, log, false);
+}
+
+bool ProgramOnline::ObserveOnlineGame(const com::quillory::async::StatusReport& report)
+{
+    GameManager* games = GameManager::Instance();
+    if (!m_Services || !games || !games->DataSet || !games->StateMachine) return false;
+    if (m_Play || (m_Game && games->Game() == m_Game)) {
+        Orvo::Log::Warning(Orvo::Format("Online game {0} not observed: a game is under way", report.game_id()), kTag);
+        return false;
+    }
+    const auto record = ServerConnectionHandler::DecodeConfigurationRecord(report.configuration().data());
+    if (!record) return false;
+    std::vector<quillory::Player> players;
+    for (const auto& player : report.players()) players.push_back(ServerConnectionHandler::ToRecord(player));
+    if (players.empty()) return false;
+    // Every seat decides elsewhere; this client only follows the moves the server passes on.
+    return LoadGame(report.game_id(), *record, players, 0, report.data(), true);
+}
+
+bool ProgramOnline::LoadGame(std::int64_t gameId, const Fennick::CorvaneModule::GameConfigurationData& record,
+                             const std::vector<quillory::Player>& players, int seat, const std::string& log, bool observing)
+{
+    GameManager* games = GameManager::Instance();
+    OnlineSession& session = m_Services->Session();
+    ServerConnectionHandler& handler = session.Handler();
     auto table = std::make_unique<QV_GameInfo>(games->DataSet.get());
     if (!GameTables::SeatOnlineTable(*table, record, players, seat, EAILevel::Hard, false)) {
         Orvo::Log::Error(Orvo::Format("Online game {0} is unreadable", gameId), kTag);
@@ -167,14 +239,20 @@ bool ProgramOnline::PlayOnlineGame(std::int64_t gameId, const Fennick::CorvaneMo
         }
         table->GameState->SetBase(base);
     }
-    Orvo::Log::Info(Orvo::Format("Online game {0}: loading seat {1} of {2}", gameId, seat, players.size()), kTag);
+    Orvo::Log::Info(observing ? Orvo::Format("Online game {0}: observing its {1} seats", gameId, players.size())
+                              : Orvo::Format("Online game {0}: loading seat {1} of {2}", gameId, seat, players.size()),
+                    kTag);
     m_Table = std::move(table);
     m_GameId = gameId;
     m_Seat = seat;
+    m_Observing = observing;
     m_GameOverSent = false;
+    m_TimedOut = false;
+    m_Aborted = false;
     handler.SetMySeat(seat);
     handler.SetCurrentGame(m_Table.get(), gameId);
-    session.Games().SwitchToGame(gameId);
+    if (!observing) session.Games().SwitchToGame(gameId);
+    handler.RequestPlayerClocks();
     Fennick::CorvaneModule::IServerConnectionHandler::SetInstance(&handler);
     games->SetCurrentGame(nullptr);
     games->LoadGamescene([] {
@@ -194,34 +272,66 @@ void ProgramOnline::BeginPlay()
     m_MergedToken = handler.ServerLogMerged.Subscribe([this](int events) {
         if (m_Play) m_Play->NoteServerLog(events);
     });
-    const std::int64_t gameId = *m_GameId;
-    const int seat = m_Seat;
-    m_Play->OnGameOver = [this, gameId, seat](const OnlineSeatPlay::Winners& winners) {
-        std::vector<com::quillory::FinalScore> scores;
-        for (std::size_t i = 0; i < winners.size(); ++i) {
-            com::quillory::FinalScore score;
-            score.set_player_id(winners[i].first);
-            score.set_game_rank(static_cast<std::int32_t>(i + 1));
-            score.set_game_score(static_cast<float>(winners[i].second));
-            scores.push_back(score);
-        }
-        if (!m_Services) return;
-        m_Services->Games().GameOver(gameId, scores, [this, gameId, seat](GameWorkflow::Error) {
-            if (!m_Services) return;
-            m_Services->Games().GameOutcomeConfirmation(gameId, seat);
-            m_GameOverSent = true;
+    // A seat that ran out of time or forfeited may be handed to this client; this client's own seat running out
+    // of time or the game's abort end the play here.
+    m_TakenToken = handler.SeatTakenOver.Subscribe([this](std::int32_t seat) {
+        if (!m_Play || m_Play->PlaysSeat(seat)) return;
+        Orvo::Log::Info(Orvo::Format("Online game {0}: seat {1} is played here from now on", m_GameId.value_or(0), seat), kTag);
+        m_Play->TakeOverSeat(seat);
+    });
+    m_ReplacedToken = handler.PlayerReplaced.Subscribe(
+        [this](std::int64_t gameId, std::int32_t seat, Fennick::CorvaneModule::EPlayerStatus status) {
+            if (!m_GameId || gameId != *m_GameId || seat != m_Seat || status != Fennick::CorvaneModule::EPlayerStatus::Timeout) return;
+            m_TimedOut = true;
+            QuitPlay("this seat ran out of time");
         });
+    m_AbortedToken = handler.GameAborted.Subscribe([this](std::int64_t gameId) {
+        if (!m_GameId || gameId != *m_GameId) return;
+        m_Aborted = true;
+        if (IOnlinePages* pages = IOnlinePages::Instance())
+            pages->ShowPopup(OnlinePopupButtons::YesOnly, LocalizationInterface::GetLocalizedText("Online/GameAborted"));
+        QuitPlay("the game was aborted");
+    });
+    m_Play->OnGameOver = [this](const OnlineSeatPlay::Winners& winners) {
+        if (!m_Services) return;
+        // An observer tells the server nothing.
+        if (m_Observing) {
+            m_GameOverSent = true;
+            return;
+        }
+        std::vector<online::protocol::SeatResult> ordered;
+        for (const auto& seat : winners) ordered.push_back({seat.Seat, seat.Points, seat.Credits});
+        m_Services->Handler().GameOver(ordered, [this] { m_GameOverSent = true; });
     };
 }
 
-void ProgramOnline::EndPlay()
+void ProgramOnline::QuitPlay(const std::string& why)
+{
+    if (m_Play) m_Play->Stop(why);
+    Orvo::Log::Info(Orvo::Format("Online game {0}: {1}", m_GameId.value_or(0), why), kTag);
+    GameManager* games = GameManager::Instance();
+    if (games && games->Game() && games->Game() == m_Game) m_Game->QuitGame(false, static_cast<int>(EPage::BackgroundPage), nullptr);
+}
+
+void ProgramOnline::EndPlay(bool backToLobby)
 {
     if (m_Services) {
         ServerConnectionHandler& handler = m_Services->Handler();
         handler.ServerLogMerged.Unsubscribe(m_MergedToken);
-        if (handler.GameInfo() == m_Table.get()) handler.SetCurrentGame(nullptr, std::nullopt);
+        handler.SeatTakenOver.Unsubscribe(m_TakenToken);
+        handler.PlayerReplaced.Unsubscribe(m_ReplacedToken);
+        handler.GameAborted.Unsubscribe(m_AbortedToken);
+        OnlineGameCreation& creation = m_Services->Session().Creation();
+        const bool current = m_GameId && creation.GetPersistence().IsCurrentGame(*m_GameId);
+        if (m_Observing && m_GameId) m_Services->Lobby().StopObserveGame({}, *m_GameId);
+        // The game scene is left: the game is put aside (it goes on on the server) and the user is back in the lobby.
+        if (m_Observing) handler.SetCurrentGame(nullptr, std::nullopt);
+        else if (backToLobby && current) creation.LeaveGame({});
+        else if (backToLobby && handler.GameInfo() == m_Table.get()) handler.LeaveGame(true);
+        else if (handler.GameInfo() == m_Table.get()) handler.SetCurrentGame(nullptr, std::nullopt);
     }
-    m_MergedToken = 0;
+    m_MergedToken = m_TakenToken = m_ReplacedToken = m_AbortedToken = 0;
+    m_Observing = false;
     m_Play.reset();
     m_Table.reset();
     m_Game = nullptr;
@@ -241,15 +351,20 @@ void ProgramOnline::Update()
     // The table lives as long as the game that reads it.
     if (!games || games->Game() != m_Game) {
         Orvo::Log::Info(Orvo::Format("Online game {0}: left", *m_GameId), kTag);
-        EndPlay();
+        EndPlay(true);
         return;
     }
     if (m_Play && !m_Play->IsOver()) m_Play->Update();
 }
 
+void ProgramOnline::OnApplicationPause(bool paused)
+{
+    if (m_Services) m_Services->Server().OnApplicationPause(paused);
+}
+
 void ProgramOnline::OnDestroy()
 {
-    EndPlay();
+    EndPlay(false);
     if (m_Services) {
         if (IOnlinePages::Instance() == m_Pages.get()) IOnlinePages::SetInstance(nullptr);
         if (UI::GameLauncher::OnlineManager == &m_Services->Manager()) DetachOnlineSide();
@@ -257,6 +372,10 @@ void ProgramOnline::OnDestroy()
             Fennick::CorvaneModule::IServerConnectionHandler::SetInstance(nullptr);
     }
     UI::GameLauncher::PlayOnlineGame = nullptr;
+    if (m_Status) m_Status->StopMonitoringInfrastructureStatus();
+    m_Status.reset();
+    m_StatusToaster.reset();
+    m_RestApi.reset();
     m_Services.reset();
     m_Pages.reset();
     m_Events.reset();

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/core/MonoBehaviour.h"
@@ -20,6 +21,12 @@ class OnlineSeatPlay;
 class QV_Game;
 class QV_GameInfo;
 
+namespace com::quillory::async {
+class StatusReport;
+}
+namespace quillory {
+struct Player;
+}
 namespace Fennick::CorvaneModule {
 class CorvaneManager;
 struct GameConfigurationData;
@@ -36,7 +43,14 @@ namespace CorvaneNet::Foundation {
 class EventManager;
 }
 namespace UI {
+class InfrastructureStatusToaster;
 class OnlinePages;
+}
+namespace Fennick::SaveModule {
+class RestAPIHandler;
+}
+namespace CorvaneNet::Network {
+class InfrastructureStatusMonitor;
 }
 
 namespace AppStartup {
@@ -70,11 +84,19 @@ public:
     // Builds the table of a started online game (the lobby game just started, else the started game of the user's
     // list), makes it the bridge's current game and loads the game scene; the game then plays through the session.
     bool PlayOnlineGame(std::int64_t gameId, const Fennick::CorvaneModule::GameConfigurationData& record);
-    // The online game loaded or being played, and this user's seat in it.
+    // Loads a game of others that the server lets this user observe, from its report: every seat's moves come
+    // from the server, and nothing is sent back.
+    bool ObserveOnlineGame(const com::quillory::async::StatusReport& report);
+    bool IsObserving() const { return m_Observing; }
+    // The online game loaded or being played, and this user's seat in it (0 when observing).
     std::optional<std::int64_t> PlayingGame() const { return m_GameId; }
     int PlayingSeat() const { return m_Seat; }
     // The game ended and the server was told.
     bool IsGameOverSent() const { return m_GameOverSent; }
+    // The user's seat of the game played last ran out of time, or the server aborted that game; the game was
+    // quit to the menus.
+    bool SeatTimedOut() const { return m_TimedOut; }
+    bool GameWasAborted() const { return m_Aborted; }
     // Why the online play stopped short; empty while it runs or after a normal end.
     std::string PlayFailure() const;
 
@@ -84,24 +106,40 @@ protected:
     void Awake() override;
     void Update() override;
     void OnDestroy() override;
+    // The game-server client hears of the application going to the background and back.
+    void OnApplicationPause(bool paused) override;
 
 private:
     bool Build();
+    bool LoadGame(std::int64_t gameId, const Fennick::CorvaneModule::GameConfigurationData& record,
+                  const std::vector<quillory::Player>& players, int seat, const std::string& log, bool observing);
     void BeginPlay();
-    void EndPlay();
+    // Back to the lobby when the game scene was left; not when the program quits.
+    void EndPlay(bool backToLobby);
 
     static inline ProgramOnline* s_Instance = nullptr;
     // The session's own call queue: it lives as long as the session, whatever is taken down first at quit.
     std::unique_ptr<CorvaneNet::Foundation::EventManager> m_Events;
     std::unique_ptr<CorvaneNet::UserInterface::HubOnlineServices> m_Services;
     std::unique_ptr<UI::OnlinePages> m_Pages;
+    // The account's game data (the colour preferences) from the web API, kept in the local save.
+    std::unique_ptr<Fennick::SaveModule::RestAPIHandler> m_RestApi;
+    // The hosted service-status page, checked when an address is set; its toast when the service is not well.
+    std::unique_ptr<CorvaneNet::Network::InfrastructureStatusMonitor> m_Status;
+    std::unique_ptr<UI::InfrastructureStatusToaster> m_StatusToaster;
+    engine::EventToken m_UserDetailsToken = 0;
     std::unique_ptr<QV_GameInfo> m_Table;
     std::unique_ptr<OnlineSeatPlay> m_Play;
     QV_Game* m_Game = nullptr;
     std::optional<std::int64_t> m_GameId;
     int m_Seat = 0;
     bool m_GameOverSent = false;
-    engine::EventToken m_MergedToken = 0;
+    bool m_TimedOut = false;
+    bool m_Aborted = false;
+    bool m_Observing = false;
+    engine::EventToken m_MergedToken = 0, m_TakenToken = 0, m_ReplacedToken = 0, m_AbortedToken = 0;
+    // Stops the play and quits the game scene to the menus.
+    void QuitPlay(const std::string& why);
 };
 
 // Adds the program's online side under the parent (once).

@@ -163,15 +163,26 @@ int main(int argc, char** argv) {
                     table.Seed = static_cast<int>(seed);
                     return std::string();
                 })
-        .Option("--online|-Online", {"create|join|invite|accept"},
+        .Option("--online|-Online", {"create|join|invite|accept|observe"},
                 "with --autoplay-humans, play online: sign in from the main menu (--login, the password from "
                 "$SOLWEND_AUTOPLAY_PASSWORD), then create a public game of -Players seats or join the one the server "
                 "browser lists, or create a private two-seat game with a friend invited or accept the invitation; this "
-                "client's seat is played through the interface, the others by their own clients",
+                "client's seat is played through the interface, the others by their own clients; or observe the first "
+                "game under way that the server lists, to its end",
                 [&](const auto& values) {
                     table.OnlineRole = values[0];
-                    const bool known = values[0] == "create" || values[0] == "join" || values[0] == "invite" || values[0] == "accept";
-                    return known ? std::string() : std::string("needs create, join, invite or accept");
+                    const bool known = values[0] == "create" || values[0] == "join" || values[0] == "invite" ||
+                                       values[0] == "accept" || values[0] == "observe";
+                    return known ? std::string() : std::string("needs create, join, invite, accept or observe");
+                })
+        .Option("--stall-after", {"N"},
+                "with --online, decide nothing more after N decisions, so that this seat's clock runs out; once the "
+                "server gives the seat to the robot, observe the game to its end",
+                [&](const auto& values) {
+                    long count = 0;
+                    if (auto problem = program::FrameCount(values[0], count); !problem.empty()) return problem;
+                    table.StallAfter = static_cast<int>(count);
+                    return std::string();
                 })
         .Flag("--until-started", table.StopAtStart, "with --online, end once the online game has started and loaded")
         .Option("--login|-Login", {"NAME"}, "the account the online autoplay signs in with",

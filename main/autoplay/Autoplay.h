@@ -3,7 +3,9 @@
 // choose, up to the results page) and the monkey (random input on whatever can be used, for a number of frames).
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "main/autoplay/AutoplayTable.h"
@@ -24,6 +26,11 @@ int RunHumans(const TableOptions& options, const std::function<void()>& stepFram
 bool StartOnlineGame(engine::UiDriver& ui, const TableOptions& options, int& seat, std::string& failure);
 // The online game ended and the server was told (the other clients can finish).
 bool OnlineGameOverSent();
+// This client's seat ran out of time and the game was quit to the menus.
+bool OnlineSeatTimedOut();
+// From the lobby, watches the game (the first game under way the server lists when none is given): true once the
+// server let this client observe it and the game is loading.
+bool ObserveOnlineGame(engine::UiDriver& ui, std::optional<std::int64_t> gameId, std::string& failure);
 
 struct MonkeyOptions {
     int Seed = 1;

@@ -1034,7 +1034,8 @@ int RunHumans(const TableOptions& options, const std::function<void()>& stepFram
             std::fprintf(stderr, "solwend: the online game could not start: %s\n", problem.c_str());
             return 1;
         }
-        played.Humans = {seat};
+        // An observer plays no seat.
+        played.Humans = seat > 0 ? std::vector<int>{seat} : std::vector<int>{};
         if (options.StopAtStart) {
             auto* program = AppStartup::ProgramOnline::Instance();
             std::printf("started online game %lld\n", static_cast<long long>(program ? program->PlayingGame().value_or(0) : 0));
@@ -1057,7 +1058,34 @@ int RunHumans(const TableOptions& options, const std::function<void()>& stepFram
     int fruitless = 0;
     long frames = 0;
     std::string failure;
+    auto* program = AppStartup::ProgramOnline::Instance();
+    const std::optional<std::int64_t> onlineGame = online && program ? program->PlayingGame() : std::nullopt;
+    // Once this client's seat ran out of time, it watches the game to its end without deciding anything.
+    bool watching = false;
     while (failure.empty()) {
+        if (online && !watching && OnlineSeatTimedOut()) {
+            std::fprintf(stderr, "solwend: seat %d ran out of time in online game %lld\n", played.Humans.empty() ? 0 : played.Humans[0],
+                         static_cast<long long>(onlineGame.value_or(0)));
+            if (!ui.WaitUntil([&] { return !program->PlayingGame(); }, 6000)) {
+                failure = "the timed-out game was not left";
+                break;
+            }
+            // The pop-up that says so is read and closed.
+            if (ui.WaitUntil([] { return IsOpen(EPage::GenericPopup); }, 600)) {
+                if (!options.ScreenshotFolder.empty()) ui.Screenshot(options.ScreenshotFolder + "/8-out-of-time.png");
+                if (!ui.WaitFor("Buttons/YesButton", 600) || !ui.Click("Buttons/YesButton")) {
+                    failure = "the pop-up of the seat's time-out could not be closed: " + ui.LastError();
+                    break;
+                }
+            }
+            if (!ObserveOnlineGame(ui, onlineGame, failure)) break;
+            if (!ui.WaitUntil([&] { return program->PlayingGame() && Game() && Game()->GameFlow; }, 60000)) {
+                failure = "the observed game did not load";
+                break;
+            }
+            watching = true;
+            lastProgress = std::chrono::steady_clock::now();
+        }
         if (IsOpen(EPage::ResultPage)) {
             if (!options.ScreenshotFolder.empty()) {
                 ui.Wait(40);
@@ -1070,7 +1098,10 @@ int RunHumans(const TableOptions& options, const std::function<void()>& stepFram
             break;
         }
         const int decisions = driver.Decisions();
-        if (!driver.Step()) {
+        const bool stalled = options.StallAfter > 0 && decisions >= options.StallAfter;
+        if (watching || stalled) {
+            ui.Wait(1);
+        } else if (!driver.Step()) {
             failure = driver.Failure();
             break;
         }
@@ -1081,7 +1112,9 @@ int RunHumans(const TableOptions& options, const std::function<void()>& stepFram
             idle = 0;
             fruitless = 0;
             lastProgress = std::chrono::steady_clock::now();
-        } else if (online && std::chrono::steady_clock::now() - lastProgress < std::chrono::seconds(90)) {
+        } else if (online && std::chrono::steady_clock::now() - lastProgress < (watching || played.Humans.empty() ? std::chrono::seconds(240)
+                                                                                                                 : std::chrono::seconds(90))) {
+            // An observer waits for the whole turns of the players; a player for the other seats' moves.
             idle = 0;
         } else if (driver.Decisions() != decisions) {
             idle = 0;

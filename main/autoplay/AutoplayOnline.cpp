@@ -2,9 +2,11 @@
 // password typed), then the online menu: the creator makes a public game of the table's seats on the creation page,
 // the joiner joins the first game the server browser lists; or the inviter makes a private game with its friend
 // seated from the creation page's friend list, and the invitee accepts it from the invitation pop-up. Either way the
-// game starts when its seats are taken and the game scene loads with this client's seat.
+// game starts when its seats are taken and the game scene loads with this client's seat. An observer watches from
+// the lobby the first game under way that the server lists.
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 #include "engine/render/UiDriver.h"
 #include "flow/GameManager.h"
@@ -33,6 +35,37 @@ bool Fail(std::string& failure, const std::string& why)
 
 }  // namespace
 
+bool ObserveOnlineGame(engine::UiDriver& ui, std::optional<std::int64_t> gameId, std::string& failure)
+{
+    auto* online = AppStartup::ProgramOnline::Instance();
+    auto* services = online ? online->Services() : nullptr;
+    if (!services) return Fail(failure, "the program has no online session");
+    auto& lobby = services->Lobby();
+    if (!ui.WaitUntil([&] { return lobby.GetLobbyState() == CorvaneNet::Network::ScalableServer::LobbyState::InLobby; }, 20000))
+        return Fail(failure, "not in the lobby to observe");
+    if (!gameId) {
+        // The first game under way the server lists.
+        lobby.SubscribeToObservableGames({});
+        if (!ui.WaitUntil([&] { return !lobby.ObservableGames().empty(); }, 60000)) return Fail(failure, "no game to observe");
+        gameId = lobby.ObservableGames().front().game_id();
+    }
+    std::optional<com::quillory::async::StatusReport> report;
+    bool answered = false, ok = false;
+    lobby.StartObserveGame(
+        [&](CorvaneNet::Network::ScalableServer::LobbyWorkflow::Error, auto status, const com::quillory::async::StatusReport* r) {
+            answered = true;
+            ok = status == com::quillory::async::GameObservedRequest::OK;
+            if (r) report = *r;
+        },
+        *gameId);
+    if (!ui.WaitUntil([&] { return answered; }, 20000)) return Fail(failure, "the observation was not answered");
+    if (!ok || !report)
+        return Fail(failure, "the server lets this client not observe game " + std::to_string(*gameId));
+    if (!online->ObserveOnlineGame(*report)) return Fail(failure, "the observed game could not be loaded");
+    std::fprintf(stderr, "solwend: observing online game %lld\n", static_cast<long long>(*gameId));
+    return true;
+}
+
 bool StartOnlineGame(engine::UiDriver& ui, const TableOptions& options, int& seat, std::string& failure)
 {
     const char* password = std::getenv("SOLWEND_AUTOPLAY_PASSWORD");
@@ -59,7 +92,9 @@ bool StartOnlineGame(engine::UiDriver& ui, const TableOptions& options, int& sea
     };
     if (!ui.WaitUntil(inLobby, 20000)) return Fail(failure, "not in the lobby");
 
-    if (options.OnlineRole == "create") {
+    if (options.OnlineRole == "observe") {
+        if (!ObserveOnlineGame(ui, std::nullopt, failure)) return false;
+    } else if (options.OnlineRole == "create") {
         if (!ui.Click("CreatePublicButton") || !ui.WaitUntil([] { return IsOpen(EPage::GameCreationPageOnline); }, 600))
             return Fail(failure, "no online creation page: " + ui.LastError());
         auto* page = UI::UIManager::Instance()->GetPage<UI::GameCreationPage>(EPage::GameCreationPageOnline);
@@ -128,7 +163,8 @@ bool StartOnlineGame(engine::UiDriver& ui, const TableOptions& options, int& sea
         }, 60000))
         return Fail(failure, "the online game did not start");
     seat = online->PlayingSeat();
-    std::fprintf(stderr, "solwend: online game %lld, seat %d\n", static_cast<long long>(*online->PlayingGame()), seat);
+    if (!online->IsObserving())
+        std::fprintf(stderr, "solwend: online game %lld, seat %d\n", static_cast<long long>(*online->PlayingGame()), seat);
     return true;
 }
 
@@ -136,6 +172,12 @@ bool OnlineGameOverSent()
 {
     auto* online = AppStartup::ProgramOnline::Instance();
     return online && online->IsGameOverSent();
+}
+
+bool OnlineSeatTimedOut()
+{
+    auto* online = AppStartup::ProgramOnline::Instance();
+    return online && online->SeatTimedOut();
 }
 
 }  // namespace Autoplay

@@ -37,6 +37,10 @@ struct TableOptions {
     std::string OnlineLogin;
     // Online: the autoplay ends once the started game has loaded ("started online game ID" on the standard output).
     bool StopAtStart = false;
+    // Online, "observe": the account watches the first game under way that the server lists, to its end.
+    // StallAfter (above 0): after that many decisions this client decides nothing more, so its seat's clock runs
+    // out; once the server hands the seat to the robot, the client watches the game to its end instead.
+    int StallAfter = 0;
 };
 
 // Handlers' checks: an empty text when the value is accepted.

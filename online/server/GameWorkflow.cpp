@@ -1,5 +1,7 @@
 #include "online/server/GameWorkflow.h"
 
+#include <cstdio>
+
 #include "foundation/Format.h"
 #include "foundation/Log.h"
 
@@ -9,7 +11,13 @@ namespace async = com::quillory::async;
 
 namespace {
 const Orvo::LogTag& kTag = Orvo::GameLogTags::GameWorkflow;
+
+std::string Hex(std::int64_t value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%llX", static_cast<unsigned long long>(value));
+    return text;
 }
+}  // namespace
 
 GameWorkflow::GameWorkflow(ServerConnection& connection, AuthenticationWorkflow& authentication)
     : m_Connection(connection), m_Authentication(authentication), m_Calls(connection) {
@@ -28,11 +36,26 @@ GameWorkflow::GameWorkflow(ServerConnection& connection, AuthenticationWorkflow&
     forward(GameAborted, std::type_identity<async::GameAbortedRequest>{});
     forward(PlayerReplaced, std::type_identity<async::PlayerReplacedRequest>{});
     forward(GameOutcome, std::type_identity<async::GameOutcomeRequest>{});
-    forward(StatusReportsReceived, std::type_identity<async::GameStatusReportRequest>{});
+    forward(PlayerTimedOut, std::type_identity<async::PlayerTimeoutRequest>{});
+    forward(UserDataUpdateRequired, std::type_identity<async::UserDataUpdateRequiredRequest>{});
+    forward(GameUserDataUpdated, std::type_identity<async::GameUserDataUpdatedRequest>{});
+    forward(PlayerIdleProgress, std::type_identity<async::PlayerIdleProgressRequest>{});
+    forward(ClockPaused, std::type_identity<async::ClockPausedRequest>{});
+    forward(ClockResumed, std::type_identity<async::ClockResumedRequest>{});
+    const auto reports = m_Connection.Subscribe<async::GameStatusReportRequest>(
+        [this](const async::GameStatusReportRequest& reports, std::int64_t packetId) {
+            if (m_OneGamePolls.erase(packetId)) {
+                if (!GameReportReceived.Empty()) GameReportReceived.Raise(reports);
+            } else if (!StatusReportsReceived.Empty()) {
+                StatusReportsReceived.Raise(reports);
+            }
+        });
+    m_Unsubscribe.push_back([this, reports] { m_Connection.Unsubscribe<async::GameStatusReportRequest>(reports); });
 }
 
 GameWorkflow::~GameWorkflow() {
     for (auto& unsubscribe : m_Unsubscribe) unsubscribe();
+    if (m_CurrentGameId) m_Connection.Unsubscribe<async::PlayerPresenceUpdateRequest>(m_PresenceToken);
 }
 
 bool GameWorkflow::SignedIn(const char* call) const {
@@ -55,11 +78,35 @@ void GameWorkflow::CommitAction(const async::CommitActionRequest& commit,
         commit.game_id(), commit.player_id(), commit.next_state(), next, summary.empty() ? nullptr : &summary,
         commit.turn_index(), commit.next_simultaneous(), simultaneous.empty() ? nullptr : &simultaneous,
         commit.broadcast(), 0, nullptr, 0, 0);
+    const std::int64_t gameId = commit.game_id();
+    const std::int32_t turnIndex = commit.turn_index();
+    const std::int32_t seat = commit.player_id();
+    const std::size_t length = commit.next_state().size();
     m_Calls.Expect(
         id,
-        [done](const Message& message) {
-            if (message.request_number() != 523) return false;
-            if (done) done(std::nullopt, message.action_commited_request().turn_index());
+        [done, gameId, turnIndex, seat, length](const Message& message) {
+            // The commit is settled by its acknowledgement or by the new state it made, both with its packet id.
+            if (message.request_number() == 523) {
+                const auto& committed = message.action_commited_request();
+                if (committed.game_id() != gameId)
+                    Orvo::Log::Error(Orvo::Format("GameId {0} mismatch with request {1}", committed.game_id(), gameId));
+                if (committed.turn_index() != turnIndex + 1)
+                    Orvo::Log::Error(Orvo::Format("turnIndex {0} mismatch with request {1}", committed.turn_index(), turnIndex));
+                if (done) done(std::nullopt, committed.turn_index());
+                return true;
+            }
+            if (message.request_number() != 568) return false;
+            const auto& updated = message.game_state_updated_request();
+            if (updated.game_id() != gameId)
+                Orvo::Log::Error(Orvo::Format("GameId {0} mismatch with request {1}", updated.game_id(), gameId));
+            if (updated.player_id() != seat)
+                Orvo::Log::Error(Orvo::Format("PlayerId {0} mismatch with request {1}", updated.player_id(), seat));
+            if (updated.turn_index() != turnIndex)
+                Orvo::Log::Error(Orvo::Format("TurnIndex {0} mismatch with request {1}", updated.turn_index(), turnIndex));
+            if (updated.state().size() != length)
+                Orvo::Log::Error(Orvo::Format("State data length {0} mismatch with request {1}", updated.state().size(), length));
+            // The state names the turn the commit answered; the game is now at the next one.
+            if (done) done(std::nullopt, updated.turn_index() + 1);
             return true;
         },
         [done](ErrorCode code) {
@@ -73,6 +120,7 @@ void GameWorkflow::GetStartedGames(std::optional<std::int64_t> gameId, std::func
         return;
     }
     const std::int64_t id = m_Connection.SendWhatsNewPussycatRequest(gameId, false);
+    if (gameId) m_OneGamePolls.insert(id);
     m_Calls.Expect(
         id,
         [done](const Message& message) {
@@ -80,7 +128,8 @@ void GameWorkflow::GetStartedGames(std::optional<std::int64_t> gameId, std::func
             if (done) done(std::nullopt);
             return true;
         },
-        [done](ErrorCode code) {
+        [this, done, id](ErrorCode code) {
+            m_OneGamePolls.erase(id);
             if (done) done(code);
         });
 }
@@ -145,8 +194,96 @@ void GameWorkflow::GameOutcomeConfirmation(std::int64_t gameId, std::int32_t sea
     if (SignedIn("GameOutcomeConfirmation")) m_Connection.SendGameOutcomeConfirmationRequest(gameId, seat);
 }
 
-void GameWorkflow::SwitchToGame(std::optional<std::int64_t> gameId) {
-    if (SignedIn("SwitchToGame")) m_Connection.SendSwitchedToGameRequest(gameId);
+void GameWorkflow::GameAbortedConfirmation(std::int64_t gameId, std::int32_t seat) {
+    if (SignedIn("GameAbortedConfirmation")) m_Connection.SendGameAbortedConfirmationRequest(gameId, seat);
+}
+
+void GameWorkflow::UpdateUserData(std::int64_t gameId, const std::string& userData, std::int32_t seat,
+                                  bool expectMoreData, bool broadcast, Done done) {
+    if (!SignedIn("UpdateUserData")) {
+        if (done) done(ErrorCode::WRONG_STATE);
+        return;
+    }
+    const std::size_t length = userData.size();
+    m_Calls.Expect(
+        m_Connection.SendUpdateUserDataRequest(gameId, userData, seat, expectMoreData, broadcast),
+        [done, gameId, seat, length](const Message& message) {
+            if (message.request_number() == 567) {
+                Orvo::Log::Info("User Data Updated Request Received");
+                const auto& updated = message.user_data_updated_request();
+                if (updated.game_id() != gameId)
+                    Orvo::Log::Error(Orvo::Format("GameId {0} mismatch with request {1}", updated.game_id(), gameId));
+                if (updated.user_data().size() != length)
+                    Orvo::Log::Error(Orvo::Format("UserData length {0} mismatch with request {1}", updated.user_data().size(), length));
+                if (updated.player_id() != seat)
+                    Orvo::Log::Error(Orvo::Format("PlayerId {0} mismatch with request {1}", updated.player_id(), seat));
+            } else if (message.request_number() == 569) {
+                Orvo::Log::Info("Game User Data Updated Request Received");
+                const auto& updated = message.game_user_data_updated_request();
+                if (updated.game_id() != gameId)
+                    Orvo::Log::Error(Orvo::Format("GameId {0} mismatch with request {1}", updated.game_id(), gameId));
+                if (updated.player_id() != seat)
+                    Orvo::Log::Error(Orvo::Format("PlayerId {0} mismatch with request {1}", updated.player_id(), seat));
+            } else {
+                return false;
+            }
+            if (done) done(std::nullopt);
+            return true;
+        },
+        [done](ErrorCode code) {
+            if (done) done(code);
+        });
+}
+
+void GameWorkflow::SwitchToGame(std::int64_t gameId) {
+    if (!m_CurrentGameId) {
+        m_PresenceToken = m_Connection.Subscribe<async::PlayerPresenceUpdateRequest>(
+            [this](const async::PlayerPresenceUpdateRequest& update, std::int64_t) { OnPresenceUpdate(update); });
+    }
+    m_CurrentGameId = gameId;
+    m_Presences.clear();
+    m_Connection.SendSwitchedToGameRequest(gameId);
+}
+
+void GameWorkflow::LeaveGame(std::int64_t gameId) {
+    if (!m_CurrentGameId) {
+        Orvo::Log::Warning("LeaveGame can be called after SwitchToGame");
+        return;
+    }
+    if (*m_CurrentGameId != gameId) {
+        Orvo::Log::Warning(Orvo::Format("Try to LeaveGame #{0}, but _currentGameId is #{1}", Hex(gameId), Hex(*m_CurrentGameId)), kTag);
+        return;
+    }
+    m_Connection.Unsubscribe<async::PlayerPresenceUpdateRequest>(m_PresenceToken);
+    m_CurrentGameId.reset();
+    m_Presences.clear();
+    m_Connection.SendSwitchedToGameRequest(std::nullopt);
+}
+
+void GameWorkflow::OnPresenceUpdate(const async::PlayerPresenceUpdateRequest& update) {
+    std::map<std::int32_t, Presence> changes;
+    auto apply = [&](const auto& ids, Presence presence) {
+        for (std::int32_t id : ids) {
+            const bool known = m_Presences.count(id) != 0;
+            m_Presences[id] = presence;
+            if (known) changes[id] = presence;
+        }
+    };
+    apply(update.present(), Presence::present);
+    apply(update.absent(), Presence::absent);
+    apply(update.in_game(), Presence::inGame);
+    if (!PresenceDidChange.Empty()) PresenceDidChange.Raise(changes);
+}
+
+GameWorkflow::Presence GameWorkflow::PlayerInGamePresence(std::int32_t playerId) const {
+    if (!m_CurrentGameId) {
+        Orvo::Log::Error("Presence is available after having called SwitchToGame");
+        return Presence::unknown;
+    }
+    auto it = m_Presences.find(playerId);
+    if (it != m_Presences.end()) return it->second;
+    Orvo::Log::Warning(Orvo::Format("Presence for {0} is not registered", playerId));
+    return Presence::unknown;
 }
 
 }  // namespace CorvaneNet::Network::ScalableServer

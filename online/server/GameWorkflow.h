@@ -5,7 +5,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -35,8 +37,24 @@ public:
     engine::Event<const com::quillory::async::GameAbortedRequest&> GameAborted;
     engine::Event<const com::quillory::async::PlayerReplacedRequest&> PlayerReplaced;
     engine::Event<const com::quillory::async::GameOutcomeRequest&> GameOutcome;
-    // Every list of the user's games, asked for or not.
+    engine::Event<const com::quillory::async::PlayerTimeoutRequest&> PlayerTimedOut;
+    engine::Event<const com::quillory::async::UserDataUpdateRequiredRequest&> UserDataUpdateRequired;
+    engine::Event<const com::quillory::async::GameUserDataUpdatedRequest&> GameUserDataUpdated;
+    engine::Event<const com::quillory::async::PlayerIdleProgressRequest&> PlayerIdleProgress;
+    engine::Event<const com::quillory::async::ClockPausedRequest&> ClockPaused;
+    engine::Event<const com::quillory::async::ClockResumedRequest&> ClockResumed;
+
+    // The in-game presence of the players of the game the user looks at, by seat.
+    enum class Presence : std::int32_t { unknown = 0, absent = 1, present = 2, inGame = 3 };
+    // The presences a server update changed (a seat's first presence is recorded, not reported).
+    engine::Event<const std::map<std::int32_t, Presence>&> PresenceDidChange;
+    // A seat's presence in the current game; unknown without a current game or before the server named it.
+    Presence PlayerInGamePresence(std::int32_t playerId) const;
+    std::optional<std::int64_t> CurrentGameId() const { return m_CurrentGameId; }
+    // Every list of all the user's games, asked for or not.
     engine::Event<const com::quillory::async::GameStatusReportRequest&> StatusReportsReceived;
+    // The answer to a poll of one game: that game's report only, not the list.
+    engine::Event<const com::quillory::async::GameStatusReportRequest&> GameReportReceived;
 
     // Requests with an answer.
     void CommitAction(const com::quillory::async::CommitActionRequest& commit,
@@ -49,17 +67,30 @@ public:
     // Requests without an answer.
     void MulticastData(std::int64_t gameId, const std::string& data, const std::vector<std::int32_t>& seats);
     void GameOutcomeConfirmation(std::int64_t gameId, std::int32_t seat);
-    void SwitchToGame(std::optional<std::int64_t> gameId);
+    void GameAbortedConfirmation(std::int64_t gameId, std::int32_t seat);
+    // The seat's user data of a game; settled by the server's user-data notice with the request's packet id.
+    void UpdateUserData(std::int64_t gameId, const std::string& userData, std::int32_t seat, bool expectMoreData,
+                        bool broadcast, Done done);
+    // The game the user looks at: the server then sends its players' presences. Leaving the current game tells
+    // the server the user looks at none; leaving another game changes nothing.
+    void SwitchToGame(std::int64_t gameId);
+    void LeaveGame(std::int64_t gameId);
 
     void Update() { m_Calls.Update(); }
     PendingCalls& Calls() { return m_Calls; }
 
 private:
     bool SignedIn(const char* call) const;
+    void OnPresenceUpdate(const com::quillory::async::PlayerPresenceUpdateRequest& update);
 
     ServerConnection& m_Connection;
     AuthenticationWorkflow& m_Authentication;
     PendingCalls m_Calls;
+    // The packet ids of the polls of one game whose answer has not come.
+    std::set<std::int64_t> m_OneGamePolls;
+    std::optional<std::int64_t> m_CurrentGameId;
+    std::map<std::int32_t, Presence> m_Presences;
+    engine::EventToken m_PresenceToken = 0;
     std::vector<std::function<void()>> m_Unsubscribe;
 };
 

@@ -2,13 +2,17 @@
 
 #include <algorithm>
 
+#include "flow/GameManager.h"
+#include "flow/QV_Game.h"
 #include "flow/QV_GameInfo.h"
+#include "model/OnlineSynchronizationService.h"
 #include "foundation/Format.h"
 #include "foundation/Log.h"
 #include "model/ByteConverter.h"
 #include "model/CorvaneNetSerializer.h"
 #include "model/GameActionEvent.h"
 #include "model/GameState.h"
+#include "online/server/OnlinePages.h"
 
 namespace CorvaneNet::Network::ScalableServer {
 
@@ -57,6 +61,13 @@ void LogDebug(std::string_view text) {
     Orvo::Log::Message(Orvo::Log::Verbosity::DEBUG, text, &kTag, nullptr);
 }
 
+// An answered poll ends the running game's wait for one.
+void ClearPollWait() {
+    GameManager* games = GameManager::Instance();
+    QV_Game* game = games ? games->Game() : nullptr;
+    if (game && game->GetOnlineSynchronization()) game->GetOnlineSynchronization()->waitingForPussycat = false;
+}
+
 std::string Describe(const IEvent& event) {
     return Orvo::Format("{0} ProxyPlayerID: {1} Time: {2}", event.GetPlayerLocalID(), event.GetProxyPlayerLocalID(),
                         event.GetTime());
@@ -69,6 +80,8 @@ ServerConnectionHandler::ServerConnectionHandler(ServerConnection& connection, A
     : m_Connection(connection), m_Authentication(authentication), m_Games(games) {
     const auto reports = m_Games.StatusReportsReceived.Subscribe(
         [this](const async::GameStatusReportRequest& list) { OnReports(list); });
+    const auto single = m_Games.GameReportReceived.Subscribe(
+        [this](const async::GameStatusReportRequest& answer) { OnGameReport(answer); });
     const auto required = m_Games.ActionRequired.Subscribe(
         [this](const async::ActionRequiredRequest& request) { OnActionRequired(request); });
     const auto updated = m_Games.GameStateUpdated.Subscribe([this](const async::GameStateUpdatedRequest& request) {
@@ -83,9 +96,8 @@ ServerConnectionHandler::ServerConnectionHandler(ServerConnection& connection, A
     const auto failed = m_Authentication.FailedToAuthenticate.Subscribe([this] { m_ConnectedPlayer.reset(); });
     const auto deauthenticated = m_Authentication.DeAuthenticated.Subscribe([this] { OnDeAuthenticated(); });
     const auto created = m_Games.GameCreated.Subscribe([this](const async::GameCreatedRequest& push) { OnGameCreated(push); });
-    const auto forfeited = m_Games.GameForfeited.Subscribe([this](const async::GameForfeitedRequest& push) {
-        PlayerForfeited.Raise(push.game_id(), push.player_id(), push.aborted());
-    });
+    const auto forfeited = m_Games.GameForfeited.Subscribe(
+        [this](const async::GameForfeitedRequest& push) { OnPlayerForfeit(push); });
     const auto error = m_Connection.Subscribe<async::ErrorRequest>(
         [this](const async::ErrorRequest& request, std::int64_t) { OnError(request); });
     m_Unsubscribe.push_back([this, deauthenticated, created, forfeited, error] {
@@ -94,8 +106,22 @@ ServerConnectionHandler::ServerConnectionHandler(ServerConnection& connection, A
         m_Games.GameForfeited.Unsubscribe(forfeited);
         m_Connection.Unsubscribe<async::ErrorRequest>(error);
     });
-    m_Unsubscribe.push_back([this, reports, required, updated, authenticated, failed] {
+    const auto timedOut = m_Games.PlayerTimedOut.Subscribe(
+        [this](const async::PlayerTimeoutRequest& push) { OnPlayerTimeout(push); });
+    const auto replaced = m_Games.PlayerReplaced.Subscribe(
+        [this](const async::PlayerReplacedRequest& push) { OnPlayerReplaced(push); });
+    const auto aborted = m_Games.GameAborted.Subscribe([this](const async::GameAbortedRequest& push) { OnGameAborted(push); });
+    const auto presences = m_Games.PresenceDidChange.Subscribe(
+        [this](const std::map<std::int32_t, GameWorkflow::Presence>& changes) { OnSeatPresences(changes); });
+    m_Unsubscribe.push_back([this, timedOut, replaced, aborted, presences] {
+        m_Games.PlayerTimedOut.Unsubscribe(timedOut);
+        m_Games.PlayerReplaced.Unsubscribe(replaced);
+        m_Games.GameAborted.Unsubscribe(aborted);
+        m_Games.PresenceDidChange.Unsubscribe(presences);
+    });
+    m_Unsubscribe.push_back([this, reports, single, required, updated, authenticated, failed] {
         m_Games.StatusReportsReceived.Unsubscribe(reports);
+        m_Games.GameReportReceived.Unsubscribe(single);
         m_Games.ActionRequired.Unsubscribe(required);
         m_Games.GameStateUpdated.Unsubscribe(updated);
         m_Authentication.Authenticated.Unsubscribe(authenticated);
@@ -108,6 +134,23 @@ ServerConnectionHandler::~ServerConnectionHandler() {
 }
 
 void ServerConnectionHandler::RequestGameNews(std::int64_t gameId) { m_Games.GetStartedGames(gameId, nullptr); }
+
+void ServerConnectionHandler::GameOver(const std::vector<online::protocol::SeatResult>& ordered, std::function<void()> done) {
+    if (!m_CurrentGame) return;
+    const std::vector<com::quillory::FinalScore> scores = online::protocol::BuildFinalScores(ordered);
+    std::string order, places;
+    for (const auto& seat : ordered) order += Orvo::Format("Player {0} is {1}", seat.PlayerId, seat.Points);
+    for (const auto& score : scores)
+        places += Orvo::Format("Player {0}, GameRank:{1}, GameScore:{2}", score.player_id(), score.game_rank(),
+                               static_cast<int>(score.game_score()));
+    Orvo::Log::Info("Game over. Ended with players order : " + order + " \nand Final Scores : " + places, kTag);
+    const std::int64_t gameId = *m_CurrentGame;
+    const std::int32_t seat = m_MySeat;
+    m_Games.GameOver(gameId, scores, [this, gameId, seat, done](GameWorkflow::Error) {
+        m_Games.GameOutcomeConfirmation(gameId, seat);
+        if (done) done();
+    });
+}
 
 void ServerConnectionHandler::SetCurrentGame(::QV_GameInfo* table, std::optional<std::int64_t> gameId) {
     m_Table = table;
@@ -151,6 +194,7 @@ void ServerConnectionHandler::GetStartedGameList() {
 }
 
 void ServerConnectionHandler::OnReports(const async::GameStatusReportRequest& reports) {
+    ClearPollWait();
     if (m_General) ScanInvitations(reports);
     m_Reports.assign(reports.reports().begin(), reports.reports().end());
     m_HasPreviousList = true;
@@ -161,6 +205,26 @@ void ServerConnectionHandler::OnReports(const async::GameStatusReportRequest& re
         if (m_CurrentGame && report.game_id() == *m_CurrentGame) m_TurnIndex = report.turn_index();
     }
     if (!StartedGameListReceived.Empty()) StartedGameListReceived.Raise();
+    ResyncCurrentGame(reports);
+}
+
+void ServerConnectionHandler::OnGameReport(const async::GameStatusReportRequest& answer) {
+    ClearPollWait();
+    // One game's news: its entry in the lists is brought up to date, the other games stay as they were.
+    for (const auto& report : answer.reports()) {
+        auto kept = std::find_if(m_Reports.begin(), m_Reports.end(),
+                                 [&report](const async::StatusReport& r) { return r.game_id() == report.game_id(); });
+        if (kept != m_Reports.end()) *kept = report;
+        else m_Reports.push_back(report);
+        if (FlowReport* started = FindStartedGame(report.game_id())) *started = ToRecord(report);
+        else m_Started.push_back(ToRecord(report));
+        if (m_CurrentGame && report.game_id() == *m_CurrentGame) m_TurnIndex = report.turn_index();
+    }
+    if (!StartedGameListReceived.Empty()) StartedGameListReceived.Raise();
+    ResyncCurrentGame(answer);
+}
+
+void ServerConnectionHandler::ResyncCurrentGame(const async::GameStatusReportRequest& reports) {
     for (const auto& report : reports.reports()) {
         if (!m_CurrentGame || report.game_id() != *m_CurrentGame) continue;
         // A commit whose answer the link lost is sent again when the server has not taken it, else let go.
@@ -173,16 +237,123 @@ void ServerConnectionHandler::OnReports(const async::GameStatusReportRequest& re
     }
 }
 
+void ServerConnectionHandler::RequestPlayerClocks() {
+    if (!m_CurrentGame || !IsAuthenticated()) return;
+    const std::int64_t gameId = *m_CurrentGame;
+    m_Games.PlayerClocksStatus(gameId, [this, gameId](GameWorkflow::Error error, const async::ClocksStatusRequest* clocks) {
+        if (error || !clocks) return;
+        if (clocks->game_id() != gameId)
+            Orvo::Log::Error(Orvo::Format("GameId {0} mismatch with request {1}", clocks->game_id(), gameId), kTag);
+        if (m_CurrentGame && *m_CurrentGame == gameId) OnClockReceived(*clocks);
+    });
+}
+
+void ServerConnectionHandler::OnClockReceived(const async::ClocksStatusRequest& clocks) {
+    if (!m_Table) return;
+    for (const auto& entry : clocks.clock()) {
+        // A clock of a seat the table does not have changes nothing.
+        if (Fennick::CorvaneModule::Player* seat = m_Table->GetPlayerWithLocalId(entry.player_id()))
+            seat->Clock = ToRecord(entry.clock());
+    }
+}
+
+Fennick::CorvaneModule::GameClock ServerConnectionHandler::ToRecord(const async::GameClock& clock) {
+    return {clock.remaining(), clock.duration(), clock.timestamp()};
+}
+
 void ServerConnectionHandler::OnActionRequired(const async::ActionRequiredRequest& required) {
     if (!m_CurrentGame || required.game_id() != *m_CurrentGame) return;
+    RequestPlayerClocks();
     LogDebug(Orvo::Format("Received Start turn for player {0}",
                           required.next_player_ids_size() ? required.next_player_ids(0) : -1));
     m_TurnIndex = required.turn_index();
     if (FlowReport* report = FindStartedGame(required.game_id())) {
-        report->activePlayer = m_MySeat;
-        report->turnId = required.next_player_ids_size() ? required.next_player_ids(0) : m_MySeat;
+        // The seat asked is this user's own, or a seat this client plays for a player who ran out of time.
+        report->activePlayer = required.next_player_ids_size() ? required.next_player_ids(0) : m_MySeat;
+        report->turnId = report->activePlayer;
     }
     MergeServerLog(required.game_id(), required.state());
+}
+
+void ServerConnectionHandler::OnPlayerTimeout(const async::PlayerTimeoutRequest& timeout) {
+    if (!m_CurrentGame || timeout.game_id() != *m_CurrentGame) return;
+    std::string next;
+    const auto& base = m_Table && m_Table->GameState ? m_Table->GameState->Base() : nullptr;
+    if (base && base->NextPlayers)
+        for (int id : *base->NextPlayers) next += (next.empty() ? "" : ",") + std::to_string(id);
+    LogDebug(Orvo::Format("Received OnPlayerTimeoutRequest of player {0}", timeout.offender_id()));
+    LogDebug("NextPlayers ==" + next);
+    // This client commits the AI's moves for that seat from now on.
+    if (m_Table) m_Table->ReplacePlayerByAI(timeout.offender_id());
+    if (FlowReport* report = FindStartedGame(timeout.game_id())) {
+        report->activePlayer = timeout.offender_id();
+        if (std::find(report->timedOutPlayers.begin(), report->timedOutPlayers.end(), timeout.offender_id()) ==
+            report->timedOutPlayers.end())
+            report->timedOutPlayers.push_back(timeout.offender_id());
+    }
+    m_TurnIndex = timeout.turn_index();
+    if (!SeatTakenOver.Empty()) SeatTakenOver.Raise(timeout.offender_id());
+}
+
+void ServerConnectionHandler::OnPlayerReplaced(const async::PlayerReplacedRequest& replaced) {
+    if (!m_CurrentGame || replaced.game_id() != *m_CurrentGame || !m_Table) return;
+    if (replaced.become_robot()) m_Table->ReplacePlayerByAI(replaced.player_id());
+    else m_Table->OnPlayerReplaced(replaced.player_id(), false);
+    const auto status = static_cast<Fennick::CorvaneModule::EPlayerStatus>(replaced.status());
+    Orvo::Log::Info(Orvo::Format("Seat {0} of game {1} replaced (robot: {2}, status {3})", replaced.player_id(),
+                                 replaced.game_id(), replaced.become_robot(), static_cast<int>(status)),
+                    kTag);
+    if (!PlayerReplaced.Empty()) PlayerReplaced.Raise(replaced.game_id(), replaced.player_id(), status);
+    const FlowReport* report = FindStartedGame(replaced.game_id());
+    const std::int32_t me = AuthenticatedWwwId();
+    if (status != Fennick::CorvaneModule::EPlayerStatus::Timeout || !report || report->LocalIdOf(me) != replaced.player_id()) return;
+    if (IOnlinePages* pages = IOnlinePages::Instance())
+        pages->ShowPopup(OnlinePopupButtons::YesOnly, Localized("ErrorMessage/YOU_RAN_OUT_OF_TIME"));
+    else
+        Orvo::Log::Warning("You ran out of time (no page to say it)", kTag);
+}
+
+void ServerConnectionHandler::OnPlayerForfeit(const async::GameForfeitedRequest& forfeited) {
+    Orvo::Log::Info(Orvo::Format("Player {0} forfeited: {1} (aborted: {2})", forfeited.player_id(), forfeited.game_id(),
+                                 forfeited.aborted()),
+                    kTag);
+    const bool current = m_CurrentGame && *m_CurrentGame == forfeited.game_id();
+    // The answer to this client's own forfeit, or the news of it on another link of the account.
+    const FlowReport* report = FindStartedGame(forfeited.game_id());
+    const std::int32_t mine = current ? m_MySeat : (report ? report->LocalIdOf(AuthenticatedWwwId()) : -1);
+    if (forfeited.player_id() == mine) return;
+    if (!PlayerForfeited.Empty()) PlayerForfeited.Raise(forfeited.game_id(), forfeited.player_id(), forfeited.aborted());
+    if (current) {
+        if (m_Table) m_Table->ReplacePlayerByAI(forfeited.player_id());
+    } else {
+        CancelInviteGame(forfeited.game_id());
+    }
+}
+
+void ServerConnectionHandler::OnGameAborted(const async::GameAbortedRequest& aborted) {
+    Orvo::Log::Info(Orvo::Format("Aborting game: {0}", aborted.game_id()), kTag);
+    const FlowReport* report = FindStartedGame(aborted.game_id());
+    const std::int32_t seat = report ? report->LocalIdOf(AuthenticatedWwwId()) : -1;
+    if (seat > 0) m_Games.GameAbortedConfirmation(aborted.game_id(), seat);
+    if (!m_CurrentGame || *m_CurrentGame != aborted.game_id()) return;
+    if (m_Table) m_Table->Reset();
+    m_Games.LeaveGame(aborted.game_id());
+    SetCurrentGame(nullptr, std::nullopt);
+    if (!GameAborted.Empty()) GameAborted.Raise(aborted.game_id());
+    EnterLobby();
+    GetStartedGameList();
+}
+
+void ServerConnectionHandler::OnSeatPresences(const std::map<std::int32_t, GameWorkflow::Presence>& changes) {
+    using Fennick::CorvaneModule::EPresence;
+    for (const auto& [seat, presence] : changes) {
+        const EPresence shown = presence == GameWorkflow::Presence::inGame    ? EPresence::inGame
+                                : presence == GameWorkflow::Presence::present ? EPresence::present
+                                                                              : EPresence::absent;
+        if (Fennick::CorvaneModule::Player* player = m_Table ? m_Table->GetPlayerWithLocalId(seat) : nullptr)
+            player->SetPresence(shown);
+        if (!SeatPresenceChanged.Empty()) SeatPresenceChanged.Raise(seat, shown);
+    }
 }
 
 void ServerConnectionHandler::ForfeitGame(std::int64_t gameId) {
@@ -198,8 +369,15 @@ void ServerConnectionHandler::ForfeitGame(std::int64_t gameId) {
     });
 }
 
-void ServerConnectionHandler::LeaveGame(bool) {
+void ServerConnectionHandler::LeaveGame(bool enterLobby) {
+    if (m_CurrentGame && IsAuthenticated()) {
+        // A real-time game is told that the seat left; then the user looks at no game.
+        const auto configuration = CurrentGameConfiguration();
+        if (configuration && configuration->gameMode == EGameMode::Synchronous) m_Connection.SendLeaveSyncGameRequest(*m_CurrentGame);
+        m_Games.LeaveGame(*m_CurrentGame);
+    }
     SetCurrentGame(nullptr, std::nullopt);
+    if (enterLobby) EnterLobby();
     GetStartedGameList();
 }
 
@@ -345,7 +523,8 @@ bool ServerConnectionHandler::OnGameStateUpdated(std::int64_t gameId, std::int32
 }
 
 void ServerConnectionHandler::SendLogTo(std::int32_t seat) {
-    if (!m_CurrentGame || !m_Table || !m_Table->GameState || !m_Table->GameState->Base() || seat <= 0) return;
+    // An observer sends nothing.
+    if (!m_CurrentGame || !m_Table || !m_Table->GameState || !m_Table->GameState->Base() || seat <= 0 || m_MySeat <= 0) return;
     // The local log goes back to that seat as a game-state message.
     const std::vector<std::uint8_t> bytes = SerializeEventLog(*m_Table->GameState->Base());
     m_Games.MulticastData(*m_CurrentGame, std::string(bytes.begin(), bytes.end()), {seat});
@@ -429,7 +608,7 @@ FlowReport ServerConnectionHandler::ToRecord(const async::StatusReport& report) 
     record.leftPlayers.assign(report.left_players().begin(), report.left_players().end());
     if (report.has_configuration()) record.configuration = ToRecord(report.configuration());
     record.summaryData = report.summary_data();
-    for (const auto& clock : report.clock()) record.clocks.push_back({clock.player_id(), Fennick::CorvaneModule::GameClock{clock.clock().remaining()}});
+    for (const auto& clock : report.clock()) record.clocks.push_back({clock.player_id(), ToRecord(clock.clock())});
     if (report.has_invitation()) {
         FlowReport::Invitation invitation;
         invitation.invitedBy = report.invitation().invited_by();

@@ -23,6 +23,7 @@
 #include "online/server/GameWorkflow.h"
 #include "online/server/GeneralWorkflow.h"
 #include "online/server/LobbyWorkflow.h"
+#include "online/protocol/FinalScores.h"
 
 class GameStateBase;
 class IGameCreation;
@@ -45,12 +46,27 @@ public:
     void Update(std::chrono::steady_clock::time_point now = std::chrono::steady_clock::now());
     static constexpr std::chrono::seconds kWhatsNewPussycatDelay{5};
 
+    // Asks the server for the current game's clocks; each answered seat of the table takes its clock.
+    void RequestPlayerClocks();
+    static Fennick::CorvaneModule::GameClock ToRecord(const com::quillory::async::GameClock& clock);
+
     // A log the server pushed was merged; the argument is the number of events the server holds.
     engine::Event<int> ServerLogMerged;
     // The server reported a forfeit: game id, the forfeiting seat's player id, whether the game was aborted.
+    // Not raised for the user's own seat.
     engine::Event<std::int64_t, std::int32_t, bool> PlayerForfeited;
+    // A seat of the current game that ran out of time or forfeited is this client's to play from now on: the
+    // server asked it to commit that seat's moves.
+    engine::Event<std::int32_t> SeatTakenOver;
+    // The current game was aborted by the server; the table is reset and the lobby entered again.
+    engine::Event<std::int64_t> GameAborted;
+    // The in-game presence of the current game's seats changed (seat, presence).
+    engine::Event<std::int32_t, Fennick::CorvaneModule::EPresence> SeatPresenceChanged;
     // Asks the server for the whole news of a game (nothing when not signed in).
     void RequestGameNews(std::int64_t gameId);
+    // The end of the current game in the results' order (best first: points, then credits): the server gets each
+    // seat's place, and once it answered, the outcome is confirmed for the user's seat and done runs.
+    void GameOver(const std::vector<online::protocol::SeatResult>& ordered, std::function<void()> done);
 
     // Social side: the general, lobby and chat workflows the lists, presences, chat and invitations come from,
     // and the localized text of a key (the key itself when untranslated).
@@ -174,6 +190,8 @@ public:
 
 private:
     void OnReports(const com::quillory::async::GameStatusReportRequest& reports);
+    void OnGameReport(const com::quillory::async::GameStatusReportRequest& answer);
+    void ResyncCurrentGame(const com::quillory::async::GameStatusReportRequest& reports);
     void OnSocialAuthenticated();
     void OnBuddyPresences(const std::map<std::int32_t, GeneralWorkflow::Presence>& presences);
     void OnLobbyPlayersUpdated(const std::vector<com::quillory::Player>& players);
@@ -183,6 +201,12 @@ private:
     std::int32_t AuthenticatedWwwId() const;
     SeatPlayer MakePlayer(const com::quillory::Player& player, Fennick::CorvaneModule::EPresence presence) const;
     void OnActionRequired(const com::quillory::async::ActionRequiredRequest& required);
+    void OnClockReceived(const com::quillory::async::ClocksStatusRequest& clocks);
+    void OnPlayerTimeout(const com::quillory::async::PlayerTimeoutRequest& timeout);
+    void OnPlayerReplaced(const com::quillory::async::PlayerReplacedRequest& replaced);
+    void OnPlayerForfeit(const com::quillory::async::GameForfeitedRequest& forfeited);
+    void OnGameAborted(const com::quillory::async::GameAbortedRequest& aborted);
+    void OnSeatPresences(const std::map<std::int32_t, GameWorkflow::Presence>& changes);
     void SendLogTo(std::int32_t seat);
     void OnDeAuthenticated();
     void OnError(const com::quillory::async::ErrorRequest& error);

@@ -13,9 +13,9 @@ using RestApi::RestJson;
 using Monitor = InfrastructureStatusMonitor;
 
 Orvo::ConsoleVariable<std::string> Monitor::Preferences::StatusPageUrl(
-    "https://status.solwend.example",
+    "",
     Orvo::PreferencesContainer::GetVarNameForType("CorvaneNet.Network.InfrastructureStatusMonitor", "StatusPageUrl"),
-    "Address of the hosted service-status page (https)");
+    "Address of the hosted service-status page (https); none is built in");
 Orvo::ConsoleVariable<std::string> Monitor::Preferences::MonitoredComponentId(
     "solwend-online",
     Orvo::PreferencesContainer::GetVarNameForType("CorvaneNet.Network.InfrastructureStatusMonitor",

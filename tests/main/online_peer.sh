@@ -1,11 +1,14 @@
 # shellcheck shell=bash disable=SC2154
-# Shared by the online tests: a game-server peer (tools/solwend-peer) serving two accounts, and the two client
-# processes of the program, ada (adalove) and bob (bobtide), each in its own folder of a temporary one.
+# Shared by the online tests: a game-server peer (tools/solwend-peer) serving three accounts, and the client
+# processes of the program, ada (adalove), bob (bobtide) and, when asked, eve (evenote), each in its own folder of a
+# temporary one.
 # Sourced with bin, peerBin and seed set and `set -euo pipefail` on:
 #   online_peer_start PEER-OPTIONS...         starts the peer with both accounts; sets port and key
 #   online_clients ADA-ROLE BOB-ROLE [OPTIONS...]
-#                                             runs both clients at once (each --online ROLE, with the options)
-#                                             and fails unless both exit 0 with no FATAL line in their logs
+#                                             runs both clients at once (each --online ROLE, with the options and
+#                                             the words of $ada_options or $bob_options) and fails unless both exit
+#                                             0 with no FATAL line in their logs; with $eve_role set, a third client
+#                                             eve (evenote) runs beside them with that role
 #   fail MESSAGE                              prints the message and the end of each client's errors, exits 1
 # Each client's standard output is in $dir/ada/out.txt and $dir/bob/out.txt, its errors in err.txt.
 : "${bin:?}" "${peerBin:?}" "${seed:?}"
@@ -18,13 +21,13 @@ cleanup() {
 trap cleanup EXIT
 fail() {
   echo "FAIL: $*" >&2
-  for who in ada bob; do
+  for who in ada bob eve; do
     [ -f "$dir/$who/err.txt" ] && { echo "--- $who:" >&2; grep -v '^ALSA' "$dir/$who/err.txt" | tail -8 >&2; }
   done
   exit 1
 }
 online_peer_start() {
-  "$peerBin" "$@" -Accounts "adalove:ada-secret,bobtide:bob-secret" -Info "$dir/info" >"$dir/peer.txt" 2>&1 &
+  "$peerBin" "$@" -Accounts "adalove:ada-secret,bobtide:bob-secret,evenote:eve-secret" -Info "$dir/info" >"$dir/peer.txt" 2>&1 &
   peer=$!
   for _ in $(seq 100); do [ -f "$dir/info" ] && break; sleep 0.1; done
   [ -f "$dir/info" ] || fail "the peer did not start"
@@ -46,14 +49,23 @@ online_client() {
     --size 640x360 "$@" >out.txt 2>err.txt && echo 0 >rc.txt || echo $? >rc.txt)
 }
 online_clients() {
-  local adaRole="$1" bobRole="$2"
+  local adaRole="$1" bobRole="$2" who
   shift 2
-  online_client ada adalove ada-secret "$adaRole" "$@" &
+  local clients=(ada bob)
+  # shellcheck disable=SC2086
+  online_client ada adalove ada-secret "$adaRole" "$@" ${ada_options:-} &
   local first=$!
-  online_client bob bobtide bob-secret "$bobRole" "$@" &
-  local second=$!
-  wait "$first" "$second" || true
-  for who in ada bob; do
+  # shellcheck disable=SC2086
+  online_client bob bobtide bob-secret "$bobRole" "$@" ${bob_options:-} &
+  local second=$! third=""
+  if [ -n "${eve_role:-}" ]; then
+    online_client eve evenote eve-secret "$eve_role" "$@" &
+    third=$!
+    clients+=(eve)
+  fi
+  # shellcheck disable=SC2086
+  wait "$first" "$second" $third || true
+  for who in "${clients[@]}"; do
     [ "$(cat "$dir/$who/rc.txt")" = 0 ] || fail "$who exited with $(cat "$dir/$who/rc.txt")"
     if grep -q '\[FATAL' "$dir/$who/data/Player.log"; then fail "the log of $who holds a FATAL line"; fi
   done

@@ -266,6 +266,27 @@ struct GameServerPeer::Impl {
                           });
     }
 
+    // The game server's clocks run on this thread: every tenth of a second what they make happen is written.
+    asio::steady_timer Clock{Io};
+    void TickClocks() {
+        Clock.expires_after(std::chrono::milliseconds(100));
+        Clock.async_wait([this](const std::error_code& error) {
+            if (error || !Server) return;
+            bool silent;
+            {
+                std::lock_guard<std::mutex> lock(Lock);
+                silent = Silent;
+            }
+            if (!silent) {
+                for (auto& out : Server->Tick(std::chrono::system_clock::now())) {
+                    auto target = Open.find(out.Connection);
+                    if (target != Open.end()) Write(target->second, Frame(out.packet));
+                }
+            }
+            TickClocks();
+        });
+    }
+
     template <class F>
     void Run(F f) {
         std::promise<void> done;
@@ -370,7 +391,9 @@ void GameServerPeer::SendRaw(const std::string& bytes) {
 
 void GameServerPeer::ServeGames() {
     m_Impl->Run([impl = m_Impl.get()] {
-        if (!impl->Server) impl->Server = std::make_unique<PeerGameServer>();
+        if (impl->Server) return;
+        impl->Server = std::make_unique<PeerGameServer>();
+        impl->TickClocks();
     });
 }
 

@@ -13,6 +13,12 @@ namespace SolwendTest {
 namespace async = com::quillory::async;
 using online::protocol::MakePacket;
 
+namespace {
+std::int64_t NowMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+}  // namespace
+
 void PeerGameServer::RefuseNextCommits(int count, async::ErrorCode code) {
     m_RefusedCommits = count;
     m_RefusalCode = code;
@@ -69,10 +75,26 @@ async::StatusReport PeerGameServer::ReportOf(const Game& game) const {
     *report.mutable_configuration() = game.Configuration;
     if (game.Invitation) *report.mutable_invitation() = *game.Invitation;
     report.set_game_created_at(game.CreatedAt);
+    for (std::int32_t seat : game.TimedOut) report.add_timed_out_players(seat);
+    const std::int64_t now = NowMs();
     for (std::size_t i = 0; i < game.Seats.size(); ++i) {
-        auto* clock = report.add_clock();
-        clock->set_player_id(static_cast<std::int32_t>(i + 1));
-        clock->mutable_clock()->set_remaining(std::int64_t(game.Configuration.timeout()) * 1000);
+        const auto seat = static_cast<std::int32_t>(i + 1);
+        auto* entry = report.add_clock();
+        entry->set_player_id(seat);
+        async::GameClock* clock = entry->mutable_clock();
+        clock->set_timestamp(now);
+        if (m_MoveTime.count() <= 0) {
+            clock->set_remaining(std::int64_t(game.Configuration.timeout()) * 1000);
+            clock->set_duration(std::int64_t(game.Configuration.timeout()) * 1000);
+            continue;
+        }
+        // Each move has the same time; only the seat to move spends it.
+        const std::int64_t move = m_MoveTime.count();
+        const bool running = game.Status == async::IN_PROGRESS && seat == game.Active && !game.TimedOut.count(seat);
+        clock->set_duration(move);
+        clock->set_armed(running);
+        clock->set_started_at(running ? game.TurnStartedMs : 0);
+        clock->set_remaining(running ? std::max<std::int64_t>(0, move - (now - game.TurnStartedMs)) : move);
     }
     return report;
 }
@@ -108,6 +130,76 @@ void PeerGameServer::ToLobby(const Packet& packet, std::vector<Outgoing>& out) c
         if (session.InLobby) out.push_back({connection, packet});
 }
 
+void PeerGameServer::ToObservers(const Game& game, const Packet& packet, std::vector<Outgoing>& out) const {
+    // A seated player watching after its seat went to the robot has the seats' pushes already.
+    for (int connection : game.Observers)
+        if (auto session = m_Sessions.find(connection); session != m_Sessions.end() && !SeatOf(game, session->second.WwwId))
+            out.push_back({connection, packet});
+}
+
+void PeerGameServer::PresencePush(const Game& game, std::vector<Outgoing>& out) const {
+    async::PlayerPresenceUpdateRequest update;
+    update.set_game_id(game.Id);
+    for (std::size_t i = 0; i < game.Seats.size(); ++i) {
+        const auto seat = static_cast<std::int32_t>(i + 1);
+        const auto connection = ConnectionOf(game.Seats[i].WwwId);
+        if (!connection) update.add_absent(seat);
+        else if (m_Sessions.at(*connection).LookingAt == game.Id) update.add_in_game(seat);
+        else update.add_present(seat);
+    }
+    const Packet push = MakePacket(std::move(update));
+    for (const Seat& seat : game.Seats)
+        if (auto connection = ConnectionOf(seat.WwwId); connection && m_Sessions.at(*connection).LookingAt == game.Id)
+            out.push_back({*connection, push});
+}
+
+void PeerGameServer::ObservableListPush(std::vector<Outgoing>& out, int only) const {
+    async::GameList list;
+    for (const auto& [id, game] : m_Games)
+        if (game.Status == async::IN_PROGRESS) *list.add_games() = DetailsOf(game);
+    async::ObservableGameListRequest push;
+    push.set_game_list(ZlibPack(list.SerializeAsString()));
+    const Packet packet = MakePacket(std::move(push));
+    for (const auto& [connection, session] : m_Sessions)
+        if (session.ObservableSubscribed && (only == 0 || only == connection)) out.push_back({connection, packet});
+}
+
+std::vector<PeerGameServer::Outgoing> PeerGameServer::Observe(int connection, const Session& session, const Packet& packet) {
+    const auto& message = packet.payload();
+    std::vector<Outgoing> out;
+    if (message.request_number() == 620) {
+        const bool subscribe = message.subscribe_to_observable_game_list_request().subscribe();
+        m_Sessions[connection].ObservableSubscribed = subscribe;
+        async::SubscribedToObservableGameListRequest subscribed;
+        subscribed.set_subscribed(subscribe);
+        out.push_back({connection, MakePacket(std::move(subscribed), packet.id())});
+        if (subscribe) ObservableListPush(out, connection);
+        return out;
+    }
+    const bool start = message.request_number() == 650;
+    const std::int64_t id = start ? message.start_observe_game_request().game_id() : message.stop_observe_game_request().game_id();
+    async::GameObservedRequest observed;
+    observed.set_game_id(id);
+    auto it = m_Games.find(id);
+    if (!session.InLobby) observed.set_status(async::GameObservedRequest::NOT_IN_LOBBY);
+    else if (it == m_Games.end()) observed.set_status(async::GameObservedRequest::NO_SUCH_GAME_ERROR);
+    else if (start && SeatOf(it->second, session.WwwId) && !it->second.TimedOut.count(SeatOf(it->second, session.WwwId)))
+        observed.set_status(async::GameObservedRequest::IN_GAME_ERROR);
+    else if (start && it->second.Status == async::NOT_STARTED) observed.set_status(async::GameObservedRequest::GAME_NOT_STARTED);
+    else if (start && it->second.Status != async::IN_PROGRESS) observed.set_status(async::GameObservedRequest::GAME_OVER);
+    else {
+        observed.set_status(async::GameObservedRequest::OK);
+        if (start) {
+            it->second.Observers.insert(connection);
+            *observed.mutable_game_status() = ReportOf(it->second);
+        } else {
+            it->second.Observers.erase(connection);
+        }
+    }
+    out.push_back({connection, MakePacket(std::move(observed), packet.id())});
+    return out;
+}
+
 PeerGameServer::Packet PeerGameServer::GameListPush() const {
     async::GameList list;
     for (const auto& [id, game] : m_Games)
@@ -127,6 +219,61 @@ PeerGameServer::Packet PeerGameServer::ActionRequired(const Game& game) const {
     return MakePacket(std::move(required));
 }
 
+std::optional<int> PeerGameServer::ConnectionOfSeat(const Game& game, std::int32_t seat) const {
+    if (seat < 1 || seat > std::int32_t(game.Seats.size())) return std::nullopt;
+    if (game.TimedOut.count(seat)) {
+        auto by = game.PlayedBy.find(seat);
+        if (by == game.PlayedBy.end()) return std::nullopt;
+        seat = by->second;
+    }
+    return ConnectionOf(game.Seats[std::size_t(seat - 1)].WwwId);
+}
+
+void PeerGameServer::Replace(Game& game, std::int32_t seat, async::PlayerTimeoutRequest::PlayerStatus status,
+                             std::vector<Outgoing>& out) {
+    game.TimedOut.insert(seat);
+    const auto count = static_cast<std::int32_t>(game.Seats.size());
+    std::int32_t by = 0;
+    for (std::int32_t k = 1; k < count && !by; ++k) {
+        const std::int32_t next = (seat - 1 + k) % count + 1;
+        if (!game.TimedOut.count(next) && ConnectionOf(game.Seats[std::size_t(next - 1)].WwwId)) by = next;
+    }
+    async::PlayerReplacedRequest replaced;
+    replaced.set_game_id(game.Id);
+    replaced.set_player_id(seat);
+    replaced.set_become_robot(true);
+    replaced.set_status(status);
+    ToSeats(game, MakePacket(std::move(replaced)), out);
+    if (!by) return;  // nobody is left to play it: the game waits
+    game.PlayedBy[seat] = by;
+    for (auto& [robot, player] : game.PlayedBy)
+        if (player == seat) player = by;
+    async::PlayerTimeoutRequest timeout;
+    timeout.set_game_id(game.Id);
+    timeout.set_state(game.Log);
+    timeout.set_offender_id(seat);
+    for (std::size_t i = 0; i < game.Seats.size(); ++i) *timeout.add_players() = PlayerOf(game, i);
+    for (std::int32_t id : game.NextPlayers) timeout.add_next_player_ids(id);
+    timeout.set_status(status);
+    timeout.set_turn_index(game.TurnIndex);
+    timeout.set_game_status(game.Status);
+    if (auto c = ConnectionOf(game.Seats[std::size_t(by - 1)].WwwId)) out.push_back({*c, MakePacket(std::move(timeout))});
+    if (seat == game.Active) game.TurnStartedMs = NowMs();
+}
+
+std::vector<PeerGameServer::Outgoing> PeerGameServer::Tick(std::chrono::system_clock::time_point now) {
+    std::vector<Outgoing> out;
+    if (m_MoveTime.count() <= 0) return out;
+    const std::int64_t nowMs = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count();
+    for (auto& [id, game] : m_Games) {
+        if (game.Status != async::IN_PROGRESS || game.TimedOut.count(game.Active)) continue;
+        if (game.Active < 1 || game.Active > std::int32_t(game.Seats.size())) continue;
+        if (nowMs - game.TurnStartedMs < m_MoveTime.count()) continue;
+        Replace(game, game.Active, async::PlayerTimeoutRequest::TIMEOUT, out);
+    }
+    return out;
+}
+
 std::vector<PeerGameServer::Outgoing> PeerGameServer::OnDisconnect(int connection) {
     auto it = m_Sessions.find(connection);
     if (it == m_Sessions.end()) return {};
@@ -135,6 +282,10 @@ std::vector<PeerGameServer::Outgoing> PeerGameServer::OnDisconnect(int connectio
     std::vector<Outgoing> out;
     if (!ConnectionOf(gone.WwwId)) PresenceChanged(gone.WwwId, false, out);
     if (gone.InLobby) ToLobby(LobbyPlayersPush(), out);
+    for (auto& [id, game] : m_Games) {
+        game.Observers.erase(connection);
+        if (game.Status == async::IN_PROGRESS && SeatOf(game, gone.WwwId)) PresencePush(game, out);
+    }
     return out;
 }
 
@@ -179,12 +330,19 @@ std::vector<PeerGameServer::Outgoing> PeerGameServer::Authenticate(int connectio
     const std::int32_t account = EnsureAccount(login);
     // One session per account: a newer sign-in replaces the older one.
     const bool wasPresent = ConnectionOf(account).has_value();
+    bool inLobby = false;
     for (auto s = m_Sessions.begin(); s != m_Sessions.end();) {
-        if (s->second.WwwId == account && s->first != connection) s = m_Sessions.erase(s);
-        else ++s;
+        if (s->second.WwwId == account && s->first != connection) {
+            inLobby = inLobby || s->second.InLobby;
+            s = m_Sessions.erase(s);
+        } else {
+            ++s;
+        }
     }
+    // A newer sign-in of the account takes up its session where it was, in the lobby or not.
     Session& session = m_Sessions[connection];
     session = Session();
+    session.InLobby = inLobby;
     session.WwwId = account;
     session.Id = ++m_NextSession;
     async::AsyncConnectedRequest connected;
@@ -202,6 +360,10 @@ std::vector<PeerGameServer::Outgoing> PeerGameServer::Handle(int connection, con
     switch (message.request_number()) {
         case 401: return OnDisconnect(connection);
         case 600: {
+            if (session.InLobby) {
+                out.push_back({connection, ErrorAnswer(packet.id(), 0, async::PLAYER_ALREADY_IN_LOBBY, "already in the lobby")});
+                break;
+            }
             m_Sessions[connection].InLobby = true;
             out.push_back({connection, MakePacket(async::LobbyEnteredRequest(), packet.id())});
             out.push_back({connection, GameListPush()});
@@ -209,6 +371,10 @@ std::vector<PeerGameServer::Outgoing> PeerGameServer::Handle(int connection, con
             break;
         }
         case 602:
+            if (!session.InLobby) {
+                out.push_back({connection, ErrorAnswer(packet.id(), 0, async::PLAYER_NOT_IN_LOBBY, "not in the lobby")});
+                break;
+            }
             m_Sessions[connection].InLobby = false;
             out.push_back({connection, MakePacket(async::LobbyExitedRequest(), packet.id())});
             ToLobby(LobbyPlayersPush(), out);
@@ -294,8 +460,31 @@ std::vector<PeerGameServer::Outgoing> PeerGameServer::Handle(int connection, con
         case 515: case 518: case 560: case 562: case 527: case 528: case 532: case 533: case 630:
             return Social(connection, session, packet);
         case 405: return EngageWithFriends(connection, session, packet);
+        case 620: case 650: case 651: return Observe(connection, session, packet);
         case 540: return AnswerInvitation(connection, session, packet);
-        case 534: case 531: case 538: case 539: break;
+        case 531: {
+            const auto& confirmation = message.game_aborted_confirmation_request();
+            auto game = m_Games.find(confirmation.game_id());
+            if (game == m_Games.end() || SeatOf(game->second, session.WwwId) != confirmation.player_id()) break;
+            game->second.Confirmed.insert(confirmation.player_id());
+            // Aborted once every seat that did not abort it confirmed.
+            bool everyone = true;
+            for (std::size_t i = 0; i < game->second.Seats.size(); ++i) {
+                const auto s = static_cast<std::int32_t>(i + 1);
+                if (!game->second.Forfeiters.count(s) && !game->second.Confirmed.count(s)) everyone = false;
+            }
+            if (game->second.Status == async::ABORTING && everyone) game->second.Status = async::ABORTED;
+            break;
+        }
+        case 534: {
+            const auto& switched = message.switched_to_game_request();
+            const std::int64_t before = session.LookingAt;
+            m_Sessions[connection].LookingAt = switched.game_id();
+            for (std::int64_t id : {before, switched.game_id()})
+                if (auto game = m_Games.find(id); id != 0 && game != m_Games.end()) PresencePush(game->second, out);
+            break;
+        }
+        case 538: case 539: break;
         default:
             out.push_back({connection, ErrorAnswer(packet.id(), 0, async::BAD_REQUEST, "not served by this peer")});
             break;
@@ -391,6 +580,7 @@ std::vector<PeerGameServer::Outgoing> PeerGameServer::StartLobbyGame(int connect
 
 void PeerGameServer::Begin(Game& game, int requester, std::int64_t packetId, std::vector<Outgoing>& out) const {
     game.Status = async::IN_PROGRESS;
+    game.TurnStartedMs = NowMs();
     game.Active = std::max(1, game.Configuration.first_player());
     for (std::size_t i = 0; i < game.Seats.size(); ++i)
         game.NextPlayers.push_back(static_cast<std::int32_t>((std::size_t(game.Active - 1) + i) % game.Seats.size() + 1));
@@ -403,7 +593,8 @@ void PeerGameServer::Begin(Game& game, int requester, std::int64_t packetId, std
         *created.mutable_details() = DetailsOf(game);
         out.push_back({*c, MakePacket(std::move(created), *c == requester ? packetId : 0)});
     }
-    if (auto c = ConnectionOf(game.Seats[std::size_t(game.Active - 1)].WwwId)) out.push_back({*c, ActionRequired(game)});
+    if (auto c = ConnectionOfSeat(game, game.Active)) out.push_back({*c, ActionRequired(game)});
+    ObservableListPush(out);
 }
 
 std::vector<PeerGameServer::Outgoing> PeerGameServer::Commit(int connection, const Session& session,
@@ -412,9 +603,20 @@ std::vector<PeerGameServer::Outgoing> PeerGameServer::Commit(int connection, con
     auto it = m_Games.find(commit.game_id());
     if (it == m_Games.end()) return {{connection, ErrorAnswer(packet.id(), commit.game_id(), async::UNKNOWN_GAME, "no game")}};
     Game& game = it->second;
-    const std::int32_t seat = SeatOf(game, session.WwwId);
-    if (!seat) return {{connection, ErrorAnswer(packet.id(), game.Id, async::UNKNOWN_PLAYER, "no seat")}};
+    const std::int32_t own = SeatOf(game, session.WwwId);
+    if (!own) return {{connection, ErrorAnswer(packet.id(), game.Id, async::UNKNOWN_PLAYER, "no seat")}};
     if (game.Status != async::IN_PROGRESS) return {{connection, ErrorAnswer(packet.id(), game.Id, async::WRONG_STATE, "not running")}};
+    // A client commits as its own seat, or as a robot seat it was asked to play; a seat the robot plays is no
+    // longer its player's.
+    std::int32_t seat = own;
+    if (game.TimedOut.count(own) && (commit.player_id() == 0 || commit.player_id() == own))
+        return {{connection, ErrorAnswer(packet.id(), game.Id, async::YOU_RAN_OUT_OF_TIME, "the robot plays this seat", game.TurnIndex, own)}};
+    if (commit.player_id() != 0 && commit.player_id() != own) {
+        auto by = game.PlayedBy.find(commit.player_id());
+        if (!game.TimedOut.count(commit.player_id()) || by == game.PlayedBy.end() || by->second != own)
+            return {{connection, ErrorAnswer(packet.id(), game.Id, async::NOT_YOUR_TURN, "not your seat", game.TurnIndex, own)}};
+        seat = commit.player_id();
+    }
     if (m_RefusedCommits > 0) {
         --m_RefusedCommits;
         return {{connection, ErrorAnswer(packet.id(), game.Id, m_RefusalCode, "refused", game.TurnIndex, seat)}};
@@ -431,19 +633,28 @@ std::vector<PeerGameServer::Outgoing> PeerGameServer::Commit(int connection, con
     ++game.Commits;
     game.NextPlayers.assign(commit.next_player_ids().begin(), commit.next_player_ids().end());
     if (!game.NextPlayers.empty()) game.Active = game.NextPlayers.front();
+    game.TurnStartedMs = NowMs();
     std::vector<Outgoing> out;
-    async::ActionCommitedRequest committed;
-    committed.set_game_id(game.Id);
-    committed.set_turn_index(game.TurnIndex);
-    out.push_back({connection, MakePacket(std::move(committed), packet.id())});
     async::GameStateUpdatedRequest updated;
     updated.set_game_id(game.Id);
     updated.set_player_id(seat);
     updated.set_turn_index(game.TurnIndex);
     updated.set_state(game.Log);
-    ToSeats(game, MakePacket(std::move(updated)), out, session.WwwId);
-    if (game.Active != seat && game.Active >= 1 && game.Active <= std::int32_t(game.Seats.size())) {
-        if (auto c = ConnectionOf(game.Seats[std::size_t(game.Active - 1)].WwwId)) out.push_back({*c, ActionRequired(game)});
+    if (m_AnswerWithState) {
+        // As the answer it names the turn the commit answered.
+        async::GameStateUpdatedRequest answer = updated;
+        answer.set_turn_index(commit.turn_index());
+        out.push_back({connection, MakePacket(std::move(answer), packet.id())});
+    } else {
+        async::ActionCommitedRequest committed;
+        committed.set_game_id(game.Id);
+        committed.set_turn_index(game.TurnIndex);
+        out.push_back({connection, MakePacket(std::move(committed), packet.id())});
+    }
+    ToSeats(game, MakePacket(updated), out, session.WwwId);
+    ToObservers(game, MakePacket(std::move(updated)), out);
+    if (game.Active != seat) {
+        if (auto c = ConnectionOfSeat(game, game.Active)) out.push_back({*c, ActionRequired(game)});
     }
     return out;
 }
@@ -455,12 +666,30 @@ std::vector<PeerGameServer::Outgoing> PeerGameServer::Forfeit(int connection, co
     const std::int32_t seat = it == m_Games.end() ? 0 : SeatOf(it->second, session.WwwId);
     if (!seat) return {{connection, ErrorAnswer(packet.id(), id, async::UNKNOWN_GAME, "no game")}};
     Game& game = it->second;
+    const bool running = game.Status == async::IN_PROGRESS && !game.Forfeiters.count(seat);
     game.Forfeiters.insert(seat);
+    // Fewer than two players left: the game is aborted; otherwise the robot plays the seat on.
+    int left = 0;
+    for (std::size_t i = 0; i < game.Seats.size(); ++i) {
+        const auto s = static_cast<std::int32_t>(i + 1);
+        if (!game.Forfeiters.count(s) && !game.TimedOut.count(s)) ++left;
+    }
+    const bool aborted = running && left < 2;
     async::GameForfeitedRequest forfeited;
     forfeited.set_game_id(id);
     forfeited.set_player_id(seat);
+    forfeited.set_aborted(aborted);
     std::vector<Outgoing> out{{connection, MakePacket(forfeited, packet.id())}};
     ToSeats(game, MakePacket(forfeited), out, session.WwwId);
+    if (aborted) {
+        game.Status = async::ABORTING;
+        async::GameAbortedRequest abort;
+        abort.set_game_id(id);
+        abort.add_aborting_player_ids(seat);
+        ToSeats(game, MakePacket(std::move(abort)), out, session.WwwId);
+    } else if (running) {
+        Replace(game, seat, async::PlayerTimeoutRequest::FORFEIT, out);
+    }
     return out;
 }
 
@@ -473,7 +702,11 @@ std::vector<PeerGameServer::Outgoing> PeerGameServer::GameOver(int connection, c
     }
     Game& game = it->second;
     std::vector<Outgoing> out;
-    if (game.Status == async::IN_PROGRESS) game.Status = async::OUTCOME;
+    if (game.FinalScores.empty()) game.FinalScores.assign(over.finalscores().begin(), over.finalscores().end());
+    if (game.Status == async::IN_PROGRESS) {
+        game.Status = async::OUTCOME;
+        ObservableListPush(out);
+    }
     async::GameOutcomeRequest outcome;
     outcome.set_game_id(game.Id);
     out.push_back({connection, MakePacket(outcome, packet.id())});

@@ -5,6 +5,7 @@
 // invited friends, whose seats only the invitees can answer. Pure logic: it takes one received packet and returns the packets to write, by connection.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -48,6 +49,15 @@ public:
         std::set<std::int32_t> Forfeiters;
         std::set<std::int32_t> Confirmed;
         std::int32_t Commits = 0;
+        // The final scores of the game-over request, as the first seat to end the game sent them.
+        std::vector<com::quillory::FinalScore> FinalScores;
+        // When the active seat's clock started (milliseconds since 1970).
+        std::int64_t TurnStartedMs = 0;
+        // Seats the robot plays since they ran out of time or forfeited, and the seat whose client plays each.
+        std::set<std::int32_t> TimedOut;
+        std::map<std::int32_t, std::int32_t> PlayedBy;
+        // The connections of the clients that watch the game without a seat in it.
+        std::set<int> Observers;
         std::vector<ChatLine> Chat;
         // A game created with invited friends, until every invitee accepted.
         std::optional<com::quillory::async::InvitationDetails> Invitation;
@@ -62,6 +72,14 @@ public:
     void RefuseNextCommits(int count, com::quillory::async::ErrorCode code);
     // A lobby game starts by itself once its last seat is taken (no start request needed).
     void SetAutoStart(bool on) { m_AutoStart = on; }
+    // A commit is answered with the game state it made (under its packet id) instead of an acknowledgement.
+    void AnswerCommitsWithNewState(bool on) { m_AnswerWithState = on; }
+    // Every seat has this long for each move (0: no clock runs, every clock shows the game's time-out in full).
+    // A seat whose time runs out is played by the robot from then on, which the client of the next seat plays:
+    // every seat is told of the replacement, that client is asked to commit for the seat.
+    void SetMoveTime(std::chrono::milliseconds moveTime) { m_MoveTime = moveTime; }
+    // What the running clocks make happen by now.
+    std::vector<Outgoing> Tick(std::chrono::system_clock::time_point now);
 
     // The two accounts (made now when they never signed in) are each other's buddies.
     void MakeBuddies(const std::string& first, const std::string& second);
@@ -79,6 +97,10 @@ private:
         bool InLobby = false;
         std::set<std::int32_t> Registered;  // web ids registered with the presence service
         bool PresenceSubscribed = false;
+        // The game the client looks at (0: none), whose players' presences it is sent.
+        std::int64_t LookingAt = 0;
+        // Sent the list of the games it could observe, when they change.
+        bool ObservableSubscribed = false;
     };
 
     // The web id of the login, given at its first use.
@@ -111,10 +133,21 @@ private:
     // One packet to every seated player with a live session, the sender left out when given.
     void ToSeats(const Game& game, const Packet& packet, std::vector<Outgoing>& out, std::int32_t exceptWwwId = 0) const;
     void ToLobby(const Packet& packet, std::vector<Outgoing>& out) const;
+    void ToObservers(const Game& game, const Packet& packet, std::vector<Outgoing>& out) const;
+    // Every seat's presence in the game (in it, elsewhere, gone), to the seats that look at it.
+    void PresencePush(const Game& game, std::vector<Outgoing>& out) const;
+    // The games under way, to the sessions that asked for them (or to that one only).
+    void ObservableListPush(std::vector<Outgoing>& out, int only = 0) const;
+    std::vector<Outgoing> Observe(int connection, const Session& session, const Packet& packet);
     Packet GameListPush() const;
     Packet ActionRequired(const Game& game) const;
     // The game in progress: every seat told, the first one asked to act. The requester's push answers its packet.
     void Begin(Game& game, int requester, std::int64_t packetId, std::vector<Outgoing>& out) const;
+    // The connection that plays the seat: its player's, or for a robot seat the one of the seat playing it.
+    std::optional<int> ConnectionOfSeat(const Game& game, std::int32_t seat) const;
+    // The robot takes the seat over (time out or forfeit): every seat is told, the next seat's client plays it.
+    void Replace(Game& game, std::int32_t seat, com::quillory::async::PlayerTimeoutRequest::PlayerStatus status,
+                 std::vector<Outgoing>& out);
 
     std::map<std::string, std::int32_t> m_Accounts;  // login name to web id
     std::map<std::int32_t, std::string> m_Names;
@@ -128,6 +161,8 @@ private:
     std::int64_t m_NextSession = 9000;
     int m_RefusedCommits = 0;
     bool m_AutoStart = false;
+    bool m_AnswerWithState = false;
+    std::chrono::milliseconds m_MoveTime{0};
     com::quillory::async::ErrorCode m_RefusalCode = com::quillory::async::NOT_YOUR_TURN;
 };
 

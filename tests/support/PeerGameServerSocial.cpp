@@ -200,6 +200,8 @@ std::vector<PeerGameServer::Outgoing> PeerGameServer::AnswerInvitation(int conne
         game.Status = async::IN_PROGRESS;
         game.Invitation.reset();
         game.Active = std::max(1, game.Configuration.first_player());
+        game.TurnStartedMs = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                 std::chrono::system_clock::now().time_since_epoch()).count();
         for (std::size_t i = 0; i < game.Seats.size(); ++i)
             game.NextPlayers.push_back(static_cast<std::int32_t>((std::size_t(game.Active - 1) + i) % game.Seats.size() + 1));
         if (auto c = ConnectionOf(game.Seats[std::size_t(game.Active - 1)].WwwId)) out.push_back({*c, ActionRequired(game)});

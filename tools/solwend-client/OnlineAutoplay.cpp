@@ -346,20 +346,13 @@ OnlineAutoplayResult RunOnlineAutoplay(const OnlineAutoplayOptions& options) {
     const engine::EventToken mergedToken = session.Handler->ServerLogMerged.Subscribe([&](int events) {
         play.NoteServerLog(events);
     });
+    // A seat whose player ran out of time or forfeited may be handed to this client.
+    const engine::EventToken takenToken = session.Handler->SeatTakenOver.Subscribe([&](std::int32_t seat) { play.TakeOverSeat(seat); });
     bool outcome = false;
     play.OnGameOver = [&](const OnlineSeatPlay::Winners& winners) {
-        std::vector<com::quillory::FinalScore> scores;
-        for (std::size_t i = 0; i < winners.size(); ++i) {
-            com::quillory::FinalScore score;
-            score.set_player_id(winners[i].first);
-            score.set_game_rank(static_cast<std::int32_t>(i + 1));
-            score.set_game_score(static_cast<float>(winners[i].second));
-            scores.push_back(score);
-        }
-        session.Games->GameOver(result.GameId, scores, [&](GameWorkflow::Error) {
-            session.Games->GameOutcomeConfirmation(result.GameId, result.Seat);
-            outcome = true;
-        });
+        std::vector<online::protocol::SeatResult> ordered;
+        for (const auto& seat : winners) ordered.push_back({seat.Seat, seat.Points, seat.Credits});
+        session.Handler->GameOver(ordered, [&] { outcome = true; });
     };
     int shownCommits = 0;
     auto lastProgress = std::chrono::steady_clock::now();
@@ -404,6 +397,7 @@ OnlineAutoplayResult RunOnlineAutoplay(const OnlineAutoplayOptions& options) {
     result.Events = table->GameState ? table->GameState->EventsCount() : 0;
     result.Commits = play.Commits();
     session.Handler->ServerLogMerged.Unsubscribe(mergedToken);
+    session.Handler->SeatTakenOver.Unsubscribe(takenToken);
     if (manager->Game() == game) {
         if (game->GameFlow) game->GameFlow->Stop();
         manager->EndCurrentGame(-1, nullptr);

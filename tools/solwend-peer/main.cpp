@@ -3,7 +3,8 @@
 // once a game is under way, into the links one after another: dropped, a frame of zero or oversized length, or a
 // spell of silence. With -Accounts it also serves one web API per account (sign-in and account details over
 // HTTPS), for clients that sign in as a person would; with -AutoStart a full lobby game starts by itself; with
-// -Buddies the accounts of each pair are each other's buddies from the start.
+// -Buddies the accounts of each pair are each other's buddies from the start; with -MoveTimeMs every move has
+// that long on the seats' clocks.
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -27,12 +28,14 @@
 namespace {
 
 void Usage() {
-    std::cerr << "usage: solwend-peer [-Info FILE] [-DelayMs N] [-SplitBytes N] [-Merge] [-AutoStart]\n"
+    std::cerr << "usage: solwend-peer [-Info FILE] [-DelayMs N] [-SplitBytes N] [-Merge] [-AutoStart] [-MoveTimeMs N]\n"
                  "                    [-Accounts LOGIN:PASSWORD,...] [-Buddies LOGIN:LOGIN,...]\n"
                  "                    [-Faults drop,zero,oversized,silence] [-FaultEveryMs N] [-SilenceMs N] [-FaultCount N]\n"
                  "  serves games on 127.0.0.1; prints \"port N\" and \"key HEX\" (also to FILE) and runs until\n"
                  "  it receives SIGTERM or SIGINT. Each account of -Accounts gets a web API of its own, printed as\n"
-                 "  \"webapi LOGIN URL KEY\". With -Faults, once a game has had a few turns, every N ms\n"
+                 "  \"webapi LOGIN URL KEY\". With -MoveTimeMs every seat has N ms for each move; a seat whose\n"
+                 "  time runs out is played by the robot, for which the next seat's client commits.\n"
+                 "  With -Faults, once a game has had a few turns, every N ms\n"
                  "  (2000) the next fault of the list hits the next open link, N faults in all (0: no end); each fault\n"
                  "  is printed.\n";
 }
@@ -61,6 +64,7 @@ int main(int argc, char** argv) {
     int silenceMs = 3000;
     int faultCount = 0;
     bool autoStart = false;
+    int moveTimeMs = 0;
     std::vector<std::pair<std::string, std::string>> accounts, buddies;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -70,6 +74,7 @@ int main(int argc, char** argv) {
         else if (arg == "-SplitBytes" && hasValue) splitBytes = std::atoi(argv[++i]);
         else if (arg == "-Merge") merge = true;
         else if (arg == "-AutoStart") autoStart = true;
+        else if (arg == "-MoveTimeMs" && hasValue) moveTimeMs = std::atoi(argv[++i]);
         else if ((arg == "-Accounts" || arg == "-Buddies") && hasValue) {
             std::stringstream list(argv[++i]);
             for (std::string pair; std::getline(list, pair, ',');) {
@@ -109,6 +114,8 @@ int main(int argc, char** argv) {
     if (splitBytes > 0) peer.SplitFrames(static_cast<std::size_t>(splitBytes), std::chrono::milliseconds(0));
     peer.MergeFrames(merge);
     if (autoStart) peer.WithServer([](SolwendTest::PeerGameServer& server) { server.SetAutoStart(true); });
+    if (moveTimeMs > 0)
+        peer.WithServer([&](SolwendTest::PeerGameServer& server) { server.SetMoveTime(std::chrono::milliseconds(moveTimeMs)); });
     peer.WithServer([&](SolwendTest::PeerGameServer& server) {
         for (const auto& [first, second] : buddies) server.MakeBuddies(first, second);
     });

@@ -1,0 +1,244 @@
+// The server's pushes about a running game through the peer's game server, two or three clients signed in over
+// TLS: the seats' clocks with a time for each move, a seat whose time runs out handed to the next seat's client,
+// a forfeit that aborts a game of two, the seats' presence in the game, and a third client that observes.
+#include <gtest/gtest.h>
+
+#include "flow/GameCreation.h"
+#include "flow/QV_GameInfo.h"
+#include "online/server/OnlineGameCreation.h"
+#include "online/server/ServerTestSupport.h"
+#include "support/PeerGameServer.h"
+
+namespace {
+
+using namespace SolwendTest;
+namespace async = com::quillory::async;
+using Fennick::CorvaneModule::CommitActionRequest;
+using Fennick::CorvaneModule::CommitOutcome;
+using Fennick::CorvaneModule::EPlayerStatus;
+using Fennick::CorvaneModule::EPresence;
+
+// One signed-in client in the lobby, with a table of two seats for the game it plays.
+struct Member {
+    Client Link;
+    std::unique_ptr<GameWorkflow> Games;
+    std::unique_ptr<LobbyWorkflow> Lobby;
+    std::unique_ptr<ServerConnectionHandler> Handler;
+    std::unique_ptr<OnlineGameCreation> Creation;
+    QV_GameInfo Table{nullptr};
+    std::optional<GameCreationResult> Last;
+
+    Member(GameServerPeer& peer, const std::string& login) : Link(peer) {
+        Link.Host.Login = login;
+        Link.Start();
+        Games = std::make_unique<GameWorkflow>(Link.Connection(), Link.Authentication());
+        Lobby = std::make_unique<LobbyWorkflow>(Link.Connection(), Link.Authentication());
+        Handler = std::make_unique<ServerConnectionHandler>(Link.Connection(), Link.Authentication(), *Games);
+        Creation = std::make_unique<OnlineGameCreation>(*Lobby, *Games, *Handler, nullptr);
+        Link.Connection().Connect();
+        EXPECT_TRUE(Link.PumpUntil([&] { return Link.Authenticated(); }));
+        bool entered = false;
+        Lobby->EnterLobby([&](LobbyWorkflow::Error) { entered = true; });
+        EXPECT_TRUE(Link.PumpUntil([&] { return entered; }));
+        GameSetup seats;
+        seats.Players = 2;
+        GameTables::SeatPlayers(Table, seats);
+    }
+    ~Member() {
+        Creation.reset();
+        Handler.reset();
+        Lobby.reset();
+        Games.reset();
+    }
+    bool Until(const std::function<bool()>& condition, std::vector<Member*> others = {},
+               std::chrono::milliseconds timeout = std::chrono::seconds(5)) {
+        return Link.PumpUntil(
+            [&] {
+                Games->Update();
+                for (Member* other : others) other->Link.Events.Update();
+                return condition();
+            },
+            timeout);
+    }
+    // Plays the game from the table as the seat.
+    void Play(std::int64_t gameId, std::int32_t seat) {
+        Table.GameState = Table.CreateGameState();
+        Handler->SetCurrentGame(&Table, gameId);
+        Handler->SetMySeat(seat);
+        Games->SwitchToGame(gameId);
+        Handler->GetStartedGameList();
+    }
+    std::optional<CommitOutcome> Commit(std::int64_t gameId, std::int32_t asSeat, std::vector<std::int32_t> next) {
+        CommitActionRequest commit;
+        commit.GameId = gameId;
+        commit.LocalPlayerId = asSeat;
+        commit.NextPlayerIds = std::move(next);
+        commit.TurnIndex = Handler->TurnIndex();
+        commit.NextState = {'l', 'o', 'g'};
+        std::optional<CommitOutcome> outcome;
+        Handler->CommitAction(commit, [&](const CommitOutcome& o) { outcome = o; });
+        Until([&] { return outcome.has_value(); });
+        return outcome;
+    }
+};
+
+// A started game of two seats, ada's the first; its id.
+std::int64_t StartedGame(GameServerPeer& peer, Member& ada, Member& bob) {
+    peer.WithServer([](PeerGameServer& server) { server.SetAutoStart(true); });
+    GameSetup setup;
+    setup.Players = 2;
+    std::int64_t id = 0;
+    ada.Creation->CreateGame(setup, [&](const GameCreationResult& r) { id = r.GameId; });
+    EXPECT_TRUE(ada.Until([&] { return id > 0; }));
+    bool joined = false;
+    bob.Creation->JoinGame(id, "", [&](const GameCreationResult& r) { joined = r.Ok; });
+    EXPECT_TRUE(bob.Until([&] { return joined; }, {&ada}));
+    auto started = [id](Member& m) { return m.Creation->LastStarted() && m.Creation->LastStarted()->Details.game_id() == id; };
+    EXPECT_TRUE(ada.Until([&] { return started(ada) && started(bob); }, {&bob}));
+    ada.Play(id, 1);
+    bob.Play(id, 2);
+    EXPECT_TRUE(ada.Until([&] { return ada.Handler->FindStartedGame(id) && bob.Handler->FindStartedGame(id); }, {&bob}));
+    return id;
+}
+
+TEST(GamePushesTest, ASeatWhoseMoveTimeRunsOutIsPlayedByTheNextSeatsClientAndItsPlayerIsTold) {
+    GameServerPeer peer;
+    peer.ServeGames();
+    peer.WithServer([](PeerGameServer& server) { server.SetMoveTime(std::chrono::milliseconds(1500)); });
+    // What the clients hear outlives them.
+    std::vector<std::pair<std::int32_t, EPlayerStatus>> replaced;
+    std::vector<std::int32_t> taken;
+    Member ada(peer, "ada"), bob(peer, "bob");
+    const std::int64_t id = StartedGame(peer, ada, bob);
+
+    // The clocks: seat 1 spends its move's time, seat 2 waits with its own whole.
+    bob.Handler->RequestPlayerClocks();
+    ASSERT_TRUE(bob.Until([&] { return bob.Handler->GetPlayerClock(1) && bob.Handler->GetPlayerClock(2); }));
+    EXPECT_EQ(bob.Handler->GetPlayerClock(1)->duration, 1500);
+    EXPECT_LT(bob.Handler->GetPlayerClock(1)->remaining, 1500);
+    EXPECT_EQ(bob.Handler->GetPlayerClock(2)->remaining, 1500);
+    EXPECT_GT(bob.Handler->GetPlayerClock(2)->timestamp, 0);
+
+    ada.Handler->PlayerReplaced.Subscribe(
+        [&](std::int64_t game, std::int32_t seat, EPlayerStatus status) { if (game == id) replaced.push_back({seat, status}); });
+    bob.Handler->SeatTakenOver.Subscribe([&](std::int32_t seat) { taken.push_back(seat); });
+    // Ada does not move: her seat is the robot's, and bob's client plays it.
+    ASSERT_TRUE(bob.Until([&] { return !taken.empty() && !replaced.empty(); }, {&ada}));
+    EXPECT_EQ(taken, std::vector<std::int32_t>{1});
+    EXPECT_EQ(replaced, (std::vector<std::pair<std::int32_t, EPlayerStatus>>{{1, EPlayerStatus::Timeout}}));
+
+    // Ada's own seat commits nothing any more; bob's client commits for it, then for his own seat.
+    EXPECT_EQ(ada.Commit(id, 1, {2, 1})->Kind, CommitOutcome::EKind::Failed);
+    EXPECT_EQ(bob.Commit(id, 1, {2, 1})->Kind, CommitOutcome::EKind::Committed);
+    EXPECT_EQ(bob.Commit(id, 2, {1, 2})->Kind, CommitOutcome::EKind::Committed);
+    std::vector<std::int32_t> timedOut;
+    std::int32_t active = 0;
+    peer.WithServer([&](PeerGameServer& server) {
+        const auto& game = server.Games().at(id);
+        timedOut.assign(game.TimedOut.begin(), game.TimedOut.end());
+        active = game.Active;
+    });
+    EXPECT_EQ(timedOut, std::vector<std::int32_t>{1});
+    EXPECT_EQ(active, 1) << "the robot's seat is not timed out again";
+    bob.Handler->GetStartedGameList();
+    ASSERT_TRUE(bob.Until([&] { const auto* r = bob.Handler->FindStartedGame(id); return r && !r->timedOutPlayers.empty(); }));
+    EXPECT_EQ(bob.Handler->FindStartedGame(id)->timedOutPlayers, std::vector<std::int32_t>{1});
+}
+
+TEST(GamePushesTest, AForfeitInAGameOfTwoAbortsItTheOtherSeatConfirmsAndIsBackInTheLobby) {
+    GameServerPeer peer;
+    peer.ServeGames();
+    std::vector<std::pair<std::int32_t, bool>> forfeits;
+    int ownForfeitNotices = 0;
+    std::optional<std::int64_t> aborted;
+    Member ada(peer, "ada"), bob(peer, "bob");
+    const std::int64_t id = StartedGame(peer, ada, bob);
+    ada.Handler->PlayerForfeited.Subscribe([&](std::int64_t game, std::int32_t seat, bool aborted) {
+        if (game == id) forfeits.push_back({seat, aborted});
+    });
+    bob.Handler->PlayerForfeited.Subscribe([&](std::int64_t, std::int32_t, bool) { ++ownForfeitNotices; });
+    ada.Handler->GameAborted.Subscribe([&](std::int64_t game) { aborted = game; });
+
+    bool forfeited = false;
+    bob.Creation->ForfeitGame(id, [&](const GameCreationResult& r) { forfeited = r.Ok; });
+    ASSERT_TRUE(bob.Until([&] { return forfeited && aborted.has_value(); }, {&ada}));
+    EXPECT_EQ(forfeits, (std::vector<std::pair<std::int32_t, bool>>{{2, true}}));
+    EXPECT_EQ(ownForfeitNotices, 0) << "the user's own forfeit is no news to the user";
+    EXPECT_EQ(*aborted, id);
+    EXPECT_FALSE(ada.Handler->CurrentGameId());
+    ASSERT_TRUE(ada.Until([&] { return ada.Lobby->GetLobbyState() == LobbyState::InLobby; }, {&bob}));
+    EXPECT_FALSE(ada.Creation->GetPersistence().CurrentGameDetails);
+    ASSERT_TRUE(peer.WaitFor([](const auto& received) { return CountOf(received, 531) == 1; }));
+    async::GameStatus status = async::IN_PROGRESS;
+    peer.WithServer([&](PeerGameServer& server) { status = server.Games().at(id).Status; });
+    EXPECT_EQ(status, async::ABORTED) << "aborted once the other seat confirmed";
+}
+
+TEST(GamePushesTest, TheSeatsPresenceFollowsWhoLooksAtTheGame) {
+    GameServerPeer peer;
+    peer.ServeGames();
+    std::vector<std::pair<std::int32_t, EPresence>> seen;
+    Member ada(peer, "ada");
+    std::int64_t id = 0;
+    {
+        Member bob(peer, "bob");
+        id = StartedGame(peer, ada, bob);
+        // Both look at the game: the first presences are recorded, not reported.
+        ASSERT_TRUE(ada.Until([&] { return ada.Games->PlayerInGamePresence(2) == GameWorkflow::Presence::inGame; }, {&bob}));
+        ada.Handler->SeatPresenceChanged.Subscribe([&](std::int32_t seat, EPresence p) { seen.push_back({seat, p}); });
+        bob.Games->LeaveGame(id);
+        ASSERT_TRUE(ada.Until([&] { return !seen.empty(); }, {&bob}));
+        EXPECT_EQ(seen.back(), (std::pair<std::int32_t, EPresence>{2, EPresence::present}));
+        EXPECT_EQ(ada.Table.GetPlayerWithLocalId(2)->Presence(), EPresence::present);
+    }
+    // Bob's client is gone.
+    ASSERT_TRUE(ada.Until([&] { return ada.Games->PlayerInGamePresence(2) == GameWorkflow::Presence::absent; }));
+    EXPECT_EQ(ada.Table.GetPlayerWithLocalId(2)->Presence(), EPresence::absent);
+    EXPECT_EQ(ada.Games->PlayerInGamePresence(1), GameWorkflow::Presence::inGame);
+}
+
+TEST(GamePushesTest, AThirdClientObservesAGameFromTheLobbyAndReceivesEveryCommit) {
+    GameServerPeer peer;
+    peer.ServeGames();
+    std::vector<std::string> states;
+    Member ada(peer, "ada"), bob(peer, "bob"), eve(peer, "eve");
+    std::optional<bool> subscribed;
+    eve.Lobby->SubscribeToObservableGames([&](LobbyWorkflow::Error error, bool same) { subscribed = !error && same; });
+    ASSERT_TRUE(eve.Until([&] { return subscribed.has_value(); }));
+    EXPECT_TRUE(*subscribed);
+    const std::int64_t id = StartedGame(peer, ada, bob);
+    ASSERT_TRUE(eve.Until([&] { return eve.Lobby->ObservableGames().size() == 1; }, {&ada, &bob}));
+    EXPECT_EQ(eve.Lobby->ObservableGames()[0].game_id(), id);
+
+    // A seated player does not observe its own game.
+    std::optional<LobbyWorkflow::ObserveStatus> refused;
+    ada.Lobby->EnterLobby();
+    ASSERT_TRUE(ada.Until([&] { return ada.Lobby->GetLobbyState() == LobbyState::InLobby; }));
+    ada.Lobby->StartObserveGame([&](LobbyWorkflow::Error, std::optional<LobbyWorkflow::ObserveStatus> s, const async::StatusReport*) { refused = s; }, id);
+    ASSERT_TRUE(ada.Until([&] { return refused.has_value(); }));
+    EXPECT_EQ(*refused, async::GameObservedRequest::IN_GAME_ERROR);
+
+    std::optional<async::StatusReport> report;
+    eve.Lobby->StartObserveGame(
+        [&](LobbyWorkflow::Error, std::optional<LobbyWorkflow::ObserveStatus> s, const async::StatusReport* r) {
+            if (s == async::GameObservedRequest::OK && r) report = *r;
+        },
+        id);
+    ASSERT_TRUE(eve.Until([&] { return report.has_value(); }));
+    EXPECT_EQ(report->game_id(), id);
+    EXPECT_EQ(report->players_size(), 2);
+    eve.Games->GameStateUpdated.Subscribe([&](const async::GameStateUpdatedRequest& r) { states.push_back(r.state()); });
+    ASSERT_EQ(ada.Commit(id, 1, {2, 1})->Kind, CommitOutcome::EKind::Committed);
+    ASSERT_TRUE(eve.Until([&] { return !states.empty(); }, {&ada, &bob}));
+    EXPECT_EQ(states, std::vector<std::string>{"log"});
+
+    std::optional<LobbyWorkflow::ObserveStatus> stopped;
+    eve.Lobby->StopObserveGame([&](LobbyWorkflow::Error, std::optional<LobbyWorkflow::ObserveStatus> s) { stopped = s; }, id);
+    ASSERT_TRUE(eve.Until([&] { return stopped.has_value(); }));
+    EXPECT_EQ(*stopped, async::GameObservedRequest::OK);
+    ASSERT_EQ(bob.Commit(id, 2, {1, 2})->Kind, CommitOutcome::EKind::Committed);
+    eve.Link.PumpFor(std::chrono::milliseconds(200));
+    EXPECT_EQ(states.size(), 1u) << "nothing more once it stopped";
+}
+
+}  // namespace
