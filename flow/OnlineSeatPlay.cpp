@@ -179,7 +179,7 @@ void OnlineSeatPlay::Update()
     m_Waiting = false;
     if (m_Over || !m_Game.GameInfo || !m_Game.GameInfo->GameState) return;
     if (ReachedEnd()) {
-        if (LocalEvents() > m_ServerEvents) {
+        if (m_MySeat > 0 && LocalEvents() > m_ServerEvents) {
             std::vector<int> others = m_Game.GameInfo->GetPlayersLocalIDs();
             others.erase(std::remove_if(others.begin(), others.end(), [this](int seat) { return PlaysSeat(seat); }), others.end());
             Commit(others.empty() ? m_MySeat : others.front());
@@ -207,7 +207,8 @@ void OnlineSeatPlay::Update()
         return;
     }
     m_Waiting = true;
-    if (LocalEvents() > m_ServerEvents) {
+    // An observer (no seat of its own) commits nothing: what its flow made on its own the players' logs hold too.
+    if (m_MySeat > 0 && LocalEvents() > m_ServerEvents) {
         Commit(seat);
         return;
     }
