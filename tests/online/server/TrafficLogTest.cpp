@@ -211,6 +211,7 @@ TEST(ScalableServerLogTest, LobbyEntryAndExitAreEntriesAndAnErrorOpensThePageWhe
     lobby.EnterLobby([&](LobbyWorkflow::Error) { entered = true; });
     ASSERT_TRUE(link.PumpUntil([&] { return entered; }));
     lobby.ExitLobby();
+    ASSERT_TRUE(link.PumpUntil([&] { return lobby.GetLobbyState() == LobbyState::NotInLobby; }));
     auto has = [&](const std::string& summary) {
         for (int i = 0; i < log.Size(); ++i)
             if (log.ItemAtIndex(i).Summary == summary) return true;
@@ -219,7 +220,7 @@ TEST(ScalableServerLogTest, LobbyEntryAndExitAreEntriesAndAnErrorOpensThePageWhe
     EXPECT_TRUE(has("Enter Lobby"));
     EXPECT_TRUE(has("Exit Lobby"));
     EXPECT_EQ(link.Host.LogPages, 0);
-    link.Connection().SendStartObserveGameRequest(1);  // not served by the peer: an error answer
+    link.Connection().SendUpdateUserDataRequest(1, "data", 1, false, false);  // not served by the peer: an error answer
     ASSERT_TRUE(link.PumpUntil([&] { return link.Host.LogPages > 0; }));
     EXPECT_EQ(link.Host.LogPages, 1);
     log.StopListeningToLobby();
