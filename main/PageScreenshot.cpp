@@ -6,17 +6,22 @@
 #include "app/LocalizationInterface.h"
 #include "app/VersionConfig.h"
 #include "engine/core/Application.h"
+#include "engine/core/Assets.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Display.h"
 #include "engine/ui/Tween.h"
 #include "engine/ui/UiSystem.h"
+#include "flow/FlowContent.h"
 #include "foundation/UpdateManager.h"
 #include "main/Startup.h"
+#include "model/ContentDatabase.h"
+#include "model/QV_GameDataSet.h"
 #include "ui/common/BackgroundPage.h"
 #include "ui/common/PageRegistry.h"
 #include "ui/common/UIManager.h"
+#include "ui/common/cardview/CardPool.h"
 #include "ui/common/kit/IconSheet.h"
 #include "ui/common/kit/UIDataSets.h"
 #include "engine/ui/UiFactory.h"
@@ -56,6 +61,14 @@ int ScreenshotPage(const std::string& pageName, const std::string& path, int wid
     if (!Fennick::VersionModule::VersionManager::ApplicationVersionNumber()) {
         s_Version.SetFromString(engine::Application::GetVersion());
         Fennick::VersionModule::VersionManager::SetApplicationVersionNumber(&s_Version);
+    }
+    // A page of a running game shows cards from the game's content, as the game scene has them.
+    std::shared_ptr<ContentDatabase> database;
+    if (entry->NeedsGame) {
+        RegisterModelContent();
+        RegisterFlowContent();
+        if (auto dataSet = QV_GameDataSet::LoadFromDirectory(engine::Assets::GetRoot(), &database, "GameDataSet.json"))
+            UI::Cards::CardPool::Create(dataSet);
     }
     UI::UIManager* pages = UI::UIManager::Instance();
     // The pages of the scene the page belongs to, so that it sees what it would see in the program.

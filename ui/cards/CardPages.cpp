@@ -17,15 +17,30 @@
 #include "ui/cards/ShowPlayerLogCardPage.h"
 #include "ui/cards/ViewCorporationCardPage.h"
 #include "ui/common/PageRegistry.h"
+#include "ui/common/UIManager.h"
+#include "ui/common/cardview/CardPool.h"
 
 namespace UI {
+namespace {
+
+// A picture of a card page shows the first card of the pool (the program making the picture loads the cards).
+void ShowSampleCard(EPage page, const std::string& titleKey)
+{
+    UIManager* pages = UIManager::Instance();
+    Cards::CardPool* pool = Cards::CardPool::Instance();
+    if (!pages || !pool || pool->CardListId().empty()) return;
+    pages->Push(page, true, ShowCardPageParameters::Create(1, pool->CardListId().front(), false, titleKey, nullptr));
+}
+
+}  // namespace
 
 void RegisterCardPages()
 {
-    auto inGame = [](EPage page, Orvo::UIPageResource builder) {
+    auto inGame = [](EPage page, Orvo::UIPageResource builder, std::function<void()> sample = {}) {
         PageRegistry::Entry entry;
         entry.Page = page;
         entry.Builder = std::move(builder);
+        entry.ShowSample = std::move(sample);
         entry.NeedsGame = true;
         entry.InMenu = false;
         entry.InGame = true;
@@ -51,8 +66,10 @@ void RegisterCardPages()
     inGame(EPage::CardTagsPopup, [](engine::Transform* parent) { return CardTagsPopup::Build(parent); });
     inGame(EPage::CardVictoryPointsPopup, [](engine::Transform* parent) { return CardVictoryPointsPopup::Build(parent); });
     inGame(EPage::ViewCorporationCardPage, [](engine::Transform* parent) { return ViewCorporationCardPage::Build(parent); });
-    inGame(EPage::ShowOpponentCardPage, [](engine::Transform* parent) { return ShowOpponentCardPage::Build(parent); });
-    inGame(EPage::ShowPlayerLogCardPage, [](engine::Transform* parent) { return ShowPlayerLogCardPage::Build(parent); });
+    inGame(EPage::ShowOpponentCardPage, [](engine::Transform* parent) { return ShowOpponentCardPage::Build(parent); },
+           [] { ShowSampleCard(EPage::ShowOpponentCardPage, "Board/drawn"); });
+    inGame(EPage::ShowPlayerLogCardPage, [](engine::Transform* parent) { return ShowPlayerLogCardPage::Build(parent); },
+           [] { ShowSampleCard(EPage::ShowPlayerLogCardPage, std::string()); });
     CardPagesPresenter::Register();
     CardActionViews::Register();
     ResourceChoiceViews::Register();

@@ -4,6 +4,7 @@
 #include "ui/common/GenericPopup.h"
 #include "ui/common/PageRegistry.h"
 #include "ui/common/UICredits.h"
+#include "ui/common/UIManager.h"
 #include "ui/common/kit/UIDataSets.h"
 #include "ui/common/kit/VictoryPointEffectViews.h"
 
@@ -15,7 +16,18 @@ void RegisterCommonPages()
     UIDataSets::Initialize();
     BaseVictoryPointEffectUI::RegisterTemplates();
     PageRegistry::Register(EPage::BackgroundPage, [](engine::Transform* parent) { return BackgroundPage::Build(parent); });
-    PageRegistry::Register(EPage::BlackOverlay, [](engine::Transform* parent) { return BlackOverlayPage::Build(parent); }, true, true);
+    PageRegistry::Entry overlay;
+    overlay.Page = EPage::BlackOverlay;
+    overlay.Builder = [](engine::Transform* parent) { return BlackOverlayPage::Build(parent); };
+    // The dim is seen over what it covers: the menu's background.
+    overlay.ShowSample = [] {
+        if (UIManager* pages = UIManager::Instance()) {
+            pages->Push(EPage::BackgroundPage, false, nullptr);
+            pages->Push(EPage::BlackOverlay, true, nullptr);
+        }
+    };
+    overlay.InGame = true;
+    PageRegistry::Register(overlay);
     PageRegistry::Register(EPage::CreditPage, [](engine::Transform* parent) { return Orvo::UICredits::Build(parent); });
     PageRegistry::Entry popup;
     popup.Page = EPage::GenericPopup;

@@ -64,7 +64,11 @@ void StartSignIn(const std::string& connectPath, SignInFlow::Done onSuccess, Sig
 // Each page of this library adds its PageRegistry entry and its bridge view here.
 void RegisterHubPages()
 {
-    PageRegistry::Register(EPage::SignInPage, [](engine::Transform* parent) { return SignInPage::Build(parent); });
+    PageRegistry::Entry signIn;
+    signIn.Page = EPage::SignInPage;
+    signIn.Builder = [](engine::Transform* parent) { return SignInPage::Build(parent); };
+    signIn.ShowSample = &SignInPage::ShowSample;
+    PageRegistry::Register(signIn);
     PageRegistry::Register(EPage::ChatPage, [](engine::Transform* parent) { return ChatPage::Build(parent); });
     PageRegistry::Register(EPage::CommunityHub, [](engine::Transform* parent) { return CommunityHubPage::Build(parent); });
     PageRegistry::Register(EPage::InGameChat, [](engine::Transform* parent) { return InGameChatPage::Build(parent); }, false, true);

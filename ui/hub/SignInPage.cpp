@@ -14,6 +14,16 @@ SignInPage* SignInPage::Build(engine::Transform* parent) {
     return page;
 }
 
+void SignInPage::ShowSample() {
+    using CorvaneNet::UserInterface::SSO::SSOManager;
+    // The page itself stays out of the stack: on appearing it would ask the gate, which has no server here.
+    SSOManager* popUp = SSOManager::Current();
+    if (!popUp) popUp = SSOManager::InstantiateSSO([](const std::string&, const std::string&, auto) {}, {}, {}, "Sample");
+    if (!popUp) return;
+    popUp->DoYouHaveAnAccountPanel_Yes();
+    if (popUp->loginPanel) popUp->loginPanel->SetText("ada.of.the.reach");
+}
+
 void SignInPage::OnPageStateChanged(PageState state) {
     PageBase::OnPageStateChanged(state);
     if (state != PageState::APPEAR || m_Asked) return;

@@ -11,6 +11,9 @@ namespace UI {
 class SignInPage : public PageBase {
 public:
     static SignInPage* Build(engine::Transform* parent);
+    // For a picture of the page: the sign-in pop-up it brings up, at its login form with a sample name typed,
+    // without asking any server.
+    static void ShowSample();
     // Runs with true once signed in, false when the sign-in was left or failed.
     static inline std::function<void(bool)> OnSignInFinished;
     bool Asked() const { return m_Asked; }
