@@ -24,6 +24,7 @@
 #include "actions/HestrelsUtils.h"
 #include "actions/LiveEvaluationScope.h"
 #include "actions/MilestonePlayerAction.h"
+#include "actions/ModifyResourceQuantityPlayerAction.h"
 #include "actions/PlaceTilePlayerAction.h"
 #include "actions/PlayerAction.h"
 #include "actions/PlayerActionBank.h"
@@ -51,15 +52,18 @@
 #include "model/GameDataDigest.h"
 #include "model/GameEvents.h"
 #include "model/QV_CardDataSet.h"
+#include "model/QV_GameBoardData.h"
 #include "model/QV_GameData.h"
 #include "model/QV_GameDataSet.h"
 #include "model/QV_HestrelsTilesGameData.h"
 #include "model/QV_Localization.h"
 #include "model/QV_PlayerBoardData.h"
+#include "model/RandomGeneratorService.h"
 #include "ui/board/HexagonalBoard.h"
 #include "ui/board/HexagonalBoardTile.h"
 #include "ui/board/hestrels/HestrelsBoardPage.h"
 #include "ui/board/hestrels/ZoomedHestrelTileUI.h"
+#include "ui/common/GameSceneViews.h"
 #include "ui/common/GenericPopup.h"
 #include "ui/common/HestrelsHudViews.h"
 #include "ui/common/HudGame.h"
@@ -74,7 +78,7 @@ namespace {
 
 // A page a human seat was shown, with its Hard AI's answer.
 struct PageDecision {
-    enum class EKind { Corporation, Research, Ondrel, Draft, SolarParameter, OndrelAction, HestrelSetUp };
+    enum class EKind { Corporation, Research, Ondrel, Draft, SolarParameter, OceanSlot, OndrelAction, HestrelSetUp };
     EKind Kind = EKind::Corporation;
     int Seat = 0;
     ECorporationType Corporation = ECorporationType::None;
@@ -93,6 +97,7 @@ const char* KindName(PageDecision::EKind kind)
     case PageDecision::EKind::Ondrel: return "Ondrel cards";
     case PageDecision::EKind::Draft: return "draft pick";
     case PageDecision::EKind::SolarParameter: return "solar-phase parameter";
+    case PageDecision::EKind::OceanSlot: return "solar-phase ocean cell";
     case PageDecision::EKind::OndrelAction: return "Ondrel card play";
     case PageDecision::EKind::HestrelSetUp: return "Hestrel set-up tiles";
     }
@@ -337,6 +342,40 @@ HestrelSetUpSpy& SetUpSpy()
     return s_Spy;
 }
 
+// The board's ask for the cell of the ocean a seat's solar-phase choice brings, noted with the cell its AI takes
+// there: the AI draws it from the game's local generator among the free ocean cells, at the moment of the ask.
+class OceanSlotSpy : public UI::IOceanSlotView {
+public:
+    UI::IOceanSlotView* Inner = nullptr;
+
+    void AskOceanSlot(int playerLocalId, std::function<void(int)> done) override
+    {
+        PageDecision decision;
+        decision.Kind = PageDecision::EKind::OceanSlot;
+        decision.Seat = playerLocalId;
+        QV_Game* game = Game();
+        std::vector<int> free;
+        if (game && game->GameData && game->GameData->BoardData)
+            for (const QV_GridSlotTileData* slot : game->GameData->BoardData->GetAvailableOceanSlots(false)) free.push_back(slot->TileID());
+        RandomGeneratorService* random = game ? game->GetRandomGeneratorService() : nullptr;
+        if (!free.empty())
+            decision.Cards = {free[random ? static_cast<std::size_t>(random->LocalRandom.Next(static_cast<int>(free.size()))) : 0]};
+        auto answered = std::make_shared<bool>(false);
+        Inner->AskOceanSlot(playerLocalId, [answered, done = std::move(done)](int tileId) {
+            *answered = true;
+            if (done) done(tileId);
+        });
+        // Without a cell to show, the board answers at once.
+        if (!*answered) Spy().Pending.push_back(decision);
+    }
+};
+
+OceanSlotSpy& OceanSpy()
+{
+    static OceanSlotSpy s_Spy;
+    return s_Spy;
+}
+
 // Counts FATAL lines while it lives.
 class FatalWatch {
 public:
@@ -393,6 +432,8 @@ private:
     bool HandlePlacement();
     // The card pick page of a discard or a sale asked by the action being played.
     bool HandleCardPick();
+    // The page of the seat's own cards that asks which one takes (or gives) the resources of the action played.
+    bool HandleResourceCardPick();
     // The Hestrel board opened by an action for a build, a track move or new tiles: the AI's tiles clicked.
     bool HandleBoardPick();
     // The board picks of the chosen action's parts as the AI's weighing left them: noted and cleared, so that the
@@ -547,6 +588,14 @@ bool HumanDriver::HandlePage(PageDecision decision)
         m_Ui.WaitUntil([&] { return !choosing(); }, 120);
         return true;
     }
+    case PageDecision::EKind::OceanSlot: {
+        UI::HexagonalBoard* board = UI::HexagonalBoard::Current();
+        if (!board || decision.Cards.empty() || !board->Grid().count(decision.Cards.front())) break;
+        UI::HexagonalBoardTile* cell = board->Grid().at(decision.Cards.front());
+        if (!m_Ui.WaitUntil([cell] { return cell->IsHighlighted(); }, 120) || !Click(cell->GetGameObject()->GetName())) break;
+        m_Ui.WaitUntil([cell] { return !cell->IsHighlighted(); }, 120);
+        return true;
+    }
     case PageDecision::EKind::SolarParameter: {
         std::shared_ptr<int> answer = decision.Parameter;
         if (!m_Ui.WaitUntil([answer] { return *answer >= 0; }, 600)) break;
@@ -599,7 +648,11 @@ bool HumanDriver::PayAsTheAIDoes(PlayerAction* action)
         if (event && event->ResourcesToSpend)
             for (const ResourceInformation& entry : *event->ResourcesToSpend)
                 if (entry.ResourceType == static_cast<std::int32_t>(type) && !entry.IsProdResource) amount = entry.Quantity;
-        exact = SetAmount(type, amount) && exact;
+        if (!SetAmount(type, amount)) {
+            Orvo::Log::Warning("Autoplay: the payment of " + action->ClassName() + " cannot be set to " + std::to_string(amount) + " " +
+                               Orvo::EnumInfo<EResourceType>::GetName(type));
+            exact = false;
+        }
     }
     return exact;
 }
@@ -822,6 +875,33 @@ bool HumanDriver::HandleCardPick()
     return true;
 }
 
+bool HumanDriver::HandleResourceCardPick()
+{
+    if (!IsOpen(EPage::PlayerCardResourcePage)) return false;
+    GameActionEventPtr event;
+    auto* action = dynamic_cast<BaseModifyResourceQuantityPlayerAction*>(LastHumanAction(event));
+    if (!action) return false;
+    // The card the AI takes here, as the event player would ask it.
+    int card = -1;
+    {
+        const WeighAsAI weighing(event->PlayerLocalID);
+        if (action->IsAIValueSet()) action->ResetAIValueSet();
+        action->GetAIValue();
+        const GameActionEventPtr chosen = action->GetActionEvent();
+        if (chosen && chosen->Cards && !chosen->Cards->empty()) card = chosen->Cards->front();
+    }
+    ++m_Decisions;
+    Orvo::Log::Info("Autoplay: seat " + std::to_string(event->PlayerLocalID) + " picks card " + std::to_string(card) +
+                    " for the resources of " + action->ClassName());
+    m_Ui.Wait(2);
+    if (card == -1 || !Click("CardResource_" + std::to_string(card), 60) || !Click("PlayerCardResourcePage/Window/ConfirmButton")) {
+        m_Failure = "the card for the resources of " + action->ClassName() + " cannot be picked";
+        return false;
+    }
+    m_Ui.WaitUntil([] { return !IsOpen(EPage::PlayerCardResourcePage); }, 120);
+    return true;
+}
+
 namespace {
 bool AsksTheBoard(PlayerAction* action)
 {
@@ -944,6 +1024,8 @@ bool HumanDriver::Step()
     if (!m_Failure.empty()) return false;
     if (HandleCardPick()) return true;
     if (!m_Failure.empty()) return false;
+    if (HandleResourceCardPick()) return true;
+    if (!m_Failure.empty()) return false;
     if (HandleBoardPick()) return true;
     if (!m_Failure.empty()) return false;
     const int seat = game->GetCurrentPlayerLocalId();
@@ -1019,6 +1101,10 @@ int RunHumans(const TableOptions& options, const std::function<void()>& stepFram
     if (auto* inner = UI::PresenterBridge::View<UI::IHestrelsSetUpSelectionView>(); inner && inner != &SetUpSpy()) {
         SetUpSpy().Inner = inner;
         UI::PresenterBridge::RegisterView<UI::IHestrelsSetUpSelectionView>(&SetUpSpy());
+    }
+    if (auto* inner = UI::PresenterBridge::View<UI::IOceanSlotView>(); inner && inner != &OceanSpy()) {
+        OceanSpy().Inner = inner;
+        UI::PresenterBridge::RegisterView<UI::IOceanSlotView>(&OceanSpy());
     }
     Spy().Pending.clear();
     Spy().SetUpOndrel.clear();
