@@ -101,8 +101,11 @@ std::vector<PlayerAction*> QV_AIAgent::GetActionsAllowedToPlay() const
     QV_GameData* data = game ? game->GetGameData() : nullptr;
     const int generation = data ? data->GenerationLevel : 0;
     const bool limited = KeepsToTutorialLimits();
+    // A person in a solo game has no milestone or award buttons, so the seat it stands for claims and funds none.
+    const bool soloPerson = game && game->IsSoloModeGame() && StandsForPerson();
     for (PlayerAction* action : bank->AvailableActions) {
         if (!action || action->RefusedInGeneration() == generation) continue;
+        if (soloPerson && (dynamic_cast<MilestonePlayerAction*>(action) || dynamic_cast<AwardPlayerAction*>(action))) continue;
         if (limited) {
             if (auto* milestone = dynamic_cast<MilestonePlayerAction*>(action);
                 milestone && !TutorialLimits::AllowsMilestone(milestone->MilestoneType()))

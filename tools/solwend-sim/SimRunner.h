@@ -28,7 +28,7 @@ struct SimOptions {
     int Games = 1;
     EGameVariant Variant = EGameVariant::BaseGame;
     // Seats whose AI plays as a person plays through the interface (a human seat's stand-in): in a tutorial game
-    // within the tutorial's limits.
+    // within the tutorial's limits, in a solo game without milestones and awards.
     std::vector<int> PersonSeats;
     bool Ondrel = false;
     bool Drovia = false;

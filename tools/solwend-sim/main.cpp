@@ -123,9 +123,9 @@ int main(int argc, char** argv)
                 [&](const auto& values) { return TableNames::Match(values[0], TableNames::Variants(), options.Variant); })
         .ChoiceList("--expansions|-Expansions", extras, kExtras, "expansions and the draft; default None")
         .Option("--person-seats|-PersonSeats", {"N[,N...]"},
-                "seats whose AI plays as a person can through the interface (in a tutorial game only its milestone "
-                "and award, and every starting card of the beginner corporation): what solwend --autoplay-humans "
-                "plays for its human seats",
+                "seats whose AI plays as a person can through the interface (in a solo game no milestone or award, in a "
+                "tutorial game only its milestone and award, and every starting card of the beginner corporation): "
+                "what solwend --autoplay-humans plays for its human seats",
                 [&](const auto& values) {
                     options.PersonSeats.clear();
                     for (const std::string& item : ArgumentParser::SplitList(values[0])) {
