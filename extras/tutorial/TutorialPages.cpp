@@ -4,6 +4,7 @@
 
 #include "app/ApplicationManager.h"
 #include "app/LocalizationInterface.h"
+#include "app/ProgramShortcuts.h"
 #include "app/ShortcutsDisabler.h"
 #include "engine/input/Input.h"
 #include "engine/ui/UiFactory.h"
@@ -157,7 +158,8 @@ TutorialPage* TutorialPage::Build(engine::Transform* parent)
         popup->Hide();
         page->m_Popups.push_back({type, popup});
     }
-    page->GetGameObject()->AddComponent<ShortcutsDisabler>();
+    // A step that waits for its button holds off the shortcuts, but the back key still offers to leave the tutorial.
+    page->GetGameObject()->AddComponent<ShortcutsDisabler>()->m_EnabledShortcutList = {ProgramShortcuts::Back()};
     SetGroup(page->m_CanvasGroup, false);
     page->GetGameObject()->SetActive(false);
     return page;
