@@ -202,7 +202,7 @@ TEST_F(OnlinePlayTest, AClientKilledMidGameSignsInAgainAndEndsWithTheOthersState
 class LinkFaultTest : public OnlinePlayTest {
 protected:
     std::vector<std::string> PeerArgs() const override {
-        return {"-Merge", "-Faults", "drop,zero,silence,oversized", "-FaultEveryMs", "1500", "-FaultCount", "8",
+        return {"-Merge", "-Faults", "drop,zero,silence,oversized", "-FaultEveryMs", "800", "-FaultCount", "8",
                 "-SilenceMs", "2500"};
     }
 };
@@ -222,13 +222,18 @@ TEST_F(LinkFaultTest, ClientsRebuildBrokenLinksAndEndInOneState) {
     const std::string faults = m_Peer->Output();
     for (const char* kind : {"fault drop", "fault zero", "fault silence", "fault oversized"})
         EXPECT_NE(faults.find(kind), std::string::npos) << kind << " never hit a link:\n" << faults;
-    // Every broken link was rebuilt and signed in again: six links broken, and both at each of the two silences.
+    // Every link the peer broke was rebuilt and signed in again. The peer breaks links only mid-game, so how many of
+    // its faults land depends on the game's length: count the drops and malformed frames it reports.
     auto signIns = [](const Process& client) {
         const std::string text = client.Output();
         const auto at = text.find("signins ");
         return at == std::string::npos ? 0 : std::atoi(text.c_str() + at + 8);
     };
-    EXPECT_GE(signIns(*ada) + signIns(*bob), 2 + 6) << ada->Output() << bob->Output();
+    int broken = 0;
+    for (const char* kind : {"fault drop", "fault zero", "fault oversized"})
+        for (auto at = faults.find(kind); at != std::string::npos; at = faults.find(kind, at + 1)) ++broken;
+    EXPECT_GE(broken, 3) << faults;
+    EXPECT_GE(signIns(*ada) + signIns(*bob), 2 + broken) << ada->Output() << bob->Output() << faults;
 }
 
 // Both clients write a line with markup in the lobby and in their game; each prints the other's lines as a label
