@@ -99,13 +99,17 @@ void ApplicationManager::SaveGameConfiguration()
 
 void ApplicationManager::LoadAchievements()
 {
+    if (!SaveManager::Instance()) return;
     std::vector<Fennick::SaveModule::AchievementProgression> progression;
-    if (SaveManager::Instance()) SaveManager::LoadAchievements(progression);
+    if (SaveManager::LoadAchievements(progression)) m_AchievementProgression = std::move(progression);
 }
 
 void ApplicationManager::SaveAchievements()
 {
-    if (SaveManager::Instance() && m_Configuration) SaveManager::SaveAchievements(m_Configuration->AchievementProgression);
+    if (!SaveManager::Instance()) return;
+    const auto* live = AchievementProgressSource ? AchievementProgressSource() : nullptr;
+    if (live) SaveManager::SaveAchievements(*live);
+    else if (m_AchievementProgression) SaveManager::SaveAchievements(*m_AchievementProgression);
 }
 
 void ApplicationManager::AddGameToIgnore(std::int64_t aGameId)

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -57,7 +58,11 @@ public:
     virtual void OnAppInitializationDone();
     void LoadConfiguration();
     void SaveGameConfiguration();
+    // Writes the achievement progress: the live one of the achievement layer when it has said where that is, else
+    // the one read at load; nothing when there is neither (a missing or unread file is never replaced by an empty
+    // list).
     void SaveAchievements();
+    static inline std::function<const std::vector<Fennick::SaveModule::AchievementProgression>*()> AchievementProgressSource;
     void AddGameToIgnore(std::int64_t aGameId);
     void CleanGameToIgnore(const std::vector<std::int64_t>& aGameId);
 
@@ -89,4 +94,6 @@ private:
     void ApplyVolumes();
 
     std::unique_ptr<BaseConfiguration> m_Configuration;
+    // The progress read from the achievement file, kept so that a write never stores less than was read.
+    std::optional<std::vector<Fennick::SaveModule::AchievementProgression>> m_AchievementProgression;
 };

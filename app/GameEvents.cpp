@@ -34,24 +34,49 @@ void GameEvent::UnregisterListener(GameEventListener* listener)
     if (it != eventListeners.end()) eventListeners.erase(it);
 }
 
+void GameEventListener::SetEvent(GameEvent* event)
+{
+    Unregister();
+    Event = event;
+    if (m_Live) Register();
+}
+
+void GameEventListener::Register()
+{
+    if (m_RegisteredWith && m_RegisteredWith != Event) Unregister();
+    if (!Event) return;
+    Event->RegisterListener(this);
+    m_RegisteredWith = Event;
+}
+
+void GameEventListener::Unregister()
+{
+    if (m_RegisteredWith) m_RegisteredWith->UnregisterListener(this);
+    m_RegisteredWith = nullptr;
+}
+
 void GameEventListener::OnEnable()
 {
-    if (Event) Event->RegisterListener(this);
+    m_Live = true;
+    Register();
 }
 
 void GameEventListener::OnDisable()
 {
-    if (Event) Event->UnregisterListener(this);
+    m_Live = false;
+    Unregister();
 }
 
 void PersistentGameEventListener::Awake()
 {
-    if (Event) Event->RegisterListener(this);
+    m_Live = true;
+    Register();
 }
 
 void PersistentGameEventListener::OnDestroy()
 {
-    if (Event) Event->UnregisterListener(this);
+    m_Live = false;
+    Unregister();
 }
 
 }  // namespace Fennick::Events

@@ -40,7 +40,9 @@ private:
 
 class GameEventListener : public engine::MonoBehaviour {
 public:
+    // Set it before the component wakes (a template), or through SetEvent, which moves a live registration.
     GameEvent* Event = nullptr;
+    void SetEvent(GameEvent* event);
     std::function<void()> Response;
     std::function<void(engine::Object*)> ResponseSender;
     std::function<void(engine::Object*, engine::Object*)> ResponseSenderArgs;
@@ -55,6 +57,13 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    void Register();
+    void Unregister();
+    // Whether the listener answers now: enabled and active, or for a persistent one from its creation on.
+    bool m_Live = false;
+
+private:
+    GameEvent* m_RegisteredWith = nullptr;
 };
 
 // Stays registered from creation to destruction, whatever its enabled state.

@@ -87,12 +87,13 @@ public:
         while (!m_dispatcher.empty()) {
             auto entry = m_dispatcher.back();
             m_dispatcher.pop_back();
-            (*entry)(stage);
+            if (entry && *entry) (*entry)(stage);
         }
     }
 
     // Registers a callback (kept by the returned handle's identity) for a stage; a stage already reached calls it
-    // at once and returns false. register false removes it, from a running dispatch too.
+    // at once and returns false. register false removes it, from a running dispatch too. A missing or empty
+    // callback is never called.
     bool RegisterOnStateEvent(T eventToListen, const std::shared_ptr<Callback>& callback, bool doRegister)
     {
         auto& list = m_relays[static_cast<std::size_t>(static_cast<int>(eventToListen))];
@@ -105,7 +106,8 @@ public:
             if (callback && *callback) (*callback)(eventToListen);
             return false;
         }
-        list.push_back(callback);
+        // No callback: nothing to call when the stage comes, so nothing is kept.
+        if (callback && *callback) list.push_back(callback);
         return true;
     }
 

@@ -1,6 +1,7 @@
 #include "saves/OnlineGameParameters.h"
 
 #include "foundation/Log.h"
+#include "foundation/StringExtensions.h"
 
 namespace Fennick::SaveModule {
 
@@ -144,10 +145,12 @@ std::string OnlineGameParameters::GetSafeGameName(const std::string& name, const
                                                   const std::string& playerName)
 {
     if (!name.empty()) return name;
-    int room = 17 - static_cast<int>(localizedDefault.size());
+    // Lengths count characters, not bytes: a name is never cut inside a character.
+    const std::u32string player = Orvo::utf8::Decode(playerName);
+    const int room = 17 - static_cast<int>(Orvo::utf8::Decode(localizedDefault).size());
     std::string shortName = playerName;
-    if (static_cast<int>(playerName.size()) > room)
-        shortName = room < 3 ? "..." : playerName.substr(0, static_cast<std::size_t>(room - 3)) + "...";
+    if (static_cast<int>(player.size()) > room)
+        shortName = room < 3 ? "..." : Orvo::utf8::Encode(player.substr(0, static_cast<std::size_t>(room - 3))) + "...";
     std::string out;
     for (char c : localizedDefault) {
         if (c == '%') out += shortName;

@@ -101,6 +101,7 @@ void AchievementManager::OnInitiationCompleted()
     if (m_AchievementDataSet.GetNbAchievement() == 0) LoadDefinitions();
     auto& progression = AchievementProgression();
     if (Store) Store->Load(progression);
+    ApplicationManager::AchievementProgressSource = [] { return &AchievementProgression(); };
     if (static_cast<int>(progression.size()) == m_AchievementDataSet.GetNbAchievement()) return;
     for (EAchievement id : m_AchievementDataSet.GetAchivementsId()) {
         const bool known = std::any_of(progression.begin(), progression.end(),
@@ -444,6 +445,7 @@ void AchievementManager::OnDestroy()
     if (AuthenticatedEventAlive() && m_AuthenticatedToken) m_Authenticated->Unsubscribe(m_AuthenticatedToken);
     m_Authenticated = nullptr;
     DetachListeners();
+    ApplicationManager::AchievementProgressSource = nullptr;
     Orvo::Singleton<AchievementManager>::OnDestroy();
 }
 

@@ -256,6 +256,11 @@ TEST(OnlineGameParameters, ResetForCreationFillsOpenOptions)
     EXPECT_EQ(OnlineGameParameters::GetTimeStringFromValue(100), "");
     EXPECT_EQ(OnlineGameParameters::GetSafeGameName("", "Game of %...", "Aldebaran"), "Game of Al......");
     EXPECT_EQ(OnlineGameParameters::GetSafeGameName("Mine", "x%", "y"), "Mine");
+    // Lengths are counted in characters: accented names and texts are cut between characters, never inside one.
+    EXPECT_EQ(OnlineGameParameters::GetSafeGameName("", "Partie de %", "\u00c9lodie"), "Partie de \u00c9lodie");
+    EXPECT_EQ(OnlineGameParameters::GetSafeGameName("", "Partie de %", "\u00c9lodies"), "Partie de \u00c9lo...");
+    EXPECT_EQ(OnlineGameParameters::GetSafeGameName("", "Spi\u00e9l %", "a\u00c5\u00c5\u00c5\u00c5\u00c5\u00c5\u00c5\u00c5\u00c5\u00c5\u00c5"),
+              "Spi\u00e9l a\u00c5\u00c5\u00c5\u00c5\u00c5\u00c5...");
 
     // A stored time outside the list reads as unspecified.
     for (int stored : {10, 57, -4}) {
@@ -386,6 +391,14 @@ TEST_F(VersionCheckTest, WaitsAndStageTracker)
     EXPECT_EQ(calls, (std::vector<std::string>{"now0", "game3"}));
     stages.SetCurrentEvent(EStage::Menu);
     EXPECT_EQ(calls, (std::vector<std::string>{"now0", "game3", "menu2", "menu22"}));
+
+    // A missing or empty callback for a stage to come is never called when the stage comes.
+    Orvo::StateEventManager<EStage> later(EStage::Boot);
+    EXPECT_TRUE(later.RegisterOnStateEvent(EStage::Game, nullptr, true));
+    EXPECT_TRUE(later.RegisterOnStateEvent(EStage::Game, std::make_shared<std::function<void(EStage)>>(), true));
+    EXPECT_TRUE(later.RegisterOnStateEvent(EStage::Game, at("late"), true));
+    later.SetCurrentEvent(EStage::Game);
+    EXPECT_EQ(calls.back(), "late3");
 }
 
 TEST_F(VersionCheckTest, GameEventsCallListenersFromLastToFirst)
@@ -414,6 +427,38 @@ TEST_F(VersionCheckTest, GameEventsCallListenersFromLastToFirst)
     EXPECT_TRUE(heard.empty());
     // The listeners go before the event they point at.
     engine::Object::DestroyImmediate(go);
+
+    // A persistent listener built in code: given its event after it woke, it hears it, disabled too, and moves
+    // with its event.
+    Fennick::Events::GameEvent other;
+    auto* holder = engine::GameObject::Create("Persistent");
+    auto* persistent = holder->AddComponent<Fennick::Events::PersistentGameEventListener>();
+    int persistentHeard = 0;
+    persistent->Response = [&] { ++persistentHeard; };
+    persistent->SetEvent(&event);
+    event.Raise();
+    EXPECT_EQ(persistentHeard, 1);
+    persistent->SetEnabled(false);
+    event.Raise();
+    EXPECT_EQ(persistentHeard, 2);
+    persistent->SetEvent(&other);
+    event.Raise();
+    other.Raise();
+    EXPECT_EQ(persistentHeard, 3);
+    EXPECT_EQ(event.ListenerCount(), 0);
+    engine::Object::DestroyImmediate(holder);
+    EXPECT_EQ(other.ListenerCount(), 0);
+    // A plain listener given its event while enabled hears it at once.
+    auto* plainHolder = engine::GameObject::Create("Plain");
+    auto* plain = plainHolder->AddComponent<Fennick::Events::GameEventListener>();
+    int plainHeard = 0;
+    plain->Response = [&] { ++plainHeard; };
+    plain->SetEvent(&other);
+    other.Raise();
+    plain->SetEnabled(false);
+    other.Raise();
+    EXPECT_EQ(plainHeard, 1);
+    engine::Object::DestroyImmediate(plainHolder);
 
     Fennick::Variables::AnimationSpeedConfig slow{0.5f, Fennick::Variables::EAnimationSkipType::All};
     Fennick::Variables::AnimationSpeedConfig fast{2.f, Fennick::Variables::EAnimationSkipType::None};

@@ -733,6 +733,19 @@ TEST_F(OnlineMenusTest, TheResumeButtonOfAnOnlineGamesEntryLoadsItIntoTheGameSce
     ExpectOnlineGameLoaded(id);
 }
 
+// A started game joined while the main menu shows (the yes of the started invitation's pop-up) loads into the
+// game scene: the menu takes the server's start of the game.
+TEST_F(OnlineMenusTest, AStartedGameJoinedFromTheMainMenuLoadsIntoTheGameScene)
+{
+    ASSERT_NO_FATAL_FAILURE(StartUsersGame("Tuesday", gameId));
+    BackToTheMainMenu();
+    auto* services = AppStartup::ProgramOnline::Instance()->Services();
+    ASSERT_TRUE(Pump([&] { return services->Handler().FindStartedGame(gameId) != nullptr; }));
+    ASSERT_TRUE(Pump([] { return UI::UIManager::Instance()->IsPageVisible(EPage::MainMenuPage); }));
+    ASSERT_TRUE(services->Handler().JoinStartedGame(gameId));
+    ExpectOnlineGameLoaded(gameId);
+}
+
 // Forfeiting from the details page forfeits the game on the server, not only a local save, and the resume list
 // no longer offers it.
 TEST_F(OnlineMenusTest, ForfeitingAnOnlineGameFromItsDetailsPageForfeitsItOnTheServer)

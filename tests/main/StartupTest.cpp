@@ -368,4 +368,23 @@ TEST_F(StartupTest, AnAchievementEarnedInAGameShowsItsPopUpAndIsStillUnlockedAft
     EXPECT_TRUE(AchievementManager::Instance()->IsAchievementActivated(EAchievement::ChangingThePlanet));
 }
 
+TEST_F(StartupTest, TheApplicationsAchievementSaveKeepsTheProgressOnDisk)
+{
+    using Fennick::AchievementModule::AchievementManager;
+    ASSERT_TRUE(StartToMainMenu());
+    ASSERT_TRUE(AchievementManager::Instance());
+    AchievementManager::Instance()->ActivateAchievement(EAchievement::ChangingThePlanet, false);
+    ApplicationManager::Instance()->SaveAchievements();
+    std::vector<Fennick::SaveModule::AchievementProgression> stored;
+    ASSERT_TRUE(Fennick::SaveModule::SaveManager::LoadAchievements(stored));
+    const auto unlocked = std::find_if(stored.begin(), stored.end(), [](const auto& record) {
+        return record.AchievementID == static_cast<int>(EAchievement::ChangingThePlanet);
+    });
+    ASSERT_NE(unlocked, stored.end()) << stored.size() << " records on disk";
+    EXPECT_TRUE(unlocked->AchievementActivated);
+    Stop();
+    ASSERT_TRUE(StartToMainMenu());
+    EXPECT_TRUE(AchievementManager::Instance()->IsAchievementActivated(EAchievement::ChangingThePlanet));
+}
+
 }  // namespace

@@ -11,6 +11,7 @@
 #include "flow/GameManager.h"
 #include "flow/OnlineRecords.h"
 #include "flow/QV_GameInfo.h"
+#include "foundation/Format.h"
 #include "foundation/Log.h"
 #include "online/server/CorvaneManager.h"
 #include "online/server/LobbyWorkflow.h"
@@ -239,14 +240,23 @@ void MainMenuPage::OnDisable()
 void MainMenuPage::AttachListeners()
 {
     auto* handler = GameLauncher::SessionHandler();
-    if (m_StartedGameListToken && m_StartedGameListHandler == handler) return;
+    auto* starts = GameLauncher::OnlineHandler;
+    if (m_StartedGameListToken && m_StartedGameListHandler == handler && m_GameStartHandler == starts) return;
     DetachListeners();
-    if (!handler) return;
     engine::WeakRef<MainMenuPage> self(this);
-    m_StartedGameListToken = handler->StartedGameListReceived.Subscribe([self] {
-        if (MainMenuPage* page = self.Get()) page->OnStartedGameListReceived();
-    });
-    m_StartedGameListHandler = handler;
+    if (handler) {
+        m_StartedGameListToken = handler->StartedGameListReceived.Subscribe([self] {
+            if (MainMenuPage* page = self.Get()) page->OnStartedGameListReceived();
+        });
+        m_StartedGameListHandler = handler;
+    }
+    if (starts) {
+        m_GameStartToken = starts->GameStartEvent.Subscribe(
+            [self](std::int64_t gameId, const Fennick::CorvaneModule::GameConfigurationData& record) {
+                if (MainMenuPage* page = self.Get()) page->GameStartedHandler(gameId, record);
+            });
+        m_GameStartHandler = starts;
+    }
 }
 
 void MainMenuPage::DetachListeners()
@@ -257,6 +267,23 @@ void MainMenuPage::DetachListeners()
         handler->StartedGameListReceived.Unsubscribe(m_StartedGameListToken);
     m_StartedGameListToken = 0;
     m_StartedGameListHandler = nullptr;
+    if (m_GameStartHandler && m_GameStartToken && GameLauncher::OnlineHandler == m_GameStartHandler)
+        m_GameStartHandler->GameStartEvent.Unsubscribe(m_GameStartToken);
+    m_GameStartToken = 0;
+    m_GameStartHandler = nullptr;
+}
+
+void MainMenuPage::GameStartedHandler(std::int64_t gameId, const Fennick::CorvaneModule::GameConfigurationData& record)
+{
+    // The online creation page on the stack takes its own game's start.
+    UIManager* pages = UIManager::Instance();
+    const bool creationPageTakesIt = pages && pages->IsPageInStack(EPage::GameCreationPageOnline);
+    if (!creationPageTakesIt && (!IsAskingTutorial || !IsAskingTutorial())) {
+        Orvo::Log::Info(Orvo::Format("Main menu: game {0} started", gameId), Orvo::LogTags::UI);
+        if (!GameLauncher::PlayOnlineGame || !GameLauncher::PlayOnlineGame(gameId, record))
+            Orvo::Log::Error(Orvo::Format("Main menu: online game {0} could not be loaded", gameId), Orvo::LogTags::UI);
+    }
+    DetachListeners();
 }
 
 bool MainMenuPage::HasGameWaitingForUser()

@@ -5,6 +5,7 @@
 // or the store-rating prompt), and a notification icon on the resume button tells that an online game waits.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -18,6 +19,10 @@ class ApplicationSettings;
 }
 namespace Fennick::CorvaneModule {
 class IServerConnectionHandler;
+struct GameConfigurationData;
+}
+namespace CorvaneNet::Network::ScalableServer {
+class ServerConnectionHandler;
 }
 
 namespace UI {
@@ -86,6 +91,9 @@ public:
     // A fresh started-game list: the icon shows when the user is not busy, no pop-up is up and one of the
     // games waits for them; the resume button follows the count of games to resume.
     void OnStartedGameListReceived();
+    // The server started a game of the user (an invited game joined from the menu): it loads, unless the first-run
+    // tutorial question is open; the menu stops listening either way until it is shown again.
+    void GameStartedHandler(std::int64_t gameId, const Fennick::CorvaneModule::GameConfigurationData& record);
 
 protected:
     void InitializePage() override;
@@ -99,6 +107,8 @@ private:
     static bool HasGameWaitingForUser();
     engine::EventToken m_StartedGameListToken = 0;
     Fennick::CorvaneModule::IServerConnectionHandler* m_StartedGameListHandler = nullptr;
+    engine::EventToken m_GameStartToken = 0;
+    CorvaneNet::Network::ScalableServer::ServerConnectionHandler* m_GameStartHandler = nullptr;
     void StartSSOFlow(const std::string& connectPath, std::function<void()> onSuccess, std::function<void()> onFailure);
     bool m_OpeningMoreGamesPopup = false;
 };
