@@ -88,7 +88,7 @@ void ApplicationManager::LoadConfiguration()
     const auto* version = Fennick::VersionModule::VersionManager::ApplicationVersionNumber();
     Orvo::Log::Info(Orvo::Format("Version => Game : {0} -- Online : {1}",
                                  version ? version->GetVersionStr() : engine::Application::GetVersion(),
-                                 engine::Application::GetVersion()));
+                                 OnlineVersion.OnlineApplicationVersion));
 }
 
 void ApplicationManager::SaveGameConfiguration()

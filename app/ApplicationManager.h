@@ -13,6 +13,7 @@
 
 #include "saves/BaseConfiguration.h"
 #include "app/SettingsChangedArgs.h"
+#include "app/VersionConfig.h"
 #include "foundation/Singleton.h"
 
 class ApplicationManager : public Orvo::Singleton<ApplicationManager> {
@@ -37,6 +38,10 @@ public:
     };
 
     BaseConfiguration* Configuration() const { return m_Configuration.get(); }
+    // This build's online version number, and the checker of the newest one (placed with the manager's template).
+    Fennick::VersionModule::OnlineVersion OnlineVersion;
+    Fennick::VersionModule::OnlineVersionChecker* OnlineVersionChecker() const { return m_OnlineVersionChecker; }
+    void SetOnlineVersionChecker(Fennick::VersionModule::OnlineVersionChecker* checker) { m_OnlineVersionChecker = checker; }
     void SetConfiguration(std::unique_ptr<BaseConfiguration> configuration) { m_Configuration = std::move(configuration); }
     const Fennick::Variables::AnimationSpeedVariableList& AnimationSpeedList() const { return m_AnimationSpeedList; }
 
@@ -94,6 +99,7 @@ private:
     void ApplyVolumes();
 
     std::unique_ptr<BaseConfiguration> m_Configuration;
+    Fennick::VersionModule::OnlineVersionChecker* m_OnlineVersionChecker = nullptr;
     // The progress read from the achievement file, kept so that a write never stores less than was read.
     std::optional<std::vector<Fennick::SaveModule::AchievementProgression>> m_AchievementProgression;
 };

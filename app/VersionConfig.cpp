@@ -11,6 +11,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/DocumentLimits.h"
 #include "engine/core/YieldInstruction.h"
+#include "engine/ui/Graphics.h"
 #include "foundation/Format.h"
 
 namespace Fennick::VersionModule {
@@ -128,6 +129,34 @@ std::string VersionManager::DisplayPopupVersionMismatch(const std::optional<std:
     return message;
 }
 
+void VersionPage::SetVersion(const VersionConfig* aVersion)
+{
+    if (aVersion) OnVersionChanged(*aVersion);
+}
+
+void VersionPage::OnVersionChanged(const VersionConfig& aNewVersion)
+{
+    if (m_Version && m_Token) m_Version->OnVersionChanged.Unsubscribe(m_Token);
+    m_Version = &aNewVersion;
+    engine::WeakRef<VersionPage> self(this);
+    m_Token = aNewVersion.OnVersionChanged.Subscribe([self](VersionConfig& changed) {
+        if (VersionPage* page = self.Get()) page->OnVersionChanged(changed);
+    });
+    SetVersionText(aNewVersion.GetVersionStr());
+}
+
+void VersionPage::SetVersionText(const std::string& aVersionStr)
+{
+    if (VersionText) VersionText->SetText(aVersionStr);
+}
+
+void VersionPage::OnDestroy()
+{
+    if (m_Version && m_Token) m_Version->OnVersionChanged.Unsubscribe(m_Token);
+    m_Version = nullptr;
+    m_Token = 0;
+}
+
 void OnlineVersionChecker::HasLatestVersion(std::function<void(bool, bool)> callback)
 {
     GetOnlineVersion([this, callback](bool success, int version) {
@@ -165,7 +194,11 @@ engine::Task OnlineVersionChecker::FetchTask(std::function<void(bool, int)> aCal
         std::string body, error;
     };
     auto reply = std::make_shared<Reply>();
-    if (FetchFile) {
+    if (_BucketURL.empty()) {
+        // No address is set: nothing is asked, and the check reports failure.
+        Orvo::Log::Info("OnlineVersionChecker: no version address is set; the online version is not checked");
+        reply->done = true;
+    } else if (FetchFile) {
         FetchFile(_BucketURL + _FileName, [reply](bool ok, const std::string& body, const std::string& error) {
             reply->done = true;
             reply->ok = ok;
@@ -181,7 +214,7 @@ engine::Task OnlineVersionChecker::FetchTask(std::function<void(bool, int)> aCal
     if (generation != m_generation) co_return;
     if (reply->ok) {
         DecriptJson(reply->body);
-    } else {
+    } else if (!_BucketURL.empty()) {
         engine::Debug::LogError(reply->error);
         m_AreDataAcquired = false;
     }

@@ -12,6 +12,10 @@
 #include "engine/core/MonoBehaviour.h"
 #include "foundation/Singleton.h"
 
+namespace engine {
+class Text;
+}
+
 namespace Fennick::VersionModule {
 
 class VersionConfig {
@@ -21,7 +25,8 @@ public:
         bool operator==(const Version&) const = default;
     };
 
-    engine::Event<VersionConfig&> OnVersionChanged;
+    // Following the record's changes does not change it: a read-only record can be followed too.
+    mutable engine::Event<VersionConfig&> OnVersionChanged;
 
     Version CurrentVersion() const { return _Version; }
     std::int32_t MajorVersion() const { return _Version.MajorVersion; }
@@ -70,7 +75,31 @@ private:
     static inline const VersionConfig* m_ApplicationVersionNumber = nullptr;
 };
 
-// Reads the newest online version number from the version file; the first number read is kept for good.
+// Shows a version record's major.minor.patch in its text, and follows the record's later changes.
+class VersionPage : public engine::MonoBehaviour {
+public:
+    engine::Text* VersionText = nullptr;
+
+    void SetVersion(const VersionConfig* aVersion);
+    void SetVersionText(const std::string& aVersionStr);
+    const VersionConfig* Version() const { return m_Version; }
+
+protected:
+    void OnDestroy() override;
+
+private:
+    void OnVersionChanged(const VersionConfig& aNewVersion);
+    const VersionConfig* m_Version = nullptr;
+    engine::EventToken m_Token = 0;
+};
+
+// This build's online version number: written into the online games it creates and compared with the newest one.
+struct OnlineVersion {
+    std::int32_t OnlineApplicationVersion = 0;
+};
+
+// Reads the newest online version number from the version file; the first number read is kept for good. Without
+// an address no file is asked for and every check reports failure (the callers then go on).
 class OnlineVersionChecker : public engine::MonoBehaviour {
 public:
     using FetchDone = std::function<void(bool ok, const std::string& body, const std::string& error)>;

@@ -35,6 +35,20 @@ BaseModule* AppConfig::GetModule(const std::string& typeName) const
     return nullptr;
 }
 
+void AppConfig::Initialize()
+{
+    ModuleNames.clear();
+    Modules.clear();
+}
+
+void AppConfig::RemoveModule(const std::string& aModuleName)
+{
+    ModuleNames.erase(std::remove(ModuleNames.begin(), ModuleNames.end(), aModuleName), ModuleNames.end());
+    Modules.erase(std::remove_if(Modules.begin(), Modules.end(),
+                                 [&](const std::shared_ptr<BaseModule>& module) { return module && module->TypeName == aModuleName; }),
+                  Modules.end());
+}
+
 engine::Task SaveModule::Initialize()
 {
     co_await BaseModule::Initialize();

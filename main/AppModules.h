@@ -2,6 +2,7 @@
 // object under "Modules", an optional template it instantiates and a hook once every module has started.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -48,8 +49,31 @@ private:
 };
 
 struct AppConfig {
+    // The type names of the listed modules, kept by the list's upkeep below.
+    std::vector<std::string> ModuleNames;
     std::vector<std::shared_ptr<BaseModule>> Modules;
     BaseModule* GetModule(const std::string& typeName) const;
+    // The first module whose type is exactly T.
+    template <typename T>
+    T* GetModule() const
+    {
+        for (const auto& module : Modules)
+            if (module && typeid(*module) == typeid(T)) return static_cast<T*>(module.get());
+        return nullptr;
+    }
+
+    // The list's upkeep (tools, never the start-up): empties both lists; adds a module of type T (its name once,
+    // a new module unless one of exactly T is listed); removes the name and every module of that name.
+    void Initialize();
+    template <typename T>
+    void AddModule()
+    {
+        auto module = std::make_shared<T>();
+        if (std::find(ModuleNames.begin(), ModuleNames.end(), module->TypeName) == ModuleNames.end())
+            ModuleNames.push_back(module->TypeName);
+        if (!GetModule<T>()) Modules.push_back(std::move(module));
+    }
+    void RemoveModule(const std::string& aModuleName);
 };
 
 class SaveModule : public BaseModule {

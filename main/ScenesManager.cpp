@@ -65,6 +65,28 @@ void SceneManager::LoadScene(EScene scene, engine::LoadSceneMode mode, std::func
     LoadingCoroutines[scene] = StartCoroutine(LoadSceneCoroutine(scene, std::move(callback)));
 }
 
+void SceneManager::StartLoadSceneAsync(EScene scene, engine::LoadSceneMode mode, std::function<void()> callback)
+{
+    StartCoroutine(LoadSceneAsync(scene, mode, std::move(callback)));
+}
+
+engine::Task SceneManager::LoadSceneAsync(EScene scene, engine::LoadSceneMode mode, std::function<void()> callback)
+{
+    if (mode == engine::LoadSceneMode::Single) {
+        const std::vector<EScene> loaded = LoadedScenes;
+        for (auto it = loaded.rbegin(); it != loaded.rend(); ++it) co_await UnloadSceneCoroutine(*it, nullptr);
+        LoadedScenes.clear();
+    } else if (std::find(LoadedScenes.begin(), LoadedScenes.end(), scene) != LoadedScenes.end()) {
+        if (callback) callback();
+        co_return;
+    }
+    if (LoadingCoroutines.count(scene)) {
+        Orvo::Log::Error(std::string(SceneName(scene)) + " is already Loading", Orvo::GameLogTags::SceneLoading);
+        co_return;
+    }
+    co_await LoadSceneCoroutine(scene, std::move(callback));
+}
+
 engine::Task SceneManager::LoadSceneCoroutine(EScene scene, std::function<void()> callback)
 {
     Orvo::Log::Info(std::string("<color=#00ff00> Loading </color> ") + SceneName(scene), Orvo::GameLogTags::SceneLoading);

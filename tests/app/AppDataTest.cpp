@@ -12,6 +12,7 @@
 #include "saves/UserGameData.h"
 #include "app/VersionConfig.h"
 #include "engine/core/EngineFixture.h"
+#include "engine/ui/Graphics.h"
 #include "foundation/LogLines.h"
 
 using namespace Fennick;
@@ -192,6 +193,32 @@ TEST_F(VersionCheckTest, CurrentWhenTheFileIsNotNewerAndFailedChecksReportFailur
     checker->GetOnlineVersion([&](bool, int v) { version = v; });
     EXPECT_EQ(version, 12);
     EXPECT_TRUE(pending.empty());
+}
+
+TEST_F(VersionCheckTest, AVersionPageShowsItsRecordAndFollowsItsChangesUntilGivenAnother)
+{
+    auto* go = engine::GameObject::Create("Version");
+    auto* text = go->AddComponent<engine::Text>();
+    auto* page = go->AddComponent<VersionModule::VersionPage>();
+    page->VersionText = text;
+    VersionConfig first, second;
+    first.SetFromString("1.2.3");
+    second.SetFromString("4.5.6");
+    page->SetVersion(&first);
+    EXPECT_EQ(text->GetText(), "1.2.3");
+    first.SetPatchVersion(4);
+    EXPECT_EQ(text->GetText(), "1.2.4");
+    page->SetVersion(&second);
+    first.IncrementMajorVersion();
+    EXPECT_EQ(text->GetText(), "4.5.6");
+    second.IncrementMinorVersion();
+    EXPECT_EQ(text->GetText(), "4.6.6");
+    page->SetVersionText("4.6-0-Beta*");
+    EXPECT_EQ(text->GetText(), "4.6-0-Beta*");
+    page->SetVersion(nullptr);
+    EXPECT_EQ(page->Version(), &second);
+    engine::Object::DestroyImmediate(go);
+    second.IncrementPatchVersion();
 }
 
 TEST_F(VersionCheckTest, ASecondCheckReplacesTheFirstAndOnlyItsCallbackRuns)

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/UISnitch.h"
 #include "engine/core/Time.h"
 #include "flow/QV_Player.h"
 #include "foundation/Log.h"
@@ -13,13 +14,6 @@
 
 namespace UI {
 namespace {
-std::string PathOf(engine::GameObject* object)
-{
-    std::string path = object->GetName();
-    for (engine::GameObject* p = object->GetParent(); p; p = p->GetParent()) path = p->GetName() + "/" + path;
-    return path;
-}
-
 int MaxActionsPerTurn()
 {
     const QV_GameDataSet* dataSet = HudGame::DataSet();
@@ -40,14 +34,14 @@ HUD_EndTurnPanel* HUD_EndTurnPanel::Build(engine::Transform* parent, float x, fl
 
 void HUD_EndTurnPanel::ShowEndTurnButton()
 {
-    Orvo::Log::Info("Showing End turn button for " + PathOf(GetGameObject()), Orvo::LogTags::UI);
+    Orvo::Log::Info("Showing End turn button for " + Fennick::Edition::AssetExtensions::GetScenePath(GetGameObject()), Orvo::LogTags::UI);
     GetGameObject()->SetActive(true);
     if (SpacerButton) SpacerButton->SetActive(false);
 }
 
 void HUD_EndTurnPanel::HideEndTurnButton()
 {
-    Orvo::Log::Info("Hiding End turn button for " + PathOf(GetGameObject()), Orvo::LogTags::UI);
+    Orvo::Log::Info("Hiding End turn button for " + Fennick::Edition::AssetExtensions::GetScenePath(GetGameObject()), Orvo::LogTags::UI);
     GetGameObject()->SetActive(false);
     if (SpacerButton) SpacerButton->SetActive(true);
 }
