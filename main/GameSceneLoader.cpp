@@ -5,6 +5,7 @@
 #include "ui/common/BackgroundPage.h"
 #include "ui/common/PresenterBridge.h"
 #include "ui/common/UIManager.h"
+#include "ui/frontend/LoadingPage.h"
 
 namespace AppStartup {
 
@@ -38,7 +39,11 @@ void GameSceneLoader::LoadGameScene(std::function<void()> loaded)
             return;
         }
         scenes->LoadScene(EScene::Gamescene, engine::LoadSceneMode::Single, [loaded] {
-            if (UI::UIManager* p = UI::UIManager::Instance()) p->Pop(EPage::LoadingPage);
+            // The game goes on under the loading page while it fades out.
+            UI::UIManager* p = UI::UIManager::Instance();
+            auto* loading = p ? dynamic_cast<UI::LoadingPage*>(p->GetPage(EPage::LoadingPage)) : nullptr;
+            if (loading && p->IsPageInStack(EPage::LoadingPage)) loading->FadePageOut(nullptr);
+            else if (p) p->Pop(EPage::LoadingPage);
             if (loaded) loaded();
         });
     };

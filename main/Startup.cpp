@@ -30,6 +30,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Display.h"
+#include "engine/render/Renderer.h"
+#include "ui/frontend/LoadingPage.h"
 #include "engine/ui/UiFactory.h"
 #include "extras/achievements/AchievementManager.h"
 #include "extras/achievements/AchievementPopup.h"
@@ -49,10 +51,12 @@
 #include "main/AppLauncher.h"
 #include "main/GameSceneLoader.h"
 #include "main/LocalGameLauncher.h"
+#include "main/LogExport.h"
 #include "main/OnlineAlertView.h"
 #include "main/OnlineSide.h"
 #include "flow/QV_GameInfo.h"
 #include "main/ScenesManager.h"
+#include "main/VersionCheckWiring.h"
 #include "model/ContentDatabase.h"
 #include "model/QV_GameDataSet.h"
 #include "ui/common/cardview/CardPool.h"
@@ -232,6 +236,29 @@ void RegisterAll()
     WireLagFeedback();
 }
 
+namespace {
+
+// The loading page's still: the last frame drawn again into one of two pictures in turn, so that a still on
+// screen is never drawn into itself.
+void InstallLoadingStill()
+{
+    UI::LoadingPage::CaptureFrame = []() -> std::shared_ptr<engine::Sprite> {
+        engine::Renderer* renderer = engine::Display::IsOpen() ? engine::Display::GetRenderer() : nullptr;
+        if (!renderer) return nullptr;
+        static int s_Next = 0;
+        const std::string id = "LoadingPage/Still" + std::to_string(s_Next);
+        s_Next = 1 - s_Next;
+        const int width = engine::Screen::Width(), height = engine::Screen::Height();
+        if (!renderer->CreateRenderTarget(id, width, height) || !renderer->RenderInto(id, engine::Display::LastDrawList())) return nullptr;
+        return engine::Sprite::Make(id, {static_cast<float>(width), static_cast<float>(height)});
+    };
+    UI::LoadingPage::ReleaseFrame = [](const std::string& id) {
+        if (engine::Display::IsOpen() && engine::Display::GetRenderer()) engine::Display::GetRenderer()->UnloadSprite(id);
+    };
+}
+
+}  // namespace
+
 engine::GameObject* BuildApplicationManager()
 {
     engine::GameObject* root = engine::GameObject::Create("ApplicationManager");
@@ -261,6 +288,9 @@ engine::GameObject* BuildApplicationManager()
         if (UI::UIManager* pages = UI::UIManager::Instance()) pages->Push(EPage::SplashPage, false, nullptr);
     };
     manager->ApplyDisplay = ApplyDisplay;
+    PlaceOnlineVersionChecker(*root);
+    InstallLogExport();
+    InstallLoadingStill();
 
     engine::Canvas* canvas = engine::UiFactory::CreateCanvas("UI");
     if (auto* scaler = canvas->GetGameObject()->GetComponent<engine::CanvasScaler>()) scaler->matchWidthOrHeight = 1.f;
@@ -378,6 +408,7 @@ void BuildBootScene(engine::Scene)
         engine::GameObject::Create("VersionManager", parent)->AddComponent<Fennick::VersionModule::VersionManager>();
     };
     launcher->Config.Modules = {save, localization, corvane, input, audio, cards, version, achievements, tutorial, debug};
+    for (const auto& module : launcher->Config.Modules) launcher->Config.ModuleNames.push_back(module->TypeName);
 }
 
 }  // namespace AppStartup

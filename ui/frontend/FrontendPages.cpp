@@ -7,9 +7,11 @@
 #include "ui/frontend/MainMenuPage.h"
 #include "ui/frontend/LeaderboardSoloPage.h"
 #include "ui/frontend/LegalPage.h"
+#include "ui/frontend/LoadingPage.h"
 #include "ui/frontend/OptionPage.h"
 #include "ui/frontend/PreferredColorPage.h"
 #include "ui/frontend/RatingPopup.h"
+#include "ui/frontend/RulePage.h"
 #include "ui/frontend/ResumeGamesPage.h"
 #include "ui/frontend/ServerBrowserFilterPage.h"
 #include "ui/frontend/ServerBrowserPage.h"
@@ -35,6 +37,7 @@ void RegisterFrontendPages()
     PageRegistry::Register(EPage::GameCreationPageLocal, [](engine::Transform* parent) { return GameCreationPage::Build(parent, false); });
     PageRegistry::Register(EPage::ResumeGamesPage, [](engine::Transform* parent) { return ResumeGamesPage::Build(parent); }, true, true);
     PageRegistry::Register(EPage::Compendium, [](engine::Transform* parent) { return CompendiumPage::Build(parent); }, true, true);
+    PageRegistry::Register(EPage::RulePage, [](engine::Transform* parent) { return RulePage::Build(parent); });
     PageRegistry::Register(EPage::LegalPage, [](engine::Transform* parent) { return LegalPage::Build(parent); });
     PageRegistry::Register(EPage::SettingPage, [](engine::Transform* parent) { return SettingPage::Build(parent); });
     PageRegistry::Register(EPage::GameCreationPageOnline, [](engine::Transform* parent) { return GameCreationPage::Build(parent, true); });

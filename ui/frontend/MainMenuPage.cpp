@@ -33,6 +33,17 @@
 
 namespace UI {
 
+namespace {
+
+// The application manager's checker of the newest online version; none: the build is taken as current.
+Fennick::VersionModule::OnlineVersionChecker* VersionChecker()
+{
+    ApplicationManager* app = ApplicationManager::Instance();
+    return app ? app->OnlineVersionChecker() : nullptr;
+}
+
+}  // namespace
+
 Orvo::ConsoleVariable<std::string> MainMenuPage::ConnectivityCheckUrl(
     "https://api.solwend.example/ping", Orvo::PreferencesContainer::GetVarNameForType("UI.MainMenuPage", "ConnectivityCheckUrl"),
     "Address probed before the more-games pop-up opens");
@@ -143,6 +154,20 @@ MainMenuPage* MainMenuPage::Build(engine::Transform* parent)
     profileRect->SetSizeDelta({220.f, 42.f});
     profile->OnClick().Subscribe([page] { page->OnProfileButtonTrigger(); });
     page->m_ProfileButton = profile;
+    // The achievements, beside it: their progress is kept on this computer, so no sign-in is needed.
+    Button* achievements = PageView::LocButton(page->GetTransform(), "AchievementsButton", "Menus/MainMenu_Achievements");
+    RectTransform* achievementsRect = PageView::RectOf(achievements);
+    achievementsRect->SetAnchors({1.f, 1.f}, {1.f, 1.f});
+    achievementsRect->SetPivot({1.f, 1.f});
+    achievementsRect->SetAnchoredPosition({-272.f, -32.f});
+    achievementsRect->SetSizeDelta({220.f, 42.f});
+    achievements->OnClick().Subscribe([] {
+        UIManager* manager = UIManager::Instance();
+        if (!manager || !manager->IsLoaded(EPage::AchievementPage)) return;
+        AudioInterface::PlaySound("SFX_MENU_CONFIRM");
+        manager->Push(EPage::AchievementPage, false, nullptr);
+    });
+    page->m_Entries.push_back({achievements, EPage::AchievementPage});
 
     Button* quit = PageView::LocButton(column, "QuitButton", "Menus/MainMenu_Quit");
     UiFactory::Place(PageView::RectOf(quit), 0.f, y + 8.f, 300.f, 42.f);
@@ -320,7 +345,7 @@ void MainMenuPage::PushPageIfCurrentVersion(EPage page, bool keepPreviousPagesVi
     auto push = [page, keepPreviousPagesVisible, parameters] {
         if (UIManager* pages = UIManager::Instance(); pages && pages->IsLoaded(page)) pages->Push(page, keepPreviousPagesVisible, parameters);
     };
-    auto* checker = engine::FindObjectOfType<Fennick::VersionModule::OnlineVersionChecker>();
+    auto* checker = VersionChecker();
     if (!checker) {
         // No checker counts as a failed check: the build is taken as current.
         push();
@@ -438,7 +463,7 @@ void MainMenuPage::StartSSOFlow(const std::string& connectPath, std::function<vo
         self->buttonsEnabled = false;
         SignInFlow::Start(connectPath, onSuccess, onFailure);
     };
-    auto* checker = engine::FindObjectOfType<Fennick::VersionModule::OnlineVersionChecker>();
+    auto* checker = VersionChecker();
     if (!checker) {
         start();
         return;
@@ -572,28 +597,6 @@ void OnlineGamePage::OnChatClick()
 {
     AudioInterface::PlaySound("SFX_MENU_CONFIRM");
     if (UIManager* pages = UIManager::Instance(); pages && pages->IsLoaded(EPage::ChatPage)) pages->Push(EPage::ChatPage, false, nullptr);
-}
-
-LoadingPage* LoadingPage::Build(engine::Transform* parent)
-{
-    using namespace engine;
-    auto* page = PageView::CreatePage<LoadingPage>(parent, "LoadingPage");
-    PageView::Backdrop(page->GetTransform(), "Sky");
-    Image* spinner = UiFactory::CreatePanel(page->GetTransform(), "Spinner", UiFactory::GetTheme().accent, 0.f);
-    spinner->shape = Image::Shape::Hexagon;
-    spinner->GetRectTransform()->SetSizeDelta({56.f, 56.f});
-    spinner->GetRectTransform()->SetAnchoredPosition({0.f, 30.f});
-    page->m_Spinner = spinner->GetRectTransform();
-    Text* label = PageView::Label(page->GetTransform(), "Menus/Loading", PageView::TitleSize, TextAnchor::MiddleCenter);
-    label->GetRectTransform()->SetSizeDelta({600.f, 40.f});
-    label->GetRectTransform()->SetAnchoredPosition({0.f, -40.f});
-    return page;
-}
-
-void LoadingPage::Update()
-{
-    PageBase::Update();
-    if (m_Spinner) m_Spinner->SetLocalRotation(static_cast<float>(engine::Time::GetUnscaledTime() * 120.0));
 }
 
 }  // namespace UI

@@ -128,13 +128,4 @@ public:
     void OnChatClick();
 };
 
-class LoadingPage : public PageBase {
-public:
-    static LoadingPage* Build(engine::Transform* parent);
-    engine::RectTransform* m_Spinner = nullptr;
-
-protected:
-    void Update() override;
-};
-
 }  // namespace UI

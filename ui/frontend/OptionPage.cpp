@@ -3,8 +3,13 @@
 #include <algorithm>
 
 #include "app/AudioInterface.h"
+#include "app/CoreApplicationDelegate.h"
 #include "app/LocalizationInterface.h"
 #include "app/VersionConfig.h"
+#include "engine/core/UrlOpener.h"
+#include "foundation/Log.h"
+#include "online/server/ServerConnection.h"
+#include "ui/frontend/GameLauncher.h"
 #include "ui/common/PageView.h"
 #include "ui/common/UIManager.h"
 
@@ -29,7 +34,8 @@ OptionPage* OptionPage::Build(engine::Transform* parent)
     auto* page = PageView::CreatePage<OptionPage>(parent, "OptionPage");
     page->m_NeedBackground = true;
     constexpr float width = 1060.f;
-    Image* window = PageView::CenteredPanel(page->GetTransform(), "Window", width, 640.f);
+    constexpr float height = 680.f;
+    Image* window = PageView::CenteredPanel(page->GetTransform(), "Window", width, height);
     Transform* w = window->GetTransform();
     page->m_WindowTransform = window->GetRectTransform();
     page->m_WindowLayoutElement = window->GetGameObject()->AddComponent<LayoutElement>();
@@ -68,20 +74,23 @@ OptionPage* OptionPage::Build(engine::Transform* parent)
     y += 42.f;
     page->m_FrameRate = SettingsRows::Choice(w, y, "Menus/Options_FrameRate", "FrameRateRow");
 
-    // The other menu pages reached from here.
+    // The other menu pages reached from here, then the support page and the log export.
     struct Entry {
         const char* Name;
         const char* Key;
         EPage Target;
     };
     const Entry entries[] = {{"SettingButton", "Menus/Options_LanguagePage", EPage::SettingPage},
+                             {"RulesButton", "Menus/Options_Rules", EPage::RulePage},
                              {"CompendiumButton", "Menus/MainMenu_Compendium", EPage::Compendium},
+                             {"AchievementsButton", "Menus/Options_Achievements", EPage::AchievementPage},
                              {"CreditButton", "Menus/MainMenu_Credits", EPage::CreditPage},
                              {"LegalButton", "Menus/Options_Legal", EPage::LegalPage}};
+    constexpr float column = 820.f, columnWidth = 200.f, step = 50.f;
     float ey = 80.f;
     for (const Entry& entry : entries) {
         Button* b = PageView::LocButton(w, entry.Name, entry.Key);
-        UiFactory::Place(PageView::RectOf(b), 820.f, ey, 200.f, 44.f);
+        UiFactory::Place(PageView::RectOf(b), column, ey, columnWidth, 42.f);
         const EPage target = entry.Target;
         b->OnClick().Subscribe([target] {
             UIManager* pages = UIManager::Instance();
@@ -90,15 +99,44 @@ OptionPage* OptionPage::Build(engine::Transform* parent)
             AudioInterface::PlaySound("SFX_MENU_CONFIRM");
         });
         page->m_Entries.push_back({b, target});
-        ey += 54.f;
+        ey += step;
+    }
+    page->m_SupportButton = PageView::LocButton(w, "SupportButton", "Menus/Options_Support");
+    UiFactory::Place(PageView::RectOf(page->m_SupportButton), column, ey, columnWidth, 42.f);
+    page->m_SupportButton->OnClick().Subscribe([page] { page->OnSupportButtonTriggered(); });
+    ey += step;
+    page->m_ExtractLogButton = PageView::LocButton(w, "ExtractLogButton", "Menus/Options_ExportLogs");
+    UiFactory::Place(PageView::RectOf(page->m_ExtractLogButton), column, ey, columnWidth, 42.f);
+    page->m_ExtractLogButton->OnClick().Subscribe([page] { page->OnExtractLogTriggered(); });
+    ey += step + 4.f;
+    // The maker's social pages, two by two.
+    struct Social {
+        const char* Name;
+        const char* Key;
+        Button* OptionPage::*Field;
+        void (OptionPage::*Handler)();
+    };
+    const Social socials[] = {{"TwitterButton", "Menus/Options_Twitter", &OptionPage::m_TwitterButton, &OptionPage::OnTwitterButtonTriggered},
+                              {"FacebookButton", "Menus/Options_Facebook", &OptionPage::m_FacebookButton, &OptionPage::OnFacebookButtonTriggered},
+                              {"YoutubeButton", "Menus/Options_Youtube", &OptionPage::m_YoutubeButton, &OptionPage::OnYoutubeButtonTriggered},
+                              {"InstagramButton", "Menus/Options_Instagram", &OptionPage::m_InstagramButton, &OptionPage::OnInstagramButtonTriggered}};
+    for (std::size_t i = 0; i < std::size(socials); ++i) {
+        Button* b = PageView::LocButton(w, socials[i].Name, socials[i].Key);
+        const float half = (columnWidth - 8.f) / 2.f;
+        UiFactory::Place(PageView::RectOf(b), column + static_cast<float>(i % 2) * (half + 8.f), ey + static_cast<float>(i / 2) * 40.f, half, 34.f);
+        if (auto* label = b->GetGameObject()->GetComponentInChildren<Text>()) label->fontSize = PageView::SmallSize;
+        page->*(socials[i].Field) = b;
+        const auto handler = socials[i].Handler;
+        b->OnClick().Subscribe([page, handler] { (page->*handler)(); });
     }
     // The version sits in the right column above the back button, clear of the settings rows.
     page->VersionTxt = UiFactory::CreateText(w, "", PageView::SmallSize, UiFactory::GetTheme().muted, TextAnchor::MiddleRight);
     page->VersionTxt->GetGameObject()->SetName("VersionTxt");
-    UiFactory::Place(page->VersionTxt->GetRectTransform(), 760.f, 640.f - 100.f, width - 800.f, 24.f);
+    page->VersionTxt->GetGameObject()->AddComponent<Fennick::VersionModule::VersionPage>()->VersionText = page->VersionTxt;
+    UiFactory::Place(page->VersionTxt->GetRectTransform(), 760.f, height - 100.f, width - 800.f, 24.f);
 
     Button* back = PageView::LocButton(w, "BackButton", "Menus/Options_Back");
-    UiFactory::Place(PageView::RectOf(back), width - 200.f, 640.f - 64.f, 160.f, 44.f);
+    UiFactory::Place(PageView::RectOf(back), width - 200.f, height - 64.f, 160.f, 44.f);
     page->BackButton = back;
 
     page->m_Language->OnChoice = [page](int index) {
@@ -122,8 +160,14 @@ void OptionPage::InitializePage()
     PageBase::InitializePage();
     UIManager* pages = UIManager::Instance();
     for (const auto& [button, target] : m_Entries) button->SetInteractable(pages && pages->IsLoaded(target));
-    if (const auto* version = Fennick::VersionModule::VersionManager::ApplicationVersionNumber())
-        VersionTxt->SetText(version->GetVersionStr());
+    if (const auto* version = Fennick::VersionModule::VersionManager::ApplicationVersionNumber()) {
+        auto* shown = VersionTxt->GetGameObject()->GetComponent<Fennick::VersionModule::VersionPage>();
+        shown->SetVersion(version);
+        // Over the credits, the version names the game server's environment too.
+        if (pages && pages->IsPageInStack(EPage::CreditPage) && GameLauncher::OnlineConnection)
+            shown->SetVersionText(version->GetVersionStrWithNetwork(static_cast<Fennick::RuntimeConfig::ScalableServerEnvironment>(
+                static_cast<int>(GameLauncher::OnlineConnection->GetNetworkParameters().GetScalableServerEnvironment()))));
+    }
     ApplicationManager* app = ApplicationManager::Instance();
     if (!app || !app->Configuration()) return;
     const auto& settings = app->Configuration()->Settings;
@@ -172,6 +216,27 @@ void OptionPage::ApplyDisplayChoice()
     if (!app) return;
     const auto [width, height] = WindowSizes()[std::size_t(m_WindowSize->m_CurrentIndex)];
     app->OnDisplayChange(width, height, m_DisplayMode->m_CurrentIndex == 1, FrameRateCaps()[std::size_t(m_FrameRate->m_CurrentIndex)]);
+}
+
+namespace {
+
+void OpenPage(const std::string& address)
+{
+    if (!engine::UrlOpener::Open(address)) Orvo::Log::Warning("Options: " + address + " could not be opened", Orvo::LogTags::UI);
+    AudioInterface::PlaySound("SFX_MENU_CONFIRM");
+}
+
+}  // namespace
+
+void OptionPage::OnSupportButtonTriggered() { OpenPage(SupportUrl); }
+void OptionPage::OnTwitterButtonTriggered() { OpenPage(TwitterLink); }
+void OptionPage::OnFacebookButtonTriggered() { OpenPage(FacebookLink); }
+void OptionPage::OnYoutubeButtonTriggered() { OpenPage(YoutubeLink); }
+void OptionPage::OnInstagramButtonTriggered() { OpenPage(InstagramLink); }
+
+void OptionPage::OnExtractLogTriggered()
+{
+    StartCoroutine(CorvaneNet::Foundation::CoreApplicationDelegate::ShareFiles());
 }
 
 }  // namespace UI

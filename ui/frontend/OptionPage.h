@@ -1,6 +1,10 @@
 // The options page: sound volumes, language, animation speed, the confirmations and turn helpers, and the
-// window (size, full screen, frame-rate cap). Every change is stored and applied at once.
+// window (size, full screen, frame-rate cap). Every change is stored and applied at once. Its entries lead to the
+// language page, the rules, the compendium, the achievements, the credits, the legal texts, the support page, the
+// export of the logs and the maker's social pages.
 #pragma once
+
+#include <string>
 
 #include "ui/common/PageBase.h"
 #include "ui/common/SettingsPanels.h"
@@ -18,9 +22,30 @@ public:
     ChoiceSettingPanel* m_WindowSize = nullptr;
     ChoiceSettingPanel* m_DisplayMode = nullptr;
     ChoiceSettingPanel* m_FrameRate = nullptr;
-    // The entries to the language, compendium, credits and legal pages.
+    // The entries to the language, rules, compendium, achievement, credits and legal pages.
     std::vector<std::pair<engine::Button*, EPage>> m_Entries;
+    engine::Button* m_SupportButton = nullptr;
+    engine::Button* m_ExtractLogButton = nullptr;
+    engine::Button* m_TwitterButton = nullptr;
+    engine::Button* m_FacebookButton = nullptr;
+    engine::Button* m_YoutubeButton = nullptr;
+    engine::Button* m_InstagramButton = nullptr;
     engine::Text* VersionTxt = nullptr;
+
+    // The support page and the maker's social pages (https addresses, opened in the browser).
+    static inline std::string SupportUrl = "https://solwend.example/support";
+    static inline std::string TwitterLink = "https://solwend.example/social/twitter";
+    static inline std::string FacebookLink = "https://solwend.example/social/facebook";
+    static inline std::string YoutubeLink = "https://solwend.example/social/youtube";
+    static inline std::string InstagramLink = "https://solwend.example/social/instagram";
+
+    void OnSupportButtonTriggered();
+    // Starts the export of the current and the previous run's log files.
+    void OnExtractLogTriggered();
+    void OnTwitterButtonTriggered();
+    void OnFacebookButtonTriggered();
+    void OnYoutubeButtonTriggered();
+    void OnInstagramButtonTriggered();
 
     // The window sizes offered, and the frame-rate caps (0: none).
     static const std::vector<std::pair<int, int>>& WindowSizes();

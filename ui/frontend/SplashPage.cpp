@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "ui/common/PageView.h"
+#include "ui/common/TestParameters.h"
 #include "ui/common/UIManager.h"
 
 namespace UI {
@@ -26,7 +27,10 @@ SplashPage* SplashPage::Build(engine::Transform* parent)
     title->fontStyle = Text::FontStyle::Bold;
     title->GetRectTransform()->SetSizeDelta({900.f, 90.f});
     title->GetRectTransform()->SetAnchoredPosition({0.f, -30.f});
-    Text* tagline = PageView::Label(titleBox, "Menus/GameTagline", PageView::TitleSize, TextAnchor::MiddleCenter);
+    RectTransform* taglineBox = UiFactory::CreateRect("TaglineBox", titleBox);
+    taglineBox->Stretch();
+    page->m_TaglineGroup = taglineBox->GetGameObject()->AddComponent<CanvasGroup>();
+    Text* tagline = PageView::Label(taglineBox, "Menus/GameTagline", PageView::TitleSize, TextAnchor::MiddleCenter);
     tagline->color = UiFactory::GetTheme().muted;
     tagline->GetRectTransform()->SetSizeDelta({900.f, 40.f});
     tagline->GetRectTransform()->SetAnchoredPosition({0.f, -90.f});
@@ -39,7 +43,13 @@ void SplashPage::InitializePage()
     m_Shown = engine::Time::GetUnscaledTime();
     m_Completed = false;
     m_TitleSounded = false;
+    m_Skippable = false;
     if (m_TitleGroup) m_TitleGroup->alpha = 0.f;
+    if (m_TaglineGroup) m_TaglineGroup->alpha = 0.f;
+    if (TestParameters::HaveScenario()) {
+        CompleteIntro();
+        return;
+    }
     AudioInterface::PlayMusic("SFX_INTRO_PAD_01");
     AudioInterface::PlaySound("SFX_INTRO_PLANET_PAN");
 }
@@ -47,24 +57,35 @@ void SplashPage::InitializePage()
 void SplashPage::Update()
 {
     PageBase::Update();
-    if (GetPageState() != PageState::VISIBLE) return;
+    if (GetPageState() != PageState::VISIBLE || m_Completed) return;
     const double elapsed = engine::Time::GetUnscaledTime() - m_Shown;
     if (m_TitleGroup) m_TitleGroup->alpha = std::clamp(static_cast<float>(elapsed / 0.5), 0.f, 1.f);
+    if (m_TaglineGroup)
+        m_TaglineGroup->alpha = std::clamp(static_cast<float>((elapsed - m_LastAnimationSeconds) / 0.4), 0.f, 1.f);
     if (!m_TitleSounded && elapsed >= 0.3) {
         m_TitleSounded = true;
         AudioInterface::PlaySound("SFX_INTRO_SPLASH_TITLE");
         AudioInterface::PlaySound("SFX_INTRO_SPLASH_TEXT", 1.f, 0.3f);
     }
+    if (!m_Skippable && elapsed >= m_LastAnimationSeconds) LastAnimation();
     const bool skipped = engine::Input::GetMouseButtonDown(0) || engine::Input::AnyKeyDown();
-    if (skipped || elapsed >= m_IntroSeconds) CompleteIntro();
+    if ((m_Skippable && skipped) || elapsed >= m_IntroSeconds) CompleteIntro();
+}
+
+void SplashPage::LastAnimation()
+{
+    m_Skippable = true;
+    AudioInterface::PlaySound("SFX_INTRO_SPLASH_PLANET_WHOOSH");
 }
 
 void SplashPage::CompleteIntro()
 {
     if (m_Completed) return;
     m_Completed = true;
+    m_Skippable = false;
+    // The intro's music gives way to the menu's.
     AudioInterface::StopSound("SFX_INTRO_PLANET_PAN", -1.f);
-    AudioInterface::PlaySound("SFX_INTRO_SPLASH_PLANET_WHOOSH");
+    if (!AudioInterface::IsMusicPlaying("Music_Menu")) AudioInterface::PlayMusic("Music_Menu");
     UIManager* manager = UIManager::Instance();
     if (!manager) return;
     manager->Pop(EPage::SplashPage);

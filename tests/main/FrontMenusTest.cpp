@@ -1,0 +1,383 @@
+// The program's front-end menus in-process: the online version check from its set address over HTTPS, and the
+// options page's ways on (rules, achievements, support and social pages, the log export), offline.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <thread>
+
+#include "app/ApplicationManager.h"
+#include "app/LocalizationInterface.h"
+#include "app/RuntimeConfig.h"
+#include "app/VersionConfig.h"
+#include "engine/audio/AudioController.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Tween.h"
+#include "engine/ui/UiSystem.h"
+#include "foundation/FoundationTypes.h"
+#include "foundation/Log.h"
+#include "foundation/ThreadManager.h"
+#include "main/AppModules.h"
+#include "main/ScenesManager.h"
+#include "main/Startup.h"
+#include "main/VersionCheckWiring.h"
+#include "saves/SaveManager.h"
+#include "support/HttpsPeer.h"
+#include "support/ScopedHook.h"
+#include "ui/common/GenericPopup.h"
+#include "ui/common/PresenterBridge.h"
+#include "ui/common/UIManager.h"
+#include "ui/frontend/MainMenuPage.h"
+#include "ui/frontend/OptionPage.h"
+#include "ui/frontend/RulePage.h"
+#include "ui/frontend/LoadingPage.h"
+#include "ui/frontend/SplashPage.h"
+
+namespace {
+namespace fs = std::filesystem;
+
+class FrontMenusTest : public ::testing::Test {
+protected:
+    ScopedHook<bool> noStartupPrompts{UI::MainMenuPage::OffersStartupPopups, false};
+
+    void SetUp() override
+    {
+        dataDir = fs::temp_directory_path() / ("solwend-front-menus-" + std::to_string(::getpid()) + "-" +
+                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dataDir);
+        fs::create_directories(dataDir);
+        ::setenv("SOLWEND_DATA_DIR", dataDir.c_str(), 1);
+        Fennick::SaveModule::SaveManager::ForgetHeldFiles();
+        token = engine::Debug::LogMessageReceived().Subscribe(
+            [this](const std::string& text, const std::string&, engine::LogType) { lines.push_back(text); });
+    }
+    void TearDown() override
+    {
+        Stop();
+        AppStartup::VersionCheckSettings::BucketURL.ResetRuntimeValue();
+        AppStartup::VersionCheckSettings::PinnedKey.ResetRuntimeValue();
+        engine::Debug::LogMessageReceived().Unsubscribe(token);
+        Fennick::SaveModule::SaveManager::ForgetHeldFiles();
+        ::unsetenv("SOLWEND_DATA_DIR");
+        ::unsetenv("SOLWEND_URL_OPENER");
+        fs::remove_all(dataDir);
+    }
+    bool StartToMainMenu()
+    {
+        engine::Input::Reset();
+        Orvo::ThreadManager::Initialize();
+        driver = std::make_unique<engine::HeadlessDriver>();
+        engine::InputSystem::Install();
+        engine::UiSystem::Install();
+        engine::AudioController::Initialize(std::make_unique<engine::NullAudioDevice>());
+        Orvo::RegisterFoundationTypes();
+        UI::GenericPopup::ClearQueue();
+        AppStartup::RegisterAll();
+        engine::SceneManager::RegisterScene("Boot", AppStartup::BuildBootScene);
+        engine::SceneManager::LoadScene("Boot");
+        return Pump([] { return InStack(EPage::MainMenuPage); }, 900);
+    }
+    void Stop()
+    {
+        if (!driver) return;
+        UI::PresenterBridge::Uninstall();
+        engine::TweenManager::KillAll();
+        driver.reset();
+        engine::AudioController::Shutdown();
+        engine::Input::Reset();
+    }
+    // Frames (a few milliseconds apart, for replies from other threads) until the condition holds.
+    bool Pump(const std::function<bool()>& condition, int frames = 600)
+    {
+        for (int frame = 0; frame < frames; ++frame) {
+            driver->Step();
+            if (condition()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return false;
+    }
+    static bool InStack(EPage page)
+    {
+        UI::UIManager* pages = UI::UIManager::Instance();
+        return pages && pages->IsPageInStack(page);
+    }
+    template <typename T>
+    static T* Page(EPage page)
+    {
+        UI::UIManager* pages = UI::UIManager::Instance();
+        return pages ? dynamic_cast<T*>(pages->GetPage(page)) : nullptr;
+    }
+    static engine::Button* ButtonNamed(engine::Component* root, const std::string& name)
+    {
+        std::vector<engine::Button*> buttons;
+        root->GetGameObject()->GetComponentsInChildren<engine::Button>(buttons, true);
+        for (engine::Button* b : buttons)
+            if (b->GetGameObject()->GetName() == name) return b;
+        return nullptr;
+    }
+    bool Logged(const std::string& part) const
+    {
+        for (const auto& line : lines)
+            if (line.find(part) != std::string::npos) return true;
+        return false;
+    }
+    static std::string Read(const fs::path& p)
+    {
+        std::ifstream in(p, std::ios::binary);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        return ss.str();
+    }
+
+    fs::path dataDir;
+    std::unique_ptr<engine::HeadlessDriver> driver;
+    std::vector<std::string> lines;
+    engine::EventToken token{};
+};
+
+// The version file names the newest online version of each build kind; this build's number is 1.
+TEST_F(FrontMenusTest, TheOnlineVersionIsFetchedFromTheSetAddressAndAnOlderBuildIsAskedToUpdate)
+{
+    struct Case {
+        const char* name;
+        int newest;  // 0: no address is set
+        bool pushed;
+    };
+    const Case cases[] = {{"newer online version", 2, false}, {"same online version", 1, true}, {"no address", 0, true}};
+    const std::string kind = Fennick::RuntimeConfig::ToString(Fennick::RuntimeConfig::configurationType);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SolwendTest::HttpsPeer web;
+        web.Route("GET", "/versions/OnlineVersion.json", SolwendTest::HttpReply{200, "{\"" + kind + "\": " + std::to_string(c.newest) + "}"});
+        AppStartup::VersionCheckSettings::BucketURL.SetRuntimeValue(c.newest ? web.BaseUrl() + "/versions/" : std::string());
+        AppStartup::VersionCheckSettings::PinnedKey.SetRuntimeValue(web.PublicKeyHex());
+        lines.clear();
+        ASSERT_TRUE(StartToMainMenu());
+        const auto* version = Fennick::VersionModule::VersionManager::ApplicationVersionNumber();
+        ASSERT_NE(version, nullptr);
+        EXPECT_TRUE(Logged("Version => Game : " + version->GetVersionStr() + " -- Online : 1"));
+        ASSERT_NE(ApplicationManager::Instance()->OnlineVersionChecker(), nullptr);
+
+        // A page pushed from the menu waits for the check.
+        UI::MainMenuPage::PushPageIfCurrentVersion(EPage::OptionPage, false, nullptr);
+        ASSERT_TRUE(Pump([] { return InStack(EPage::OptionPage) || InStack(EPage::GenericPopup); }));
+        EXPECT_EQ(InStack(EPage::OptionPage), c.pushed);
+        if (!c.pushed) {
+            auto* popup = Page<UI::GenericPopup>(EPage::GenericPopup);
+            ASSERT_NE(popup, nullptr);
+            EXPECT_EQ(popup->Message->GetText(), LocalizationInterface::GetLocalizedText("ErrorMsg/UpdateRequiredMsg"));
+        }
+        EXPECT_EQ(web.CountRequests("/versions/OnlineVersion.json"), c.newest ? 1u : 0u);
+        if (!c.newest) {
+            EXPECT_TRUE(Logged("no version address is set"));
+        }
+        Stop();
+    }
+}
+
+// An address whose certificate does not carry the pinned key is a failed check: the menu goes on.
+TEST_F(FrontMenusTest, AVersionHostWithoutThePinnedKeyIsAFailedCheck)
+{
+    SolwendTest::HttpsPeer web;
+    const std::string kind = Fennick::RuntimeConfig::ToString(Fennick::RuntimeConfig::configurationType);
+    web.Route("GET", "/OnlineVersion.json", SolwendTest::HttpReply{200, "{\"" + kind + "\": 9}"});
+    AppStartup::VersionCheckSettings::BucketURL.SetRuntimeValue(web.BaseUrl() + "/");
+    std::string otherKey = web.PublicKeyHex();
+    otherKey.back() = otherKey.back() == '0' ? '1' : '0';
+    AppStartup::VersionCheckSettings::PinnedKey.SetRuntimeValue(otherKey);
+    ASSERT_TRUE(StartToMainMenu());
+    std::optional<std::pair<bool, bool>> answer;
+    ApplicationManager::Instance()->OnlineVersionChecker()->HasLatestVersion([&](bool success, bool latest) { answer = {success, latest}; });
+    ASSERT_TRUE(Pump([&] { return answer.has_value(); }));
+    EXPECT_FALSE(answer->first);
+    EXPECT_FALSE(answer->second);
+    EXPECT_TRUE(Logged("the version file could not be fetched"));
+}
+
+TEST_F(FrontMenusTest, TheOptionsLeadToTheRulesAchievementsSupportAndSocialPagesAndExportTheLogs)
+{
+    // The browser is a script that writes down the address it was given.
+    const fs::path opened = dataDir / "opened.txt";
+    const fs::path opener = dataDir / "opener.sh";
+    std::ofstream(opener) << "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" << opened.string() << "'\n";
+    fs::permissions(opener, fs::perms::owner_all);
+    ::setenv("SOLWEND_URL_OPENER", opener.c_str(), 1);
+    ASSERT_TRUE(StartToMainMenu());
+    UI::UIManager* pages = UI::UIManager::Instance();
+
+    // The main menu's achievements, with no sign-in.
+    auto* menu = Page<UI::MainMenuPage>(EPage::MainMenuPage);
+    ASSERT_NE(menu, nullptr);
+    engine::Button* fromMenu = ButtonNamed(menu, "AchievementsButton");
+    ASSERT_NE(fromMenu, nullptr);
+    ASSERT_TRUE(fromMenu->IsInteractable());
+    fromMenu->Press();
+    ASSERT_TRUE(Pump([] { return InStack(EPage::AchievementPage); }));
+    pages->Pop(EPage::AchievementPage);
+    ASSERT_TRUE(Pump([] { return !InStack(EPage::AchievementPage); }));
+
+    pages->Push(EPage::OptionPage, false, nullptr);
+    auto* options = Page<UI::OptionPage>(EPage::OptionPage);
+    ASSERT_NE(options, nullptr);
+    EXPECT_EQ(options->VersionTxt->GetText(), Fennick::VersionModule::VersionManager::ApplicationVersionNumber()->GetVersionStr());
+
+    // The rules: one tab per subject, the first open, each with its own authored text.
+    engine::Button* rules = ButtonNamed(options, "RulesButton");
+    ASSERT_TRUE(rules && rules->IsInteractable());
+    rules->Press();
+    ASSERT_TRUE(Pump([] { return InStack(EPage::RulePage); }));
+    auto* rulePage = Page<UI::RulePage>(EPage::RulePage);
+    ASSERT_NE(rulePage, nullptr);
+    ASSERT_EQ(rulePage->m_AvailableTabs.size(), UI::RulePage::Subjects().size());
+    EXPECT_TRUE(rulePage->m_AvailableTabs[0].Content->GetActiveSelf());
+    rulePage->m_AvailableTabs[2].TabHeader->Press();
+    EXPECT_TRUE(rulePage->m_AvailableTabs[2].Content->GetActiveSelf());
+    EXPECT_FALSE(rulePage->m_AvailableTabs[0].Content->GetActiveSelf());
+    for (std::size_t i = 0; i < rulePage->m_Texts.size(); ++i) {
+        const std::string key = UI::RulePage::Subjects()[i].Text;
+        EXPECT_NE(rulePage->m_Texts[i]->GetText(), key);
+        EXPECT_EQ(rulePage->m_Texts[i]->GetText(), LocalizationInterface::GetLocalizedText(key));
+    }
+    pages->Pop(EPage::RulePage);
+    ASSERT_TRUE(Pump([] { return !InStack(EPage::RulePage) && InStack(EPage::OptionPage); }));
+
+    // The achievements from the options too.
+    engine::Button* achievements = ButtonNamed(options, "AchievementsButton");
+    ASSERT_TRUE(achievements && achievements->IsInteractable());
+    achievements->Press();
+    ASSERT_TRUE(Pump([] { return InStack(EPage::AchievementPage); }));
+    pages->Pop(EPage::AchievementPage);
+    ASSERT_TRUE(Pump([] { return !InStack(EPage::AchievementPage); }));
+
+    // The support and social pages open in the browser.
+    options->m_SupportButton->Press();
+    options->m_InstagramButton->Press();
+    const std::string expected = UI::OptionPage::SupportUrl + "\n" + UI::OptionPage::InstagramLink + "\n";
+    ASSERT_TRUE(Pump([&] { return Read(opened) == expected; })) << Read(opened);
+
+    // The log export copies the run's log into a folder of its own in the data folder, and says where.
+    Orvo::Log::Info("a line for the exported log");
+    options->m_ExtractLogButton->Press();
+    ASSERT_TRUE(Pump([] { return InStack(EPage::GenericPopup); }));
+    const fs::path exported = dataDir / "LogExports" / "1" / fs::path(Orvo::Log::AndroidLogFilePath()).filename();
+    ASSERT_TRUE(fs::exists(exported));
+    EXPECT_NE(Read(exported).find("a line for the exported log"), std::string::npos);
+    auto* popup = Page<UI::GenericPopup>(EPage::GenericPopup);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_NE(popup->Message->GetText().find((dataDir / "LogExports" / "1").string()), std::string::npos) << popup->Message->GetText();
+}
+
+// The splash's intro cannot be skipped before its last part has begun; after that a click ends it at once.
+TEST_F(FrontMenusTest, TheSplashIsSkippedOnlyOnceItsLastPartHasBegun)
+{
+    engine::Input::Reset();
+    Orvo::ThreadManager::Initialize();
+    driver = std::make_unique<engine::HeadlessDriver>();
+    engine::InputSystem::Install();
+    engine::UiSystem::Install();
+    engine::AudioController::Initialize(std::make_unique<engine::NullAudioDevice>());
+    Orvo::RegisterFoundationTypes();
+    UI::GenericPopup::ClearQueue();
+    AppStartup::RegisterAll();
+    engine::SceneManager::RegisterScene("Boot", AppStartup::BuildBootScene);
+    engine::SceneManager::LoadScene("Boot");
+    ASSERT_TRUE(Pump([] { return UI::UIManager::Instance() && UI::UIManager::Instance()->IsPageVisible(EPage::SplashPage); }, 900));
+    auto* splash = Page<UI::SplashPage>(EPage::SplashPage);
+    ASSERT_NE(splash, nullptr);
+    const auto press = [&] {
+        engine::Input::SimulateKey(engine::KeyCode::Space, true);
+        driver->Step();
+        engine::Input::SimulateKey(engine::KeyCode::Space, false);
+        driver->Step();
+    };
+    press();
+    EXPECT_FALSE(splash->IsSkippable());
+    EXPECT_TRUE(InStack(EPage::SplashPage)) << "a skip before the last part is ignored";
+    int frames = 0;
+    while (!splash->IsSkippable() && frames < 200) {
+        driver->Step();
+        ++frames;
+    }
+    ASSERT_TRUE(splash->IsSkippable());
+    press();
+    EXPECT_TRUE(splash->IsIntroCompleted());
+    EXPECT_FALSE(InStack(EPage::SplashPage));
+    EXPECT_TRUE(InStack(EPage::BackgroundPage));
+    // The skip came well before the intro's own end.
+    EXPECT_LT(static_cast<float>(frames + 4) / 60.f, splash->m_IntroSeconds);
+}
+
+// The loading page's progress counts the pages loaded and the events replayed over all pages and events.
+TEST(LoadingPageProgress, CountsPagesAndReplayedEvents)
+{
+    EXPECT_EQ(UI::LoadingPage::Percentage(68, 40, 132, 60), 50);
+    EXPECT_EQ(UI::LoadingPage::Percentage(68, 68, 132, 132), 100);
+    EXPECT_EQ(UI::LoadingPage::Percentage(68, 1, 0, 0), 1);
+    EXPECT_EQ(UI::LoadingPage::Percentage(0, 0, 0, 0), -1);
+}
+
+// A load run as a task of its own counts as loaded from its start, and in Single mode it first unloads every
+// loaded scene to its end, the last loaded first.
+TEST_F(FrontMenusTest, ALoadRunAsATaskUnloadsTheLoadedScenesFirstAndCountsAsLoadedFromItsStart)
+{
+    driver = std::make_unique<engine::HeadlessDriver>();
+    engine::SceneManager::RegisterScene("FrontTestMenu", [](engine::Scene) {});
+    engine::SceneManager::RegisterScene("FrontTestGame", [](engine::Scene) {});
+    using ScenesManagment::EScene;
+    auto* scenes = engine::GameObject::Create("ScenesManager")->AddComponent<ScenesManagment::SceneManager>();
+    scenes->Map.SceneList = {{EScene::MainMenu, "FrontTestMenu", false, {}}, {EScene::Gamescene, "FrontTestGame", false, {}}};
+
+    bool menuLoaded = false;
+    scenes->LoadScene(EScene::MainMenu, engine::LoadSceneMode::Single, [&] { menuLoaded = true; });
+    EXPECT_FALSE(scenes->IsSceneLoaded(EScene::MainMenu)) << "a load of LoadScene is loading until its end";
+    ASSERT_TRUE(Pump([&] { return menuLoaded; }));
+    bool gameLoaded = false;
+    scenes->StartLoadSceneAsync(EScene::Gamescene, engine::LoadSceneMode::Additive, [&] { gameLoaded = true; });
+    EXPECT_TRUE(scenes->IsSceneLoaded(EScene::Gamescene)) << "a task's load is not recorded as loading";
+    ASSERT_TRUE(Pump([&] { return gameLoaded; }));
+    EXPECT_EQ(scenes->LoadedScenes, (std::vector<EScene>{EScene::MainMenu, EScene::Gamescene}));
+
+    lines.clear();
+    bool again = false;
+    scenes->StartLoadSceneAsync(EScene::MainMenu, engine::LoadSceneMode::Single, [&] { again = true; });
+    ASSERT_TRUE(Pump([&] { return again; }));
+    EXPECT_EQ(scenes->LoadedScenes, std::vector<EScene>{EScene::MainMenu});
+    const auto at = [&](const std::string& part) {
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            if (lines[i].find(part) != std::string::npos) return i;
+        return lines.size();
+    };
+    EXPECT_LT(at("Unloaded </color> Gamescene"), at("Unloaded </color> MainMenu"));
+    EXPECT_LT(at("Unloaded </color> MainMenu"), at("Loading </color> MainMenu"));
+    EXPECT_LT(at("Loading </color> MainMenu"), lines.size());
+    EXPECT_TRUE(engine::SceneManager::GetSceneByName("FrontTestMenu").IsValid());
+    EXPECT_FALSE(engine::SceneManager::GetSceneByName("FrontTestGame").IsValid());
+}
+
+TEST(AppConfigUpkeep, ModulesAreFoundByTypeAddedOnceAndRemovedByName)
+{
+    Fennick::App::AppConfig config;
+    config.AddModule<Fennick::App::VersionModule>();
+    config.AddModule<Fennick::App::SaveModule>();
+    config.AddModule<Fennick::App::VersionModule>();
+    EXPECT_EQ(config.ModuleNames, (std::vector<std::string>{"VersionModule", "SaveModule"}));
+    ASSERT_EQ(config.Modules.size(), 2u);
+    EXPECT_EQ(config.GetModule<Fennick::App::SaveModule>(), config.Modules[1].get());
+    EXPECT_EQ(config.GetModule<Fennick::App::AudioModule>(), nullptr);
+    EXPECT_EQ(config.GetModule("VersionModule"), config.Modules[0].get());
+    config.RemoveModule("VersionModule");
+    EXPECT_EQ(config.ModuleNames, std::vector<std::string>{"SaveModule"});
+    EXPECT_EQ(config.GetModule<Fennick::App::VersionModule>(), nullptr);
+    config.Initialize();
+    EXPECT_TRUE(config.Modules.empty() && config.ModuleNames.empty());
+}
+
+}  // namespace
