@@ -35,7 +35,7 @@ wait-for MainMenuPage/Menu/OptionsButton
 click MainMenuPage/Menu/OptionsButton
 wait-for OptionPage/Window/LanguageRow/Next
 click OptionPage/Window/LanguageRow/Next
-click-at 560 174
+click-at 560 154
 wait 5
 dump-tree changed.txt
 click OptionPage/Window/BackButton
