@@ -75,6 +75,14 @@ function(solwend_test name)
   # Each layer's tests carry its name as a label, so a run can pick layers (ctest -L).
   gtest_discover_tests(test_${name} DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "SOLWEND_TEST_ROOT=${CMAKE_SOURCE_DIR}" LABELS ${name})
+  # CTest runs each case in a process of its own, where state one case leaves behind can never reach another: the
+  # whole program runs once more as one process in a shuffled order (gtest prints the seed), so such leftovers
+  # show. The programs under tests/main start the whole application in each case, which a process does once.
+  if(NOT CMAKE_CURRENT_SOURCE_DIR MATCHES "/tests/main$")
+    add_test(NAME shuffled.test_${name} COMMAND test_${name} --gtest_shuffle --gtest_random_seed=${SOLWEND_SHUFFLE_SEED})
+    set_tests_properties(shuffled.test_${name} PROPERTIES ENVIRONMENT "SOLWEND_TEST_ROOT=${CMAKE_SOURCE_DIR}"
+                         LABELS shuffled)
+  endif()
 endfunction()
 
 # solwend_layer(<name> [PUBLIC_DEPS ...] [PRIVATE_DEPS ...])

@@ -125,6 +125,9 @@ public:
     std::unique_ptr<::GameFlow> GameFlow;
     std::unique_ptr<IGameLogger> PlayerLogger;
     std::unique_ptr<::ScoreManager> ScoreManager;
+    // Set by a developer cheat that changed the model directly: from then on the model no longer follows from the
+    // game's event log.
+    bool IsReplayDisabled = false;
 
     // Views.
     const QV_GameDataSet* DataSet() const;

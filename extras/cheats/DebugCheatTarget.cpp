@@ -2,7 +2,6 @@
 
 #include "flow/GameManager.h"
 #include "flow/QV_Game.h"
-#include "flow/QV_GameInfo.h"
 #include "model/QV_GameData.h"
 #include "model/QV_PlayerBoardData.h"
 
@@ -35,14 +34,10 @@ QV_PlayerBoardData* DebugCheatTarget::Board(int playerId)
 
 void DebugCheatTarget::DisableReplay()
 {
-    QV_Game* game = Game();
-    if (!game) return;
-    s_CheatedGame = game;
-    s_CheatedGameId = game->GameInfo ? static_cast<long long>(game->GameInfo->GameID) : 0;
+    if (QV_Game* game = Game()) game->IsReplayDisabled = true;
 }
 
 bool DebugCheatTarget::IsReplayDisabled(const QV_Game& game)
 {
-    // The game's address alone could be a later game's: its id must match too.
-    return s_CheatedGame == &game && s_CheatedGameId == (game.GameInfo ? static_cast<long long>(game.GameInfo->GameID) : 0);
+    return game.IsReplayDisabled;
 }

@@ -18,8 +18,4 @@ public:
     // Marks the running game: its replay is off from now on.
     static void DisableReplay();
     static bool IsReplayDisabled(const QV_Game& game);
-
-private:
-    static inline const QV_Game* s_CheatedGame = nullptr;
-    static inline long long s_CheatedGameId = 0;
 };

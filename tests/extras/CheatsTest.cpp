@@ -107,6 +107,18 @@ TEST_F(Cheats, HandsAndDecks)
     EXPECT_TRUE(data.DiscardedCards.empty());
 }
 
+TEST_F(Cheats, TheMarkStaysWithTheGameItChanged)
+{
+    DebugGameCheats::AddResources(1, EResourceType::Steel, false, 1);
+    ASSERT_TRUE(Marked());
+    // The next game often takes the freed game's address and, as custom games do, the same id: it starts unmarked.
+    fixture.Manager->SetCurrentGame(nullptr);
+    CustomGame::TwoSeats(10);
+    ASSERT_TRUE(fixture.Start());
+    ASSERT_TRUE(fixture.StepUntil(EPhase::Action));
+    EXPECT_FALSE(Marked());
+}
+
 TEST_F(Cheats, ForcedCardsForAnAISeatSkipWhatIsNoNumber)
 {
     DebugCardCheats::ClearPlayerHand(2);

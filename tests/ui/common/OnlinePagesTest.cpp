@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "app/CoreApplication.h"
+#include "app/LocalizationInterface.h"
 #include "app/VersionConfig.h"
 #include "flow/QV_GameInfo.h"
 #include "online/protocol/Envelope.h"
@@ -49,6 +50,8 @@ protected:
     void SetUp() override
     {
         PageTest::SetUp();
+        // The texts a player reads: other tests of the program load them too, so a run in any order sees them.
+        LocalizationInterface::Init(std::make_shared<LocalizationSettings>());
         UI::GenericPopup::ClearQueue();
         for (EPage p : {EPage::GenericPopup})
             manager->m_noAdressableResources[p] = manager->m_noAdressableMobileResources[p] =
@@ -116,7 +119,7 @@ TEST_F(OnlinePagesTest, ASignOutShowsOnePopupAndTheDroppedLinkTakesTheMenusBack)
             ASSERT_TRUE(Until([&] { return ada.SignedIn(); }, {&ada}));
         }
     }
-    EXPECT_EQ(PopupText(), "ErrorMsg/loginOut");
+    EXPECT_EQ(PopupText(), "You were signed out of the game server.");
     EXPECT_EQ(UI::GenericPopup::QueuedCount(), 0u) << "the same sign-out text on screen is not stacked again";
     EXPECT_FALSE(manager->IsPageInStack(EPage::OptionPage));
     EXPECT_TRUE(manager->IsPageInStack(EPage::BackgroundPage));
@@ -137,7 +140,8 @@ TEST_F(OnlinePagesTest, FailuresToReachTheServerShowOnePopupUntilOk)
         return failures >= 2;
     }, {&ada}));
     EXPECT_TRUE(hud->IsActiveInHierarchy());
-    EXPECT_EQ(PopupText(), failed->popupTextLocalizationId);
+    EXPECT_EQ(PopupText(), LocalizationInterface::GetLocalizedText(failed->popupTextLocalizationId));
+    EXPECT_NE(PopupText(), failed->popupTextLocalizationId);
     EXPECT_EQ(UI::GenericPopup::QueuedCount(), 0u) << "one pop-up for failures in a row";
     Press(Popup()->DefaultYesButton);
     EXPECT_FALSE(hud->IsActiveInHierarchy());
@@ -237,11 +241,11 @@ TEST_F(OnlinePagesTest, InvitationsAreShownAnsweredAndTheirStartedGameJoined)
     // The next one waits for the closed pop-up, then asks; the inviter's name is shown as typed.
     ASSERT_TRUE(Until([&] { others(); return PopupShown(); }, clients));
     EXPECT_EQ(pages.ShownInvitation(), current);
-    EXPECT_EQ(PopupText(), "Online/Invitation\n\nFriday");
+    EXPECT_EQ(PopupText(), "ada invites you to a game.\n\nFriday");
     // Cancelled while shown: closed with the cancellation message.
     bob.Session->Handler().CancelInviteGame(*current);
     EXPECT_FALSE(pages.ShownInvitation());
-    ASSERT_TRUE(Until([&] { others(); return PopupText() == "Online/InvitationCancelled"; }, clients)) << PopupText();
+    ASSERT_TRUE(Until([&] { others(); return PopupText() == "The game you were invited to was cancelled."; }, clients)) << PopupText();
     Press(Popup()->DefaultYesButton);
 
     // Shown again (queued anew), accepted: the private lobby of the game opens, waiting for eve.
@@ -258,7 +262,7 @@ TEST_F(OnlinePagesTest, InvitationsAreShownAnsweredAndTheirStartedGameJoined)
     bool answered = false;
     eve.General->AnswerInvitation([&](GeneralWorkflow::Error e) { answered = !e; }, *current, true);
     ASSERT_TRUE(Until([&] { others(); return answered && PopupShown(); }, clients));
-    EXPECT_EQ(PopupText(), "Menus/Invitation_GameStarted\nMenus/Invitation_JoinNow");
+    EXPECT_EQ(PopupText(), "The game ada invited you to has started.\nJoin it now?");
     Press(Popup()->DefaultYesButton);
     EXPECT_EQ(started, std::vector<std::int64_t>{*current});
     bob.Session->Handler().GetStartedGameList();
