@@ -1,6 +1,7 @@
 #include "main/FrameWiring.h"
 
 #include "app/CoreApplicationDelegate.h"
+#include "app/KeyValueStore.h"
 #include "engine/core/GameObject.h"
 #include "main/HubWiring.h"
 #include "online/server/ServerConnection.h"
@@ -17,6 +18,12 @@ void AddLifecycleDelegate(engine::GameObject* root)
     auto* lifecycle = object->AddComponent<SolwendApplicationDelegate>();
     lifecycle->debugToolsParameters = BuildDebugTools();
     object->SetActive(true);
+    // The key-value store tracks the keys it is asked for when the delegate's developer tools say so.
+    engine::WeakRef<SolwendApplicationDelegate> delegate(lifecycle);
+    CorvaneNet::Foundation::KeyValueStore::SetTrackUsageSource([delegate] {
+        const SolwendApplicationDelegate* d = delegate.Get();
+        return d && d->debugToolsParameters && d->debugToolsParameters->trackKeyValueStoreUsage;
+    });
 }
 
 void WireLagFeedback()

@@ -10,6 +10,8 @@
 #include <thread>
 
 #include "app/ApplicationManager.h"
+#include "app/CoreApplicationDelegate.h"
+#include "app/KeyValueStore.h"
 #include "app/LocalizationInterface.h"
 #include "app/RuntimeConfig.h"
 #include "app/VersionConfig.h"
@@ -38,7 +40,11 @@
 #include "ui/frontend/MainMenuPage.h"
 #include "ui/frontend/OptionPage.h"
 #include "ui/frontend/RulePage.h"
+#include "ui/frontend/LeaderboardSoloPage.h"
 #include "ui/frontend/LoadingPage.h"
+#include "ui/board/results/ResultPage.h"
+#include "saves/LocalGameSave.h"
+#include "saves/LocalSoloGameSave.h"
 #include "ui/frontend/SplashPage.h"
 
 namespace {
@@ -378,6 +384,52 @@ TEST(AppConfigUpkeep, ModulesAreFoundByTypeAddedOnceAndRemovedByName)
     EXPECT_EQ(config.GetModule<Fennick::App::VersionModule>(), nullptr);
     config.Initialize();
     EXPECT_TRUE(config.Modules.empty() && config.ModuleNames.empty());
+}
+
+// The key-value store asks the program's application delegate whether to track the keys it is asked for.
+TEST_F(FrontMenusTest, TheKeyValueStoreTracksItsKeysWhenTheDelegatesDeveloperToolsSaySo)
+{
+    using CorvaneNet::Foundation::KeyValueStore;
+    ASSERT_TRUE(StartToMainMenu());
+    auto* delegate = engine::FindObjectOfType<CorvaneNet::Foundation::CoreApplicationDelegate>();
+    ASSERT_NE(delegate, nullptr);
+    for (bool track : {false, true}) {
+        SCOPED_TRACE(track);
+        if (!delegate->debugToolsParameters) delegate->debugToolsParameters.emplace();
+        delegate->debugToolsParameters->trackKeyValueStoreUsage = track;
+        // A new backend decides again.
+        KeyValueStore::SetInstance(std::make_unique<CorvaneNet::Foundation::NonPersistentKeyValueStore>());
+        EXPECT_EQ(KeyValueStore::TrackKeyValueStoreUsage(), track);
+        KeyValueStore::GetFloat("FrontMenus.Probe", 1.f);
+        EXPECT_EQ(KeyValueStore::Keys().count("FrontMenus.Probe"), track ? 1u : 0u);
+        KeyValueStore::DeleteAll();
+    }
+}
+
+// A solo leaderboard row's scoreboard opens the results page on that game's stored score.
+TEST_F(FrontMenusTest, ALeaderboardRowsScoreboardShowsItsStoredScore)
+{
+    ASSERT_TRUE(StartToMainMenu());
+    UI::UIManager* pages = UI::UIManager::Instance();
+    pages->Push(EPage::LeaderboardSoloPage, false, nullptr);
+    ASSERT_TRUE(Pump([] { return InStack(EPage::LeaderboardSoloPage); }));
+    driver->Step(3);
+    auto* board = Page<UI::LeaderboardSoloPage>(EPage::LeaderboardSoloPage);
+    ASSERT_NE(board, nullptr);
+    auto entry = std::make_shared<Fennick::SaveModule::LocalSoloGameData>();
+    entry->LocalGameSave = std::make_shared<Fennick::SaveModule::LocalGameSave>();
+    entry->ScoreData.IsWinner = true;
+    entry->ScoreData.FinalScore = 63;
+    auto* row = UI::LeaderBoardSoloGameInfo::Build(board->GameInfoContainer);
+    row->Initialize(board, entry);
+    ASSERT_TRUE(row->m_LeaderBoardButton->IsInteractable());
+    row->m_LeaderBoardButton->Press();
+    ASSERT_TRUE(Pump([] { return InStack(EPage::ResultPage); }));
+    auto* results = Page<UI::ResultPage>(EPage::ResultPage);
+    ASSERT_NE(results, nullptr);
+    ASSERT_EQ(results->Scores().size(), 1u);
+    EXPECT_EQ(results->Scores()[0].FinalScore, 63);
+    EXPECT_EQ(results->Rows().size(), 1u);
 }
 
 }  // namespace

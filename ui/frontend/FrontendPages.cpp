@@ -47,7 +47,11 @@ void RegisterFrontendPages()
     browser.ShowSample = [] { ServerBrowserPage::ShowSample(); };
     PageRegistry::Register(browser);
     PageRegistry::Register(EPage::ServerBrowserFilterPage, [](engine::Transform* parent) { return ServerBrowserFilterPage::Build(parent); });
-    PageRegistry::Register(EPage::LeaderboardSoloPage, [](engine::Transform* parent) { return LeaderboardSoloPage::Build(parent); });
+    PageRegistry::Entry leaderboard;
+    leaderboard.Page = EPage::LeaderboardSoloPage;
+    leaderboard.Builder = [](engine::Transform* parent) { return LeaderboardSoloPage::Build(parent); };
+    leaderboard.ShowSample = [] { LeaderboardSoloPage::ShowSample(); };
+    PageRegistry::Register(leaderboard);
     PageRegistry::Register(EPage::PlayerProfilePage, [](engine::Transform* parent) { return PlayerProfilePage::Build(parent); });
     PageRegistry::Register(EPage::PreferredBoardColorPage, [](engine::Transform* parent) { return PreferredColorPage::Build(parent); });
     PageRegistry::Register(EPage::GameCreationPageSolo, [](engine::Transform* parent) { return SoloGameCreationPage::Build(parent); });
@@ -57,7 +61,12 @@ void RegisterFrontendPages()
     status.ShowSample = [] { InfrastructureStatusPage::ShowSample(); };
     status.InGame = true;
     PageRegistry::Register(status);
-    PageRegistry::Register(EPage::LoadingPage, [](engine::Transform* parent) { return LoadingPage::Build(parent); }, true, true);
+    PageRegistry::Entry loading;
+    loading.Page = EPage::LoadingPage;
+    loading.Builder = [](engine::Transform* parent) { return LoadingPage::Build(parent); };
+    loading.ShowSample = [] { LoadingPage::ShowSample(); };
+    loading.InGame = true;
+    PageRegistry::Register(loading);
 }
 
 }  // namespace UI

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Time.h"
+#include "engine/core/YieldInstruction.h"
 #include "engine/ui/Graphics.h"
 #include "engine/ui/UiFactory.h"
 #include "flow/GameManager.h"
@@ -58,6 +59,21 @@ int LoadingPage::Percentage(int pageCount, int instancesLoaded, int eventCount, 
     if (total <= 0) return -1;
     const long done = static_cast<long>(instancesLoaded) + eventsReplayed;
     return static_cast<int>(done * 100 / total);
+}
+
+void LoadingPage::ShowSample()
+{
+    UIManager* pages = UIManager::Instance();
+    if (!pages) return;
+    if (pages->IsLoaded(EPage::MainMenuPage)) pages->Push(EPage::MainMenuPage, false, nullptr);
+    auto sample = [](UIManager* manager) -> engine::Task {
+        for (int frame = 0; frame < 10; ++frame) co_await engine::WaitForFrame();
+        manager->Push(EPage::LoadingPage, false, nullptr);
+        // A game of 132 events, 60 of them replayed, with 40 of the pages loaded.
+        if (auto* page = dynamic_cast<LoadingPage*>(manager->GetPage(EPage::LoadingPage)))
+            page->m_percentageText->SetText(std::to_string(Percentage(Orvo::EnumInfo<EPage>::Count(), 40, 132, 60)) + "%");
+    };
+    pages->StartCoroutine(sample(pages));
 }
 
 void LoadingPage::InitializePage()

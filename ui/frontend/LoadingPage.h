@@ -29,6 +29,9 @@ public:
     // pages plus the events of the log; -1 when there is nothing to count.
     static int Percentage(int pageCount, int instancesLoaded, int eventCount, int eventsReplayed);
 
+    // For a picture: the main menu for a few frames, then the page over its still at half of a sample load.
+    static void ShowSample();
+
     // The still of the last frame, shown under the progress.
     void RenderPageToRawImage();
     // Fades the page out, then pops it and runs the action.

@@ -63,6 +63,45 @@ TEST_F(LeaderboardAndFilterTest, SubFiltersReplaceEachOtherWithinAGroupAndCombin
     EXPECT_FALSE(page->m_TxtNoGame->GetGameObject()->GetActiveSelf()) << "rows hidden by filters are still rows";
 }
 
+// Each group's button opens its panel (closing the others); a choice colours the group, gives it the choice's
+// icon, crosses it out for a "without" choice, and closes the panels.
+TEST_F(LeaderboardAndFilterTest, TheGroupButtonsOpenTheirPanelsAndShowTheChoiceMade)
+{
+    auto* page = LeaderboardSoloPage::Build(manager->GetTransform());
+    driver->Step();
+    const engine::Color active = engine::Color::FromBytes(96, 255, 212), inactive = engine::Color::FromBytes(128, 128, 128);
+    const auto open = [&] {
+        return std::vector<bool>{page->subFilterTR->GetActiveSelf(), page->subFilterOndrel->GetActiveSelf(), page->subFilterMap->GetActiveSelf()};
+    };
+    EXPECT_EQ(open(), (std::vector<bool>{false, false, false}));
+    page->OnClickFilter(1);
+    EXPECT_EQ(open(), (std::vector<bool>{false, true, false}));
+    page->OnClickFilter(2);
+    EXPECT_EQ(open(), (std::vector<bool>{false, false, true}));
+    page->OnClickFilter(2);
+    EXPECT_EQ(open(), (std::vector<bool>{false, false, false}));
+
+    page->OnClickFilter(0);
+    page->OnClickSubFilter(1);  // without TR 63
+    EXPECT_EQ(open(), (std::vector<bool>{false, false, false})) << "a choice closes the panels";
+    EXPECT_EQ(page->filterBackgroundImage[0]->color, active);
+    EXPECT_EQ(page->subFilterBackgroundImage[1]->color, active);
+    EXPECT_TRUE(page->filterNoIconImage[0]->GetActiveSelf()) << "the group is crossed out";
+    page->OnClickSubFilter(0);  // with TR 63
+    EXPECT_FALSE(page->filterNoIconImage[0]->GetActiveSelf());
+    EXPECT_EQ(page->subFilterBackgroundImage[1]->color, inactive);
+    page->OnClickSubFilter(0);  // off again
+    EXPECT_EQ(page->filterBackgroundImage[0]->color, inactive);
+
+    // The map group: promo choices have an icon that the group takes; no choice shows the no-map icon.
+    page->OnClickSubFilter(7);
+    ASSERT_TRUE(page->filterIconImage[2]->sprite && page->subFilterIconImage[7]->sprite);
+    EXPECT_EQ(page->filterIconImage[2]->sprite->id, page->subFilterIconImage[7]->sprite->id);
+    page->OnClickSubFilter(7);
+    EXPECT_EQ(page->filterIconImage[2]->sprite->id, page->noMapsSprite->id);
+    EXPECT_EQ(page->filterBackgroundImage[2]->color, inactive);
+}
+
 TEST_F(LeaderboardAndFilterTest, TheFilterPageEditsTheFilterWithinItsBounds)
 {
     manager->m_noAdressableResources[EPage::ServerBrowserFilterPage] = manager->m_noAdressableMobileResources[EPage::ServerBrowserFilterPage] =

@@ -1,5 +1,7 @@
 #include "ui/board/results/ResultPage.h"
 
+#include "ui/common/ResultPageParameters.h"
+
 #include <algorithm>
 
 #include "app/LocalizationInterface.h"
@@ -107,6 +109,11 @@ std::vector<HorseRace::Row> ResultPage::RowsInOrder(bool ranked) const
 void ResultPage::InitializePage()
 {
     PageBase::InitializePage();
+    // Stored scores given (a game of the solo leaderboard) are shown as they were, without the race.
+    if (const auto* stored = dynamic_cast<const ResultPageParameters*>(Orvo::UIPageBase::Parameters())) {
+        ShowScores(stored->Scores, false);
+        return;
+    }
     QV_Game* game = RunningGame();
     if (game && game->ScoreManager) ShowScores(game->ScoreManager->GetPlayerScores(), true);
 }
