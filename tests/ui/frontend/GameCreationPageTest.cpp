@@ -2,6 +2,7 @@
 // the game creation, a refused creation and the copy of its last parameters.
 #include "tests/ui/frontend/FrontendFixture.h"
 
+#include <chrono>
 #include <filesystem>
 
 #include "flow/GameCreation.h"
@@ -11,6 +12,7 @@
 #include "saves/LocalSoloGameSave.h"
 #include "saves/SaveManager.h"
 #include "ui/frontend/creation/GameCreationPage.h"
+#include "ui/frontend/creation/GamePlayerUI.h"
 
 namespace pagetest {
 namespace {
@@ -185,6 +187,35 @@ TEST_F(GameCreationPageTest, AGameOfTheUsersListShowsItsSeatsAsTheServerReportsT
 
 // A solo game still under way can be resumed or deleted from its details while the solo leaderboard holds a
 // finished game; the leaderboard's entry of the finished one offers neither.
+// The active seat's clock runs down with the wall clock; the others stand still. Both show three units.
+TEST_F(GameCreationPageTest, OnlyTheActiveSeatsClockCountsDownAndClocksShowThreeUnits)
+{
+    using Fennick::CorvaneModule::GameClock;
+    const std::int64_t now =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    auto* active = UI::GamePlayerUI::Build(manager->GetTransform());
+    auto* waiting = UI::GamePlayerUI::Build(manager->GetTransform());
+    active->m_IsCurrentPlayer = true;
+    const GameClock start{(2 * 3600 + 5 * 60 + 30) * 1000LL, 0, now - 5000};
+    active->ShowClock(&start);
+    waiting->ShowClock(&start);
+    EXPECT_EQ(waiting->ClockText->GetText(), "02H:05M:30S");
+    driver->Step(2);
+    ASSERT_TRUE(active->Clock() && waiting->Clock());
+    EXPECT_LE(active->Clock()->remaining, start.remaining - 5000);
+    EXPECT_GT(active->Clock()->remaining, start.remaining - 60'000);
+    EXPECT_EQ(active->ClockText->GetText(),
+              Fennick::CorvaneModule::Player::GetClockString(*active->Clock(), Fennick::CorvaneModule::EClockStringType::DayHourMinSecThreeHighest));
+    EXPECT_EQ(waiting->Clock()->remaining, start.remaining);
+    EXPECT_EQ(waiting->ClockText->GetText(), "02H:05M:30S");
+    // A clock never runs below zero.
+    const GameClock late{3000, 0, now - 60'000};
+    active->ShowClock(&late);
+    driver->Step();
+    EXPECT_EQ(active->Clock()->remaining, 0);
+    EXPECT_EQ(active->ClockText->GetText(), "00S");
+}
+
 TEST_F(GameCreationPageTest, OnlyTheFinishedSoloGameItselfHidesResumeAndDelete)
 {
     namespace fs = std::filesystem;

@@ -1,6 +1,7 @@
 #include "ui/frontend/creation/GamePlayerUI.h"
 
 #include <algorithm>
+#include <chrono>
 
 
 #include "app/AudioInterface.h"
@@ -104,8 +105,26 @@ void GamePlayerUI::ShowGameProgress(const Fennick::CorvaneModule::GameClock* clo
 
 void GamePlayerUI::ShowClock(const Fennick::CorvaneModule::GameClock* clock)
 {
-    ClockText->SetText(clock ? Fennick::CorvaneModule::Player::GetClockString(*clock, Fennick::CorvaneModule::EClockStringType::DayHourMinSecHighest)
-                             : std::string());
+    m_Clock = clock ? std::optional<Fennick::CorvaneModule::GameClock>(*clock) : std::nullopt;
+    ShowClockText();
+}
+
+void GamePlayerUI::ShowClockText()
+{
+    if (!ClockText) return;
+    ClockText->SetText(m_Clock ? Fennick::CorvaneModule::Player::GetClockString(*m_Clock, Fennick::CorvaneModule::EClockStringType::DayHourMinSecThreeHighest)
+                               : std::string());
+}
+
+void GamePlayerUI::Update()
+{
+    if (!m_Clock || !m_IsCurrentPlayer) return;
+    // The server's clocks are told in Unix milliseconds: the active seat's runs down with the wall clock.
+    const std::int64_t now = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    // A clock without a time of its own starts counting from now; a clock never runs below zero.
+    if (m_Clock->timestamp > 0 && now > m_Clock->timestamp) m_Clock->remaining = std::max<std::int64_t>(0, m_Clock->remaining - (now - m_Clock->timestamp));
+    m_Clock->timestamp = now;
+    ShowClockText();
 }
 
 void GamePlayerUI::CreateOfflinePlayer(bool isAI, EAILevel level)

@@ -11,6 +11,7 @@
 #include "engine/ui/Selectable.h"
 #include "model/ServerPlayerRecords.h"
 #include "model/QV_RulesTypes.h"
+#include "flow/OnlineRecords.h"
 
 namespace Fennick::CorvaneModule {
 struct GameClock;
@@ -50,7 +51,9 @@ public:
     void UpdateUiPlayerInfo(const quillory::Player& player);
     // A seat of a game under way: its remaining time (none: no time shown) and its corporation (0: none yet).
     void ShowGameProgress(const Fennick::CorvaneModule::GameClock* clock, int corporation);
+    // Shows the seat's clock (none: no clock) as its three highest units; the active seat's counts down.
     void ShowClock(const Fennick::CorvaneModule::GameClock* clock);
+    const std::optional<Fennick::CorvaneModule::GameClock>& Clock() const { return m_Clock; }
     void ChangeState(EGamePlayerState state, std::int32_t userId, const std::string& name, bool isUser);
     void SetWaiting() { ChangeState(EGamePlayerState::Waiting, 0, "", false); }
     // Renumbers the row; the seat's AI level, -1 for a human.
@@ -62,7 +65,12 @@ public:
     // "Player N", and for an AI its level on a second line.
     static std::string MakeSeatName(int seat, bool isAI, EAILevel level);
 
+protected:
+    void Update() override;
+
 private:
+    void ShowClockText();
+    std::optional<Fennick::CorvaneModule::GameClock> m_Clock;
     GameCreationPage* m_Parent = nullptr;
     std::string m_Name;
 };
