@@ -10,6 +10,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Application.h"
+#include "engine/core/DocumentLimits.h"
+#include "engine/core/FileRead.h"
 #include "foundation/Log.h"
 #include "online/services/TextureLoader.h"
 
@@ -83,11 +85,9 @@ bool WriteFile(const fs::path& path, const std::string& bytes)
 
 std::optional<nlohmann::json> ReadJson(const fs::path& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::stringstream text;
-    text << in.rdbuf();
-    auto parsed = nlohmann::json::parse(text.str(), nullptr, false);
+    std::string text, error;
+    if (!engine::ReadRegularFile(path, text, error)) return std::nullopt;
+    auto parsed = engine::ParseJson(text);
     if (parsed.is_discarded()) return std::nullopt;
     return parsed;
 }

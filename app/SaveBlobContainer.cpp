@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "engine/core/FileRead.h"
 #include "saves/SaveManager.h"
 #include "foundation/Log.h"
 
@@ -13,6 +14,9 @@ namespace fs = std::filesystem;
 namespace Orvo {
 
 namespace {
+
+// An archive holds every blob of a profile; its offsets are 32-bit.
+constexpr std::size_t kMaximumArchiveBytes = 2147483646;
 
 bool ReadInt(std::istream& in, std::int32_t& v)
 {
@@ -80,7 +84,12 @@ SaveBlobContainerArchive::SaveBlobContainerArchive(std::string path, SaveBlobOpe
     : m_basePath(std::move(path))
 {
     m_writeTableOffsetPos = -1;
-    if (mode != SaveBlobOpenMode::ClearAndWrite) {
+    std::string refused;
+    // An archive that is not a regular file (a FIFO would block the open) is read as an empty one.
+    if (mode != SaveBlobOpenMode::ClearAndWrite && std::filesystem::exists(m_basePath) &&
+        !engine::CheckRegularFile(m_basePath, refused, kMaximumArchiveBytes))
+        Log::Error("SaveBlobContainerArchive: " + refused, LogTags::Save);
+    if (mode != SaveBlobOpenMode::ClearAndWrite && refused.empty()) {
         auto reader = std::make_unique<std::ifstream>(m_basePath, std::ios::binary);
         if (*reader && ReadTable(*reader)) {
             m_readMap = std::make_unique<std::map<std::string, int>>();
@@ -388,19 +397,15 @@ EReturnCode SaveBlobContainerFolder::ReadBlob(const std::string& name, Bytes& da
         return fail(EReturnCode::LOAD_GENERIC_ERROR);
     }
     std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) return fail(EReturnCode::FILE_NOT_FOUND);
-    auto length = fs::file_size(path, ec);
-    if (ec || length > 2147483646ull) {
-        Log::Error(ec ? ec.message() : std::string("File is too big!"), LogTags::Save);
+    if (!fs::exists(path, ec)) return fail(EReturnCode::FILE_NOT_FOUND);
+    std::string bytes, error;
+    if (!engine::ReadRegularFile(path, bytes, error)) {
+        Log::Error("SaveBlobContainerFolder: " + error, LogTags::Save);
         return fail(EReturnCode::LOAD_GENERIC_ERROR);
     }
-    std::ifstream in(path, std::ios::binary);
-    if (data.size() < length) data.assign(static_cast<std::size_t>(length), 0);
-    if (!in.read(reinterpret_cast<char*>(data.data()), static_cast<std::streamsize>(length))) {
-        Log::Error("SaveBlobContainerFolder: reading " + path + " failed", LogTags::Save);
-        return fail(EReturnCode::LOAD_GENERIC_ERROR);
-    }
-    size = static_cast<int>(length);
+    if (data.size() < bytes.size()) data.assign(bytes.size(), 0);
+    std::copy(bytes.begin(), bytes.end(), data.begin());
+    size = static_cast<int>(bytes.size());
     return EReturnCode::OK;
 }
 

@@ -33,7 +33,7 @@ void LogFile::Subscribe() {
 
 void LogFile::Append(const std::string& text, const std::string& stackTrace, engine::LogType type) const {
     // Opened for each record, so a log moved or removed meanwhile starts again; written unbuffered in one call.
-    const int file = ::open(m_LogFilePath.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+    const int file = ::open(m_LogFilePath.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
     if (file < 0) return;  // nowhere to report it: the log is the report
     std::string record = text;
     record += '\n';

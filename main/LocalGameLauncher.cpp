@@ -1,10 +1,9 @@
 #include "main/LocalGameLauncher.h"
 
-#include <fstream>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
 
+#include "engine/core/DocumentLimits.h"
+#include "engine/core/FileRead.h"
 #include "saves/LocalGameSave.h"
 #include "flow/GameManager.h"
 #include "flow/QV_Game.h"
@@ -111,18 +110,18 @@ bool ImportSimulatorLog(const std::filesystem::path& log, int keepEvents, std::s
         error = "no save manager";
         return false;
     }
-    std::ifstream logIn(log, std::ios::binary);
-    std::stringstream bytes;
-    bytes << logIn.rdbuf();
-    auto base = CorvaneNetSerializer::DeserializeGameStateBase(bytes.str(), &error);
-    if (!logIn || !base || !base->Events) {
+    std::string bytes;
+    if (!engine::ReadRegularFile(log, bytes, error)) return false;
+    auto base = CorvaneNetSerializer::DeserializeGameStateBase(bytes, &error);
+    if (!base || !base->Events) {
         if (error.empty()) error = "cannot read " + log.string();
         return false;
     }
     std::filesystem::path recordPath = log;
     recordPath.replace_extension(".json");
-    std::ifstream recordIn(recordPath);
-    const nlohmann::json record = nlohmann::json::parse(recordIn, nullptr, false);
+    std::string recordText;
+    if (!engine::ReadRegularFile(recordPath, recordText, error)) return false;
+    const nlohmann::json record = engine::ParseJson(recordText);
     if (record.is_discarded() || !record.contains("seed") || !record.contains("seats") || !record["seats"].is_array()) {
         error = "no simulator record at " + recordPath.string();
         return false;

@@ -1,6 +1,7 @@
 #include "model/ContentRegistry.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <set>
 
 #include "model/ContentDatabase.h"
@@ -8,6 +9,19 @@
 
 std::string ContentDiagnostic::ToString() const {
     return File + ": " + (JsonPath.empty() ? std::string("$") : JsonPath) + ": " + Message;
+}
+
+void ReadContentFilePath(std::string& out, const nlohmann::json& json, ContentReadContext& ctx, const std::string& path) {
+    std::string text;
+    ReadValue(text, json, ctx, path);
+    const std::filesystem::path file(text);
+    bool leaves = file.has_root_path() || text.find('\\') != std::string::npos;
+    for (const auto& part : file) leaves = leaves || part == "..";
+    if (leaves) {
+        ctx.Error(path, "the path \"" + text + "\" leaves the content folder");
+        text.clear();
+    }
+    out = std::move(text);
 }
 
 std::string JsonKindName(const nlohmann::json& json) {

@@ -128,6 +128,10 @@ struct IsEnumArray<QV_EnumArray<E, V>> : std::true_type {
 
 std::string JsonKindName(const nlohmann::json& json);
 
+// Reads the path of a file of the content folder (a picture, a texture): relative, and never leaving the folder
+// through "..". Anything else is reported and read as no path.
+void ReadContentFilePath(std::string& out, const nlohmann::json& json, ContentReadContext& ctx, const std::string& path);
+
 // Reads an asset reference or a nested object ("$type") into a shared pointer of T.
 void ReadObjectPointer(const char* baseClassName, const nlohmann::json& json, ContentReadContext& ctx,
                        const std::string& path, std::function<void(std::shared_ptr<ContentObject>)> assign,
@@ -345,6 +349,17 @@ public:
                                   [member](void* object, const nlohmann::json& json, ContentReadContext& ctx,
                                            const std::string& path) {
                                       ReadValue(static_cast<T*>(object)->*member, json, ctx, path);
+                                  }});
+        return *this;
+    }
+    // A text field naming a file of the content folder.
+    template <typename B>
+        requires std::is_base_of_v<B, T>
+    ContentClassBuilder& FilePath(const char* name, std::string B::*member) {
+        m_Class.Fields.push_back({name, false, "path of a file inside the content folder",
+                                  [member](void* object, const nlohmann::json& json, ContentReadContext& ctx,
+                                           const std::string& path) {
+                                      ReadContentFilePath(static_cast<T*>(object)->*member, json, ctx, path);
                                   }});
         return *this;
     }

@@ -458,10 +458,10 @@ void RegisterRecords(ContentRegistry& r) {
     AIPlayerDynamicValues::DescribeContent(r);
     r.Record<QV_MilestoneDataInfo_UI>("QV_MilestoneDataInfo_UI")
         .Required("Value", &QV_MilestoneDataInfo_UI::Value)
-        .Field("Sprite", &QV_MilestoneDataInfo_UI::Sprite);
+        .FilePath("Sprite", &QV_MilestoneDataInfo_UI::Sprite);
     r.Record<QV_AwardDataInfo_UI>("QV_AwardDataInfo_UI")
         .Required("Value", &QV_AwardDataInfo_UI::Value)
-        .Field("Sprite", &QV_AwardDataInfo_UI::Sprite);
+        .FilePath("Sprite", &QV_AwardDataInfo_UI::Sprite);
     using MilestoneRule = QV_AchievementRequirementData<EMilestoneType, EGameExtension>;
     using AwardRule = QV_AchievementRequirementData<EAwardType, EGameExtension>;
     r.Record<MilestoneRule>("QV_AchievementRequirementData<EMilestoneType>")
@@ -495,15 +495,15 @@ void RegisterAssets(ContentRegistry& r) {
         .Field("Requirements", &QV_ProjectCardData::Requirements)
         .Field("OverridingRequirements", &QV_ProjectCardData::OverridingRequirements)
         .Field("PassiveEffects", &QV_ProjectCardData::PassiveEffects)
-        .Field("Image", &QV_ProjectCardData::Image);
+        .FilePath("Image", &QV_ProjectCardData::Image);
     auto corporation = r.Class<QV_CorporationData>(true, "QV_CardData")
         .Describe("A corporation. The card id is minus `m_CorporationType`; its deck follows from the type and `Era`. `StartMCAction`: the starting money; `ForcedAction`: taken at the start; `Effects`: its passive effects; `ResourceAIBonuses`: AI weights added when an AI takes it.");
     corporation.Required("m_CorporationType", &QV_CorporationData::m_CorporationType)
         .Required("Era", &QV_CorporationData::Era);
     AddCardDataFields(corporation);
-    corporation.Field("CorporationSprite", &QV_CorporationData::CorporationSprite)
-        .Field("CorporationCardLogo", &QV_CorporationData::CorporationCardLogo)
-        .Field("PlayerTabIcon", &QV_CorporationData::PlayerTabIcon)
+    corporation.FilePath("CorporationSprite", &QV_CorporationData::CorporationSprite)
+        .FilePath("CorporationCardLogo", &QV_CorporationData::CorporationCardLogo)
+        .FilePath("PlayerTabIcon", &QV_CorporationData::PlayerTabIcon)
         .Field("StartMCAction", &QV_CorporationData::StartMCAction)
         .Field("DisplayMode2", &QV_CorporationData::DisplayMode2)
         .Field("Effects", &QV_CorporationData::Effects)
@@ -513,7 +513,7 @@ void RegisterAssets(ContentRegistry& r) {
         .Describe("A Hestrel tile. `m_HestrelCreationBonuses`: the reward of each marker, in building order (up to 3); `m_TradeIncomesActions`: the trade income per track position from 0 to 6; `m_HestrelBonusesActions`: paid to each marker owner when anyone trades.");
     tile.Required("m_HestrelType", &QV_HestrelsTileData::m_HestrelType);
     AddCardDataFields(tile);
-    tile.Field("m_Sprite", &QV_HestrelsTileData::m_Sprite)
+    tile.FilePath("m_Sprite", &QV_HestrelsTileData::m_Sprite)
         .Required("m_HestrelCreationBonuses", &QV_HestrelsTileData::m_HestrelCreationBonuses)
         .Required("m_TradeIncomesActions", &QV_HestrelsTileData::m_TradeIncomesActions)
         .Required("m_HestrelBonusesActions", &QV_HestrelsTileData::m_HestrelBonusesActions);
@@ -538,8 +538,8 @@ void RegisterAssets(ContentRegistry& r) {
         .Field("AchievementsDataInfo", &QV_BoardDataSet::AchievementsDataInfo)
         .Field("AchievementsDataInfoUI", &QV_BoardDataSet::AchievementsDataInfoUI)
         .Field("StandardProjectDataSet", &QV_BoardDataSet::StandardProjectDataSet)
-        .Field("BoardGroundTexture", &QV_BoardDataSet::BoardGroundTexture)
-        .Field("StarsTexture", &QV_BoardDataSet::StarsTexture)
+        .FilePath("BoardGroundTexture", &QV_BoardDataSet::BoardGroundTexture)
+        .FilePath("StarsTexture", &QV_BoardDataSet::StarsTexture)
         .Field("BoardColor", &QV_BoardDataSet::BoardColor);
     r.Class<GameVariantDataSet>(true)
         .Describe("The game variants.").Required("GameVariantDataInfos", &GameVariantDataSet::GameVariantDataInfos);

@@ -1,17 +1,17 @@
 #include "saves/SaveManager.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 #include <openssl/evp.h>
 
 #include "engine/core/Application.h"
 #include "engine/core/DocumentLimits.h"
+#include "engine/core/FileRead.h"
 #include "saves/LocalGameSave.h"
 #include "saves/UserGameData.h"
 
@@ -39,9 +39,15 @@ std::string Key(const fs::path& path) { return path.lexically_normal().string();
 
 bool SaveFileOps::WriteFile(const fs::path& path, std::string_view bytes, std::string& error)
 {
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // Saves hold the account's games and settings: only their owner reads them.
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
     if (fd < 0) {
         error = std::strerror(errno);
+        return false;
+    }
+    if (::fchmod(fd, S_IRUSR | S_IWUSR) != 0) {
+        error = std::strerror(errno);
+        ::close(fd);
         return false;
     }
     std::size_t done = 0;
@@ -69,24 +75,7 @@ bool SaveFileOps::WriteFile(const fs::path& path, std::string_view bytes, std::s
 
 bool SaveFileOps::ReadFile(const fs::path& path, std::string& bytes, std::string& error)
 {
-    std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) {
-        error = "not a regular file";
-        return false;
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = std::strerror(errno);
-        return false;
-    }
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    if (in.bad()) {
-        error = "read failed";
-        return false;
-    }
-    bytes = ss.str();
-    return true;
+    return engine::ReadRegularFile(path, bytes, error);
 }
 
 bool SaveFileOps::Rename(const fs::path& from, const fs::path& to, std::string& error)

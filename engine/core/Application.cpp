@@ -36,7 +36,12 @@ std::string Application::GetPersistentDataPath() {
     else if (const char* home = std::getenv("HOME"); home && *home) path = fs::path(home) / ".local/share/solwend";
     else path = fs::current_path() / "solwend-data";
     std::error_code ec;
-    fs::create_directories(path, ec);
+    // A folder made here holds the account's sign-in and games: only its owner may enter it. A folder that
+    // already exists keeps the modes its owner gave it.
+    if (!fs::is_directory(path, ec)) {
+        fs::create_directories(path, ec);
+        if (!ec) fs::permissions(path, fs::perms::owner_all, ec);
+    }
     if (ec) Debug::LogError("Application: can't create the data folder " + path.string() + ": " + ec.message());
     return path.string();
 }

@@ -1,12 +1,12 @@
 #include "engine/core/PlayerPrefs.h"
 
 #include <cerrno>
+#include <cmath>
+#include <limits>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <variant>
 
 #include <fcntl.h>
@@ -18,7 +18,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/DocumentLimits.h"
-#include "engine/core/DocumentLimits.h"
+#include "engine/core/FileRead.h"
 
 namespace engine {
 namespace {
@@ -36,28 +36,60 @@ Store& S() {
     return s;
 }
 
+// Where a preferences file that cannot be read is kept, beside the saves that could not be read.
+constexpr const char* kUnreadableFolder = "Saves/Unreadable";
+
+// Moves the file aside under a name not yet taken, so the next save starts a fresh file without destroying it.
+void KeepAside(const std::string& path, const std::string& reason) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path folder = fs::path(Application::GetPersistentDataPath()) / kUnreadableFolder;
+    fs::create_directories(folder, ec);
+    fs::path target = folder / "PlayerPrefs.json";
+    for (int i = 1; !ec && fs::exists(fs::symlink_status(target, ec)); ++i)
+        target = folder / ("PlayerPrefs.json." + std::to_string(i));
+    if (!ec) fs::rename(path, target, ec);
+    if (!ec) {
+        Debug::LogError("PlayerPrefs: " + path + " can't be read (" + reason + "); it is kept as " + target.string() +
+                        " and the preferences start empty");
+        return;
+    }
+    Debug::LogError("PlayerPrefs: " + path + " can't be read (" + reason + ") nor moved aside (" + ec.message() +
+                    "); the preferences start empty");
+}
+
 void Load() {
     Store& s = S();
     if (s.Loaded) return;
     s.Loaded = true;
     s.Values.clear();
     s.Dirty = false;
-    std::ifstream in(PlayerPrefs::GetFilePath(), std::ios::binary);
-    if (!in) return;
-    std::stringstream text;
-    text << in.rdbuf();
-    auto data = ParseJson(text.str());
+    const std::string path = PlayerPrefs::GetFilePath();
+    struct stat link {};
+    if (::lstat(path.c_str(), &link) != 0 && errno == ENOENT) return;
+    std::string text, error;
+    if (!ReadRegularFile(path, text, error)) {
+        KeepAside(path, error);
+        return;
+    }
+    auto data = ParseJson(text, &error);
     if (data.is_discarded() || !data.is_object()) {
-        Debug::LogError("PlayerPrefs: " + PlayerPrefs::GetFilePath() + " is not valid; starting empty");
+        KeepAside(path, data.is_discarded() ? error : "not a JSON object");
         return;
     }
     for (auto& [key, entry] : data.items()) {
         if (!entry.is_object() || !entry.contains("type") || !entry.contains("value")) continue;
         const auto& type = entry["type"];
         const auto& v = entry["value"];
-        if (type == "int" && v.is_number_integer()) s.Values[key] = v.get<int>();
-        else if (type == "float" && v.is_number()) s.Values[key] = v.get<float>();
-        else if (type == "string" && v.is_string()) s.Values[key] = v.get<std::string>();
+        if (type == "int") {
+            if (auto whole = JsonToInt32(v)) s.Values[key] = int{*whole};
+        } else if (type == "float" && v.is_number()) {
+            // A double past the float's range has no float value.
+            const double d = v.get<double>();
+            if (std::isfinite(d) && std::fabs(d) <= std::numeric_limits<float>::max()) s.Values[key] = static_cast<float>(d);
+        } else if (type == "string" && v.is_string()) {
+            s.Values[key] = v.get<std::string>();
+        }
     }
 }
 

@@ -9,6 +9,7 @@
 #include "app/VersionConfig.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
+#include "engine/core/FileRead.h"
 #include "engine/core/Time.h"
 #include "engine/core/YieldInstruction.h"
 #include "extras/debug/DebugExperimentalCheats.h"
@@ -259,11 +260,9 @@ engine::Task DebugRuns::CheckAllSavesAsync()
     for (const std::string& name : names) {
         // Read in place: the checked folder is not the save layer's, so nothing is moved aside or renamed.
         auto record = std::make_shared<Fennick::SaveModule::LocalGameSave>();
-        std::ifstream in(folder / name, std::ios::binary);
-        std::stringstream bytes;
-        bytes << in.rdbuf();
-        std::string error;
-        if (!in || !Fennick::SaveModule::SaveManager::LoadFromJson(bytes.str(), *record, error)) {
+        std::string bytes, error;
+        if (!engine::ReadRegularFile(folder / name, bytes, error) ||
+            !Fennick::SaveModule::SaveManager::LoadFromJson(bytes, *record, error)) {
             ++m_Damaged;
             // The parser's message quotes what it read last; the start says enough.
             if (error.size() > 120) error = error.substr(0, 120) + "...";

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/core/Application.h"
+#include "engine/core/FileRead.h"
 #include "foundation/Format.h"
 #include "foundation/Log.h"
 #include "model/CorvaneNetSerializer.h"
@@ -104,16 +105,17 @@ bool SaveManager::Serialize(const GameStateBase& record, const std::string& file
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         if (!out.flush()) return false;
     }
+    // An online game's record names its players: its owner alone reads it.
+    fs::permissions(temporary, fs::perms::owner_read | fs::perms::owner_write, error);
     fs::rename(temporary, path, error);
     return !error;
 }
 
 std::shared_ptr<GameStateBase> SaveManager::Deserialize(const std::string& filePath) {
-    std::ifstream in(filePath, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    std::string message;
-    auto record = in ? CorvaneNetSerializer::DeserializeGameStateBase(bytes.str(), &message) : nullptr;
+    std::string bytes, message;
+    auto record = engine::ReadRegularFile(filePath, bytes, message)
+                      ? CorvaneNetSerializer::DeserializeGameStateBase(bytes, &message)
+                      : nullptr;
     if (!record) {
         if (message.empty()) message = "the file cannot be read";
         Orvo::Log::Error(Orvo::Format("Error when deserializing file {0}. The serializer changed.\r\nException : {1}",

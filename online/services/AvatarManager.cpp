@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include "engine/core/Application.h"
+#include "engine/core/FileRead.h"
 #include "engine/render/Display.h"
 #include "engine/render/Renderer.h"
 #include "foundation/Log.h"
@@ -169,10 +170,9 @@ void AvatarManager::StartDownload(const std::string& url, int /*userId*/) {
                          (result.ConnectionError ? "ConnectionError" : "ProtocolError"));
             // The host cannot be reached: the picture an earlier download kept, if any.
             std::shared_ptr<engine::Sprite> kept;
-            if (result.ConnectionError && fs::is_regular_file(path, ec) && fs::file_size(path, ec) <= kMaximumPictureBytes) {
-                std::ifstream in(path, std::ios::binary);
-                kept = Decode(url, std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
-            }
+            std::string bytes, error;
+            if (result.ConnectionError && engine::ReadRegularFile(path, bytes, error, kMaximumPictureBytes))
+                kept = Decode(url, bytes);
             Finish(url, kept);
             return;
         }

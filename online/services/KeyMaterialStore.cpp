@@ -16,6 +16,7 @@
 #endif
 
 #include "engine/core/Application.h"
+#include "engine/core/FileRead.h"
 #include "foundation/Log.h"
 #include "online/services/StringCipher.h"
 
@@ -50,10 +51,12 @@ std::optional<std::u16string> KeyFileKeyMaterialStore::Load() {
     struct stat st {};
     if (::stat(m_Path.c_str(), &st) != 0) return std::nullopt;
     if (st.st_mode & (S_IRWXG | S_IRWXO)) ::chmod(m_Path.c_str(), S_IRUSR | S_IWUSR);
-    std::ifstream in(m_Path, std::ios::binary);
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    std::string text = buffer.str();
+    std::string text, error;
+    // A key is a line of text: anything larger is not a key file.
+    if (!engine::ReadRegularFile(m_Path, text, error, 4096)) {
+        Orvo::Log::Warning("Unreadable installation key file ignored: " + error, Orvo::GameLogTags::Authentication);
+        return std::nullopt;
+    }
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
     auto material = Decode(text);
     if (!material) Orvo::Log::Warning("Unreadable installation key file ignored", Orvo::GameLogTags::Authentication);

@@ -51,6 +51,9 @@ TEST(LogFile, RotationKeepsOnlyTheLastRun) {
         file.Append("new run", "", engine::LogType::Log);
     }
     EXPECT_EQ(ReadAll(dir.path / "Player.log"), "new run\n");
+    // It may quote logins and server answers: its owner alone reads it.
+    EXPECT_EQ(fs::status(dir.path / "Player.log").permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
 
     // Without a log file, the previous one stays.
     fs::remove(dir.path / "Player.log");

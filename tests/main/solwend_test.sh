@@ -106,13 +106,20 @@ SCRIPT
     cp "$saves"/* "$dir/check/"
     first="$(ls "$saves" | head -1)"
     head -c 2000 "$saves/$first" >"$dir/check/cut-off"
+    # Neither a FIFO without a writer nor a link to an endless device is read: each is named and refused at once.
+    mkfifo "$dir/check/fifo"
+    ln -s /dev/zero "$dir/check/zero"
     rc=0
-    "$bin" -checksaves "$dir/check" >"$dir/out.txt" 2>"$dir/err.txt" || rc=$?
+    timeout 300 "$bin" -checksaves "$dir/check" >"$dir/out.txt" 2>"$dir/err.txt" || rc=$?
     [ "$rc" -eq 1 ] || fail "a folder with a damaged save exited with $rc"
     grep -q '^damaged cut-off: it does not load' "$dir/out.txt" || fail "the damaged save is not named: $(cat "$dir/out.txt")"
+    grep -q '^damaged fifo: it does not load (.*/fifo is a FIFO, not a regular file)' "$dir/out.txt" ||
+      fail "the FIFO is not refused: $(cat "$dir/out.txt")"
+    grep -q '^damaged zero: it does not load (.*/zero is a device, not a regular file)' "$dir/out.txt" ||
+      fail "the device is not refused: $(cat "$dir/out.txt")"
     [ "$(grep -c '^good Local_' "$dir/out.txt")" -eq 2 ] || fail "the good saves are not named: $(cat "$dir/out.txt")"
-    grep -q ': 2 good, 1 damaged, 0 skipped$' "$dir/out.txt" || fail "no summary: $(cat "$dir/out.txt")"
-    rm "$dir/check/cut-off"
+    grep -q ': 2 good, 3 damaged, 0 skipped$' "$dir/out.txt" || fail "no summary: $(cat "$dir/out.txt")"
+    rm "$dir/check/cut-off" "$dir/check/fifo" "$dir/check/zero"
     rc=0
     "$bin" -checksaves "$dir/check" >"$dir/out.txt" 2>&1 || rc=$?
     [ "$rc" -eq 0 ] || fail "a folder of good saves exited with $rc: $(cat "$dir/out.txt")"

@@ -61,6 +61,9 @@ TEST_F(SaveTest, ConfigurationRoundTripsAndUnnamedRecordsTakeTheFirstFreeName)
     config.UserData.OndrelCardsPlayed = {"K12"};
     ASSERT_TRUE(SaveManager::Save(config));
     EXPECT_TRUE(fs::is_regular_file(Saves() / "BaseConfiguration" / "Configuration"));
+    // Saves hold the account's games and settings: their owner alone reads them.
+    EXPECT_EQ(fs::status(Saves() / "BaseConfiguration" / "Configuration").permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(SaveManager::ListVisibleFiles(Saves() / "BaseConfiguration"),
               (std::vector<std::string>{"Configuration"}));
     EXPECT_FALSE(fs::exists(Saves() / "BaseConfiguration" / ".Configuration.tmp"));

@@ -9,6 +9,17 @@ dir="$(mktemp -d)"
 trap 'rm -rf "$dir"' EXIT
 touch "$dir/plain-file"
 printf '\377\377\377\377 not an event log' >"$dir/junk"
+# Files that must be refused at once, never read: a FIFO with no writer, a link to an endless device, a file past
+# the size limit (sparse, so it takes no room).
+mkfifo "$dir/fifo"
+ln -s /dev/zero "$dir/zero"
+truncate -s 17M "$dir/huge"
+# Content whose picture path leaves the content folder.
+mkdir "$dir/content"
+cat >"$dir/content/card.json" <<'JSON'
+{ "$type": "QV_ProjectCardData", "CardId": 5, "Color": "Instant", "Era": "Basic", "DeckId": "Base", "Cost": 3,
+  "Image": "../../../../../etc/passwd" }
+JSON
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 # tool|exit status|text the message must hold|arguments ("@" stands for the temporary folder)
@@ -40,10 +51,15 @@ solwend-log|2|unknown option '--bogus-flag'|--bogus-flag @/plain-file
 solwend-log|2|unexpected argument 'three'|one two three
 solwend-log|1|cannot read @/no-such|@/no-such
 solwend-log|1|@/junk is not a valid event log|@/junk
+solwend-log|1|@/plain-file is empty, not an event log|@/plain-file
+solwend-log|1|@/fifo is a FIFO, not a regular file|@/fifo
+solwend-log|1|@/zero is a device, not a regular file|@/zero
+solwend-log|1|@/huge is larger than 16777216 bytes|@/huge
 solwend-content|2|missing COMMAND|
 solwend-content|2|'chek' is not one of check, describe|chek @
 solwend-content|2|'@/no-such' is not a folder|check @/no-such
 solwend-content|2|unknown option '--bogus-flag'|check @ --bogus-flag
+solwend-content|1|the path "../../../../../etc/passwd" leaves the content folder|check @/content
 solwend-packets|2|missing CAPTURE_FILE|
 solwend-packets|2|cannot open @/no-such|@/no-such
 solwend-packets|2|unknown option '--bogus-flag'|--bogus-flag

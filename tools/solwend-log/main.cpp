@@ -2,11 +2,10 @@
 // the final state per seat, from a replay of the log on the game's settings.
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <string>
 
+#include "engine/core/FileRead.h"
 #include "foundation/ArgumentParser.h"
 #include "foundation/Log.h"
 #include "model/CorvaneNetSerializer.h"
@@ -17,14 +16,9 @@
 
 namespace {
 
-bool ReadFile(const std::string& path, std::string& bytes)
+bool ReadFile(const std::string& path, std::string& bytes, std::string& error)
 {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        return false;
-    }
-    bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    return !file.bad();
+    return engine::ReadRegularFile(path, bytes, error);
 }
 
 // One line per event: the multi-line text with its line ends shown as " | ".
@@ -85,8 +79,9 @@ int PrintState(const std::string& logPath, const std::string& bytes, std::string
 {
     if (settingsPath.empty()) settingsPath = SettingsPathFor(logPath);
     std::string settingsText;
-    if (!ReadFile(settingsPath, settingsText)) {
-        std::cerr << "solwend-log: cannot read the game settings " << settingsPath << "\n";
+    std::string readError;
+    if (!ReadFile(settingsPath, settingsText, readError)) {
+        std::cerr << "solwend-log: cannot read the game settings: " << readError << "\n";
         return 1;
     }
     SimOptions options;
@@ -145,12 +140,16 @@ int main(int argc, char** argv)
         std::cerr << "solwend-log: SUMMARY_OR_SETTINGS_FILE " << summaryPath << " is read only with --summary or --state\n";
         return 2;
     }
-    std::string bytes;
-    if (!ReadFile(logPath, bytes)) {
-        std::cerr << "solwend-log: cannot read " << logPath << "\n";
+    std::string bytes, error;
+    if (!ReadFile(logPath, bytes, error)) {
+        std::cerr << "solwend-log: " << error << "\n";
         return 1;
     }
-    std::string error;
+    // An empty file holds no log at all, not a log without events.
+    if (bytes.empty()) {
+        std::cerr << "solwend-log: " << logPath << " is empty, not an event log\n";
+        return 1;
+    }
     auto base = CorvaneNetSerializer::DeserializeGameStateBase(bytes, &error);
     if (!base) {
         std::cerr << "solwend-log: " << logPath << " is not a valid event log: " << error << "\n";
@@ -170,8 +169,8 @@ int main(int argc, char** argv)
     SolwendProto::StateSummary stateSummary;
     if (!summaryPath.empty()) {
         std::string summaryBytes;
-        if (!ReadFile(summaryPath, summaryBytes)) {
-            std::cerr << "solwend-log: cannot read " << summaryPath << "\n";
+        if (!ReadFile(summaryPath, summaryBytes, error)) {
+            std::cerr << "solwend-log: " << error << "\n";
             return 1;
         }
         if (!stateSummary.ParseFromString(summaryBytes)) {

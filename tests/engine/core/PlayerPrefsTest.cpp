@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include <sys/stat.h>
+
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/PlayerPrefs.h"
@@ -47,7 +49,8 @@ protected:
 
 TEST_F(DataFolderTest, DataFolderFollowsTheEnvironment) {
     EXPECT_EQ(Application::GetPersistentDataPath(), m_Dir.string());
-    EXPECT_TRUE(fs::is_directory(m_Dir));  // made on first use
+    EXPECT_TRUE(fs::is_directory(m_Dir));  // made on first use, entered by its owner alone
+    EXPECT_EQ(fs::status(m_Dir).permissions() & fs::perms::all, fs::perms::owner_all);
     auto saved = [](const char* name) {
         const char* v = std::getenv(name);
         return v ? std::optional<std::string>(v) : std::nullopt;
@@ -113,13 +116,61 @@ TEST_F(DataFolderTest, FailedWriteKeepsThePreviousFile) {
     EXPECT_EQ(PlayerPrefs::GetInt("a"), 1);
 }
 
-TEST_F(DataFolderTest, CorruptFileStartsEmptyWithAnError) {
+// A file that cannot be read is moved aside (the stored sign-in and every preference kept for the user), the user
+// is told where, and the preferences start empty and are written afresh. None of them blocks or floods the reader.
+TEST_F(DataFolderTest, AnUnreadableFileIsKeptAsideAndTheUserTold) {
+    using Make = void (*)(const std::string&);
+    struct Case {
+        const char* Name;
+        Make Write;
+        const char* Says;
+    } cases[] = {
+        {"bad JSON", [](const std::string& p) { std::ofstream(p) << "{not json"; }, "parse error"},
+        {"deep JSON",
+         [](const std::string& p) { std::ofstream(p) << std::string(5000, '[') + std::string(5000, ']'); },
+         "nested deeper than"},
+        {"not an object", [](const std::string& p) { std::ofstream(p) << "[1, 2]"; }, "not a JSON object"},
+        {"FIFO", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, "is a FIFO"},
+        {"/dev/zero link", [](const std::string& p) { fs::create_symlink("/dev/zero", p); }, "is a device"},
+        {"17 MiB file",
+         [](const std::string& p) {
+             { std::ofstream(p) << "{}"; }
+             fs::resize_file(p, 17u * 1024 * 1024);
+         },
+         "is larger than"},
+    };
+    int kept = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        PlayerPrefs::Unload();
+        m_Errors.clear();
+        fs::create_directories(m_Dir);
+        c.Write(PlayerPrefs::GetFilePath());
+        EXPECT_FALSE(PlayerPrefs::HasKey("a"));
+        ASSERT_EQ(m_Errors.size(), 1u);
+        EXPECT_NE(m_Errors[0].find(c.Says), std::string::npos) << m_Errors[0];
+        const fs::path aside = m_Dir / "Saves" / "Unreadable" /
+                               (kept == 0 ? std::string("PlayerPrefs.json") : "PlayerPrefs.json." + std::to_string(kept));
+        ++kept;
+        EXPECT_NE(m_Errors[0].find("kept as " + aside.string()), std::string::npos) << m_Errors[0];
+        EXPECT_TRUE(fs::exists(fs::symlink_status(aside)));
+        EXPECT_FALSE(fs::exists(fs::symlink_status(PlayerPrefs::GetFilePath())));
+        PlayerPrefs::SetInt("a", 5);
+        EXPECT_TRUE(PlayerPrefs::Save());
+        PlayerPrefs::Unload();
+        EXPECT_EQ(PlayerPrefs::GetInt("a"), 5);
+        fs::remove(PlayerPrefs::GetFilePath());
+    }
+}
+
+TEST_F(DataFolderTest, ValuesOutOfTheirTypesRangeAreDropped) {
     fs::create_directories(m_Dir);
-    std::ofstream(PlayerPrefs::GetFilePath()) << "{not json";
-    EXPECT_FALSE(PlayerPrefs::HasKey("a"));
-    EXPECT_EQ(m_Errors.size(), 1u);
-    PlayerPrefs::SetInt("a", 5);
-    EXPECT_TRUE(PlayerPrefs::Save());
-    PlayerPrefs::Unload();
-    EXPECT_EQ(PlayerPrefs::GetInt("a"), 5);
+    std::ofstream(PlayerPrefs::GetFilePath())
+        << R"({"big": {"type": "int", "value": 1e308}, "wide": {"type": "int", "value": 9223372036854775807},
+              "huge": {"type": "float", "value": 1e300}, "ok": {"type": "int", "value": 12}})";
+    EXPECT_FALSE(PlayerPrefs::HasKey("big"));
+    EXPECT_FALSE(PlayerPrefs::HasKey("wide"));
+    EXPECT_FALSE(PlayerPrefs::HasKey("huge"));
+    EXPECT_EQ(PlayerPrefs::GetInt("ok"), 12);
+    EXPECT_TRUE(m_Errors.empty());
 }
