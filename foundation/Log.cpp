@@ -245,6 +245,8 @@ void Log::EnsureLogFile() {
     std::call_once(g_LogFileOnce, [] {
         g_LogFile = new LogFile(engine::Application::GetPersistentDataPath(), ANDROID_LOG_FILENAME, ANDROID_PREVIOUS_LOG_FILENAME);
         g_LogFile->Subscribe();
+        // The repeats of the last line are counted in memory: written when the process ends normally.
+        std::atexit([] { g_LogFile->FlushRepeats(); });
     });
 }
 

@@ -1,16 +1,49 @@
 #include "foundation/LogFile.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstddef>
 #include <filesystem>
+#include <string_view>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Orvo {
+namespace {
 
-LogFile::LogFile(const std::string& folder, const std::string& fileName, const std::string& previousFileName)
-    : m_LogFilePath(folder + "/" + fileName), m_PreviousLogFilePath(folder + "/" + previousFileName) {
+// A line without the "[12.345]" time stamp the log may put first, so that repeats compare equal.
+std::string_view WithoutTimeStamp(std::string_view text) {
+    if (text.size() < 3 || text[0] != '[') return text;
+    std::size_t end = 1;
+    while (end < text.size() && (std::isdigit(static_cast<unsigned char>(text[end])) || text[end] == '.' ||
+                                 text[end] == ','))
+        ++end;
+    if (end == 1 || end >= text.size() || text[end] != ']') return text;
+    return text.substr(end + 1);
+}
+
+bool WriteAll(int file, const std::string& bytes) {
+    const char* data = bytes.data();
+    std::size_t left = bytes.size();
+    while (left > 0) {
+        const ssize_t written = ::write(file, data, left);
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        data += written;
+        left -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+}  // namespace
+
+LogFile::LogFile(const std::string& folder, const std::string& fileName, const std::string& previousFileName,
+                 std::size_t maxBytes, std::size_t keptBytes)
+    : m_LogFilePath(folder + "/" + fileName), m_PreviousLogFilePath(folder + "/" + previousFileName),
+      m_MaxBytes(maxBytes), m_KeptBytes(std::min(keptBytes, maxBytes)) {
     namespace fs = std::filesystem;
     std::error_code ec;
     fs::create_directories(folder, ec);
@@ -22,6 +55,7 @@ LogFile::LogFile(const std::string& folder, const std::string& fileName, const s
 
 LogFile::~LogFile() {
     if (m_Subscribed) engine::Debug::LogMessageReceived().Unsubscribe(m_Token);
+    FlushRepeats();
 }
 
 void LogFile::Subscribe() {
@@ -31,26 +65,88 @@ void LogFile::Subscribe() {
     m_Subscribed = true;
 }
 
-void LogFile::Append(const std::string& text, const std::string& stackTrace, engine::LogType type) const {
-    // Opened for each record, so a log moved or removed meanwhile starts again; written unbuffered in one call.
-    const int file = ::open(m_LogFilePath.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
-    if (file < 0) return;  // nowhere to report it: the log is the report
+void LogFile::Append(const std::string& text, const std::string& stackTrace, engine::LogType type) {
+    const std::string_view line = WithoutTimeStamp(text);
+    if (type == m_LastType && line == m_LastLine && !line.empty()) {
+        ++m_Repeats;
+        return;
+    }
+    FlushRepeats();
+    m_LastLine.assign(line);
+    m_LastType = type;
     std::string record = text;
     record += '\n';
     if (type == engine::LogType::Error || type == engine::LogType::Exception) {
         record += stackTrace;
         record += '\n';
     }
-    const char* data = record.data();
-    std::size_t left = record.size();
-    while (left > 0) {
-        const ssize_t written = ::write(file, data, left);
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) break;
-        data += written;
-        left -= static_cast<std::size_t>(written);
+    Write(record);
+}
+
+void LogFile::FlushRepeats() {
+    if (m_Repeats == 0) return;
+    const long long repeats = m_Repeats;
+    m_Repeats = 0;
+    Write("\u2026 repeated " + std::to_string(repeats) + (repeats == 1 ? " time\n" : " times\n"));
+}
+
+void LogFile::Write(const std::string& record) {
+    // Opened for each record, so a log moved or removed meanwhile starts again; written unbuffered in one call.
+    // The log may quote logins and server answers: its owner alone reads it.
+    const auto open = [this] { return ::open(m_LogFilePath.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600); };
+    const auto full = [this, &record](int file) {
+        struct stat st {};
+        return ::fstat(file, &st) == 0 && S_ISREG(st.st_mode) &&
+               static_cast<std::size_t>(st.st_size) + record.size() > m_MaxBytes;
+    };
+    int file = open();
+    if (file < 0) return;  // nowhere to report it: the log is the report
+    if (full(file)) {
+        struct stat st {};
+        ::fstat(file, &st);
+        ::close(file);
+        KeepLastPart(static_cast<std::size_t>(st.st_size));
+        file = open();
+        if (file < 0) return;
+        // When even the cut failed, the line is dropped rather than the disk filled.
+        if (full(file) && record.size() <= m_MaxBytes) {
+            ::close(file);
+            return;
+        }
     }
+    WriteAll(file, record);
     ::close(file);
+}
+
+// Replaces the file by its last part, from the first line start within the kept bytes, under a note of what was
+// dropped; through a temporary file, so a crash meanwhile leaves the whole old file.
+void LogFile::KeepLastPart(std::size_t size) {
+    const int in = ::open(m_LogFilePath.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) return;
+    const std::size_t keep = std::min(size, m_KeptBytes);
+    std::string tail(keep, '\0');
+    std::size_t done = 0;
+    while (done < keep) {
+        const ssize_t n = ::pread(in, tail.data() + done, keep - done, static_cast<off_t>(size - keep + done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        done += static_cast<std::size_t>(n);
+    }
+    ::close(in);
+    tail.resize(done);
+    if (keep < size) {
+        const auto lineStart = tail.find('\n');
+        tail.erase(0, lineStart == std::string::npos ? tail.size() : lineStart + 1);
+    }
+    const std::size_t dropped = size - tail.size();
+    const std::string temporary = m_LogFilePath + ".tmp";
+    const int out = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (out < 0) return;
+    const std::string note = "\u2026 this run's log reached " + std::to_string(m_MaxBytes) + " bytes: its first " +
+                             std::to_string(dropped) + " bytes were dropped and the last part kept\n";
+    const bool written = WriteAll(out, note) && WriteAll(out, tail);
+    ::close(out);
+    if (!written || ::rename(temporary.c_str(), m_LogFilePath.c_str()) != 0) ::unlink(temporary.c_str());
 }
 
 }  // namespace Orvo

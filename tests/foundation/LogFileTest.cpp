@@ -84,6 +84,49 @@ TEST(LogFile, WritesEngineLinesWithStackTraceAfterErrors) {
               "plain line\nwarned\nfailed\n" + stack + "\nthrown\nat somewhere\n\nasserted\n");
 }
 
+// A line repeated without a break is written once, then counted: the count follows at the next different line, and
+// at the end. Time stamps and stack traces aside, the lines must be the same, and of the same kind.
+TEST(LogFile, RepeatedLinesAreFoldedIntoACount) {
+    TempFolder dir;
+    {
+        LogFile file(dir.path.string(), "Player.log", "Player-prev.log");
+        file.Append("[1.000][ERROR] not signed in", "at a\n", engine::LogType::Error);
+        file.Append("[1.016][ERROR] not signed in", "at a\n", engine::LogType::Error);
+        file.Append("[1.033][ERROR] not signed in", "at b\n", engine::LogType::Error);
+        file.Append("[1.033][ERROR] not signed in", "", engine::LogType::Warning);
+        file.Append("other", "", engine::LogType::Log);
+        file.Append("other", "", engine::LogType::Log);
+        file.Append("last", "", engine::LogType::Log);
+        for (int i = 0; i < 5; ++i) file.Append("tail", "", engine::LogType::Log);
+    }
+    EXPECT_EQ(ReadAll(dir.path / "Player.log"),
+              "[1.000][ERROR] not signed in\nat a\n\n\u2026 repeated 2 times\n"
+              "[1.033][ERROR] not signed in\n"
+              "other\n\u2026 repeated 1 time\nlast\ntail\n\u2026 repeated 4 times\n");
+}
+
+// Past its cap the file keeps the last part of the run, from a line start, under a note of what was dropped; it
+// never grows past the cap.
+TEST(LogFile, ARunPastTheCapKeepsTheLastPartOfItsLog) {
+    TempFolder dir;
+    constexpr std::size_t cap = 4000, kept = 1000;
+    {
+        LogFile file(dir.path.string(), "Player.log", "Player-prev.log", cap, kept);
+        for (int i = 0; i < 2000; ++i) {
+            file.Append("line " + std::to_string(i), "", engine::LogType::Log);
+            ASSERT_LE(fs::file_size(dir.path / "Player.log"), cap) << i;
+        }
+    }
+    const std::string text = ReadAll(dir.path / "Player.log");
+    EXPECT_EQ(text.rfind("\u2026 this run's log reached 4000 bytes: its first ", 0), 0u) << text.substr(0, 200);
+    EXPECT_NE(text.find(" bytes were dropped and the last part kept\nline "), std::string::npos);
+    EXPECT_EQ(text.substr(text.size() - 10), "line 1999\n");
+    EXPECT_GT(text.size(), kept / 2);
+    EXPECT_EQ(fs::status(dir.path / "Player.log").permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_FALSE(fs::exists(dir.path / "Player.log.tmp"));
+}
+
 TEST(LogFile, LogKeepsItsFileInTheDataFolder) {
     const char* data = std::getenv("SOLWEND_DATA_DIR");
     ASSERT_NE(data, nullptr) << "tests run with SOLWEND_DATA_DIR set";
