@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/DocumentLimits.h"
+#include "app/VersionConfig.h"
 #include "engine/core/FileRead.h"
 #include "saves/LocalGameSave.h"
 #include "flow/GameManager.h"
@@ -55,6 +56,57 @@ OfflineConnection& Offline()
 {
     static OfflineConnection s_Connection;
     return s_Connection;
+}
+
+// The version a save made here records, as the menus' games do.
+std::string CurrentShortVersion()
+{
+    const auto* version = Fennick::VersionModule::VersionManager::ApplicationVersionNumber();
+    return version ? version->GetVersionShortStr() : std::string();
+}
+
+// The seed and the AI seats of a simulator record, every value range-checked: a whole 32-bit seed; 1 to
+// MaxGameSeats seats with distinct numbers from 1, each of a known level (Medium when none is given).
+bool SeatsFromRecord(const nlohmann::json& record, Fennick::SaveModule::LocalGameSettings& settings, std::string& error)
+{
+    using Fennick::SaveModule::MaxGameSeats;
+    const auto seed = engine::JsonToInt32(record["seed"]);
+    if (!seed) {
+        error = "the seed " + record["seed"].dump() + " is not a whole 32-bit number";
+        return false;
+    }
+    settings.GameSeed = *seed;
+    const auto& seats = record["seats"];
+    if (seats.empty() || seats.size() > static_cast<std::size_t>(MaxGameSeats)) {
+        error = "it has " + std::to_string(seats.size()) + " seats, not 1 to " + std::to_string(MaxGameSeats);
+        return false;
+    }
+    for (const auto& seat : seats) {
+        const auto number = seat.is_object() && seat.contains("seat") ? engine::JsonToInt32(seat["seat"]) : std::nullopt;
+        if (!number || *number < 1 || *number > MaxGameSeats) {
+            error = "the seat " + seat.dump() + " has no number from 1 to " + std::to_string(MaxGameSeats);
+            return false;
+        }
+        for (const auto& taken : settings.Seats)
+            if (taken.PlayerLocalID == *number) {
+                error = "it has two seats numbered " + std::to_string(*number);
+                return false;
+            }
+        std::optional<EAILevel> level = EAILevel::Medium;
+        if (seat.contains("level"))
+            level = seat["level"].is_string() ? Orvo::EnumInfo<EAILevel>::Parse(seat["level"].get<std::string>())
+                                              : std::nullopt;
+        if (!level || *level == EAILevel::None) {
+            error = "seat " + std::to_string(*number) + " has the unknown AI level " + seat["level"].dump();
+            return false;
+        }
+        Fennick::SaveModule::LocalGameSavePlayerInfo info;
+        info.PlayerLocalID = *number;
+        info.SetAgentType(Fennick::SaveModule::EAgentType::AI);
+        info.SetAILevel(*level);
+        settings.Seats.push_back(info);
+    }
+    return true;
 }
 }  // namespace
 
@@ -122,21 +174,18 @@ bool ImportSimulatorLog(const std::filesystem::path& log, int keepEvents, std::s
     std::string recordText;
     if (!engine::ReadRegularFile(recordPath, recordText, error)) return false;
     const nlohmann::json record = engine::ParseJson(recordText);
-    if (record.is_discarded() || !record.contains("seed") || !record.contains("seats") || !record["seats"].is_array()) {
+    if (record.is_discarded() || !record.is_object() || !record.contains("seed") || !record.contains("seats") ||
+        !record["seats"].is_array()) {
         error = "no simulator record at " + recordPath.string();
         return false;
     }
-    if (keepEvents > 0 && static_cast<std::size_t>(keepEvents) < base->Events->size()) base->Events->resize(std::size_t(keepEvents));
-
     Fennick::SaveModule::LocalGameSettings settings;
-    settings.GameSeed = record["seed"].get<int>();
-    for (const auto& seat : record["seats"]) {
-        Fennick::SaveModule::LocalGameSavePlayerInfo info;
-        info.PlayerLocalID = seat.value("seat", 0);
-        info.SetAgentType(Fennick::SaveModule::EAgentType::AI);
-        info.SetAILevel(Orvo::EnumInfo<EAILevel>::Parse(seat.value("level", std::string("Medium"))).value_or(EAILevel::Medium));
-        settings.Seats.push_back(info);
+    if (!SeatsFromRecord(record, settings, error)) {
+        error = recordPath.string() + ": " + error;
+        return false;
     }
+    if (keepEvents > 0 && static_cast<std::size_t>(keepEvents) < base->Events->size()) base->Events->resize(std::size_t(keepEvents));
+    settings.GameVersionCreated = CurrentShortVersion();
     if (settings.Seats.size() == 1) settings.Variant = EGameVariant::SoloMode;
     auto save = saves->CreateLocalGame(settings);
     save->GameStateBase = base;
@@ -175,6 +224,7 @@ bool CreateNewLocalGame(int seats, int seed, std::string& error, const NewGameEx
     settings.UseDrovia = settings.UseDroviaSolarPhase = expansions.Drovia;
     settings.UseHestrels = expansions.Hestrel;
     settings.IsDraftUsed = expansions.Draft;
+    settings.GameVersionCreated = CurrentShortVersion();
     auto save = saves->CreateLocalGame(settings);
     for (const auto& seat : settings.Seats) save->StartingPlayerOrder.push_back(seat.PlayerLocalID);
     if (!save->Save()) {

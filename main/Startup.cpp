@@ -1,6 +1,7 @@
 #include "main/Startup.h"
 
 #include <cctype>
+#include <cstdio>
 #include <memory>
 #include <sstream>
 
@@ -26,6 +27,7 @@
 #include "saves/LocalSoloGameSave.h"
 #include "saves/SaveManager.h"
 #include "engine/audio/AudioController.h"
+#include "engine/core/Application.h"
 #include "engine/core/Assets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -150,11 +152,17 @@ protected:
     {
         UI::UIManager* pages = UI::UIManager::Instance();
         if (!pages || !pages->IsPageInStack(EPage::MainMenuPage)) return;
+        // Tried once: a log or a record that cannot be used ends the program with its reason, not a retry a frame.
+        engine::Object::Destroy(this);
         std::string error;
         const bool made = NewGameSeats > 0 ? CreateNewLocalGame(NewGameSeats, NewGameSeed, error, Expansions) : ImportSimulatorLog(Log, KeepEvents, error);
-        if (made) ResumeLatestLocalGame();
-        else Orvo::Log::Error("Resume: " + error, Orvo::GameLogTags::CoreApplication);
-        engine::Object::Destroy(this);
+        if (made) {
+            ResumeLatestLocalGame();
+            return;
+        }
+        Orvo::Log::Error("Resume: " + error, Orvo::GameLogTags::CoreApplication);
+        std::fprintf(stderr, "solwend: %s refused: %s\n", NewGameSeats > 0 ? "--new-game" : "--resume-log", error.c_str());
+        engine::Application::Quit(1);
     }
 };
 

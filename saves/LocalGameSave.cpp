@@ -196,8 +196,46 @@ void LocalGameSave::ReadJson(JsonIn& in)
     if (const Json* older = in.Find("GameState"); in.Ok() && older && !older->is_null()) m_HasOlderGameState = true;
 }
 
+bool LocalGameSave::CheckValues(std::string& error) const
+{
+    const auto fail = [&error](const std::string& why) {
+        error = why;
+        return false;
+    };
+    if (Players.empty() || Players.size() > static_cast<std::size_t>(MaxGameSeats))
+        return fail("it has " + std::to_string(Players.size()) + " seats, not 1 to " + std::to_string(MaxGameSeats));
+    std::vector<int> ids;
+    for (const auto& player : Players) {
+        const std::string seat = "seat " + std::to_string(player.PlayerLocalID);
+        if (player.PlayerLocalID < 1 || player.PlayerLocalID > MaxGameSeats)
+            return fail("it has a seat numbered " + std::to_string(player.PlayerLocalID));
+        if (std::find(ids.begin(), ids.end(), player.PlayerLocalID) != ids.end())
+            return fail("it has two seats numbered " + std::to_string(player.PlayerLocalID));
+        ids.push_back(player.PlayerLocalID);
+        if (player.m_AgentType != static_cast<int>(EAgentType::Human) && player.m_AgentType != static_cast<int>(EAgentType::AI))
+            return fail(seat + " has the unknown agent type " + std::to_string(player.m_AgentType));
+        if (!IsEnumDefined(player.AILevel()))
+            return fail(seat + " has the unknown AI level " + std::to_string(player.m_AILevel));
+    }
+    for (int id : StartingPlayerOrder)
+        if (std::find(ids.begin(), ids.end(), id) == ids.end())
+            return fail("its starting order names seat " + std::to_string(id) + ", which it does not have");
+    if (!IsEnumDefined(BoardType)) return fail("it has the unknown board " + std::to_string(static_cast<int>(BoardType)));
+    if (!IsEnumDefined(GameVariant())) return fail("it has the unknown game variant " + std::to_string(m_GameVariant));
+    for (ECardDeckId deck : ExtensionActionCards)
+        if (!IsEnumDefined(deck)) return fail("it has the unknown card deck " + std::to_string(static_cast<int>(deck)));
+    for (ECorporationDeckId deck : ExtensionCorporationCards)
+        if (!IsEnumDefined(deck))
+            return fail("it has the unknown corporation deck " + std::to_string(static_cast<int>(deck)));
+    for (const auto& [deck, count] : SelectedCorporationHighlightDraw)
+        if (!IsEnumDefined(deck) || count < 0)
+            return fail("its corporation draw of deck " + std::to_string(static_cast<int>(deck)) + " is out of range");
+    return true;
+}
+
 bool LocalGameSave::DeserializePostProcess(std::string& error)
 {
+    if (!CheckValues(error)) return false;
     if (!m_GameStateBinary.empty()) {
         std::string why;
         auto log = CorvaneNetSerializer::DeserializeGameStateBase(m_GameStateBinary, &why);

@@ -24,6 +24,9 @@ class BaseConfiguration;
 
 enum class EAgentType : std::int32_t { Human = 0, AI = 1 };
 
+// A game has one to five seats, numbered from 1.
+inline constexpr int MaxGameSeats = 5;
+
 class LocalGameSavePlayerInfo {
 public:
     int PlayerLocalID = 0;
@@ -104,6 +107,10 @@ public:
     void WriteJson(Json& out) const override;
     void ReadJson(JsonIn& in) override;
     bool DeserializePostProcess(std::string& error) override;
+    // Whether the seats and settings read hold values a game can have: one to MaxGameSeats seats with distinct ids
+    // from 1, each a human or an AI of a known level; a starting order of those ids; known board, variant and
+    // decks. False with the first fault in error.
+    bool CheckValues(std::string& error) const;
 
     // Writes the record's members, the post-processing of a top-level save left out (a leaderboard entry).
     void WriteEntryJson(Json& out) const { WriteJson(out); }

@@ -80,7 +80,11 @@ bool CheckJsonSeal(Json& object, std::string& error)
 {
     if (!object.is_object()) return true;
     auto it = object.find(kDigestMember);
-    if (it == object.end()) return true;
+    // Every save this program has written carries its digest: one without is damaged or made by hand.
+    if (it == object.end()) {
+        error = "it has no content digest";
+        return false;
+    }
     if (!it->is_string()) {
         error = "its content digest is not a text";
         return false;

@@ -26,8 +26,8 @@ bool Base64Decode(std::string_view text, std::string& bytes);
 
 // The text of a save object with a digest of its content stored in it (member "ContentDigest").
 std::string SealedJsonText(Json object);
-// Checks and removes the stored digest of a save object read back. A record written before digests were
-// stored has none and passes; a digest that does not match its content fails with the reason in error.
+// Checks and removes the stored digest of a save object read back. Every record this program writes has one: a
+// record without a digest, or with one that does not match its content, fails with the reason in error.
 bool CheckJsonSeal(Json& object, std::string& error);
 
 // "2026-12-27T16:48:03.1234567+01:00" in local time; seven fractional digits at most, trailing zeros dropped.

@@ -1,5 +1,5 @@
-// A save's stored digest: a changed byte is found and the file set aside, older saves without it still load,
-// and dates the clock cannot hold are refused.
+// A save's stored digest: a changed byte is found and the file set aside, a save without it is refused, and values a
+// game cannot hold (dates past the clock's range, unknown kinds, seat counts) are refused.
 #include "saves/SaveTestSupport.h"
 #include "saves/BaseConfiguration.h"
 #include "saves/SaveJson.h"
@@ -30,6 +30,13 @@ struct SaveIntegrityTest : SaveTest {
         game.State->SetBase(log);
         game.GameSeed = 77;
         game.GameName = "Integrity";
+        for (int seat = 1; seat <= 2; ++seat) {
+            LocalGameSavePlayerInfo info;
+            info.PlayerLocalID = seat;
+            info.SetAgentType(seat == 1 ? EAgentType::Human : EAgentType::AI);
+            info.SetAILevel(seat == 1 ? EAILevel::None : EAILevel::Hard);
+            game.Seats.push_back(info);
+        }
         auto save = SaveGameManager::Instance()->CreateLocalGame(game);
         path = Saves() / "LocalGameSave" / save->SaveFileName;
         original = ReadText(path);
@@ -75,23 +82,76 @@ TEST_F(SaveIntegrityTest, EverySingleBitFlipIsRefusedAndTheFileKeptAside)
     EXPECT_GE(refused, 38);
 }
 
-TEST_F(SaveIntegrityTest, SaveWrittenWithoutADigestStillLoads)
+// Every save this program writes carries its digest: without one (its name's letters flipped, or the member cut
+// out), or with one of the wrong kind, the save is refused and kept aside.
+TEST_F(SaveIntegrityTest, ASaveWithoutItsDigestIsRefused)
 {
+    ASSERT_TRUE(LoadedLog());
     Json json = Json::parse(original);
     ASSERT_TRUE(json.contains("ContentDigest"));
+    const Json digest = json["ContentDigest"];
     json.erase("ContentDigest");
     WriteText(path, json.dump());
-    const auto loaded = LoadedLog();
-    ASSERT_TRUE(loaded);
-    std::string expected;
-    ASSERT_TRUE(CorvaneNetSerializer::Serialize(expected, *game.State->Base()));
-    EXPECT_EQ(*loaded, expected);
+    EXPECT_FALSE(LoadedLog());
+    EXPECT_EQ(log.Count("it has no content digest"), 1);
+    EXPECT_TRUE(fs::exists(Saves() / "Unreadable" / "LocalGameSave" / path.filename()));
 
-    // A digest member of the wrong kind is damage, not an old save.
+    fs::remove_all(Saves() / "Unreadable");
+    json["ContentDigesT"] = digest;
+    WriteText(path, json.dump());
+    EXPECT_FALSE(LoadedLog());
+    EXPECT_EQ(log.Count("it has no content digest"), 2);
+
+    fs::remove_all(Saves() / "Unreadable");
+    json.erase("ContentDigesT");
     json["ContentDigest"] = 12;
     WriteText(path, json.dump());
     EXPECT_FALSE(LoadedLog());
-    EXPECT_GE(log.Count("content digest"), 1);
+    EXPECT_GE(log.Count("content digest is not a text"), 1);
+}
+
+// Values out of what a game can have, each in a save whose digest matches: refused with the reason, never opened.
+TEST_F(SaveIntegrityTest, ValuesAGameCannotHaveAreRefused)
+{
+    struct Case {
+        const char* Name;
+        void (*Change)(Json&);
+        const char* Says;
+    };
+    const std::vector<Case> cases{
+        {"agent type", [](Json& j) { j["Players"][1]["AgentType"] = j["Players"][1]["m_AgentType"] = 7; },
+         "seat 2 has the unknown agent type 7"},
+        {"AI level", [](Json& j) { j["Players"][1]["AILevel"] = j["Players"][1]["m_AILevel"] = 9; },
+         "seat 2 has the unknown AI level 9"},
+        {"no seats", [](Json& j) { j["Players"] = Json::array(); }, "it has 0 seats, not 1 to 5"},
+        {"5000 seats",
+         [](Json& j) {
+             Json many = Json::array();
+             for (int i = 0; i < 5000; ++i) many.push_back(j["Players"][i % 2]);
+             j["Players"] = many;
+         },
+         "it has 5000 seats, not 1 to 5"},
+        {"seat 0", [](Json& j) { j["Players"][0]["PlayerLocalID"] = 0; }, "it has a seat numbered 0"},
+        {"seat twice", [](Json& j) { j["Players"][1]["PlayerLocalID"] = 1; }, "it has two seats numbered 1"},
+        {"starting order", [](Json& j) { j["StartingPlayerOrder"] = Json::array({1, 4}); },
+         "its starting order names seat 4"},
+        {"board", [](Json& j) { j["BoardType"] = 99; }, "it has the unknown board 99"},
+        {"variant", [](Json& j) { j["GameVariant"] = j["m_GameVariant"] = 99; }, "it has the unknown game variant 99"},
+        {"deck", [](Json& j) { j["ExtensionActionCards"] = Json::array({99}); }, "it has the unknown card deck 99"},
+        {"seed past 32 bits", [](Json& j) { j["GameSeed"] = 4294967296ll; }, "member GameSeed has the wrong kind"},
+        {"seed as a float", [](Json& j) { j["GameSeed"] = 1e308; }, "member GameSeed has the wrong kind"},
+    };
+    ASSERT_TRUE(LoadedLog());
+    for (const auto& c : cases) {
+        Json json = Json::parse(original);
+        json.erase("ContentDigest");
+        c.Change(json);
+        fs::remove_all(Saves() / "Unreadable");
+        WriteText(path, SealedJsonText(json));
+        log.lines.clear();
+        EXPECT_FALSE(LoadedLog()) << c.Name;
+        EXPECT_EQ(log.Count(c.Says), 1) << c.Name;
+    }
 }
 
 TEST_F(SaveIntegrityTest, DatesOutsideTheClockRangeAreRefused)

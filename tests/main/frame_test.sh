@@ -103,6 +103,41 @@ SCRIPT
     grep -q 'Increment Generation to 2' "$log" || fail "the seats did not play on into the next generation"
     twice="$(grep -o 'no view registered for [A-Za-z_]*' "$log" | sort | uniq -d || true)"
     [ -z "$twice" ] || fail "a missing view is logged more than once: $twice"
+    # A record or a log that cannot be used is refused once, with its reason, and the program exits 1: numbers out
+    # of their range are never converted, seat counts past a game's are not saved, and nothing is retried a frame.
+    record="$dir/logs/game-5.json"
+    cp "$record" "$dir/record.json"
+    many="$(for i in $(seq 500); do printf '{"seat": %d},' $(((i - 1) % 5 + 1)); done)"
+    while IFS='|' read -r says text; do
+      [ -n "$says" ] || continue
+      printf '%s\n' "${text//@many@/${many%,}}" >"$record"
+      rm -rf "$SOLWEND_DATA_DIR/Saves/LocalGameSave"
+      rc=0
+      (cd "$dir" && timeout 300 "$bin" --resume-log "$dir/logs/game-5.log" 40 --quit-after-frames 900 >"$dir/out.txt" \
+        2>"$dir/err.txt") || rc=$?
+      [ "$rc" = 1 ] || fail "the record $text exited with $rc"
+      grep -qF "solwend: --resume-log refused: " "$dir/err.txt" && grep -qF -- "$says" "$dir/err.txt" ||
+        fail "the record $text: $(tail -3 "$dir/err.txt")"
+      [ "$(grep -c 'Resume: ' "$log")" = 1 ] || fail "the record $text was refused more than once"
+      [ -z "$(ls -A "$SOLWEND_DATA_DIR/Saves/LocalGameSave" 2>/dev/null)" ] || fail "the record $text was saved"
+    done <<'TABLE'
+the seed 1e+308 is not a whole 32-bit number|{"seed": 1e308, "seats": [{"seat": 1}, {"seat": 2}]}
+the seed 9223372036854775808 is not a whole 32-bit number|{"seed": 9223372036854775808, "seats": [{"seat": 1}]}
+the seed "5" is not a whole 32-bit number|{"seed": "5", "seats": [{"seat": 1}, {"seat": 2}]}
+it has 0 seats, not 1 to 5|{"seed": 5, "seats": []}
+it has 500 seats, not 1 to 5|{"seed": 5, "seats": [@many@]}
+it has two seats numbered 1|{"seed": 5, "seats": [{"seat": 1}, {"seat": 1}]}
+has no number from 1 to 5|{"seed": 5, "seats": [{"seat": 7}, {"seat": 2}]}
+has the unknown AI level "Expert"|{"seed": 5, "seats": [{"seat": 1, "level": "Expert"}, {"seat": 2}]}
+no simulator record at|[1, 2]
+TABLE
+    cp "$dir/record.json" "$record"
+    mkfifo "$dir/logs/fifo.log"
+    rc=0
+    (cd "$dir" && timeout 300 "$bin" --resume-log "$dir/logs/fifo.log" 0 --quit-after-frames 900 >"$dir/out.txt" \
+      2>"$dir/err.txt") || rc=$?
+    [ "$rc" = 1 ] && grep -qF "fifo.log is a FIFO, not a regular file" "$dir/err.txt" ||
+      fail "a FIFO for a log exited with $rc: $(tail -3 "$dir/err.txt")"
     ;;
   *) fail "unknown mode $mode" ;;
 esac
