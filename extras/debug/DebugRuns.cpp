@@ -1,6 +1,8 @@
 #include "extras/debug/DebugRuns.h"
 
 #include <algorithm>
+#include <chrono>
+#include <optional>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -25,6 +27,7 @@
 #include "foundation/EnumInfo.h"
 #include "foundation/Format.h"
 #include "foundation/Log.h"
+#include "model/EventProvider.h"
 #include "model/GameState.h"
 #include "model/GameStateBase.h"
 #include "model/QV_GameData.h"
@@ -269,7 +272,8 @@ engine::Task DebugRuns::CheckAllSavesAsync()
             Say("damaged " + name + ": it does not load (" + (error.empty() ? "unreadable" : error) + ")");
             continue;
         }
-        if (record->GameVersionCreated != current) {
+        // A save that names no version (made before saves recorded it) is checked like one of this version.
+        if (!record->GameVersionCreated.empty() && record->GameVersionCreated != current) {
             Orvo::Log::Info("--- LOADING FAIL " + name + " ==> Save Version " + record->GameVersionCreated +
                             " can't be loaded at current version " + current);
             ++m_Skipped;
@@ -304,9 +308,29 @@ engine::Task DebugRuns::CheckAllSavesAsync()
             return launched && games->Game() == game && game->GameFlow->CurrentPhase() > EPhase::Initialization &&
                    !game->GameFlow->IsReloadingGame();
         };
-        co_await engine::WaitUntil([&] { return !launched || games->Game() != game || endOfReloading() || fatalLines > 0 ||
-                                                timedOut(); });
-        const bool reloaded = endOfReloading() && fatalLines == 0;
+        // A save made while the game waited on a decision (a choice of the set-up among them) stays in its reload
+        // until the decision is made: it has loaded when every event of its log was handled and none waits.
+        const int savedEvents = base && base->Events ? static_cast<int>(base->Events->size()) : 0;
+        std::optional<std::chrono::steady_clock::time_point> waitingSince;
+        const auto replayedToADecision = [&] {
+            if (!launched || games->Game() != game || !game->GameInfo || !game->GameInfo->GameState) return false;
+            const EventProvider* provider = game->GetEventProvider();
+            return game->GameInfo->GameState->CurrentEventIndex >= savedEvents && provider &&
+                   (provider->CurrentStatus & EventProvider::EStatus::ToHandle) == EventProvider::EStatus::None;
+        };
+        const auto loaded = [&] {
+            if (endOfReloading()) return true;
+            if (!replayedToADecision()) return false;
+            // Held for a moment: between two events the provider is empty too.
+            if (!waitingSince) waitingSince = std::chrono::steady_clock::now();
+            return std::chrono::steady_clock::now() - *waitingSince > std::chrono::seconds(2);
+        };
+        co_await engine::WaitUntil([&] {
+            if (!replayedToADecision()) waitingSince.reset();
+            return !launched || games->Game() != game || loaded() || fatalLines > 0 || timedOut();
+        });
+        const bool reloaded = (endOfReloading() || (replayedToADecision() && waitingSince)) && fatalLines == 0;
+        const bool waitsOnADecision = reloaded && !endOfReloading();
         engine::Debug::LogMessageReceived().Unsubscribe(token);
         if (reloaded) {
             Orvo::Log::Info(Orvo::Format("--- END LOADING {0} with SUCESS --- {1} {2}", name, "True",
@@ -320,8 +344,8 @@ engine::Task DebugRuns::CheckAllSavesAsync()
         if (reloaded) {
             Orvo::Log::Info("--- GAME " + name + " QUIT with SUCESS ---");
             ++m_Good;
-            Say("good " + name + ": reloaded " + std::to_string(base ? (base->Events ? base->Events->size() : 0) : 0) +
-                " events");
+            Say("good " + name + ": reloaded " + std::to_string(savedEvents) + " events" +
+                (waitsOnADecision ? ", waiting on a decision" : ""));
         } else {
             ++m_Damaged;
             const std::string why = fatalLines > 0 ? "the reload failed: " + firstFatal
@@ -336,7 +360,8 @@ engine::Task DebugRuns::CheckAllSavesAsync()
     Orvo::Log::Info("--- CHECK ALL SAVES IS OVER ---");
     Say("checked " + std::to_string(names.size()) + " saves in " + folder.string() + ": " + std::to_string(m_Good) +
         " good, " + std::to_string(m_Damaged) + " damaged, " + std::to_string(m_Skipped) + " skipped");
-    ExitGame(m_Damaged > 0 ? 1 : 0);
+    // 0: every save checked and good; 1: a save is damaged; 3: none damaged, but saves of other versions skipped.
+    ExitGame(m_Damaged > 0 ? 1 : m_Skipped > 0 ? 3 : 0);
 }
 
 }  // namespace Fennick::DebugModule

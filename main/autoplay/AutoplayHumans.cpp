@@ -32,6 +32,7 @@
 #include "actions/SpendConvertedResourcesPlayerAction.h"
 #include "actions/StandardProjectPlayerAction.h"
 #include "actions/TradeWithHestrelPlayerAction.h"
+#include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/UiDriver.h"
@@ -1149,6 +1150,12 @@ int RunHumans(const TableOptions& options, const std::function<void()>& stepFram
     // Once this client's seat ran out of time, it watches the game to its end without deciding anything.
     bool watching = false;
     while (failure.empty()) {
+        // Asked to quit (--quit-after-frames, a signal): the run ends here and says so; it is no stall.
+        if (engine::Application::IsQuitRequested()) {
+            std::fprintf(stderr, "solwend: autoplay quit as asked after %ld frames and %d events, before the game's end\n",
+                         frames, EventCount());
+            return engine::Application::GetExitCode();
+        }
         if (online && !watching && OnlineSeatTimedOut()) {
             std::fprintf(stderr, "solwend: seat %d ran out of time in online game %lld\n", played.Humans.empty() ? 0 : played.Humans[0],
                          static_cast<long long>(onlineGame.value_or(0)));

@@ -7,12 +7,14 @@
 #include <iterator>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/UiDriver.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "flow/GameManager.h"
@@ -78,7 +80,26 @@ private:
             Step();
         }
     }
-    // The usable widgets on the screen now (the main menu's quit left out).
+    // Whether a press at the point lands on a quit button (the main menu's, the in-game menu's): the monkey never
+    // quits the program it is testing.
+    bool OnQuitButton(float x, float y) const
+    {
+        for (engine::Selectable* selectable : engine::Selectable::AllSelectables()) {
+            engine::GameObject* object = selectable ? selectable->GetGameObject() : nullptr;
+            if (!object || !object->IsActiveInHierarchy() || object->GetName() != "QuitButton") continue;
+            auto* rect = dynamic_cast<engine::RectTransform*>(object->GetTransform());
+            if (rect && rect->GetScreenRect().Contains({x, y})) return true;
+        }
+        return false;
+    }
+    // Whether a key that presses the selected widget would press a quit button.
+    static bool QuitButtonSelected()
+    {
+        engine::EventSystem* events = engine::EventSystem::GetCurrent();
+        engine::GameObject* selected = events ? events->GetCurrentSelectedGameObject() : nullptr;
+        return selected && selected->GetName() == "QuitButton";
+    }
+    // The usable widgets on the screen now (the quit buttons left out).
     std::vector<engine::Rect> Usable() const
     {
         std::vector<engine::Rect> rects;
@@ -121,7 +142,8 @@ int Monkey::Run()
     std::string failure;
     bool quit = false;
     while (m_Frames < m_Options.Frames && failure.empty()) {
-        // A quit confirmed by a key or a pop-up ends the run (the main menu's quit button is left out).
+        // Only the program's own quit ends the run early (--quit-after-frames, a signal): the monkey presses no
+        // quit button, by click, drag or key.
         if (engine::Application::IsQuitRequested()) {
             quit = true;
             break;
@@ -133,11 +155,14 @@ int Monkey::Run()
             const engine::Rect& rect = usable[static_cast<std::size_t>(Uniform(0, static_cast<int>(usable.size()) - 1))];
             ClickAt(rect.center().x, rect.center().y);
         } else if (roll < 80) {
-            ClickAt(static_cast<float>(Uniform(0, static_cast<int>(width) - 1)), static_cast<float>(Uniform(0, static_cast<int>(height) - 1)));
+            const float x = static_cast<float>(Uniform(0, static_cast<int>(width) - 1));
+            const float y = static_cast<float>(Uniform(0, static_cast<int>(height) - 1));
+            if (!OnQuitButton(x, y)) ClickAt(x, y);
         } else if (roll < 86) {
             float x = static_cast<float>(Uniform(0, static_cast<int>(width) - 1));
             float y = static_cast<float>(Uniform(0, static_cast<int>(height) - 1));
             const float dx = static_cast<float>(Uniform(-200, 200)), dy = static_cast<float>(Uniform(-200, 200));
+            if (OnQuitButton(x, y) || OnQuitButton(x + dx, y + dy)) continue;
             Move(x, y);
             Press(x, y, true);
             for (int part = 1; part <= 4; ++part) Move(x + dx * part / 4.f, y + dy * part / 4.f);
@@ -150,7 +175,9 @@ int Monkey::Run()
             SDL_PushEvent(&e);
             Step();
         } else if (roll < 98) {
-            Key(kKeys[Uniform(0, static_cast<int>(std::size(kKeys)) - 1)]);
+            const char* key = kKeys[Uniform(0, static_cast<int>(std::size(kKeys)) - 1)];
+            const bool presses = std::string_view(key) == "Return" || std::string_view(key) == "Space";
+            if (!presses || !QuitButtonSelected()) Key(key);
         } else {
             SDL_Event e{};
             e.type = SDL_TEXTINPUT;

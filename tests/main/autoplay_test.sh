@@ -7,7 +7,7 @@
 #     make every decision with its widgets but the kinds KNOWN-GAPS names (an extended regular expression, or none),
 #     and save its pictures of the game, from the menu to the results.
 #   autoplay_test.sh monkey SOLWEND SEED FRAMES
-#     solwend --monkey must end with status 0: no crash, no FATAL line, no stall.
+#     solwend --monkey must play all its frames and end with status 0: no crash, no FATAL line, no stall.
 set -euo pipefail
 mode="$1"
 bin="$2"
@@ -59,8 +59,8 @@ case "$mode" in
     rc=0
     (cd "$dir" && "$bin" --monkey "$seed" --frames "$frames" --size 640x360 >"$dir/out.txt" 2>"$dir/err.txt") || rc=$?
     [ "$rc" -eq 0 ] || fail "the monkey exited with $rc: $(errors)"
-    grep -q "^solwend: the monkey played $frames frames (seed $seed" "$dir/err.txt" ||
-      grep -q "then the program was asked to quit" "$dir/err.txt" || fail "no summary line: $(errors)"
+    # It presses no quit button: the run lasts all its frames.
+    grep -q "^solwend: the monkey played $frames frames (seed $seed" "$dir/err.txt" || fail "no summary line: $(errors)"
     grep -q '\[FATAL' "$SOLWEND_DATA_DIR/Player.log" && fail "the log holds a FATAL line"
     ;;
   *)

@@ -122,6 +122,66 @@ SCRIPT
     after="$(generation "$dir/after.txt")"
     [ "$after" = "$before" ] || fail "resumed at generation ${after:-none}, saved at $before"
     ;;
+  check-saves)
+    # Saves of every kind the program makes, each from its own empty data folder: --new-game, --autoplay-humans
+    # stopped mid-game, --resume-log of a simulator's log, and the menus' solo game left waiting on its set-up
+    # choice. -checksaves checks every one of them and exits 0; a save of another version is skipped, said, and
+    # makes the status 3; a damaged one makes it 1.
+    sim="$3"
+    made() {
+      local name="$1"
+      shift
+      rm -rf "$SOLWEND_DATA_DIR"
+      mkdir -p "$SOLWEND_DATA_DIR"
+      (cd "$dir" && timeout 600 "$bin" "$@" >"$dir/out.txt" 2>"$dir/err.txt") || fail "$name exited with $?: $(tail -3 "$dir/err.txt")"
+      local save
+      save="$(save_of)"
+      [ -n "$save" ] || fail "$name left no local save"
+      cp "$SOLWEND_DATA_DIR/Saves/LocalGameSave/$save" "$dir/check/$name"
+    }
+    mkdir -p "$dir/check"
+    made new-game --new-game 2 5 --quit-after-frames 600
+    made autoplay --autoplay-humans 3 -Players 2 --size 640x360 --quit-after-frames 1500
+    grep -q '^solwend: autoplay quit as asked after 1500 frames' "$dir/err.txt" ||
+      fail "the autoplay did not say it quit: $(tail -3 "$dir/err.txt")"
+    "$sim" -Players 2 -Seed 5 -LogDir "$dir/logs" >"$dir/sim.txt" 2>&1 || fail "the simulator failed: $(tail -3 "$dir/sim.txt")"
+    made resume-log --resume-log "$dir/logs/game-5.log" 40 --quit-after-frames 600
+    cat >"$dir/solo.txt" <<'SCRIPT'
+wait-for MainMenuPage/Menu/SoloGameButton
+click MainMenuPage/Menu/SoloGameButton
+wait-for GameCreationPageSolo/Window/CreateButton
+click GameCreationPageSolo/Window/CreateButton
+wait-for CorporationSelectionPopup/Window
+wait 30
+SCRIPT
+    made menus --menu-seed 1 --script solo.txt
+    for name in new-game autoplay resume-log menus; do
+      grep -q '"GameVersionCreated":"[^"]' "$dir/check/$name" || fail "the $name save records no version"
+    done
+    rm -rf "$SOLWEND_DATA_DIR"
+    mkdir -p "$SOLWEND_DATA_DIR"
+    check() {
+      rc=0
+      (cd "$dir" && timeout 900 "$bin" -checksaves "$dir/check" >"$dir/out.txt" 2>"$dir/err.txt") || rc=$?
+    }
+    check
+    [ "$rc" = 0 ] || fail "-checksaves of good saves exited with $rc: $(cat "$dir/out.txt")"
+    for name in new-game autoplay resume-log menus; do
+      grep -q "^good $name: reloaded [1-9][0-9]* events" "$dir/out.txt" || fail "$name was not checked good: $(cat "$dir/out.txt")"
+    done
+    grep -q ': 4 good, 0 damaged, 0 skipped$' "$dir/out.txt" || fail "no summary: $(cat "$dir/out.txt")"
+    # Another version's save, its digest made again so that only the version differs.
+    older="$(sed 's/"ContentDigest":"[0-9a-f]*",//; s/"GameVersionCreated":"[^"]*"/"GameVersionCreated":"0.0.1"/' "$dir/check/new-game")"
+    digest="$(printf '%s' "$older" | sha256sum | cut -c1-64)"
+    printf '%s' "$older" | sed "s/\"CorporationCardsDrawType\"/\"ContentDigest\":\"$digest\",&/" >"$dir/check/older"
+    check
+    [ "$rc" = 3 ] || fail "-checksaves with a skipped save exited with $rc: $(cat "$dir/out.txt")"
+    grep -q '^skipped older: made by version 0.0.1' "$dir/out.txt" && grep -q ': 4 good, 0 damaged, 1 skipped$' "$dir/out.txt" ||
+      fail "the older save: $(cat "$dir/out.txt")"
+    head -c 300 "$dir/check/menus" >"$dir/check/cut"
+    check
+    [ "$rc" = 1 ] && grep -q '^damaged cut: it does not load' "$dir/out.txt" || fail "a damaged save: $rc $(cat "$dir/out.txt")"
+    ;;
   compendium)
     # The compendium counts every authored card, corporation and tile, and finds one by its name.
     cat >"$dir/compendium.txt" <<'SCRIPT'
