@@ -85,8 +85,9 @@ SaveBlobContainerArchive::SaveBlobContainerArchive(std::string path, SaveBlobOpe
 {
     m_writeTableOffsetPos = -1;
     std::string refused;
+    std::error_code missing;
     // An archive that is not a regular file (a FIFO would block the open) is read as an empty one.
-    if (mode != SaveBlobOpenMode::ClearAndWrite && std::filesystem::exists(m_basePath) &&
+    if (mode != SaveBlobOpenMode::ClearAndWrite && std::filesystem::exists(m_basePath, missing) &&
         !engine::CheckRegularFile(m_basePath, refused, kMaximumArchiveBytes))
         Log::Error("SaveBlobContainerArchive: " + refused, LogTags::Save);
     if (mode != SaveBlobOpenMode::ClearAndWrite && refused.empty()) {

@@ -76,11 +76,12 @@ std::string SealedJsonText(Json object)
     return CompactText(object);
 }
 
-bool CheckJsonSeal(Json& object, std::string& error)
+bool CheckJsonSeal(Json& object, std::string& error, bool required)
 {
     if (!object.is_object()) return true;
     auto it = object.find(kDigestMember);
     // Every save this program has written carries its digest: one without is damaged or made by hand.
+    if (it == object.end() && !required) return true;
     if (it == object.end()) {
         error = "it has no content digest";
         return false;

@@ -28,7 +28,8 @@ bool Base64Decode(std::string_view text, std::string& bytes);
 std::string SealedJsonText(Json object);
 // Checks and removes the stored digest of a save object read back. Every record this program writes has one: a
 // record without a digest, or with one that does not match its content, fails with the reason in error.
-bool CheckJsonSeal(Json& object, std::string& error);
+// A text from elsewhere than a save (required false) may come without a digest.
+bool CheckJsonSeal(Json& object, std::string& error, bool required = true);
 
 // "2026-12-27T16:48:03.1234567+01:00" in local time; seven fractional digits at most, trailing zeros dropped.
 std::string FormatIsoDate(Clock::time_point time);

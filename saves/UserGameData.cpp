@@ -131,7 +131,7 @@ Json UserGameData::ToJson() const
     return out;
 }
 
-std::optional<UserGameData> UserGameData::FromJsonText(std::string_view text, std::string* error)
+std::optional<UserGameData> UserGameData::FromJsonText(std::string_view text, std::string* error, bool fromLocalSave)
 {
     std::string parseError;
     Json json = engine::ParseJson(text, &parseError);
@@ -139,7 +139,7 @@ std::optional<UserGameData> UserGameData::FromJsonText(std::string_view text, st
         if (error) *error = why;
         return std::nullopt;
     };
-    if (json.is_discarded() || !CheckJsonSeal(json, parseError)) return fail(parseError);
+    if (json.is_discarded() || !CheckJsonSeal(json, parseError, fromLocalSave)) return fail(parseError);
     JsonIn in(json, "UserGameData");
     UserGameData data;
     in.Get("ColorOrderPreference", data.ColorOrderPreference);
@@ -175,7 +175,7 @@ std::optional<UserGameData> UserGameData::LoadLocal()
     auto text = SaveManager::LoadSaveFile(SAVE_NAME);
     if (!text) return std::nullopt;
     std::string error;
-    auto data = FromJsonText(*text, &error);
+    auto data = FromJsonText(*text, &error, true);
     if (!data) SaveManager::KeepUnreadable(SaveManager::SavesRoot() / SAVE_NAME / SAVE_NAME, error);
     return data;
 }

@@ -74,7 +74,9 @@ public:
 
     Json ToJson() const;
     // A text that is not this record gives none.
-    static std::optional<UserGameData> FromJsonText(std::string_view text, std::string* error = nullptr);
+    // A local save must carry its content digest; the web API's copy carries none of ours.
+    static std::optional<UserGameData> FromJsonText(std::string_view text, std::string* error = nullptr,
+                                                    bool fromLocalSave = false);
 
     // The "GameData" save: written whole, read back with the members it holds.
     bool SaveLocal() const;

@@ -2,10 +2,10 @@
 
 #include <cerrno>
 #include <cmath>
-#include <limits>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <map>
 #include <variant>
 
@@ -46,7 +46,8 @@ void KeepAside(const std::string& path, const std::string& reason) {
     const fs::path folder = fs::path(Application::GetPersistentDataPath()) / kUnreadableFolder;
     fs::create_directories(folder, ec);
     fs::path target = folder / "PlayerPrefs.json";
-    for (int i = 1; !ec && fs::exists(fs::symlink_status(target, ec)); ++i)
+    std::error_code absent;  // a name not taken is no error
+    for (int i = 1; !ec && fs::exists(fs::symlink_status(target, absent)); ++i)
         target = folder / ("PlayerPrefs.json." + std::to_string(i));
     if (!ec) fs::rename(path, target, ec);
     if (!ec) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "app/VersionConfig.h"
 #include "flow/GameCreation.h"
 #include "flow/GameInfo.h"
 #include "flow/QV_GameInfo.h"
@@ -81,6 +82,9 @@ std::unique_ptr<QV_GameInfo> MakeTable(const QV_GameDataSet* dataSet, const Tabl
 {
     auto info = std::make_unique<QV_GameInfo>(dataSet);
     GameSetup setup;
+    // Its save records the version that made it, as the menus' games do.
+    const auto* version = Fennick::VersionModule::VersionManager::ApplicationVersionNumber();
+    setup.Version = version ? version->GetVersionShortStr() : std::string();
     setup.Players = options.Players;
     setup.Map = options.Map;
     setup.Variant = options.Variant;

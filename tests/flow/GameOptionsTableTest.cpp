@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "flow/GameCreation.h"
 #include "flow/QV_GameInfo.h"
 #include "saves/BaseConfiguration.h"
 #include "saves/GameOptions.h"
@@ -47,6 +48,9 @@ TEST_F(GameOptionsTable, EachFlagAloneTravelsThroughTheSaveFileAndTheOnlineParam
         const GameOptions::Field& field = GameOptions::Fields[i];
         SCOPED_TRACE(field.Name);
         QV_GameInfo info(dataSet.get());
+        GameSetup seats;
+        seats.Players = 2;
+        GameTables::SeatPlayers(info, seats);
         info.*(field.Member) = true;
 
         LocalGameSettings settings = info.ToLocalGameSettings();

@@ -9,7 +9,7 @@ TEST_F(SaveTest, DeleteMatchesTheStoredNameAndSkipsHiddenFiles)
     EXPECT_TRUE(SaveManager::LoadAll<LocalGameSave>().empty());
     EXPECT_FALSE(fs::exists(Saves() / "LocalGameSave"));  // nothing is created by a look
 
-    WriteText(Saves() / "LocalGameSave" / "FileA", R"({"SaveFileName":"FileA"})");
+    WriteSaveText(Saves() / "LocalGameSave" / "FileA", R"({"SaveFileName":"FileA","Players":[{"PlayerLocalID":1}]})");
     WriteText(Saves() / "LocalGameSave" / ".Hidden", R"({"SaveFileName":"Hidden"})");
     EXPECT_FALSE(SaveManager::Delete<LocalGameSave>("Nobody"));
     EXPECT_FALSE(SaveManager::Delete<LocalGameSave>("Hidden"));

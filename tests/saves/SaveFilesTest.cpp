@@ -196,9 +196,10 @@ TEST_F(SaveTest, NewLocalSaveNeverTakesAnExistingNameEvenAfterTheConfigurationIs
 
 TEST_F(SaveTest, LocalSavesWithoutLogOrSummaryLoadAsNotPlayableWithTheDefaultSummary)
 {
-    WriteText(Saves() / "LocalGameSave" / "Local_0003_2026-01-02",
-              R"({"SaveFileName":"Local_0003_2026-01-02","GameStateBinary":"","GameState":null,"GameName":"Old"})");
-    WriteText(Saves() / "LocalGameSave" / "Renamed", R"({"SaveFileName":"Local_0004_2026-01-02"})");
+    WriteSaveText(Saves() / "LocalGameSave" / "Local_0003_2026-01-02",
+                  R"({"SaveFileName":"Local_0003_2026-01-02","GameStateBinary":"","GameState":null,"GameName":"Old",)"
+                  R"("Players":[{"PlayerLocalID":1}]})");
+    WriteSaveText(Saves() / "LocalGameSave" / "Renamed", R"({"SaveFileName":"Local_0004_2026-01-02","Players":[{"PlayerLocalID":1}]})");
     WriteText(Saves() / "LocalGameSave" / ".hidden", R"({"SaveFileName":".hidden"})");
     SaveGameManager::Instance()->InitializeLocalSaveGames();
     const auto& games = SaveGameManager::Instance()->GetLocalGames();
@@ -439,7 +440,7 @@ TEST_F(SaveTest, SaveNamesStayInsideTheirFolder)
         EXPECT_FALSE(IsSafeSaveName(bad)) << bad;
     EXPECT_TRUE(IsSafeSaveName("Local_0001_2026-12-27"));
 
-    WriteText(Saves() / "BaseConfiguration" / "Configuration", R"({"SaveFileName":"../../outside"})");
+    WriteSaveText(Saves() / "BaseConfiguration" / "Configuration", R"({"SaveFileName":"../../outside"})");
     auto config = SaveManager::Load<BaseConfiguration>("Configuration");
     ASSERT_TRUE(config);
     EXPECT_EQ(config->SaveFileName, "Configuration");

@@ -33,6 +33,12 @@ inline void WriteText(const fs::path& p, const std::string& text)
     std::ofstream(p, std::ios::binary) << text;
 }
 
+// A save's JSON text as the program writes it, with its content digest.
+inline void WriteSaveText(const fs::path& p, const std::string& json)
+{
+    WriteText(p, Fennick::SaveModule::SealedJsonText(Fennick::SaveModule::Json::parse(json)));
+}
+
 struct SaveTest : enginetest::EngineTest {
     LogLines log;
     fs::path dataDir;
