@@ -178,7 +178,9 @@ std::optional<Fennick::RuntimeConfig::DebugToolsParameters> BuildDebugTools()
 void AddCommunityHubLauncher(engine::GameObject* root)
 {
     if (root->GetComponent<CommunityHubLauncher>()) return;
-    root->AddComponent<CommunityHubLauncher>()->stepsOnlineServices = false;
+    auto* launcher = root->AddComponent<CommunityHubLauncher>();
+    launcher->stepsOnlineServices = false;
+    launcher->autoLaunch = true;
 }
 
 }  // namespace AppStartup

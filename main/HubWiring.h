@@ -1,4 +1,5 @@
-// The community hub of the program. The launcher is a component of the online root for the whole run; the game's
+// The community hub of the program. The launcher is a component of the online root for the whole run and launches the
+// hub as it starts; a hub without pages shows nothing. The game's
 // delegate of that root gives the hub the game's layout whenever it starts (tab bar packed to the left and top, the
 // hub folding over the game between aspects 0.5 and 2) and, in Development builds, shows the developer pages in it:
 // the console, the online command room, the game-server traffic log, the analytics log and the in-game cheat panel,
@@ -50,7 +51,8 @@ private:
 // the traffic log, the analytics log and the cheat panel; none in other builds.
 std::optional<Fennick::RuntimeConfig::DebugToolsParameters> BuildDebugTools();
 
-// Adds the hub launcher to the online root; the program's session steps the online services, so the hub does not.
+// Adds the hub launcher to the online root, launching the hub when it starts; the program's session steps the online
+// services, so the hub does not.
 void AddCommunityHubLauncher(engine::GameObject* root);
 
 }  // namespace AppStartup

@@ -1,5 +1,5 @@
-// The community hub in the running program. Five presses in the top-right corner launch the hub over the main menu
-// or a game with the developer tabs (console, online command room, game-server traffic log, analytics log, in-game
+// The community hub in the running program, launched at start-up with no pages. Five presses in the top-right corner
+// show over the main menu or a game the developer tabs (console, online command room, game-server traffic log, analytics log, in-game
 // cheat panel), laid out by the game's delegate and reading the program's one online session; five more take the
 // tabs away. The console shows its newest lines after a display-mode change without a click. In a custom game the
 // cheat panel changes the game through its own widgets. The open community panel leaves the online menu's controls
@@ -195,17 +195,19 @@ TEST_F(HubWiringTest, TheCornerGestureOpensTheHubOverTheMenuWithTheDeveloperTabs
     WaitForMainMenu();
     CommunityHubLauncher* launcher = CommunityHubLauncher::Current();
     ASSERT_NE(launcher, nullptr) << "the online root has the hub launcher";
-    EXPECT_FALSE(launcher->IsCommunityHubLaunched()) << "nothing launches the hub at start-up";
+    ASSERT_TRUE(launcher->IsCommunityHubLaunched()) << "the launcher launches the hub at start-up";
+    CommunityHub* launched = Hub();
+    EXPECT_TRUE(Pages().empty());
     ASSERT_TRUE(ui->WaitUntil([] { return AppStartup::ProgramOnline::Instance() && AppStartup::ProgramOnline::Instance()->Services(); }));
     HubOnlineServices* session = AppStartup::ProgramOnline::Instance()->Services();
 
-    // Four presses do nothing; the fifth launches the hub with the developer tabs in their order.
+    // Four presses do nothing; the fifth shows the developer tabs, in their order, in the hub already running.
     for (int i = 0; i < 4; ++i) ui->ClickAt({1250.f, 20.f});
     ui->Wait(3);
-    EXPECT_EQ(Hub(), nullptr);
+    EXPECT_TRUE(Pages().empty());
     ASSERT_TRUE(ui->ClickAt({1250.f, 20.f}));
     ui->Wait(3);
-    ASSERT_NE(Hub(), nullptr);
+    ASSERT_EQ(Hub(), launched);
     EXPECT_EQ(Pages(), (std::vector<std::string>{"ConsoleContent", "OnlineCommandRoomContent", "ScalableServerLogContent",
                                                  "AnalyticsLogContent", "InGameHackerContent"}));
     CommunityHub& hub = *Hub();

@@ -125,10 +125,7 @@ void CommunityHub::OnEnable() {
     if (!m_Skin)
         if (auto* launcher = GetGameObject()->GetComponent<CommunityHubLauncher>()) m_Skin = launcher->communityHubSkin;
     if (!m_Skin) m_Skin = CommunityHubSkin::LoadDefault();
-    if (HubOnlineServices* services = Services()) {
-        m_Sources.OAuthGate = &services->Gate();
-        m_Sources.ScalableServer = &services->Server();
-    }
+    BindSources();
     m_Layout = CommunityHubLayout::Build(GetTransform(), this);
     m_Layout->SetNeedsUpdateLayout();
     Poll();
@@ -138,6 +135,7 @@ void CommunityHub::Update() {
     auto* launcher = GetGameObject()->GetComponent<CommunityHubLauncher>();
     if (!launcher || launcher->stepsOnlineServices)
         if (HubOnlineServices* services = Services()) services->Update();
+    BindSources();
     Poll();
     for (const auto& [type, status] : _requiredOnlineStatuses) status->Update();
 }
@@ -146,6 +144,16 @@ void CommunityHub::OnDisable() {
     m_Stopping = true;
     if (m_Layout) engine::Object::Destroy(m_Layout->GetGameObject());
     m_Layout.Reset();
+}
+
+// A hub launched with the program starts before the online session is made: the gates read the session once it
+// exists.
+void CommunityHub::BindSources() {
+    HubOnlineServices* services = Services();
+    if (m_BoundServices == services) return;
+    m_BoundServices = services;
+    m_Sources.OAuthGate = services ? &services->Gate() : nullptr;
+    m_Sources.ScalableServer = services ? &services->Server() : nullptr;
 }
 
 void CommunityHub::Poll() {

@@ -122,6 +122,7 @@ private:
     void Register(std::type_index type, std::unique_ptr<RequiredOnlineStatus> status);
     void Require(std::type_index type, RequiredOnlineStatus::Action onSuccess, RequiredOnlineStatus::Action onFailure);
     void Poll();
+    void BindSources();
 
     bool _isNetworkReachable = false, _hasPublicScopeToken = false, _hasPrivateScopeToken = false;
     bool _isConnectedToScalableServer = false;
@@ -133,6 +134,7 @@ private:
     engine::WeakRef<CommunityHubLayout> m_Layout;
     std::shared_ptr<CommunityHubSkin> m_Skin;
     OnlineStatusSources m_Sources;
+    HubOnlineServices* m_BoundServices = nullptr;
     bool m_Stopping = false;
 };
 
