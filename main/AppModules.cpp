@@ -9,6 +9,7 @@
 #include "extras/debug/DebugRuns.h"
 #if SOLWEND_DEVELOPER_TOOLS
 #include "extras/cheats/DebugPage.h"
+#include "ui/common/UIManager.h"
 #endif
 #include "extras/tutorial/QV_Tutorial.h"
 #include "foundation/CommandLine.h"
@@ -127,6 +128,25 @@ engine::Task DebugModule::Initialize()
     _ParentObject->AddComponent<Fennick::DebugModule::DebugRuns>();
 #if SOLWEND_DEVELOPER_TOOLS
     _ParentObject->AddComponent<UI::DebugPageOpener>();
+    // The developer page stays shown outside the page stack, above it, for the whole run.
+    if (UI::UIManager* pages = UI::UIManager::Instance()) {
+        bool loaded = false;
+        pages->LoadAsync(EPage::DebugPage, [&loaded] { loaded = true; });
+        co_await engine::WaitUntil([&loaded] { return loaded; });
+        OnDebugPageLoadingFinished();
+    }
+#endif
+}
+
+void DebugModule::OnDebugPageLoadingFinished()
+{
+#if SOLWEND_DEVELOPER_TOOLS
+    UI::UIManager* pages = UI::UIManager::Instance();
+    auto* page = pages ? pages->GetPage<UI::DebugPage>(EPage::DebugPage) : nullptr;
+    if (!page) return;
+    pages->ShowPageWithParameters(EPage::DebugPage, nullptr);
+    page->SetSortingOrder(0);
+    page->SetFPSBaseToggle(FPSCounterActiveOnLaunch);
 #endif
 }
 

@@ -173,6 +173,9 @@ public:
 
 protected:
     engine::Task Initialize() override;
+
+private:
+    void OnDebugPageLoadingFinished();
 };
 
 // Creates the tutorial manager with the authored tutorials.
@@ -189,6 +192,8 @@ protected:
 class DebugModule : public BaseModule {
 public:
     DebugModule() { TypeName = "DebugModule"; }
+    // Whether the developer page's frame-rate counter is on after start-up.
+    bool FPSCounterActiveOnLaunch = false;
     std::string GetModuleDescription() const override
     {
         return "Debug Module that allows for custom cheats to be implemented in game. Also allows to see game FPS. ";
@@ -197,6 +202,9 @@ public:
 
 protected:
     engine::Task Initialize() override;
+
+private:
+    void OnDebugPageLoadingFinished();
 };
 
 }  // namespace App

@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <cstdio>
 
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiFactory.h"
@@ -13,7 +17,14 @@
 #include "extras/cheats/DebugCardCheats.h"
 #include "extras/cheats/DebugGameCheats.h"
 #include "extras/debug/DebugInitGameCheats.h"
+#include "extras/debug/DebugNetworkCheats.h"
+#include "flow/GameManager.h"
+#include "flow/QV_Game.h"
+#include "flow/QV_GameInfo.h"
+#include "foundation/Format.h"
 #include "foundation/Log.h"
+#include "foundation/TimeManager.h"
+#include "model/QV_GameData.h"
 #include "model/QV_CardTypes.h"
 #include "ui/common/PageRegistry.h"
 #include "ui/common/PageView.h"
@@ -28,23 +39,6 @@ std::vector<DebugAttribute>& Declared()
 {
     static std::vector<DebugAttribute> declared;
     return declared;
-}
-
-int Number(const std::string& text)
-{
-    try {
-        return text.empty() ? 0 : std::stoi(text);
-    } catch (...) {
-        return 0;
-    }
-}
-
-template <typename E>
-std::vector<std::string> Names()
-{
-    std::vector<std::string> names;
-    for (E value : Orvo::EnumInfo<E>::Values()) names.push_back(Orvo::EnumInfo<E>::GetName(value));
-    return names;
 }
 
 }  // namespace
@@ -74,108 +68,37 @@ std::string DebugCommands::CategoryTitle(EDebugCategory category)
     return title;
 }
 
-void DebugCommands::DeclareGameCommands()
+void DebugPageCommands::AddTimeScale()
 {
-    if (!Declared().empty()) return;
-    using K = DebugParameter::EKind;
-    using T = EDebugType;
-    using C = EDebugCategory;
-    auto customGame = [] { return DebugInitGameCheats::UseCustomGame(); };
+    if (UI::DebugPage* page = UI::DebugPage::First()) page->SetTimeScale(engine::Time::GetTimeScale() * 2.f);
+}
 
-    // The custom game set-up.
-    Declare({T::Toggle, C::GameSetup, "Use Custom Game", false, customGame,
-             [](const std::vector<std::string>& values) {
-                 DebugInitGameCheats::ToggleUseCustomGame(!values.empty() && values[0] == "true");
-                 return std::string();
-             }, {}, nullptr});
-    Declare({T::Trigger, C::GameSetup, "Reset Game Data", false, nullptr,
-             [](const std::vector<std::string>&) {
-                 DebugInitGameCheats::NewGameDataSet();
-                 return std::string();
-             }, {}, customGame});
-    Declare({T::Auto, C::GameSetup, "Set Card To Player Setup", false, nullptr,
-             [](const std::vector<std::string>& values) {
-                 return DebugInitGameCheats::SetCardToPlayerSetup(Number(values.at(0)), Number(values.at(1)));
-             }, {{"aPlayerID", K::Number, {}}, {"aCardId", K::Number, {}}}, customGame});
-    Declare({T::Auto, C::GameSetup, "Put Corporation On Top", false, nullptr,
-             [](const std::vector<std::string>& values) {
-                 const auto corporation = Orvo::EnumInfo<ECorporationType>::Parse(values.at(0));
-                 if (!corporation) return std::string("no corporation named ") + values.at(0);
-                 // The first free place of the top of the deck, else one more.
-                 auto& top = DebugInitGameCheats::CustomSetupData().InitialTopDeckCorporations;
-                 auto free = std::find(top.begin(), top.end(), ECorporationType::None);
-                 if (free != top.end()) *free = *corporation;
-                 else top.push_back(*corporation);
-                 std::string summary;
-                 for (ECorporationType type : top)
-                     if (type != ECorporationType::None) summary += (summary.empty() ? "" : ",") + Orvo::EnumInfo<ECorporationType>::GetName(type);
-                 return summary;
-             }, {{"aCorporation", K::Text, {}}}, customGame});
-    Declare({T::Auto, C::GameSetup, "Set Max Actions Per Turn", false, nullptr,
-             [](const std::vector<std::string>& values) {
-                 DebugInitGameCheats::SetMaxActionsPerTurn(Number(values.at(0)));
-                 return std::string();
-             }, {{"aNewActionsPerTurn", K::Number, {}}}, customGame});
-    Declare({T::Trigger, C::GameSetup, "Start Game", false, nullptr,
-             [](const std::vector<std::string>&) {
-                 DebugInitGameCheats::StartGame();
-                 return std::string();
-             }, {}, customGame});
+void DebugPageCommands::RemoveTimeScale()
+{
+    if (UI::DebugPage* page = UI::DebugPage::First()) page->SetTimeScale(engine::Time::GetTimeScale() * 0.5f);
+}
 
-    // Cheats on the running game.
-    Declare({T::Auto, C::Gameplay, "Add Resources", false, nullptr,
-             [](const std::vector<std::string>& values) {
-                 const auto type = Orvo::EnumInfo<EResourceType>::Parse(values.at(1));
-                 if (!type) return std::string("no resource named ") + values.at(1);
-                 DebugGameCheats::AddResources(Number(values.at(0)), *type, values.at(2) == "true", Number(values.at(3)));
-                 return std::string();
-             },
-             {{"aPlayerID", K::Number, {}}, {"aResourceType", K::Text, {}}, {"aIsProduction", K::Bool, {}}, {"aAmount", K::Number, {}}},
-             nullptr});
-    Declare({T::Trigger, C::Gameplay, "Max Out Global Parameters", false, nullptr,
-             [](const std::vector<std::string>&) {
-                 DebugGameCheats::MaxOutGlobalParameters();
-                 return std::string();
-             }, {}, nullptr});
+void DebugPageCommands::ResetTimeScale()
+{
+    if (UI::DebugPage* page = UI::DebugPage::First()) page->SetTimeScale(1.f);
+}
 
-    // The galleries of every card view, over everything else.
-    auto gallery = [](bool corporations) {
-        return [corporations](const std::vector<std::string>&) {
-            UI::Cards::CardPool* pool = UI::Cards::CardPool::Instance();
-            if (!pool || !pool->DataSet) return std::string("no card pool");
-            engine::Canvas* canvas = engine::UiFactory::CreateCanvas(corporations ? "CorporationGalleryCanvas" : "CardGalleryCanvas");
-            canvas->sortingOrder = 500;
-            engine::Transform* over = canvas->GetTransform();
-            engine::GameObject* canvasObject = canvas->GetGameObject();
-            engine::GameObject* gallery = corporations ? UI::CardGalleries::BuildCorporationGallery(over, pool->DataSet)->GetGameObject()
-                                                       : UI::CardGalleries::BuildCardGallery(over, pool->DataSet)->GetGameObject();
-            // Closing the gallery takes its canvas along.
-            engine::Event<>& close = gallery->GetTransform()->Find("Bar/CloseButton")->GetGameObject()->GetComponent<engine::Button>()->OnClick();
-            close.Clear();
-            close.Subscribe([canvasObject] { engine::Object::Destroy(canvasObject); });
-            // The developer panel closes so that the gallery is seen whole.
-            if (UI::UIManager* pages = UI::UIManager::Instance())
-                if (auto* page = dynamic_cast<UI::DebugPage*>(pages->GetPage(EPage::DebugPage)); page && page->m_DebugIsActive)
-                    page->OnDebugButtonTriggered();
-            return std::string();
-        };
-    };
-    Declare({T::Trigger, C::Cards, "Card Gallery", false, nullptr, gallery(false), {}, nullptr});
-    Declare({T::Trigger, C::Cards, "Corporation Gallery", false, nullptr, gallery(true), {}, nullptr});
+void DebugPageCommands::StartFreeCam()
+{
+    if (UI::UIManager* pages = UI::UIManager::Instance()) pages->Push(EPage::FreeCamPage);
+}
 
-    // Achievements.
-    Declare({T::Trigger, C::Achievements, "Unlock All Achievements", false, nullptr,
-             [](const std::vector<std::string>&) {
-                 AchievementModule::AchievementManager::UnlockAllAchievements();
-                 return std::string();
-             }, {}, nullptr});
-    Declare({T::Trigger, C::Achievements, "Trigger All Achievements", false, nullptr,
-             [](const std::vector<std::string>&) {
-                 AchievementModule::AchievementManager::TriggerAllAchievements();
-                 return std::string();
-             }, {}, nullptr});
-    Declare({T::Comment, C::Achievements, "Pop-ups show during a game only.", false, nullptr, nullptr, {}, nullptr});
-    (void)Names<EResourceType>;
+void DebugPageCommands::PrintGameInfoInLog()
+{
+    GameManager* games = GameManager::Instance();
+    if (QV_Game* game = games ? games->Game() : nullptr; game && game->GameInfo) Orvo::Log::Debug(game->GameInfo->ToString());
+}
+
+void DebugPageCommands::PrintGameDataInLog()
+{
+    GameManager* games = GameManager::Instance();
+    if (QV_Game* game = games ? games->Game() : nullptr; game && game->GameData)
+        Orvo::Log::Debug(game->GameData->ToString(game->DataSet()));
 }
 
 }  // namespace Fennick::DebugModule
@@ -189,9 +112,20 @@ std::vector<std::string> DebugElement::Values() const
     std::vector<std::string> values;
     std::size_t input = 0, toggle = 0;
     if (!Attribute) return values;
+    std::size_t choice = 0;
     for (const DebugParameter& parameter : Attribute->Parameters) {
         if (parameter.Kind == DebugParameter::EKind::Bool) {
             values.push_back(toggle < Switches.size() && Switches[toggle++]->GetIsOn() ? "true" : "false");
+        } else if (parameter.Kind == DebugParameter::EKind::Choice) {
+            // The chosen item's text; none without a list.
+            std::string value;
+            if (choice < Choices.size()) {
+                const int index = Choices[choice]->GetValue();
+                const auto& items = ChoiceItems[choice];
+                if (index >= 0 && index < static_cast<int>(items.size())) value = items[static_cast<std::size_t>(index)];
+            }
+            ++choice;
+            values.push_back(value);
         } else {
             values.push_back(input < Inputs.size() ? Inputs[input++]->GetText() : std::string());
         }
@@ -211,7 +145,27 @@ DebugPage* DebugPage::Build(engine::Transform* parent)
     using namespace engine;
     auto* page = PageView::CreatePage<DebugPage>(parent, "DebugPage");
     page->PageEnumValue = EPage::DebugPage;
-    Image* panel = UiFactory::CreatePanel(page->GetTransform(), "Panel", UiFactory::GetTheme().panel, 8.f);
+    Transform* root = page->GetTransform();
+    // The opener, small in the bottom-left corner, and the frame rate beside it.
+    Button* opener = UiFactory::CreateButton(root, "DEBUG");
+    opener->GetGameObject()->SetName("DebugButton");
+    UiFactory::Place(PageView::RectOf(opener), 4.f, 694.f, 64.f, 22.f);
+    page->DebugBtnText = opener->GetGameObject()->GetComponentInChildren<Text>(true);
+    if (page->DebugBtnText) page->DebugBtnText->fontSize = PageView::SmallSize;
+    opener->OnClick().Subscribe([page] { page->OnDebugButtonTriggered(); });
+    Text* fps = UiFactory::CreateText(root, "", PageView::SmallSize, UiFactory::GetTheme().text, TextAnchor::MiddleLeft);
+    fps->GetGameObject()->SetName("FPS");
+    UiFactory::Place(fps->GetRectTransform(), 74.f, 694.f, 60.f, 22.f);
+    page->FPS = fps->GetGameObject()->AddComponent<DebugFPSCounter>();
+    page->FPS->FPSText = fps;
+    page->FPS->Group = fps->GetGameObject()->AddComponent<CanvasGroup>();
+    page->FPS->ForceFPSToggle(false);
+    page->TimeScaleText = UiFactory::CreateText(root, "", PageView::SmallSize, UiFactory::GetTheme().accent, TextAnchor::MiddleLeft);
+    page->TimeScaleText->GetGameObject()->SetName("TimeScale");
+    UiFactory::Place(page->TimeScaleText->GetRectTransform(), 140.f, 694.f, 160.f, 22.f);
+    page->TimeScaleText->GetGameObject()->SetActive(false);
+
+    Image* panel = UiFactory::CreatePanel(root, "Panel", UiFactory::GetTheme().panel, 8.f);
     UiFactory::Place(panel->GetRectTransform(), 760.f, 52.f, 500.f, 600.f);
     page->DebugPanel = panel->GetGameObject();
     Transform* p = panel->GetTransform();
@@ -226,13 +180,70 @@ DebugPage* DebugPage::Build(engine::Transform* parent)
     page->CategoryTitleText = UiFactory::CreateText(p, "", PageView::TitleSize, UiFactory::GetTheme().text, TextAnchor::MiddleCenter);
     page->CategoryTitleText->GetGameObject()->SetName("CategoryTitle");
     UiFactory::Place(page->CategoryTitleText->GetRectTransform(), 60.f, 12.f, 380.f, 32.f);
-    page->DebugElementsContainer = UiFactory::CreateRect("Elements", p);
-    UiFactory::Place(page->DebugElementsContainer, 12.f, 56.f, 476.f, 500.f);
-    page->UIStackText = UiFactory::CreateText(p, "", PageView::SmallSize, UiFactory::GetTheme().muted, TextAnchor::LowerLeft);
+    // The elements scroll; the page places them itself, one under the other.
+    RectTransform* content = nullptr;
+    ScrollRect* scroll = UiFactory::CreateScrollView(p, &content);
+    scroll->GetGameObject()->SetName("Elements");
+    UiFactory::Place(PageView::RectOf(scroll), 6.f, 52.f, 488.f, 470.f);
+    Object::DestroyImmediate(content->GetGameObject()->GetComponent<ContentSizeFitter>());
+    Object::DestroyImmediate(content->GetGameObject()->GetComponent<VerticalLayoutGroup>());
+    page->DebugElementsContainer = content;
+    page->UIStackText = UiFactory::CreateText(p, "", PageView::SmallSize, UiFactory::GetTheme().muted, TextAnchor::UpperLeft);
     page->UIStackText->GetGameObject()->SetName("Stack");
-    UiFactory::Place(page->UIStackText->GetRectTransform(), 12.f, 560.f, 476.f, 32.f);
+    page->UIStackText->supportRichText = true;
+    UiFactory::Place(page->UIStackText->GetRectTransform(), 12.f, 526.f, 320.f, 70.f);
+    // The memory in use, at the panel's top right under the category buttons.
+    Text* memory = UiFactory::CreateText(p, "", PageView::SmallSize, UiFactory::GetTheme().muted, TextAnchor::UpperRight);
+    memory->GetGameObject()->SetName("Memory");
+    UiFactory::Place(memory->GetRectTransform(), 338.f, 526.f, 150.f, 20.f);
+    memory->GetGameObject()->AddComponent<Fennick::DebugModule::MemoryCounter>()->text = memory;
     page->DebugPanel->SetActive(false);
     return page;
+}
+
+namespace {
+std::string TimeScaleLine(float scale)
+{
+    char digits[32];
+    std::snprintf(digits, sizeof digits, "%.3f", static_cast<double>(scale));
+    return std::string("TimeScale : ") + digits;
+}
+}  // namespace
+
+DebugPage* DebugPage::First() { return engine::FindObjectOfType<DebugPage>(); }
+
+void DebugPage::SetTimeScale(float timeScale)
+{
+    const float clamped = std::clamp(timeScale, DebugPageCommands::MIN_TIME_SCALE, DebugPageCommands::MAX_TIME_SCALE);
+    if (Orvo::TimeManager* time = Orvo::TimeManager::Instance()) time->SetTimeScale(this, clamped, false, 0.f);
+    else engine::Time::SetTimeScale(clamped);
+    CurrentTimeScale = engine::Time::GetTimeScale();
+    if (TimeScaleText) {
+        TimeScaleText->SetText(TimeScaleLine(CurrentTimeScale));
+        TimeScaleText->GetGameObject()->SetActive(CurrentTimeScale != 1.f);
+    }
+}
+
+void DebugFPSCounter::ForceFPSToggle(bool value)
+{
+    if (!Group) return;
+    Group->blocksRaycasts = value;
+    Group->interactable = value;
+    Group->alpha = value ? 1.f : 0.f;
+}
+
+bool DebugFPSCounter::IsFPSActive() const { return Group && Group->interactable; }
+
+DebugFPSCounter* DebugFPSCounter::First() { return engine::FindObjectOfType<DebugFPSCounter>(); }
+
+void DebugFPSCounter::Update()
+{
+    ++m_Frames;
+    m_Seconds += engine::Time::GetUnscaledDeltaTime();
+    if (m_Seconds <= 1.f) return;
+    if (FPSText) FPSText->SetText(std::to_string(static_cast<int>(std::lround(m_Frames / m_Seconds))));
+    m_Frames = 0;
+    m_Seconds = 0.f;
 }
 
 void DebugPage::SetSortingOrder(int)
@@ -254,13 +265,13 @@ DebugElement* DebugPage::CreateElement(const DebugAttribute& attribute)
     switch (attribute.m_Type) {
     case EDebugType::Comment: {
         Text* text = UiFactory::CreateText(t, attribute.Title, PageView::SmallSize, UiFactory::GetTheme().muted, TextAnchor::MiddleLeft);
-        UiFactory::Place(text->GetRectTransform(), 10.f, 0.f, 456.f, 40.f);
+        UiFactory::Place(text->GetRectTransform(), 10.f, 0.f, 442.f, 40.f);
         break;
     }
     case EDebugType::Trigger: {
         Button* button = UiFactory::CreateButton(t, attribute.Title);
         button->GetGameObject()->SetName("Run");
-        UiFactory::Place(PageView::RectOf(button), 4.f, 4.f, 468.f, 32.f);
+        UiFactory::Place(PageView::RectOf(button), 4.f, 4.f, 454.f, 32.f);
         button->OnClick().Subscribe([element, this] {
             element->InvokeMethod({});
             RefreshCategory();
@@ -270,7 +281,7 @@ DebugElement* DebugPage::CreateElement(const DebugAttribute& attribute)
     case EDebugType::Toggle: {
         engine::Toggle* toggle = UiFactory::CreateToggle(t, attribute.Title);
         toggle->GetGameObject()->SetName("Switch");
-        UiFactory::Place(PageView::RectOf(toggle), 10.f, 4.f, 456.f, 32.f);
+        UiFactory::Place(PageView::RectOf(toggle), 10.f, 4.f, 442.f, 32.f);
         element->Toggle = toggle;
         toggle->SetIsOnWithoutNotify(attribute.ToggleValueFunctionGetter ? attribute.ToggleValueFunctionGetter()
                                                                          : attribute.DefaultToggleValue);
@@ -282,37 +293,57 @@ DebugElement* DebugPage::CreateElement(const DebugAttribute& attribute)
     }
     case EDebugType::Auto: {
         Text* title = UiFactory::CreateText(t, attribute.Title, PageView::SmallSize, UiFactory::GetTheme().text, TextAnchor::MiddleLeft);
-        UiFactory::Place(title->GetRectTransform(), 10.f, 2.f, 456.f, 22.f);
-        float x = 10.f;
+        UiFactory::Place(title->GetRectTransform(), 10.f, 2.f, 442.f, 22.f);
+        // Inputs two to a row, the run button after the last one.
+        int slot = 0;
+        auto place = [&slot](RectTransform* rect) {
+            UiFactory::Place(rect, 10.f + static_cast<float>(slot % 2) * 190.f, 26.f + static_cast<float>(slot / 2) * 34.f, 184.f, 30.f);
+            ++slot;
+        };
         for (const DebugParameter& parameter : attribute.Parameters) {
-            if (parameter.Kind == DebugParameter::EKind::Bool) {
+            using Kind = DebugParameter::EKind;
+            if (parameter.Kind == Kind::Bool) {
                 engine::Toggle* toggle = UiFactory::CreateToggle(t, parameter.Name);
                 toggle->GetGameObject()->SetName(parameter.Name);
-                UiFactory::Place(PageView::RectOf(toggle), x, 26.f, 96.f, 30.f);
+                place(PageView::RectOf(toggle));
                 element->Switches.push_back(toggle);
+            } else if (parameter.Kind == Kind::Choice) {
+                std::vector<std::string> items = parameter.List ? parameter.List() : std::vector<std::string>{};
+                Dropdown* list = UiFactory::CreateDropdown(t, items);
+                list->GetGameObject()->SetName(parameter.Name);
+                place(PageView::RectOf(list));
+                element->Choices.push_back(list);
+                element->ChoiceItems.push_back(std::move(items));
             } else {
-                InputField* input = UiFactory::CreateInputField(t, parameter.Kind == DebugParameter::EKind::Number ? "Enter value..." : "Enter text...");
+                const bool number = parameter.Kind == Kind::Number || parameter.Kind == Kind::Decimal;
+                InputField* input = UiFactory::CreateInputField(
+                    t, number ? "Enter value..." : parameter.Kind == Kind::Plain ? "Enter plain..." : "Enter text...");
                 input->GetGameObject()->SetName(parameter.Name);
-                UiFactory::Place(PageView::RectOf(input), x, 26.f, 96.f, 30.f);
+                input->contentType = parameter.Kind == Kind::Number    ? InputField::ContentType::IntegerNumber
+                                     : parameter.Kind == Kind::Decimal ? InputField::ContentType::DecimalNumber
+                                     : parameter.Kind == Kind::Plain   ? InputField::ContentType::Standard
+                                                                       : InputField::ContentType::Alphanumeric;
+                place(PageView::RectOf(input));
                 element->Inputs.push_back(input);
             }
-            x += 102.f;
         }
+        if (slot % 2 == 1) ++slot;
+        const float runY = 26.f + static_cast<float>(slot / 2) * 34.f;
         Button* run = UiFactory::CreateButton(t, "Run");
         run->GetGameObject()->SetName("Run");
-        UiFactory::Place(PageView::RectOf(run), 396.f, 26.f, 70.f, 30.f);
+        UiFactory::Place(PageView::RectOf(run), 10.f, runY, 90.f, 28.f);
         element->Result = UiFactory::CreateText(t, "", PageView::SmallSize, UiFactory::GetTheme().muted, TextAnchor::MiddleLeft);
         element->Result->GetGameObject()->SetName("Result");
-        UiFactory::Place(element->Result->GetRectTransform(), 10.f, 58.f, 456.f, 20.f);
+        UiFactory::Place(element->Result->GetRectTransform(), 110.f, runY, 342.f, 28.f);
         run->OnClick().Subscribe([element, this] {
             element->Result->SetText(element->InvokeMethod(element->Values()));
             RefreshCategory();
         });
-        height = 82.f;
+        height = runY + 34.f;
         break;
     }
     }
-    PageView::RectOf(row)->SetSizeDelta({476.f, height});
+    PageView::RectOf(row)->SetSizeDelta({462.f, height});
     return element;
 }
 
@@ -325,7 +356,8 @@ void DebugPage::InitializeCategory(EDebugCategory category)
 void DebugPage::ChangeCategory(int previous, int next)
 {
     const auto old = static_cast<EDebugCategory>(previous);
-    for (DebugElement* element : m_DebugElements[old]) element->GetGameObject()->SetActive(false);
+    if (auto shown = m_DebugElements.find(old); shown != m_DebugElements.end())
+        for (DebugElement* element : shown->second) element->GetGameObject()->SetActive(false);
     m_CurrentCategory = next;
     const auto category = static_cast<EDebugCategory>(next);
     if (CategoryTitleText) CategoryTitleText->SetText(DebugCommands::CategoryTitle(category));
@@ -352,14 +384,16 @@ void DebugPage::Layout()
         if (!element->GetGameObject()->GetActiveSelf()) continue;
         engine::RectTransform* rect = PageView::RectOf(element);
         const engine::Vector2 size = rect->GetSizeDelta();
-        engine::UiFactory::Place(rect, 0.f, y, size.x, size.y);
+        engine::UiFactory::Place(rect, 4.f, y + 4.f, size.x, size.y);
         y += size.y + 6.f;
     }
+    if (DebugElementsContainer) DebugElementsContainer->SetSizeDelta({0.f, y + 8.f});
 }
 
 void DebugPage::OnDebugButtonTriggered()
 {
     m_DebugIsActive = !m_DebugIsActive;
+    if (DebugBtnText) DebugBtnText->SetText(m_DebugIsActive ? "CLOSE" : "DEBUG");
     if (DebugPanel) DebugPanel->SetActive(m_DebugIsActive);
     if (m_DebugIsActive) ChangeCategory(m_CurrentCategory, m_CurrentCategory);
 }
@@ -375,11 +409,20 @@ void DebugPage::OnRightCategoryButtonTriggered() { ChangeCategory(m_CurrentCateg
 void DebugPage::Update()
 {
     PageBase::Update();
-    if (!m_DebugIsActive || !UIStackText) return;
+    // Another owner set the time scale (the free camera freezes time): the page takes that value as its own request.
+    if (CurrentTimeScale != engine::Time::GetTimeScale()) SetTimeScale(engine::Time::GetTimeScale());
+    if (!m_DebugIsActive) return;
+    // A command shows as soon as its validator holds.
+    bool changed = false;
+    if (auto shown = m_DebugElements.find(static_cast<EDebugCategory>(m_CurrentCategory)); shown != m_DebugElements.end())
+        for (DebugElement* element : shown->second)
+            if (element->GetGameObject()->GetActiveSelf() != element->CanActivate()) changed = true;
+    if (changed) RefreshCategory();
+    if (!UIStackText) return;
     UIManager* pages = UIManager::Instance();
-    std::string stack;
+    std::string stack = "<b>UI Stack :</b>";
     if (pages)
-        for (EPage page : pages->GetStack()) stack += (stack.empty() ? "" : " > ") + Orvo::EnumInfo<EPage>::GetName(page);
+        for (EPage page : pages->GetStack()) stack += "\n" + Orvo::EnumInfo<EPage>::GetName(page);
     UIStackText->SetText(stack);
 }
 

@@ -13,6 +13,8 @@
 #include "ui/common/PageBase.h"
 
 namespace engine {
+class CanvasGroup;
+class Dropdown;
 class InputField;
 class Toggle;
 }  // namespace engine
@@ -22,12 +24,14 @@ namespace Fennick::DebugModule {
 enum class EDebugType : std::int32_t { Toggle = 0, Trigger = 1, Auto = 2, Comment = 3 };
 enum class EDebugCategory : std::int32_t { MainMenu = 0, GameSetup = 1, Gameplay = 2, Cards = 3, Achievements = 4, Network = 5, Experimental = 6, AI = 7, Logs = 8 };
 
-// One parameter of a form: a whole number, a text, an on/off value or a choice of names.
+// One parameter of a form: a whole number, a decimal number, a word, a plain text (any characters, commas
+// included), an on/off value or a choice from a list.
 struct DebugParameter {
-    enum class EKind { Number, Text, Bool, Choice };
+    enum class EKind { Number, Decimal, Text, Plain, Bool, Choice };
     std::string Name;
     EKind Kind = EKind::Number;
-    std::vector<std::string> Choices;
+    // A choice's items, as the texts passed to the command; taken once, when the form is built.
+    std::function<std::vector<std::string>()> List;
 };
 
 struct DebugAttribute {
@@ -52,8 +56,21 @@ public:
     static std::vector<const DebugAttribute*> Of(EDebugCategory category);
     // "GameSetup" reads "Game Setup".
     static std::string CategoryTitle(EDebugCategory category);
-    // Every command of the game's code: the custom game set-up, the cheats, the achievements.
+    // Every command of the game's code, category by category in the page's order.
     static void DeclareGameCommands();
+};
+
+// The commands of the developer page itself: the time scale, the free camera and the game dumps.
+class DebugPageCommands {
+public:
+    static constexpr float MIN_TIME_SCALE = 1.f / 64.f;
+    static constexpr float MAX_TIME_SCALE = 64.f;
+    static void AddTimeScale();
+    static void RemoveTimeScale();
+    static void ResetTimeScale();
+    static void StartFreeCam();
+    static void PrintGameInfoInLog();
+    static void PrintGameDataInLog();
 };
 
 }  // namespace Fennick::DebugModule
@@ -67,6 +84,9 @@ public:
     const Fennick::DebugModule::DebugAttribute* Attribute = nullptr;
     std::vector<engine::InputField*> Inputs;
     std::vector<engine::Toggle*> Switches;
+    // Per choice parameter, its list and the items it was built with.
+    std::vector<engine::Dropdown*> Choices;
+    std::vector<std::vector<std::string>> ChoiceItems;
     engine::Toggle* Toggle = nullptr;
     engine::Text* Result = nullptr;
 
@@ -76,6 +96,26 @@ public:
     std::string InvokeMethod(const std::vector<std::string>& values) const;
 };
 
+// The frame rate, counted over each second of real time; shown only while switched on.
+class DebugFPSCounter : public engine::MonoBehaviour {
+public:
+    engine::Text* FPSText = nullptr;
+    engine::CanvasGroup* Group = nullptr;
+
+    void ToggleFPSCounter(bool value) { ForceFPSToggle(value); }
+    void ForceFPSToggle(bool value);
+    bool IsFPSActive() const;
+    // The first live counter.
+    static DebugFPSCounter* First();
+
+protected:
+    void Update() override;
+
+private:
+    int m_Frames = 0;
+    float m_Seconds = 0.f;
+};
+
 class DebugPage : public PageBase {
 public:
     static DebugPage* Build(engine::Transform* parent);
@@ -83,9 +123,20 @@ public:
     engine::GameObject* DebugPanel = nullptr;
     engine::RectTransform* DebugElementsContainer = nullptr;
     engine::Text* CategoryTitleText = nullptr;
+    engine::Text* DebugBtnText = nullptr;
+    engine::Text* TimeScaleText = nullptr;
     engine::Text* UIStackText = nullptr;
+    DebugFPSCounter* FPS = nullptr;
     int m_CurrentCategory = 0;
     bool m_DebugIsActive = false;
+    // The time scale the page last applied or saw.
+    float CurrentTimeScale = 1.f;
+
+    // The first live developer page.
+    static DebugPage* First();
+    // Clamped to 1/64..64, asked of the time manager in the page's name.
+    void SetTimeScale(float timeScale);
+    void SetFPSBaseToggle(bool value) { if (FPS) FPS->ForceFPSToggle(value); }
     std::map<Fennick::DebugModule::EDebugCategory, std::vector<DebugElement*>> m_DebugElements;
 
     void ChangeCategory(int previous, int next);

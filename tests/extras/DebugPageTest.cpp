@@ -1,10 +1,13 @@
 // The developer page (Development builds only) over the real page manager: the game set-up commands show once the
-// custom game is switched on, and the page's forms build a set-up whose game holds the chosen corporation and card.
+// custom game is switched on, and the page's forms build a set-up whose game holds the chosen corporation and card;
+// every category lists its commands in order; lists offer the running game's seats and the command gets the chosen
+// item; the page's time-scale commands stay within 1/64..64 and the frame-rate counter shows on its switch.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Time.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiFactory.h"
@@ -14,6 +17,8 @@
 #include "model/QV_CardData.h"
 #include "model/QV_GameData.h"
 #include "model/QV_PlayerBoardData.h"
+#include "model/QV_PlayerResourceDataBank.h"
+#include "model/QV_TagDataBank.h"
 #include "tests/extras/CustomGame.h"
 #include "ui/common/UIManager.h"
 
@@ -43,9 +48,29 @@ protected:
 
     UI::DebugElement* Element(const std::string& title) const
     {
-        for (UI::DebugElement* element : page->m_DebugElements[EDebugCategory::GameSetup])
-            if (element->Attribute->Title == title) return element;
+        for (auto& [category, elements] : page->m_DebugElements)
+            for (UI::DebugElement* element : elements)
+                if (element->Attribute->Title == title) return element;
         return nullptr;
+    }
+    void Show(EDebugCategory category) { page->ChangeCategory(page->m_CurrentCategory, static_cast<int>(category)); }
+    std::vector<std::string> Titles(EDebugCategory category)
+    {
+        Show(category);
+        std::vector<std::string> titles;
+        for (UI::DebugElement* element : page->m_DebugElements[category]) titles.push_back(element->Attribute->Title);
+        return titles;
+    }
+    // Picks the option showing the text in the element's n-th list.
+    bool Pick(const std::string& title, std::size_t list, const std::string& text)
+    {
+        UI::DebugElement* element = Element(title);
+        if (!element || list >= element->Choices.size()) return false;
+        const auto& items = element->ChoiceItems[list];
+        const auto it = std::find(items.begin(), items.end(), text);
+        if (it == items.end()) return false;
+        element->Choices[list]->SetValue(static_cast<int>(it - items.begin()));
+        return true;
     }
     bool Shown(const std::string& title) const { return Element(title) && Element(title)->GetGameObject()->GetActiveSelf(); }
     std::string Run(const std::string& title, const std::vector<std::string>& values)
@@ -67,9 +92,9 @@ protected:
 TEST_F(DebugPageTest, TheSetUpFormsStartAGameHoldingTheChosenCorporationAndCard)
 {
     EXPECT_EQ(page->CategoryTitleText->GetText(), "Game Setup");
-    EXPECT_TRUE(Shown("Use Custom Game"));
+    EXPECT_TRUE(Shown("Use custom setup"));
     EXPECT_FALSE(Shown("Start Game")) << "shown only while the custom game is on";
-    Element("Use Custom Game")->Toggle->SetIsOn(true);
+    Element("Use custom setup")->Toggle->SetIsOn(true);
     EXPECT_TRUE(DebugInitGameCheats::UseCustomGame());
     EXPECT_TRUE(Shown("Start Game"));
 
@@ -87,9 +112,99 @@ TEST_F(DebugPageTest, TheSetUpFormsStartAGameHoldingTheChosenCorporationAndCard)
     EXPECT_TRUE(holds(board.HandCards) || holds(board.UsedCards));
 
     // Switched off, the set-up commands hide again.
-    Element("Use Custom Game")->Toggle->SetIsOn(false);
+    Element("Use custom setup")->Toggle->SetIsOn(false);
     EXPECT_FALSE(Shown("Start Game"));
     EXPECT_FALSE(Shown("Set Card To Player Setup"));
+}
+
+TEST_F(DebugPageTest, EveryCategoryListsItsCommandsInTheirOrder)
+{
+    ASSERT_NE(page->DebugBtnText, nullptr);
+    EXPECT_EQ(page->DebugBtnText->GetText(), "CLOSE") << "the page's button closes the open panel";
+    EXPECT_EQ(Titles(EDebugCategory::MainMenu),
+              (std::vector<std::string>{"Toggle FPS Counter", "Change animation speed", "Speed +", "Speed -", "Speed Reset", "StartFreeCam"}));
+    const auto setup = Titles(EDebugCategory::GameSetup);
+    ASSERT_GE(setup.size(), 8u);
+    EXPECT_EQ(setup[0].rfind("Commands bellow can safely be used in network games", 0), 0u);
+    EXPECT_EQ(setup[2], "Use custom setup");
+    EXPECT_EQ(std::vector<std::string>(setup.begin() + 3, setup.begin() + 8),
+              (std::vector<std::string>{"Start Game", "Reset Game Data", "Add All Tile Cards", "Add All Cards With Tag", "SetMaxActionsPerTurn"}));
+    EXPECT_EQ(Titles(EDebugCategory::Gameplay),
+              (std::vector<std::string>{"Add Resources", "Add Tag", "Add All Tags", "Add All Tags To All Player", "Change Global Parameter",
+                                        "Max out all Global Parameters", "Conditions to be able to play all cards", "Drag Threshold",
+                                        "Event System Drag Threshold"}));
+    const auto cards = Titles(EDebugCategory::Cards);
+    ASSERT_GE(cards.size(), 9u);
+    EXPECT_EQ(cards[0], "Add Card");
+    EXPECT_EQ(cards[8], "Clear Action And Discarded Cards Decks");
+    EXPECT_EQ(Titles(EDebugCategory::Achievements),
+              (std::vector<std::string>{"Trigger all achievements", "Trigger achievement", "Unlock all achievements"}));
+    EXPECT_EQ(Titles(EDebugCategory::Network), (std::vector<std::string>{"Simulate Rapid Disconnection and Reconnection",
+                                                                         "Stop Simulating Rapid Disconnection and Reconnection"}));
+    EXPECT_EQ(Titles(EDebugCategory::Experimental).size(), 3u);
+    EXPECT_EQ(Titles(EDebugCategory::AI), (std::vector<std::string>{"Add Card To Hand And Force To Play It"}));
+    EXPECT_EQ(Titles(EDebugCategory::Logs), (std::vector<std::string>{"PrintGameInfoInLog", "PrintGameDataInLog"}));
+    EXPECT_EQ(page->CategoryTitleText->GetText(), "Logs");
+    // The set-up list offers the five seats; a tag list offers every tag by name.
+    Show(EDebugCategory::GameSetup);
+    ASSERT_NE(Element("Add All Cards With Tag"), nullptr);
+    EXPECT_EQ(Element("Add All Cards With Tag")->ChoiceItems.at(0), (std::vector<std::string>{"1", "2", "3", "4", "5"}));
+    EXPECT_FALSE(Element("Add All Cards With Tag")->ChoiceItems.at(1).empty());
+}
+
+TEST_F(DebugPageTest, ListsOfferTheRunningGamesSeatsAndTheCommandGetsTheChosenOne)
+{
+    CustomGame::TwoSeats(7);
+    ASSERT_TRUE(game.Start());
+    ASSERT_TRUE(game.StepUntil(EPhase::Action));
+    // The lists of a category are taken when it is first shown: here, with the game running.
+    Show(EDebugCategory::Gameplay);
+    ASSERT_NE(Element("Add Resources"), nullptr);
+    EXPECT_EQ(Element("Add Resources")->ChoiceItems.at(0).size(), 2u);
+    const auto& seats = Element("Add Resources")->ChoiceItems.at(0);
+    const int second = std::stoi(seats.at(1));
+    QV_PlayerBoardData& board = *game.Game()->GameData->GetPlayerBoardData(second);
+    auto& steel = *(*board.ResourceBank)[EResourceType::Steel];
+    const int stock = steel.Quantity();
+    ASSERT_TRUE(Pick("Add Resources", 0, seats.at(1)));
+    ASSERT_TRUE(Pick("Add Resources", 1, "Steel"));
+    Run("Add Resources", {"7"});
+    EXPECT_EQ(steel.Quantity(), stock + 7);
+
+    // A whole-number form: the tag count of the chosen seat.
+    ASSERT_TRUE(Pick("Add Tag", 0, seats.at(1)));
+    ASSERT_TRUE(Pick("Add Tag", 1, "Jovian"));
+    const int jovian = board.TagBank->GetTagQuantity(ETagType::Jovian, false);
+    Run("Add Tag", {"3"});
+    EXPECT_EQ(board.TagBank->GetTagQuantity(ETagType::Jovian, false), jovian + 3);
+}
+
+TEST_F(DebugPageTest, TheTimeScaleStaysWithinItsBoundsAndTheFrameCounterShowsOnItsSwitch)
+{
+    Show(EDebugCategory::MainMenu);
+    for (int i = 0; i < 7; ++i) Run("Speed +", {});
+    EXPECT_FLOAT_EQ(engine::Time::GetTimeScale(), 64.f);
+    EXPECT_TRUE(page->TimeScaleText->GetGameObject()->GetActiveSelf());
+    EXPECT_EQ(page->TimeScaleText->GetText(), "TimeScale : 64.000");
+    Run("Speed Reset", {});
+    EXPECT_FLOAT_EQ(engine::Time::GetTimeScale(), 1.f);
+    EXPECT_FALSE(page->TimeScaleText->GetGameObject()->GetActiveSelf()) << "shown only away from 1";
+    for (int i = 0; i < 8; ++i) Run("Speed -", {});
+    EXPECT_FLOAT_EQ(engine::Time::GetTimeScale(), 1.f / 64.f);
+    // Another owner freezing time: the page takes the value as its own request, within its bounds.
+    engine::Time::SetTimeScale(0.f);
+    driver.Step();
+    EXPECT_FLOAT_EQ(engine::Time::GetTimeScale(), 1.f / 64.f);
+    Run("Speed Reset", {});
+
+    ASSERT_NE(page->FPS, nullptr);
+    EXPECT_FALSE(page->FPS->IsFPSActive());
+    Element("Toggle FPS Counter")->Toggle->SetIsOn(true);
+    EXPECT_TRUE(page->FPS->IsFPSActive());
+    for (int i = 0; i < 80; ++i) driver.Step();
+    EXPECT_FALSE(page->FPS->FPSText->GetText().empty()) << "the count of the last second";
+    Element("Toggle FPS Counter")->Toggle->SetIsOn(false);
+    EXPECT_FALSE(page->FPS->IsFPSActive());
 }
 
 }  // namespace

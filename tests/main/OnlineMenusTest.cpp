@@ -33,6 +33,12 @@
 #include "support/WebServicePeer.h"
 #include "ui/hub/SSOManager.h"
 #include "main/Startup.h"
+#if SOLWEND_DEVELOPER_TOOLS
+#include "engine/ui/InputField.h"
+#include "engine/ui/Selectable.h"
+#include "extras/cheats/DebugPage.h"
+#include "extras/debug/DebugNetworkCheats.h"
+#endif
 #include "online/server/ChatWorkflow.h"
 #include "online/server/CorvaneManager.h"
 #include "online/server/GameWorkflow.h"
@@ -412,6 +418,40 @@ TEST_F(OnlineMenusTest, TheProgramSignsInWithTheAccountAndEveryOnlinePartUsesIts
     web.WithTokenEndpoint([&](SolwendTest::HttpsPeer::TokenEndpoint& t) { tokens = t.IssuedTokens.size(); });
     EXPECT_GT(tokens, 0u) << "signed in through the web API";
 }
+
+#if SOLWEND_DEVELOPER_TOOLS
+TEST_F(OnlineMenusTest, TheDeveloperPagesNetworkCommandBreaksTheProgramsLinkAndTheLinkComesBackEachTime)
+{
+    auto* menu = Page<UI::MainMenuPage>(EPage::MainMenuPage);
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(Pump([] { return AppStartup::ProgramOnline::Instance() && AppStartup::ProgramOnline::Instance()->Services(); }));
+    auto* services = AppStartup::ProgramOnline::Instance()->Services();
+    menu->m_OnlineButton->Press();
+    ASSERT_TRUE(SignIn());
+    ASSERT_TRUE(Pump([] { return InStack(EPage::OnlinePage); }));
+    const int connections = peer.ConnectionCount();
+
+    // The page shown at start-up, its Network category, the command's form filled and run.
+    UI::DebugPage* page = UI::DebugPage::First();
+    ASSERT_NE(page, nullptr) << "the developer page is there from the start";
+    page->OnDebugButtonTriggered();
+    page->ChangeCategory(page->m_CurrentCategory, static_cast<int>(Fennick::DebugModule::EDebugCategory::Network));
+    UI::DebugElement* simulate = nullptr;
+    for (UI::DebugElement* element : page->m_DebugElements[Fennick::DebugModule::EDebugCategory::Network])
+        if (element->Attribute->Title == "Simulate Rapid Disconnection and Reconnection") simulate = element;
+    ASSERT_NE(simulate, nullptr);
+    ASSERT_EQ(simulate->Inputs.size(), 2u);
+    simulate->Inputs[0]->SetText("5.5");
+    simulate->Inputs[1]->SetText("2");
+    simulate->GetGameObject()->GetTransform()->Find("Run")->GetGameObject()->GetComponent<engine::Button>()->Press();
+    EXPECT_TRUE(Fennick::DebugModule::DebugNetworkCheats::IsRunning());
+    ASSERT_TRUE(Pump([&] { return peer.ConnectionCount() >= connections + 2; }, std::chrono::seconds(40)))
+        << "two breaks, each followed by the link's own reconnection";
+    ASSERT_TRUE(Pump([] { return !Fennick::DebugModule::DebugNetworkCheats::IsRunning(); }, std::chrono::seconds(10)));
+    ASSERT_TRUE(Pump([&] { return services->Manager().IsAuthenticated(); }, std::chrono::seconds(10)));
+    page->OnDebugButtonTriggered();
+}
+#endif
 
 TEST_F(OnlineMenusTest, AnOlderAccountWithAnUnvalidatedAddressIsAskedToValidateItBeforeGoingOnline)
 {
