@@ -3,9 +3,14 @@
 #include <cmath>
 
 #include "app/LocalizationInterface.h"
+#include <algorithm>
+
+#include "engine/core/Time.h"
 #include "engine/core/YieldInstruction.h"
 #include "engine/ui/UiFactory.h"
+#include "foundation/Format.h"
 #include "foundation/Log.h"
+#include "online/services/Easing.h"
 #include "online/hub/HubOnlineServices.h"
 #include "online/services/User.h"
 #include "ui/common/PageView.h"
@@ -43,6 +48,14 @@ LeaderboardPlayerInfo* LeaderboardPlayerInfo::Build(engine::Transform* parent, c
     auto* row = r->GetGameObject()->AddComponent<LeaderboardPlayerInfo>();
     row->LeaderboardRankTxt = Cell(r, "Rank", 0.f, 0.14f, engine::TextAnchor::MiddleLeft);
     row->PlayerNameTxt = Cell(r, "Name", 0.14f, 0.56f, engine::TextAnchor::MiddleLeft);
+    row->PlayerNameTxt->GetRectTransform()->SetOffsetMin({40.f, 0.f});
+    engine::Image* avatar = F::CreatePanel(r, "Avatar", UIDataSets::Color("Surface/Panel"), 0.f);
+    avatar->GetRectTransform()->SetAnchors({0.14f, 0.5f}, {0.14f, 0.5f});
+    avatar->GetRectTransform()->SetPivot({0.f, 0.5f});
+    avatar->GetRectTransform()->SetSizeDelta({30.f, 30.f});
+    avatar->GetRectTransform()->SetAnchoredPosition({4.f, 0.f});
+    avatar->shape = engine::Image::Shape::Circle;
+    row->Avatar = avatar;
     row->PlayerRankingTxt = Cell(r, "Score", 0.56f, 0.76f, engine::TextAnchor::MiddleRight);
     row->PlayerGamesPlayedTxt = Cell(r, "Games", 0.76f, 0.92f, engine::TextAnchor::MiddleRight);
     engine::Text* mark = Cell(r, "FriendMark", 0.92f, 1.f, engine::TextAnchor::MiddleCenter);
@@ -73,6 +86,8 @@ void LeaderboardPlayerInfo::Initialize(const RestApi::GameRanksFetchData& entry)
     if (PlayerRankingTxt) PlayerRankingTxt->SetText(std::to_string(entry.Score));
     if (PlayerGamesPlayedTxt) PlayerGamesPlayedTxt->SetText(std::to_string(entry.NbGames));
     OnFriendListReceived();
+    if (HubOnlineServices* services = HubOnlineServices::Current(); services && Avatar)
+        CorvaneNet::UserInterface::LoadLeaderboardAvatarInto(*services, entry.Id, Avatar.Get());
 }
 
 void LeaderboardPlayerInfo::SetPlayer(const quillory::Player& record) {
@@ -146,8 +161,16 @@ void CommunityHubLeaderboard::OnEnable() {
     call->Execute([self, fetch, call](auto page, CorvaneNet::Network::WebErrorPtr error) {
         if (!self || fetch != self->m_Fetch || error || !page) return;
         self->m_LeaderboardUserData = page->Elements;
-        self->ResetInstance();
-        self->InstantiateNextIteration();
+        auto show = [self, fetch](bool) {
+            if (!self || fetch != self->m_Fetch) return;
+            self->ResetInstance();
+            self->InstantiateNextIteration();
+        };
+        // The rows' avatar addresses are looked up first, whether or not that succeeds.
+        std::vector<int> ids;
+        for (const auto& entry : self->m_LeaderboardUserData) ids.push_back(entry.Id);
+        HubOnlineServices* now = HubOnlineServices::Current();
+        if (ids.empty() || !now || !now->Avatars().CacheURLForLeaderboardPlayer(ids, show)) show(false);
     });
     if (const auto& me = services->Handler().ConnectedPlayer(); me && m_CurrentPlayerInfo) m_CurrentPlayerInfo->SetPlayer(*me);
 }
@@ -178,8 +201,15 @@ void CommunityHubLeaderboard::InstantiateNextIteration() {
 engine::Task CommunityHubLeaderboard::Batch() {
     if (m_CurrentlyShowed > 0) {
         co_await engine::WaitForFrame();
-        if (m_ScrollView) m_ScrollView->SetNormalizedPosition({0.f, 0.f});
-        co_await engine::WaitForSeconds(0.5f);
+        // The view glides to its bottom end while the next rows wait.
+        const float from = m_ScrollView ? m_ScrollView->GetNormalizedPosition().y : 0.f;
+        const CorvaneNet::Utils::Easer& ease = CorvaneNet::Utils::Ease::FromType(CorvaneNet::Utils::EaseType::QuadOut);
+        for (float elapsed = 0.f; elapsed < SCROLL_SECONDS;) {
+            co_await engine::WaitForFrame();
+            elapsed = std::min(SCROLL_SECONDS, elapsed + engine::Time::GetDeltaTime());
+            if (m_ScrollView)
+                m_ScrollView->SetNormalizedPosition({m_ScrollView->GetNormalizedPosition().x, from * (1.f - ease(elapsed / SCROLL_SECONDS))});
+        }
     }
     m_MaxShowed = std::min(m_MaxShowed + ITERATION_SHOWED, static_cast<int>(m_LeaderboardUserData.size()));
     HubOnlineServices* services = HubOnlineServices::Current();
@@ -285,9 +315,18 @@ void PlayerProfileComponent::ConfigurePlayer(const std::optional<RankRecord>& ra
         if (QVDNotUserText) QVDNotUserText->SetActive(true);
         if (QVDUserPanel) QVDUserPanel->SetActive(false);
     }
-    if (HubOnlineServices* services = HubOnlineServices::Current(); services && m_AvatarImg)
+    if (HubOnlineServices* services = HubOnlineServices::Current(); services && m_AvatarImg) {
+        const std::string record = rankInfo ? Orvo::Format("aRankInfo => id : {0}, name : {1}", std::to_string(rankInfo->Id),
+                                                           rankInfo->Name.value_or(std::string()))
+                                            : std::string("aRankInfo is null");
         CorvaneNet::UserInterface::LoadAvatarInto(
-            *services, avatarUrl.empty() ? std::nullopt : std::optional<std::string>(avatarUrl), m_id, m_AvatarImg.Get());
+            *services, avatarUrl.empty() ? std::nullopt : std::optional<std::string>(avatarUrl), m_id, m_AvatarImg.Get(),
+            [record, qvdInfoPanelIsActive, login, id](bool loaded) {
+                if (loaded) return;
+                Orvo::Log::Error(Orvo::Format("LoadPlayerAvatar has an error {0} :: qvdInfoPanelIsActive is {1} :: login : {2} / id : {3}",
+                                              record, qvdInfoPanelIsActive ? "True" : "False", login, std::to_string(id)));
+            });
+    }
     UpdateAddFriendIgnoreButtons();
 }
 

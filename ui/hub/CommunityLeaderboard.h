@@ -44,6 +44,7 @@ private:
 class CommunityHubLeaderboard : public engine::MonoBehaviour {
 public:
     static constexpr int ITERATION_SHOWED = 50;
+    static constexpr float SCROLL_SECONDS = 0.5f;
     engine::WeakRef<engine::RectTransform> m_LeaderboardPlayerInfoContainer;
     engine::WeakRef<engine::ScrollRect> m_ScrollView;
     engine::WeakRef<LeaderboardPlayerInfo> m_CurrentPlayerInfo;

@@ -108,15 +108,33 @@ std::string AvatarUrlOf(const std::optional<quillory::Player>& record, const Hub
     return !record->avatar->location.empty() ? record->avatar->location : record->avatar->image;
 }
 
-void LoadAvatarInto(HubOnlineServices& services, const std::optional<std::string>& url, int userId, engine::Image* image) {
-    if (!image) return;
+namespace {
+const engine::Color& NeutralAvatar() {
     static const engine::Color neutral = engine::Color::FromBytes(150, 160, 180);
+    return neutral;
+}
+
+// A round picture, grey until a sprite is on it; the completion tints it as it ends.
+Utils::AvatarManager::Completion PrepareAvatar(engine::Image* image, std::function<void(bool)> done) {
     image->shape = engine::Image::Shape::Circle;
-    image->color = image->sprite ? engine::Color::White() : neutral;
+    image->color = image->sprite ? engine::Color::White() : NeutralAvatar();
     engine::WeakRef<engine::Image> target(image);
-    services.Avatars().LoadPlayerAvatar(url, userId, image, [target](bool) {
-        if (target) target->color = target->sprite ? engine::Color::White() : neutral;
-    });
+    return [target, done = std::move(done)](bool loaded) {
+        if (target) target->color = target->sprite ? engine::Color::White() : NeutralAvatar();
+        if (done) done(loaded);
+    };
+}
+}  // namespace
+
+void LoadAvatarInto(HubOnlineServices& services, const std::optional<std::string>& url, int userId, engine::Image* image,
+                    std::function<void(bool)> done) {
+    if (!image) return;
+    services.Avatars().LoadPlayerAvatar(url, userId, image, PrepareAvatar(image, std::move(done)));
+}
+
+void LoadLeaderboardAvatarInto(HubOnlineServices& services, int userId, engine::Image* image) {
+    if (!image) return;
+    services.Avatars().LoadLeaderboardPlayerAvatar(userId, image, PrepareAvatar(image, {}));
 }
 
 // One line.

@@ -32,7 +32,10 @@ class HubOnlineServices;
 std::string AvatarUrlOf(const std::optional<quillory::Player>& record, const HubOnlineServices& services);
 // Loads a player's avatar into the image; until a picture is there (and when none can be had) the image shows a
 // neutral disc.
-void LoadAvatarInto(HubOnlineServices& services, const std::optional<std::string>& url, int userId, engine::Image* image);
+void LoadAvatarInto(HubOnlineServices& services, const std::optional<std::string>& url, int userId, engine::Image* image,
+                    std::function<void(bool)> done = {});
+// The same for a leaderboard player, whose address the avatar manager looked up.
+void LoadLeaderboardAvatarInto(HubOnlineServices& services, int userId, engine::Image* image);
 
 // Gives a line or a row taken with Acquire back to the instance pools (KEEP), or destroys it (DESTROY).
 void ReleaseToPool(engine::Component* instance, Orvo::ReleaseOption option = Orvo::ReleaseOption::KEEP);

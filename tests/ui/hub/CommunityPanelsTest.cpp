@@ -1,16 +1,18 @@
-// The community panels against the loopback peers: the leaderboard of ranks with the user's own row apart and the
-// friend marks, a player's profile and its friend and ignore buttons through the game server, and the account page
-// with its e-mail change and web profile.
+// The community panels against the loopback peers: the leaderboard of ranks with the user's own row apart, the
+// friend marks and each row's avatar, a player's profile (a failed avatar logged) and its friend and ignore buttons
+// through the game server, and the account page with its e-mail change and web profile.
 #include <gtest/gtest.h>
 
 #include <fstream>
 
 #include "HubFixture.h"
 #include "app/LocalizationInterface.h"
+#include "engine/render/Display.h"
 #include "online/server/ServerTestSupport.h"
 #include "ui/hub/CommunityLeaderboard.h"
 #include "ui/hub/HubContentPages.h"
 #include "ui/hub/HubWidgets.h"
+#include "support/SamplePictures.h"
 
 namespace hubtest {
 namespace {
@@ -22,10 +24,31 @@ class CommunityPanelsTest : public HubTest {
 protected:
     void TearDown() override
     {
+        if (drawing) engine::Display::Close();
         if (hub) hub->RemoveAllContent();
         account.reset();
         HubTest::TearDown();
     }
+    // The avatars come from the account service's picture host, decoded by an offscreen renderer.
+    void ServeAvatars()
+    {
+        drawing = engine::Display::OpenOffscreen(640, 360);
+        ASSERT_TRUE(drawing);
+        services->Avatars().AvatarHost = web.BaseUrl();
+        services->Avatars().AvatarHostPinnedKeys = {web.PublicKeyHex()};
+        services->Avatars().CacheFolder = (folder / "AvatarCache").string();
+        service.With([](SolwendTest::WebServicePeer::State& s) {
+            s.Files["/builtin/robot.png"] = SolwendTest::SamplePng(16, 12, 40, 200, 40);
+        });
+    }
+    bool Logged(const std::string& line)
+    {
+        std::lock_guard<std::mutex> lock(logLock);
+        for (const std::string& text : logLines)
+            if (text.find(line) != std::string::npos) return true;
+        return false;
+    }
+    bool drawing = false;
     void GoOnline()
     {
         SignInSilently();
@@ -57,12 +80,13 @@ TEST_F(CommunityPanelsTest, TheLeaderboardListsTheRanksWithTheUsersOwnRowApartAn
     const std::int32_t bob = AccountOf("bob");
     service.With([&](SolwendTest::WebServicePeer::State& s) {
         for (int i = 0; i < 6; ++i) {
-            int id = i == 2 ? 1001 : (i == 4 ? bob : 2000 + i);
+            int id = i == 2 ? 1001 : (i == 4 ? bob : i == 5 ? 1003 : 2000 + i);
             s.Ranks.push_back({{"id", id}, {"name", i == 2 ? "AdaLove" : "p" + std::to_string(i)}, {"nbgames", 40 - i},
                                {"karma", 50}, {"score", 2000 - 100 * i}, {"rank", i + 1}});
         }
     });
     GoOnline();
+    ServeAvatars();
     BefriendOnServer(bob);
     CommunityHubLeaderboard* board = CommunityHubLeaderboard::Build(canvas->GetTransform());
     ASSERT_TRUE(Pump([&] { return board->Rows().size() == 5 && !board->IsBatchRunning(); }));
@@ -78,6 +102,17 @@ TEST_F(CommunityPanelsTest, TheLeaderboardListsTheRanksWithTheUsersOwnRowApartAn
     }
     EXPECT_EQ(names, (std::vector<std::string>{"p0", "p1", "p3", "p4", "p5"}));
     EXPECT_EQ(board->Rows()[3]->LeaderboardRankTxt->GetText(), "#5");
+    // The row of a player with a picture shows it; the others keep the neutral disc.
+    ASSERT_TRUE(Pump([&] {
+        for (const auto& row : board->Rows())
+            if (row->Entry()->Id == 1003) return row->Avatar && row->Avatar->sprite != nullptr;
+        return false;
+    })) << "the avatar of CyRidge";
+    for (const auto& row : board->Rows()) {
+        if (row->Entry()->Id == 1003) continue;
+        EXPECT_TRUE(row->Avatar->sprite == nullptr || row->Avatar->sprite == services->Avatars().defaultAvatar)
+            << row->PlayerNameTxt->GetText();
+    }
 
     quillory::Player record;
     record.name = "Ada";
@@ -92,6 +127,18 @@ TEST_F(CommunityPanelsTest, TheLeaderboardListsTheRanksWithTheUsersOwnRowApartAn
     EXPECT_EQ(own->LeaderboardRankTxt->GetText() + " " + own->PlayerRankingTxt->GetText() + " " +
                   own->PlayerGamesPlayedTxt->GetText(),
               "- 1235 30");
+}
+
+TEST_F(CommunityPanelsTest, AProfileWhoseAvatarCannotLoadSaysSoInTheLog)
+{
+    GoOnline();
+    ServeAvatars();
+    PlayerProfileComponent* profile = PlayerProfileComponent::Build(canvas->GetTransform());
+    profile->ConfigurePlayer(std::nullopt, true, "nowhere.png", "cy", 42);
+    ASSERT_TRUE(Pump([&] { return Logged("LoadPlayerAvatar has an error aRankInfo is null :: qvdInfoPanelIsActive is True :: login : cy / id : 42"); }));
+    profile->ConfigurePlayer(RankRecord(1003, "CyRidge", 30, 4, 80, 1500, std::nullopt), false, "robot.png", "", -1);
+    ASSERT_TRUE(Pump([&] { return profile->m_AvatarImg->sprite != nullptr && profile->m_AvatarImg->sprite != services->Avatars().defaultAvatar; }));
+    EXPECT_FALSE(Logged("aRankInfo => id : 1003")) << "a loaded avatar logs nothing";
 }
 
 TEST_F(CommunityPanelsTest, AProfileShowsThePlayersFiguresAndItsButtonsFollowTheServersLists)

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -306,6 +308,16 @@ TEST_F(DiagnosticPagesTest, TheCommandRoomShowsTheLinksAndChangesTheGameServerHo
     const std::string remote = link.RemoteIP().value_or("");
     EXPECT_EQ(c->_serverConnectionStatusLabel->GetText(), "Connected - <link=" + remote + "><u>" + remote + "</u></link>");
     EXPECT_EQ(c->_serverConnectionIndicator->color, c->_availableColor);
+    // A click on the address in the label copies it.
+    engine::Clipboard::Set("");
+    engine::Text* label = c->_serverConnectionStatusLabel.Get();
+    const auto rect = RectOf(label)->GetScreenRect();
+    std::optional<engine::Vector2> at;
+    for (float x = rect.x; x < rect.x + rect.width && !at; x += 2.f)
+        if (!label->FindLinkAt({x, rect.center().y}).empty()) at = engine::Vector2{x + 1.f, rect.center().y};
+    ASSERT_TRUE(at.has_value()) << "the address is a link";
+    Click(*at);
+    EXPECT_EQ(engine::Clipboard::Get(), remote);
     const auto& me = *services->Server().GetAuthenticationWorkflow()->AuthenticatedPlayer();
     EXPECT_EQ(c->_serverAuthenticationStatusLabel->GetText(),
               "Authenticated as " + me.name() + " (" + std::to_string(me.w_w_w_id()) + ")") << "no push token, nothing after";

@@ -1,5 +1,7 @@
 #include "ui/hub/debug/OnlineCommandRoom.h"
 
+#include "ui/hub/kit/TextHyperlink.h"
+
 #include <chrono>
 #include <cstdio>
 
@@ -84,6 +86,13 @@ OnlineCommandRoomContentController* OnlineCommandRoomContentController::Build(en
     row("Hub.CommandRoom.Heartbeat", &c->_serverHeartbeatIndicator, nullptr, c->_serverHeartbeatStatusLabel, 36.f);
     row("Hub.CommandRoom.Lobby", &c->_serverLobbyIndicator, nullptr, c->_serverLobbyStatusLabel);
     c->_serverConnectionStatusLabel->supportRichText = true;
+    // The remote address in the connection label is a link: a click copies it.
+    c->_serverConnectionStatusLabel->raycastTarget = true;
+    auto* link = c->_serverConnectionStatusLabel->GetGameObject()->AddComponent<TextHyperlink>();
+    engine::WeakRef<OnlineCommandRoomContentController> controller(c);
+    link->OnHyperlinkClicked.Subscribe([controller](const std::string& id) {
+        if (controller) controller->OnHyperlinkClicked(id);
+    });
     y += 4.f;
     W::LocLabel(r, "EnvironmentTitle", "Hub.CommandRoom.Environment", 14, 16.f, y, 150.f, 24.f);
     y += 28.f;
