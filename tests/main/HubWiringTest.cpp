@@ -24,6 +24,7 @@
 #include "online/hub/HubOnlineServices.h"
 #include "ui/hub/CommunityHub.h"
 #include "ui/hub/CommunityHubPage.h"
+#include "ui/hub/InGameChatPage.h"
 #include "ui/hub/CommunityHubLayout.h"
 #include "ui/hub/TabBar.h"
 #include "ui/hub/kit/TableView.h"
@@ -298,6 +299,10 @@ TEST_F(HubWiringTest, InACustomGameTheHubsCheatPanelChangesTheGameThroughItsWidg
     DebugInitGameCheats::ToggleUseCustomGame(true);
     ASSERT_NE(DebugInitGameCheats::StartGame(), nullptr);
     ASSERT_TRUE(WaitForMyAction());
+    // An offline game: the HUD's chat button stays hidden.
+    auto* chatButton = engine::FindObjectOfType<UI::InGameChatButton>(true);
+    ASSERT_NE(chatButton, nullptr) << "the HUD's top bar holds the chat button";
+    EXPECT_FALSE(chatButton->IsShown()) << "an offline game has no chat";
 
     // The hub opens over the game (the presses land beside the HUD's buttons); its cheat tab fills its lists from
     // the running game.

@@ -59,6 +59,10 @@
 #include "ui/frontend/PreferredColorPage.h"
 #include "ui/frontend/ResumeGamesPage.h"
 #include "ui/frontend/creation/GameCreationPage.h"
+#include "saves/UserGameData.h"
+#include "ui/common/HudOverlayEvents.h"
+#include "ui/hub/GameChat.h"
+#include "ui/hub/InGameChatPage.h"
 
 namespace {
 
@@ -784,6 +788,69 @@ TEST_F(OnlineMenusTest, AStartedGameJoinedFromTheMainMenuLoadsIntoTheGameScene)
     ASSERT_TRUE(Pump([] { return UI::UIManager::Instance()->IsPageVisible(EPage::MainMenuPage); }));
     ASSERT_TRUE(services->Handler().JoinStartedGame(gameId));
     ExpectOnlineGameLoaded(gameId);
+}
+
+// In the online game, the HUD's chat button lights its mark when the other player writes in the game's channel,
+// before the chat was ever opened; the button opens the chat, which shows the line; the next show reads it and
+// closing then saves the time of the last line read; a later line lights the mark again.
+TEST_F(OnlineMenusTest, TheHudsChatButtonLightsForTheOtherPlayersLineAndOpensTheGamesChat)
+{
+    // Drawn offscreen; with SOLWEND_TEST_SHOTS set, the open chat is written there for review.
+    ASSERT_TRUE(engine::Display::OpenOffscreen(1280, 720));
+    struct CloseDisplay {
+        ~CloseDisplay() { engine::Display::Close(); }
+    } closeDisplay;
+    ASSERT_NO_FATAL_FAILURE(OpenUsersGameEntry("Chat night"));
+    const std::int64_t id = gameId;
+    entry->m_JoinButton->Press();
+    ExpectOnlineGameLoaded(id);
+    UI::InGameChatButton* button = nullptr;
+    ASSERT_TRUE(Pump([&] {
+        button = engine::FindObjectOfType<UI::InGameChatButton>();
+        return button && button->IsShown() && UI::InGameChatPage::Loaded();
+    }, std::chrono::seconds(20))) << "the HUD of the online game shows the chat button";
+    EXPECT_FALSE(button->IsUnreadMessageIconShown());
+    UI::InGameChatPage* chat = UI::InGameChatPage::Loaded();
+    int unread = 0;
+    chat->OnUnreadMessageReceive.Subscribe([&] { ++unread; });
+
+    ChatWorkflow bobChat(bob->Link.Connection(), bob->Link.Authentication());
+    bobChat.SendMessage("good luck", id, nullptr, 0);
+    ASSERT_TRUE(Pump([&] { return button->IsUnreadMessageIconShown(); })) << "the mark lights for bob's line";
+    EXPECT_EQ(unread, 1) << "the page tells of a line that came while it was hidden";
+
+    // The button opens the chat, which shows the line; the mark goes out.
+    button->Button->Press();
+    ASSERT_TRUE(Pump([] { return InStack(EPage::InGameChat); }));
+    EXPECT_FALSE(button->IsUnreadMessageIconShown());
+    ASSERT_TRUE(Pump([&] { return chat->ChatController()->Messages().size() == 1; })) << "the chat shows the line";
+    ASSERT_TRUE(chat->ChatController()->Messages()[0]);
+    EXPECT_NE(chat->ChatController()->Messages()[0]->OtherUserChatText->GetText().find("good luck"), std::string::npos);
+    if (const char* shots = std::getenv("SOLWEND_TEST_SHOTS")) {
+        Pump([] { return false; }, std::chrono::milliseconds(400));
+        engine::Display::RenderFrame();
+        engine::Display::SavePng((fs::path(shots) / "in-game-chat-open.png").string());
+    }
+
+    // A tap on the black overlay closes it. The line shown is read at the next show, and the time of the last line
+    // read is saved with the user's game data when the chat closes again.
+    UI::HudBlackOverlayClicked().Raise();
+    ASSERT_TRUE(Pump([] { return !InStack(EPage::InGameChat); }));
+    button->Button->Press();
+    ASSERT_TRUE(Pump([] { return InStack(EPage::InGameChat); }));
+    UI::HudBlackOverlayClicked().Raise();
+    ASSERT_TRUE(Pump([] { return !InStack(EPage::InGameChat); }));
+    const auto saved = Fennick::SaveModule::UserGameData::LoadLocal();
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_NE(saved->FindGameDateTime(id), nullptr) << "the game's last-read time is on disk";
+
+    // Another line lights the mark again.
+    bobChat.SendMessage("your turn", id, nullptr, 0);
+    ASSERT_TRUE(Pump([&] { return button->IsUnreadMessageIconShown(); }));
+    if (const char* shots = std::getenv("SOLWEND_TEST_SHOTS")) {
+        engine::Display::RenderFrame();
+        engine::Display::SavePng((fs::path(shots) / "in-game-chat-mark.png").string());
+    }
 }
 
 // Forfeiting from the details page forfeits the game on the server, not only a local save, and the resume list

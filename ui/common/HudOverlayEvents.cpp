@@ -8,4 +8,10 @@ engine::Event<>& HudBlackOverlayClicked()
     return event;
 }
 
+std::function<void(engine::RectTransform*)>& HudTopBarControls()
+{
+    static std::function<void(engine::RectTransform*)> controls;
+    return controls;
+}
+
 }  // namespace UI

@@ -72,6 +72,7 @@ void RegisterHubPages()
     PageRegistry::Register(EPage::ChatPage, [](engine::Transform* parent) { return ChatPage::Build(parent); });
     PageRegistry::Register(EPage::CommunityHub, [](engine::Transform* parent) { return CommunityHubPage::Build(parent); });
     PageRegistry::Register(EPage::InGameChat, [](engine::Transform* parent) { return InGameChatPage::Build(parent); }, false, true);
+    InstallInGameChatButton();
     OnlinePages::ShowCommunityHub = &CommunityHubPage::ShowCommunityHub;
     OnlinePages::HideCommunityHub = &CommunityHubPage::HideCommunityHub;
     OnlineAvatars::Manager = []() -> CorvaneNet::Utils::AvatarManager* {

@@ -1,18 +1,20 @@
 // The chat of the current online game as a page over the HUD, with the HUD's black overlay behind it (a tap on it
-// closes the chat). It keeps one chat controller for its whole life; the game's channel is set, and its history
-// asked for, when the page shows, so no line of the game is dropped before its channel is known. A line from
-// someone else that arrives while the chat is out of view raises OnUnreadMessageReceive.
+// closes the chat), and the HUD's button that opens it and lights a mark when a new line has come.
+//
+// The page keeps one game chat controller from its load to its unload. It stays active while hidden (only its canvas
+// goes), so the controller keeps receiving; the chat button puts the controller on the game's channel as the game's HUD
+// shows, so a line that comes before the chat was ever opened counts as new. Showing the chat marks read the lines it
+// displayed so far; hiding it saves the last-read times with the user's game data.
 #pragma once
 
-#include <memory>
-#include <optional>
-
+#include "engine/core/MonoBehaviour.h"
+#include "engine/core/WeakRef.h"
 #include "engine/ui/Canvas.h"
-#include "online/server/Chat.h"
+#include "engine/ui/Selectable.h"
 #include "ui/common/PageBase.h"
 
 namespace CorvaneNet::UserInterface {
-class ChatContentController;
+class ChatController;
 }
 
 namespace UI {
@@ -21,29 +23,62 @@ class InGameChatPage : public PageBase {
 public:
     static InGameChatPage* Build(engine::Transform* parent);
 
+    // A line that counts as new came while the chat was out of view; raised too at each show.
     engine::Event<> OnUnreadMessageReceive;
-    CorvaneNet::UserInterface::ChatContentController* ChatController() const { return m_Controller.Get(); }
-    CorvaneNet::Network::ScalableServer::Chat::Chat* GetChat() const { return m_Chat.get(); }
-    // Shows the chat on the current game's channel, or hides it (it keeps its lines).
+    CorvaneNet::UserInterface::ChatController* ChatController() const { return m_chatController.Get(); }
     void ShowChat(bool value);
     bool IsChatShown() const { return m_Shown; }
     // The game's history asked for again (a resynchronised game).
     void Refresh();
+    // The controller on the current online game's channel, unless it is on it already.
+    void FollowCurrentGame();
+    // The loaded page, if any.
+    static InGameChatPage* Loaded();
 
 protected:
     void OnPageStateChanged(PageState state) override;
     void OnDestroy() override;
 
 private:
-    void Bind(std::optional<std::int64_t> gameId);
-    void Unbind();
-    engine::WeakRef<CorvaneNet::UserInterface::ChatContentController> m_Controller;
-    engine::WeakRef<engine::CanvasGroup> m_Group;
-    std::unique_ptr<CorvaneNet::Network::ScalableServer::Chat::Chat> m_Chat;
-    std::optional<std::int64_t> m_GameId;
+    void OnNewMessageReceived();
+    void SaveLastReadTimes() const;
+    engine::WeakRef<CorvaneNet::UserInterface::ChatController> m_chatController;
+    engine::WeakRef<engine::CanvasGroup> m_CanvasGroup;
     bool m_Shown = false;
-    bool m_Observing = false;
-    engine::EventToken m_OverlayToken = 0;
+    engine::EventToken m_NewMessageToken = 0, m_OverlayToken = 0;
 };
+
+// The HUD's chat button: shown in online games only; its mark lights with each new line of the game's chat and goes
+// out when the button opens the chat.
+class InGameChatButton : public engine::MonoBehaviour {
+public:
+    // A holder with the button and its mark under the parent, at the rectangle given.
+    static InGameChatButton* Build(engine::Transform* parent, float x, float y, float width, float height);
+
+    engine::WeakRef<engine::Button> Button;
+    engine::WeakRef<engine::GameObject> ChatNewMessageIcon;
+
+    void OnOpenPage();
+    void OnNewMessageReceived() { DisplayUnreadMessageIcon(); }
+    void DisplayUnreadMessageIcon();
+    void HideUnreadMessageIcon();
+    bool IsUnreadMessageIconShown() const;
+    bool IsShown() const;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+private:
+    void Subscribe();
+    void Unsubscribe();
+    engine::WeakRef<CorvaneNet::UserInterface::ChatController> m_Subscribed;
+    engine::EventToken m_Token = 0;
+    bool m_Online = false;
+};
+
+// Makes the chat button part of every HUD.
+void InstallInGameChatButton();
 
 }  // namespace UI

@@ -80,6 +80,7 @@ HUDPage* HUDPage::Build(engine::Transform* parent)
     page->m_TopBar = Panel(root, "TopBar", HudLook::Surface(), 140.f, 6.f, 884.f, 40.f, 10.f)->GetRectTransform();
     // At the top bar's right end, its 48-pixel mark centred on the bar.
     page->m_LagFeedback = LagFeedbackController::Build(Rect(page->m_TopBar, "NetworkFeedback", 832.f, -4.f, 48.f, 48.f));
+    if (HudTopBarControls()) HudTopBarControls()(page->m_TopBar);
     engine::RectTransform* options = Rect(root, "GameOptionsButtons", 1032.f, 6.f, 240.f, 40.f);
     page->m_gameOptionsButtonsContainer = options->GetGameObject();
     engine::Button* log = Button(options, "LogButton", HudGame::Localized("Board/top_log"), 0.f, 4.f, 116.f, 32.f, 14);

@@ -18,6 +18,8 @@
 #include "ui/hub/CommunityPlayersLists.h"
 #include "ui/hub/GameChat.h"
 #include "ui/hub/InGameChatPage.h"
+#include "saves/UserGameData.h"
+#include "ui/hub/GameChat.h"
 #include "ui/hub/PresenceWidgets.h"
 #include "ui/hub/kit/TableView.h"
 
@@ -187,7 +189,7 @@ TEST_F(OnlineHubTest, LinesAreExchangedInTheLobbyAndThenInAGameThroughTheHubChat
     EXPECT_EQ(gameLines, 2) << "bob's line and ours reached the server in the game's channel";
 }
 
-TEST_F(OnlineHubTest, TheInGameChatTakesTheGamesHistoryAtItsFirstShowAndMarksLinesThatCameWhileHidden)
+TEST_F(OnlineHubTest, TheInGameChatCountsLinesAsNewUntilAShowHasReadThemAndSavesTheTimesReadWhenHidden)
 {
     GoOnline();
     EnterLobby();
@@ -209,28 +211,51 @@ TEST_F(OnlineHubTest, TheInGameChatTakesTheGamesHistoryAtItsFirstShowAndMarksLin
     PumpFor(0.2);
     services->Handler().SetCurrentGame(nullptr, *gameId);
 
+    // The page as the game loads it, hidden; the HUD's button puts it on the game's channel.
     UI::InGameChatPage* page = UI::InGameChatPage::Build(canvas->GetTransform());
-    int unread = 0;
+    int unread = 0, fresh = 0;
     page->OnUnreadMessageReceive.Subscribe([&] { ++unread; });
+    CorvaneNet::UserInterface::ChatController* controller = page->ChatController();
+    ASSERT_NE(controller, nullptr);
+    controller->OnNewMessageReceived.Subscribe([&] { ++fresh; });
+    Step();
+    page->FollowCurrentGame();
+    ASSERT_TRUE(Pump([&] { return fresh == 1; })) << "the game's history: a line never read is new";
+    EXPECT_EQ(unread, 1) << "and the page, out of view, tells of it";
+
+    // Shown, it displays the line; a line that comes in view is new for the button but not unread for the page.
     page->ShowChat(true);
-    ASSERT_NE(page->GetChat(), nullptr);
-    ASSERT_TRUE(Pump([&] { return page->GetChat()->EntriesCount() == 1; })) << "the history of the game's channel";
-    EXPECT_EQ(page->GetChat()->EntryAtIndex(0).Text, "before the chat was opened");
-    const int shown = unread;
+    EXPECT_EQ(unread, 2) << "raised at each show";
+    ASSERT_TRUE(Pump([&] { return controller->Messages().size() == 1; }));
     bob->Chats->SendMessage("while you look", *gameId, nullptr, 0);
-    ASSERT_TRUE(Pump([&] { return page->GetChat()->EntriesCount() == 2; }));
-    EXPECT_EQ(unread, shown) << "a line in view is not unread";
+    ASSERT_TRUE(Pump([&] { return controller->Messages().size() == 2; }));
+    EXPECT_EQ(fresh, 2);
+    EXPECT_EQ(unread, 2);
     page->ShowChat(false);
-    page->ChatController()->SendMessage("mine", 0);
-    ASSERT_TRUE(Pump([&] { return page->GetChat()->EntriesCount() == 3; }));
-    EXPECT_EQ(unread, shown) << "the user's own line is not unread";
+    const auto none = Fennick::SaveModule::UserGameData::LoadLocal();
+    EXPECT_TRUE(!none || !none->FindGameDateTime(*gameId)) << "the first show read nothing: no line was displayed before it";
+    controller->MessageInputField->SetText("mine");
+    controller->OnSendMessageButtonTriggered();
+    ASSERT_TRUE(Pump([&] { return controller->QueuedMessages() == 1; }));
+    EXPECT_EQ(fresh, 2) << "the user's own line is not new";
+    PumpFor(1.2);  // times are kept to the second
     bob->Chats->SendMessage("while hidden", *gameId, nullptr, 0);
-    ASSERT_TRUE(Pump([&] { return page->GetChat()->EntriesCount() == 4; }));
-    EXPECT_EQ(unread, shown + 1);
-    auto* controller = page->ChatController();
+    ASSERT_TRUE(Pump([&] { return fresh == 3; }));
+    EXPECT_EQ(unread, 3);
+
+    // The next show reads the two lines displayed before it; hiding saves their time.
     page->ShowChat(true);
-    EXPECT_EQ(page->ChatController(), controller) << "one controller for the page's life";
-    EXPECT_EQ(page->GetChat()->EntriesCount(), 4u) << "the same channel keeps its lines";
+    ASSERT_TRUE(Pump([&] { return controller->Messages().size() == 4; }));
+    page->ShowChat(false);
+    const auto saved = Fennick::SaveModule::UserGameData::LoadLocal();
+    ASSERT_TRUE(saved && saved->FindGameDateTime(*gameId)) << "the time of the last line read is on disk";
+
+    // A resynchronised game asks for its history again: the lines read light nothing, the others do.
+    fresh = 0;
+    page->Refresh();
+    ASSERT_TRUE(Pump([&] { return controller->QueuedMessages() == 4; }));
+    PumpFor(0.2);
+    EXPECT_EQ(fresh, 1) << "only the line that came while hidden, displayed after the last show";
     engine::Object::DestroyImmediate(page->GetGameObject());
 }
 
