@@ -60,8 +60,8 @@ SCRIPT
     grep -q '"Language":"Testish"' "$SOLWEND_DATA_DIR/Saves/BaseConfiguration/Configuration" || fail "the configuration does not hold the language"
     ;;
   developer-gesture)
-    # Five presses in the top-right corner open the community hub with the developer tabs in builds with
-    # developer tools, and nothing in the others.
+    # The community hub runs from start-up with no pages; five presses in the top-right corner show its developer
+    # tabs in builds with developer tools, and nothing in the others.
     tools="$4"
     cat >"$dir/gesture.txt" <<'SCRIPT'
 wait-for MainMenuPage/Menu/OptionsButton
@@ -77,14 +77,14 @@ dump-tree five.txt
 SCRIPT
     run gesture.txt
     log="$SOLWEND_DATA_DIR/Player.log"
-    if grep -q 'CommunityHubLayout \[' "$dir/four.txt"; then fail "four presses opened the hub"; fi
+    grep -Eq '^ +CommunityHubLayout \[' "$dir/four.txt" || fail "the hub does not run from start-up"
+    if grep -q 'ConsoleContent \[' "$dir/four.txt"; then fail "four presses showed the developer tabs"; fi
     if [ "$tools" = ON ]; then
-      grep -Eq '^ +CommunityHubLayout \[' "$dir/five.txt" || fail "the fifth press did not open the hub"
       grep -Eq '^ +ConsoleContent \[' "$dir/five.txt" || fail "the hub does not show the console tab"
       grep -Eq '^ +TabBar \[' "$dir/five.txt" || fail "the hub shows no tab bar"
       grep -q 'Community Hub : show' "$log" || fail "the log does not say the debug pages were shown"
     else
-      if grep -q 'CommunityHubLayout' "$dir/five.txt"; then fail "a build without developer tools opened the hub"; fi
+      if grep -q 'ConsoleContent' "$dir/five.txt"; then fail "a build without developer tools showed the developer tabs"; fi
       if grep -q 'Community Hub : show' "$log"; then fail "a build without developer tools showed the debug pages"; fi
     fi
     ;;
