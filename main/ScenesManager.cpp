@@ -53,16 +53,23 @@ void SceneManager::LoadScene(EScene scene, engine::LoadSceneMode mode, std::func
     if (mode == engine::LoadSceneMode::Single) {
         for (auto it = LoadedScenes.rbegin(); it != LoadedScenes.rend(); ++it) UnloadScene(*it, nullptr);
         LoadedScenes.clear();
-    } else if (std::find(LoadedScenes.begin(), LoadedScenes.end(), scene) != LoadedScenes.end()) {
+    }
+    if (!GoesOnLoading(scene, mode, callback)) return;
+    LoadingCoroutines[scene] = engine::Coroutine{};
+    LoadingCoroutines[scene] = StartCoroutine(LoadSceneCoroutine(scene, std::move(callback)));
+}
+
+bool SceneManager::GoesOnLoading(EScene scene, engine::LoadSceneMode mode, const std::function<void()>& callback) const
+{
+    if (mode == engine::LoadSceneMode::Additive && std::find(LoadedScenes.begin(), LoadedScenes.end(), scene) != LoadedScenes.end()) {
         if (callback) callback();
-        return;
+        return false;
     }
     if (LoadingCoroutines.count(scene)) {
         Orvo::Log::Error(std::string(SceneName(scene)) + " is already Loading", Orvo::GameLogTags::SceneLoading);
-        return;
+        return false;
     }
-    LoadingCoroutines[scene] = engine::Coroutine{};
-    LoadingCoroutines[scene] = StartCoroutine(LoadSceneCoroutine(scene, std::move(callback)));
+    return true;
 }
 
 void SceneManager::StartLoadSceneAsync(EScene scene, engine::LoadSceneMode mode, std::function<void()> callback)
@@ -76,14 +83,8 @@ engine::Task SceneManager::LoadSceneAsync(EScene scene, engine::LoadSceneMode mo
         const std::vector<EScene> loaded = LoadedScenes;
         for (auto it = loaded.rbegin(); it != loaded.rend(); ++it) co_await UnloadSceneCoroutine(*it, nullptr);
         LoadedScenes.clear();
-    } else if (std::find(LoadedScenes.begin(), LoadedScenes.end(), scene) != LoadedScenes.end()) {
-        if (callback) callback();
-        co_return;
     }
-    if (LoadingCoroutines.count(scene)) {
-        Orvo::Log::Error(std::string(SceneName(scene)) + " is already Loading", Orvo::GameLogTags::SceneLoading);
-        co_return;
-    }
+    if (!GoesOnLoading(scene, mode, callback)) co_return;
     co_await LoadSceneCoroutine(scene, std::move(callback));
 }
 

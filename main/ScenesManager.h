@@ -45,6 +45,9 @@ public:
     engine::Task LoadSceneAsync(EScene aSceneToLoad, engine::LoadSceneMode aSceneLoadMode, std::function<void()> aCallback);
 
 private:
+    // The checks both loads make once Single mode has dropped the loaded scenes: an additive load of a loaded
+    // scene only calls back, and a scene that LoadScene is still loading is refused with an error.
+    bool GoesOnLoading(EScene scene, engine::LoadSceneMode mode, const std::function<void()>& callback) const;
     engine::Task LoadSceneCoroutine(EScene scene, std::function<void()> callback);
     engine::Task UnloadSceneCoroutine(EScene scene, std::function<void()> callback);
     std::map<EScene, engine::Coroutine> LoadingCoroutines;

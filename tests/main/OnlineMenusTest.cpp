@@ -271,6 +271,9 @@ protected:
             peer.WithServer([&](SolwendTest::PeerGameServer& server) { started = server.Games().at(id).Status == com::quillory::async::IN_PROGRESS; });
             return started;
         }));
+        // The user's client takes the start while the online menu shows; taken later at the main menu, the start
+        // would load the game there.
+        ASSERT_TRUE(Pump([&] { return services->Creation().LastStarted() && services->Creation().LastStarted()->Details.game_id() == id; }));
         ASSERT_EQ(GameManager::Instance()->Game(), nullptr) << "no game was loaded";
     }
     static void BackToTheMainMenu()
