@@ -25,6 +25,8 @@ public:
                                       ChoiceCallback onChosen) = 0;
     virtual void PopActionChoicePage() {}
     virtual void ShowResourcePanel(const std::vector<QV_StolenResourceStructure>& /*resources*/) {}
+    // Shows the HUD's player tray, its card hand active or not.
+    virtual void ShowPlayerTray(bool /*cardHandActive*/) {}
     virtual void HideResourcePanel() {}
     // Refreshes the player's tab after a play changed it.
     virtual void UpdatePlayerTab(int /*playerLocalId*/) {}

@@ -5,6 +5,7 @@
 #include "actions/IResourceChoicePages.h"
 #include "foundation/Format.h"
 #include "foundation/Log.h"
+#include "model/QV_EnumNames.h"
 #include "model/QV_PlayerBoardData.h"
 #include "model/QV_PlayerResourceDataBank.h"
 
@@ -41,7 +42,13 @@ int ConvertAnyResourcePlayerAction::AvailableAmount() const
     QV_PlayerBoardData* board = PlayerBoardData();
     if (!board) return 0;
     if (ResourcesHelperMethods::IsProductionResource(ResourceType())) {
-        const QV_PlayerProductionResourceData* record = board->ResourceBank->GetResourceByType(ResourceType());
+        const QV_PlayerProductionResourceData* record =
+            board->ResourceBank ? board->ResourceBank->GetResourceByType(ResourceType()) : nullptr;
+        if (!record) {
+            Log::Error(Format("Player {0} has no {1} record to convert from card {2}", OwnerPlayerID(), EnumName(ResourceType()), CardID()),
+                       Orvo::GameLogTags::PlayerAction);
+            return 0;
+        }
         return IsProduction() ? record->ProductionQuantity : record->Quantity();
     }
     if (ResourcesHelperMethods::IsCardResource(ResourceType())) {
@@ -83,6 +90,8 @@ bool ConvertAnyResourcePlayerAction::AskUserForInput(PlayerActionCallback callba
     IResourceChoicePages* pages = ViewsOf(m_Service).ResourceChoicePages;
     if (!pages) return false;
     SetEndOfPlayCallback(std::move(callback));
+    // The tray stays in view while the amount is chosen; its hand cannot be opened meanwhile.
+    if (ICardPagePresenter* presenter = ViewsOf(m_Service).CardPages) presenter->ShowPlayerTray(false);
     pages->ShowChooseResourceToConvert(OwnerPlayerID(), CardID(), m_TotalResource, ResourceType(), IsProduction(),
                                        [this](int conversions) { OnConversionChosen(conversions); });
     return true;
@@ -93,8 +102,11 @@ void ConvertAnyResourcePlayerAction::OnConversionChosen(int conversions)
     IResourceChoicePages* pages = ViewsOf(m_Service).ResourceChoicePages;
     if (pages) pages->PopChooseResourceToConvert();
     GetActionEvent()->ResourceInfo = ResourceInformation(static_cast<int>(ResourceType()), IsProduction(), -conversions);
+    // The hand is given back before the play goes on.
+    ICardPagePresenter* presenter = ViewsOf(m_Service).CardPages;
+    if (presenter) presenter->ShowPlayerTray(true);
     ConsumeEndOfPlayCallback();
-    if (ICardPagePresenter* presenter = ViewsOf(m_Service).CardPages) presenter->HideResourcePanel();
+    if (presenter) presenter->HideResourcePanel();
 }
 
 void ConvertAnyResourcePlayerAction::SetReceivedQuantity(const GameActionEventPtr& event, int quantity)

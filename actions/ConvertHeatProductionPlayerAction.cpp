@@ -2,7 +2,10 @@
 
 #include "actions/ActionContext.h"
 #include "actions/IResourceChoicePages.h"
+#include "foundation/Format.h"
+#include "foundation/Log.h"
 #include "model/QV_GameData.h"
+#include "model/QV_EnumNames.h"
 #include "model/QV_GameDataSet.h"
 #include "model/QV_PlayerBoardData.h"
 #include "model/QV_PlayerResourceDataBank.h"
@@ -39,7 +42,15 @@ void ConvertHeatProductionPlayerAction::Reset()
 int ConvertHeatProductionPlayerAction::ProductionToConvert() const
 {
     QV_PlayerBoardData* board = PlayerBoardData();
-    return board ? board->ResourceBank->GetResourceByType(m_ResourceToConvert)->ProductionQuantity : 0;
+    if (!board) return 0;
+    const QV_PlayerProductionResourceData* record =
+        board->ResourceBank ? board->ResourceBank->GetResourceByType(m_ResourceToConvert) : nullptr;
+    if (!record) {
+        Orvo::Log::Error(Orvo::Format("Player {0} has no {1} record to convert", OwnerPlayerID(), EnumName(m_ResourceToConvert)),
+                         Orvo::GameLogTags::PlayerAction);
+        return 0;
+    }
+    return record->ProductionQuantity;
 }
 
 bool ConvertHeatProductionPlayerAction::EvaluateCanPlayActionSpecific() { return ProductionToConvert() > 0; }

@@ -1,6 +1,7 @@
 // Any-resource conversions made from their card definitions and played through the event player.
 #include <gtest/gtest.h>
 
+#include "actions/CardPagePresenter.h"
 #include "actions/ConvertAnyResourcePlayerAction.h"
 #include "actions/GameActionEventPlayer.h"
 #include "actions/IResourceChoicePages.h"
@@ -112,6 +113,20 @@ TEST_F(ConvertAnyResource, ChosenAmountOfProductionOrCardResources)
     EXPECT_FALSE(Make(EResourceType::Heat, false, EResourceType::Floater, 1)->CanPlayAction(true));
 }
 
+TEST_F(ConvertAnyResource, ABoardWithoutResourceRecordsHasNothingToConvert)
+{
+    // A board made from its data set alone holds no resource bank until a copy fills it.
+    auto* conversion = Make(EResourceType::Heat, true, EResourceType::MegaCredit, 2);
+    auto* board = game.GetPlayerBoardData(1);
+    auto bank = std::move(board->ResourceBank);  // given back before the board goes, which still listens to it
+    EXPECT_FALSE(conversion->CanPlayAction(true));
+    EXPECT_EQ(conversion->TotalResource(), 0);
+    conversion->ResetAllCachedValues(true);
+    conversion->GetAIValue();
+    EXPECT_EQ(conversion->GetActionEvent()->ResourceInfo->Quantity, 0);
+    board->ResourceBank = std::move(bank);
+}
+
 // The amount page: asked with what the player holds; its answer is converted.
 struct AmountPage : IResourceChoicePages {
     std::vector<int> Totals;
@@ -130,10 +145,25 @@ struct AmountPage : IResourceChoicePages {
     void PopChooseResourceToConvert() override { ++Pops; }
 };
 
+// The HUD's tray as the conversion leaves it: shown or not, its hand usable or not.
+struct Tray : ICardPagePresenter {
+    bool Shown = false;
+    bool HandActive = true;
+    void ShowOpponentCardPage(int, int, bool, const std::string&, std::function<void()> onClosed) override { onClosed(); }
+    bool ShowActionChoicePage(int, int, const std::vector<PlayerAction*>&, ChoiceCallback) override { return false; }
+    void ShowPlayerTray(bool cardHandActive) override
+    {
+        Shown = true;
+        HandActive = cardHandActive;
+    }
+};
+
 TEST_F(ConvertAnyResource, TheHumanChoosesTheAmountOnThePage)
 {
     AmountPage page;
+    Tray tray;
     context.Views().ResourceChoicePages = &page;
+    context.Views().CardPages = &tray;
     context.HumanIsAI = false;
     Resource(game, EResourceType::Heat).SetQuantity(5);
     auto* conversion = Make(EResourceType::Heat, false, EResourceType::MegaCredit, 2);
@@ -141,8 +171,13 @@ TEST_F(ConvertAnyResource, TheHumanChoosesTheAmountOnThePage)
     GameActionEventPlayer player(&context, &game);
     player.PlayAll(conversion->GetActionEvent(), [] {});
     ASSERT_EQ(page.Totals, std::vector<int>{5});
+    // While the page asks, the tray shows with its hand inactive.
+    EXPECT_TRUE(tray.Shown);
+    EXPECT_FALSE(tray.HandActive);
     page.Answer(2);
+    EXPECT_TRUE(tray.HandActive);
     context.Views().ResourceChoicePages = nullptr;
+    context.Views().CardPages = nullptr;
     EXPECT_EQ(page.Pops, 1);
     EXPECT_EQ(Resource(game, EResourceType::Heat).Quantity(), 3);
     EXPECT_EQ(Resource(game, EResourceType::MegaCredit).Quantity(), 4);

@@ -94,4 +94,14 @@ TEST_F(ConvertHeatProduction, ChosenAmountsAndTheAIsRefusals)
     EXPECT_EQ(late->GetActionEvent()->ResourceInfo->Quantity, 4);
 }
 
+TEST_F(ConvertHeatProduction, ABoardWithoutResourceRecordsHasNoProductionToConvert)
+{
+    auto* conversion = Make(game, context, EResourceType::Energy);
+    auto* board = game.GetPlayerBoardData(1);
+    auto bank = std::move(board->ResourceBank);  // given back before the board goes, which still listens to it
+    EXPECT_FALSE(conversion->CanPlayAction(true));
+    EXPECT_EQ(conversion->GetAIValue(), 0.0f);
+    board->ResourceBank = std::move(bank);
+}
+
 }  // namespace

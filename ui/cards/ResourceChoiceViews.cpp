@@ -1,10 +1,12 @@
 #include "ui/cards/ResourceChoiceViews.h"
 
+#include "foundation/Log.h"
 #include "foundation/PoolManager.h"
 #include "ui/cards/DecisionPages.h"
 #include "ui/cards/OpponentCardResourcePage.h"
 #include "ui/cards/PlayerCardResourcePage.h"
 #include "ui/cards/ShowOpponentCardPage.h"
+#include "ui/common/HestrelsHudViews.h"
 #include "ui/common/PresenterBridge.h"
 #include "ui/common/UIManager.h"
 
@@ -94,7 +96,29 @@ void ResourceChoiceViews::ShowChooseResourceToConvert(int playerId, int cardId, 
     request->Resource = resource;
     request->IsProduction = isProduction;
     request->OnInt = onChosen;
-    if (!PushRequest(EPage::ChooseResourceToConvertCardPage, request) && onChosen) onChosen(total);
+    // The amount is the player's to choose: a page not loaded yet is loaded and then asked; a page that cannot be
+    // shown at all converts nothing, never the whole stock.
+    const auto refuse = [onChosen] {
+        Orvo::Log::Error("The conversion page cannot be shown: nothing is converted", Orvo::LogTags::UI);
+        if (onChosen) onChosen(0);
+    };
+    UIManager* pages = UIManager::Instance();
+    if (!pages) {
+        Orvo::PoolManager::Release(request);
+        refuse();
+        return;
+    }
+    pages->LoadAsync(EPage::ChooseResourceToConvertCardPage, [request, refuse] {
+        if (!PushRequest(EPage::ChooseResourceToConvertCardPage, request)) refuse();
+    });
+}
+
+void ResourceChoiceViews::ShowPlayerTray(bool cardHandActive)
+{
+    IHudTrayControls* hud = PresenterBridge::View<IHudTrayControls>();
+    if (!hud) return;
+    hud->ShowPlayerTray(true);
+    hud->SetActiveCardHand(cardHandActive);
 }
 
 void ResourceChoiceViews::PopChooseResourceToConvert() { PopIfOpen(EPage::ChooseResourceToConvertCardPage); }

@@ -39,6 +39,7 @@ public:
     void ShowOpponentCardPage(int owner, int cardId, bool isCardAction, const std::string& title, std::function<void()> onClosed) override;
     bool ShowActionChoicePage(int owner, int cardId, const std::vector<PlayerAction*>& choices, ChoiceCallback onChosen) override;
     void PopActionChoicePage() override;
+    void ShowPlayerTray(bool cardHandActive) override;
 };
 
 }  // namespace UI

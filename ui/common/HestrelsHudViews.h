@@ -26,6 +26,7 @@ class IHudTrayControls {
 public:
     virtual ~IHudTrayControls() = default;
     virtual bool HasHud() const = 0;
+    virtual void ShowPlayerTray(bool shown) = 0;
     virtual void SetActiveCardHand(bool active) = 0;
     // On gives the tray's buttons back as the in-game page's functions allow them now.
     virtual void EnableAllTrayButtons(bool enabled) = 0;

@@ -17,6 +17,11 @@ HUD_CheckGameStateToggle* Toggle() { return Hud() ? Hud()->CheckGameStateToggle(
 
 bool HudTrayControls::HasHud() const { return Hud() != nullptr; }
 
+void HudTrayControls::ShowPlayerTray(bool shown)
+{
+    if (HUDPage* hud = Hud()) hud->ShowHudElement(EHudPageElements::PlayerTray, shown);
+}
+
 void HudTrayControls::SetActiveCardHand(bool active)
 {
     if (HUD_PlayerTray* tray = Tray()) tray->SetActiveCardHand(active, false);

@@ -9,6 +9,7 @@ namespace UI {
 class HudTrayControls : public IHudTrayControls {
 public:
     bool HasHud() const override;
+    void ShowPlayerTray(bool shown) override;
     void SetActiveCardHand(bool active) override;
     void EnableAllTrayButtons(bool enabled) override;
     void SetMenusButtonVisibility(bool visible) override;
