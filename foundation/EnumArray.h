@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <memory>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -58,12 +59,15 @@ public:
         for (std::size_t i = 0; i < slots.size(); ++i) m_internalArray[i] = slots[i];
     }
 
-    // A position outside 0 .. Length - 1 is logged as an error and reaches a scratch slot, not the array.
+    // A position outside 0 .. Length - 1 is logged as an error. Through a writable array it then fails with
+    // std::out_of_range, the array unchanged, so a write never vanishes unseen; a read of a const array gives
+    // CLASS's default.
     CLASS& operator[](int a_index) { return Slot(a_index); }
-    const CLASS& operator[](int a_index) const { return const_cast<EnumArray*>(this)->Slot(a_index); }
+    const CLASS& operator[](int a_index) const { return ReadSlot(a_index); }
     CLASS& operator[](std::uint32_t a_index) { return Slot(static_cast<int>(a_index)); }
+    const CLASS& operator[](std::uint32_t a_index) const { return ReadSlot(static_cast<int>(a_index)); }
     CLASS& operator[](ENUM a_enum) { return Slot(ConvertEnumToIndex(a_enum)); }
-    const CLASS& operator[](ENUM a_enum) const { return const_cast<EnumArray*>(this)->Slot(ConvertEnumToIndex(a_enum)); }
+    const CLASS& operator[](ENUM a_enum) const { return ReadSlot(ConvertEnumToIndex(a_enum)); }
 
     bool IsValidIndex(int index) const { return index >= 0 && index < m_length; }
     bool HasSlot(ENUM a_enum) const { return IsValidIndex(ConvertEnumToIndex(a_enum)); }
@@ -132,19 +136,24 @@ protected:
 private:
     CLASS& Slot(int index) {
         if (IsValidIndex(index)) return m_internalArray[std::size_t(index)];
-        ReportOutOfRange(index);
-        m_scratch = CLASS{};
-        return m_scratch;
+        throw std::out_of_range(ReportOutOfRange(index));
     }
-    void ReportOutOfRange(int index) const {
-        Log::Error(Format("EnumArray<{0}>: index {1} is out of range (length {2})", EnumInfo<ENUM>::TypeName(), index,
-                          m_length));
+    const CLASS& ReadSlot(int index) const {
+        if (IsValidIndex(index)) return m_internalArray[std::size_t(index)];
+        ReportOutOfRange(index);
+        static const CLASS s_default{};
+        return s_default;
+    }
+    std::string ReportOutOfRange(int index) const {
+        std::string text = Format("EnumArray<{0}>: index {1} is out of range (length {2})", EnumInfo<ENUM>::TypeName(),
+                                  index, m_length);
+        Log::Error(text);
+        return text;
     }
 
     int m_length;
     std::unique_ptr<CLASS[]> m_internalArray;
     std::vector<std::string> m_names;
-    CLASS m_scratch{};
 };
 
 }  // namespace Orvo

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <utility>
+
 #include "LogLines.h"
 #include "foundation/BitMaskHelper.h"
 #include "foundation/EnumArray.h"
@@ -77,9 +80,17 @@ TEST(EnumArray, NoneMemberHasNoSlotAndTheLastSlotIsReachedByPosition) {
     EXPECT_EQ(array[2], 12);
     EXPECT_EQ(array[3], 0);
     EXPECT_FALSE(array.HasSlot(ELetter::A));
-    array[ELetter::A] = 99;  // out of range: logged, the array is unchanged
-    EXPECT_EQ(log.Count("out of range"), 1);
+    // Out of range: a write fails where the caller sees it, logged, the array unchanged; a const read gives the
+    // default.
+    EXPECT_THROW(array[ELetter::A] = 99, std::out_of_range);
+    EXPECT_THROW(array[4] = 99, std::out_of_range);
+    EXPECT_THROW(array[std::uint32_t(0xFFFFFFFF)] = 99, std::out_of_range);
+    EXPECT_EQ(log.Count("out of range"), 3);
     for (int v : array) EXPECT_NE(v, 99);
+    const auto& read = array;
+    EXPECT_EQ(read[ELetter::A], 0);
+    EXPECT_EQ(read[-1], 0);
+    EXPECT_EQ(log.Count("out of range"), 5);
     array[3] = 13;
     EXPECT_EQ(array[std::uint32_t(3)], 13);
 }
@@ -95,8 +106,9 @@ TEST(EnumArray, FlaggedSlotsFollowTheHighestBit) {
     for (const auto& c : cases) EXPECT_EQ(array.ConvertEnumToIndex(EBits(c.value)), c.slot) << c.value;
     EXPECT_EQ(array.ConvertEnumToIndex(EBits(1 << 30)), 30);
     EXPECT_FALSE(array.HasSlot(EBits(0)));
-    (void)array[EBits(0)];
-    EXPECT_EQ(log.Count("out of range"), 1);
+    EXPECT_THROW(array[EBits(0)] = 1, std::out_of_range);
+    EXPECT_EQ(std::as_const(array)[EBits(0)], 0);
+    EXPECT_EQ(log.Count("out of range"), 2);
 }
 
 TEST(EnumArray, PairsDefaultsCopiesAndEnumeration) {
