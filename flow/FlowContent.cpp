@@ -10,6 +10,7 @@
 #include "flow/SolarPhases.h"
 #include "flow/QV_StateMachine.h"
 #include "flow/StateTransitions.h"
+#include "flow/UnionState.h"
 #include "model/ContentRegistry.h"
 #include "model/QV_GameDataSet.h"
 
@@ -35,6 +36,9 @@ void RegisterEngineClasses(ContentRegistry& r) {
         .Field("Transitions", &SimpleStateMachine::Transitions)
         .Field("AdditionalConditions", &SimpleStateMachine::AdditionalConditions);
     r.Class<SimpleState>(true, "USerializableState").Describe("A waiting state with no behaviour of its own.");
+    r.Class<UnionState>(true, "USerializableState")
+        .Describe("Runs `States` side by side: entering, each step and leaving are passed on to each of them in list order.")
+        .Field("States", &UnionState::States);
 
     r.Class<SimpleStateTransition>(false, "USerializableStateTransition")
         .Describe("Goes to `m_NextState` when every condition holds.")

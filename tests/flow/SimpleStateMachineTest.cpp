@@ -3,6 +3,8 @@
 #include "flow/LogicalConditions.h"
 #include "flow/SimpleStateMachine.h"
 #include "flow/StateTransitions.h"
+#include "flow/UnionState.h"
+#include "model/IServiceProvider.h"
 #include "tests/flow/FlowTestGraph.h"
 
 namespace {
@@ -249,6 +251,47 @@ TEST_F(SimpleStateMachineTest, EmptyEntriesAreReportedAndSkipped) {
     EXPECT_TRUE(log.Contains("Additional condition is null in Root"));
     EXPECT_TRUE(log.Contains("Transi is null in Root"));
     EXPECT_TRUE(log.Contains("Condition is null in SimpleStateTransition"));
+}
+
+}  // namespace
+
+namespace {
+
+// The union of A and B runs as one state of the machine; C follows it when "uc" holds.
+TEST_F(SimpleStateMachineTest, AUnionStatePassesEveryCallToItsStatesInListOrder) {
+    FlowTestContent content({
+        {"g/A.json", kJournal},
+        {"g/B.json", kJournal},
+        {"g/C.json", kJournal},
+        {"g/U.json", R"({"$type": "UnionState", "States": [)" + Path("B") + "," + Path("A") + "]}"},
+        {"g/Root.json", R"({"$type": "SimpleStateMachine", "States": [)" + Path("U") + "," + Path("C") +
+                            R"(], "Transitions": [)" +
+                            Transition("SimpleStateTransition", Path("U"), "g/C.json", "[" + Flag("uc") + "]") + "]}"},
+    });
+    auto root = content.Get<SimpleStateMachine>("g/Root.json");
+    struct Provider : IServiceProvider {
+        RandomGeneratorService* GetRandomGeneratorService() override { return nullptr; }
+        EventHistory* GetEventHistory() override { return nullptr; }
+        EventProvider* GetEventProvider() override { return nullptr; }
+        SimultaneousTurnBuffer* GetSimultaneousTurnBuffer() override { return nullptr; }
+        RequestedPlayerService* GetRequestedPlayerToPlay() override { return nullptr; }
+        StashGameDataService* GetStashGameDataService() override { return nullptr; }
+        Game* GetCurrentGame() override { return nullptr; }
+        OnlineSynchronizationService* GetOnlineSynchronization() override { return nullptr; }
+    } provider;
+    root->Begin(&provider);
+    EXPECT_EQ(FlowJournal::Lines(), (Lines{"cbegin uc", "begin B", "begin A"}));
+    EXPECT_EQ(content.Get<JournalState>("g/A.json")->Provider, &provider);
+
+    FlowJournal::Lines().clear();
+    root->Update();
+    EXPECT_EQ(FlowJournal::Lines(), (Lines{"eval uc", "update B", "update A"}));
+
+    FlowJournal::Lines().clear();
+    FlowJournal::Flags()["uc"] = true;
+    root->Update();
+    EXPECT_EQ(FlowJournal::Lines(), (Lines{"eval uc", "end B", "end A", "begin C", "update C"}));
+    root->End();
 }
 
 }  // namespace
