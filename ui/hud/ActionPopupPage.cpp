@@ -6,6 +6,7 @@
 #include "ui/common/PageView.h"
 #include "ui/common/UIManager.h"
 #include "ui/common/CardCostDecreaseController.h"
+#include "ui/common/HidePageOnPlayerEndTurn.h"
 #include "ui/hud/HUDPage.h"
 #include "ui/common/HudGame.h"
 #include "ui/common/HudLook.h"
@@ -30,6 +31,11 @@ ActionPopupPage* ActionPopupPage::Build(engine::Transform* parent)
     window->outlineColor = HudLook::WindowOutline();
     window->outlineWidth = 1.f;
     page->m_Window = window->GetRectTransform();
+    page->hidePageOnPlayerEndTurn = page->GetGameObject()->AddComponent<HidePageOnPlayerEndTurn>();
+    page->hidePageOnPlayerEndTurn->m_Page = page;
+    page->hidePageOnPlayerEndTurn->OnHidePage.Subscribe([] {
+        if (HUDPage* hud = HUDPage::Current(); hud && hud->TopActionButtons()) hud->TopActionButtons()->DisableSelectedStateAllButtons();
+    });
     const struct { const char* Name; const char* Key; EActionType Type; } tabs[] = {
         {"StandardProjectsTab", "Board/top_standard_projects", EActionType::StandardProject},
         {"MilestonesTab", "Board/top_milestones", EActionType::Milestone},

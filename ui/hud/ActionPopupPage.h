@@ -9,6 +9,7 @@
 namespace UI {
 
 class CardCostDecreaseController;
+class HidePageOnPlayerEndTurn;
 
 class ActionPopupPage : public PageBase {
 public:
@@ -27,6 +28,8 @@ public:
     ActionPanelBase* CurrentPanel() const;
     ActionPanelBase* PanelOf(EActionType type) const;
     CardCostDecreaseController* HeatController() const { return m_DecreaseCostController; }
+    // Closes the pop-up when any seat ends its turn.
+    HidePageOnPlayerEndTurn* hidePageOnPlayerEndTurn = nullptr;
     bool OnBackButtonClick() override;
 
 protected:

@@ -1,0 +1,35 @@
+#include "ui/common/HidePageOnPlayerEndTurn.h"
+
+#include "engine/core/GameObject.h"
+#include "flow/QV_Player.h"
+#include "ui/common/PageBase.h"
+#include "ui/common/UIManager.h"
+
+namespace UI {
+
+void HidePageOnPlayerEndTurn::OnEnable()
+{
+    if (!m_Page) m_Page = GetGameObject()->GetComponent<PageBase>();
+    if (m_Listening) return;
+    m_EndTurnToken = QV_Player::EndTurn().Subscribe([this](void*, const EndTurnArgs&) { OnEndTurn(); });
+    m_Listening = true;
+}
+
+void HidePageOnPlayerEndTurn::OnDisable()
+{
+    if (!m_Listening) return;
+    QV_Player::EndTurn().Unsubscribe(m_EndTurnToken);
+    m_Listening = false;
+}
+
+void HidePageOnPlayerEndTurn::OnEndTurn()
+{
+    UIManager* pages = UIManager::Instance();
+    if (!m_Page || !pages) return;
+    const EPage page = m_Page->PageEnumValue;
+    if (!pages->IsPageInStack(page)) return;
+    pages->Pop(page, m_DoAddToHistory);
+    OnHidePage.Raise();
+}
+
+}  // namespace UI
