@@ -9,6 +9,7 @@
 #include "actions/LiveEvaluationScope.h"
 #include "actions/PassiveEvaluationScope.h"
 #include "actions/PlayerActionBank.h"
+#include "actions/SelectAndPlayOndrelCardPlayerAction.h"
 #include "foundation/Format.h"
 #include "model/QV_CardRequirement.h"
 #include "model/QV_GameData.h"
@@ -637,3 +638,14 @@ std::string PlayerAction::GetPlayerLogString(const GameActionEvent& /*event*/) c
 void PlayerAction::LogInfoAction(const std::string& message) const { Log::Info(message, s_LogTag()); }
 
 bool PlayerAction::IsActionLogOn() { return Log::IsEnabled(Log::Verbosity::INFO, &s_LogTag()); }
+
+bool PlayerAction::IsOndrelForced(const std::vector<PlayerAction*>& forcedActions, const PlayerAction* headAction,
+                                  const QV_PlayerBoardData& board)
+{
+    if (!headAction || !board.AvailableOndrelCards) return false;
+    const bool forced = std::any_of(forcedActions.begin(), forcedActions.end(), [](const PlayerAction* action) {
+        return dynamic_cast<const SelectAndPlayOndrelCardPlayerAction*>(action) != nullptr;
+    });
+    const std::vector<int>& offered = *board.AvailableOndrelCards;
+    return forced && std::find(offered.begin(), offered.end(), headAction->GetActionID()) != offered.end();
+}

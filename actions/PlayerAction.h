@@ -203,6 +203,10 @@ public:
     static std::vector<int> ParsePathId(const std::string& path, bool* valid = nullptr);
     static PlayerAction* GetPlayerActionByPathID(const std::string& pathID, int playerID, QV_GameData* data);
     static PlayerAction* GetPlayerActionByPathID(PlayerAction* action, std::vector<int> remainingIds);
+    // Whether the head action is an Ondrel card forced on the player: a choice of Ondrel card is among the forced
+    // actions and the board offers the head action's number among its Ondrel cards.
+    static bool IsOndrelForced(const std::vector<PlayerAction*>& forcedActions, const PlayerAction* headAction,
+                               const QV_PlayerBoardData& board);
 
     // Text.
     std::string PlayerActionName() const;

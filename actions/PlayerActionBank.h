@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "model/EventParameters.h"
 #include "model/IPlayerBanks.h"
 #include "model/QV_RulesTypes.h"
 
@@ -13,6 +14,7 @@ class BlueCardPlayerAction;
 class CardPlayerAction;
 class IActionContext;
 class PlayerAction;
+class StandardProjectPlayerAction;
 
 // One player's actions of one Hestrel tile: a trade income per track level, a build reward per marker, and one
 // bonus chain per marker the player may own there.
@@ -79,6 +81,14 @@ public:
         return list;
     }
     std::vector<PlayerAction*> GetDovidoruZadirActions() const;
+    // Lookups by kind in all filed actions; none when nothing matches.
+    StandardProjectPlayerAction* GetStandardProjectPlayerAction(EStandardProject project) const;
+    // Plants and heat only, and only the two conversions themselves (no class derived from them).
+    PlayerAction* GetConversionPlayerAction(EResourceType resource) const;
+    // The milestone (category Milestone) or award (category Award) of that type.
+    PlayerAction* GetAchievementPlayerAction(EAchievementCategory category, int type) const;
+    // The repeatable actions the action pop-up offers: card actions and Hestrel trades, in filing order.
+    std::vector<PlayerAction*> GetAllActionPopupPlayerActions() const;
 
     // Hestrel tile actions, by tile in registration order; each is filed as a sub-action. A second
     // registration of a tile is refused (logged).
@@ -89,6 +99,8 @@ public:
     const std::vector<PlayerAction*>* GetBuildActions(EHestrelType tile) const;
     // The build reward of the marker at that position of the tile (0 to 2).
     PlayerAction* GetBuildRewardAction(EHestrelType tile, int index) const;
+    // Forgets the tile's registration; its actions stay filed.
+    void RemoveHestrelActions(EHestrelType tile);
     // Card plays and card actions.
     static CardPlayerAction* FindCardPlayerAction(int cardID, const std::vector<PlayerAction*>& actions);
     static CardPlayerAction* FindCardPlayerAction(int cardID, const std::set<PlayerAction*>& actions);

@@ -49,15 +49,11 @@ constexpr float kAnswerDelaySeconds = 0.5f;
 
 std::string Localized(const std::string& key) { return QV_Localization::GetLocalizedText(key); }
 
-// The first action of the kind in the seat's bank that matches; none without a bank.
-template <typename TAction, typename TMatch>
-TAction* FindBankAction(QV_PlayerBoardData* board, TMatch matches)
+// The seat's milestone or award of that type; none without a bank.
+PlayerAction* Achievement(QV_PlayerBoardData* board, EAchievementCategory category, int type)
 {
     auto* bank = board ? dynamic_cast<PlayerActionBank*>(board->PlayerActionBank.get()) : nullptr;
-    if (!bank) return nullptr;
-    for (TAction* candidate : bank->GetAllSpecificPlayerAction<TAction>())
-        if (matches(*candidate)) return candidate;
-    return nullptr;
+    return bank ? bank->GetAchievementPlayerAction(category, type) : nullptr;
 }
 
 std::string Upper(std::string text)
@@ -382,8 +378,8 @@ void QV_HumanAgent::HandleSelectStandardProjectSelection(EStandardProject projec
     IHumanAgentPresenter* pages = Pages();
     QV_PlayerBoardData* board = Board();
     if (!pages || !board || !board->PlayerActionBank) return;
-    StandardProjectPlayerAction* action = FindBankAction<StandardProjectPlayerAction>(
-        board, [project](const StandardProjectPlayerAction& a) { return a.StandardProjectType() == project; });
+    auto* bank = dynamic_cast<PlayerActionBank*>(board->PlayerActionBank.get());
+    StandardProjectPlayerAction* action = bank ? bank->GetStandardProjectPlayerAction(project) : nullptr;
     if (!action) {
         Orvo::Log::Error(Orvo::Format("No standard project {0} for player {1}", Orvo::EnumInfo<EStandardProject>::GetName(project),
                                       LocalId()),
@@ -450,8 +446,7 @@ void QV_HumanAgent::HandleSelectAchievementSelection(EAchievementCategory catego
 void QV_HumanAgent::HandleSelectMilestoneSelection(int type, int heatToSpend)
 {
     QV_Game* game = CurrentGame();
-    PlayerAction* action = FindBankAction<MilestonePlayerAction>(
-        Board(), [type](const MilestonePlayerAction& a) { return static_cast<int>(a.MilestoneType()) == type; });
+    PlayerAction* action = Achievement(Board(), EAchievementCategory::Milestone, type);
     if (!game || !action) return;
     ConfirmAchievementPurchase(action,
                                Orvo::Format(Localized("GameMessage/BuyMilestone"),
@@ -463,8 +458,7 @@ void QV_HumanAgent::HandleSelectMilestoneSelection(int type, int heatToSpend)
 void QV_HumanAgent::HandleSelectAwardSelection(int type, int heatToSpend)
 {
     QV_Game* game = CurrentGame();
-    PlayerAction* action = FindBankAction<AwardPlayerAction>(
-        Board(), [type](const AwardPlayerAction& a) { return static_cast<int>(a.AwardType()) == type; });
+    PlayerAction* action = Achievement(Board(), EAchievementCategory::Award, type);
     if (!game || !action) return;
     ConfirmAchievementPurchase(action,
                                Orvo::Format(Localized("GameMessage/BuyAward"),
@@ -492,16 +486,7 @@ void QV_HumanAgent::HandleSelectConversionSelection(EResourceType resource)
     auto* bank = board ? dynamic_cast<PlayerActionBank*>(board->PlayerActionBank.get()) : nullptr;
     QV_Game* game = CurrentGame();
     if (!pages || !bank || !game) return;
-    PlayerAction* action = nullptr;
-    for (PlayerAction* candidate : bank->AvailableActions) {
-        const bool match = resource == EResourceType::Plant ? dynamic_cast<PlantConversionPlayerAction*>(candidate) != nullptr
-                           : resource == EResourceType::Heat ? dynamic_cast<HeatConversionPlayerAction*>(candidate) != nullptr
-                                                             : false;
-        if (match) {
-            action = candidate;
-            break;
-        }
-    }
+    PlayerAction* action = bank->GetConversionPlayerAction(resource);
     if (!action) {
         Orvo::Log::Error(Orvo::Format("No conversion of {0} for player {1}", Orvo::EnumInfo<EResourceType>::GetName(resource),
                                       LocalId()),

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <typeinfo>
 
 #include "actions/ActionChoicePlayerAction.h"
 #include "actions/ActionCostEvaluator.h"
@@ -18,6 +19,11 @@
 #include "actions/StandardProjectPlayerAction.h"
 #include "actions/LastPlantConversionPlayerAction.h"
 #include "actions/PlayerActionFactory.h"
+#include "actions/ActionModelContext.h"
+#include "actions/TradeWithHestrelPlayerAction.h"
+#include "actions/SpendConvertedResourcesPlayerAction.h"
+#include "actions/SelectAndPlayOndrelCardPlayerAction.h"
+#include "actions/MilestonePlayerAction.h"
 #include "model/AchievementHandler.h"
 #include "model/QV_BlueActionsTracker.h"
 #include "model/QV_PassiveValues.h"
@@ -543,6 +549,103 @@ TEST_F(CardActions, AnAIDiscardsTheCardsItValuesLeast)
     world->Play(discard->GetActionEvent());
     EXPECT_EQ(world->Board(2).HandCards, (std::vector<int>{Spaceyard, Freebie}));
     EXPECT_FALSE(world->context->Evaluating);
+}
+
+TEST_F(CardActions, TheBankFindsItsActionsByKind)
+{
+    world = std::make_unique<CardGame>(*data, false);
+    world->settings.Hestrels = true;
+    PlayerActionBank& bank = world->Bank(1);
+    bank.Initialize(world->context.get());
+
+    for (int project = 1; project <= 6; ++project) {
+        StandardProjectPlayerAction* found = bank.GetStandardProjectPlayerAction(static_cast<EStandardProject>(project));
+        ASSERT_NE(found, nullptr) << project;
+        EXPECT_EQ(static_cast<int>(found->StandardProjectType()), project);
+    }
+    EXPECT_EQ(bank.GetStandardProjectPlayerAction(EStandardProject::NONE), nullptr);
+
+    // The two conversions themselves, never a class derived from them; no other resource converts.
+    PlayerAction* plants = bank.GetConversionPlayerAction(EResourceType::Plant);
+    PlayerAction* heat = bank.GetConversionPlayerAction(EResourceType::Heat);
+    ASSERT_NE(plants, nullptr);
+    ASSERT_NE(heat, nullptr);
+    EXPECT_EQ(typeid(*plants), typeid(PlantConversionPlayerAction));
+    EXPECT_EQ(typeid(*heat), typeid(HeatConversionPlayerAction));
+    EXPECT_EQ(bank.GetConversionPlayerAction(EResourceType::Steel), nullptr);
+    struct DerivedConversion : PlantConversionPlayerAction {};
+    DerivedConversion derived;
+    bank.AllActions.insert(bank.AllActions.begin(), &derived);
+    EXPECT_EQ(bank.GetConversionPlayerAction(EResourceType::Plant), plants);
+    bank.AllActions.erase(bank.AllActions.begin());
+
+    // A milestone and an award filed beside the map's own.
+    auto* terraformer = Orvo::PoolManager::Acquire<MilestonePlayerAction>();
+    terraformer->Init({1, 0, world->context.get()}, EMilestoneType::Terraformer);
+    bank.AddAction(terraformer, PlayerActionBank::EPlayerActionCategory::AvailableActions);
+    auto* banker = Orvo::PoolManager::Acquire<AwardPlayerAction>();
+    banker->Init({1, 0, world->context.get()}, EAwardType::Banker, -1);
+    bank.AddAction(banker, PlayerActionBank::EPlayerActionCategory::AvailableActions);
+    auto* milestone = dynamic_cast<MilestonePlayerAction*>(
+        bank.GetAchievementPlayerAction(EAchievementCategory::Milestone, static_cast<int>(EMilestoneType::Terraformer)));
+    ASSERT_NE(milestone, nullptr);
+    EXPECT_EQ(milestone->MilestoneType(), EMilestoneType::Terraformer);
+    auto* award = dynamic_cast<AwardPlayerAction*>(bank.GetAchievementPlayerAction(EAchievementCategory::Award, static_cast<int>(EAwardType::Banker)));
+    ASSERT_NE(award, nullptr);
+    EXPECT_EQ(award->AwardType(), EAwardType::Banker);
+    // The category decides the kind: no award answers as a milestone, no category answers at all.
+    EXPECT_EQ(bank.GetAchievementPlayerAction(EAchievementCategory::Milestone, static_cast<int>(EAwardType::Banker)) == banker, false);
+    EXPECT_EQ(bank.GetAchievementPlayerAction(static_cast<EAchievementCategory>(0), static_cast<int>(EMilestoneType::Terraformer)), nullptr);
+
+    // The action pop-up offers the card actions and the Hestrel trade, in filing order.
+    auto* blue = Orvo::PoolManager::Acquire<BlueCardPlayerAction>();
+    blue->Init({1, Workshop, world->context.get()});
+    bank.AddAction(blue, PlayerActionBank::EPlayerActionCategory::AvailableActions);
+    const std::vector<PlayerAction*> popup = bank.GetAllActionPopupPlayerActions();
+    ASSERT_EQ(popup.size(), 2u);
+    EXPECT_NE(dynamic_cast<TradeWithHestrelPlayerAction*>(popup[0]), nullptr);
+    EXPECT_EQ(popup[1], blue);
+}
+
+TEST_F(CardActions, ARemovedHestrelTileKeepsItsActionsFiled)
+{
+    PlayerActionBank& bank = world->Bank(1);
+    TestResourceAction* trade = Alternative(1, EResourceType::MegaCredit, 1);
+    bank.AddNewHestrelActions(EHestrelType::Velmorin, HestrelPlayerActions{{trade}, {}, {}});
+    ASSERT_TRUE(bank.HasHestrelActions(EHestrelType::Velmorin));
+    ASSERT_EQ(bank.GetTradeIncomeAction(EHestrelType::Velmorin, 0), trade);
+    const int number = trade->GetActionID();
+    bank.RemoveHestrelActions(EHestrelType::Velmorin);
+    EXPECT_FALSE(bank.HasHestrelActions(EHestrelType::Velmorin));
+    EXPECT_EQ(bank.GetTradeIncomeAction(EHestrelType::Velmorin, 0), nullptr);
+    EXPECT_EQ(bank.GetPlayerActionByID(number), trade);
+}
+
+TEST_F(CardActions, AnOndrelCardIsForcedOnlyWhenItsChoiceIsForcedAndTheBoardOffersIt)
+{
+    auto* choice = Orvo::PoolManager::Acquire<SelectAndPlayOndrelCardPlayerAction>();
+    choice->Init({1, 0, world->context.get()});
+    TestResourceAction* head = Alternative(1, EResourceType::MegaCredit, 1);
+    TestResourceAction* other = Alternative(1, EResourceType::MegaCredit, 1);
+    for (PlayerAction* action : std::initializer_list<PlayerAction*>{choice, head, other})
+        world->Bank(1).AddAction(action, PlayerActionBank::EPlayerActionCategory::AvailableActions);
+    ASSERT_NE(head->GetActionID(), other->GetActionID());
+    QV_PlayerBoardData& board = world->Board(1);
+    board.SetAvailableOndrelCards(std::make_unique<std::vector<int>>(std::vector<int>{other->GetActionID() + 1000, head->GetActionID()}));
+    const struct {
+        std::vector<PlayerAction*> Forced;
+        PlayerAction* Head;
+        bool Expected;
+    } cases[] = {
+        {{other, choice}, head, true},
+        {{other}, head, false},
+        {{choice}, other, false},
+        {{}, head, false},
+        {{choice}, nullptr, false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(PlayerAction::IsOndrelForced(c.Forced, c.Head, board), c.Expected);
+    board.SetAvailableOndrelCards(nullptr);
+    EXPECT_FALSE(PlayerAction::IsOndrelForced({choice}, head, board));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "actions/BlueCardPlayerAction.h"
 #include "actions/PlayerActionBank.h"
+#include "actions/TradeWithHestrelPlayerAction.h"
 #include "flow/QV_Game.h"
 #include "flow/QV_GameInfo.h"
 #include "flow/QV_HumanAgent.h"
@@ -62,13 +63,28 @@ CardActionsPopup* CardActionsPopup::Build(engine::Transform* parent)
     return page;
 }
 
+namespace {
+// Whether the seat's bank offers a Hestrel trade among the pop-up's actions.
+bool HasTradeAction(int playerLocalId)
+{
+    QV_PlayerBoardData* board = HudGame::Board(playerLocalId);
+    auto* bank = board ? dynamic_cast<PlayerActionBank*>(board->PlayerActionBank.get()) : nullptr;
+    if (!bank) return false;
+    for (PlayerAction* action : bank->GetAllActionPopupPlayerActions())
+        if (dynamic_cast<TradeWithHestrelPlayerAction*>(action)) return true;
+    return false;
+}
+}  // namespace
+
 std::map<int, int> CardActionsPopup::GetCardCollection(int playerLocalId) const
 {
     std::map<int, int> collection;
     QV_PlayerBoardData* board = HudGame::Board(playerLocalId);
     auto* bank = board ? dynamic_cast<PlayerActionBank*>(board->PlayerActionBank.get()) : nullptr;
     if (!bank) return collection;
-    for (BlueCardPlayerAction* action : bank->GetAllSpecificPlayerAction<BlueCardPlayerAction>()) {
+    for (PlayerAction* offered : bank->GetAllActionPopupPlayerActions()) {
+        auto* action = dynamic_cast<BlueCardPlayerAction*>(offered);
+        if (!action) continue;
         const int cardId = action->CardID();
         if (collection.count(cardId)) {
             Orvo::Log::Error(Orvo::Format("Duplicate blue card action detected: CardID = {0}", cardId), Orvo::GameLogTags::Cards);
@@ -88,7 +104,7 @@ void CardActionsPopup::InitializePage()
     m_PlayerId = parameters ? parameters->Value : HudGame::CurrentPlayerLocalId();
     HudWidgets::SetActive(DecreaseCostController, false);
     int total = 0;
-    if (QV_Game* game = HudGame::Current(); game && game->UseHestrels()) {
+    if (HasTradeAction(m_PlayerId)) {
         m_TradeRow = TradeActionElement::Build(CardInfoContainer);
         m_TradeRow->Initialize(0, m_PlayerId, nullptr, DecreaseCostController);
     }
