@@ -49,6 +49,9 @@
 #include "flow/QV_Game.h"
 #include "flow/QV_StateMachine.h"
 #include "foundation/Log.h"
+#include "foundation/PoolManager.h"
+#include "foundation/TimeManager.h"
+#include "foundation/TimeUtility.h"
 #include "foundation/UpdateManager.h"
 #include "main/AppLauncher.h"
 #include "main/GameSceneLoader.h"
@@ -349,12 +352,32 @@ void BuildInputManager(engine::Transform* parent)
     Fennick::InputModule::BoardTouchRelay::Install(*manager);
 }
 
+namespace {
+// The pool switches follow their stored settings once the first scene has loaded.
+void ApplyPoolSettingsOnFirstSceneLoad()
+{
+    static engine::EventToken s_Token = 0;
+    if (s_Token != 0) return;
+    s_Token = engine::SceneManager::SceneLoaded().Subscribe([](engine::Scene, engine::LoadSceneMode) {
+        engine::SceneManager::SceneLoaded().Unsubscribe(s_Token);
+        s_Token = 0;
+        Orvo::PoolManager::Initialize();
+    });
+}
+}  // namespace
+
 void BuildBootScene(engine::Scene)
 {
     engine::GameObject* managers = engine::GameObject::Create("Application");
     managers->AddComponent<Orvo::UpdateManager>();
     managers->AddComponent("Orvo.Log");
+    // The time manager lives with the application: the scene loader, the game manager and the animated values'
+    // timeouts ask it.
+    managers->AddComponent<Orvo::TimeManager>();
     engine::Object::DontDestroyOnLoad(managers);
+    // Dates (chat, game creation) are written in the interface language.
+    QVD::TimeUtility::SetLanguageSource([] { return LocalizationInterface::Language(); });
+    ApplyPoolSettingsOnFirstSceneLoad();
     // Every program shortcut may be held off by a disabler (a tutorial step, a pop-up).
     auto* shortcuts = managers->AddComponent<ShortcutDisablerManager>();
     shortcuts->ShortcutList = ProgramShortcuts::List();

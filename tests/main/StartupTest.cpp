@@ -17,6 +17,7 @@
 #include "app/AudioInterface.h"
 #include "saves/LocalGameSave.h"
 #include "app/LocalizationInterface.h"
+#include "app/LocalizationPackage.h"
 #include "app/SoundCatalogue.h"
 #include "saves/SaveManager.h"
 #include "engine/audio/AudioController.h"
@@ -30,7 +31,10 @@
 #include "app/CoreApplication.h"
 #include "app/PlatformManager.h"
 #include "foundation/FoundationTypes.h"
+#include "foundation/PoolManager.h"
 #include "foundation/ThreadManager.h"
+#include "foundation/TimeManager.h"
+#include "foundation/TimeUtility.h"
 #include "flow/GameManager.h"
 #include "flow/QV_Game.h"
 #include "flow/QV_GameInfo.h"
@@ -174,6 +178,25 @@ TEST_F(StartupTest, SplashThenMainMenuWithTheStartUpLinesInOrder)
     EXPECT_EQ(CorvaneNet::Store::EpicManager::Instance(), nullptr);
     EXPECT_TRUE(store->m_EpicCredentialDatas.empty());
     EXPECT_EQ(IndexOf("Missing PlatformManager component"), lines.size());
+}
+
+// The start-up installs the time manager, applies the pool settings (best-fit lists by default) and formats
+// dates in the interface language.
+TEST_F(StartupTest, TheStartUpInstallsTheTimeManagerThePoolSettingsAndTheDateLanguage)
+{
+    Orvo::PoolManager::SetSwitches(true, false, 0);
+    ASSERT_TRUE(StartToMainMenu());
+    EXPECT_TRUE(Orvo::PoolManager::SearchForBestList());
+    ASSERT_NE(Orvo::TimeManager::Instance(), nullptr);
+    const QVD::DateTime date{2026, 12, 29, 14, 5};
+    const std::string language = LocalizationInterface::Language();
+    for (const char* added : {"French", "German"}) Fennick::LocalizationPackage::Instance().AddTexts(added, {{"Menus/Confirm", "?"}});
+    LocalizationInterface::SetLanguage("French");
+    EXPECT_EQ(QVD::TimeUtility::FormatDateTime(date), "29/12/2026 14:05");
+    LocalizationInterface::SetLanguage("German");
+    EXPECT_EQ(QVD::TimeUtility::FormatDateTime(date), "29.12.2026 14:05");
+    LocalizationInterface::SetLanguage(language);
+    EXPECT_EQ(QVD::TimeUtility::FormatDateTime(date), "12/29/2026 2:05 PM");
 }
 
 TEST_F(StartupTest, OptionChangesAreStoredAppliedAndKeptOnTheNextStart)
