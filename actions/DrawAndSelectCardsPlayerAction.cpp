@@ -5,6 +5,7 @@
 #include "actions/ActionContext.h"
 #include "actions/ActionModelContext.h"
 #include "actions/CardPlayerAction.h"
+#include "actions/IScoreActionView.h"
 #include "foundation/Format.h"
 #include "foundation/Log.h"
 #include "foundation/PoolManager.h"
@@ -236,7 +237,24 @@ void DrawAndSelectCardsPlayerAction::HandleGameActionEvent(const GameActionEvent
         chosen.clear();
     }
     data->DiscardActionCards(GetDiscardedCards(drawn, chosen), context);
+    if (m_Service->HasRunningGame() && !chosen.empty() && !m_Service->IsReloadingGame()) {
+        PlayCardDrawAndResourceAnimations(*board, *event, event->PlayerLocalID, std::move(callback));
+        return;
+    }
     callback();
+}
+
+void DrawAndSelectCardsPlayerAction::PlayCardDrawAndResourceAnimations(const QV_PlayerBoardData& board, const GameActionEvent& event,
+                                                                       int playerId, PlayerActionCallback callback)
+{
+    HudActionSequence sequence(ViewsOf(m_Service).ScoreView, !ShouldSkipAnimation());
+    if (!event.IsCardFree && event.ResourcesToSpend) {
+        for (const ResourceInformation& entry : *event.ResourcesToSpend)
+            sequence.AppendResourceChange(playerId, static_cast<EResourceType>(entry.ResourceType), entry.Quantity, entry.IsProdResource);
+    }
+    const int kept = event.ChosenCards ? static_cast<int>(event.ChosenCards->size()) : 0;
+    sequence.AppendHandCardsChange(playerId, kept, static_cast<int>(board.HandCards.size()));
+    sequence.Play(std::move(callback));
 }
 
 void DrawAndSelectCardsPlayerAction::RegisterFactories()

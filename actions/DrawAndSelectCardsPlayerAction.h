@@ -33,6 +33,10 @@ public:
     bool RequireInputToCompleteAction(const GameActionEvent& event) override { return !event.Cards || event.Cards->empty(); }
     bool AskUserForInput(PlayerActionCallback callback) override;
     void HandleGameActionEvent(const GameActionEventPtr& event, PlayerActionCallback callback) override;
+    // The HUD sequence of a handled draw: the payment on the tray and the player's tab, then the kept cards flying
+    // to the hand; the callback runs at its end (at once when nothing is shown).
+    void PlayCardDrawAndResourceAnimations(const QV_PlayerBoardData& board, const GameActionEvent& event, int playerId,
+                                           PlayerActionCallback callback);
 
     // The card-component factories of the draw-and-keep and look-at definitions.
     static void RegisterFactories();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "actions/AwardPlayerAction.h"
+#include "actions/DrawAndSelectCardsPlayerAction.h"
 #include "actions/DrawCardPlayerAction.h"
 #include "actions/DrawCardWithPropertiesPlayerAction.h"
 #include "actions/IScoreActionView.h"
@@ -163,6 +164,29 @@ TEST_F(HudSequences, EachKindOfActionShowsItsChangesAndEndsWithItsSequence)
     // The oxygen step that follows moves its bar.
     EXPECT_EQ(hud.Calls, (std::vector<std::string>{"sequence | 2 MegaCredit 4", "bar 1=1 animated", "SFX_INGAME_GPINCREASE"}));
     EXPECT_FALSE(hud.Pending) << "a step of the placement's sequence keeps no end of its own";
+}
+
+TEST_F(HudSequences, ABoughtDrawShowsThePaymentThenTheKeptCardsAndALookShowsNothing)
+{
+    QV_PlayerBoardData& board = world->Board(1);
+    board.ResourceBank->MegaCredits()->SetQuantityValue(30, false);
+    world->game->ActionCardsDeck = {1, 3, 6, 7};
+    auto* buy = Make<DrawAndSelectCardsPlayerAction>(1, 2, 1, false, true);
+    const int money = world->Stock(1, EResourceType::MegaCredit);
+    std::shared_ptr<bool> bought = Play(buy->GetActionEvent());
+    ASSERT_EQ(board.HandCards.size(), 1u);
+    EXPECT_EQ(hud.Calls.back(), "sequence | 1 MegaCredit " + std::to_string(world->Stock(1, EResourceType::MegaCredit) - money) +
+                                    " | hand 1 1 of 1");
+    EXPECT_FALSE(*bought) << "the draw ends with its sequence";
+    hud.Finish();
+    EXPECT_TRUE(*bought);
+
+    // Only looking keeps nothing: no sequence, the draw ends at once.
+    hud.Calls.clear();
+    auto* look = Make<DrawAndSelectCardsPlayerAction>(1, 2, 1, true, false);
+    EXPECT_TRUE(*Play(look->GetActionEvent()));
+    EXPECT_TRUE(hud.Calls.empty());
+    EXPECT_EQ(board.HandCards.size(), 1u);
 }
 
 TEST_F(HudSequences, ReloadsAndSkippedAnimationsShowNothingAndEndAtOnce)
