@@ -6,10 +6,10 @@
 
 namespace Orvo {
 
-ConsoleVariable<bool> InputModeDetector::Preferences::MouseOnly(
-    false, PreferencesContainer::GetVarName("Input", "MouseOnly"), "Allow only mouse controls on PC (with keyboard shortcuts)");
-ConsoleVariable<bool> InputModeDetector::Preferences::GamepadOnly(
-    false, PreferencesContainer::GetVarName("Input", "GamepadOnly"), "Allow only gamepad controls on PC");
+ConsoleVariable<bool> InputModeDetector::Preferences::MouseOnly =
+    PreferencesContainer::CreateVar(false, "Input", "MouseOnly", "Allow only mouse controls on PC (with keyboard shortcuts)");
+ConsoleVariable<bool> InputModeDetector::Preferences::GamepadOnly =
+    PreferencesContainer::CreateVar(false, "Input", "GamepadOnly", "Allow only gamepad controls on PC");
 
 void InputModeDetector::RefreshListeners() { m_listeners.Dispatch(m_inputMode, m_inputMode, m_deviceName, m_deviceName); }
 

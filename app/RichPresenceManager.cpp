@@ -48,8 +48,8 @@ const std::vector<IRichPresenceParameter*>& RichPresenceSettings::GetParameters(
     return *m_parametersList;
 }
 
-ConsoleVariable<bool> RichPresenceManager::Preferences::DebugEnabled(
-    false, PreferencesContainer::GetVarName("RichPresence", "DebugEnabled"), "Enable a debug display of rich presence in the editor");
+ConsoleVariable<bool> RichPresenceManager::Preferences::DebugEnabled =
+    PreferencesContainer::CreateVar(false, "RichPresence", "DebugEnabled", "Enable a debug display of rich presence in the editor");
 
 const RichPresenceParam RichPresenceManager::InvalidParam{};
 

@@ -36,8 +36,8 @@ void ReplaceAll(std::string& s, std::string_view from, std::string_view to) {
 }
 }  // namespace
 
-ConsoleVariable<bool> Assertion::Preferences::HardAssert(
-    false, "Assertion.HardAssert", "Makes the debugger stop on the engine's assertion failure");
+ConsoleVariable<bool> Assertion::Preferences::HardAssert = PreferencesContainer::CreateVarForType(
+    false, "Orvo.Assertion", "HardAssert", "Makes the debugger stop on the engine's assertion failure");
 
 const std::vector<std::string>& CommandLine::Arguments() { return Stored(); }
 void CommandLine::SetArguments(std::vector<std::string> arguments) { Stored() = std::move(arguments); }

@@ -192,7 +192,7 @@ public:
         bool GetValue(int index, T& value) const {
             value = T{};
             T parsed{};
-            if (index >= 0 && index < Count() && TextConversion::TryParse(m_values[static_cast<std::size_t>(index)], parsed)) {
+            if (index >= 0 && index < Count() && ParseValue(m_values[static_cast<std::size_t>(index)], parsed)) {
                 value = std::move(parsed);
                 return true;
             }
@@ -202,7 +202,7 @@ public:
         template <typename T>
         bool IsValueType(int index) const {
             T parsed{};
-            return index >= 0 && index < Count() && TextConversion::TryParse(m_values[static_cast<std::size_t>(index)], parsed);
+            return index >= 0 && index < Count() && ParseValue(m_values[static_cast<std::size_t>(index)], parsed);
         }
         bool HasFlag(std::string_view key) const;
         bool HasOptional(const std::string& key, bool includeMissing = false) const;
@@ -211,7 +211,7 @@ public:
             value = T{};
             auto it = m_optionalValues.find(key);
             T parsed{};
-            if (it != m_optionalValues.end() && TextConversion::TryParse(it->second, parsed)) {
+            if (it != m_optionalValues.end() && ParseValue(it->second, parsed)) {
                 value = std::move(parsed);
                 return true;
             }
@@ -231,6 +231,12 @@ public:
 
     private:
         static void WriteLine(const std::string& message);
+        // Enumeration members by name, letter case ignored; other types by their text form.
+        template <typename T>
+        static bool ParseValue(std::string_view text, T& parsed) {
+            if constexpr (std::is_enum_v<T>) return PreferencesEditor::GetEnumValue(text, parsed, true);
+            else return TextConversion::TryParse(text, parsed);
+        }
 
         AList<std::string> m_values{8};
         std::map<std::string, std::string> m_optionalValues;

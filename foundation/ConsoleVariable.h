@@ -7,7 +7,9 @@
 #include <type_traits>
 #include <vector>
 
+#include "foundation/EnumInfo.h"
 #include "foundation/IReadList.h"
+#include "foundation/TextConversion.h"
 
 namespace Orvo {
 
@@ -105,6 +107,21 @@ public:
     static T GetValue(std::string_view /*name*/, T defaultValue) {
         return defaultValue;
     }
+    // The member of T named enumStr (letter case ignored when asked) is written to value; false, value unchanged,
+    // when no member has that name.
+    template <typename T>
+    static bool GetEnumValue(std::string_view enumStr, T& value, bool ignoreCase) {
+        static_assert(std::is_enum_v<T>);
+        if constexpr (TextConversion::detail::RegisteredEnum<T>) {
+            const auto& names = EnumInfo<T>::Names();
+            for (std::size_t i = 0; i < names.size(); ++i)
+                if (ignoreCase ? TextConversion::detail::EqualsIgnoreCase(names[i], enumStr) : names[i] == enumStr) {
+                    value = EnumInfo<T>::Values()[i];
+                    return true;
+                }
+        }
+        return false;
+    }
 };
 
 // Base of every preference table; tables are used only through their static members.
@@ -118,8 +135,23 @@ public:
     static std::string GetVarNameForType(std::string_view qualifiedTypeName, std::string_view fieldName);
     // Group given as text.
     static std::string GetVarName(std::string_view group, std::string_view fieldName);
-    // Every declared variable sorted by name, built once and kept while no variable is declared or
-    // destroyed; later calls return the same list whatever their flag.
+
+    // A new variable named by the group (as text, or by a type's qualified name) and the field; the change
+    // callback is dropped.
+    template <typename T>
+    static ConsoleVariable<T> CreateVar(T defaultValue, std::string_view group, std::string_view fieldName,
+                                        std::string desc = {}, typename ConsoleVariable<T>::ChangeCallback callback = {}) {
+        return ConsoleVariable<T>(std::move(defaultValue), GetVarName(group, fieldName), std::move(desc), std::move(callback));
+    }
+    template <typename T>
+    static ConsoleVariable<T> CreateVarForType(T defaultValue, std::string_view qualifiedTypeName, std::string_view fieldName,
+                                               std::string desc = {},
+                                               typename ConsoleVariable<T>::ChangeCallback callback = {}) {
+        return ConsoleVariable<T>(std::move(defaultValue), GetVarNameForType(qualifiedTypeName, fieldName), std::move(desc),
+                                  std::move(callback));
+    }
+    // Every declared variable sorted by name (with includeHidden, the hidden ones skipped), built once and kept
+    // while no variable is declared or destroyed; later calls return the same list whatever their flag.
     static const IReadList<IConsoleVariable*>& GetVariables(bool includeHidden);
 };
 

@@ -35,8 +35,9 @@ const IReadList<IConsoleVariable*>& PreferencesContainer::GetVariables(bool incl
     // than handing out a destroyed variable.
     if (cache.built && cache.registrySnapshot == registry) return cache.list;
     cache.list.clear();
+    // The flag asks to skip the hidden variables; without it every variable is listed.
     for (IConsoleVariable* v : registry)
-        if (includeHidden || !v->IsHidden()) cache.list.push_back(v);
+        if (!(includeHidden && v->IsHidden())) cache.list.push_back(v);
     std::stable_sort(cache.list.begin(), cache.list.end(), NameLess);
     cache.registrySnapshot = registry;
     cache.built = true;

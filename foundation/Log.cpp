@@ -63,11 +63,12 @@ std::string ToString(Log::Verbosity verbosity) {
 }
 
 // Preferences first: tags and every other variable may log through them.
-ConsoleVariable<Log::Verbosity> Log::Preferences::Verbosity(Log::Verbosity::DEBUG, "Log.Verbosity",
-                                                            "Change the verbosity");
-ConsoleVariable<bool> Log::Preferences::Timestamp(true, "Log.Timestamp", "Enable timestamp");
-ConsoleVariable<std::string> Log::Preferences::IgnoreKeywords(
-    std::string(), "Log.IgnoreKeywords",
+ConsoleVariable<Log::Verbosity> Log::Preferences::Verbosity =
+    PreferencesContainer::CreateVarForType(Log::Verbosity::DEBUG, "Orvo.Log", "Verbosity", "Change the verbosity");
+ConsoleVariable<bool> Log::Preferences::Timestamp =
+    PreferencesContainer::CreateVarForType(true, "Orvo.Log", "Timestamp", "Enable timestamp");
+ConsoleVariable<std::string> Log::Preferences::IgnoreKeywords = PreferencesContainer::CreateVarForType(
+    std::string(), "Orvo.Log", "IgnoreKeywords",
     "A list of keywords used to exclude log entries. Any log containing at least one of these keywords (separated by "
     "';') will be ignored.");
 ConsoleVariable<LogTeam> Log::Preferences::EnabledLogTeams(LogTeam::All, "Log.EnabledLogTeams", "", {}, true);

@@ -17,17 +17,16 @@ Registry& GetRegistry() {
 }
 }  // namespace
 
-ConsoleVariable<bool> PoolManager::Preferences::Check(true, PreferencesContainer::GetVarName("PoolManager", "Check"),
-                                                      "Enable the check of errors and bad uses");
-ConsoleVariable<bool> PoolManager::Preferences::Stack(false, PreferencesContainer::GetVarName("PoolManager", "Stack"),
-                                                      "Allow keeping call stacks to blame bad users");
-ConsoleVariable<bool> PoolManager::Preferences::Enabled(true, PreferencesContainer::GetVarName("PoolManager", "Enabled"),
-                                                        "Enable the system");
-ConsoleVariable<bool> PoolManager::Preferences::BestList(true, PreferencesContainer::GetVarName("PoolManager", "BestList"),
-                                                         "Look for a best fit preallocated list");
-ConsoleVariable<int> PoolManager::Preferences::LogListGrowth(
-    0, PreferencesContainer::GetVarName("PoolManager", "LogListGrowth"),
-    "Log capacity increases above the threshold when acquiring lists");
+ConsoleVariable<bool> PoolManager::Preferences::Check =
+    PreferencesContainer::CreateVarForType(true, "Orvo.PoolManager", "Check", "Enable the check of errors and bad uses");
+ConsoleVariable<bool> PoolManager::Preferences::Stack =
+    PreferencesContainer::CreateVarForType(false, "Orvo.PoolManager", "Stack", "Allow keeping call stacks to blame bad users");
+ConsoleVariable<bool> PoolManager::Preferences::Enabled =
+    PreferencesContainer::CreateVarForType(true, "Orvo.PoolManager", "Enabled", "Enable the system");
+ConsoleVariable<bool> PoolManager::Preferences::BestList =
+    PreferencesContainer::CreateVarForType(true, "Orvo.PoolManager", "BestList", "Look for a best fit preallocated list");
+ConsoleVariable<int> PoolManager::Preferences::LogListGrowth =
+    PreferencesContainer::CreateVarForType(0, "Orvo.PoolManager", "LogListGrowth", "Log capacity increases above the threshold when acquiring lists");
 
 std::recursive_mutex& PoolManager::Lock() {
     static std::recursive_mutex* lock = new std::recursive_mutex();

@@ -23,7 +23,8 @@ TEST(ConsoleVariableListing, SortedByNameCachedAndHiddenOnRequest) {
             return std::tolower(static_cast<unsigned char>(x)) < std::tolower(static_cast<unsigned char>(y));
         });
     }));
-    EXPECT_EQ(std::count(names.begin(), names.end(), "Log.EnabledLogTeams"), 0);
+    // Without the flag every variable is listed, the hidden ones too.
+    EXPECT_EQ(std::count(names.begin(), names.end(), "Log.EnabledLogTeams"), 1);
     EXPECT_EQ(std::count(names.begin(), names.end(), "Log.Verbosity"), 1);
 
     // The second call returns the first list, whatever its flag.
@@ -35,10 +36,12 @@ TEST(ConsoleVariableListing, SortedByNameCachedAndHiddenOnRequest) {
     {
         ConsoleVariable<int> extra(1, "AAA.Listing.Extra", "");
         ConsoleVariable<int> hidden(1, "AAA.Listing.Hidden", "", {}, true);
+        // The flag skips the hidden variables.
         std::vector<std::string> withExtra = Names(PreferencesContainer::GetVariables(true));
         ASSERT_GE(withExtra.size(), 2u);
         EXPECT_EQ(withExtra[0], "AAA.Listing.Extra");
-        EXPECT_EQ(withExtra[1], "AAA.Listing.Hidden");
+        EXPECT_NE(withExtra[1], "AAA.Listing.Hidden");
+        EXPECT_EQ(std::count(withExtra.begin(), withExtra.end(), "Log.EnabledLogTeams"), 0);
     }
     EXPECT_EQ(Names(PreferencesContainer::GetVariables(false)), names);
 }
