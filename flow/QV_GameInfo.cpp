@@ -184,8 +184,7 @@ std::unique_ptr<::GameState> QV_GameInfo::CreateGameState() { return std::make_u
 
 std::optional<std::string> QV_GameInfo::GetGameInfoByteData() const
 {
-    const QV_GameInfoData record = ToGameInfoData(*this);
-    return ByteConverter::ObjectToByteArray(&record);
+    return EncodeGameInfoData(ToGameInfoData(*this));
 }
 
 void QV_GameInfo::PopulateDataOnStatusReport(const StatusReport& report)
@@ -552,27 +551,6 @@ QV_GameInfo::QV_GameInfoData QV_GameInfo::ToGameInfoData(const QV_GameInfo& sett
     record.IsDraftUsed = settings.IsDraftUsed;
     record.GameName = settings.GameName;
     record.GameVersionCreated = settings.GameVersionCreated;
-    return record;
-}
-
-std::optional<QV_GameInfo::QV_GameInfoData> QV_GameInfo::DecodeGameInfoData(const std::string& bytes)
-{
-    // The whole record: its class name and exactly its members, each once.
-    std::string error;
-    auto record = ByteConverter::ByteArrayToObject<QV_GameInfoData>(bytes, &error);
-    if (!record) return std::nullopt;
-    ByteConverter::Reader reader(bytes);
-    std::string magic(ByteConverter::Magic, sizeof ByteConverter::Magic);
-    std::uint8_t tag = 0;
-    std::string typeName;
-    std::uint64_t members = 0;
-    if (!reader.Raw(magic) || !reader.Byte(tag) || !reader.Text(typeName) || !reader.Varint(members) ||
-        members != static_cast<std::uint64_t>(QV_GameInfoData::MemberCount)) {
-        Orvo::Log::Error(Orvo::Format("The settings record holds {0} of its {1} members.", members,
-                                      QV_GameInfoData::MemberCount),
-                         Orvo::GameLogTags::Serialization);
-        return std::nullopt;
-    }
     return record;
 }
 

@@ -173,6 +173,9 @@ public:
     static QV_GameInfoData ToGameInfoData(const QV_GameInfo& settings);
     // None (with the error logged) when the bytes are not exactly a settings record.
     static std::optional<QV_GameInfoData> GetGameInfoData(const Fennick::CorvaneModule::GameConfigurationData& data);
+    // The bytes peers exchange: the binary object stream of the record. Decoding also reads the records of the
+    // earlier own format (they begin with ByteConverter::Magic).
+    static std::string EncodeGameInfoData(const QV_GameInfoData& record);
     static std::optional<QV_GameInfoData> DecodeGameInfoData(const std::string& bytes);
     // False, with nothing changed, when the record does not decode.
     bool SetGameInfoByData(const Fennick::CorvaneModule::GameConfigurationData& data);

@@ -14,6 +14,8 @@
 #include "app/SaveBlobContainer.h"
 #include "saves/SaveJson.h"
 #include "engine/core/PlayerPrefs.h"
+#include "flow/QV_GameInfo.h"
+#include "model/ByteConverter.h"
 #include "model/CorvaneNetSerializer.h"
 #include "model/GameActionEvent.h"
 #include "online/protocol/Envelope.h"
@@ -171,6 +173,14 @@ void Settings()
     Write("settings", "player-prefs", ReadAll(engine::PlayerPrefs::GetFilePath()));
     Write("settings", "online-version", Json{{"Production", 12}, {"Beta", "13"}}.dump());
     Write("settings", "version-text", "1.4.2.57");
+
+    QV_GameInfo::QV_GameInfoData record;
+    record.GameSeed = 424242;
+    record.ExtensionActionCards = std::vector<std::int32_t>{4, 8};
+    record.SelectedCorporationHighlightDraw = std::map<std::int32_t, std::int32_t>{{0, 1}, {7, 0}};
+    record.GameName = "Ferrous night";
+    Write("settings_record", "stream", QV_GameInfo::EncodeGameInfoData(record));
+    Write("settings_record", "own-format", *ByteConverter::ObjectToByteArray(&record));
 }
 
 void Texts()
