@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <sstream>
 #include <memory>
 
 #include <nlohmann/json.hpp>
@@ -10,6 +11,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/DocumentLimits.h"
+#include "engine/core/FileRead.h"
 #include "engine/core/YieldInstruction.h"
 #include "engine/ui/Graphics.h"
 #include "foundation/Format.h"
@@ -105,7 +107,15 @@ std::string VersionConfig::GetVersionStrWithNetwork(RuntimeConfig::ScalableServe
 
 std::string VersionConfig::ReadVersionNumberFromFile(const std::string& plateform)
 {
-    std::ifstream in(std::filesystem::path(engine::Application::GetPersistentDataPath()) / "VersionNumber.txt");
+    const auto path = std::filesystem::path(engine::Application::GetPersistentDataPath()) / "VersionNumber.txt";
+    std::string text, refused;
+    std::error_code missing;
+    if (!std::filesystem::exists(path, missing)) return {};
+    if (!engine::ReadRegularFile(path, text, refused, 64 * 1024)) {
+        engine::Debug::LogError("VersionConfig: " + refused);
+        return {};
+    }
+    std::istringstream in(text);
     std::string line;
     while (in && std::getline(in, line))
         if (line.find(plateform) != std::string::npos) return line.size() > plateform.size() ? line.substr(plateform.size()) : "";

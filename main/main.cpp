@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <string>
 
+#include <sys/stat.h>
+
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -70,6 +72,9 @@ std::string ParseSize(const std::string& text, int& width, int& height) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // What the program writes (saves with account names, the log, picture caches, exported logs) is its user's
+    // alone: files are made 0600 and folders 0700.
+    ::umask(077);
     long quitAfterFrames = -1;
     std::string screenshot, script;
     std::string pageName, pagePath, cardsFolder, iconSheetPath;

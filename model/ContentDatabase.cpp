@@ -6,6 +6,7 @@
 
 #include "engine/core/Assets.h"
 #include "engine/core/DocumentLimits.h"
+#include "engine/core/FileRead.h"
 #include "engine/core/TypeRegistry.h"
 #include "foundation/Log.h"
 
@@ -46,12 +47,8 @@ bool LoadContentJsonFile(const std::filesystem::path& folder, const std::string&
 }
 
 bool ReadContentFileText(const std::filesystem::path& file, std::string& text) {
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) return false;
-    std::ostringstream buffer;
-    buffer << stream.rdbuf();
-    text = buffer.str();
-    return true;
+    std::string refused;
+    return engine::ReadRegularFile(file, text, refused);
 }
 
 void ContentDatabase::Report(const ContentDiagnostic& diagnostic) {

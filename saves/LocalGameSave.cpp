@@ -227,6 +227,9 @@ bool LocalGameSave::CheckValues(std::string& error) const
     for (ECorporationDeckId deck : ExtensionCorporationCards)
         if (!IsEnumDefined(deck))
             return fail("it has the unknown corporation deck " + std::to_string(static_cast<int>(deck)));
+    // -1 when the creation page left it unset, 0 for the common draw, 1 for the separate one.
+    if (CorporationCardsDrawType < -1 || CorporationCardsDrawType > 1)
+        return fail("it has the unknown corporation draw type " + std::to_string(CorporationCardsDrawType));
     for (const auto& [deck, count] : SelectedCorporationHighlightDraw)
         if (!IsEnumDefined(deck) || count < 0)
             return fail("its corporation draw of deck " + std::to_string(static_cast<int>(deck)) + " is out of range");

@@ -4,12 +4,11 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Debug.h"
+#include "engine/core/FileRead.h"
 #include "engine/core/DocumentLimits.h"
 #include "engine/core/TypeRegistry.h"
 
@@ -41,14 +40,15 @@ std::string TypeName(std::type_index type) {
     return out;
 }
 
-bool ReadText(const std::filesystem::path& file, std::string& out) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
-    std::stringstream text;
-    text << in.rdbuf();
-    out = text.str();
-    return true;
+// The assets folder can be named in the environment or on the command line: only plain files within the size
+// limit are read. A file that is not there leaves why empty; one that is there and refused says why.
+bool ReadText(const std::filesystem::path& file, std::string& out, std::string& why) {
+    std::error_code missing;
+    if (!std::filesystem::exists(file, missing)) return false;
+    return ReadRegularFile(file, out, why);
 }
+
+std::string NotRead(const std::string& why) { return why.empty() ? "was not found" : "cannot be read: " + why; }
 
 std::shared_ptr<Asset> Fail(std::string_view path, const std::string& why) {
     Debug::LogError("Assets: '" + std::string(path) + "' " + why);
@@ -77,8 +77,8 @@ std::shared_ptr<Asset> Assets::LoadAs(std::string_view path, const detail::Asset
             return cached;
         }
     }
-    std::string text;
-    if (!ReadText(std::filesystem::path(GetRoot()) / path, text)) return Fail(path, "was not found");
+    std::string text, why;
+    if (!ReadText(std::filesystem::path(GetRoot()) / path, text, why)) return Fail(path, NotRead(why));
     std::string parseError;
     nlohmann::json data = ParseJson(text, &parseError);
     if (data.is_discarded()) return Fail(path, "is not valid JSON: " + parseError);
@@ -117,9 +117,9 @@ std::shared_ptr<Asset> Assets::LoadAs(std::string_view path, const detail::Asset
 void Assets::RegisterKey(std::string key, std::string path) { S().Keys.insert_or_assign(std::move(key), std::move(path)); }
 
 bool Assets::LoadCatalog(std::string_view path) {
-    std::string text;
-    if (!ReadText(std::filesystem::path(GetRoot()) / path, text)) {
-        Fail(path, "was not found");
+    std::string text, why;
+    if (!ReadText(std::filesystem::path(GetRoot()) / path, text, why)) {
+        Fail(path, NotRead(why));
         return false;
     }
     nlohmann::json data = ParseJson(text);

@@ -2,10 +2,10 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <map>
 #include <sstream>
 
+#include "engine/core/FileRead.h"
 #include "engine/render/UiDriver.h"
 
 namespace engine {
@@ -89,14 +89,11 @@ bool UiScript::Parse(const std::string& text) {
 }
 
 bool UiScript::Load(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        m_Error = "cannot read " + path;
-        return false;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str());
+    // A script is a few hundred lines: a larger file is not one.
+    constexpr std::size_t maxScriptBytes = std::size_t{1} << 20;
+    std::string text;
+    if (!ReadRegularFile(path, text, m_Error, maxScriptBytes)) return false;
+    return Parse(text);
 }
 
 bool UiScript::RunOne(UiDriver& d, const Command& c) {

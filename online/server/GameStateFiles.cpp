@@ -107,6 +107,11 @@ bool SaveManager::Serialize(const GameStateBase& record, const std::string& file
     }
     // An online game's record names its players: its owner alone reads it.
     fs::permissions(temporary, fs::perms::owner_read | fs::perms::owner_write, error);
+    if (error) {
+        // Not put in place where others could read it.
+        fs::remove(temporary, error);
+        return false;
+    }
     fs::rename(temporary, path, error);
     return !error;
 }

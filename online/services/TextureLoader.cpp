@@ -9,6 +9,7 @@
 #include <openssl/sha.h>
 
 #include "engine/core/Application.h"
+#include "engine/core/FileRead.h"
 #include "engine/render/Display.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/RawImage.h"
@@ -119,8 +120,13 @@ engine::Task TextureLoader::LoadTexture(std::string url, engine::Graphic* image,
             if (afterLoading) afterLoading(false, {});
             co_return;
         }
-        std::ifstream in(url, std::ios::binary);
-        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        std::string file, refused;
+        if (!engine::ReadRegularFile(url, file, refused)) {
+            Log::Error(JsonLine({{"url", url}, {"error", refused}}));
+            if (afterLoading) afterLoading(false, {});
+            co_return;
+        }
+        bytes.assign(file.begin(), file.end());
     }
     if (renderer && (StartWithPNGHeader(bytes) || StartWithJPEGHeader(bytes)))
         decoded = renderer->LoadSpriteFromMemory(id, bytes.data(), bytes.size());

@@ -138,6 +138,8 @@ TEST_F(SaveIntegrityTest, ValuesAGameCannotHaveAreRefused)
         {"board", [](Json& j) { j["BoardType"] = 99; }, "it has the unknown board 99"},
         {"variant", [](Json& j) { j["GameVariant"] = j["m_GameVariant"] = 99; }, "it has the unknown game variant 99"},
         {"deck", [](Json& j) { j["ExtensionActionCards"] = Json::array({77}); }, "it has the unknown card deck 77"},
+        {"corporation draw", [](Json& j) { j["CorporationCardsDrawType"] = 7; },
+         "it has the unknown corporation draw type 7"},
         {"seed past 32 bits", [](Json& j) { j["GameSeed"] = 4294967296ll; }, "member GameSeed has the wrong kind"},
         {"seed as a float", [](Json& j) { j["GameSeed"] = 1e308; }, "member GameSeed has the wrong kind"},
     };

@@ -100,6 +100,9 @@ SCRIPT
     grep -q '"DoDisableConfirmDialogs":false' "$config" || fail "the batch's confirmations setting was written to the user's file"
     saves="$dir/Saves/LocalGameSave"
     [ "$(ls "$saves" | wc -l)" -eq 2 ] || fail "the last batch game's save was not removed: $(ls "$saves")"
+    # Every file and folder the program wrote is its user's alone.
+    open="$(find "$dir/Saves" "$dir"/Results*.txt "$dir"/*.log -perm /077 2>/dev/null)"
+    [ -z "$open" ] || fail "written readable by others: $open"
 
     # The save check: the two games left behind reload; a cut-off copy is named damaged; exit 1.
     mkdir -p "$dir/check"

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/Debug.h"
+#include "engine/core/FileRead.h"
 #include "foundation/Log.h"
 #include "tools/solwend-client/OnlineAutoplay.h"
 #include "tools/solwend-sim/SimRunner.h"
@@ -91,10 +92,12 @@ int main(int argc, char** argv) {
             std::cout << "failed: " << error << std::endl;
             return 1;
         }
-        std::ifstream in(replay, std::ios::binary);
-        std::stringstream bytes;
-        bytes << in.rdbuf();
-        const SimGameResult result = runner.ReplayLog(options.Seed, bytes.str());
+        std::string bytes, refused;
+        if (!engine::ReadRegularFile(replay, bytes, refused)) {
+            std::cout << "failed: " << refused << std::endl;
+            return 1;
+        }
+        const SimGameResult result = runner.ReplayLog(options.Seed, bytes);
         if (!result.Failure.empty()) {
             std::cout << "failed: " << result.Failure << std::endl;
             return 1;

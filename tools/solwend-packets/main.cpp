@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/FileRead.h"
 #include "foundation/ArgumentParser.h"
 
 #include "online/server/BufferPacket.h"
@@ -22,12 +23,12 @@ int main(int argc, char** argv) {
                     "frames as they travel between the client and the game server; each is printed as the traffic "
                     "log's entry for a received request");
     if (auto exitCode = args.Parse(argc, argv)) return *exitCode;
-    std::ifstream in(capture, std::ios::binary);
-    if (!in) {
-        std::cerr << "solwend-packets: cannot open " << capture << "\n";
+    std::string file, refused;
+    if (!engine::ReadRegularFile(capture, file, refused)) {
+        std::cerr << "solwend-packets: " << refused << "\n";
         return 2;
     }
-    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::vector<std::uint8_t> bytes(file.begin(), file.end());
     BufferPacket buffer;
     buffer.Append(bytes.data(), bytes.size());
     std::size_t frames = 0;

@@ -2,6 +2,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <sys/stat.h>
+
 #include <nlohmann/json.hpp>
 
 #include "EngineFixture.h"
@@ -72,6 +74,8 @@ TEST_F(AssetTest, FailuresAreLoggedAndGiveNoAsset) {
     Write("strings.json", R"({"ids": ["a"]})");
     Write("alien.json", R"({"$type": "Spaceship"})");
     Write("empty.json", R"({"main": 3})");
+    ASSERT_EQ(::mkfifo((m_Root / "fifo.json").c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", m_Root / "zero.json");
     struct Case {
         const char* Path;
         const char* Expect;
@@ -82,6 +86,8 @@ TEST_F(AssetTest, FailuresAreLoggedAndGiveNoAsset) {
         {"palette.json", "'palette.json' is a Palette, not a Deck"},
         {"strings.json", "'strings.json' does not fit Deck"},
         {"alien.json", "names the unknown asset type 'Spaceship'"},
+        {"fifo.json", "is a FIFO, not a regular file"},
+        {"zero.json", "is a device, not a regular file"},
     };
     for (const Case& c : cases) {
         m_Errors.clear();

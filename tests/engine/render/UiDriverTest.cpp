@@ -6,6 +6,10 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <utility>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -135,6 +139,29 @@ TEST(UiScriptParse, RefusesWrongLinesNamingThem) {
     ASSERT_TRUE(s.Parse("type  two words and more  \r\ndrag List Panel/Scroll View 0 -200\n"));
     EXPECT_EQ(s.Commands()[0].args, std::vector<std::string>{"two words and more  "});
     EXPECT_EQ(s.Commands()[1].args, (std::vector<std::string>{"List Panel/Scroll View", "0", "-200"}));
+}
+
+// A script named on the command line is read only when it is a plain file of a script's size: a FIFO, a device
+// or a huge file is refused at once with the reason.
+TEST(UiScriptParse, LoadRefusesWhatIsNotAScriptFile) {
+    std::string templ = (std::filesystem::temp_directory_path() / "solwend-script-XXXXXX").string();
+    const std::filesystem::path dir = ::mkdtemp(templ.data());
+    ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", dir / "zero");
+    { std::ofstream(dir / "huge"); }
+    std::filesystem::resize_file(dir / "huge", std::size_t{2} << 20);
+    { std::ofstream(dir / "good") << "wait 1\n"; }
+    const std::pair<const char*, const char*> cases[] = {
+        {"fifo", "is a FIFO"}, {"zero", "is a device"}, {"huge", "is larger than"}, {"missing", "cannot read"}};
+    for (const auto& [name, says] : cases) {
+        UiScript s;
+        EXPECT_FALSE(s.Load((dir / name).string())) << name;
+        EXPECT_NE(s.Error().find(says), std::string::npos) << name << ": " << s.Error();
+    }
+    UiScript good;
+    EXPECT_TRUE(good.Load((dir / "good").string())) << good.Error();
+    EXPECT_EQ(good.Commands().size(), 1u);
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace
