@@ -46,9 +46,8 @@ bool LoadContentJsonFile(const std::filesystem::path& folder, const std::string&
     return true;
 }
 
-bool ReadContentFileText(const std::filesystem::path& file, std::string& text) {
-    std::string refused;
-    return engine::ReadRegularFile(file, text, refused);
+bool ReadContentFileText(const std::filesystem::path& file, std::string& text, std::string& error) {
+    return engine::ReadRegularFile(file, text, error);
 }
 
 void ContentDatabase::Report(const ContentDiagnostic& diagnostic) {
@@ -144,9 +143,9 @@ void ContentDatabase::LoadDirectory(const std::filesystem::path& folder) {
             continue;
         }
         // The engine refused the file (and said why); read it here to report the precise problem.
-        std::string text;
-        if (!ReadContentFileText(folder / relative, text)) {
-            Report({relative, "", "cannot open file"});
+        std::string text, refused;
+        if (!ReadContentFileText(folder / relative, text, refused)) {
+            Report({relative, "", "cannot open file: " + refused});
             continue;
         }
         AddAsset(relative, text);

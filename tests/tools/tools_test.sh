@@ -14,6 +14,9 @@ printf '\377\377\377\377 not an event log' >"$dir/junk"
 mkfifo "$dir/fifo"
 ln -s /dev/zero "$dir/zero"
 truncate -s 17M "$dir/huge"
+# A content folder with a file too large to be content.
+mkdir "$dir/bigcontent"
+truncate -s 17M "$dir/bigcontent/deck.json"
 # Content whose picture path leaves the content folder.
 mkdir "$dir/content"
 cat >"$dir/content/card.json" <<'JSON'
@@ -60,8 +63,9 @@ solwend-content|2|'chek' is not one of check, describe|chek @
 solwend-content|2|'@/no-such' is not a folder|check @/no-such
 solwend-content|2|unknown option '--bogus-flag'|check @ --bogus-flag
 solwend-content|1|the path "../../../../../etc/passwd" leaves the content folder|check @/content
+solwend-content|1|deck.json is larger than 16777216 bytes|check @/bigcontent
 solwend-packets|2|missing CAPTURE_FILE|
-solwend-packets|2|cannot open @/no-such|@/no-such
+solwend-packets|2|cannot read @/no-such|@/no-such
 solwend-packets|2|unknown option '--bogus-flag'|--bogus-flag
 TABLE
 
