@@ -435,6 +435,9 @@ private:
     bool HandleCardPick();
     // The page of the seat's own cards that asks which one takes (or gives) the resources of the action played.
     bool HandleResourceCardPick();
+    // The page of every player's cards that asks which one loses (or gains) the resources of the action played, or
+    // no card at all.
+    bool HandleOpponentCardPick();
     // The Hestrel board opened by an action for a build, a track move or new tiles: the AI's tiles clicked.
     bool HandleBoardPick();
     // The board picks of the chosen action's parts as the AI's weighing left them: noted and cleared, so that the
@@ -635,6 +638,9 @@ bool HumanDriver::UseActionRow(const std::string& row, PlayerAction* action)
     if (event && event->ResourcesToSpend)
         for (const ResourceInformation& entry : *event->ResourcesToSpend)
             if (entry.ResourceType == static_cast<std::int32_t>(EResourceType::Heat) && !entry.IsProdResource) heat = entry.Quantity;
+    // The AI may ask for more heat than a discounted project's price needs; the rules take no more than that, and
+    // the control stops there too.
+    if (auto* project = dynamic_cast<StandardProjectPlayerAction*>(action)) heat = project->ComputePayment(heat).Heat;
     if (!SetAmount(EResourceType::Heat, heat)) Gap("heat paid for " + row);
     return Click(row + "/UseButton");
 }
@@ -807,6 +813,11 @@ bool HumanDriver::HandlePlacement()
     GameActionEventPtr event;
     auto* placement = dynamic_cast<PlaceTilePlayerAction*>(LastHumanAction(event));
     if (!placement) return false;
+    // Between the final conversions the cells lit are the next seat's greenery cells, not a placement left open by
+    // the previous seat's last conversion.
+    QV_Game* game = Game();
+    GameActionEventPlayer* player = game ? game->GetGameActionEventPlayer() : nullptr;
+    if (game->GameFlow && game->GameFlow->CurrentPhase() == EPhase::FinalPlantConversion && player && !player->IsPlaying()) return false;
     std::vector<int> highlighted;
     for (const auto& [id, tile] : board->Grid())
         if (tile->IsHighlighted()) highlighted.push_back(id);
@@ -900,6 +911,38 @@ bool HumanDriver::HandleResourceCardPick()
         return false;
     }
     m_Ui.WaitUntil([] { return !IsOpen(EPage::PlayerCardResourcePage); }, 120);
+    return true;
+}
+
+bool HumanDriver::HandleOpponentCardPick()
+{
+    if (!IsOpen(EPage::OpponentCardResourcePage)) return false;
+    GameActionEventPtr event;
+    auto* action = dynamic_cast<BaseModifyResourceQuantityPlayerAction*>(LastHumanAction(event));
+    if (!action) return false;
+    // The card and its owner the AI takes here, as the event player would ask it; none is the no-one entry.
+    int card = 0, player = 0;
+    {
+        const WeighAsAI weighing(event->PlayerLocalID);
+        if (action->IsAIValueSet()) action->ResetAIValueSet();
+        action->GetAIValue();
+        const GameActionEventPtr chosen = action->GetActionEvent();
+        if (chosen && chosen->Cards && !chosen->Cards->empty()) card = chosen->Cards->front();
+        if (chosen) player = chosen->TargetPlayerLocalID;
+    }
+    ++m_Decisions;
+    const bool noOne = card == 0 || player <= 0;
+    Orvo::Log::Info("Autoplay: seat " + std::to_string(event->PlayerLocalID) + " picks " +
+                    (noOne ? std::string("no card") : "card " + std::to_string(card) + " of seat " + std::to_string(player)) +
+                    " for the resources of " + action->ClassName());
+    m_Ui.Wait(2);
+    // A card belongs to one player, so its entry is found by the card alone.
+    const std::string entry = noOne ? std::string("CardResource_NoOne") : "CardResource_" + std::to_string(card);
+    if (!Click(entry, 60) || !Click("OpponentCardResourcePage/Window/ConfirmButton")) {
+        m_Failure = "the card for the resources of " + action->ClassName() + " cannot be picked among the players' cards";
+        return false;
+    }
+    m_Ui.WaitUntil([] { return !IsOpen(EPage::OpponentCardResourcePage); }, 120);
     return true;
 }
 
@@ -1027,6 +1070,8 @@ bool HumanDriver::Step()
     if (!m_Failure.empty()) return false;
     if (HandleResourceCardPick()) return true;
     if (!m_Failure.empty()) return false;
+    if (HandleOpponentCardPick()) return true;
+    if (!m_Failure.empty()) return false;
     if (HandleBoardPick()) return true;
     if (!m_Failure.empty()) return false;
     const int seat = game->GetCurrentPlayerLocalId();
@@ -1040,16 +1085,17 @@ bool HumanDriver::Step()
                !game->GameFlow->IsPaused && hud && hud->HasFunctionalitiesEnabled() && !IsOpen(EPage::GenericPopup) &&
                !IsOpen(EPage::CardSelectionPage) && !IsOpen(EPage::CorporationSelectionPopup);
     };
-    // The final conversions: each human seat when its tab offers to pass.
-    if (game->GameFlow->CurrentPhase() == EPhase::FinalPlantConversion && !IsOpen(EPage::GenericPopup))
-        for (int id : m_Options.Humans) {
-            const std::string pass = "HUDPage/PlayerTabs/Tab_Player_" + std::to_string(id) + "/EndTurnButton";
-            if (HumanOf(id) && !m_FinalConversionDone.count(id) && m_Ui.Find(pass)) {
-                m_Ui.Wait(3);
-                m_FinalConversionDone.insert(id);
-                return HandleFinalConversion(id);
-            }
+    // The final conversions: the human seat asked now, once its tab offers to pass. The seats are asked one after
+    // the other, and another human seat's tab may still show its pass button meanwhile.
+    if (game->GameFlow->CurrentPhase() == EPhase::FinalPlantConversion && !IsOpen(EPage::GenericPopup)) {
+        const int id = game->GetCurrentPlayerLocalId();
+        const std::string pass = "HUDPage/PlayerTabs/Tab_Player_" + std::to_string(id) + "/EndTurnButton";
+        if (HumanOf(id) && !m_FinalConversionDone.count(id) && m_Ui.Find(pass)) {
+            m_Ui.Wait(3);
+            m_FinalConversionDone.insert(id);
+            return HandleFinalConversion(id);
         }
+    }
     // A human seat asked for its final conversion whose tab is hidden (the HUD keeps the tabs hidden after the
     // solar phase's page): its cells are clicked and it passes without its button.
     if (game->GameFlow->CurrentPhase() == EPhase::FinalPlantConversion) {

@@ -60,8 +60,10 @@ void PlayerCardResourceElement::Initialize(int playerId, const CardResourceChoic
     }
     auto onClick = [this](int cardId) { OnCardElementClick(cardId); };
     if (playerId == -1) {
-        if (CardResourceElement* entry = AcquireEntry())
+        if (CardResourceElement* entry = AcquireEntry()) {
+            entry->GetGameObject()->SetName("CardResource_NoOne");
             entry->Initialize(-1, -1, {parameters.ResourceToAdd, m_AmountToAdd}, onClick, tooltipPanel, true, false);
+        }
         if (m_CorporationName)
             m_CorporationName->SetText(solo ? std::string() : LocalizationInterface::GetLocalizedText("Board/selectNoOne"));
         if (!solo && m_CorporationIcon) m_CorporationIcon->GetGameObject()->SetActive(false);
@@ -79,9 +81,11 @@ void PlayerCardResourceElement::Initialize(int playerId, const CardResourceChoic
             const bool protectedFromAll = board->IsCardAndRessourceProtectedFromEveryone(cardId, heldType, false);
             const bool choosable = CanChooseEntry(n, parameters.MinimumAmountNeeded, m_AmountToAdd, protectedFromAll,
                                                   board->IsResourceProtected(r, false, current));
-            if (CardResourceElement* entry = AcquireEntry())
+            if (CardResourceElement* entry = AcquireEntry()) {
+                entry->GetGameObject()->SetName("CardResource_" + std::to_string(cardId));
                 entry->Initialize(cardId, playerId, {r, n}, choosable ? std::function<void(int)>(onClick) : nullptr,
                                   tooltipPanel, choosable, protectedFromAll);
+            }
         }
         const QV_CardData* corporation = data ? data->GetCardById(-static_cast<int>(board->Corporation)) : nullptr;
         if (m_CorporationIcon) {
