@@ -153,7 +153,8 @@ int Monkey::Run()
         const int roll = Uniform(0, 99);
         if (roll < 70 && !usable.empty()) {
             const engine::Rect& rect = usable[static_cast<std::size_t>(Uniform(0, static_cast<int>(usable.size()) - 1))];
-            ClickAt(rect.center().x, rect.center().y);
+            // A widget under a pop-up (the HUD under the in-game menu) may lie beneath that menu's quit button.
+            if (!OnQuitButton(rect.center().x, rect.center().y)) ClickAt(rect.center().x, rect.center().y);
         } else if (roll < 80) {
             const float x = static_cast<float>(Uniform(0, static_cast<int>(width) - 1));
             const float y = static_cast<float>(Uniform(0, static_cast<int>(height) - 1));
