@@ -225,6 +225,7 @@ bool CreateNewLocalGame(int seats, int seed, std::string& error, const NewGameEx
     settings.UseHestrels = expansions.Hestrel;
     settings.IsDraftUsed = expansions.Draft;
     settings.GameVersionCreated = CurrentShortVersion();
+    settings.BoardType = expansions.Map;
     auto save = saves->CreateLocalGame(settings);
     for (const auto& seat : settings.Seats) save->StartingPlayerOrder.push_back(seat.PlayerLocalID);
     if (!save->Save()) {

@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "model/QV_RulesTypes.h"
+
 class QV_GameInfo;
 
 namespace Fennick::SaveModule {
@@ -25,12 +27,13 @@ bool PlayOfflineTable(std::unique_ptr<QV_GameInfo> table);
 // Makes a local save of AI seats from a simulator's event log ("game-S.log", with "game-S.json" beside it for
 // the seed and the seats' levels), keeping the first events only when given; false with the reason.
 bool ImportSimulatorLog(const std::filesystem::path& log, int keepEvents, std::string& error);
-// The expansions and the draft of a new local game: their rules, without their cards in the decks.
+// The expansions and the draft of a new local game (their rules, without their cards in the decks) and its map.
 struct NewGameExpansions {
     bool Ondrel = false;
     bool Drovia = false;
     bool Hestrel = false;
     bool Draft = false;
+    EBoardType Map = EBoardType::Oskarel;
 };
 
 // Makes a new local save: seat 1 is played on this device, the other seats by the AI at Medium (one seat: a

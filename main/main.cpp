@@ -133,8 +133,8 @@ int main(int argc, char** argv) {
                 })
         .Option("--new-game", {"SEATS", "SEED"},
                 "once the main menu shows, start a new local game of SEATS seats (1 to 5; seat 1 is played here, the "
-                "others by the AI) from the seed SEED, with the rules of the expansions and the draft --expansions names (their "
-                "cards stay out of the decks: a seed deals the same cards with or without them)",
+                "others by the AI) from the seed SEED on the map -Map names, with the rules of the expansions and the draft "
+                "--expansions names (their cards stay out of the decks: a seed deals the same cards with or without them)",
                 [&](const auto& values) {
                     long seats = 0, seed = 0;
                     if (auto problem = program::FrameCount(values[0], seats); !problem.empty()) return problem;
@@ -277,9 +277,15 @@ int main(int argc, char** argv) {
         return program::ReportPicture(AppStartup::ScreenshotPage(pageName, pagePath, width, height), pagePath);
     }
     if (!program::CheckDataFolder()) return 1;
-    if (newGameSeats > 0)
-        AppStartup::StartNewGameAtStart(newGameSeats, newGameSeed, {table.Ondrel, table.Drovia, table.Hestrel, table.Draft});
     Orvo::CommandLine::SetArguments(argc, argv);
+    if (newGameSeats > 0) {
+        // The new game's map is the developer switch -Map, as for the autoplay's tables.
+        if (std::string problem = Autoplay::ReadSharedSwitches(Orvo::CommandLine::Arguments(), table); !problem.empty()) {
+            std::fprintf(stderr, "solwend: %s\n", problem.c_str());
+            return 2;
+        }
+        AppStartup::StartNewGameAtStart(newGameSeats, newGameSeed, {table.Ondrel, table.Drovia, table.Hestrel, table.Draft, table.Map});
+    }
     if (autoplay && monkey) {
         std::fprintf(stderr, "solwend: --autoplay-humans and --monkey cannot be given together\n");
         return 2;

@@ -237,6 +237,8 @@ void QV_TutorialManager::OnDestroy()
     UI::QV_GenericPopup::TutorialSkipsConfirmation = nullptr;
     UI::TutorialCardRules::CanSelectCard = nullptr;
     UI::TutorialCardRules::ForcedOffer = nullptr;
+    UI::TutorialCardRules::ForcedBluePlayerActionID = nullptr;
+    UI::TutorialCardRules::ForcedActionMultipleChoiceIndex = nullptr;
     TutorialManager::OnDestroy();
 }
 
@@ -263,6 +265,16 @@ void QV_TutorialManager::InstallHooks()
         QV_TutorialStep* step = manager && manager->IsTutorialActive() ? manager->CurrentQVStep() : nullptr;
         if (!step || !step->SpecificCardSelection || step->AvailableCardIds.empty()) return std::nullopt;
         return UI::TutorialCardOffer{step->AvailableCardIds, step->SelectedAvailableCardIds};
+    };
+    UI::TutorialCardRules::ForcedBluePlayerActionID = [] {
+        QV_TutorialManager* manager = QV_TutorialManager::Instance();
+        QV_TutorialStep* step = manager && manager->IsTutorialActive() ? manager->CurrentQVStep() : nullptr;
+        return step ? step->ForcedBluePlayerActionID : -1;
+    };
+    UI::TutorialCardRules::ForcedActionMultipleChoiceIndex = [] {
+        QV_TutorialManager* manager = QV_TutorialManager::Instance();
+        QV_TutorialStep* step = manager && manager->IsTutorialActive() ? manager->CurrentQVStep() : nullptr;
+        return step ? step->ForcedActionMultipleChoiceIndex : -1;
     };
     UI::QV_GenericPopup::TutorialSkipsConfirmation = [] {
         QV_TutorialManager* manager = QV_TutorialManager::Instance();

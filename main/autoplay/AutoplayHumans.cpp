@@ -836,10 +836,23 @@ bool HumanDriver::HandlePlacement()
         return false;
     }
     const std::string name = board->Grid().at(tileId)->GetGameObject()->GetName();
+    // The heat the AI's placement spends, read before the payment page writes the player's own into the event.
+    int heat = 0;
+    if (chosen->ResourcesToSpend)
+        for (const ResourceInformation& entry : *chosen->ResourcesToSpend)
+            if (entry.ResourceType == static_cast<std::int32_t>(EResourceType::Heat) && !entry.IsProdResource) heat = entry.Quantity;
     Shot("5-placement");
     if (!Click(name)) {
         m_Failure = "the cell " + name + " cannot be clicked";
         return false;
+    }
+    // A costly cell that heat may pay asks how much heat pays: as much as the AI's placement spends.
+    if (IsOpen(EPage::ResourcePayment)) {
+        if (!SetAmount(EResourceType::Heat, heat)) Gap("heat paid for a costly cell");
+        if (!Click("ResourcePaymentPage/Window/ConfirmButton")) {
+            m_Failure = "the payment of the cell " + name + " cannot be confirmed";
+            return false;
+        }
     }
     m_Ui.WaitUntil([board, tileId] { return !board->Grid().at(tileId)->IsHighlighted(); }, 120);
     return true;

@@ -9,6 +9,8 @@
 #include "tests/main/RunningGameFixture.h"
 
 #include <SDL.h>
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -21,6 +23,7 @@
 #include "engine/render/Display.h"
 #include "engine/render/Startup.h"
 #include "engine/render/UiDriver.h"
+#include "engine/render/UiScript.h"
 #include "engine/ui/Tween.h"
 #include "engine/ui/UiFactory.h"
 #include "flow/GameFlow.h"
@@ -35,12 +38,17 @@
 #include "actions/PlayerActionBank.h"
 #include "model/QV_GameBoardData.h"
 #include "model/QV_GameData.h"
+#include "model/QV_PassiveValues.h"
+#include "model/QV_PlayerBoardData.h"
 #include "model/QV_PlayerResourceDataBank.h"
 #include "saves/LocalGameSave.h"
 #include "saves/SaveManager.h"
 #include "ui/board/BoardPresenter.h"
+#include "ui/cards/CardPagesPresenter.h"
 #include "ui/board/HexagonalBoard.h"
 #include "ui/board/results/ResultPage.h"
+#include "ui/common/ResultPageParameters.h"
+#include "ui/hud/HUD_CheckGameStateToggle.h"
 #include "ui/common/kit/PanelBonusTileToolTip.h"
 #include "ui/common/kit/TooltipTrigger.h"
 #include "ui/common/GenericPopup.h"
@@ -231,6 +239,96 @@ TEST_F(BoardGameTest, TheHumanPlacesAGreeneryACityAndAnOceanByClickingHighlighte
     ui->Screenshot((dataDir / "board.png").string());
 }
 
+// A cell with a cost, for a seat that may pay money with heat: the click opens the payment page, which asks how
+// much heat pays, and the placement charges what the player chose (two heat, the rest in money).
+TEST_F(BoardGameTest, ACostlyCellThatHeatMayPayAsksThePlayerHowMuchHeat)
+{
+    StartGame(3, 9);
+    const std::set<int> greenery = StartStandardProject("Greenery");
+    // A cell that gives neither heat nor money of its own, so that only the payment changes them.
+    int target = -1;
+    for (int id : greenery) {
+        const QV_GridSlotTileData* cell = Rules().GetGridElementByID(id);
+        const auto& bonuses = cell->Infos->Bonuses;
+        const bool gives = std::find_if(bonuses.begin(), bonuses.end(), [](EBonusType b) {
+                               return b == EBonusType::Heat || b == EBonusType::Temperature || b == EBonusType::Cost;
+                           }) != bonuses.end();
+        int oceans = 0;
+        for (const QV_GridSlotTileData* other : Rules().AllTileSlots()) {
+            const auto& a = cell->Infos->TilePosition;
+            const auto& b = other->Infos->TilePosition;
+            const int distance = (std::abs(a.x - b.x) + std::abs(a.y - b.y) + std::abs(a.z - b.z)) / 2;
+            if (distance == 1 && other->HasPlacedTile() && other->PlacedTile()->TileType == EGridTileType::Ocean) ++oceans;
+        }
+        if (target < 0 && !gives && oceans == 0) target = id;
+    }
+    ASSERT_GE(target, 0);
+    QV_GridSlotTileData* slot = Rules().GetGridElementByID(target);
+    slot->Infos->Bonuses.push_back(EBonusType::Cost);
+    slot->Infos->CostValue = 4;
+    Me()->PassiveValues->CanPayWithHeat = true;
+    // Set without renewing the seat's actions: the placement under way keeps the event it plays.
+    (*Me()->ResourceBank)[EResourceType::Heat]->SetQuantityValue(5, true);
+    const int money = (*Me()->ResourceBank)[EResourceType::MegaCredit]->Quantity();
+
+    Click(TileName(target));
+    ASSERT_TRUE(ui->WaitUntil([] { return UI::UIManager::Instance()->IsPageInStack(EPage::ResourcePayment); }, 120))
+        << "the cost was paid without asking";
+    EXPECT_EQ(Placed(target), nullptr) << "the tile waits for the payment";
+    Click("Conversion_Heat/Up");
+    Click("Conversion_Heat/Up");
+    ui->Wait(5);
+    ui->Screenshot((dataDir / "heat-payment.png").string());
+    Click("ResourcePaymentPage/Window/ConfirmButton");
+    ASSERT_TRUE(ui->WaitUntil([&] { return Placed(target) != nullptr; }, 600)) << "no greenery placed";
+    ui->Wait(10);
+    EXPECT_EQ((*Me()->ResourceBank)[EResourceType::Heat]->Quantity(), 3) << "two heat paid part of the cost";
+    EXPECT_EQ((*Me()->ResourceBank)[EResourceType::MegaCredit]->Quantity(), money - 2) << "money paid the rest";
+    EXPECT_FALSE(UI::UIManager::Instance()->IsPageInStack(EPage::ResourcePayment));
+}
+
+// The same through the pages by the fixture script, on a map whose cells carry costs: the seat whose corporation
+// may pay money with heat plants a greenery on a costly cell and pays two of its four with heat.
+TEST_F(BoardGameTest, TheScriptedSeatPaysACostlyCellWithTheHeatItChoseOnThePaymentPage)
+{
+    const char* root = std::getenv("SOLWEND_TEST_ROOT");
+    ASSERT_NE(root, nullptr);
+    const auto steps = ScriptSteps(fs::path(root) / "tests/main/fixtures/solo_heat_cell.script", dataDir);
+    ASSERT_EQ(steps.size(), 6u);
+    // The set-up choices are the script's.
+    UI::CardPagesPresenter::Register();
+    WaitForMainMenu();
+    std::string error;
+    AppStartup::NewGameExpansions tolvane;
+    tolvane.Map = EBoardType::Tolvane;
+    ASSERT_TRUE(AppStartup::CreateNewLocalGame(1, 17, error, tolvane)) << error;
+    ASSERT_TRUE(AppStartup::ResumeLatestLocalGame());
+    constexpr int CostlyCell = 46;
+    int money = 0, heat = 0;
+    for (const auto& [name, text] : steps) {
+        engine::UiScript script;
+        ASSERT_TRUE(script.Parse(text)) << name << ": " << script.Error();
+        ASSERT_TRUE(script.Run(*ui)) << name << ": " << script.Error();
+        if (name == "corporation") {
+            ASSERT_TRUE(ui->WaitUntil([] { return Me() && Me()->Corporation == ECorporationType::Ziduzu; }, 600));
+        } else if (name == "greenery") {
+            EXPECT_TRUE(Me()->PassiveValues->CanPayWithHeat);
+            money = (*Me()->ResourceBank)[EResourceType::MegaCredit]->Quantity();
+            heat = (*Me()->ResourceBank)[EResourceType::Heat]->Quantity();
+            ASSERT_GE(heat, 2) << "the seat has heat to pay with";
+            ASSERT_TRUE(HexagonalBoard::Current()->Grid().at(CostlyCell)->IsHighlighted()) << "the costly cell is offered";
+        } else if (name == "costly-cell") {
+            EXPECT_TRUE(UI::UIManager::Instance()->IsPageInStack(EPage::ResourcePayment));
+            EXPECT_EQ(Placed(CostlyCell), nullptr) << "the tile waits for the payment";
+        } else if (name == "paid") {
+            ASSERT_NE(Placed(CostlyCell), nullptr);
+            EXPECT_EQ(Placed(CostlyCell)->TileType, EGridTileType::Greenery);
+            EXPECT_EQ((*Me()->ResourceBank)[EResourceType::Heat]->Quantity(), heat - 2);
+            EXPECT_EQ((*Me()->ResourceBank)[EResourceType::MegaCredit]->Quantity(), money - 2);
+        }
+    }
+}
+
 // A board tooltip does not outlive the moment it was about: the press that places a tile leaves none behind
 // (the pointer resting on the placed cell), and one open when the turn passes closes, so none stays open over
 // the other seats' turns.
@@ -335,6 +433,48 @@ TEST_F(BoardGameTest, TheResultsMarkOnlyThePersonsOwnSeatAsYou)
         GameManager::Instance()->EndCurrentGame(static_cast<int>(EPage::MainMenuPage), nullptr);
         ASSERT_TRUE(ui->WaitUntil([] { return Game() == nullptr; }, 1200));
     }
+}
+
+// The results over a running game: the in-game page keeps only its option buttons, the seats are ranked densely,
+// and the board button hands the board to the in-game page; coming back, the page opens on its scoreboard.
+TEST_F(BoardGameTest, TheResultsOverAGameKeepOnlyTheOptionButtonsAndShowTheBoardOnDemand)
+{
+    StartGame(3, 9);
+    auto record = [](int id, int score, int credits) {
+        PlayerScoreData data(id);
+        data.FinalScore = score;
+        data.Credits = credits;
+        return data;
+    };
+    UI::UIManager* pages = UI::UIManager::Instance();
+    // The seat's request settled (it clears the stack as it opens).
+    ui->Wait(60);
+    pages->Push(EPage::ResultPage, true, UI::ResultPageParameters::Create({record(1, 60, 5), record(2, 75, 9), record(3, 75, 9)}, false));
+    auto* page = dynamic_cast<UI::ResultPage*>(pages->GetPage(EPage::ResultPage));
+    ASSERT_NE(page, nullptr);
+    ui->Wait(5);
+    ASSERT_TRUE(pages->IsPageInStack(EPage::ResultPage));
+    UI::HUDPage* hud = UI::HUDPage::Current();
+    EXPECT_TRUE(hud->IsHudElementShown(EHudPageElements::GameOptionsButtons));
+    for (EHudPageElements hidden : {EHudPageElements::PlayerTray, EHudPageElements::PlayerTabs, EHudPageElements::GlobalParameters})
+        EXPECT_FALSE(hud->IsHudElementShown(hidden)) << static_cast<int>(hidden);
+    EXPECT_EQ(page->RankByPlayerLocalId(), (std::vector<std::pair<int, int>>{{2, 1}, {3, 1}, {1, 2}}));
+    EXPECT_EQ(page->GetMyPlayerRank(), 3);
+    ASSERT_NE(page->GetMatchScoreData(), nullptr);
+    EXPECT_EQ(page->GetMatchScoreData()->FinalScore, 60);
+    ASSERT_TRUE(ui->WaitUntil([page] { return page->State() == UI::EPlayerResultState::ScoreBoard; }, 1200)) << "the race never ended";
+    ASSERT_TRUE(page->ShowBoardButton->GetGameObject()->IsActiveInHierarchy());
+    ui->Screenshot((dataDir / "results-over-game.png").string());
+
+    Click("ResultPage/Window/ShowBoardButton");
+    ASSERT_TRUE(ui->WaitUntil([pages] { return !pages->IsPageInStack(EPage::ResultPage); }, 120)) << "the board stays covered";
+    EXPECT_TRUE(hud->IsHudElementShown(EHudPageElements::PlayerTray));
+    EXPECT_TRUE(hud->CheckGameStateToggle()->IsCheckGameStateToggleActive());
+    Click("CheckGameStateToggle");
+    ASSERT_TRUE(ui->WaitUntil([pages] { return pages->IsPageInStack(EPage::ResultPage); }, 120)) << "the results never came back";
+    ui->Wait(3);
+    EXPECT_EQ(page->State(), UI::EPlayerResultState::ScoreBoard) << "the race runs once";
+    EXPECT_EQ(page->Scores().size(), 3u);
 }
 
 TEST_F(BoardGameTest, TheTolvaneMapRendersEachOfItsSlots) { ExpectMapRenders(EBoardType::Tolvane); }

@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "actions/BlueCardPlayerAction.h"
 #include "actions/PlayerActionBank.h"
 #include "engine/audio/AudioController.h"
 #include "engine/core/Engine.h"
@@ -40,8 +41,15 @@
 #include "model/QV_PlayerResourceDataBank.h"
 #include "saves/LocalSoloGameSave.h"
 #include "saves/SaveManager.h"
+#include "foundation/PoolManager.h"
+#include "model/QV_CardAction.h"
+#include "model/QV_PassiveValues.h"
+#include "model/QV_PlayerBoardData.h"
+#include "ui/common/cardview/CardActionChoiceController.h"
+#include "ui/common/cardview/CardChoiceFactory.h"
 #include "ui/board/results/ResultPage.h"
 #include "ui/cards/CardSelectionPage.h"
+#include "ui/cards/DecisionPages.h"
 #include "ui/cards/CorporationSelectionPopup.h"
 #include "ui/cards/ExpandPlayerCardsPage.h"
 #include "ui/cards/PlayerCardResourcePage.h"
@@ -300,6 +308,110 @@ TEST_F(CardPagesGameTest, ACardPaidPartlyWithSteelItsActionAndASaleOfPatents)
     EXPECT_EQ(Stock(EResourceType::MegaCredit), before + HudGameDataSellCost());
     EXPECT_FALSE(IsOpen(EPage::SellPatentPopupPage));
     EXPECT_TRUE(InHand(Settlement));
+}
+
+// A card's choice with a spend-to-gain alternative paid in money, for a seat that may pay money with heat: the
+// choice that cannot be played is dimmed and the other selected, its cost panel takes heat, and confirming
+// spends the heat chosen and only the rest in money.
+TEST_F(CardPagesGameTest, AChoiceOfACardActionPaidPartlyWithHeatSpendsTheHeatChosen)
+{
+    constexpr int ChoiceCard = 227;
+    StartGame(1, 8);
+    Click(CardTarget(QV_CorporationDataSet::GetCardID(ECorporationType::Ferazil), "SelectButton"));
+    ASSERT_TRUE(WaitForPage(EPage::CardSelectionPage));
+    Click("DoneButton");
+    Click("YesButton");
+    ASSERT_TRUE(WaitForMyAction());
+
+    // The card's choice as this test needs it: lose three titanium, or spend five money for two steel.
+    QV_ProjectCardData* card = Game()->DataSet()->Cards.GetCardById(ChoiceCard);
+    ASSERT_NE(card, nullptr);
+    auto* choice = dynamic_cast<ActionChoiceAction*>(card->Actions.at(0).get());
+    ASSERT_TRUE(choice && choice->ChoiceActions.size() == 2u);
+    auto* lose = dynamic_cast<ModifyResourceQuantityAction*>(choice->ChoiceActions[0].get());
+    auto* spend = dynamic_cast<SpendToGainAction*>(choice->ChoiceActions[1].get());
+    ASSERT_TRUE(lose && spend);
+    lose->Parameters = ResourceActionParameters(EResourceType::Titanium, -3, false);
+    auto* cost = dynamic_cast<ModifyResourceQuantityAction*>(spend->SpendingActions.at(0).get());
+    auto* gain = dynamic_cast<ModifyResourceQuantityAction*>(spend->ResultingActions.at(0).get());
+    ASSERT_TRUE(cost && gain);
+    cost->Parameters = ResourceActionParameters(EResourceType::MegaCredit, -5, false);
+    gain->Parameters = ResourceActionParameters(EResourceType::Steel, 2, false);
+    QV_GameModelContext context(*Game());
+    Me()->AddCardToUsedCards(ChoiceCard, context);
+    auto* bank = dynamic_cast<PlayerActionBank*>(Me()->PlayerActionBank.get());
+    auto* blue = Orvo::PoolManager::Acquire<BlueCardPlayerAction>();
+    blue->Init(PlayerActionCreationArgs{1, ChoiceCard, Game()});
+    ASSERT_TRUE(bank->AddAction(blue, PlayerActionBank::EPlayerActionCategory::AvailableActions));
+    Me()->PassiveValues->CanPayWithHeat = true;
+    Give(EResourceType::MegaCredit, 10);
+    Give(EResourceType::Heat, 4);
+    Give(EResourceType::Titanium, 0);
+    Give(EResourceType::Steel, 0);
+    ui->Wait(5);
+
+    Click("HUDPage/PlayerTray/PlayedCards");
+    ASSERT_TRUE(WaitForPage(EPage::CardActionsPopup));
+    Click("Action_" + std::to_string(ChoiceCard) + "/UseButton");
+    ASSERT_TRUE(ui->WaitUntil([this] {
+        if (IsOpen(EPage::ChooseCardActionCardPage)) return true;
+        if (IsOpen(EPage::GenericPopup)) ui->Click("YesButton");
+        return false;
+    }, 600)) << "no choice page";
+    auto* page = Page<UI::ChooseCardActionCardPage>(EPage::ChooseCardActionCardPage);
+    ASSERT_TRUE(ui->WaitUntil([page] { return page->ChoiceController()->Choices().size() == 2u; }, 60));
+    UI::Cards::CardActionChoiceController* controller = page->ChoiceController();
+    const auto& choices = controller->Choices();
+    EXPECT_FALSE(choices[0]->IsInteractable()) << "the titanium the seat lacks";
+    EXPECT_TRUE(choices[1]->IsInteractable());
+    EXPECT_EQ(controller->SelectedAction, 1) << "the first choice that can be taken";
+    EXPECT_TRUE(controller->IsDecreaseCostEnabled()) << "heat may pay the money";
+    EXPECT_FALSE(page->CancelButton()->GetGameObject()->GetActiveSelf()) << "the choice must be made";
+    Click("ChooseCardActionCardPage/Window/Entries/Choice_0");
+    EXPECT_EQ(controller->SelectedAction, 1) << "a dimmed choice cannot be selected";
+    Click("ChooseCardActionCardPage/Window/CardCostDecreaseController/Conversion_Heat/Up");
+    Click("ChooseCardActionCardPage/Window/CardCostDecreaseController/Conversion_Heat/Up");
+    ui->Wait(5);
+    ui->Screenshot((dataDir / "choice-with-heat.png").string());
+    Click("ChooseCardActionCardPage/Window/ConfirmButton");
+    ASSERT_TRUE(ui->WaitUntil([this] {
+        if (IsOpen(EPage::GenericPopup)) ui->Click("YesButton");
+        return Stock(EResourceType::Steel) == 2;
+    }, 600)) << "the choice was not played";
+    ui->Wait(10);
+    EXPECT_EQ(Stock(EResourceType::Heat), 2) << "the two heat chosen";
+    EXPECT_EQ(Stock(EResourceType::MegaCredit), 7) << "money paid only what the heat left";
+    EXPECT_EQ(Stock(EResourceType::Titanium), 0);
+}
+
+// The scoreboard button of a solo leaderboard entry shows that game's own score, straight on the scoreboard and
+// without the board button; back closes the page with no question.
+TEST_F(CardPagesGameTest, TheSoloLeaderboardsScoreboardButtonShowsThatGamesScore)
+{
+    WaitForMainMenu();
+    auto settings = LocalSeats(1, 5);
+    settings.Variant = EGameVariant::SoloMode;
+    Fennick::SaveModule::PlayerScoreData score(1);
+    score.FinalScore = 71;
+    score.CitiesScore = 9;
+    score.Credits = 12;
+    auto* solo = Fennick::SaveModule::SaveGamesSoloManager::Instance();
+    ASSERT_TRUE(solo->SaveSoloSave(settings, score, QV_CorporationDataSet::GetCardID(ECorporationType::Ferazil), "Ione"));
+    UI::UIManager::Instance()->Push(EPage::LeaderboardSoloPage);
+    Click("LeaderBoardSoloGameInfo/ScoreboardButton");
+    ASSERT_TRUE(WaitForPage(EPage::ResultPage, 120));
+    auto* result = Page<UI::ResultPage>(EPage::ResultPage);
+    ASSERT_TRUE(ui->WaitUntil([result] { return result->State() == UI::EPlayerResultState::ScoreBoard; }, 120)) << "no race from the leaderboard";
+    ASSERT_EQ(result->Scores().size(), 1u) << "the entry's own score";
+    EXPECT_EQ(result->Scores().front().FinalScore, 71);
+    EXPECT_EQ(result->Scores().front().CitiesScore, 9);
+    EXPECT_TRUE(result->IsFromSoloLeaderBoard());
+    EXPECT_FALSE(result->ShowBoardButton->GetGameObject()->GetActiveSelf()) << "no board to show outside a game";
+    ui->Wait(10);
+    ui->Screenshot((dataDir / "leaderboard-result.png").string());
+    Click("ResultPage/Window/DoneButton");
+    ASSERT_TRUE(ui->WaitUntil([] { return !IsOpen(EPage::ResultPage); }, 120)) << "back asked instead of closing";
+    EXPECT_TRUE(IsOpen(EPage::LeaderboardSoloPage));
 }
 
 // A card that adds microbes to one of the player's cards asks on the player card page, which answers the card chosen.

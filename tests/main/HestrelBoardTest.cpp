@@ -54,6 +54,7 @@
 #include "ui/common/CardCostDecreaseController.h"
 #include "ui/common/GenericPopup.h"
 #include "ui/common/PresenterBridge.h"
+#include "ui/hud/HUD_CheckGameStateToggle.h"
 #include "ui/common/UIManager.h"
 #include "ui/hud/HUDPage.h"
 #include "ui/hud/HUD_EndTurnPanel.h"
@@ -249,6 +250,68 @@ TEST_F(HestrelBoardTest, TheBoardTurnsTheTrayAndTheInspectionToggleOffWhileItSho
         EXPECT_TRUE(played->GetInteractable()) << "the seat's own turn gives the buttons back";
         EXPECT_TRUE(toggle->IsCheckGameStateToggleActive()) << "the toggle shows again as it did";
     }
+}
+
+// While the player inspects the board from the in-game page, no card action, no trade from the actions pop-up and
+// nothing on an enlarged tile can be started; ending the inspection gives them back.
+TEST_F(HestrelBoardTest, WhileTheBoardIsInspectedNoCardActionTradeOrBuildCanBeStarted)
+{
+    StartHestrelGame(3, 11);
+    constexpr int SteelCard = 13;
+    QV_GameModelContext context(*Game());
+    Me()->AddCardToUsedCards(SteelCard, context);
+    auto* bank = dynamic_cast<PlayerActionBank*>(Me()->PlayerActionBank.get());
+    auto* card = Orvo::PoolManager::Acquire<BlueCardPlayerAction>();
+    card->Init(PlayerActionCreationArgs{1, SteelCard, Game()});
+    ASSERT_TRUE(bank->AddAction(card, PlayerActionBank::EPlayerActionCategory::AvailableActions));
+    Give(EResourceType::Steel, 2);
+    Give(EResourceType::MegaCredit, 60);
+    ui->Wait(5);
+    const std::string action = "Action_" + std::to_string(SteelCard) + "/UseButton";
+    UI::HUD_CheckGameStateToggle* toggle = UI::HUDPage::Current()->CheckGameStateToggle();
+
+    Click("HUDPage/PlayerTray/PlayedCards");
+    ASSERT_TRUE(ui->WaitUntil([] { return UI::UIManager::Instance()->IsPageInStack(EPage::CardActionsPopup); }, 120));
+    ui->Wait(3);
+    ASSERT_NE(ui->Find(action), nullptr) << "the card's action can be used";
+    ASSERT_NE(ui->Find("Trade/UseButton"), nullptr) << "a trade can be started";
+
+    // Inspecting: the pop-up steps aside, and opened again it offers nothing to use.
+    Click("CheckGameStateToggle");
+    ASSERT_TRUE(ui->WaitUntil([] { return !UI::UIManager::Instance()->IsPageInStack(EPage::CardActionsPopup); }, 120));
+    ASSERT_TRUE(toggle->m_IsInspectingBoard);
+    Click("HUDPage/PlayerTray/PlayedCards");
+    ASSERT_TRUE(ui->WaitUntil([] { return UI::UIManager::Instance()->IsPageInStack(EPage::CardActionsPopup); }, 120));
+    ui->Wait(3);
+    EXPECT_EQ(ui->Find(action), nullptr) << "a card action while inspecting";
+    EXPECT_NE(ui->Find("Action_" + std::to_string(SteelCard) + "/DisabledButton"), nullptr);
+    EXPECT_EQ(ui->Find("Trade/UseButton"), nullptr) << "a trade while inspecting";
+    UI::UIManager::Instance()->Pop(EPage::CardActionsPopup);
+    ui->Wait(3);
+
+    // An enlarged tile shows neither its trade nor its build.
+    auto* boards = UI::PresenterBridge::View<IHestrelsBoardPage>();
+    ASSERT_NE(boards, nullptr);
+    boards->ShowDisplayOnly(1, false);
+    ASSERT_TRUE(ui->WaitUntil([] { return BoardShown(); }, 120));
+    Click(Board()->Tiles()[0]->GetGameObject()->GetName() + "/Name");
+    auto* zoomed = dynamic_cast<UI::ZoomedHestrelsPage*>(UI::UIManager::Instance()->GetPage(EPage::ZoomedHestrelsPage));
+    ASSERT_TRUE(ui->WaitUntil([&] { return UI::UIManager::Instance()->IsPageInStack(EPage::ZoomedHestrelsPage) && zoomed->CurrentTile(); }, 120));
+    UI::ZoomedHestrelTileUI* tile = zoomed->CurrentTile();
+    EXPECT_FALSE(tile->CanEnableDownButton());
+    EXPECT_FALSE(tile->m_TradeBtn->GetGameObject()->GetActiveSelf()) << "a trade from an enlarged tile while inspecting";
+    EXPECT_FALSE(tile->m_BuildHestrelObj->GetActiveSelf()) << "a build from an enlarged tile while inspecting";
+    UI::UIManager::Instance()->Pop(EPage::ZoomedHestrelsPage);
+    UI::UIManager::Instance()->Pop(EPage::HestrelsBoard);
+    ui->Wait(5);
+
+    // The inspection over, the actions come back.
+    Click("CheckGameStateToggle");
+    ASSERT_TRUE(ui->WaitUntil([&] { return !toggle->m_IsInspectingBoard; }, 120));
+    if (!UI::UIManager::Instance()->IsPageInStack(EPage::CardActionsPopup)) Click("HUDPage/PlayerTray/PlayedCards");
+    ASSERT_TRUE(ui->WaitUntil([] { return UI::UIManager::Instance()->IsPageInStack(EPage::CardActionsPopup); }, 120));
+    ui->Wait(3);
+    EXPECT_NE(ui->Find(action), nullptr);
 }
 
 TEST_F(HestrelBoardTest, ATradeFromTheReadyFleetAndABuildOnTheTrackEachCompleteOnce)

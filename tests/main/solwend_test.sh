@@ -70,6 +70,19 @@ SCRIPT
     (cd "$dir" && "$bin" --new-game 3 9 --script "$fixture" >/dev/null 2>"$dir/err.txt") || fail "the shortcut script exited with $?: $(cat "$dir/err.txt")"
     [ "$(head -c 8 "$dir/shortcuts-action-popup.png" | od -An -tx1 | tr -d ' \n')" = "89504e470d0a1a0a" ] || fail "shortcuts-action-popup.png is not a PNG"
     ;;
+  heat-cell-script)
+    # A solo game on Tolvane by the fixture script: a greenery on a cell with a cost, part of it paid with heat on
+    # the payment page; the log holds the heat and the money the placement spent.
+    fixture="$(cd "$(dirname "$0")" && pwd)/fixtures/solo_heat_cell.script"
+    (cd "$dir" && "$bin" --new-game 1 17 -Map Tolvane --script "$fixture" >/dev/null 2>"$dir/err.txt") || fail "the heat cell script exited with $?: $(cat "$dir/err.txt")"
+    for f in heat-cell-payment heat-cell-placed; do
+      [ "$(head -c 8 "$dir/$f.png" | od -An -tx1 | tr -d ' \n')" = "89504e470d0a1a0a" ] || fail "$f.png is not a PNG"
+    done
+    grep -q 'Hiding ResourcePayment' "$dir/Player.log" || fail "the payment page never closed"
+    grep -Eq 'Place tile Greenery on id 46$' "$dir/Player.log" || fail "no greenery on the costly cell"
+    # The cell's cost of 4: two heat, then the two money left, spent together by the placement.
+    grep -A3 'Place tile Greenery on id 46$' "$dir/Player.log" | grep -Eq 'Set Heat quantity from ([0-9]+) to' || fail "no heat spent on the cell"
+    ;;
   card-script)
     # A solo game's card decisions played through the card pages by the fixture script, with the Hestrel set-up
     # choice and a trade on an enlarged tile, to the saved result.

@@ -5,6 +5,7 @@
 #include "engine/core/WeakRef.h"
 #include "flow/GameManager.h"
 #include "flow/QV_Game.h"
+#include "actions/IResourceChoicePages.h"
 #include "model/GameActionEvent.h"
 #include "app/LocalizationInterface.h"
 #include "model/QV_GameBoardData.h"
@@ -159,7 +160,13 @@ void BoardPresenter::ShowMessage(const std::string& key) { GenericPopup::Show(EG
 
 void BoardPresenter::PushResourcePayment(const TileResourcePaymentRequest& request, std::function<void(int, int)> onPaid)
 {
-    // Money first, the alternative resource for what money leaves unpaid.
+    // The player says how much of the cost the alternative resource pays, on the payment page.
+    if (IResourceChoicePages* pages = PresenterBridge::View<IResourceChoicePages>()) {
+        pages->ShowResourcePayment(request.PaidResource, request.AlternativeResource, request.BaseCost, request.Event,
+                                   static_cast<int>(request.TitleTileType), request.KeyDescriptionPopup.c_str(), std::move(onPaid));
+        return;
+    }
+    // No page to ask on: money first, the alternative resource for what money leaves unpaid.
     int money = request.BaseCost;
     if (request.Event) {
         QV_Game* game = GameManager::Instance() ? GameManager::Instance()->Game() : nullptr;

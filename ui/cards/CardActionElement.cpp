@@ -19,6 +19,7 @@
 #include "ui/common/HudLook.h"
 #include "ui/common/HudWidgets.h"
 #include "ui/common/PageView.h"
+#include "ui/common/TutorialCardRules.h"
 #include "ui/common/cardview/CardPool.h"
 #include "ui/common/cardview/CardViewKit.h"
 
@@ -81,7 +82,8 @@ bool CardActionElement::IsButtonEnabled(QV_Game& game, int playerId) const
     RequestedPlayerService* requested = game.GetRequestedPlayerToPlay();
     GameActionEventPlayer* player = game.GetGameActionEventPlayer();
     return requested && requested->PlayerID == playerId && !(player && player->IsPlaying()) && m_BlueCardPlayerAction &&
-           m_BlueCardPlayerAction->CanPlayAction(true) && game.GetCurrentPlayerActionsLeft() > 0;
+           m_BlueCardPlayerAction->CanPlayAction(true) && game.GetCurrentPlayerActionsLeft() > 0 && !IsInspectingBoard() &&
+           TutorialCardRules::AllowsCardAction(m_CardId);
 }
 
 void CardActionElement::SetActionButtonState(QV_Game& game, int playerId)
@@ -140,7 +142,7 @@ void CardActionElement::OnActionButtonTriggered()
 {
     QV_Game* game = HudGame::Current();
     RequestedPlayerService* requested = game ? game->GetRequestedPlayerToPlay() : nullptr;
-    if (!requested || requested->PlayerID != m_PlayerId || !m_BlueCardPlayerAction) return;
+    if (!requested || requested->PlayerID != m_PlayerId || !m_BlueCardPlayerAction || !TutorialCardRules::AllowsCardAction(m_CardId)) return;
     if (m_Popup) m_Popup->OnRowPressed(this);
     std::map<EResourceType, int> resources;
     if (!m_ConvertibleResources.empty() && m_ResourceCost && m_DecreaseCostController) {

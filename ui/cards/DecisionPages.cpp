@@ -27,12 +27,15 @@
 #include "ui/common/HudLook.h"
 #include "ui/common/HudWidgets.h"
 #include "ui/common/PageView.h"
+#include "ui/common/cardview/CardActionChoiceController.h"
 #include "ui/common/cardview/CardActionController.h"
+#include "ui/common/cardview/CardChoiceFactory.h"
 #include "ui/common/cardview/CardPool.h"
 #include "ui/common/cardview/CardViewKit.h"
 #include "ui/common/kit/CopyProductionElement.h"
 #include "ui/common/kit/Icons.h"
 #include "ui/common/kit/PlayerResourceElement.h"
+#include "ui/common/kit/UIDataSets.h"
 
 namespace UI {
 namespace {
@@ -67,6 +70,7 @@ PageBase::PageParameters* DecisionRequest::CreateCopy() const
     copy->ForceShow = ForceShow;
     copy->Resource = Resource;
     copy->PaymentResource = PaymentResource;
+    copy->TitleTileType = TitleTileType;
     copy->PlayerIDs = PlayerIDs;
     copy->Choices = Choices;
     copy->CopyCandidates = CopyCandidates;
@@ -83,6 +87,7 @@ void DecisionRequest::Reset()
     PlayerID = CardID = Total = Amount = Price = 0;
     IsProduction = ForceShow = false;
     Resource = PaymentResource = EResourceType::None;
+    TitleTileType = EGridTileType::Invalid;
     PlayerIDs.clear();
     Choices.clear();
     CopyCandidates.clear();
@@ -99,95 +104,106 @@ ChooseCardActionCardPage* ChooseCardActionCardPage::Build(engine::Transform* par
 {
     auto* page = PageView::CreatePage<ChooseCardActionCardPage>(parent, "ChooseCardActionCardPage");
     page->PageEnumValue = EPage::ChooseCardActionCardPage;
-    page->BuildChoiceWindow("Window", 620.f, 460.f);
+    page->BuildChoiceWindow("Window", 620.f, 520.f);
+    // The template of the choice buttons, kept off screen.
+    Cards::CardActionChoice* choiceTemplate = Cards::CardActionChoice::Build(page->GetTransform(), "ChoiceTemplate", 540.f, 44.f);
+    auto* layout = choiceTemplate->GetGameObject()->AddComponent<engine::LayoutElement>();
+    layout->preferredWidth = 540.f;
+    layout->preferredHeight = 44.f;
+    choiceTemplate->GetGameObject()->SetActive(false);
+    auto* factory = page->GetGameObject()->AddComponent<Cards::CardChoiceFactory>();
+    factory->m_CardActionChoicePrefab = choiceTemplate->GetGameObject();
+    if (auto* pool = Cards::CardPool::Instance(); pool && pool->Templates()) factory->m_CardActionUIDataSet = pool->Templates()->Small().Actions;
+    auto* controller = page->GetGameObject()->AddComponent<Cards::CardActionChoiceController>();
+    controller->m_CardChoiceFactory = factory;
+    controller->m_CardChoiceContainer = page->m_Container;
+    controller->m_cancelButton = page->m_CancelButton->GetGameObject();
+    controller->m_decreaseCostController =
+        CardCostDecreaseController::Build(page->m_Window, {EResourceType::Heat, EResourceType::Steel, EResourceType::Titanium}, 70.f, 416.f);
+    controller->m_decreaseCostController->Enable(false);
+    page->m_ChoiceController = controller;
     return page;
 }
 
 void ChooseCardActionCardPage::InitializePage()
 {
     ChoicePageBase::InitializePage();
-    ReleaseChoices();
-    m_Selected = -1;
     DecisionRequest* request = RequestOf(*this);
     if (!request) return;
     const QV_GameDataSet* data = HudGame::DataSet();
     const QV_CardData* card = data ? data->GetCardById(request->CardID) : nullptr;
+    if (!card && data && request->CardID < 0) card = data->CorporationDataSet->GetCardById(request->CardID);
     m_TitleText->SetText(card ? card->GetLocalizedName(false) : HudGame::Localized("Board/choose_action"));
     m_DescriptionText->SetText(HudGame::Localized("Board/choose_action"));
     // The alternatives drawn from the card's own choice actions when they match the offered choices one to one.
     CardActionList drawn;
-    if (const auto* project = dynamic_cast<const QV_ProjectCardData*>(card)) {
+    if (card) {
         auto collect = [&drawn](const QV_CardAction* action) {
             if (auto* choice = dynamic_cast<const ActionChoiceAction*>(action)) drawn.insert(drawn.end(), choice->ChoiceActions.begin(), choice->ChoiceActions.end());
             if (auto* lowest = dynamic_cast<const IncreaseLowestProductionAction*>(action))
                 drawn.insert(drawn.end(), lowest->ChoiceActions.begin(), lowest->ChoiceActions.end());
         };
-        for (const auto& action : project->Actions) {
+        for (const auto& action : card->Actions) {
             collect(action.get());
             if (auto* spend = dynamic_cast<const SpendToGainAction*>(action.get()))
                 for (const auto& result : spend->ResultingActions) collect(result.get());
         }
     }
     const bool drawActions = drawn.size() == request->Choices.size();
-    for (std::size_t i = 0; i < request->Choices.size(); ++i) {
-        PlayerAction* choice = request->Choices[i];
-        const std::string label = drawActions ? std::string() : Orvo::Format(HudGame::Localized("Board/choice_number"), i + 1);
-        engine::Button* button = ChoiceButton(m_Container, Orvo::Format("Choice_{0}", i), label, 540.f);
-        if (drawActions) {
-            engine::RectTransform* icons = HudWidgets::Rect(button->GetTransform(), "Icons", 10.f, 4.f, 520.f, 36.f);
-            Cards::CardViewKit::Row(icons->GetGameObject(), 2.f);
-            auto* controller = icons->GetGameObject()->AddComponent<Cards::CardActionController>();
-            controller->m_ActionContainer = icons;
-            controller->m_BlueCardActionContainer = icons;
-            if (auto* pool = Cards::CardPool::Instance(); pool && pool->Templates()) controller->m_CardActionUIDataSet = pool->Templates()->Small().Actions;
-            controller->ConfigureActions({drawn[i]}, true);
-            m_Controllers.push_back(controller);
-        }
-        const int index = static_cast<int>(i);
-        button->OnClick().Subscribe([this, index] { OnChoiceClicked(index); });
-        button->SetInteractable(choice && choice->CanPlayAction(true));
-        m_Buttons.push_back(button);
+    if (!drawActions) drawn.assign(request->Choices.size(), nullptr);
+    m_ChoiceController->Initialize(drawn, request->CardID, true);
+    const std::vector<Cards::CardActionChoice*>& choices = m_ChoiceController->Choices();
+    for (std::size_t i = 0; i < choices.size(); ++i) {
+        choices[i]->GetGameObject()->SetName(Orvo::Format("Choice_{0}", i));
+        // A choice without a view of its own is named by its number.
+        if (!drawActions)
+            HudWidgets::Label(choices[i]->CardChoiceContainer(), "Label", Orvo::Format(HudGame::Localized("Board/choice_number"), i + 1),
+                              PageView::BodySize, 0.f, 0.f, 528.f, 36.f, engine::TextAnchor::MiddleCenter);
     }
-    for (std::size_t i = 0; i < m_Buttons.size(); ++i)
-        if (m_Buttons[i]->IsInteractable()) {
-            OnChoiceClicked(static_cast<int>(i));
-            break;
-        }
-    m_ConfirmButton->SetInteractable(m_Selected >= 0);
+    m_ChoiceController->ConfigureButtonsWithPlayerActions(request->Choices);
+    m_ChoiceController->SetCallback([this](int index, const std::vector<ResourceInformation>& resources) { Answer(index, resources); });
+    m_ConfirmButton->SetInteractable(m_ChoiceController->SelectedAction >= 0);
 }
 
-void ChooseCardActionCardPage::ReleaseChoices()
+void ChooseCardActionCardPage::Update()
 {
-    // The icon views go back to their pools before their buttons are destroyed.
-    for (Cards::CardActionController* controller : m_Controllers) controller->ResetInstance();
-    m_Controllers.clear();
-    ClearContainer();
-    m_Buttons.clear();
+    ChoicePageBase::Update();
+    if (m_ChoiceController) m_ConfirmButton->SetInteractable(m_ChoiceController->SelectedAction >= 0);
 }
 
 void ChooseCardActionCardPage::ResetPage()
 {
-    ReleaseChoices();
+    if (m_ChoiceController) m_ChoiceController->ResetInstance();
     ChoicePageBase::ResetPage();
 }
 
 void ChooseCardActionCardPage::OnChoiceClicked(int index)
 {
-    if (index < 0 || index >= static_cast<int>(m_Buttons.size()) || !m_Buttons[static_cast<std::size_t>(index)]->IsInteractable()) return;
-    m_Selected = index;
-    for (std::size_t i = 0; i < m_Buttons.size(); ++i) Mark(m_Buttons[i], static_cast<int>(i) == m_Selected);
-    m_ConfirmButton->SetInteractable(true);
+    const std::vector<Cards::CardActionChoice*>& choices = m_ChoiceController->Choices();
+    if (index >= 0 && index < static_cast<int>(choices.size())) choices[static_cast<std::size_t>(index)]->OnClick();
 }
+
+int ChooseCardActionCardPage::SelectedAction() const { return m_ChoiceController ? m_ChoiceController->SelectedAction : -1; }
 
 void ChooseCardActionCardPage::Confirm()
 {
+    if (m_ChoiceController && m_ChoiceController->SelectedAction >= 0) m_ChoiceController->OnConfirm();
+}
+
+void ChooseCardActionCardPage::Cancel()
+{
+    if (m_ChoiceController) m_ChoiceController->OnCancel();
+}
+
+void ChooseCardActionCardPage::Answer(int index, const std::vector<ResourceInformation>& resources)
+{
     DecisionRequest* request = RequestOf(*this);
-    if (!request || m_Selected < 0 || !TakeAnswer()) return;
-    PlayerAction* chosen = request->Choices[static_cast<std::size_t>(m_Selected)];
+    if (!request || !TakeAnswer()) return;
+    PlayerAction* chosen = index >= 0 && index < static_cast<int>(request->Choices.size()) ? request->Choices[static_cast<std::size_t>(index)] : nullptr;
     ICardPagePresenter::ChoiceCallback answer = request->OnChoice;
-    std::vector<ResourceInformation> none;
+    const std::vector<ResourceInformation> spent = resources;
     // The action pops the page once it has the answer.
-    if (answer) answer(chosen ? chosen->GetActionID() : -1, &none);
+    if (answer) answer(chosen ? chosen->GetActionID() : -1, &spent);
 }
 
 // ---- how many units to convert
@@ -514,6 +530,10 @@ ResourcePaymentPage* ResourcePaymentPage::Build(engine::Transform* parent)
     page->BuildChoiceWindow("Window", 560.f, 300.f);
     page->m_DecreaseCostController = CardCostDecreaseController::Build(page->m_Window, {EResourceType::Heat, EResourceType::Floater}, 120.f, 100.f);
     page->m_RemainingText = Label(page->m_Window, "Remaining", "", PageView::TitleSize, 20.f, 160.f, 520.f, 40.f, engine::TextAnchor::MiddleCenter);
+    // The tile the cost is for, beside the title.
+    page->m_TitleImg = Rect(page->m_Window, "TitleTile", 24.f, 8.f, 38.f, 38.f)->GetGameObject()->AddComponent<engine::Image>();
+    page->m_TitleImg->preserveAspect = true;
+    page->m_TitleImg->raycastTarget = false;
     return page;
 }
 
@@ -522,7 +542,11 @@ void ResourcePaymentPage::InitializePage()
     ChoicePageBase::InitializePage();
     DecisionRequest* request = RequestOf(*this);
     if (!request) return;
-    HudWidgets::SetText(m_TitleText, HudGame::Localized(request->DescriptionKey.empty() ? "Board/payment" : request->DescriptionKey));
+    HudWidgets::SetText(m_TitleText, HudGame::Localized("Board/payment"));
+    m_DescriptionText->GetGameObject()->SetActive(!request->DescriptionKey.empty());
+    if (!request->DescriptionKey.empty()) HudWidgets::SetText(m_DescriptionText, HudGame::Localized(request->DescriptionKey));
+    m_TitleImg->GetGameObject()->SetActive(request->TitleTileType != EGridTileType::Invalid);
+    m_TitleImg->sprite = request->TitleTileType != EGridTileType::Invalid ? UIDataSets::PageResources().GetTileIconByTileType(request->TitleTileType) : nullptr;
     QV_PlayerBoardData* board = HudGame::Board(HudGame::CurrentPlayerLocalId());
     if (!board) return;
     int available = 0;

@@ -22,6 +22,7 @@ class CardCostDecreaseController;
 class CopyProductionElement;
 class PlayerResourceElement;
 namespace Cards {
+class CardActionChoiceController;
 class CardActionController;
 }
 
@@ -36,6 +37,8 @@ struct DecisionRequest : PageBase::PageParameters {
     bool ForceShow = false;
     EResourceType Resource = EResourceType::None;
     EResourceType PaymentResource = EResourceType::None;
+    // The payment page's title tile (Invalid: no tile shown).
+    EGridTileType TitleTileType = EGridTileType::Invalid;
     std::vector<int> PlayerIDs;
     std::vector<PlayerAction*> Choices;
     std::vector<CopyProductionCardData> CopyCandidates;
@@ -52,17 +55,20 @@ struct DecisionRequest : PageBase::PageParameters {
 class ChooseCardActionCardPage : public ChoicePageBase {
 public:
     static ChooseCardActionCardPage* Build(engine::Transform* parent);
+    // A click on the choice at the index, as the player's.
     void OnChoiceClicked(int index);
-    int SelectedAction() const { return m_Selected; }
+    int SelectedAction() const;
+    Cards::CardActionChoiceController* ChoiceController() const { return m_ChoiceController; }
 protected:
     void InitializePage() override;
+    void Update() override;
     void Confirm() override;
+    void Cancel() override;
 private:
     void ResetPage() override;
-    void ReleaseChoices();
-    std::vector<engine::Button*> m_Buttons;
-    std::vector<Cards::CardActionController*> m_Controllers;
-    int m_Selected = -1;
+    // The choice's answer, once: the chosen alternative's id (or -1) and the resources chosen to spend.
+    void Answer(int index, const std::vector<ResourceInformation>& resources);
+    Cards::CardActionChoiceController* m_ChoiceController = nullptr;
 };
 
 class ChooseResourceToConvertCardPage : public ChoicePageBase {
@@ -148,12 +154,14 @@ public:
     static ResourcePaymentPage* Build(engine::Transform* parent);
     void UpdateElement(int discount);
     CardCostDecreaseController* DecreaseCostController() const { return m_DecreaseCostController; }
+    engine::Image* TitleImage() const { return m_TitleImg; }
 protected:
     void InitializePage() override;
     void Confirm() override;
 private:
     CardCostDecreaseController* m_DecreaseCostController = nullptr;
     engine::Text* m_RemainingText = nullptr;
+    engine::Image* m_TitleImg = nullptr;
 };
 
 }  // namespace UI

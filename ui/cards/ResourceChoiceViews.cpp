@@ -45,7 +45,7 @@ void ResourceChoiceViews::Register()
 }
 
 void ResourceChoiceViews::ShowResourcePayment(EResourceType baseResource, EResourceType paymentResource, int baseCost,
-                                              const GameActionEventPtr& event, int, const char* descriptionKey,
+                                              const GameActionEventPtr& event, int titleTileType, const char* descriptionKey,
                                               std::function<void(int, int)> onPaid)
 {
     DecisionRequest* request = DecisionRequest::Create();
@@ -53,6 +53,7 @@ void ResourceChoiceViews::ShowResourcePayment(EResourceType baseResource, EResou
     request->PaymentResource = paymentResource;
     request->Total = baseCost;
     request->Event = event;
+    request->TitleTileType = static_cast<EGridTileType>(titleTileType);
     request->DescriptionKey = descriptionKey ? descriptionKey : "";
     request->OnPaid = onPaid;
     // Without the page the whole cost stays in the base resource.

@@ -11,6 +11,7 @@
 #include "ui/common/HudLook.h"
 #include "ui/common/HudWidgets.h"
 #include "ui/common/PageView.h"
+#include "ui/common/TutorialCardRules.h"
 #include "ui/common/UIManager.h"
 
 namespace UI {
@@ -55,7 +56,8 @@ bool TradeActionElement::IsButtonEnabled(QV_Game& game, int playerId) const
     RequestedPlayerService* requested = game.GetRequestedPlayerToPlay();
     GameActionEventPlayer* player = game.GetGameActionEventPlayer();
     return requested && requested->PlayerID == playerId && !(player && player->IsPlaying()) && m_TradeWithHestrelPlayerAction &&
-           m_TradeWithHestrelPlayerAction->CanPlayAction(true) && game.GetCurrentPlayerActionsLeft() > 0;
+           m_TradeWithHestrelPlayerAction->CanPlayAction(true) && game.GetCurrentPlayerActionsLeft() > 0 && !IsInspectingBoard() &&
+           TutorialCardRules::AllowsCardAction(m_CardId);
 }
 
 void TradeActionElement::SetActionButtonState(QV_Game& game, int playerId)
@@ -70,7 +72,7 @@ void TradeActionElement::OnTradeTriggered()
 {
     QV_Game* game = HudGame::Current();
     RequestedPlayerService* requested = game ? game->GetRequestedPlayerToPlay() : nullptr;
-    if (!requested || requested->PlayerID != m_PlayerId) return;
+    if (!requested || requested->PlayerID != m_PlayerId || !IsButtonEnabled(*game, m_PlayerId)) return;
     const int player = m_PlayerId;
     if (UIManager* pages = UIManager::Instance(); pages && pages->IsPageInStack(EPage::CardActionsPopup)) pages->Pop(EPage::CardActionsPopup);
     HestrelsUtils::StartTradeBoardFlow(*game, player, false, nullptr, false);

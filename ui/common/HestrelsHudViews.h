@@ -20,8 +20,8 @@ public:
     virtual void CloseHestrelsSetUpSelection() = 0;
 };
 
-// The in-game page's tray and board-inspection toggle as a page over it turns them off and on again. Without an
-// in-game page every call does nothing.
+// The in-game page's tray and board-inspection toggle as a page over it turns them off and on again, and the
+// end-of-game board inspection the result page asks for. Without an in-game page every call does nothing.
 class IHudTrayControls {
 public:
     virtual ~IHudTrayControls() = default;
@@ -37,6 +37,8 @@ public:
     virtual void PreventInspectionToggleActivation(bool prevent) = 0;
     virtual void RestoreInspectionToggleState() = 0;
     virtual bool IsInspectingBoard() const = 0;
+    // The end-of-game look at the board: the result page steps aside until the player comes back to it.
+    virtual void InspectBoardEndGame() = 0;
 };
 
 }  // namespace UI

@@ -1,6 +1,7 @@
-// What the running tutorial step allows on the card pages: which cards a click may select, and the offer a card
-// selection page shows in place of the game's. The tutorial sets these while it runs; unset, every card may be
-// selected and the game's offer stands.
+// What the running tutorial step allows on the card pages: which cards a click may select, the offer a card
+// selection page shows in place of the game's, the one card whose action may be used and the one alternative of a
+// choice that may be taken. The tutorial sets these while it runs; unset, every card may be selected, the game's
+// offer stands and nothing is forced.
 #pragma once
 
 #include <functional>
@@ -18,7 +19,19 @@ struct TutorialCardRules {
     static inline std::function<bool(int cardId)> CanSelectCard;
     static inline std::function<std::optional<TutorialCardOffer>()> ForcedOffer;
 
+    // The card whose action the step makes the learner use, and the alternative it makes them take (-1: none).
+    static inline std::function<int()> ForcedBluePlayerActionID;
+    static inline std::function<int()> ForcedActionMultipleChoiceIndex;
+
     static bool Allows(int cardId) { return !CanSelectCard || CanSelectCard(cardId); }
+    static int ForcedBlueAction() { return ForcedBluePlayerActionID ? ForcedBluePlayerActionID() : -1; }
+    static int ForcedChoice() { return ForcedActionMultipleChoiceIndex ? ForcedActionMultipleChoiceIndex() : -1; }
+    // A card's action may be used unless the step forces another card's.
+    static bool AllowsCardAction(int cardId)
+    {
+        const int forced = ForcedBlueAction();
+        return forced == -1 || forced == cardId;
+    }
 };
 
 }  // namespace UI

@@ -348,6 +348,10 @@ void HUDPage::ShowBlackOverlay(bool show, const std::vector<EHudPageElements>* a
     m_BlackOverlay->GetTransform()->SetAsLastSibling();
     for (EHudPageElements element : list)
         if (engine::GameObject* object = GetHUDElement(element)) object->GetTransform()->SetAsLastSibling();
+    // The inspection toggle shows over the covering pages it serves: shown, it is above their overlay, so it can be used.
+    if (show)
+        if (engine::GameObject* toggle = GetHUDElement(EHudPageElements::CheckGameStateToggle); toggle && toggle->GetActiveSelf())
+            toggle->GetTransform()->SetAsLastSibling();
 }
 
 void HUDPage::HandleBlackOverlay()
@@ -392,8 +396,10 @@ void HUDPage::EnableInputs(bool enable, engine::Object* owner)
         if (engine::GameObject* object = GetHUDElement(element))
             HudWidgets::GroupOf(object)->interactable = (Contains(above, element) || InputEnabled) && m_HasFunctionalitiesEnabled;
     }
+    // A shown inspection toggle serves the page that covers the HUD: its own button says when it may be pressed.
     if (engine::GameObject* toggle = GetHUDElement(EHudPageElements::CheckGameStateToggle))
-        HudWidgets::GroupOf(toggle)->interactable = Contains(above, EHudPageElements::CheckGameStateToggle) || InputEnabled;
+        HudWidgets::GroupOf(toggle)->interactable =
+            Contains(above, EHudPageElements::CheckGameStateToggle) || InputEnabled || toggle->GetActiveSelf();
     for (EHudPageElements element : {EHudPageElements::PlayerTray, EHudPageElements::Deck}) {
         if (engine::GameObject* object = GetHUDElement(element))
             HudWidgets::GroupOf(object)->interactable = (Contains(above, element) || InputEnabled) && m_HasFunctionalitiesEnabled;
@@ -479,6 +485,8 @@ void HUDPage::SolarPhaseCalloutBegin()
 
 void HUDPage::InspectBoardEndGame()
 {
+    // The results step aside first: leaving the stack, a page that keeps the HUD's elements hidden is no longer on top.
+    if (UIManager* pages = UIManager::Instance(); pages && pages->IsPageInStack(EPage::ResultPage)) pages->PopAndAddToHistory(EPage::ResultPage);
     ShowHudElements({EHudPageElements::PlayerTray, EHudPageElements::PlayerTabs, EHudPageElements::GlobalParameters,
                      EHudPageElements::ActionButtons, EHudPageElements::CheckGameStateToggle});
     ShowBlackOverlay(false);
@@ -486,7 +494,6 @@ void HUDPage::InspectBoardEndGame()
     if (m_TopActionButtons) m_TopActionButtons->EnableButtons(true);
     if (m_PlayerTray) m_PlayerTray->EnableFunctionalities(true);
     if (m_CheckGameStateToggle) m_CheckGameStateToggle->SetupForEndgameInspection();
-    if (UIManager* pages = UIManager::Instance(); pages && pages->IsPageInStack(EPage::ResultPage)) pages->PopAndAddToHistory(EPage::ResultPage);
 }
 
 void HUDPage::StopInspectBoardEndGame()

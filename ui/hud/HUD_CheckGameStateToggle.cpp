@@ -67,6 +67,12 @@ void HUD_CheckGameStateToggle::SetCheckGameStateToggleActive(bool active)
     const bool value = active && !m_PreventActivation;
     Orvo::Log::Debug(std::string("Set Check game state button ") + (value ? "active" : "not active"));
     GetGameObject()->SetActive(value);
+    // Shown over a covering page, the toggle stands above that page's overlay, where it can be pressed: its own
+    // button says when.
+    if (value) {
+        GetTransform()->SetAsLastSibling();
+        HudWidgets::GroupOf(GetGameObject())->interactable = true;
+    }
 }
 
 void HUD_CheckGameStateToggle::SetCheckGameStateToggleInteractable(bool interactable)

@@ -64,4 +64,9 @@ bool HudTrayControls::IsInspectingBoard() const
     return toggle && toggle->m_IsInspectingBoard;
 }
 
+void HudTrayControls::InspectBoardEndGame()
+{
+    if (HUDPage* hud = Hud()) hud->InspectBoardEndGame();
+}
+
 }  // namespace UI

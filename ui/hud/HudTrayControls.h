@@ -18,6 +18,7 @@ public:
     void PreventInspectionToggleActivation(bool prevent) override;
     void RestoreInspectionToggleState() override;
     bool IsInspectingBoard() const override;
+    void InspectBoardEndGame() override;
 };
 
 }  // namespace UI

@@ -31,7 +31,9 @@
 #include "model/QV_GameDataSet.h"
 #include "ui/common/cardview/ActionViews.h"
 #include "ui/common/cardview/CardActionController.h"
+#include "ui/common/cardview/CardActionChoiceController.h"
 #include "ui/common/cardview/CardChoiceFactory.h"
+#include "ui/common/TutorialCardRules.h"
 #include "ui/common/cardview/CardEffectController.h"
 #include "ui/common/cardview/CardInfoElements.h"
 #include "ui/common/PresenterBridge.h"
@@ -690,6 +692,73 @@ TEST_F(CardViews, ChoiceButtonsHoldTheirActionsViewsAndKeepTheSpendToGainOnes)
     factory->CreateChoiceButtons(CardActionList{draw});
     ASSERT_EQ(factory->SpendCardActionUIs().size(), 1u);
     EXPECT_EQ(factory->SpendCardActionUIs()[0], nullptr);
+}
+
+// The controller of a choice's buttons: appended buttons continue the numbering, a choice without a playable
+// action is dimmed and cannot be clicked, a tutorial's forced alternative is the only one enabled and selected,
+// and cancel reports nothing chosen and nothing to spend.
+TEST_F(CardViews, TheChoiceControllerDimsWhatCannotBeTakenFollowsTheTutorialAndCancelsToNothing)
+{
+    UI::CardActionUIDataSet actionsSet;
+    actionsSet.m_ActionUIData = {{ECardAction::DrawCard, "CardAction/DrawCard"}};
+    CardActionChoice* choiceTemplate = CardActionChoice::Build(Canvas->GetTransform(), "ChoiceTemplate", 300.f, 60.f);
+    choiceTemplate->GetGameObject()->SetActive(false);
+    auto* factory = Canvas->GetGameObject()->AddComponent<CardChoiceFactory>();
+    factory->m_CardActionChoicePrefab = choiceTemplate->GetGameObject();
+    factory->m_CardActionUIDataSet = &actionsSet;
+    engine::GameObject* list = engine::GameObject::Create("Choices", Canvas->GetTransform());
+    list->AddComponent<engine::RectTransform>();
+    auto* controller = Canvas->GetGameObject()->AddComponent<CardActionChoiceController>();
+    controller->m_CardChoiceFactory = factory;
+    controller->m_CardChoiceContainer = list->GetTransform();
+    int answered = -2;
+    std::vector<ResourceInformation> spent{{static_cast<int>(EResourceType::Heat), false, 1}};
+    controller->SetCallback([&](int index, const std::vector<ResourceInformation>& resources) {
+        answered = index;
+        spent = resources;
+    });
+
+    auto draw = std::make_shared<DrawCardAction>();
+    draw->Value = 1;
+    controller->Initialize(CardActionList{draw, draw}, 12, true);
+    controller->Initialize(CardActionList{draw}, 12, false);
+    const std::vector<CardActionChoice*>& choices = controller->Choices();
+    ASSERT_EQ(choices.size(), 3u);
+    for (std::size_t i = 0; i < choices.size(); ++i) {
+        EXPECT_EQ(choices[i]->Index, static_cast<int>(i));
+        EXPECT_EQ(choices[i]->GetTransform()->GetParent(), list->GetTransform());
+    }
+    EXPECT_EQ(controller->SelectedAction, 0) << "the first choice is selected";
+    EXPECT_TRUE(choices[0]->IsHighlighted());
+
+    // No action can be played: every choice is dimmed, none is selected, and a click changes nothing.
+    controller->ConfigureButtonsWithPlayerActions({nullptr, nullptr, nullptr});
+    EXPECT_EQ(controller->SelectedAction, -1);
+    for (CardActionChoice* choice : choices) EXPECT_FALSE(choice->IsInteractable() || choice->IsHighlighted());
+    choices[1]->OnClick();
+    EXPECT_EQ(controller->SelectedAction, -1);
+
+    // A tutorial step forcing the second alternative enables it alone and selects it.
+    UI::TutorialCardRules::ForcedActionMultipleChoiceIndex = [] { return 1; };
+    controller->ConfigureButtonsWithPlayerActions({nullptr, nullptr, nullptr});
+    UI::TutorialCardRules::ForcedActionMultipleChoiceIndex = nullptr;
+    EXPECT_FALSE(choices[0]->IsInteractable());
+    EXPECT_TRUE(choices[1]->IsInteractable());
+    EXPECT_FALSE(choices[2]->IsInteractable());
+    EXPECT_EQ(controller->SelectedAction, 1);
+    EXPECT_TRUE(choices[1]->IsHighlighted());
+
+    controller->OnConfirm();
+    EXPECT_EQ(answered, 1);
+    EXPECT_TRUE(spent.empty()) << "no cost panel, nothing to spend";
+    spent = {{static_cast<int>(EResourceType::Heat), false, 1}};
+    controller->OnCancel();
+    EXPECT_EQ(answered, -1);
+    EXPECT_TRUE(spent.empty());
+
+    controller->ResetInstance();
+    EXPECT_TRUE(controller->Choices().empty());
+    EXPECT_EQ(controller->SelectedAction, -1);
 }
 
 }  // namespace

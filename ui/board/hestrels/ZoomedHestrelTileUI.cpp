@@ -20,6 +20,7 @@
 #include "ui/board/hestrels/HestrelWidgets.h"
 #include "ui/board/hestrels/HestrelsBoardPage.h"
 #include "ui/board/hestrels/ZoomedHestrelsPage.h"
+#include "ui/common/HestrelsHudViews.h"
 #include "ui/common/PresenterBridge.h"
 #include "ui/common/UIManager.h"
 #include "ui/common/kit/UIDataSets.h"
@@ -105,7 +106,9 @@ void ZoomedHestrelTileUI::SetSelectable(bool interactable) { UseButton->SetInter
 
 bool ZoomedHestrelTileUI::CanEnableDownButton() const
 {
-    return m_Parameters && m_Parameters->BoardMode == EHestrelsBoardMode::DisplayOnly && m_Game && m_Game->AmIAllowedToPlay();
+    const IHudTrayControls* hud = PresenterBridge::View<IHudTrayControls>();
+    const bool inspecting = hud && hud->HasHud() && hud->IsInspectingBoard();
+    return m_Parameters && m_Parameters->BoardMode == EHestrelsBoardMode::DisplayOnly && !inspecting && m_Game && m_Game->AmIAllowedToPlay();
 }
 
 bool ZoomedHestrelTileUI::CanBuildAHestrel(int index) const
@@ -154,7 +157,8 @@ void ZoomedHestrelTileUI::HandleBuildHestrel()
         return;
     }
     engine::WeakRef<ZoomedHestrelTileUI> self(this);
-    pages->ShowResourcePayment(EResourceType::MegaCredit, EResourceType::Heat, BuildCost(), nullptr, 0, "", [self](int, int heatCost) {
+    pages->ShowResourcePayment(EResourceType::MegaCredit, EResourceType::Heat, BuildCost(), nullptr, static_cast<int>(EGridTileType::Invalid),
+                               m_KeyDescriptionZiduzuBuildPopup.c_str(), [self](int, int heatCost) {
         if (self) self->StartBuildHestrelStandardProject(heatCost);
     });
 }

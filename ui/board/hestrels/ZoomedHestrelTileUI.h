@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "engine/core/MonoBehaviour.h"
 #include "engine/ui/Graphics.h"
@@ -48,6 +49,8 @@ public:
     engine::GameObject* m_BuildHestrelObj = nullptr;
     engine::Button* m_BuildHestrelBtn = nullptr;
     engine::Text* m_McCostTxt = nullptr;
+    // The description of the heat payment page of a build.
+    std::string m_KeyDescriptionZiduzuBuildPopup = "Hestrels/HeatBuildPopup";
 
 private:
     void Refresh() override;

@@ -1,7 +1,5 @@
 #include "ui/board/results/ResultPage.h"
 
-#include "ui/common/ResultPageParameters.h"
-
 #include <algorithm>
 
 #include "app/LocalizationInterface.h"
@@ -11,9 +9,12 @@
 #include "flow/QV_Game.h"
 #include "flow/ScoreManager.h"
 #include "ui/common/EndGameAchievements.h"
+#include "ui/common/HestrelsHudViews.h"
+#include "ui/common/HudWidgets.h"
 #include "ui/common/PageView.h"
 #include "ui/common/PresenterBridge.h"
 #include "ui/common/ResultExit.h"
+#include "ui/common/ResultPageParameters.h"
 #include "ui/common/UIManager.h"
 #include "ui/common/kit/Icons.h"
 #include "ui/common/kit/UIDataSets.h"
@@ -71,10 +72,58 @@ ResultPage* ResultPage::Build(engine::Transform* parent)
     page->m_PlayersContainer = Place(window->GetTransform(), "Players", 20.f, 140.f, 960.f, 400.f);
     race->RowHeight = 78.f;
     page->DoneButton = PageView::LocButton(window->GetTransform(), "DoneButton", RunningGame() ? "EndGame/done" : "Menus/Back");
-    engine::UiFactory::Place(dynamic_cast<engine::RectTransform*>(page->DoneButton->GetTransform()), 420.f, 560.f, 160.f, 40.f);
+    engine::UiFactory::Place(dynamic_cast<engine::RectTransform*>(page->DoneButton->GetTransform()), 510.f, 560.f, 160.f, 40.f);
+    page->m_DoneButtonPosition = dynamic_cast<engine::RectTransform*>(page->DoneButton->GetTransform())->GetAnchoredPosition();
+    page->ShowBoardButton = PageView::LocButton(window->GetTransform(), "ShowBoardButton", "EndGame/show_board");
+    engine::UiFactory::Place(dynamic_cast<engine::RectTransform*>(page->ShowBoardButton->GetTransform()), 330.f, 560.f, 160.f, 40.f);
+    page->ShowBoardButton->OnClick().Subscribe([page] { page->OnShowBoard(); });
+    page->MiddleButtonAnchor = Place(window->GetTransform(), "MiddleButtonAnchor", 420.f, 560.f, 160.f, 40.f);
     // Done leaves the finished game (a solo score may be saved); from the solo leaderboard it closes the page.
-    page->DoneButton->OnClick().Subscribe([page] { ResultExit::OnDone(page->m_Scores, RunningGame() == nullptr); });
+    page->DoneButton->OnClick().Subscribe([page] { ResultExit::OnDone(page->m_Scores, page->m_IsFromSoloLeaderBoard || RunningGame() == nullptr); });
+    // Over a game the in-game page keeps only its option buttons.
+    page->m_ManageHUDElements = RunningGame() != nullptr;
+    page->m_DisabledHUDElements = {EHudPageElements::Callouts,     EHudPageElements::PlayerTabs, EHudPageElements::GlobalParameters,
+                                   EHudPageElements::ActionButtons, EHudPageElements::PlayerTray, EHudPageElements::CheckGameStateToggle,
+                                   EHudPageElements::Deck};
     return page;
+}
+
+std::vector<std::pair<int, int>> ResultPage::DenseRanks(std::vector<PlayerScoreData> scores)
+{
+    std::stable_sort(scores.begin(), scores.end(), [](const PlayerScoreData& a, const PlayerScoreData& b) {
+        return a.FinalScore != b.FinalScore ? a.FinalScore > b.FinalScore : a.Credits > b.Credits;
+    });
+    std::vector<std::pair<int, int>> ranks;
+    for (std::size_t i = 0; i < scores.size(); ++i) {
+        const bool same = i > 0 && scores[i].FinalScore == scores[i - 1].FinalScore && scores[i].Credits == scores[i - 1].Credits;
+        ranks.emplace_back(scores[i].PlayerLocalId(), i == 0 ? 1 : (same ? ranks.back().second : ranks.back().second + 1));
+    }
+    return ranks;
+}
+
+const PlayerScoreData* ResultPage::GetMatchScoreData() const
+{
+    QV_Game* game = RunningGame();
+    if (!game) return nullptr;
+    const int me = game->GetMyPlayerLocalId();
+    for (const PlayerScoreData& score : m_Scores)
+        if (score.PlayerLocalId() == me) return &score;
+    return nullptr;
+}
+
+int ResultPage::GetMyPlayerRank() const
+{
+    QV_Game* game = RunningGame();
+    if (!game) return 0;
+    const int me = game->GetMyPlayerLocalId();
+    for (std::size_t i = 0; i < m_RankByPlayerLocalId.size(); ++i)
+        if (m_RankByPlayerLocalId[i].first == me) return static_cast<int>(i) + 1;
+    return 0;
+}
+
+void ResultPage::OnShowBoard()
+{
+    if (IHudTrayControls* hud = PresenterBridge::View<IHudTrayControls>(); hud && hud->HasHud()) hud->InspectBoardEndGame();
 }
 
 void ResultPage::MarkWinnersAndTies(std::vector<PlayerScoreData>& scores)
@@ -109,13 +158,25 @@ std::vector<HorseRace::Row> ResultPage::RowsInOrder(bool ranked) const
 void ResultPage::InitializePage()
 {
     PageBase::InitializePage();
-    // Stored scores given (a game of the solo leaderboard) are shown as they were, without the race.
-    if (const auto* stored = dynamic_cast<const ResultPageParameters*>(Orvo::UIPageBase::Parameters())) {
-        ShowScores(stored->Scores, false);
-        return;
-    }
     QV_Game* game = RunningGame();
-    if (game && game->ScoreManager) ShowScores(game->ScoreManager->GetPlayerScores(), true);
+    // Stored scores given (a game of the solo leaderboard) are shown as they were, without the race.
+    const auto* parameters = dynamic_cast<const ResultPageParameters*>(Parameters());
+    m_IsFromSoloLeaderBoard = parameters && parameters->FromSoloLeaderboard;
+    std::vector<PlayerScoreData> scores;
+    if (parameters) scores = parameters->Scores;
+    else if (game && game->ScoreManager) scores = game->ScoreManager->GetPlayerScores();
+    // The board can be shown only over the game whose results these are.
+    const bool overGame = game && !m_IsFromSoloLeaderBoard;
+    ShowBoardButton->GetGameObject()->SetActive(overGame);
+    auto* done = dynamic_cast<engine::RectTransform*>(DoneButton->GetTransform());
+    done->SetAnchoredPosition(overGame ? m_DoneButtonPosition : MiddleButtonAnchor->GetAnchoredPosition());
+    HudWidgets::SetText(HudWidgets::ButtonLabel(DoneButton), LocalizationInterface::GetLocalizedText(overGame ? "EndGame/done" : "Menus/Back"));
+    m_ManageHUDElements = overGame;
+    if (overGame)
+        if (UIManager* pages = UIManager::Instance(); pages && pages->IsPageInStack(EPage::ViewPlayerCardsPage)) pages->Pop(EPage::ViewPlayerCardsPage);
+    if (scores.empty()) return;
+    m_RankByPlayerLocalId = DenseRanks(scores);
+    ShowScores(std::move(scores), !m_IsFromSoloLeaderBoard);
 }
 
 void ResultPage::ResetPage()
@@ -142,7 +203,9 @@ void ResultPage::ShowScores(std::vector<PlayerScoreData> scores, bool race)
         m_Rows.push_back(row);
     }
     m_HorseRace->Initialize(RowsInOrder(false), highest);
-    if (!race) {
+    // The race runs once on this page: shown again (after the board inspection) it opens on the scoreboard.
+    m_State = m_HasShownHorseRace ? EPlayerResultState::ReorderPlayers : EPlayerResultState::None;
+    if (!race || m_HasShownHorseRace) {
         m_HorseRace->PlaceRows(RowsInOrder(true));
         SetState(EPlayerResultState::ScoreBoard);
         return;
@@ -162,16 +225,20 @@ void ResultPage::RecordEndGameForAchievement()
 
 void ResultPage::SetState(EPlayerResultState state)
 {
+    if (state == m_State) return;
     m_State = state;
     switch (state) {
     case EPlayerResultState::HorseRace:
-        m_HorseRace->Enter([this] { SetState(EPlayerResultState::ReorderPlayers); });
+        m_HorseRace->Enter([this] {
+            m_HasShownHorseRace = true;
+            SetState(EPlayerResultState::ReorderPlayers);
+        });
         m_HorseRace->SetOrderedList(RowsInOrder(true));
         break;
     case EPlayerResultState::ReorderPlayers: m_HorseRace->Reorder([this] { SetState(EPlayerResultState::ScoreBoard); }); break;
     case EPlayerResultState::ScoreBoard:
         m_Scoreboard->Enter(RowsInOrder(true), nullptr);
-        RecordEndGameForAchievement();
+        if (!m_IsFromSoloLeaderBoard) RecordEndGameForAchievement();
         break;
     case EPlayerResultState::None: break;
     }

@@ -1,9 +1,12 @@
-// The results of a finished game: one row per seat built from the score manager's records, the score race,
-// the rows sliding into the final ranking, then the scoreboard with winners and ties. Every showing starts from
-// the records of the game it shows.
+// The results of a finished game: one row per seat built from the score records of its parameters (or, pushed
+// without, the running game's score manager), the score race, the rows sliding into the final ranking, then the
+// scoreboard with winners and ties and the dense rank of every seat. An old solo result from the solo
+// leaderboard goes straight to the scoreboard; after a game the board may be inspected and the page comes back
+// on its scoreboard.
 #pragma once
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "ui/board/results/HorseRace.h"
@@ -26,12 +29,25 @@ public:
     static void MarkWinnersAndTies(std::vector<PlayerScoreData>& scores);
 
     EPlayerResultState State() const { return m_State; }
+    // The record of this device's player, or none.
+    const PlayerScoreData* GetMatchScoreData() const;
+    // The 1-based position of this device's player in the ranking, or 0.
+    int GetMyPlayerRank() const;
+    const std::vector<std::pair<int, int>>& RankByPlayerLocalId() const { return m_RankByPlayerLocalId; }
+    bool IsFromSoloLeaderBoard() const { return m_IsFromSoloLeaderBoard; }
+    bool HasShownHorseRace() const { return m_HasShownHorseRace; }
+    // The end-of-game inspection of the board: the HUD takes over until the player comes back to this page.
+    void OnShowBoard();
+    // Dense ranks of the records sorted by final score then credits: equal score and credits share a rank.
+    static std::vector<std::pair<int, int>> DenseRanks(std::vector<PlayerScoreData> scores);
     const std::vector<PlayerResultUI*>& Rows() const { return m_Rows; }
     const std::vector<PlayerScoreData>& Scores() const { return m_Scores; }
     HorseRace* Race() const { return m_HorseRace; }
 
     engine::RectTransform* m_PlayersContainer = nullptr;
     engine::Button* DoneButton = nullptr;
+    engine::Button* ShowBoardButton = nullptr;
+    engine::RectTransform* MiddleButtonAnchor = nullptr;
 
 private:
     void SetState(EPlayerResultState state);
@@ -44,7 +60,11 @@ private:
     std::vector<PlayerScoreData> m_Scores;
     std::vector<PlayerResultUI*> m_Rows;
     EPlayerResultState m_State = EPlayerResultState::None;
+    std::vector<std::pair<int, int>> m_RankByPlayerLocalId;
     bool m_RecordedForAchievements = false;
+    bool m_IsFromSoloLeaderBoard = false;
+    bool m_HasShownHorseRace = false;
+    engine::Vector2 m_DoneButtonPosition;
 };
 
 }  // namespace UI

@@ -1,6 +1,7 @@
 #include "ui/common/cardview/CardChoiceFactory.h"
 
 #include "engine/core/Debug.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/UiFactory.h"
 #include "foundation/Format.h"
 #include "foundation/Log.h"
@@ -8,9 +9,12 @@
 #include "model/QV_CardData.h"
 #include "model/QV_GameDataSet.h"
 #include "ui/common/HudGame.h"
+#include "ui/common/HudLook.h"
 #include "ui/common/HudWidgets.h"
 #include "ui/common/cardview/ActionViews.h"
+#include "ui/common/cardview/CardViewKit.h"
 #include "ui/common/cardview/EffectViews.h"
+#include "ui/common/kit/UIDataSets.h"
 
 namespace UI::Cards {
 
@@ -19,7 +23,18 @@ CardActionChoice* CardActionChoice::Build(engine::Transform* parent, const std::
     engine::Button* button = HudWidgets::Button(parent, name, "", 0.f, 0.f, width, height, 14);
     auto* choice = button->GetGameObject()->AddComponent<CardActionChoice>();
     choice->Button = button;
+    choice->m_ImgHighlight = HudWidgets::Panel(button->GetTransform(), "Highlight", HudLook::Accent(), 0.f, 0.f, width, height, 6.f);
+    choice->m_ImgHighlight->color.a = 0.35f;
+    choice->m_ImgHighlight->raycastTarget = false;
+    choice->m_ImgHighlight->SetEnabled(false);
     choice->m_CardChoiceContainer = HudWidgets::Rect(button->GetTransform(), "Choice", 6.f, 4.f, width - 12.f, height - 8.f);
+    // The action's view stands in the middle of its button.
+    auto* row = CardViewKit::Row(choice->m_CardChoiceContainer->GetGameObject(), 2.f);
+    row->childAlignment = engine::TextAnchor::MiddleCenter;
+    engine::Image* veil = HudWidgets::Panel(button->GetTransform(), "Disabled", UIDataSets::Color("Surface/Dim"), 0.f, 0.f, width, height, 6.f);
+    veil->raycastTarget = false;
+    choice->m_DisableEffect = veil->GetGameObject();
+    choice->m_DisableEffect->SetActive(false);
     return choice;
 }
 
@@ -28,6 +43,41 @@ void CardActionChoice::OnCloned(const engine::Component& original, const engine:
     engine::MonoBehaviour::OnCloned(original, map);
     Button = map.Remap(Button);
     m_CardChoiceContainer = map.Remap(m_CardChoiceContainer);
+    m_ImgHighlight = map.Remap(m_ImgHighlight);
+    m_DisableEffect = map.Remap(m_DisableEffect);
+    m_ClickToken = 0;
+    choiceSelectedCallback = nullptr;
+}
+
+void CardActionChoice::ConfigureButton(int index, std::function<void(int)> callback)
+{
+    Index = index;
+    choiceSelectedCallback = std::move(callback);
+    if (Button && m_ClickToken == 0) m_ClickToken = Button->OnClick().Subscribe([this] { OnClick(); });
+}
+
+void CardActionChoice::EnableButton(bool canEnable)
+{
+    if (m_DisableEffect) m_DisableEffect->SetActive(!canEnable);
+}
+
+bool CardActionChoice::IsInteractable() const { return !m_DisableEffect || !m_DisableEffect->GetActiveSelf(); }
+
+void CardActionChoice::SetHighlight(bool highlighted)
+{
+    if (m_ImgHighlight) m_ImgHighlight->SetEnabled(highlighted);
+}
+
+bool CardActionChoice::IsHighlighted() const { return m_ImgHighlight && m_ImgHighlight->GetEnabled(); }
+
+void CardActionChoice::Rebuild()
+{
+    if (auto* rect = dynamic_cast<engine::RectTransform*>(m_CardChoiceContainer)) engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
+}
+
+void CardActionChoice::OnClick()
+{
+    if (IsInteractable() && choiceSelectedCallback) choiceSelectedCallback(Index);
 }
 
 CardActionChoice* CardChoiceFactory::AcquireButton()

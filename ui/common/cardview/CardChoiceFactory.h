@@ -2,6 +2,7 @@
 // and a card's picture, name and action text for a repeatable action.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,15 +18,31 @@ namespace UI::Cards {
 class BaseCardActionUI;
 class SpendToGainActionUI;
 
-// One choice button: the view of its action or effect goes into m_CardChoiceContainer.
+// One choice button: the view of its action or effect goes into m_CardChoiceContainer; a highlight marks it as
+// the selected one and a veil dims it while it cannot be taken.
 class CardActionChoice : public engine::MonoBehaviour {
 public:
     engine::Button* Button = nullptr;
     engine::Transform* m_CardChoiceContainer = nullptr;
+    engine::Image* m_ImgHighlight = nullptr;
+    engine::GameObject* m_DisableEffect = nullptr;
+    int Index = 0;
+    std::function<void(int)> choiceSelectedCallback;
 
     // A button of the given size whose container fills it, to be used as the factory's template.
     static CardActionChoice* Build(engine::Transform* parent, const std::string& name, float width, float height);
     void OnCloned(const engine::Component& original, const engine::CloneMap& map) override;
+    engine::Transform* CardChoiceContainer() const { return m_CardChoiceContainer; }
+    void ConfigureButton(int index, std::function<void(int)> callback);
+    void EnableButton(bool canEnable);
+    bool IsInteractable() const;
+    void SetHighlight(bool highlighted);
+    bool IsHighlighted() const;
+    void Rebuild();
+    void OnClick();
+
+private:
+    engine::EventToken m_ClickToken = 0;
 };
 
 class CardChoiceFactory : public engine::MonoBehaviour {

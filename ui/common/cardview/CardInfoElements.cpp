@@ -4,6 +4,7 @@
 #include "model/QV_CardData.h"
 #include "model/QV_CardDataSet.h"
 #include "model/QV_GameDataSet.h"
+#include "ui/common/HestrelsHudViews.h"
 #include "ui/common/PresenterBridge.h"
 #include "ui/common/cardview/CardPool.h"
 #include "ui/common/kit/VictoryPointController.h"
@@ -47,6 +48,12 @@ void BaseCardInfoElement::OnPointerEnter(engine::PointerEventData&)
 void BaseCardInfoElement::OnPointerExit(engine::PointerEventData&) { DisableOverEffect(); }
 
 void BaseCardInfoElement::ResetInstance() { DisableOverEffect(); }
+
+bool BaseCardInfoElement::IsInspectingBoard()
+{
+    const IHudTrayControls* hud = PresenterBridge::View<IHudTrayControls>();
+    return hud && hud->HasHud() && hud->IsInspectingBoard();
+}
 
 void BaseCardInfoElement::DisableOverEffect()
 {

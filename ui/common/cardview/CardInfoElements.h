@@ -38,6 +38,8 @@ public:
     virtual void Initialize(int cardId, int playerId, CardInfoTooltipPanel* tooltipPanel);
     void DisableOverEffect();
     void HandleResourcePanel();
+    // The player looks at the board from the in-game page: no row's action may be used meanwhile.
+    static bool IsInspectingBoard();
 
 protected:
     bool m_IsDecreasingCost = false;
