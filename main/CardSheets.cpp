@@ -16,6 +16,7 @@
 #include "model/ContentDatabase.h"
 #include "model/QV_GameDataSet.h"
 #include "ui/common/cardview/CardPool.h"
+#include "ui/common/cardview/CorporationCard.h"
 
 namespace AppStartup {
 namespace {
@@ -59,6 +60,34 @@ bool WriteSheet(const SheetKind& kind, const std::vector<int>& ids, std::size_t 
     return saved;
 }
 
+// Renders the corporations of one sheet, each in its own view, saves it and drops the views.
+bool WriteCorporationSheet(const std::vector<int>& ids, std::size_t first, std::size_t perSheet, const std::string& path,
+                           engine::HeadlessDriver& driver, int width, int height)
+{
+    engine::Canvas* canvas = engine::UiFactory::CreateCanvas("Sheet", {static_cast<float>(width), static_cast<float>(height)});
+    engine::UiFactory::CreatePanel(canvas->GetTransform(), "Back", engine::UiFactory::GetTheme().panel, 0.f);
+    engine::UiFactory::Place(dynamic_cast<engine::RectTransform*>(canvas->GetTransform()->GetChild(0)), 0.f, 0.f,
+                             static_cast<float>(width), static_cast<float>(height));
+    const float gap = 12.f;
+    const int columns = 5;
+    std::vector<UI::Cards::CorporationCard*> views;
+    for (std::size_t slot = 0; slot < perSheet && first + slot < ids.size(); ++slot) {
+        UI::Cards::CorporationCard* view = UI::Cards::CorporationCard::Create(canvas->GetTransform());
+        view->Initialize(static_cast<ECorporationType>(-ids[first + slot]), std::nullopt, nullptr, false);
+        const int column = static_cast<int>(slot) % columns, row = static_cast<int>(slot) / columns;
+        engine::UiFactory::Place(dynamic_cast<engine::RectTransform*>(view->GetTransform()),
+                                 gap + column * (UI::Cards::CorporationCard::Width + gap), gap + row * (UI::Cards::CorporationCard::Height + gap),
+                                 UI::Cards::CorporationCard::Width, UI::Cards::CorporationCard::Height);
+        views.push_back(view);
+    }
+    driver.Step(3);
+    const bool saved = engine::Display::SavePng(path);
+    for (UI::Cards::CorporationCard* view : views) view->ResetInstance();
+    engine::Object::Destroy(canvas->GetGameObject());
+    driver.Step(1);
+    return saved;
+}
+
 }  // namespace
 
 int ScreenshotCards(const std::string& folder)
@@ -85,7 +114,9 @@ int ScreenshotCards(const std::string& folder)
     engine::Display::Install();
     LocalizationInterface::Init(std::make_shared<LocalizationSettings>());
     auto* pool = UI::Cards::CardPool::Create(dataSet);
-    const std::vector<int> ids = pool->CardListId();
+    // Project cards on the small and big sheets; the corporations, each in its own view, on their own sheets.
+    std::vector<int> ids, corporations;
+    for (int id : pool->CardListId()) (id < 0 ? corporations : ids).push_back(id);
     const SheetKind kinds[] = {{"small", false, 10, 4, 168.f, 236.f}, {"big", true, 5, 2, 336.f, 472.f}};
     int sheets = 0;
     bool ok = true;
@@ -98,7 +129,13 @@ int ScreenshotCards(const std::string& folder)
             ++sheets;
         }
     }
-    std::printf("solwend: %zu cards on %d sheets in %s\n", ids.size(), sheets, folder.c_str());
+    for (std::size_t first = 0, n = 1; first < corporations.size(); first += 10, ++n) {
+        char name[64];
+        std::snprintf(name, sizeof name, "corporation-%02zu.png", n);
+        ok &= WriteCorporationSheet(corporations, first, 10, (fs::path(folder) / name).string(), driver, width, height);
+        ++sheets;
+    }
+    std::printf("solwend: %zu cards and %zu corporations on %d sheets in %s\n", ids.size(), corporations.size(), sheets, folder.c_str());
     engine::TweenManager::KillAll();
     engine::Display::Close();
     return ok ? 0 : 1;

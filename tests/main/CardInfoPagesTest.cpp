@@ -237,9 +237,10 @@ TEST_F(CardInfoPagesTest, TheCorporationViewShowsTheSeatsCorporationAndTheBackKe
     ui->Wait(3);
     auto* page = Page<UI::ViewCorporationCardPage>(EPage::ViewCorporationCardPage);
     ASSERT_NE(page->CardInstance(), nullptr);
-    EXPECT_EQ(page->CardInstance()->CardId(), QV_CorporationDataSet::GetCardID(Me()->Corporation));
-    EXPECT_EQ(page->CardInstance()->CurrentState(), UI::Cards::ECardState::ViewOnly);
-    EXPECT_FALSE(page->CardInstance()->CardTextName()->GetText().empty());
+    EXPECT_EQ(page->CardInstance()->CorporationType(), Me()->Corporation);
+    EXPECT_EQ(page->CardInstance()->GetGameObject()->GetName(), "Card_" + std::to_string(QV_CorporationDataSet::GetCardID(Me()->Corporation)));
+    EXPECT_FALSE(page->CardInstance()->m_BtnSelect->GetGameObject()->GetActiveSelf()) << "a view only";
+    EXPECT_FALSE(page->CardInstance()->m_TxtCorporationName->GetText().empty());
     ui->Screenshot((dataDir / "corporation.png").string());
     EXPECT_TRUE(page->OnBackButtonClick());
     ui->Wait(2);

@@ -78,6 +78,16 @@ Cards::BaseCardPreview* BaseCardsPage::AddCardView(Cards::BaseCardPreview::Param
     return view;
 }
 
+Cards::CorporationCard* BaseCardsPage::AddCorporationCard(ECorporationType type, std::function<void(ECorporationType)> onSelected)
+{
+    const int index = static_cast<int>(m_CardViews.size() + m_CorporationCards.size());
+    while (static_cast<int>(gridObject.size()) <= index / std::max(1, NumCardsPerPage)) CreateCardSelectionGridObject(ScrollContainer);
+    Cards::CorporationCard* card = Cards::CorporationCard::Create(gridObject[static_cast<std::size_t>(index / std::max(1, NumCardsPerPage))]);
+    card->Initialize(type, std::nullopt, std::move(onSelected), false);
+    m_CorporationCards.push_back(card);
+    return card;
+}
+
 Cards::BaseCardPreview* BaseCardsPage::FindCardView(int cardId) const
 {
     for (Cards::BaseCardPreview* view : m_CardViews)
@@ -116,6 +126,13 @@ void BaseCardsPage::ReleaseCards()
         for (Cards::BaseCardPreview* view : m_CardViews) pool->ResetCard(view);
     }
     m_CardViews.clear();
+    for (auto it = m_CorporationCards.rbegin(); it != m_CorporationCards.rend(); ++it) {
+        (*it)->ResetInstance();
+        // Gone at the end of the frame: hidden now, so that a view made meanwhile under the same name is the one found.
+        (*it)->GetGameObject()->SetActive(false);
+        engine::Object::Destroy((*it)->GetGameObject());
+    }
+    m_CorporationCards.clear();
 }
 
 void BaseCardsPage::ReleaseGrids()

@@ -2,6 +2,7 @@
 // shown at a time, turned with the previous and next buttons) and the card views the page took from the pool.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "engine/ui/Selectable.h"
 #include "ui/common/PageBase.h"
 #include "ui/common/cardview/BaseCardPreview.h"
+#include "ui/common/cardview/CorporationCard.h"
 
 namespace UI {
 
@@ -31,6 +33,7 @@ public:
     int GridPageCount() const { return static_cast<int>(gridObject.size()); }
     void ShowGridPage(int page);
     const std::vector<Cards::BaseCardPreview*>& CardViews() const { return m_CardViews; }
+    const std::vector<Cards::CorporationCard*>& CorporationCards() const { return m_CorporationCards; }
     Cards::BaseCardPreview* FindCardView(int cardId) const;
 
 protected:
@@ -40,7 +43,10 @@ protected:
     // Takes a card view from the pool for the parameters, named "Card_<id>" so that a player (or a script)
     // finds it, and places it in the grid page of its display index.
     Cards::BaseCardPreview* AddCardView(Cards::BaseCardPreview::Parameters* parameters);
-    // Gives every card view back to the pool and releases the grid pages.
+    // A corporation's own view for the type, named "Card_<id>", in the grid page of its display index; with a
+    // callback its select button shows.
+    Cards::CorporationCard* AddCorporationCard(ECorporationType type, std::function<void(ECorporationType)> onSelected);
+    // Gives every card view back to the pool (the corporation views are dropped) and releases the grid pages.
     void ReleaseCards();
     void ReleaseGrids();
     void UpdatePageButtons();
@@ -50,6 +56,7 @@ protected:
     engine::Button* m_NextPageButton = nullptr;
     engine::Text* m_PageNumberText = nullptr;
     std::vector<Cards::BaseCardPreview*> m_CardViews;
+    std::vector<Cards::CorporationCard*> m_CorporationCards;
     int m_Columns = 5;
     int m_Rows = 2;
     bool m_BigCards = false;

@@ -59,15 +59,10 @@ void CorporationSelectionPopup::InitializePage()
         // A player who already took a corporation is not offered the beginner one again.
         if (type == ECorporationType::Beginner && agent && agent->SelectedCorporationID != 0) continue;
         m_Offer.push_back(type);
-        auto* p = Cards::BaseCardPreview::Parameters::Create();
-        p->CardID = QV_CorporationDataSet::GetCardID(type);
-        p->PlayerID = seat;
-        p->InitialState = Cards::ECardState::SelectCard;
-        p->OnCardSelected = [this, type](int) { OnCorporationCardSelect(type); };
-        if (Cards::BaseCardPreview* view = AddCardView(p)) {
-            const bool current = agent && agent->SelectedCorporationID == QV_CorporationDataSet::GetCardID(type);
-            view->ShowSelected(current, true);
-        }
+        Cards::CorporationCard* card = AddCorporationCard(type, [this](ECorporationType chosen) { OnCorporationCardSelect(chosen); });
+        // The seat's choice so far is marked; the player may still change it.
+        const bool current = agent && agent->SelectedCorporationID == QV_CorporationDataSet::GetCardID(type);
+        if (current) card->SetSelectionState(true);
     }
     ShowGridPage(0);
 }

@@ -32,11 +32,7 @@ void ViewCorporationCardPage::Initialize(ECorporationType corporation)
     m_Corporation = corporation;
     m_TitleText->SetText(HudGame::Localized("Board/corporation_view"));
     if (corporation == ECorporationType::None) return;
-    auto* p = Cards::BaseCardPreview::Parameters::Create();
-    p->CardID = QV_CorporationDataSet::GetCardID(corporation);
-    p->PlayerID = -1;
-    p->InitialState = Cards::ECardState::ViewOnly;
-    AddCardView(p);
+    AddCorporationCard(corporation, nullptr);
     ShowGridPage(0);
 }
 

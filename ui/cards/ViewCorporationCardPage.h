@@ -14,7 +14,7 @@ public:
     std::vector<int> GetCardIDsList() const override;
     void ClosePage();
     bool OnBackButtonClick() override;
-    Cards::BaseCardPreview* CardInstance() const { return m_CardViews.empty() ? nullptr : m_CardViews.front(); }
+    Cards::CorporationCard* CardInstance() const { return m_CorporationCards.empty() ? nullptr : m_CorporationCards.front(); }
     ECorporationType Corporation() const { return m_Corporation; }
 
 protected:
