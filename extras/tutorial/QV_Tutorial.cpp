@@ -239,6 +239,7 @@ void QV_TutorialManager::OnDestroy()
     UI::TutorialCardRules::ForcedOffer = nullptr;
     UI::TutorialCardRules::ForcedBluePlayerActionID = nullptr;
     UI::TutorialCardRules::ForcedActionMultipleChoiceIndex = nullptr;
+    UI::TutorialCardRules::CorporationOffer = nullptr;
     TutorialManager::OnDestroy();
 }
 
@@ -270,6 +271,11 @@ void QV_TutorialManager::InstallHooks()
         QV_TutorialManager* manager = QV_TutorialManager::Instance();
         QV_TutorialStep* step = manager && manager->IsTutorialActive() ? manager->CurrentQVStep() : nullptr;
         return step ? step->ForcedBluePlayerActionID : -1;
+    };
+    UI::TutorialCardRules::CorporationOffer = [] {
+        QV_TutorialManager* manager = QV_TutorialManager::Instance();
+        QV_Tutorial* tutorial = manager && manager->IsTutorialActive() ? manager->CurrentQVTutorial() : nullptr;
+        return tutorial ? tutorial->Setup.corporationTypes : std::vector<ECorporationType>{};
     };
     UI::TutorialCardRules::ForcedActionMultipleChoiceIndex = [] {
         QV_TutorialManager* manager = QV_TutorialManager::Instance();

@@ -7,6 +7,7 @@
 #include "ui/common/GenericPopup.h"
 #include "ui/common/HudGame.h"
 #include "ui/common/PageView.h"
+#include "ui/common/TutorialCardRules.h"
 #include "ui/common/UIManager.h"
 
 namespace UI {
@@ -55,7 +56,11 @@ void CorporationSelectionPopup::InitializePage()
     QV_HumanAgent* agent = HudGame::HumanAgent(seat);
     m_TitleText->SetText(HudGame::Localized("Board/corporation_select"));
     if (!parameters) return;
-    for (ECorporationType type : parameters->CorporationTypes) {
+    // A tutorial with its own corporations offers them in place of the game's.
+    std::vector<ECorporationType> offer = parameters->CorporationTypes;
+    if (TutorialCardRules::CorporationOffer)
+        if (std::vector<ECorporationType> tutorial = TutorialCardRules::CorporationOffer(); !tutorial.empty()) offer = std::move(tutorial);
+    for (ECorporationType type : offer) {
         // A player who already took a corporation is not offered the beginner one again.
         if (type == ECorporationType::Beginner && agent && agent->SelectedCorporationID != 0) continue;
         m_Offer.push_back(type);

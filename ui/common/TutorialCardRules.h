@@ -1,12 +1,14 @@
 // What the running tutorial step allows on the card pages: which cards a click may select, the offer a card
 // selection page shows in place of the game's, the one card whose action may be used and the one alternative of a
-// choice that may be taken. The tutorial sets these while it runs; unset, every card may be selected, the game's
+// choice that may be taken, and the corporations offered. The tutorial sets these while it runs; unset, every card may be selected, the game's
 // offer stands and nothing is forced.
 #pragma once
 
 #include <functional>
 #include <optional>
 #include <vector>
+
+#include "model/QV_RulesTypes.h"
 
 namespace UI {
 
@@ -18,6 +20,8 @@ struct TutorialCardOffer {
 struct TutorialCardRules {
     static inline std::function<bool(int cardId)> CanSelectCard;
     static inline std::function<std::optional<TutorialCardOffer>()> ForcedOffer;
+    // The corporations the running tutorial offers in place of the game's (empty: the game's).
+    static inline std::function<std::vector<ECorporationType>()> CorporationOffer;
 
     // The card whose action the step makes the learner use, and the alternative it makes them take (-1: none).
     static inline std::function<int()> ForcedBluePlayerActionID;

@@ -176,7 +176,8 @@ void ResultPage::InitializePage()
         if (UIManager* pages = UIManager::Instance(); pages && pages->IsPageInStack(EPage::ViewPlayerCardsPage)) pages->Pop(EPage::ViewPlayerCardsPage);
     if (scores.empty()) return;
     m_RankByPlayerLocalId = DenseRanks(scores);
-    ShowScores(std::move(scores), !m_IsFromSoloLeaderBoard);
+    // The race runs once on this page: shown again (after the board inspection) it opens on the scoreboard.
+    ShowScores(std::move(scores), !m_IsFromSoloLeaderBoard && !m_HasShownHorseRace);
 }
 
 void ResultPage::ResetPage()
@@ -203,9 +204,8 @@ void ResultPage::ShowScores(std::vector<PlayerScoreData> scores, bool race)
         m_Rows.push_back(row);
     }
     m_HorseRace->Initialize(RowsInOrder(false), highest);
-    // The race runs once on this page: shown again (after the board inspection) it opens on the scoreboard.
-    m_State = m_HasShownHorseRace ? EPlayerResultState::ReorderPlayers : EPlayerResultState::None;
-    if (!race || m_HasShownHorseRace) {
+    m_State = EPlayerResultState::None;
+    if (!race) {
         m_HorseRace->PlaceRows(RowsInOrder(true));
         SetState(EPlayerResultState::ScoreBoard);
         return;
