@@ -47,6 +47,8 @@
 #include "model/QV_PlayerBoardData.h"
 #include "ui/common/cardview/CardActionChoiceController.h"
 #include "ui/common/cardview/CardChoiceFactory.h"
+#include "ui/common/cardview/CardPreview.h"
+#include "ui/common/TutorialCardRules.h"
 #include "ui/board/results/ResultPage.h"
 #include "ui/cards/CardSelectionPage.h"
 #include "ui/cards/DecisionPages.h"
@@ -159,6 +161,10 @@ TEST_F(CardPagesGameTest, SoloSetUpThroughTheCorporationAndResearchPages)
     ASSERT_TRUE(WaitForPage(EPage::CorporationSelectionPopup));
     const std::vector<ECorporationType> second = corporations->Offer();
     EXPECT_EQ(std::find(second.begin(), second.end(), ECorporationType::Beginner), second.end());
+    // The corporation taken before is marked on its own view, and stays the player's to change.
+    for (UI::Cards::CorporationCard* card : corporations->CorporationCards())
+        EXPECT_EQ(card->IsSelected(), card->CorporationType() == others[0]) << static_cast<int>(card->CorporationType());
+    EXPECT_TRUE(IsOpen(EPage::CorporationSelectionPopup)) << "marking the current corporation does not choose it";
     Click(CardTarget(QV_CorporationDataSet::GetCardID(others[1]), "SelectButton"));
     ASSERT_TRUE(WaitForPage(EPage::CardSelectionPage));
     EXPECT_EQ(Agent()->SelectedCardIDs, (std::vector<int>{offered[0], offered[2]}));
@@ -170,6 +176,21 @@ TEST_F(CardPagesGameTest, SoloSetUpThroughTheCorporationAndResearchPages)
     EXPECT_NE(std::find(Me()->HandCards.begin(), Me()->HandCards.end(), offered[0]), Me()->HandCards.end());
     EXPECT_NE(std::find(Me()->HandCards.begin(), Me()->HandCards.end(), offered[2]), Me()->HandCards.end());
     EXPECT_FALSE(IsOpen(EPage::CardSelectionPage));
+}
+
+// A tutorial with its own corporations offers them in place of the game's offer.
+TEST_F(CardPagesGameTest, ATutorialsOwnCorporationsReplaceTheGamesOffer)
+{
+    WaitForMainMenu();
+    UI::TutorialCardRules::CorporationOffer = [] { return std::vector<ECorporationType>{ECorporationType::Ziduzu, ECorporationType::Ferazil}; };
+    std::string error;
+    ASSERT_TRUE(AppStartup::CreateNewLocalGame(1, 5, error)) << error;
+    ASSERT_TRUE(AppStartup::ResumeLatestLocalGame());
+    ASSERT_TRUE(WaitForPage(EPage::CorporationSelectionPopup)) << "no corporation choice";
+    auto* corporations = Page<UI::CorporationSelectionPopup>(EPage::CorporationSelectionPopup);
+    EXPECT_EQ(corporations->Offer(), (std::vector<ECorporationType>{ECorporationType::Ziduzu, ECorporationType::Ferazil}));
+    EXPECT_EQ(corporations->CorporationCards().size(), 2u);
+    UI::TutorialCardRules::CorporationOffer = nullptr;
 }
 
 TEST_F(CardPagesGameTest, TheFirstChoiceOfOndrelCardsOffersTheOndrelIntroductionOnce)
@@ -412,6 +433,37 @@ TEST_F(CardPagesGameTest, TheSoloLeaderboardsScoreboardButtonShowsThatGamesScore
     Click("ResultPage/Window/DoneButton");
     ASSERT_TRUE(ui->WaitUntil([] { return !IsOpen(EPage::ResultPage); }, 120)) << "back asked instead of closing";
     EXPECT_TRUE(IsOpen(EPage::LeaderboardSoloPage));
+}
+
+// The hand dims the cards its player cannot play now and shows at full opacity those it can.
+TEST_F(CardPagesGameTest, TheHandDimsTheCardsThePlayerCannotPlayNow)
+{
+    constexpr int Mirror = 181, Settlement = 186, Landslide = 51;
+    StartGame(1, 8);
+    Click(CardTarget(QV_CorporationDataSet::GetCardID(ECorporationType::Ferazil), "SelectButton"));
+    ASSERT_TRUE(WaitForPage(EPage::CardSelectionPage));
+    for (int card : {Mirror, Settlement, Landslide}) Click(CardTarget(card, "SelectButton"));
+    Click("DoneButton");
+    Click("YesButton");
+    ASSERT_TRUE(WaitForMyAction());
+    auto opacity = [this](int card) {
+        auto* hand = Page<UI::ViewPlayerCardsPage>(EPage::ViewPlayerCardsPage);
+        auto* view = hand ? dynamic_cast<UI::Cards::CardPreview*>(hand->FindCardView(card)) : nullptr;
+        return view ? view->Opacity() : -1.f;
+    };
+    for (const auto& [money, expected] : {std::pair{0, UI::Cards::CardPreview::m_AlphaValue}, std::pair{80, 1.f}}) {
+        SCOPED_TRACE(money);
+        Give(EResourceType::MegaCredit, money);
+        Give(EResourceType::Steel, 0);
+        ui->Wait(3);
+        Click("HUDPage/PlayerTray/HandCards");
+        ASSERT_TRUE(WaitForPage(EPage::ViewPlayerCardsPage));
+        ui->Wait(3);
+        EXPECT_FLOAT_EQ(opacity(Mirror), expected);
+        if (money == 0) ui->Screenshot((dataDir / "hand-dimmed.png").string());
+        UI::UIManager::Instance()->Pop(EPage::ViewPlayerCardsPage);
+        ui->Wait(3);
+    }
 }
 
 // A card that adds microbes to one of the player's cards asks on the player card page, which answers the card chosen.

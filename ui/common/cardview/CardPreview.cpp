@@ -1,7 +1,9 @@
 #include "ui/common/cardview/CardPreview.h"
 
+#include "app/AudioInterface.h"
 #include "app/LocalizationInterface.h"
 #include "engine/ui/UiFactory.h"
+#include "flow/GameFlow.h"
 #include "flow/GameManager.h"
 #include "flow/QV_Game.h"
 #include "foundation/Format.h"
@@ -33,7 +35,10 @@ void CardPreview::Build()
     Kit::Stretch(Kit::RectOf(m_UsedCardText), 2.f * k);
     m_UsedCard = band->GetGameObject();
     m_UsedCard->SetActive(false);
+    m_CardPreviewCanvasGroup = GetGameObject()->AddComponent<engine::CanvasGroup>();
 }
+
+float CardPreview::Opacity() const { return m_CardPreviewCanvasGroup ? m_CardPreviewCanvasGroup->alpha : 1.f; }
 
 void CardPreview::OnEnable() { UpdateRender(m_IsRendered); }
 
@@ -105,6 +110,7 @@ void CardPreview::ResetInstance()
     if (!wasInitialized) return;
     m_CardEffectController->ResetInstance();
     m_CardActionController->ResetInstance();
+    if (m_CardPreviewCanvasGroup) m_CardPreviewCanvasGroup->alpha = 1.f;
     // A pooled view comes back unselected, with the default text on its select button.
     SetSelected(false, false);
     if (m_TxtBtnSelect) m_TxtBtnSelect->SetText(Select_LocalizedText());
@@ -133,6 +139,13 @@ void CardPreview::HandleState(ECardState state)
     const bool show = state != ECardState::ViewOnly;
     ShowSelectButton(show && !m_Selected);
     SetInteractable(show);
+    // A card offered for play that its player cannot play now is dimmed (not during the set-up, whose cards are bought).
+    auto* games = GameManager::Instance();
+    QV_Game* game = games ? games->Game() : nullptr;
+    const bool plays = state == ECardState::PlayCard || state == ECardState::SelectAndPlayCardFromHandAction ||
+                       state == ECardState::OndrelCard || state == ECardState::SelectAndPlayOndrelCardAction;
+    const bool dimmed = game && game->GameFlow && game->GameFlow->CurrentPhase() != EPhase::PlayerSetup && plays && !IsCardPlayable();
+    if (m_CardPreviewCanvasGroup) m_CardPreviewCanvasGroup->alpha = dimmed ? m_AlphaValue : 1.f;
 }
 
 void CardPreview::ConfigurePassiveEffectsAndActions()
@@ -158,10 +171,16 @@ void CardPreview::SetSelected(bool selected, bool displayButtons)
     Kit::Show(m_BtnDeselect, displayButtons && selected);
 }
 
-void CardPreview::HandleDraftCardSelected(bool isSelected) { SetSelected(isSelected, true); }
+void CardPreview::HandleDraftCardSelected(bool isSelected)
+{
+    SetSelected(isSelected, true);
+    // A card kept in a draft is dimmed: it is no longer on offer.
+    if (m_CardPreviewCanvasGroup) m_CardPreviewCanvasGroup->alpha = isSelected ? m_AlphaValue : 1.f;
+}
 
 void CardPreview::OnSelectCard()
 {
+    AudioInterface::PlaySound("SFX_SELECT_CARD");
     if (m_Parameters && m_Parameters->OnCardSelected) m_Parameters->OnCardSelected(CardId());
 }
 

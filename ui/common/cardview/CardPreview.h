@@ -2,6 +2,7 @@
 // the effect, action and immediate boxes drawn from the card's components.
 #pragma once
 
+#include "engine/ui/Canvas.h"
 #include "ui/common/cardview/BaseCardPreview.h"
 
 namespace UI::Cards {
@@ -37,6 +38,9 @@ public:
     engine::RectTransform* EffectBox() const { return m_EffectBox; }
     engine::RectTransform* ActionBox() const { return m_ActionBox; }
     engine::RectTransform* ImmediateBox() const { return m_ImmediateBox; }
+    // The card's opacity: dimmed while it cannot be played on a page that plays cards, and while kept in a draft.
+    float Opacity() const;
+    static constexpr float m_AlphaValue = 0.35f;
 
 protected:
     void Build() override;
@@ -64,6 +68,7 @@ protected:
     engine::Text* m_UsedCardText = nullptr;
     CompendiumUsedCard m_UsedCardRecord;
     bool m_IsRendered = true;
+    engine::CanvasGroup* m_CardPreviewCanvasGroup = nullptr;
 };
 
 }  // namespace UI::Cards
