@@ -4,7 +4,9 @@
 #include <functional>
 
 #include "foundation/Format.h"
+#include "foundation/Log.h"
 #include "model/QV_EnumNames.h"
+#include "model/QV_PlayerResourceDataBank.h"
 
 namespace {
 template <typename T>
@@ -254,4 +256,61 @@ std::string QV_GridSlotTileData::ToString() const
                             EnumName(m_PlacedTile->TileType), m_PlacedTile->OwnerID);
     }
     return Orvo::Format("Tile {0} ({1})", Infos->TileID, EnumName(Infos->LocationName));
+}
+
+void BonusTileToolTip::AddBonusTileToolTip(EResourceType type, int value, int playerId, bool isProduction,
+                                           bool isPlacementVictoryPoint)
+{
+    AddBonusTileToolTip(static_cast<std::int32_t>(AllResourceTypeHelper::GetCorrespondingAllResourceType(type)), value,
+                        playerId, isProduction, isPlacementVictoryPoint);
+}
+
+void BonusTileToolTip::AddBonusTileToolTip(EBonusType type, int value, int playerId, bool isProduction,
+                                           bool isPlacementVictoryPoint)
+{
+    AddBonusTileToolTip(static_cast<std::int32_t>(AllResourceTypeHelper::GetCorrespondingAllResourceType(type)), value,
+                        playerId, isProduction, isPlacementVictoryPoint);
+}
+
+int BonusTileToolTip::Line::GetValueFromType(std::int32_t type)
+{
+    switch (static_cast<EAllResourceType>(type)) {
+    case EAllResourceType::MegaCredit: return 1;
+    case EAllResourceType::Steel: return 2;
+    case EAllResourceType::Titanium: return 3;
+    case EAllResourceType::Plant: return 4;
+    case EAllResourceType::Energy: return 5;
+    case EAllResourceType::Heat: return 6;
+    case EAllResourceType::Card: return 7;
+    case EAllResourceType::Science: return 8;
+    case EAllResourceType::Fighter: return 9;
+    case EAllResourceType::Animal: return 10;
+    case EAllResourceType::Microbe: return 11;
+    case EAllResourceType::VictoryPoint: return 12;
+    case EAllResourceType::TerraformRating: return 13;
+    default: return 0;
+    }
+}
+
+int BonusTileToolTip::Line::CompareTo(const Line& other, int currentPlayerLocalId) const
+{
+    const int key = GetValueFromID(PlayerID, currentPlayerLocalId);
+    const int otherKey = GetValueFromID(other.PlayerID, currentPlayerLocalId);
+    if (key != otherKey) return key - otherKey;
+    const int rank = GetValueFromType(Type);
+    const int otherRank = GetValueFromType(other.Type);
+    if (rank != otherRank) return rank - otherRank;
+    if (IsProduction != other.IsProduction) return IsProduction ? -1 : 1;
+    if (IsPlacementVictoryPoint != other.IsPlacementVictoryPoint) return IsPlacementVictoryPoint ? 1 : -1;
+    // Two unranked kinds of the same player and flags are different lines, not a duplicate.
+    if (Type != other.Type) return Type - other.Type;
+    Orvo::Log::Error("There is multiple element with same type id and prod !");
+    return 0;
+}
+
+void BonusTileToolTip::Sort(int currentPlayerLocalId)
+{
+    std::stable_sort(Lines.begin(), Lines.end(), [currentPlayerLocalId](const Line& a, const Line& b) {
+        return a.CompareTo(b, currentPlayerLocalId) < 0;
+    });
 }

@@ -15,11 +15,20 @@
 struct BonusTileToolTip {
     // One previewed gain; the type is an EAllResourceType value.
     struct Line {
-        std::int32_t Type = 0;
+        std::int32_t Type = -1;
         int Value = 0;
         bool IsProduction = false;
         int PlayerID = -1;
         bool IsPlacementVictoryPoint = false;
+
+        // Orders lines for the player whose turn it is: their lines first, then by type rank, production before
+        // stock, the tile's own victory point last. Equal lines are an error (adding merges them) and give 0.
+        int CompareTo(const Line& other, int currentPlayerLocalId) const;
+        static int GetValueFromType(std::int32_t type);
+        static int GetValueFromID(int playerId, int currentPlayerLocalId)
+        {
+            return playerId == currentPlayerLocalId ? -1 : playerId;
+        }
     };
     std::vector<EBonusType> BonusElements;
     bool ShowTooltip = false;
@@ -30,16 +39,26 @@ struct BonusTileToolTip {
     void AddBonusTileToolTip(std::int32_t type, int value, int playerId, bool isProduction, bool isPlacementVictoryPoint)
     {
         if (value == 0) return;
-        for (Line& line : Lines) {
-            if (line.Type == type && line.PlayerID == playerId && line.IsProduction == isProduction &&
-                line.IsPlacementVictoryPoint == isPlacementVictoryPoint) {
-                line.Value += value;
-                return;
-            }
-        }
-        Lines.push_back({type, value, isProduction, playerId, isPlacementVictoryPoint});
+        const Line line{type, value, isProduction, playerId, isPlacementVictoryPoint};
+        if (CheckAndAddBonusTileToolTip(line)) return;
+        Lines.push_back(line);
         needDisplay = true;
     }
+    void AddBonusTileToolTip(EResourceType type, int value, int playerId, bool isProduction, bool isPlacementVictoryPoint);
+    void AddBonusTileToolTip(EBonusType type, int value, int playerId, bool isProduction, bool isPlacementVictoryPoint);
+    // Adds the line's value to the first line of the same player, type and flags; false when there is none.
+    bool CheckAndAddBonusTileToolTip(const Line& line)
+    {
+        for (Line& l : Lines) {
+            if (l.Type == line.Type && l.PlayerID == line.PlayerID && l.IsProduction == line.IsProduction &&
+                l.IsPlacementVictoryPoint == line.IsPlacementVictoryPoint) {
+                l.Value += line.Value;
+                return true;
+            }
+        }
+        return false;
+    }
+    void Sort(int currentPlayerLocalId);
     void Reset()
     {
         Lines.clear();

@@ -118,8 +118,10 @@ bool PanelBonusTileToolTip::SetText(EGridTileType type, const QV_GridSlotTileDat
 void PanelBonusTileToolTip::SetData(const BonusTileToolTip& bonus)
 {
     RecycleResources();
-    std::vector<BonusTileToolTip::Line> lines = bonus.Lines;
-    std::stable_sort(lines.begin(), lines.end(), [](const auto& a, const auto& b) { return a.PlayerID < b.PlayerID; });
+    BonusTileToolTip sorted;
+    sorted.Lines = bonus.Lines;
+    sorted.Sort(CurrentPlayer());
+    const std::vector<BonusTileToolTip::Line>& lines = sorted.Lines;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (i == 0 || lines[i].PlayerID != lines[i - 1].PlayerID) allBonusElements.emplace_back();
         const auto& l = lines[i];
