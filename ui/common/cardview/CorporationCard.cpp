@@ -15,6 +15,7 @@
 #include "model/QV_GameData.h"
 #include "model/QV_GameDataSet.h"
 #include "model/QV_PlayerBoardData.h"
+#include "ui/common/HudLook.h"
 #include "ui/common/UIManager.h"
 #include "ui/common/cardview/CardActionController.h"
 #include "ui/common/cardview/CardArt.h"
@@ -202,7 +203,18 @@ void CorporationCard::Build()
     engine::UiFactory::Place(badge->GetRectTransform(), 122.f * k, 206.f * k, 38.f * k, 24.f * k);
     m_TxtVictoryPoint = Kit::Label(badge->GetTransform(), "Value", 22, CardArt::SurfaceColor(Surface::VictoryText));
     Kit::Stretch(Kit::RectOf(m_TxtVictoryPoint));
+    m_TxtVictoryPoint->alignment = engine::TextAnchor::MiddleLeft;
+    // What the points are counted by, as the project cards draw it.
+    m_VictoryPointIcon = Kit::Icon(badge->GetTransform(), "ByVp", 18.f * k);
+    engine::UiFactory::Place(Kit::RectOf(m_VictoryPointIcon), 38.f * k - 20.f * k, 3.f * k, 18.f * k, 18.f * k);
     m_VictoryPoint = badge->GetGameObject();
+
+    // The tutorial's arrows, over the select button while a tutorial runs.
+    engine::Text* arrows = Kit::Label(root, "TutoArrows", 40, HudLook::Accent());
+    arrows->SetText("\u25BC");
+    engine::UiFactory::Place(Kit::RectOf(arrows), 56.f * k, h - 58.f * k, 24.f * k, 24.f * k);
+    m_TutoArrowsContainer = arrows->GetGameObject();
+    Kit::Show(m_TutoArrowsContainer, false);
 
     m_BtnSelect = engine::UiFactory::CreateButton(root, "");
     m_BtnSelect->GetGameObject()->SetName("SelectButton");
@@ -271,6 +283,7 @@ void CorporationCard::Initialize(ECorporationType type, const std::optional<Card
         if (const QV_PlayerBoardData* board = game->GameData->GetPlayerBoardData(game->GameInfo->GetMyPlayerLocalId()))
             mine = board->Corporation == type;
     SetSelectionState(mine);
+    Kit::Show(m_TutoArrowsContainer, UIManager::IsTutorialActive && UIManager::IsTutorialActive());
 }
 
 void CorporationCard::ConfigureVictoryPoints(const QV_CorporationData& corporation)
@@ -279,8 +292,21 @@ void CorporationCard::ConfigureVictoryPoints(const QV_CorporationData& corporati
     Kit::Show(m_VictoryPoint, rule != nullptr);
     if (!rule) return;
     std::string text = std::to_string(rule->Value);
-    if (rule->VPEffect == ECardVPEffect::ByCardResource) text += "/" + (rule->CardResourceAmount >= 2 ? std::to_string(rule->CardResourceAmount) : "") + "\u25CF";
-    else if (rule->VPEffect != ECardVPEffect::Static) text += "/\u2026";
+    auto per = [&text](int amount) { text += "/" + (amount >= 2 ? std::to_string(amount) : std::string()); };
+    CardArt::SpritePtr icon;
+    switch (rule->VPEffect) {
+    case ECardVPEffect::ByTag: per(1); icon = CardArt::WhiteTag(rule->TagType); break;
+    case ECardVPEffect::ByTileType: per(rule->TileAmount); icon = CardArt::WhiteTile(rule->TileType); break;
+    case ECardVPEffect::ByCardResource: per(rule->CardResourceAmount); icon = CardArt::Resource(rule->ResourceType); break;
+    case ECardVPEffect::ByCapital:
+    case ECardVPEffect::ByCommercialDistrict: per(rule->TileAmount); icon = CardArt::Tile(rule->TileType); break;
+    case ECardVPEffect::MustHaveAtLeastXResourcesOnCard: text = ":" + text; icon = CardArt::Resource(corporation.HeldResource); break;
+    case ECardVPEffect::ByHestrel: per(rule->HestrelAmount); icon = CardArt::HestrelIcon(); break;
+    case ECardVPEffect::Static: break;
+    }
+    m_VictoryPointIcon->sprite = icon;
+    Kit::Show(m_VictoryPointIcon, icon != nullptr);
+    m_TxtVictoryPoint->alignment = icon ? engine::TextAnchor::MiddleLeft : engine::TextAnchor::MiddleCenter;
     m_TxtVictoryPoint->SetText(text);
 }
 

@@ -62,6 +62,8 @@ public:
     engine::Text* m_TxtActionChoice = nullptr;
     CardActionChoiceController* m_CardActionChoiceController = nullptr;
     engine::GameObject* m_ScrollRectSteamDeck = nullptr;
+    engine::GameObject* m_TutoArrowsContainer = nullptr;
+    engine::Image* m_VictoryPointIcon = nullptr;
     std::function<void(ECorporationType)> m_OnCardSelected;
 
     // A view under the parent, named "Card_<id>" once initialized.
