@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "actions/HestrelsUtils.h"
 #include "app/ApplicationManager.h"
 #include "app/AudioInterface.h"
 #include "engine/ui/Tween.h"
 #include "flow/GameManager.h"
+#include "flow/QV_Game.h"
 #include "model/QV_GameData.h"
 #include "model/QV_HestrelsTilesGameData.h"
 #include "ui/board/hestrels/HestrelsBoardPage.h"
@@ -105,7 +107,9 @@ void HestrelsBoardPresenter::RestartShowing()
             if (*done || showing != m_Showing) return;
             *done = true;
             if (m_Finish == finish) m_Finish.reset();
-            if (UIManager* pages = UIManager::Instance(); pages && pages->IsPageInStack(EPage::HestrelsBoard)) {
+            // In a tutorial the board stays on screen for the next step to talk about.
+            const bool tutorial = UIManager::IsTutorialActive && UIManager::IsTutorialActive();
+            if (UIManager* pages = UIManager::Instance(); !tutorial && pages && pages->IsPageInStack(EPage::HestrelsBoard)) {
                 pages->Pop(EPage::HestrelsBoard);
                 AudioInterface::PlaySound("SFX_INGAME_CARDCLOSE");
             }
@@ -233,7 +237,15 @@ void HestrelsBoardPresenter::AnimateHestrelsSolarPhase(int player, std::function
     FinishAfterShowing(std::move(finished));
     for (const auto& tile : game->GameData->HestrelsTiles->Tiles) {
         if (tile->PlayerTrading() >= 1) page->AnimateFleetReturn(tile->HestrelTileType(), PieceMoving());
-        page->AnimateTradeLevel(tile->HestrelTileType(), 1, player, PieceMoving());
+        // A track moves only where one of the seats, first in seat order, can receive its next bonus; it moves for
+        // that seat.
+        int receiver = -1;
+        for (const auto& [id, board] : game->GameData->PlayerBoardData)
+            if (board && HestrelsUtils::CanHestrelReceiveResourcesFrom(*game, *tile, id)) {
+                receiver = id;
+                break;
+            }
+        if (receiver >= 1) page->AnimateTradeLevel(tile->HestrelTileType(), 1, receiver, PieceMoving());
     }
 }
 
