@@ -18,10 +18,12 @@
 #include "ui/common/CardCostDecreaseController.h"
 #include "ui/common/TutorialCardRules.h"
 #include "ui/common/GenericPopup.h"
+#include "ui/common/HestrelsHudViews.h"
 #include "ui/common/HudGame.h"
 #include "ui/common/HudLook.h"
 #include "ui/common/HudWidgets.h"
 #include "ui/common/PageView.h"
+#include "ui/common/PresenterBridge.h"
 #include "ui/common/UIManager.h"
 
 namespace UI {
@@ -209,6 +211,7 @@ void CardSelectionPage::ConfigureVisuals()
         SubtitleText->SetText(HudGame::Localized("Board/DraftVariant"));
         show(SubtitleObj, true);
         done = "Menus/Keep";
+        if (auto* hud = PresenterBridge::View<IHudTrayControls>()) hud->SetDisplayedPlayerTabDrafting();
         QV_Game* game = HudGame::Current();
         ::GameState* state = game ? game->GetGameState() : nullptr;
         const std::vector<std::int32_t>* order = state && state->Base() && state->Base()->NextPlayers ? &*state->Base()->NextPlayers : nullptr;

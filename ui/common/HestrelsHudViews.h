@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "flow/IFlowGame.h"
 #include "model/QV_RulesTypes.h"
 
 namespace UI {
@@ -39,6 +40,10 @@ public:
     virtual bool IsInspectingBoard() const = 0;
     // The end-of-game look at the board: the result page steps aside until the player comes back to it.
     virtual void InspectBoardEndGame() = 0;
+    // Elements of the in-game page that a page over it hides while it shows, and shows again.
+    virtual void ShowHudElements(const std::vector<EHudPageElements>& elements, bool show) = 0;
+    // The tab of the player the in-game page shows says that the player is drafting.
+    virtual void SetDisplayedPlayerTabDrafting() = 0;
 };
 
 }  // namespace UI

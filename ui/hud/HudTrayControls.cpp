@@ -2,6 +2,7 @@
 
 #include "ui/common/UIManager.h"
 #include "ui/hud/HUDPage.h"
+#include "ui/hud/HUD_PlayerTab.h"
 
 namespace UI {
 namespace {
@@ -67,6 +68,16 @@ bool HudTrayControls::IsInspectingBoard() const
 void HudTrayControls::InspectBoardEndGame()
 {
     if (HUDPage* hud = Hud()) hud->InspectBoardEndGame();
+}
+
+void HudTrayControls::ShowHudElements(const std::vector<EHudPageElements>& elements, bool show)
+{
+    if (HUDPage* hud = Hud()) (show ? hud->ShowHudElements(elements) : hud->HideHudElements(elements));
+}
+
+void HudTrayControls::SetDisplayedPlayerTabDrafting()
+{
+    if (HUD_PlayerTab* tab = Hud() ? Hud()->CurrentPlayerTab() : nullptr) tab->SetStatus(HUD_PlayerTab::EPlayerTabStatus::Draft);
 }
 
 }  // namespace UI

@@ -19,6 +19,8 @@ public:
     void RestoreInspectionToggleState() override;
     bool IsInspectingBoard() const override;
     void InspectBoardEndGame() override;
+    void ShowHudElements(const std::vector<EHudPageElements>& elements, bool show) override;
+    void SetDisplayedPlayerTabDrafting() override;
 };
 
 }  // namespace UI
