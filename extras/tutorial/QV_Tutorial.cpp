@@ -236,6 +236,8 @@ void QV_TutorialManager::OnDestroy()
     UI::UIManager::IsTutorialActive = nullptr;
     UI::QV_GenericPopup::TutorialSkipsConfirmation = nullptr;
     UI::TutorialCardRules::CanSelectCard = nullptr;
+    UI::TutorialCardRules::RestrictingSelection = nullptr;
+    UI::TutorialCardRules::CanExpandCard = nullptr;
     UI::TutorialCardRules::ForcedOffer = nullptr;
     UI::TutorialCardRules::ForcedBluePlayerActionID = nullptr;
     UI::TutorialCardRules::ForcedActionMultipleChoiceIndex = nullptr;
@@ -260,6 +262,21 @@ void QV_TutorialManager::InstallHooks()
         if (!step || !(step->SpecificCardSelection || step->AllowClickOnlyOnSelectedCard) || step->SelectableCardIds.empty())
             return true;
         return std::find(step->SelectableCardIds.begin(), step->SelectableCardIds.end(), cardId) != step->SelectableCardIds.end();
+    };
+    UI::TutorialCardRules::RestrictingSelection = []() -> std::optional<UI::TutorialCardSelection> {
+        QV_TutorialManager* manager = QV_TutorialManager::Instance();
+        QV_TutorialStep* step = manager && manager->IsTutorialActive() ? manager->CurrentQVStep() : nullptr;
+        if (!step || !step->SpecificCardSelection || step->SelectableCardIds.empty()) return std::nullopt;
+        return UI::TutorialCardSelection{step->SelectableCardIds, step->SelectedAvailableCardIds};
+    };
+    UI::TutorialCardRules::CanExpandCard = [](int cardId) {
+        QV_TutorialManager* manager = QV_TutorialManager::Instance();
+        if (!manager || !manager->IsTutorialActive()) return true;
+        // During a tutorial a card opens only at the step that asks for it, and only the step's own cards.
+        QV_TutorialStep* step = manager->CurrentQVStep();
+        if (!step || !step->BlockUIButtons || step->AllowedButton != ETutorialButtonType::ExpandCard) return false;
+        const auto& ids = step->SelectableCardIds;
+        return !step->AllowClickOnlyOnSelectedCard || ids.empty() || std::find(ids.begin(), ids.end(), cardId) != ids.end();
     };
     UI::TutorialCardRules::ForcedOffer = []() -> std::optional<UI::TutorialCardOffer> {
         QV_TutorialManager* manager = QV_TutorialManager::Instance();

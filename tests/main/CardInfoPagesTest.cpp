@@ -21,6 +21,12 @@
 #include "ui/board/hestrels/HestrelsBoardPage.h"
 #include "ui/cards/CardActionsPopup.h"
 #include "ui/cards/ExpandPlayerCardsPage.h"
+#include "model/QV_PlayerBoardData.h"
+#include "actions/SelfReplicatingRobotPlayerActions.h"
+#include "ui/common/PresenterBridge.h"
+#include "ui/common/TutorialCardRules.h"
+#include "ui/cards/ViewPlayerCardsPage.h"
+#include "ui/cards/SellPatentPopupPage.h"
 #include "ui/cards/CardCollectionPopups.h"
 #include "ui/cards/ShowOpponentCardPage.h"
 #include "ui/cards/ShowPlayerLogCardPage.h"
@@ -706,6 +712,68 @@ TEST_F(CardInfoPagesTest, TheTraysCountsOpenTheirPopupsAndTheCorporationNameItsC
     EXPECT_EQ(view->Corporation(), Me()->Corporation);
     Click("ViewCorporationCardPage/Window/CloseButton");
     EXPECT_FALSE(IsOpen(EPage::ViewCorporationCardPage));
+}
+
+// The small card's expand control opens the card in full in the state it has in the hand, with the inspect sound;
+// while a tutorial step does not ask for it, the control does nothing and stays silent.
+TEST_F(CardInfoPagesTest, TheExpandControlOpensTheCardInFullUnlessTheTutorialStepForbidsIt)
+{
+    StartGame(2, 9);
+    const QV_ProjectCardData* card = FindCard([](const QV_ProjectCardData& c) { return c.Cost > 0 && c.Color != ECardColor::Ondrel; });
+    ASSERT_NE(card, nullptr);
+    Me()->AddCardToHand(card->CardId, *Game()->GetModelContext());
+    auto plays = [](const std::string& id) {
+        auto* device = dynamic_cast<engine::NullAudioDevice*>(engine::AudioController::GetDevice());
+        int n = 0;
+        for (const auto& play : device->plays) n += play.id == id;
+        return n;
+    };
+    Click("HUDPage/PlayerTray/HandCards");
+    ASSERT_TRUE(ui->WaitUntil([] { return IsOpen(EPage::ViewPlayerCardsPage); }, 60));
+    auto* hand = Page<UI::ViewPlayerCardsPage>(EPage::ViewPlayerCardsPage);
+    UI::Cards::BaseCardPreview* small = hand->FindCardView(card->CardId);
+    ASSERT_NE(small, nullptr);
+    const std::string expand = "Card_" + std::to_string(card->CardId) + "/ExpandButton";
+
+    UI::TutorialCardRules::CanExpandCard = [](int) { return false; };
+    Click(expand);
+    ui->Wait(5);
+    UI::TutorialCardRules::CanExpandCard = nullptr;
+    EXPECT_FALSE(IsOpen(EPage::ExpandPlayerCardsPage));
+    EXPECT_EQ(plays("SFX_CARD_INSPECT"), 0);
+
+    Click(expand);
+    ASSERT_TRUE(ui->WaitUntil([] { return IsOpen(EPage::ExpandPlayerCardsPage); }, 60));
+    EXPECT_EQ(plays("SFX_CARD_INSPECT"), 1);
+    ui->Wait(2);
+    UI::Cards::BaseCardPreview* big = Page<UI::ExpandPlayerCardsPage>(EPage::ExpandPlayerCardsPage)->CardInView();
+    ASSERT_NE(big, nullptr);
+    EXPECT_EQ(big->CardId(), card->CardId);
+    EXPECT_EQ(big->CurrentState(), small->CurrentState()) << "opened in the state it has in the hand";
+    ui->Screenshot((dataDir / "expanded-from-hand.png").string());
+}
+
+// A pick among the cards on the robots shows on each card how many robots it holds, for the seat that has them.
+TEST_F(CardInfoPagesTest, APickAmongTheRobotsCardsShowsHowManyRobotsEachHolds)
+{
+    StartGame(2, 9);
+    Me()->AddCardToUsedCards(QV_PlayerBoardData::SELFREPLICATINGROBOT_CARDID, *Game()->GetModelContext());
+    const QV_ProjectCardData* card = FindCard([](const QV_ProjectCardData& c) {
+        return std::find(c.Tags.begin(), c.Tags.end(), ETagType::Building) != c.Tags.end();
+    });
+    ASSERT_NE(card, nullptr);
+    Me()->m_ResourcesOnCards[card->CardId][EResourceType::SRR] = 3;
+    auto* robots = UI::PresenterBridge::View<ISelfReplicatingRobotPage>();
+    ASSERT_NE(robots, nullptr);
+    ASSERT_TRUE(robots->ShowCardPick(1, false, [](const std::vector<int>&) {}));
+    ASSERT_TRUE(ui->WaitUntil([] { return IsOpen(EPage::SellPatentPopupPage); }, 60));
+    ui->Wait(2);
+    auto* view = dynamic_cast<UI::Cards::CardPreview*>(Page<UI::SellPatentPopupPage>(EPage::SellPatentPopupPage)->FindCardView(card->CardId));
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->IsSRRCounterShown());
+    EXPECT_EQ(view->SRRAmountText()->GetText(), "3");
+    ui->Screenshot((dataDir / "robot-pick.png").string());
+    Pages().Pop(EPage::SellPatentPopupPage);
 }
 
 }  // namespace

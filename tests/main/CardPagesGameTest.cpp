@@ -52,10 +52,12 @@
 #include "ui/board/results/ResultPage.h"
 #include "ui/cards/CardSelectionPage.h"
 #include "ui/cards/DecisionPages.h"
+#include "ui/common/cardview/BigCardPreview.h"
 #include "ui/cards/CorporationSelectionPopup.h"
 #include "ui/cards/ExpandPlayerCardsPage.h"
 #include "ui/cards/PlayerCardResourcePage.h"
 #include "ui/cards/SellPatentPopupPage.h"
+#include "ui/hud/HUDPage.h"
 #include "ui/cards/ViewPlayerCardsPage.h"
 #include "ui/hud/HUD_HamburgerPage.h"
 #include "app/ApplicationManager.h"
@@ -322,10 +324,15 @@ TEST_F(CardPagesGameTest, ACardPaidPartlyWithSteelItsActionAndASaleOfPatents)
     ASSERT_TRUE(WaitForPage(EPage::SellPatentPopupPage));
     auto* sell = Page<UI::SellPatentPopupPage>(EPage::SellPatentPopupPage);
     EXPECT_FALSE(sell->SellButton->IsInteractable());
+    // The sale covers the parameters, the tabs and the action buttons while it shows.
+    for (EHudPageElements element : UI::SellPatentPopupPage::CoveredHudElements())
+        EXPECT_FALSE(UI::HUDPage::Current()->IsHudElementShown(element)) << static_cast<int>(element);
     Click(CardTarget(Landslide, "SelectButton"));
     EXPECT_TRUE(sell->SellButton->IsInteractable());
     Click("SellButton");
     ASSERT_TRUE(ui->WaitUntil([] { return !InHand(Landslide); }, 600)) << "the patent was not sold";
+    for (EHudPageElements element : UI::SellPatentPopupPage::CoveredHudElements())
+        EXPECT_TRUE(UI::HUDPage::Current()->IsHudElementShown(element)) << static_cast<int>(element);
     EXPECT_EQ(Stock(EResourceType::MegaCredit), before + HudGameDataSellCost());
     EXPECT_FALSE(IsOpen(EPage::SellPatentPopupPage));
     EXPECT_TRUE(InHand(Settlement));
@@ -388,7 +395,10 @@ TEST_F(CardPagesGameTest, AChoiceOfACardActionPaidPartlyWithHeatSpendsTheHeatCho
     EXPECT_EQ(controller->SelectedAction, 1) << "the first choice that can be taken";
     EXPECT_TRUE(controller->IsDecreaseCostEnabled()) << "heat may pay the money";
     EXPECT_FALSE(page->CancelButton()->GetGameObject()->GetActiveSelf()) << "the choice must be made";
-    Click("ChooseCardActionCardPage/Window/Entries/Choice_0");
+    ASSERT_NE(page->CardPreview(), nullptr) << "the card is drawn big with its alternatives on it";
+    EXPECT_TRUE(page->CardPreview()->IsActionChoicePanelShown());
+    EXPECT_EQ(controller, page->CardPreview()->ActionChoiceController());
+    Click("ChooseCardActionCardPage/Window/CardContainer/Card/ActionChoicePanel/Entries/Choice_0");
     EXPECT_EQ(controller->SelectedAction, 1) << "a dimmed choice cannot be selected";
     Click("ChooseCardActionCardPage/Window/CardCostDecreaseController/Conversion_Heat/Up");
     Click("ChooseCardActionCardPage/Window/CardCostDecreaseController/Conversion_Heat/Up");

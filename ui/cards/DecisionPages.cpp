@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "actions/AwardPlayerAction.h"
+#include "engine/ui/UiFactory.h"
 #include "actions/PlayerAction.h"
 #include "actions/PlayerActionBank.h"
 #include "flow/QV_Game.h"
@@ -27,11 +28,13 @@
 #include "ui/common/HudLook.h"
 #include "ui/common/HudWidgets.h"
 #include "ui/common/PageView.h"
+#include "ui/common/cardview/BigCardPreview.h"
 #include "ui/common/cardview/CardActionChoiceController.h"
 #include "ui/common/cardview/CardActionController.h"
 #include "ui/common/cardview/CardChoiceFactory.h"
 #include "ui/common/cardview/CardPool.h"
 #include "ui/common/cardview/CardViewKit.h"
+#include "ui/common/cardview/CorporationCard.h"
 #include "ui/common/kit/CopyProductionElement.h"
 #include "ui/common/kit/Icons.h"
 #include "ui/common/kit/PlayerResourceElement.h"
@@ -104,8 +107,12 @@ ChooseCardActionCardPage* ChooseCardActionCardPage::Build(engine::Transform* par
 {
     auto* page = PageView::CreatePage<ChooseCardActionCardPage>(parent, "ChooseCardActionCardPage");
     page->PageEnumValue = EPage::ChooseCardActionCardPage;
-    page->BuildChoiceWindow("Window", 620.f, 520.f);
-    // The template of the choice buttons, kept off screen.
+    constexpr float W = 720.f, H = 690.f;
+    page->BuildChoiceWindow("Window", W, H);
+    // The card drawn big, its alternatives chosen on it; the list below is for a card that cannot show them.
+    page->m_CardContainer = HudWidgets::Rect(page->m_Window, "CardContainer", (W - Cards::CorporationCard::Width) / 2.f, 72.f,
+                                             Cards::CorporationCard::Width, Cards::CorporationCard::Height);
+    // The template of the list's buttons, kept off screen.
     Cards::CardActionChoice* choiceTemplate = Cards::CardActionChoice::Build(page->GetTransform(), "ChoiceTemplate", 540.f, 44.f);
     auto* layout = choiceTemplate->GetGameObject()->AddComponent<engine::LayoutElement>();
     layout->preferredWidth = 540.f;
@@ -117,12 +124,21 @@ ChooseCardActionCardPage* ChooseCardActionCardPage::Build(engine::Transform* par
     auto* controller = page->GetGameObject()->AddComponent<Cards::CardActionChoiceController>();
     controller->m_CardChoiceFactory = factory;
     controller->m_CardChoiceContainer = page->m_Container;
-    controller->m_cancelButton = page->m_CancelButton->GetGameObject();
-    controller->m_decreaseCostController =
-        CardCostDecreaseController::Build(page->m_Window, {EResourceType::Heat, EResourceType::Steel, EResourceType::Titanium}, 70.f, 416.f);
-    controller->m_decreaseCostController->Enable(false);
-    page->m_ChoiceController = controller;
+    page->m_ListController = controller;
+    // The payment of a spend-to-gain alternative in other resources, under the card.
+    page->m_DecreaseCostController =
+        CardCostDecreaseController::Build(page->m_Window, {EResourceType::Heat, EResourceType::Steel, EResourceType::Titanium}, 120.f, 556.f);
+    page->m_DecreaseCostController->Enable(false);
     return page;
+}
+
+void ChooseCardActionCardPage::UseController(Cards::CardActionChoiceController* controller)
+{
+    m_ChoiceController = controller;
+    controller->m_cancelButton = m_CancelButton->GetGameObject();
+    controller->m_decreaseCostController = m_DecreaseCostController;
+    const std::vector<Cards::CardActionChoice*>& choices = controller->Choices();
+    for (std::size_t i = 0; i < choices.size(); ++i) choices[i]->GetGameObject()->SetName(Orvo::Format("Choice_{0}", i));
 }
 
 void ChooseCardActionCardPage::InitializePage()
@@ -130,11 +146,70 @@ void ChooseCardActionCardPage::InitializePage()
     ChoicePageBase::InitializePage();
     DecisionRequest* request = RequestOf(*this);
     if (!request) return;
+    m_PlayerID = request->PlayerID;
     const QV_GameDataSet* data = HudGame::DataSet();
     const QV_CardData* card = data ? data->GetCardById(request->CardID) : nullptr;
     if (!card && data && request->CardID < 0) card = data->CorporationDataSet->GetCardById(request->CardID);
     m_TitleText->SetText(card ? card->GetLocalizedName(false) : HudGame::Localized("Board/choose_action"));
     m_DescriptionText->SetText(HudGame::Localized("Board/choose_action"));
+    const bool shown = request->CardID > 0 ? InitializeBigCardPreview(*request) : InitializeCorporationPreview(*request);
+    m_Container->GetGameObject()->SetActive(!shown);
+    if (!shown) InitializeChoiceList(*request, card);
+    m_ChoiceController->SetCallback([this](int index, const std::vector<ResourceInformation>& resources) { Answer(index, resources); });
+    m_ConfirmButton->SetInteractable(m_ChoiceController->SelectedAction >= 0);
+}
+
+bool ChooseCardActionCardPage::InitializeBigCardPreview(DecisionRequest& request)
+{
+    Cards::CardPool* pool = Cards::CardPool::Instance();
+    if (!pool) return false;
+    auto* parameters = Cards::BaseCardPreview::Parameters::Create();
+    parameters->CardID = request.CardID;
+    parameters->PlayerID = m_PlayerID;
+    parameters->InitialState = Cards::ECardState::ChooseCardAction;
+    m_CardPreview = pool->GetCard<Cards::BigCardPreview>(parameters);
+    if (!m_CardPreview) return false;
+    m_CardPreview->GetGameObject()->SetName("Card");
+    m_CardPreview->GetTransform()->SetParent(m_CardContainer, false);
+    m_CardPreview->GetTransform()->SetLocalPosition({0.f, 0.f, 0.f});
+    m_CardPreview->GetTransform()->SetLocalScale({1.f, 1.f, 1.f});
+    engine::UiFactory::Place(Cards::CardViewKit::RectOf(m_CardPreview), 0.f, 0.f, Cards::CorporationCard::Width,
+                             Cards::CorporationCard::Height);
+    // Its alternatives must be the ones asked for, one button each; otherwise the page lists them.
+    if (m_CardPreview->ActionChoiceController()->Choices().size() != request.Choices.size()) {
+        pool->ResetCard(m_CardPreview);
+        m_CardPreview = nullptr;
+        return false;
+    }
+    UseController(m_CardPreview->ActionChoiceController());
+    m_CardPreview->ConfigureActionChoices(request.Choices, nullptr);
+    return true;
+}
+
+bool ChooseCardActionCardPage::InitializeCorporationPreview(DecisionRequest& request)
+{
+    const ECorporationType type = static_cast<ECorporationType>(-request.CardID);
+    const QV_GameDataSet* data = HudGame::DataSet();
+    if (!data || !data->CorporationDataSet || !data->CorporationDataSet->GetCardByType(type)) return false;
+    item = Cards::CorporationCard::Create(m_CardContainer);
+    item->GetGameObject()->SetName("Card");
+    item->Initialize(type, std::nullopt, nullptr, true);
+    Cards::CardActionChoiceController* controller = item->m_CardActionChoiceController;
+    if (!controller || controller->Choices().size() != request.Choices.size()) {
+        item->ResetInstance();
+        item->GetGameObject()->SetActive(false);
+        engine::Object::Destroy(item->GetGameObject());
+        item = nullptr;
+        return false;
+    }
+    UseController(controller);
+    item->ConfigureActionChoices(request.Choices, nullptr);
+    return true;
+}
+
+void ChooseCardActionCardPage::InitializeChoiceList(DecisionRequest& request, const QV_CardData* card)
+{
+    UseController(m_ListController);
     // The alternatives drawn from the card's own choice actions when they match the offered choices one to one.
     CardActionList drawn;
     if (card) {
@@ -149,9 +224,9 @@ void ChooseCardActionCardPage::InitializePage()
                 for (const auto& result : spend->ResultingActions) collect(result.get());
         }
     }
-    const bool drawActions = drawn.size() == request->Choices.size();
-    if (!drawActions) drawn.assign(request->Choices.size(), nullptr);
-    m_ChoiceController->Initialize(drawn, request->CardID, true);
+    const bool drawActions = drawn.size() == request.Choices.size();
+    if (!drawActions) drawn.assign(request.Choices.size(), nullptr);
+    m_ChoiceController->Initialize(drawn, request.CardID, true);
     const std::vector<Cards::CardActionChoice*>& choices = m_ChoiceController->Choices();
     for (std::size_t i = 0; i < choices.size(); ++i) {
         choices[i]->GetGameObject()->SetName(Orvo::Format("Choice_{0}", i));
@@ -160,9 +235,7 @@ void ChooseCardActionCardPage::InitializePage()
             HudWidgets::Label(choices[i]->CardChoiceContainer(), "Label", Orvo::Format(HudGame::Localized("Board/choice_number"), i + 1),
                               PageView::BodySize, 0.f, 0.f, 528.f, 36.f, engine::TextAnchor::MiddleCenter);
     }
-    m_ChoiceController->ConfigureButtonsWithPlayerActions(request->Choices);
-    m_ChoiceController->SetCallback([this](int index, const std::vector<ResourceInformation>& resources) { Answer(index, resources); });
-    m_ConfirmButton->SetInteractable(m_ChoiceController->SelectedAction >= 0);
+    m_ChoiceController->ConfigureButtonsWithPlayerActions(request.Choices);
 }
 
 void ChooseCardActionCardPage::Update()
@@ -173,7 +246,18 @@ void ChooseCardActionCardPage::Update()
 
 void ChooseCardActionCardPage::ResetPage()
 {
-    if (m_ChoiceController) m_ChoiceController->ResetInstance();
+    if (m_ListController) m_ListController->ResetInstance();
+    if (item) {
+        item->ResetInstance();
+        item->GetGameObject()->SetActive(false);
+        engine::Object::Destroy(item->GetGameObject());
+        item = nullptr;
+    }
+    if (m_CardPreview)
+        if (Cards::CardPool* pool = Cards::CardPool::Instance()) pool->ResetCard(m_CardPreview);
+    m_CardPreview = nullptr;
+    m_ChoiceController = m_ListController;
+    if (m_DecreaseCostController) m_DecreaseCostController->Enable(false);
     ChoicePageBase::ResetPage();
 }
 
@@ -210,15 +294,13 @@ void ChooseCardActionCardPage::Answer(int index, const std::vector<ResourceInfor
 
 ChooseResourceToConvertCardPage* ChooseResourceToConvertCardPage::Build(engine::Transform* parent)
 {
-    using namespace HudWidgets;
     auto* page = PageView::CreatePage<ChooseResourceToConvertCardPage>(parent, "ChooseResourceToConvertCardPage");
     page->PageEnumValue = EPage::ChooseResourceToConvertCardPage;
-    page->BuildChoiceWindow("Window", 520.f, 300.f);
-    engine::Button* down = Button(page->m_Window, "Down", "\u2212", 150.f, 110.f, 60.f, 60.f, 24);
-    page->m_AmountText = Label(page->m_Window, "Amount", "0", PageView::PageTitleSize, 220.f, 110.f, 80.f, 60.f, engine::TextAnchor::MiddleCenter);
-    engine::Button* up = Button(page->m_Window, "Up", "+", 310.f, 110.f, 60.f, 60.f, 24);
-    down->OnClick().Subscribe([page] { page->SetAmount(page->m_Amount - 1); });
-    up->OnClick().Subscribe([page] { page->SetAmount(page->m_Amount + 1); });
+    constexpr float W = 720.f, H = 640.f;
+    page->BuildChoiceWindow("Window", W, H);
+    // The card drawn big with its conversion control.
+    page->m_CardContainer = HudWidgets::Rect(page->m_Window, "CardContainer", (W - Cards::CorporationCard::Width) / 2.f, 72.f,
+                                             Cards::CorporationCard::Width, Cards::CorporationCard::Height);
     return page;
 }
 
@@ -226,12 +308,39 @@ void ChooseResourceToConvertCardPage::InitializePage()
 {
     ChoicePageBase::InitializePage();
     DecisionRequest* request = RequestOf(*this);
+    playerID = request ? request->PlayerID : 0;
     m_Total = request ? request->Total : 0;
-    m_TitleText->SetText(Orvo::Format(HudGame::Localized("Board/choose_conversion"),
-                                      HudGame::Localized(Icons::MeaningKey(Icons::Name(request ? request->Resource : EResourceType::None)))));
-    // Nothing to convert: the request is answered at once (on the next frame, once the page is up).
+    const EResourceType resource = request ? request->Resource : EResourceType::None;
+    m_TitleText->SetText(Orvo::Format(HudGame::Localized("Board/choose_conversion"), HudGame::Localized(Icons::MeaningKey(Icons::Name(resource)))));
+    // Nothing to convert: the request is answered at once (on the next frame, once the page is up), and no card shows.
     m_AnswerAtOnce = m_Total < MINIMUM_RESOURCE_AMOUNT;
-    SetAmount(m_AnswerAtOnce ? 0 : m_Total);
+    m_Amount = 0;
+    if (m_AnswerAtOnce || !request) return;
+    Cards::CardPool* pool = Cards::CardPool::Instance();
+    auto* parameters = Cards::BaseCardPreview::Parameters::Create();
+    parameters->CardID = request->CardID;
+    parameters->PlayerID = playerID;
+    parameters->InitialState = Cards::ECardState::ChooseResourceToConvert;
+    myCard = pool ? pool->GetCard<Cards::BigCardPreview>(parameters) : nullptr;
+    if (!pool) Orvo::PoolManager::Release(parameters);
+    if (myCard) {
+        myCard->GetGameObject()->SetName("Card");
+        myCard->GetTransform()->SetParent(m_CardContainer, false);
+        engine::UiFactory::Place(Cards::CardViewKit::RectOf(myCard), 0.f, 0.f, Cards::CorporationCard::Width, Cards::CorporationCard::Height);
+        myCard->ConfigureResourceController(resource, m_Total, [this](int amount) {
+            m_Amount = amount;
+            Confirm();
+        });
+    }
+    SetAmount(m_Total);
+}
+
+void ChooseResourceToConvertCardPage::ResetPage()
+{
+    if (myCard)
+        if (Cards::CardPool* pool = Cards::CardPool::Instance()) pool->ResetCard(myCard);
+    myCard = nullptr;
+    ChoicePageBase::ResetPage();
 }
 
 void ChooseResourceToConvertCardPage::Update()
@@ -240,19 +349,27 @@ void ChooseResourceToConvertCardPage::Update()
     if (m_AnswerAtOnce && !HasAnswered()) Confirm();
 }
 
+int ChooseResourceToConvertCardPage::Amount() const
+{
+    if (myCard && myCard->ResourceConversionController()) return myCard->ResourceConversionController()->CurrentAmount;
+    return m_Amount;
+}
+
 void ChooseResourceToConvertCardPage::SetAmount(int amount)
 {
     m_Amount = m_Total < MINIMUM_RESOURCE_AMOUNT ? 0 : std::clamp(amount, MINIMUM_RESOURCE_AMOUNT, m_Total);
-    HudWidgets::SetText(m_AmountText, std::to_string(m_Amount));
+    if (myCard && myCard->ResourceConversionController()) myCard->ResourceConversionController()->SetResourceAmount(m_Amount);
 }
 
 void ChooseResourceToConvertCardPage::Confirm()
 {
     DecisionRequest* request = RequestOf(*this);
-    if (!request || !TakeAnswer()) return;
+    if (!request || HasAnswered()) return;
+    const int amount = m_AnswerAtOnce ? 0 : Amount();
+    if (!TakeAnswer()) return;
     std::function<void(int)> answer = request->OnInt;
     if (m_AnswerAtOnce) ClosePage();
-    if (answer) answer(m_Amount);
+    if (answer) answer(amount);
 }
 
 // ---- the production to copy

@@ -14,6 +14,8 @@
 #include "model/QV_RulesTypes.h"
 #include "ui/cards/ChoicePageBase.h"
 
+class QV_CardData;
+
 class PlayerAction;
 
 namespace UI {
@@ -22,8 +24,10 @@ class CardCostDecreaseController;
 class CopyProductionElement;
 class PlayerResourceElement;
 namespace Cards {
+class BigCardPreview;
 class CardActionChoiceController;
 class CardActionController;
+class CorporationCard;
 }
 
 // One pending request of a decision page: what it shows and how it answers.
@@ -58,7 +62,10 @@ public:
     // A click on the choice at the index, as the player's.
     void OnChoiceClicked(int index);
     int SelectedAction() const;
+    // The controller of the choice shown now: the card's own, or the page's list when the card cannot show it.
     Cards::CardActionChoiceController* ChoiceController() const { return m_ChoiceController; }
+    Cards::BigCardPreview* CardPreview() const { return m_CardPreview; }
+    Cards::CorporationCard* CorporationPreview() const { return item; }
 protected:
     void InitializePage() override;
     void Update() override;
@@ -66,9 +73,20 @@ protected:
     void Cancel() override;
 private:
     void ResetPage() override;
+    // The card drawn big with its in-card choice; false when its alternatives are not the ones asked for.
+    bool InitializeBigCardPreview(DecisionRequest& request);
+    bool InitializeCorporationPreview(DecisionRequest& request);
+    void InitializeChoiceList(DecisionRequest& request, const QV_CardData* card);
+    void UseController(Cards::CardActionChoiceController* controller);
     // The choice's answer, once: the chosen alternative's id (or -1) and the resources chosen to spend.
     void Answer(int index, const std::vector<ResourceInformation>& resources);
     Cards::CardActionChoiceController* m_ChoiceController = nullptr;
+    Cards::CardActionChoiceController* m_ListController = nullptr;
+    CardCostDecreaseController* m_DecreaseCostController = nullptr;
+    engine::RectTransform* m_CardContainer = nullptr;
+    Cards::BigCardPreview* m_CardPreview = nullptr;
+    Cards::CorporationCard* item = nullptr;
+    int m_PlayerID = 0;
 };
 
 class ChooseResourceToConvertCardPage : public ChoicePageBase {
@@ -76,13 +94,17 @@ public:
     static constexpr int MINIMUM_RESOURCE_AMOUNT = 1;
     static ChooseResourceToConvertCardPage* Build(engine::Transform* parent);
     void SetAmount(int amount);
-    int Amount() const { return m_Amount; }
+    int Amount() const;
+    Cards::BigCardPreview* CardPreview() const { return myCard; }
 protected:
     void InitializePage() override;
+    void ResetPage() override;
     void Update() override;
     void Confirm() override;
 private:
-    engine::Text* m_AmountText = nullptr;
+    engine::RectTransform* m_CardContainer = nullptr;
+    Cards::BigCardPreview* myCard = nullptr;
+    int playerID = 0;
     int m_Amount = 0;
     int m_Total = 0;
     bool m_AnswerAtOnce = false;

@@ -30,25 +30,6 @@ namespace UI {
 
 using Cards::ECardState;
 
-ExpandPlayerCardsPage::PageParameters* ExpandPlayerCardsPage::PageParameters::Create(Cards::BaseCardPreview::Parameters* cardParameters)
-{
-    auto* p = Orvo::PoolManager::Acquire<PageParameters>();
-    p->CardParameters = cardParameters;
-    return p;
-}
-
-PageBase::PageParameters* ExpandPlayerCardsPage::PageParameters::CreateCopy() const
-{
-    // The copy holds its own card parameters, so releasing one record never releases the other's.
-    return Create(CardParameters ? CardParameters->Copy() : nullptr);
-}
-
-void ExpandPlayerCardsPage::PageParameters::Reset()
-{
-    if (CardParameters) Orvo::PoolManager::Release(CardParameters);
-    CardParameters = nullptr;
-}
-
 ExpandPlayerCardsPage* ExpandPlayerCardsPage::Build(engine::Transform* parent)
 {
     using namespace HudWidgets;

@@ -8,6 +8,7 @@
 #include "engine/core/Event.h"
 #include "flow/QV_HumanAgent.h"
 #include "ui/cards/BaseCardsPage.h"
+#include "ui/common/cardview/ExpandCardPageParameters.h"
 
 namespace UI {
 
@@ -15,14 +16,7 @@ class CardCostDecreaseController;
 
 class ExpandPlayerCardsPage : public BaseCardsPage {
 public:
-    class PageParameters : public PageBase::PageParameters {
-    public:
-        Cards::BaseCardPreview::Parameters* CardParameters = nullptr;
-        // Takes the card parameters, which the record then owns.
-        static PageParameters* Create(Cards::BaseCardPreview::Parameters* cardParameters);
-        PageBase::PageParameters* CreateCopy() const override;
-        void Reset() override;
-    };
+    using PageParameters = ExpandCardPageParameters;
 
     static inline engine::Event<int> OnCardChanged;
 

@@ -11,7 +11,9 @@
 #include "model/QV_GameDataSet.h"
 #include "model/QV_PlayerBoardData.h"
 #include "ui/common/GenericPopup.h"
+#include "ui/common/HestrelsHudViews.h"
 #include "ui/common/HudGame.h"
+#include "ui/common/cardview/CardPreview.h"
 #include "ui/common/HudLook.h"
 #include "ui/common/HudWidgets.h"
 #include "ui/common/PageView.h"
@@ -109,7 +111,10 @@ void SellPatentPopupPage::InitializePage()
         p->InitialState = Cards::ECardState::SelectCard;
         p->CardID = id;
         p->OnCardSelected = [this](int card) { OnCardSelectionToggleClicked(card); };
-        AddCardView(p);
+        Cards::BaseCardPreview* view = AddCardView(p);
+        // A pick among the cards on the robots shows how many robots each holds.
+        if (auto* small = dynamic_cast<Cards::CardPreview*>(view))
+            small->ShowSRRResources(m_CardId == SelfReplicatingRobotsCardId && !m_AreCardsFromSRR);
     }
     ShowGridPage(0);
     const bool sale = m_CardId == -1;
@@ -121,6 +126,8 @@ void SellPatentPopupPage::InitializePage()
     HudWidgets::SetActive(CancelButton, m_CanCancelSell);
     PanelCost->SetActive(sale);
     OnSelectedCardsChanged();
+    // The sale covers the parameters, the tabs and the action buttons; they come back when it closes.
+    if (auto* hud = PresenterBridge::View<IHudTrayControls>()) hud->ShowHudElements(CoveredHudElements(), false);
 }
 
 void SellPatentPopupPage::OnCardSelectionToggleClicked(int cardId) { ToggleSelectedCard(cardId); }
@@ -226,8 +233,14 @@ bool SellPatentPopupPage::OnBackButtonClick()
 
 void SellPatentPopupPage::Unsubscribe() { m_HumanAgent.Unsubscribe(); }
 
+std::vector<EHudPageElements> SellPatentPopupPage::CoveredHudElements()
+{
+    return {EHudPageElements::GlobalParameters, EHudPageElements::PlayerTabs, EHudPageElements::ActionButtons};
+}
+
 void SellPatentPopupPage::ResetPage()
 {
+    if (auto* hud = PresenterBridge::View<IHudTrayControls>()) hud->ShowHudElements(CoveredHudElements(), true);
     Unsubscribe();
     ReleaseCards();
     ReleaseGrids();

@@ -7,6 +7,7 @@
 
 #include "engine/core/Event.h"
 #include "flow/QV_HumanAgent.h"
+#include "flow/IFlowGame.h"
 #include "ui/cards/BaseCardsPage.h"
 
 namespace UI {
@@ -47,6 +48,8 @@ public:
     void OnCardSelectionToggleClicked(int cardId);
     int CardId() const { return m_CardId; }
     int MinAmountToSelect() const { return m_MinAmountToSelect; }
+    // The in-game page's elements the page hides while it shows.
+    static std::vector<EHudPageElements> CoveredHudElements();
     engine::Button* SellButton = nullptr;
     engine::Button* CancelButton = nullptr;
     engine::Text* TotalCostText = nullptr;

@@ -15,6 +15,7 @@
 #include "model/QV_PlayerBoardData.h"
 #include "ui/cards/ExpandPlayerCardsPage.h"
 #include "ui/common/HudGame.h"
+#include "ui/common/cardview/CardPreview.h"
 #include "ui/common/HudLook.h"
 #include "ui/common/HudWidgets.h"
 #include "ui/common/MultiTabPage.h"
@@ -158,6 +159,8 @@ void ViewPlayerCardsPage::InitializePage()
         if (m_OnCardsPlayed) p->OnCardPlayed = m_OnCardsPlayed;
         p->OnCardSelected = [this](int id) { OpenCard(id); };
         if (Cards::BaseCardPreview* view = AddCardView(p)) {
+            if (auto* small = dynamic_cast<Cards::CardPreview*>(view))
+                small->ShowSRRResources(m_Mode == EViewCardsPageMode::ViewCardForReplicating);
             // The small card's button opens it in full (and there, plays it).
             view->ShowSelectButton(true);
             view->SetInteractable(true);

@@ -4,6 +4,7 @@
 // offer stands and nothing is forced.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -17,8 +18,18 @@ struct TutorialCardOffer {
     std::vector<int> SelectedCardIds;
 };
 
+// A step that says which cards may be selected: the cards it offers and those already chosen for the learner.
+struct TutorialCardSelection {
+    std::vector<int> SelectableCardIds;
+    std::vector<int> SelectedAvailableCardIds;
+};
+
 struct TutorialCardRules {
     static inline std::function<bool(int cardId)> CanSelectCard;
+    // The running step's card selection when it restricts which cards may be selected (none: no restriction).
+    static inline std::function<std::optional<TutorialCardSelection>()> RestrictingSelection;
+    // Whether the running tutorial lets the card be opened in full (unset: no tutorial, always).
+    static inline std::function<bool(int cardId)> CanExpandCard;
     static inline std::function<std::optional<TutorialCardOffer>()> ForcedOffer;
     // The corporations the running tutorial offers in place of the game's (empty: the game's).
     static inline std::function<std::vector<ECorporationType>()> CorporationOffer;
@@ -28,6 +39,11 @@ struct TutorialCardRules {
     static inline std::function<int()> ForcedActionMultipleChoiceIndex;
 
     static bool Allows(int cardId) { return !CanSelectCard || CanSelectCard(cardId); }
+    static std::optional<TutorialCardSelection> Restricting()
+    {
+        return RestrictingSelection ? RestrictingSelection() : std::nullopt;
+    }
+    static bool AllowsExpand(int cardId) { return !CanExpandCard || CanExpandCard(cardId); }
     static int ForcedBlueAction() { return ForcedBluePlayerActionID ? ForcedBluePlayerActionID() : -1; }
     static int ForcedChoice() { return ForcedActionMultipleChoiceIndex ? ForcedActionMultipleChoiceIndex() : -1; }
     // A card's action may be used unless the step forces another card's.

@@ -15,6 +15,7 @@
 #include <tuple>
 #include <vector>
 
+#include "actions/CardPlayPassiveEffects.h"
 #include "app/LocalizationInterface.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Debug.h"
@@ -30,6 +31,7 @@
 #include "model/QV_EnumNames.h"
 #include "model/QV_GameDataSet.h"
 #include "ui/common/cardview/ActionViews.h"
+#include "ui/common/cardview/BigCardPreview.h"
 #include "ui/common/cardview/CardActionController.h"
 #include "ui/common/cardview/CardActionChoiceController.h"
 #include "ui/common/cardview/CardChoiceFactory.h"
@@ -759,6 +761,124 @@ TEST_F(CardViews, TheChoiceControllerDimsWhatCannotBeTakenFollowsTheTutorialAndC
     controller->ResetInstance();
     EXPECT_TRUE(controller->Choices().empty());
     EXPECT_EQ(controller->SelectedAction, -1);
+}
+
+// The big card cuts what its card does when played into runs of at most three, a choice opening a run of its own
+// and blue actions counted but drawn in the blue box; it shows its own description only, "..." for a missing
+// flavour, its expansion's icon, and the plain top tab of a card without requirements.
+TEST_F(CardViews, TheBigCardCutsItsImmediateActionsIntoRunsAndShowsItsOwnTexts)
+{
+    QV_CardData* card = Authored().DataSet->GetCardById(236);
+    ASSERT_NE(card, nullptr);
+    const CardActionList authored = card->Actions;
+    auto resource = [](EResourceType type, bool blue) {
+        auto action = std::make_shared<ModifyResourceQuantityAction>();
+        action->Parameters = ResourceActionParameters(ECardTarget::Self, type, false);
+        action->Parameters.Value = 1;
+        action->IsBluePlayerAction = blue;
+        return action;
+    };
+    auto choice = std::make_shared<ActionChoiceAction>();
+    choice->ChoiceActions = {resource(EResourceType::Plant, false), resource(EResourceType::Heat, false)};
+    struct Case {
+        const char* name;
+        CardActionList actions;
+        std::vector<std::size_t> drawn;  // the actions each run draws
+    };
+    const std::vector<Case> cases = {
+        {"three blue, then one", {resource(EResourceType::Steel, true), resource(EResourceType::Steel, true),
+                                  resource(EResourceType::Steel, true), resource(EResourceType::Plant, false)}, {0, 1}},
+        {"a choice opens its run", {resource(EResourceType::Plant, false), choice, resource(EResourceType::Heat, false)}, {1, 2}},
+        {"four immediate", {resource(EResourceType::Plant, false), resource(EResourceType::Heat, false),
+                            resource(EResourceType::Steel, false), resource(EResourceType::Energy, false)}, {3, 1}},
+    };
+    for (const Case& c : cases) {
+        card->Actions = c.actions;
+        auto* big = Show<BigCardPreview>(236, 20.f, 20.f);
+        ASSERT_NE(big, nullptr) << c.name;
+        std::vector<std::size_t> drawn;
+        for (const CardActionList& run : big->ImmediateRuns()) drawn.push_back(run.size());
+        EXPECT_EQ(drawn, c.drawn) << c.name;
+        Pool->ResetCard(big);
+    }
+    card->Actions = authored;
+    EXPECT_TRUE(Errors.empty()) << Errors.front();
+
+    auto* blue = Show<BigCardPreview>(236, 20.f, 20.f);
+    ASSERT_NE(blue, nullptr);
+    ASSERT_NE(blue->BlueCardContainer(), nullptr) << "a blue card's effects and actions sit in the blue box";
+    EXPECT_EQ(blue->FlavourText()->GetText(), card->GetLocalizedFlavourUnsafe().empty() ? "..." : card->GetLocalizedFlavourUnsafe());
+    EXPECT_TRUE(blue->TopTabNoRequirements()->GetActiveSelf());
+    EXPECT_FALSE(blue->TopTabRequirements()->GetActiveSelf());
+    EXPECT_TRUE(blue->ExpansionIcon()->GetGameObject()->GetActiveSelf()) << "card 236 belongs to an expansion";
+    Pool->ResetCard(blue);
+
+    // Card 111 never shows its description; a card without a translated flavour shows the place of one.
+    auto* hidden = Show<BigCardPreview>(111, 20.f, 20.f);
+    ASSERT_NE(hidden, nullptr);
+    EXPECT_FALSE(hidden->DescriptionText()->GetGameObject()->GetActiveSelf());
+    EXPECT_FALSE(hidden->ExpansionIcon()->GetGameObject()->GetActiveSelf()) << "a basic card has no expansion icon";
+    Pool->ResetCard(hidden);
+}
+
+// The big card offers the alternatives of its own choices, and those of the two effects whose trigger offers one:
+// the conference's science kept or spent, and the enhancers' animal or microbe against a plant while a played
+// card can take it.
+TEST_F(CardViews, TheBigCardsChoicePanelHoldsTheChoicesOfItsActionsAndOfItsTwoChoosingEffects)
+{
+    auto choices = [this](int cardId) {
+        auto* big = Show<BigCardPreview>(cardId, 20.f, 20.f);
+        EXPECT_NE(big, nullptr) << cardId;
+        std::size_t n = big ? big->ActionChoiceController()->Choices().size() : 0;
+        EXPECT_FALSE(big && big->IsActionChoicePanelShown()) << "the panel shows only when a page asks for a choice";
+        if (big) Pool->ResetCard(big);
+        return n;
+    };
+    EXPECT_EQ(choices(185), 2u) << "the conference: a science more, or one spent";
+    ViralEnhancersPassiveEffect::GetActionChoiceID = 0;
+    EXPECT_EQ(choices(74), 0u) << "nothing to choose while only a plant is offered";
+    ViralEnhancersPassiveEffect::GetActionChoiceID = 2;
+    EXPECT_EQ(choices(74), 2u);
+    ViralEnhancersPassiveEffect::GetActionChoiceID = 0;
+    EXPECT_EQ(choices(4044), 2u) << "the alternatives of a blue choice";
+}
+
+// Under a tutorial step that restricts the selection only its cards keep their select button and the arrow, a
+// click on another card is ignored, and a choice made cannot be undone; the name follows a change of language.
+TEST_F(CardViews, ARestrictingTutorialStepLeavesOnlyItsCardsSelectableAndTheNameFollowsTheLanguage)
+{
+    UI::TutorialCardRules::RestrictingSelection = []() -> std::optional<UI::TutorialCardSelection> {
+        return UI::TutorialCardSelection{{1}, {}};
+    };
+    std::vector<int> selected;
+    auto show = [&](int cardId, float x) {
+        auto* parameters = BaseCardPreview::Parameters::Create();
+        parameters->CardID = cardId;
+        parameters->InitialState = ECardState::SelectCard;
+        parameters->OnCardSelected = [&selected](int id) { selected.push_back(id); };
+        CardPreview* view = Pool->GetCard<CardPreview>(parameters);
+        view->GetTransform()->SetParent(Canvas->GetTransform(), false);
+        engine::UiFactory::Place(dynamic_cast<engine::RectTransform*>(view->GetTransform()), x, 40.f, 168.f, 236.f);
+        return view;
+    };
+    CardPreview* offered = show(1, 20.f);
+    CardPreview* other = show(2, 220.f);
+    auto selectShown = [](CardPreview* v) { return v->GetGameObject()->GetTransform()->Find("SelectButton")->GetGameObject()->GetActiveSelf(); };
+    EXPECT_TRUE(selectShown(offered));
+    EXPECT_FALSE(selectShown(other));
+    EXPECT_TRUE(offered->IsTutorialArrowShown());
+    EXPECT_FALSE(other->IsTutorialArrowShown());
+    other->SelectCard();
+    offered->SelectCard();
+    EXPECT_EQ(selected, std::vector<int>{1});
+    UI::TutorialCardRules::RestrictingSelection = nullptr;
+
+    offered->CardTextName()->SetText("stale");
+    LocalizationInterface::OnLanguageChanged().Raise(LocalizationInterface::Language());
+    EXPECT_EQ(offered->CardTextName()->GetText(), LocalizationInterface::GetLocalizedText(offered->CardData()->GetNameLocalizationID()));
+    Pool->ResetCard(offered);
+    Pool->ResetCard(other);
+    EXPECT_TRUE(Errors.empty()) << Errors.front();
 }
 
 }  // namespace

@@ -15,9 +15,14 @@
 #include "model/QV_GameDataSet.h"
 #include "ui/common/cardview/CardPool.h"
 #include "ui/common/cardview/CardRequirementController.h"
+#include "ui/common/TutorialCardRules.h"
 #include "ui/common/kit/TooltipTrigger.h"
 
 namespace UI::Cards {
+namespace {
+bool Contains(const std::vector<int>& ids, int id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
+}  // namespace
+
 namespace Kit = CardViewKit;
 using CardArt::Surface;
 
@@ -215,7 +220,8 @@ void BaseCardPreview::LayoutBoxes()
         }
         const float preferredWidth = engine::LayoutUtility::GetPreferredWidth(*content);
         const float preferredHeight = engine::LayoutUtility::GetPreferredHeight(*content);
-        const float scale = preferredWidth > width && preferredWidth > 0.f ? width / preferredWidth : 1.f;
+        const float fit = preferredWidth > width && preferredWidth > 0.f ? width / preferredWidth : 1.f;
+        const float scale = std::max(fit, MinContentScale(*content));
         content->SetLocalScale({scale, scale, 1.f});
         auto* element = box->GetComponent<engine::LayoutElement>();
         element->preferredHeight = element->minHeight = preferredHeight * scale + 4.f * k;
@@ -240,6 +246,13 @@ const QV_ProjectCardData* BaseCardPreview::ProjectCard() const
 BaseCardPreview::~BaseCardPreview()
 {
     if (m_Parameters) Orvo::PoolManager::Release(m_Parameters);
+    StopFollowingLanguage();
+}
+
+void BaseCardPreview::StopFollowingLanguage()
+{
+    if (m_NameLanguageToken) LocalizationInterface::OnLanguageChanged().Unsubscribe(m_NameLanguageToken);
+    m_NameLanguageToken = {};
 }
 
 void BaseCardPreview::Initialize(Parameters* parameters)
@@ -294,6 +307,7 @@ void BaseCardPreview::ResetInstance()
     m_TagInstances.clear();
     m_CorporationCard.reset();
     m_Card = nullptr;
+    StopFollowingLanguage();
 }
 
 void BaseCardPreview::SetState(ECardState state)
@@ -302,7 +316,27 @@ void BaseCardPreview::SetState(ECardState state)
     HandleState(state);
 }
 
-void BaseCardPreview::SelectCard() { OnSelectCard(); }
+bool BaseCardPreview::IsTutorialSelectable() const
+{
+    const std::optional<TutorialCardSelection> step = TutorialCardRules::Restricting();
+    return !step || Contains(step->SelectableCardIds, CardId());
+}
+
+void BaseCardPreview::SelectCard()
+{
+    // A restricting tutorial step takes clicks on its own cards only, and a choice it made cannot be undone.
+    if (const std::optional<TutorialCardSelection> step = TutorialCardRules::Restricting()) {
+        if (!Contains(step->SelectableCardIds, CardId()) && !Contains(step->SelectedAvailableCardIds, CardId())) return;
+        m_BtnDeselect->SetInteractable(false);
+    }
+    OnSelectCard();
+}
+
+void BaseCardPreview::UpdateTutorialSelectableState()
+{
+    if (!TutorialCardRules::Restricting()) return;
+    ShowSelectButton(m_BtnSelect->GetGameObject()->GetActiveSelf() && IsTutorialSelectable());
+}
 
 void BaseCardPreview::SetInteractable(bool interactable)
 {
@@ -314,7 +348,7 @@ void BaseCardPreview::SetInteractable(bool interactable)
 void BaseCardPreview::ShowSelectButton(bool show)
 {
     EnsureBuilt();
-    Kit::Show(m_BtnSelect, show);
+    Kit::Show(m_BtnSelect, show && IsTutorialSelectable());
 }
 
 void BaseCardPreview::SetSelectButtonText(const std::string& text)
@@ -360,6 +394,11 @@ void BaseCardPreview::UpdateCardVisual(engine::Color color, bool isFromCompendiu
     m_ImgCardLines->outlineColor = color.WithAlpha(0.f);
     m_ImgNameContainer->color = color;
     if (m_Card) m_TxtCardName->SetText(LocalizationInterface::GetLocalizedText(m_Card->GetNameLocalizationID()));
+    // The name follows a change of language while the card is shown.
+    if (!m_NameLanguageToken)
+        m_NameLanguageToken = LocalizationInterface::OnLanguageChanged().Subscribe([this](const std::string&) {
+            if (m_Card) m_TxtCardName->SetText(LocalizationInterface::GetLocalizedText(m_Card->GetNameLocalizationID()));
+        });
     UpdateCost(isFromCompendium);
 }
 

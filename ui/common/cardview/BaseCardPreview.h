@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/ui/Selectable.h"
 #include "foundation/PoolManager.h"
 #include "foundation/ResourceManager.h"
@@ -86,7 +87,10 @@ public:
     void ShowAsterisk(bool show);
     virtual void HideInteractives();
     void SetDraftCardSelected(bool isSelected);
-    virtual void UpdateTutorialSelectableState() {}
+    // Under a tutorial step that restricts the selection, only its cards keep their select button.
+    virtual void UpdateTutorialSelectableState();
+    // Whether the running tutorial step lets this card be selected (always, when no step restricts it).
+    bool IsTutorialSelectable() const;
     void SetCardList(const std::vector<int>& cardList);
     virtual bool IsCardPlayable();
 
@@ -134,6 +138,8 @@ protected:
     engine::RectTransform* AddBox(const std::string& name, CardArt::Surface surface, bool column = false);
     // Lays the boxes out: empty ones hidden, each content scaled down to its box's width when wider.
     void LayoutBoxes();
+    // The smallest scale a box's content is drawn at (0: any, so it always fits).
+    virtual float MinContentScale(const engine::RectTransform& /*content*/) const { return 0.f; }
     // The boxes, in body order.
     std::vector<engine::RectTransform*> m_BoxContents;
 
@@ -169,7 +175,9 @@ protected:
     std::vector<engine::GameObject*> m_TagInstances;
 
 private:
+    void StopFollowingLanguage();
     bool m_Built = false;
+    engine::EventToken m_NameLanguageToken{};
 };
 
 }  // namespace UI::Cards

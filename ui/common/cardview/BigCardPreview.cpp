@@ -3,11 +3,19 @@
 #include <algorithm>
 #include <type_traits>
 
+#include "actions/CardPlayPassiveEffects.h"
 #include "app/LocalizationInterface.h"
 #include "engine/ui/UiFactory.h"
 #include "actions/CardPlayerAction.h"
 #include "foundation/Format.h"
 #include "foundation/Log.h"
+#include "model/QV_CardEffect.h"
+#include "model/QV_GameDataSet.h"
+#include "ui/common/cardview/CardActionChoiceController.h"
+#include "ui/common/cardview/CardActionController.h"
+#include "ui/common/cardview/CardChoiceFactory.h"
+#include "ui/common/cardview/CardEffectController.h"
+#include "ui/common/kit/Icons.h"
 
 namespace UI::Cards {
 namespace Kit = CardViewKit;
@@ -87,6 +95,107 @@ void BigCardPreview::Build()
     m_InfoBtn->OnClick().Subscribe([this] { SetActiveInfoPopup(true); });
     m_InfoCloseBtn->OnClick().Subscribe([this] { SetActiveInfoPopup(false); });
     SetActiveInfoPopup(false);
+
+    // The expansion icon beside the card number.
+    m_icon = Kit::Icon(GetTransform(), "Expansion", 18.f * k);
+    engine::UiFactory::Place(Kit::RectOf(m_icon), 70.f * k, 236.f * k - 24.f * k, 16.f * k, 16.f * k);
+    Kit::Show(m_icon, false);
+    // The top tab of a card without requirements: a thin rule where the strip would be.
+    engine::Image* rule = engine::UiFactory::CreatePanel(Kit::RectOf(this), "TopTabNoRequirements",
+                                                         CardArt::SurfaceColor(Surface::BoxOutline), 1.f * k);
+    engine::UiFactory::Place(rule->GetRectTransform(), 30.f * k, 73.f * k, 108.f * k, 1.5f * k);
+    m_TopTabNoRequirements = rule->GetGameObject();
+
+    // The blue card's texts lead the description, under its effect and action boxes.
+    m_BlueCardContainer = m_TxtActionDescription->GetGameObject()->AddComponent<BlueCardContainerUI>();
+    m_BlueCardContainer->m_TxtDescription = m_TxtActionDescription;
+    m_BlueCardContainer->m_CardEffectController = m_CardEffectController;
+    m_BlueCardContainer->m_CardActionController = m_CardActionController;
+    // The first immediate container is the small card's; the action row it had draws the blue actions only.
+    m_ImmediateContainers.push_back(m_ImmediateBox);
+    m_ImmediateControllers.push_back(nullptr);
+
+    // The flavour, last in the body.
+    m_TxtFlavorText = Kit::Label(m_Body, "Flavour", 14, CardArt::SurfaceColor(Surface::CardText));
+    m_TxtFlavorText->fontStyle = engine::Text::FontStyle::Italic;
+    m_TxtFlavorText->horizontalOverflow = engine::Text::HorizontalWrapMode::Wrap;
+    m_TxtFlavorText->verticalOverflow = engine::Text::VerticalWrapMode::Truncate;
+    m_TxtFlavorText->ellipsis = true;
+    m_TxtFlavorText->alignment = engine::TextAnchor::LowerCenter;
+    auto* flavourElement = m_TxtFlavorText->GetGameObject()->AddComponent<engine::LayoutElement>();
+    flavourElement->minHeight = flavourElement->preferredHeight = 36.f * k;
+
+    // The in-card choice of the card's alternatives, over the body while a page asks for one.
+    const float w = 168.f * k, h = 236.f * k;
+    engine::RectTransform* choice = Kit::Rect(Kit::RectOf(this), "ActionChoicePanel");
+    engine::UiFactory::Place(choice, 6.f * k, 74.f * k, w - 12.f * k, h - 74.f * k - 32.f * k);
+    Kit::Backdrop(choice, "Back", CardArt::SurfaceColor(Surface::CardBody), 4.f * k);
+    engine::RectTransform* entries = Kit::Rect(choice, "Entries");
+    Kit::Stretch(entries, 4.f * k);
+    auto* choiceColumn = Kit::Column(entries->GetGameObject(), 3.f * k);
+    choiceColumn->childControlHeight = false;
+    choiceColumn->childControlWidth = false;
+    choiceColumn->childForceExpandHeight = false;
+    choiceColumn->childAlignment = engine::TextAnchor::MiddleCenter;
+    CardActionChoice* choiceTemplate = CardActionChoice::Build(GetTransform(), "ChoiceTemplate", w - 20.f * k, 26.f * k);
+    auto* choiceElement = choiceTemplate->GetGameObject()->AddComponent<engine::LayoutElement>();
+    choiceElement->preferredWidth = w - 20.f * k;
+    choiceElement->preferredHeight = 26.f * k;
+    choiceTemplate->GetGameObject()->SetActive(false);
+    auto* factory = choice->GetGameObject()->AddComponent<CardChoiceFactory>();
+    factory->m_CardActionChoicePrefab = choiceTemplate->GetGameObject();
+    factory->m_CardActionUIDataSet = Sets ? Sets->Actions : nullptr;
+    m_CardActionChoiceController = choice->GetGameObject()->AddComponent<CardActionChoiceController>();
+    m_CardActionChoiceController->m_CardChoiceFactory = factory;
+    m_CardActionChoiceController->m_CardChoiceContainer = entries;
+    m_ActionChoicePanel = choice->GetGameObject();
+    Kit::Show(m_ActionChoicePanel, false);
+
+    // The in-card conversion control, at the foot of the body.
+    m_ConversionPanel = Kit::Rect(Kit::RectOf(this), "ResourceConversion");
+    engine::UiFactory::Place(m_ConversionPanel, w / 2.f - 80.f, h - 32.f * k - 44.f, 160.f, 40.f);
+    Kit::Backdrop(m_ConversionPanel, "Back", CardArt::SurfaceColor(Surface::CardBody), 6.f);
+    Kit::Show(m_ConversionPanel, false);
+}
+
+// ---- the blue-card box
+
+void BlueCardContainerUI::ConfigureDescriptionText(const std::string& text, bool merge)
+{
+    if (!m_TxtDescription) return;
+    const std::string current = m_TxtDescription->GetGameObject()->GetActiveSelf() ? m_TxtDescription->GetText() : std::string();
+    Kit::Show(m_TxtDescription, !text.empty());
+    if (!text.empty()) m_TxtDescription->SetText(merge && !current.empty() ? current + "\n" + text : text);
+    else m_TxtDescription->SetText(std::string());
+    Kit::RebuildNow(m_TxtDescription);
+}
+
+void BlueCardContainerUI::ConfigurePassiveEffects(const QV_CardData& card, const CardEffectList& effects)
+{
+    ConfigureDescriptionText(card.GetLocalizedEffectUnsafe(), false);
+    if (m_CardEffectController) m_CardEffectController->ConfigureEffects(effects, false);
+}
+
+void BlueCardContainerUI::ConfigureActions(const QV_CardData& card, const CardActionList& actions, bool hasPassiveEffect)
+{
+    const bool looks = std::any_of(actions.begin(), actions.end(),
+                                   [](const auto& a) { return a && a->ActionType == ECardAction::LookAtCard; });
+    if (looks) Kit::Show(m_TxtDescription, false);
+    else ConfigureDescriptionText(card.GetLocalizedActionUnsafe(), hasPassiveEffect);
+    if (m_CardActionController) m_CardActionController->ConfigureBlueCardActions(actions);
+    Kit::RebuildNow(this);
+}
+
+void BlueCardContainerUI::ConfigureCardActionLanguage()
+{
+    if (m_CardActionController) m_CardActionController->UpdateTranslations();
+}
+
+void BlueCardContainerUI::ResetInstance()
+{
+    if (m_CardEffectController) m_CardEffectController->ResetInstance();
+    if (m_CardActionController) m_CardActionController->ResetInstance();
+    ClearDescription();
 }
 
 void CardInfoController::ConfigureText(const QV_CardData& card)
@@ -154,15 +263,20 @@ void BigCardPreview::DispatchHighlights(bool highlight)
 void BigCardPreview::OnInitialize()
 {
     CardPreview::OnInitialize();
+    // The big card is the card opened in full: it has no expand control.
+    Kit::Show(m_BtnExpand, false);
+    // A blue card's effect and action texts are in its box; the description is the card's own, when it has one.
     const bool hidden = std::find(m_CardIDWithoutDesc.begin(), m_CardIDWithoutDesc.end(), CardId()) != m_CardIDWithoutDesc.end();
-    // The action and effect texts of blue cards come before the description; texts a card lacks are left out.
-    std::string text;
-    if (m_Card && !hidden)
-        for (const std::string& part : {m_Card->GetLocalizedActionUnsafe(), m_Card->GetLocalizedEffectUnsafe(),
-                                        m_Card->GetLocalizedDescriptionUnsafe()})
-            if (!part.empty()) text += (text.empty() ? "" : "\n") + part;
-    m_TxtActionDescription->SetText(text);
+    const std::string own = m_Card && !hidden ? m_Card->GetLocalizedDescriptionUnsafe() : std::string();
+    const std::string blue = blueCardContainerUI && m_TxtActionDescription->GetGameObject()->GetActiveSelf() ? m_TxtActionDescription->GetText() : std::string();
+    m_TxtActionDescription->SetText(blue.empty() ? own : own.empty() ? blue : blue + "\n" + own);
     Kit::Show(m_TxtActionDescription, !m_TxtActionDescription->GetText().empty());
+    // A card without a flavour of its own still shows the place of one.
+    const std::string flavour = m_Card ? m_Card->GetLocalizedFlavourUnsafe() : std::string();
+    m_TxtFlavorText->SetText(flavour.empty() ? "..." : flavour);
+    Kit::Show(m_TxtFlavorText, true);
+    Kit::Show(m_ConversionPanel, false);
+    ConfigureCardActionPanel();
     m_TxtCardNumber->SetText(m_Card && CardId() >= 0 ? m_Card->GetCardNumber() : "");
     PlaceBody(m_VictoryPointComponent->GetActiveSelf() || !m_TxtCardNumber->GetText().empty());
     LayoutBoxes();
@@ -174,7 +288,11 @@ void BigCardPreview::OnInitialize()
 void BigCardPreview::HandleState(ECardState state)
 {
     // A state change drops the highlights of the previous one; the page that plays the card builds them again.
-    if (state != ECardState::DraftCard) DropHighlights();
+    if (state != ECardState::DraftCard) {
+        DropHighlights();
+        Kit::Show(m_ActionChoicePanel, state == ECardState::ChooseCardAction);
+        Kit::Show(m_ConversionPanel, state == ECardState::ChooseResourceToConvert && m_ResourceConversionController);
+    }
     bool show = false;
     switch (state) {
     case ECardState::SelectCard:
@@ -193,6 +311,181 @@ void BigCardPreview::HandleState(ECardState state)
                           state == ECardState::PlayOndrelCard || state == ECardState::SelectAndPlayOndrelCardAction;
         m_TxtBtnSelect->SetText(play ? Use_LocalizedText() : Select_LocalizedText());
     }
+}
+
+}  // namespace UI::Cards
+
+namespace UI::Cards {
+
+void BigCardPreview::UpdateCardVisual(engine::Color color, bool isFromCompendium)
+{
+    CardPreview::UpdateCardVisual(color, isFromCompendium);
+    Kit::Show(m_icon, false);
+    if (!m_Card || m_Card->Era == ECardEra::None || m_Card->Era == ECardEra::Basic) return;
+    const QV_GameDataSet* data = DataSet();
+    const std::string authored = data ? data->IconCardEra()[m_Card->Era] : std::string();
+    const std::string name = !authored.empty() && Icons::IsRegistered(authored) ? authored : Icons::Name(m_Card->Era);
+    m_icon->sprite = Icons::IsRegistered(name) ? Icons::Sprite(name) : nullptr;
+    Kit::Show(m_icon, m_icon->sprite != nullptr);
+}
+
+void BigCardPreview::ConfigureRequirements()
+{
+    CardPreview::ConfigureRequirements();
+    Kit::Show(m_TopTabNoRequirements, !m_RequirementComponent->GetActiveSelf());
+}
+
+void BigCardPreview::ConfigurePassiveEffectsAndActions()
+{
+    const QV_ProjectCardData* card = ProjectCard();
+    m_ImmediateRuns.clear();
+    blueCardContainerUI = nullptr;
+    if (!card) return;
+    const bool corporation = card->Color == ECardColor::Corporation;
+    const bool hasBlue = std::any_of(card->Actions.begin(), card->Actions.end(), [](const auto& a) { return a && a->IsBluePlayerAction; });
+    // A blue card: its effects and repeatable actions in the box, their texts under it.
+    if (card->Color == ECardColor::Action && (!card->PassiveEffects.empty() || !card->Actions.empty())) {
+        blueCardContainerUI = m_BlueCardContainer;
+        blueCardContainerUI->ClearDescription();
+        if (!card->PassiveEffects.empty()) blueCardContainerUI->ConfigurePassiveEffects(*card, card->PassiveEffects);
+        if (hasBlue) blueCardContainerUI->ConfigureActions(*card, card->Actions, !card->PassiveEffects.empty());
+    } else if (corporation || !card->PassiveEffects.empty()) {
+        m_CardEffectController->ConfigureEffects(card->PassiveEffects, corporation);
+    }
+    // What the card does when played, in runs of at most three; a choice starts a run of its own. Blue actions
+    // count towards a run but are drawn in the box.
+    CardActionList run;
+    std::size_t length = 0;
+    std::vector<std::pair<CardActionList, std::size_t>> runs;
+    for (const auto& action : card->Actions) {
+        if (!action) continue;
+        if (length > 0 && (length == _maxActionDisplayedInContainer || action->ActionType == ECardAction::ActionChoice)) {
+            runs.push_back({run, length});
+            run.clear();
+            length = 0;
+        }
+        ++length;
+        if (!action->IsBluePlayerAction || corporation) run.push_back(action);
+    }
+    if (length > 0) runs.push_back({run, length});
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        ImmediateContainer(i);
+        m_ImmediateControllers[i]->ConfigureActions(runs[i].first, false);
+        m_ImmediateRuns.push_back(runs[i].first);
+    }
+}
+
+engine::RectTransform* BigCardPreview::ImmediateContainer(std::size_t index)
+{
+    while (m_ImmediateContainers.size() <= index) {
+        engine::RectTransform* content = AddBox("ImmediateBox" + std::to_string(m_ImmediateContainers.size()), Surface::ImmediateBox);
+        engine::Transform* box = content->GetParent();
+        box->SetSiblingIndex(m_ImmediateContainers.back()->GetParent()->GetSiblingIndex() + 1);
+        m_ImmediateContainers.push_back(content);
+        m_ImmediateControllers.push_back(nullptr);
+    }
+    if (!m_ImmediateControllers[index]) {
+        engine::RectTransform* holder = Kit::Rect(m_ImmediateContainers[index]->GetParent(), "Actions");
+        auto* controller = holder->GetGameObject()->AddComponent<CardActionController>();
+        controller->m_ActionContainer = m_ImmediateContainers[index];
+        controller->m_CardActionUIDataSet = Sets ? Sets->Actions : nullptr;
+        m_ImmediateControllers[index] = controller;
+    }
+    return m_ImmediateContainers[index];
+}
+
+void BigCardPreview::ConfigureCardActionPanel()
+{
+    const QV_ProjectCardData* card = ProjectCard();
+    if (!card) return;
+    CardActionList choices;
+    auto collect = [&choices](const QV_CardAction* action) {
+        if (auto* choice = dynamic_cast<const ActionChoiceAction*>(action))
+            choices.insert(choices.end(), choice->ChoiceActions.begin(), choice->ChoiceActions.end());
+        if (auto* lowest = dynamic_cast<const IncreaseLowestProductionAction*>(action))
+            choices.insert(choices.end(), lowest->ChoiceActions.begin(), lowest->ChoiceActions.end());
+    };
+    for (const auto& action : card->Actions) {
+        if (!action) continue;
+        collect(action.get());
+        if (auto* spend = dynamic_cast<const SpendToGainAction*>(action.get()))
+            for (const auto& result : spend->ResultingActions)
+                if (dynamic_cast<const ActionChoiceAction*>(result.get()) || dynamic_cast<const IncreaseLowestProductionAction*>(result.get()))
+                    collect(result.get());
+    }
+    m_CardActionChoiceController->Initialize(choices, CardId(), true);
+    auto resource = [](EResourceType type, int value) {
+        auto action = std::make_shared<ModifyResourceQuantityAction>();
+        action->Parameters = ResourceActionParameters(ECardTarget::Self, type, false);
+        action->Parameters.Value = value;
+        return action;
+    };
+    // Effects whose trigger offers a choice add it after the card's own.
+    for (const auto& effect : card->PassiveEffects) {
+        if (auto* onTag = dynamic_cast<const GainOnTagEffect*>(effect.get())) {
+            CardActionList gained;
+            for (const auto& action : onTag->GainedActions)
+                if (auto* choice = dynamic_cast<const ActionChoiceAction*>(action.get()))
+                    gained.insert(gained.end(), choice->ChoiceActions.begin(), choice->ChoiceActions.end());
+            if (!gained.empty()) m_CardActionChoiceController->Initialize(gained, CardId(), false);
+        } else if (dynamic_cast<const ViralEnhancersEffect*>(effect.get())) {
+            const int offer = ViralEnhancersPassiveEffect::GetActionChoiceID;
+            if (offer == 1 || offer == 2)
+                m_CardActionChoiceController->Initialize(
+                    CardActionList{resource(offer == 1 ? EResourceType::Animal : EResourceType::Microbe, 1), resource(EResourceType::Plant, 1)},
+                    CardId(), false);
+        } else if (dynamic_cast<const ZarkunConferenceEffect*>(effect.get())) {
+            m_CardActionChoiceController->Initialize(
+                CardActionList{resource(EResourceType::Science, 1), resource(EResourceType::Science, -1)}, CardId(), false);
+        }
+    }
+    Kit::Show(m_ActionChoicePanel, false);
+}
+
+void BigCardPreview::ConfigureActionChoices(const std::vector<PlayerAction*>& playerActions,
+                                            std::function<void(int, const std::vector<ResourceInformation>&)> callback)
+{
+    Kit::Show(m_ActionChoicePanel, true);
+    m_CardActionChoiceController->ConfigureButtonsWithPlayerActions(playerActions);
+    m_CardActionChoiceController->SetCallback(std::move(callback));
+}
+
+bool BigCardPreview::IsActionChoicePanelShown() const { return m_ActionChoicePanel && m_ActionChoicePanel->GetActiveSelf(); }
+
+void BigCardPreview::ConfigureResourceController(EResourceType resource, int total, std::function<void(int)> callback)
+{
+    if (m_ResourceConversionController && m_ResourceConversionController->ResourceType() != resource) {
+        engine::Object::Destroy(m_ResourceConversionController->GetGameObject());
+        m_ResourceConversionController = nullptr;
+    }
+    if (!m_ResourceConversionController) m_ResourceConversionController = ResourceConversionPanel::Build(m_ConversionPanel, resource, 5.f, 3.f);
+    m_OnConversionChosen = std::move(callback);
+    Kit::Show(m_ConversionPanel, true);
+    m_ResourceConversionController->Enable(true);
+    m_ResourceConversionController->Initialize(1, std::max(1, total), 1, nullptr, nullptr);
+}
+
+bool BigCardPreview::IsResourceConversionShown() const { return m_ConversionPanel && m_ConversionPanel->GetGameObject()->GetActiveSelf(); }
+
+void BigCardPreview::ConfirmResourceConversion()
+{
+    if (m_OnConversionChosen && m_ResourceConversionController) m_OnConversionChosen(m_ResourceConversionController->CurrentAmount);
+}
+
+void BigCardPreview::ResetInstance()
+{
+    const bool wasInitialized = IsInitialized;
+    CardPreview::ResetInstance();
+    if (!wasInitialized) return;
+    if (blueCardContainerUI) blueCardContainerUI->ClearDescription();
+    blueCardContainerUI = nullptr;
+    for (CardActionController* controller : m_ImmediateControllers)
+        if (controller) controller->ResetInstance();
+    m_ImmediateRuns.clear();
+    if (m_CardActionChoiceController) m_CardActionChoiceController->ResetInstance();
+    Kit::Show(m_ActionChoicePanel, false);
+    Kit::Show(m_ConversionPanel, false);
+    m_OnConversionChosen = nullptr;
 }
 
 }  // namespace UI::Cards

@@ -1,5 +1,7 @@
 #include "ui/common/cardview/CardPreview.h"
 
+#include <algorithm>
+
 #include "app/AudioInterface.h"
 #include "app/LocalizationInterface.h"
 #include "engine/ui/UiFactory.h"
@@ -8,7 +10,11 @@
 #include "flow/QV_Game.h"
 #include "foundation/Format.h"
 #include "model/QV_GameData.h"
+#include "model/QV_PlayerBoardData.h"
+#include "ui/common/HudLook.h"
+#include "ui/common/TutorialCardRules.h"
 #include "ui/common/UIManager.h"
+#include "ui/common/cardview/ExpandCardPageParameters.h"
 #include "ui/common/kit/PlayerNames.h"
 #include "ui/common/cardview/CardActionController.h"
 #include "ui/common/cardview/CardEffectController.h"
@@ -36,7 +42,127 @@ void CardPreview::Build()
     m_UsedCard = band->GetGameObject();
     m_UsedCard->SetActive(false);
     m_CardPreviewCanvasGroup = GetGameObject()->AddComponent<engine::CanvasGroup>();
+
+    // The expand control, in the bottom left corner beside the select button.
+    const float w = 168.f * k, h = 236.f * k;
+    m_BtnExpand = engine::UiFactory::CreateButton(Kit::RectOf(this), "+");
+    m_BtnExpand->GetGameObject()->SetName("ExpandButton");
+    engine::UiFactory::Place(Kit::RectOf(m_BtnExpand), 1.f * k, h - 30.f * k, 18.f * k, 24.f * k);
+    if (auto* glyph = m_BtnExpand->GetGameObject()->GetComponentInChildren<engine::Text>(true)) glyph->fontSize = Metrics.IsSmallCard ? 15 : 26;
+    m_BtnExpand->OnClick().Subscribe([this] { ExpandCardToView(); });
+
+    // The mark of an effect row cut at the box's right edge.
+    engine::Text* ellipsis = Kit::Label(m_EffectBox->GetParent(), "Ellipsis", Metrics.IsSmallCard ? 15 : 26,
+                                        CardArt::SurfaceColor(Surface::CardText));
+    ellipsis->SetText("\u2026");
+    engine::RectTransform* mark = Kit::RectOf(ellipsis);
+    mark->SetAnchors({1.f, 0.f}, {1.f, 1.f});
+    mark->SetPivot({1.f, 0.5f});
+    mark->SetAnchoredPosition({0.f, 0.f});
+    mark->SetSizeDelta({14.f * k, 0.f});
+    m_Ellipsis = ellipsis->GetGameObject();
+    m_EffectBox->GetParent()->GetGameObject()->AddComponent<engine::RectMask2D>();
+    Kit::Show(m_Ellipsis, false);
+
+    // The counter of cards held by the card-holding card, on a plate over the top of the body.
+    engine::RectTransform* counter = Kit::Rect(Kit::RectOf(this), "ResourceSRR");
+    engine::UiFactory::Place(counter, w - 44.f * k, 74.f * k, 40.f * k, 24.f * k);
+    Kit::Backdrop(counter, "Back", CardArt::SurfaceColor(Surface::VictoryBadge), 6.f * k);
+    m_ResourceSRRAmount = Kit::Label(counter, "Amount", Metrics.IsSmallCard ? 15 : 26, CardArt::SurfaceColor(Surface::VictoryText));
+    Kit::Stretch(Kit::RectOf(m_ResourceSRRAmount));
+    m_ResourceSRRContainer = counter->GetGameObject();
+    Kit::Show(m_ResourceSRRContainer, false);
+
+    // The tutorial's arrows: over the card, and at the select button or the expand control.
+    auto arrow = [&](const std::string& name, const std::string& glyph, float x, float y) {
+        engine::Text* a = Kit::Label(Kit::RectOf(this), name, Metrics.IsSmallCard ? 22 : 40, HudLook::Accent());
+        a->SetText(glyph);
+        engine::UiFactory::Place(Kit::RectOf(a), x, y, 24.f * k, 24.f * k);
+        Kit::Show(a, false);
+        return a->GetGameObject();
+    };
+    m_TutorialArrow = arrow("TutorialArrow", "\u25BC", w / 2.f - 12.f * k, -26.f * k);
+    m_SelectCardCardArrow = arrow("SelectCardCardArrow", "\u25B6", -4.f * k, h - 54.f * k);
+    m_ExpandCardCardArrow = arrow("ExpandCardCardArrow", "\u25BC", -2.f * k, h - 54.f * k);
 }
+
+bool CardPreview::CanExpandCard() const { return TutorialCardRules::AllowsExpand(CardId()); }
+
+void CardPreview::ExpandCardToView()
+{
+    if (!CanExpandCard() || !m_Parameters) return;
+    // The expanded page exists where a game runs; elsewhere the card has nothing to open in.
+    UIManager* pages = UIManager::Instance();
+    if (pages && !pages->IsLoaded(EPage::ExpandPlayerCardsPage)) return;
+    if (pages) {
+        BaseCardPreview::Parameters* copy = m_Parameters->Copy();
+        copy->InitialState = m_CurrentState;
+        pages->Push(EPage::ExpandPlayerCardsPage, true, ExpandCardPageParameters::Create(copy));
+    }
+    AudioInterface::PlaySound("SFX_CARD_INSPECT");
+    if (OnCardExpendClick) OnCardExpendClick();
+}
+
+void CardPreview::ShowSRRResources(bool show)
+{
+    Kit::Show(m_ResourceSRRContainer, show);
+    if (!show) return;
+    auto* games = GameManager::Instance();
+    QV_Game* game = games ? games->Game() : nullptr;
+    if (!game || !game->GameData) return;
+    for (const auto& [playerId, board] : game->GameData->PlayerBoardData) {
+        if (!board) continue;
+        const auto& used = board->UsedCards;
+        if (std::find(used.begin(), used.end(), QV_PlayerBoardData::SELFREPLICATINGROBOT_CARDID) == used.end()) continue;
+        m_ResourceSRRAmount->SetText(std::to_string(board->CountResourceOnCard(CardId(), EResourceType::SRR)));
+    }
+}
+
+bool CardPreview::IsSRRCounterShown() const { return m_ResourceSRRContainer && m_ResourceSRRContainer->GetActiveSelf(); }
+
+void CardPreview::CheckForOverflow()
+{
+    Kit::Show(m_Ellipsis, false);
+    if (!m_EffectBox || !m_EffectBox->GetParent()->GetGameObject()->GetActiveSelf()) return;
+    // The box's content was drawn at its smallest scale and still runs past the box: cut it at the right.
+    auto* box = Kit::RectOf(m_EffectBox->GetParent());
+    const float width = box->GetRect().width;
+    const float drawn = engine::LayoutUtility::GetPreferredWidth(*m_EffectBox) * m_EffectBox->GetLocalScale().x;
+    const bool overflows = drawn > width + 0.5f;
+    Kit::Show(m_Ellipsis, overflows);
+    const float edge = overflows ? 0.f : 0.5f;
+    m_EffectBox->SetAnchors({edge, 0.5f}, {edge, 0.5f});
+    m_EffectBox->SetPivot({edge, 0.5f});
+    m_EffectBox->SetAnchoredPosition({0.f, 0.f});
+}
+
+bool CardPreview::IsEllipsisShown() const { return m_Ellipsis && m_Ellipsis->GetActiveSelf(); }
+
+void CardPreview::UpdateTutorialArrows(bool show)
+{
+    Kit::Show(m_TutorialArrow, show);
+    Kit::Show(m_SelectCardCardArrow, show);
+    Kit::Show(m_ExpandCardCardArrow, show);
+    if (!show) return;
+    // In the research the card is selected; in the action phase it is opened, unless patents are being sold.
+    auto* games = GameManager::Instance();
+    QV_Game* game = games ? games->Game() : nullptr;
+    if (!game || !game->GameFlow) return;
+    const EPhase phase = game->GameFlow->CurrentPhase();
+    if (phase == EPhase::Research) {
+        Kit::Show(m_SelectCardCardArrow, true);
+        Kit::Show(m_ExpandCardCardArrow, false);
+    } else if (phase == EPhase::Action) {
+        UIManager* pages = UIManager::Instance();
+        const bool selling = pages && pages->IsPageInStack(EPage::SellPatentPopupPage);
+        Kit::Show(m_SelectCardCardArrow, selling);
+        Kit::Show(m_ExpandCardCardArrow, !selling);
+    }
+}
+
+bool CardPreview::IsTutorialArrowShown() const { return m_TutorialArrow && m_TutorialArrow->GetActiveSelf(); }
+bool CardPreview::IsSelectArrowShown() const { return m_SelectCardCardArrow && m_SelectCardCardArrow->GetActiveSelf(); }
+bool CardPreview::IsExpandArrowShown() const { return m_ExpandCardCardArrow && m_ExpandCardCardArrow->GetActiveSelf(); }
 
 float CardPreview::Opacity() const { return m_CardPreviewCanvasGroup ? m_CardPreviewCanvasGroup->alpha : 1.f; }
 
@@ -105,6 +231,9 @@ void CardPreview::ResetInstance()
 {
     ResetCardUsed();
     HideCardUsed();
+    Kit::Show(m_ResourceSRRContainer, false);
+    UpdateTutorialArrows(false);
+    OnCardExpendClick = nullptr;
     const bool wasInitialized = IsInitialized;
     BaseCardPreview::ResetInstance();
     if (!wasInitialized) return;
@@ -128,15 +257,29 @@ void CardPreview::PlaceBody(bool bottomRowUsed)
 void CardPreview::OnInitialize()
 {
     ResetCardUsed();
+    UIManager* pages = UIManager::Instance();
+    Kit::Show(m_BtnExpand, pages && pages->IsLoaded(EPage::ExpandPlayerCardsPage));
+    Kit::Show(m_ResourceSRRContainer, false);
     UpdateRender(m_IsRendered);
     if (m_TxtBtnSelect) m_TxtBtnSelect->SetText(LocalizationInterface::GetLocalizedText("Board/card_select"));
+    UpdateTutorialArrows(false);
+    if (TutorialCardRules::Restricting()) {
+        const bool show = IsTutorialSelectable();
+        ShowSelectButton(show);
+        UpdateTutorialArrows(show);
+    }
     PlaceBody(m_VictoryPointComponent->GetActiveSelf());
     LayoutBoxes();
+    CheckForOverflow();
 }
 
 void CardPreview::HandleState(ECardState state)
 {
-    const bool show = state != ECardState::ViewOnly;
+    bool show = state != ECardState::ViewOnly;
+    if (TutorialCardRules::Restricting()) {
+        show = IsTutorialSelectable();
+        UpdateTutorialArrows(show);
+    }
     ShowSelectButton(show && !m_Selected);
     SetInteractable(show);
     // A card offered for play that its player cannot play now is dimmed (not during the set-up, whose cards are bought).
@@ -167,6 +310,14 @@ void CardPreview::ConfigureRequirements()
 void CardPreview::SetSelected(bool selected, bool displayButtons)
 {
     m_Selected = selected;
+    // Under a tutorial step that restricts the selection, its own cards and those it chose keep their buttons.
+    if (const std::optional<TutorialCardSelection> step = TutorialCardRules::Restricting()) {
+        const auto has = [id = CardId()](const std::vector<int>& ids) { return std::find(ids.begin(), ids.end(), id) != ids.end(); };
+        const bool allowed = has(step->SelectableCardIds) || has(step->SelectedAvailableCardIds);
+        Kit::Show(m_BtnDeselect, selected && allowed);
+        ShowSelectButton(allowed && !selected);
+        return;
+    }
     ShowSelectButton(displayButtons && !selected);
     Kit::Show(m_BtnDeselect, displayButtons && selected);
 }

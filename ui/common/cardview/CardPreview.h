@@ -2,6 +2,8 @@
 // the effect, action and immediate boxes drawn from the card's components.
 #pragma once
 
+#include <functional>
+
 #include "engine/ui/Canvas.h"
 #include "ui/common/cardview/BaseCardPreview.h"
 
@@ -42,6 +44,26 @@ public:
     float Opacity() const;
     static constexpr float m_AlphaValue = 0.35f;
 
+    // The expand control: opens the card in full on the expanded card page, in the state it has here.
+    void ExpandCardToView();
+    bool CanExpandCard() const;
+    engine::Button* ExpandButton() const { return m_BtnExpand; }
+    // Called after the card has been opened in full.
+    std::function<void()> OnCardExpendClick;
+    // The counter of the cards the card-holding card holds, for the player who has it.
+    void ShowSRRResources(bool show);
+    bool IsSRRCounterShown() const;
+    engine::Text* SRRAmountText() const { return m_ResourceSRRAmount; }
+    // The effect row is too wide for its box even at its smallest: it is cut at the left edge with an ellipsis.
+    void CheckForOverflow();
+    bool IsEllipsisShown() const;
+    // The tutorial's arrows on the card, the select button's and the expand control's.
+    bool IsTutorialArrowShown() const;
+    bool IsSelectArrowShown() const;
+    bool IsExpandArrowShown() const;
+    // The smallest scale the effect row is drawn at before it is cut.
+    static constexpr float MinEffectRowScale = 0.75f;
+
 protected:
     void Build() override;
     void OnInitialize() override;
@@ -52,11 +74,17 @@ protected:
     void HandleDraftCardSelected(bool isSelected) override;
     void OnSelectCard() override;
 
+    float MinContentScale(const engine::RectTransform& content) const override
+    {
+        return &content == m_EffectBox ? MinEffectRowScale : 0.f;
+    }
     // Builds the three boxes in the body; the big card adds its description after them.
     void BuildBoxes();
     void PlaceBody(bool bottomRowUsed);
 
     void OnEnable() override;
+    // The card's arrow shows on a tutorial's own cards; the phase says whether it points at select or expand.
+    void UpdateTutorialArrows(bool show);
 
     CardEffectController* m_CardEffectController = nullptr;
     CardActionController* m_CardActionController = nullptr;
@@ -69,6 +97,13 @@ protected:
     CompendiumUsedCard m_UsedCardRecord;
     bool m_IsRendered = true;
     engine::CanvasGroup* m_CardPreviewCanvasGroup = nullptr;
+    engine::Button* m_BtnExpand = nullptr;
+    engine::GameObject* m_Ellipsis = nullptr;
+    engine::GameObject* m_TutorialArrow = nullptr;
+    engine::GameObject* m_SelectCardCardArrow = nullptr;
+    engine::GameObject* m_ExpandCardCardArrow = nullptr;
+    engine::GameObject* m_ResourceSRRContainer = nullptr;
+    engine::Text* m_ResourceSRRAmount = nullptr;
 };
 
 }  // namespace UI::Cards
