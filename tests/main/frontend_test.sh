@@ -218,5 +218,50 @@ SCRIPT
     grep -q "nbCardText.*text=\"1 / $2\"" "$dir/found.txt" || fail "the name search did not find exactly one entry"
     grep -q 'Name .*text="Velmorin"' "$dir/found.txt" || fail "the found entry is not shown"
     ;;
+  keys-local-game)
+    # The same creation by the keys alone: Tab, the arrows and Return move the focus between the controls of the
+    # top page and press them, from the main menu's first button to an easy AI seat and the game's start.
+    cat >"$dir/keys.txt" <<'SCRIPT'
+wait-for MainMenuPage/Menu/LocalGameButton
+wait 10
+key Tab
+key Return
+wait-for GameCreationPageLocal/Window/CreateButton
+wait 20
+key Tab
+key Tab
+key Tab
+key Tab
+key Tab
+key Tab
+key Tab
+key Tab
+key Tab
+key Up
+key Return
+wait 10
+key Down
+key Right
+key Up
+key Up
+key Up
+key Return
+wait 10
+key Down
+key Down
+key Down
+key Down
+key Return
+wait-for HUDPage/PlayerTabs/Tab_Player_2
+wait 30
+dump-tree tree.txt
+SCRIPT
+    run keys.txt
+    grep -q 'text="AI (easy)' "$dir/tree.txt" || fail "no easy AI tab in the HUD"
+    log="$SOLWEND_DATA_DIR/Player.log"
+    grep -q 'New game: loading the local game "Table game"' "$log" || fail "the game was not started from the creation page"
+    # Every press went through the focus: the creation page was a focus layer of its own.
+    grep -q 'RegisterFocusableLayer GameCreationPageLocal' "$log" || fail "the creation page never took the keys' focus"
+    ;;
   *) fail "unknown mode $mode" ;;
 esac

@@ -9,8 +9,10 @@
 #include "KitFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
+#include "engine/ui/EventSystem.h"
 #include "ui/common/kit/UIDataSets.h"
 #include "ui/hub/kit/KeyboardNavigator.h"
+#include "ui/hub/kit/PageFocusLayers.h"
 #include "ui/hub/kit/UINavigationManager.h"
 
 using namespace CorvaneNet::UserInterface;
@@ -268,6 +270,63 @@ TEST_F(FocusNavigationTest, AMouseClickDropsTheKeyboardFocusInTheSameFrame)
     EXPECT_EQ(Focused(), "");
     Input::SimulateMouseUp({50.f, 50.f});
     driver->Step();
+}
+
+// A click on a text field while the keys focus a button: the field edits and takes the typing, and keeps the
+// pointer's selection (the click drops the keys' focus, not the field it has just chosen).
+TEST_F(FocusNavigationTest, AClickOnATextFieldEditsItWhileTheKeysFocusedAButton)
+{
+    engine::InputField* field = engine::UiFactory::CreateInputField(canvas->GetTransform(), "Name");
+    field->GetGameObject()->SetName("NameField");
+    engine::UiFactory::Place(RectOf(field), 300.f, 400.f, 300.f, 40.f);
+    engine::Button* ok = AddButton(canvas->GetTransform(), "Ok", 300.f, 200.f);
+    ok->GetGameObject()->GetComponent<Focusable>()->firstFocusable = true;
+    driver->Step();
+    Press(KeyCode::Tab);
+    ASSERT_EQ(Focused(), "Ok");
+    Click(Centre(field));
+    EXPECT_TRUE(field->IsFocused()) << "the click edits the field";
+    EXPECT_EQ(Focused(), "NameField");
+    EXPECT_EQ(engine::EventSystem::GetCurrent()->GetCurrentSelectedGameObject(), field->GetGameObject());
+    Input::SimulateKey(KeyCode::X, true);
+    Input::SimulateText("x");
+    driver->Step();
+    Input::SimulateKey(KeyCode::X, false);
+    driver->Step();
+    EXPECT_EQ(field->GetText(), "x");
+    // A click on the button then drops the field's focus and leaves the button unfocused for the keys.
+    Click(Centre(ok));
+    EXPECT_FALSE(field->IsFocused());
+    EXPECT_EQ(Focused(), "");
+    EXPECT_EQ(presses["Ok"], 1);
+}
+
+// A page given to the navigation is a modal layer over what was there, and its text field, which the arrows
+// edit, leads on to the controls beside it with Tab and Shift+Tab.
+TEST_F(FocusNavigationTest, AnAdoptedPageIsAModalLayerAndItsTextFieldLeadsOnWithTab)
+{
+    engine::Button* below = AddButton(canvas->GetTransform(), "Below", 40.f, 40.f);
+    engine::RectTransform* page = engine::UiFactory::CreateRect("Page", canvas->GetTransform());
+    engine::InputField* field = engine::UiFactory::CreateInputField(page, "Name");
+    field->GetGameObject()->SetName("NameField");
+    engine::UiFactory::Place(RectOf(field), 300.f, 100.f, 300.f, 40.f);
+    engine::Button* ok = engine::UiFactory::CreateButton(page, "Ok");
+    ok->GetGameObject()->SetName("Ok");
+    engine::UiFactory::Place(RectOf(ok), 300.f, 400.f, 120.f, 40.f);
+    PageFocusLayers::Adopt(*page->GetGameObject());
+    driver->Step();
+    EXPECT_EQ(manager->ReachableFocusables().size(), 2u) << "the control below the page is out of reach";
+    EXPECT_EQ(F(below)->GetFocusableLayer(), manager->RootFocusableLayer());
+    Press(KeyCode::Tab);
+    ASSERT_EQ(Focused(), "NameField");
+    EXPECT_TRUE(field->IsFocused());
+    Press(KeyCode::Tab);
+    EXPECT_EQ(Focused(), "Ok") << "Tab leaves the field";
+    EXPECT_FALSE(field->IsFocused());
+    Input::SimulateKey(KeyCode::LeftShift, true);
+    Press(KeyCode::Tab);
+    Input::SimulateKey(KeyCode::LeftShift, false);
+    EXPECT_EQ(Focused(), "NameField") << "Shift+Tab comes back";
 }
 
 TEST_F(FocusNavigationTest, InteractionStaysOffUntilEveryRequestHasEnded)

@@ -49,7 +49,8 @@ bool DefaultUINavigationInput::DirectionPressed(int& direction) {
 void DefaultUINavigationInput::ProcessInput(UINavigationManager& manager) {
     bool handled = false;
     if (Input::GetMouseButtonDown(0)) {
-        manager.LoseFocus();
+        // The click drops the keys' focus, not the text field it has just given the focus to.
+        if (!manager.FocusFollowedTheSelectionThisFrame()) manager.LoseFocus();
         handled = true;
     }
     int direction = -1;

@@ -91,6 +91,7 @@ void UINavigationManager::Update() {
             candidate = selected->GetComponent<Focusable>();
             if (!candidate) candidate = selected->AddComponent<Focusable>();
         }
+    m_FocusFollowedSelection = candidate != m_CurrentFocusable.Get();
     UpdateFocus(candidate);
     if (m_NavigationInput) m_NavigationInput->ProcessInput(*this);
     if (Focusable* focused = m_CurrentFocusable.Get())
@@ -128,9 +129,13 @@ void UINavigationManager::UpdateFocus(Focusable* aFocusable) {
 }
 
 void UINavigationManager::LoseFocus() {
-    if (m_CurrentFocusable) Orvo::Log::Info("LoseFocus", Tag(), this);
+    Focusable* focused = m_CurrentFocusable.Get();
+    if (focused) Orvo::Log::Info("LoseFocus", Tag(), this);
+    engine::EventSystem* es = engine::EventSystem::GetCurrent();
+    // A click may already have selected another control: that selection is the pointer's and stays.
+    const bool selectionIsTheFocus = es && (!focused || es->GetCurrentSelectedGameObject() == focused->GetGameObject());
     UpdateFocus(nullptr);
-    if (engine::EventSystem* es = engine::EventSystem::GetCurrent()) es->SetSelectedGameObject(nullptr);
+    if (es && selectionIsTheFocus) es->SetSelectedGameObject(nullptr);
 }
 
 void UINavigationManager::MoveFocus(Direction aDirection) {

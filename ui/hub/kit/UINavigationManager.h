@@ -51,6 +51,9 @@ public:
     FocusableLayer* RootFocusableLayer();
 
     Focusable* CurrentFocusable() const { return m_CurrentFocusable.Get(); }
+    // This frame's focus came from the event system's selection of a text field (a click on it, say), not
+    // from the keys.
+    bool FocusFollowedTheSelectionThisFrame() const { return m_FocusFollowedSelection; }
     bool HasFocus() const { return static_cast<bool>(m_CurrentFocusable); }
     static bool IsInputField(const Focusable* aFocusable) { return aFocusable && aFocusable->IsInputField(); }
     bool IsEditingInputField() const { return IsInputField(m_CurrentFocusable.Get()); }
@@ -97,6 +100,7 @@ private:
     std::vector<engine::WeakRef<Focusable>> m_Focusables;
     std::vector<engine::WeakRef<FocusableLayer>> m_FocusableLayers;
     int m_IgnoringInteractionEventsRequestCount = 0;
+    bool m_FocusFollowedSelection = false;
     engine::WeakRef<engine::Image> m_FocusFrame;
 };
 
