@@ -14,6 +14,7 @@
 #include "ui/common/kit/Icons.h"
 #include "ui/common/kit/RichText.h"
 #include "ui/common/kit/UIDataSets.h"
+#include "ui/frontend/GameLauncher.h"
 #include "ui/frontend/KarmaLevels.h"
 #include "ui/frontend/creation/GameCreationData.h"
 
@@ -71,6 +72,15 @@ std::string GameInfoUI::TimeText(int seconds)
     return label + LocalizationInterface::GetLocalizedText(unit);
 }
 
+bool GameInfoUI::HasFriendIn(const async::GameDetails& game)
+{
+    const ServerConnectionHandler* handler = GameLauncher::OnlineHandler;
+    if (!handler) return false;
+    for (const auto& player : game.players())
+        if (player.w_w_w_id() != 0 && handler->IsFriend(player.w_w_w_id())) return true;
+    return false;
+}
+
 int GameInfoUI::LitDots(int minKarma) { return KarmaLevels::LevelOf(minKarma); }
 
 bool GameInfoUI::SetupGameInfo(const async::GameDetails& game, JoinCallback onJoin)
@@ -119,6 +129,7 @@ bool GameInfoUI::SetupGameInfo(const async::GameDetails& game, JoinCallback onJo
         text->GetRectTransform()->Stretch();
         m_ShownIcons.push_back(objectName);
     };
+    if (HasFriendIn(game)) chip("FavoriteIcon", "Menus/FriendInGame");
     if (s.UseOndrelPhase || s.HasAnyOndrelExtensionContent()) icon("OndrelIcon", Icons::Name(ECardEra::Ondrel));
     if (s.BoardType == static_cast<int>(EBoardType::Tolvane)) chip("MapIcon", "Menus/TolvaneMap");
     if (s.BoardType == static_cast<int>(EBoardType::Vantis)) chip("MapIcon", "Menus/VantisMap");

@@ -1,6 +1,7 @@
 // One open game of the server browser: its name, turn time, seats taken, minimum karma as dots, the icons of its
-// settings and, for a rated game, its creator's rank. A game made by another version is locked: its button
-// explains the mismatch instead of joining. The details button opens the game on the online creation page.
+// settings and of a friend among its players, and, for a rated game, its creator's rank. A game made by another
+// version is locked: its button explains the mismatch instead of joining. The details button opens the game on
+// the online creation page.
 #pragma once
 
 #include <functional>
@@ -43,6 +44,8 @@ public:
     std::vector<std::string> ShownIcons() const { return m_ShownIcons; }
     // The time text of a turn timeout in seconds.
     static std::string TimeText(int seconds);
+    // Whether one of the game's listed players is in the user's friend list.
+    static bool HasFriendIn(const com::quillory::async::GameDetails& game);
     // Lit dots for a minimum karma: min_karma / 20 + 1, at most 5.
     static int LitDots(int minKarma);
 

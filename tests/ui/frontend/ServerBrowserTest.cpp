@@ -6,10 +6,14 @@
 #include "app/VersionConfig.h"
 #include "flow/GameCreation.h"
 #include "flow/QV_GameInfo.h"
+#include "online/server/ChatWorkflow.h"
 #include "online/server/GameWorkflow.h"
+#include "online/server/GeneralWorkflow.h"
 #include "online/server/LobbyWorkflow.h"
 #include "online/server/ServerConnectionHandler.h"
 #include "online/server/ServerTestSupport.h"
+#include "support/PeerGameServer.h"
+#include "ui/frontend/GameLauncher.h"
 #include "ui/frontend/ServerBrowserPage.h"
 
 namespace pagetest {
@@ -106,6 +110,9 @@ protected:
     SolwendTest::Client browser{peer};
     std::unique_ptr<LobbyWorkflow> creatorLobby, lobby;
     std::unique_ptr<GameWorkflow> games;
+    // The social side, attached where a test needs it; the handler goes first.
+    std::unique_ptr<CorvaneNet::Network::ScalableServer::GeneralWorkflow> general;
+    std::unique_ptr<CorvaneNet::Network::ScalableServer::ChatWorkflow> chats;
     std::unique_ptr<ServerConnectionHandler> handler;
 };
 
@@ -144,6 +151,39 @@ TEST_F(ServerBrowserTest, ListsTheLobbysGamesLeavingOutOneThatDoesNotDecode)
     Page()->SetFilter(filter);
     ASSERT_EQ(Page()->m_GameInfos.size(), 1u);
     EXPECT_NE(RowNamed("Drafting table"), nullptr);
+}
+
+// A game with one of the user's friends among its players carries the friend mark; the others do not.
+TEST_F(ServerBrowserTest, AGameWithAFriendAmongItsPlayersCarriesTheFriendMark)
+{
+    general = std::make_unique<CorvaneNet::Network::ScalableServer::GeneralWorkflow>(browser.Connection(), browser.Authentication());
+    chats = std::make_unique<CorvaneNet::Network::ScalableServer::ChatWorkflow>(browser.Connection(), browser.Authentication());
+    handler->AttachSocial(*general, *lobby, *chats, [](const std::string& key) { return key; });
+    UI::GameLauncher::OnlineHandler = handler.get();
+    struct Forget {
+        ~Forget() { UI::GameLauncher::OnlineHandler = nullptr; }
+    } forget;
+    const auto marked = [](const UI::GameInfoUI* row) {
+        const auto icons = row->ShownIcons();
+        return std::find(icons.begin(), icons.end(), "FavoriteIcon") != icons.end();
+    };
+    Create("Plain", ConfigurationBytes("0.1", false));
+    ASSERT_TRUE(BrowserSees(1));
+    manager->Push(EPage::ServerBrowserPage, false, nullptr);
+    driver->Step(3);
+    ASSERT_NE(RowNamed("Plain table"), nullptr);
+    EXPECT_FALSE(marked(RowNamed("Plain table"))) << "ada is no friend yet";
+
+    std::int32_t ada = 0;
+    peer.WithServer([&](SolwendTest::PeerGameServer& server) { ada = server.WwwIdOf("ada"); });
+    handler->AddFriend(ada);
+    ASSERT_TRUE(browser.PumpUntil([&] { return handler->IsFriend(ada); }));
+    Create("Draft", ConfigurationBytes("0.1", true));
+    ASSERT_TRUE(BrowserSees(2));
+    driver->Step(2);
+    ASSERT_NE(RowNamed("Drafting table"), nullptr);
+    EXPECT_TRUE(marked(RowNamed("Drafting table"))) << "ada, a friend now, created it";
+    EXPECT_TRUE(marked(RowNamed("Plain table"))) << "the rows are filled again from the later list";
 }
 
 TEST_F(ServerBrowserTest, TheFilterReadsEachRuleOfTheGame)
