@@ -235,6 +235,26 @@ ServerBrowserFilterPage* ServerBrowserFilterPage::Build(engine::Transform* paren
     column("Menus/AdditionalActionCards", 286.f);
     grid("ProjectDeck_", projects, std::size(projects), false, 322.f);
 
+    column("Menus/FilterSolarPhases", 452.f);
+    const std::pair<PhaseButton*, const char*> phases[] = {
+        {&page->m_DroviaSolarPhase, "SolarPhase_Drovia"}, {&page->m_HestrelsSolarPhase, "SolarPhase_Hestrels"},
+        {&page->m_AnySolarPhase, "SolarPhase_Any"}};
+    for (std::size_t i = 0; i < std::size(phases); ++i) {
+        PhaseButton& phase = *phases[i].first;
+        phase.Button = UiFactory::CreateButton(w, "");
+        phase.Button->GetGameObject()->SetName(phases[i].second);
+        UiFactory::Place(PageView::RectOf(phase.Button), x0 + static_cast<float>(i) * (each + 4.f), 488.f, each, 36.f);
+        phase.Text = phase.Button->GetGameObject()->GetComponentInChildren<Text>(true);
+        phase.Text->fontSize = PageView::SmallSize;
+        phase.Text->fontStyle = Text::FontStyle::Normal;
+        phase.Text->bestFit = true;
+        phase.Text->bestFitMinSize = PageView::SmallSize - 3;
+        phase.Text->SetAllDirty();
+    }
+    page->m_DroviaSolarPhase.Button->OnClick().Subscribe([page] { page->OnToggleUseDroviaSolarPhase(); });
+    page->m_HestrelsSolarPhase.Button->OnClick().Subscribe([page] { page->OnToggleUseHestrelsSolarPhase(); });
+    page->m_AnySolarPhase.Button->OnClick().Subscribe([page] { page->OnToggleUseAnySolarPhase(); });
+
     page->DoneButton = PageView::LocButton(w, "DoneButton", "Menus/Done");
     UiFactory::Place(PageView::RectOf(page->DoneButton), kWidth - 190.f, kHeight - 64.f, 160.f, 44.f);
     page->DoneButton->OnClick().Subscribe([page] { page->OnDoneButtonClick(); });
@@ -263,6 +283,71 @@ void ServerBrowserFilterPage::RefreshAll()
     }
     for (StepRow& row : m_Steps) row.Refresh(row);
     RefreshDecks();
+    RefreshSolarPhases();
+}
+
+bool ServerBrowserFilterPage::IsSolarPhaseEqualTo(EGameExtension extension, int value)
+{
+    const OnlineGameParameters& f = Filter();
+    if (extension == EGameExtension::Hestrels) return f.UseHestrels == value;
+    if (extension == EGameExtension::Drovia) return f.UseDroviaSolarPhase == value;
+    return false;
+}
+
+bool ServerBrowserFilterPage::IsSolarPhaseSelected(const PhaseButton& button)
+{
+    const bool bothAny = IsSolarPhaseEqualTo(EGameExtension::Drovia, -1) && IsSolarPhaseEqualTo(EGameExtension::Hestrels, -1);
+    if (&button == &m_AnySolarPhase) return bothAny;
+    const EGameExtension extension = &button == &m_DroviaSolarPhase ? EGameExtension::Drovia : EGameExtension::Hestrels;
+    return bothAny || IsSolarPhaseEqualTo(extension, 1);
+}
+
+void ServerBrowserFilterPage::RefreshSolarPhases()
+{
+    const bool bothAny = IsSolarPhaseEqualTo(EGameExtension::Drovia, -1) && IsSolarPhaseEqualTo(EGameExtension::Hestrels, -1);
+    const auto onOff = [](bool on) { return LocalizationInterface::GetLocalizedText(on ? "Menus/On" : "Menus/Off"); };
+    for (PhaseButton* phase : {&m_DroviaSolarPhase, &m_HestrelsSolarPhase, &m_AnySolarPhase}) {
+        const bool selected = IsSolarPhaseSelected(*phase);
+        if (auto* image = phase->Button->GetGameObject()->GetComponent<engine::Image>())
+            image->color = UIDataSets::Color(selected ? "Highlight" : "Surface/Row");
+        phase->Text->color = UIDataSets::Color(selected ? "Surface/Panel" : "Text/Primary");
+    }
+    m_AnySolarPhase.Text->SetText(Any());
+    if (bothAny) {
+        m_DroviaSolarPhase.Text->SetText(LocalizationInterface::GetLocalizedText("Menus/DroviaNext"));
+        m_HestrelsSolarPhase.Text->SetText(LocalizationInterface::GetLocalizedText("Hestrels/Hestrels"));
+        return;
+    }
+    m_DroviaSolarPhase.Text->SetText(Orvo::Format(LocalizationInterface::GetLocalizedText("Menus/DroviaNextIsActive"),
+                                                  onOff(IsSolarPhaseEqualTo(EGameExtension::Drovia, 1))));
+    m_HestrelsSolarPhase.Text->SetText(Orvo::Format(LocalizationInterface::GetLocalizedText("Menus/HestrelsIsActive"),
+                                                    onOff(IsSolarPhaseEqualTo(EGameExtension::Hestrels, 1))));
+}
+
+void ServerBrowserFilterPage::OnToggleUseDroviaSolarPhase()
+{
+    AudioInterface::PlaySound("SFX_SELECT_CARD");
+    OnlineGameParameters& f = Filter();
+    f.UseDroviaSolarPhase = f.UseDroviaSolarPhase == 1 ? 0 : 1;
+    RefreshAll();
+}
+
+void ServerBrowserFilterPage::OnToggleUseHestrelsSolarPhase()
+{
+    AudioInterface::PlaySound("SFX_SELECT_CARD");
+    OnlineGameParameters& f = Filter();
+    f.UseHestrels = f.UseHestrels == 1 ? 0 : 1;
+    RefreshAll();
+}
+
+void ServerBrowserFilterPage::OnToggleUseAnySolarPhase()
+{
+    AudioInterface::PlaySound("SFX_SELECT_CARD");
+    OnlineGameParameters& f = Filter();
+    const int both = f.UseDroviaSolarPhase != -1 || f.UseHestrels != -1 ? -1 : 0;
+    f.UseDroviaSolarPhase = both;
+    f.UseHestrels = both;
+    RefreshAll();
 }
 
 bool ServerBrowserFilterPage::IsSelected(const DeckButton& button, const OnlineGameParameters& f)

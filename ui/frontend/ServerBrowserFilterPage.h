@@ -1,7 +1,8 @@
 // The server browser's filter: the configuration's stored browser filter, edited in place — yes/no/any rows for
 // the draft, the Ondrel phase, Drovia, the Hestrels, ranked games and AI stand-ins; the rules, map, turn time and
 // seat count stepped through; the minimum karma as a level; the corporation and project decks one by one or any,
-// and the corporation draw method. Done hands it to the browser.
+// and the corporation draw method; the solar phases of Drovia and of the Hestrels, each or any. Done hands it to
+// the browser.
 #pragma once
 
 #include <functional>
@@ -44,6 +45,12 @@ public:
     std::vector<StepRow> m_Steps;
     std::vector<DeckButton> m_Decks;
     StepRow m_DrawMethod;
+    // The solar-phase group: Drovia's, the Hestrels' (the same field as the Hestrels row) and any.
+    struct PhaseButton {
+        engine::Button* Button = nullptr;
+        engine::Text* Text = nullptr;
+    };
+    PhaseButton m_DroviaSolarPhase, m_HestrelsSolarPhase, m_AnySolarPhase;
     engine::Button* DoneButton = nullptr;
     int m_MaxKarma = 1;
 
@@ -59,6 +66,14 @@ public:
     void OnToggleUseAnyCorporations();
     void OnToggleUseAnyProjects();
     void OnDrawMethodStep(int step);
+    // A phase switches between yes and no; any makes both unspecified, or, when both were, both no.
+    void OnToggleUseDroviaSolarPhase();
+    void OnToggleUseHestrelsSolarPhase();
+    void OnToggleUseAnySolarPhase();
+    // Whether the solar-phase field of the expansion (Drovia or the Hestrels) holds the value; false for others.
+    bool IsSolarPhaseEqualTo(EGameExtension extension, int value);
+    // Whether the phase button shows selected.
+    bool IsSolarPhaseSelected(const PhaseButton& button);
     // Whether the deck button shows selected, and its text.
     static bool IsSelected(const DeckButton& button, const Fennick::SaveModule::OnlineGameParameters& filter);
     void OnDoneButtonClick();
@@ -71,6 +86,7 @@ protected:
 
 private:
     void RefreshDecks();
+    void RefreshSolarPhases();
     Fennick::SaveModule::OnlineGameParameters m_OwnFilter;
 };
 

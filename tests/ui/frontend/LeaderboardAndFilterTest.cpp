@@ -144,6 +144,58 @@ TEST_F(LeaderboardAndFilterTest, TheFilterPageEditsTheFilterWithinItsBounds)
     EXPECT_EQ(f.MinimumKarma, 1);
 }
 
+// The solar-phase group edits Drovia's phase and the Hestrels field of the Hestrels row; any from both
+// unspecified excludes both, and the Hestrels row then shows no.
+TEST_F(LeaderboardAndFilterTest, TheSolarPhaseGroupSwitchesEachPhaseAndAnyExcludesOrClearsBoth)
+{
+    using Page = UI::ServerBrowserFilterPage;
+    manager->m_noAdressableResources[EPage::ServerBrowserFilterPage] = manager->m_noAdressableMobileResources[EPage::ServerBrowserFilterPage] =
+        [](engine::Transform* parent) -> Orvo::UIPageBase* { return Page::Build(parent); };
+    LoadPages({EPage::ServerBrowserFilterPage});
+    manager->Push(EPage::ServerBrowserFilterPage, false, nullptr);
+    driver->Step(3);
+    auto* page = manager->GetPage<Page>(EPage::ServerBrowserFilterPage);
+    ASSERT_NE(page, nullptr);
+    auto& f = page->Filter();
+    const auto text = [](const char* key) { return LocalizationInterface::GetLocalizedText(key); };
+    const auto active = [&](const char* key, bool on) { return Orvo::Format(text(key), text(on ? "Menus/On" : "Menus/Off")); };
+    const Page::TriStateRow* hestrels = nullptr;
+    for (const auto& row : page->m_TriStates)
+        if (row.Field == &Fennick::SaveModule::OnlineGameParameters::UseHestrels) hestrels = &row;
+    ASSERT_NE(hestrels, nullptr);
+
+    // Both unspecified: every button selected, plain names.
+    for (const auto* phase : {&page->m_DroviaSolarPhase, &page->m_HestrelsSolarPhase, &page->m_AnySolarPhase})
+        EXPECT_TRUE(page->IsSolarPhaseSelected(*phase));
+    EXPECT_EQ(page->m_DroviaSolarPhase.Text->GetText(), text("Menus/DroviaNext"));
+    EXPECT_EQ(page->m_HestrelsSolarPhase.Text->GetText(), text("Hestrels/Hestrels"));
+
+    page->m_AnySolarPhase.Button->Press();
+    EXPECT_EQ(f.UseDroviaSolarPhase, 0);
+    EXPECT_EQ(f.UseHestrels, 0);
+    EXPECT_FALSE(hestrels->No->IsInteractable()) << "the Hestrels row shows no";
+    EXPECT_FALSE(page->IsSolarPhaseSelected(page->m_AnySolarPhase));
+    EXPECT_FALSE(page->IsSolarPhaseSelected(page->m_DroviaSolarPhase));
+    EXPECT_EQ(page->m_DroviaSolarPhase.Text->GetText(), active("Menus/DroviaNextIsActive", false));
+
+    page->m_DroviaSolarPhase.Button->Press();
+    EXPECT_EQ(f.UseDroviaSolarPhase, 1);
+    EXPECT_TRUE(page->IsSolarPhaseSelected(page->m_DroviaSolarPhase));
+    EXPECT_EQ(page->m_DroviaSolarPhase.Text->GetText(), active("Menus/DroviaNextIsActive", true));
+    page->m_HestrelsSolarPhase.Button->Press();
+    EXPECT_EQ(f.UseHestrels, 1);
+    EXPECT_FALSE(hestrels->Yes->IsInteractable()) << "the row follows the group";
+    EXPECT_EQ(page->m_HestrelsSolarPhase.Text->GetText(), active("Menus/HestrelsIsActive", true));
+    EXPECT_TRUE(page->IsSolarPhaseEqualTo(EGameExtension::Hestrels, 1));
+    EXPECT_FALSE(page->IsSolarPhaseEqualTo(EGameExtension::Brennic, 1)) << "only two expansions have a solar phase";
+
+    // Any with a phase specified makes both unspecified again.
+    page->m_AnySolarPhase.Button->Press();
+    EXPECT_EQ(f.UseDroviaSolarPhase, -1);
+    EXPECT_EQ(f.UseHestrels, -1);
+    EXPECT_TRUE(page->IsSolarPhaseSelected(page->m_AnySolarPhase));
+}
+
 TEST_F(LeaderboardAndFilterTest, DeckFiltersKeepOneDeckFromUnspecifiedAndAnyClearsOrExcludes)
 {
     using Page = UI::ServerBrowserFilterPage;
