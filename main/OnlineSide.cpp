@@ -1,5 +1,6 @@
 #include "main/OnlineSide.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <map>
 
@@ -30,6 +31,7 @@
 #include "online/services/InfrastructureStatusMonitor.h"
 #include "online/services/UserCatalogue.h"
 #include "online/services/UserGameDataCatalogue.h"
+#include "online/services/LeaderboardCatalogue.h"
 #include "app/RestAPIHandler.h"
 #include "ui/frontend/InfrastructureStatusPage.h"
 #include "app/LocalizationInterface.h"
@@ -38,6 +40,7 @@
 #include "ui/common/EPage.h"
 #include "ui/frontend/GameLauncher.h"
 #include "ui/frontend/InvitePopupPage.h"
+#include "ui/frontend/PreferredColorPage.h"
 #include "ui/frontend/ServerBrowserPage.h"
 
 namespace AppStartup {
@@ -144,8 +147,31 @@ bool ProgramOnline::Build()
             done(std::move(texts));
         });
     };
+    // The user's rank in this game, which the profile page shows once it came.
+    m_RestApi->FetchRank = [gate = s_Gate.get(), game = parameters->GameType](const std::string& userId, auto done) {
+        char* end = nullptr;
+        const long id = std::strtol(userId.c_str(), &end, 10);
+        if (userId.empty() || *end != '\0' || id <= 0 || id > INT32_MAX) {
+            done(std::nullopt);
+            return;
+        }
+        auto call = std::make_shared<CorvaneNet::Network::RestApi::UserRankFetchEndpoint>(static_cast<int>(id), game, gate);
+        call->Execute([call, done](std::shared_ptr<const CorvaneNet::Network::RestApi::UserRankGetUserRankData> rank,
+                                   CorvaneNet::Network::WebErrorPtr error) {
+            if (error || !rank) {
+                Orvo::Log::Info(Orvo::Format("The user's rank could not be read ({0})", error ? error->status : 0), kTag);
+                done(std::nullopt);
+                return;
+            }
+            Fennick::SaveModule::Json record{{"name", rank->Name.value_or("")}, {"nbgames", rank->NbGames}, {"score", rank->Score}};
+            UI::PlayerProfilePage::RankInfo = record;
+            done(std::move(record));
+        });
+    };
     m_UserDetailsToken = s_Gate->OnUserDetailsUpdated.Subscribe([this](std::shared_ptr<const CorvaneNet::Network::RestApi::User> user) {
         if (!m_RestApi) return;
+        // Another account, or none: the rank shown is the new account's once it comes.
+        UI::PlayerProfilePage::RankInfo.reset();
         if (!user) {
             m_RestApi->OnUserDetailsUpdated(nullptr);
             return;

@@ -175,6 +175,7 @@ protected:
         ada.reset();
         bob.reset();
         UI::PresenterBridge::Uninstall();
+        UI::PlayerProfilePage::RankInfo.reset();
         engine::TweenManager::KillAll();
         driver.reset();
         engine::AudioController::Shutdown();
@@ -768,6 +769,27 @@ TEST_F(OnlineMenusTest, AnOnlineGameOfTheResumeListShowsItsSeatsOnItsDetailsPage
 
     details->ResumeButton->Press();
     ExpectOnlineGameLoaded(id);
+}
+
+// Signed in, the profile page shows the account's rank record as the web API gives it, not the defaults.
+TEST_F(OnlineMenusTest, TheProfilePageShowsTheAccountsRankFromTheWebApi)
+{
+    auto* menu = Page<UI::MainMenuPage>(EPage::MainMenuPage);
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(Pump([] { return AppStartup::ProgramOnline::Instance() && AppStartup::ProgramOnline::Instance()->Services(); }));
+    menu->m_OnlineButton->Press();
+    ASSERT_TRUE(SignIn());
+    ASSERT_TRUE(Pump([] { return InStack(EPage::OnlinePage); }));
+    ASSERT_TRUE(Pump([] { return UI::PlayerProfilePage::RankInfo.has_value(); })) << "the rank is asked at the sign-in";
+    BackToTheMainMenu();
+    menu->m_ProfileButton->Press();
+    ASSERT_TRUE(Pump([] { return InStack(EPage::PlayerProfilePage); }));
+    auto* profile = Page<UI::PlayerProfilePage>(EPage::PlayerProfilePage);
+    ASSERT_NE(profile, nullptr);
+    EXPECT_EQ(profile->TxtTotalMatch->GetText(), "12") << "the web API's count of games";
+    EXPECT_EQ(profile->TxtRanking->GetText(), LocalizationInterface::GetLocalizedText("Menus/Unranked")) << "below twenty games";
+    EXPECT_EQ(profile->TxtPlayerName->GetText(), UI::PlayerProfilePage::RankInfo->value("name", std::string()));
+    EXPECT_FALSE(profile->TxtPlayerName->GetText().empty());
 }
 
 // The resume entry's own button takes the user into the game.
