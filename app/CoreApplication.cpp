@@ -2,6 +2,7 @@
 
 #include "app/KeyValueStore.h"
 #include "app/PlatformManager.h"
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "foundation/Log.h"
 
@@ -92,7 +93,12 @@ void CoreApplication::Initialize() {
         m_EventManager = std::make_unique<EventManager>();
         m_EventManager->AttachToFrameLoop();
     }
-    if (!KeyValueStore::Instance()) KeyValueStore::SetInstance(std::make_unique<PlayerPrefsKeyValueStore>());
+    if (!KeyValueStore::Instance()) {
+        KeyValueStore::SetInstance(std::make_unique<PlayerPrefsKeyValueStore>());
+        // The store made here is dropped once the application quits, after every quit handler has written to
+        // it (the engine raises Quitting after them, then writes the preferences to disk).
+        m_QuitToken = engine::Application::Quitting().Subscribe([] { KeyValueStore::ResetInstance(); });
+    }
     m_Preferences = std::make_unique<Preferences>();
     // The store manager sits beside the root; it is added first so that it is found here.
     if (!GetGameObject()->GetComponent<Store::PlatformManager>())
@@ -122,6 +128,8 @@ void CoreApplication::Update() {
 }
 
 void CoreApplication::OnDestroy() {
+    if (m_QuitToken) engine::Application::Quitting().Unsubscribe(m_QuitToken);
+    m_QuitToken = {};
     if (s_Instance.load() != this) return;
     if (m_EventManager) m_EventManager->DetachFromFrameLoop();
     s_Instance = nullptr;

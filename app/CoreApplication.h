@@ -1,6 +1,7 @@
 // The root of the online layer: one component that lives from start-up to quit and survives scene changes;
-// it makes the main-thread call queue and the key-value store when nobody did, owns the display preferences,
-// hands out the notification centre, records the main thread, and starts routines for any thread. A second root destroys its own object when it wakes.
+// it makes the main-thread call queue and the key-value store when nobody did (and drops that store once the
+// application has quit), owns the display preferences, hands out the notification centre, records the main
+// thread, and starts routines for any thread. A second root destroys its own object when it wakes.
 #pragma once
 
 #include <atomic>
@@ -60,6 +61,7 @@ private:
     std::unique_ptr<EventManager> m_EventManager;
     std::unique_ptr<Preferences> m_Preferences;
     std::unique_ptr<NotificationCenter> m_NotificationCenter;
+    engine::EventToken m_QuitToken{};
 
     static std::atomic<CoreApplication*> s_Instance;
     static bool s_IsQuitting;

@@ -6,8 +6,12 @@
 
 #include "app/CoreApplication.h"
 #include "app/EventManager.h"
+#include "app/KeyValueStore.h"
+#include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/MonoBehaviour.h"
+#include "engine/core/PlayerPrefs.h"
 #include "engine/core/YieldInstruction.h"
 
 using CorvaneNet::Foundation::CoreApplication;
@@ -98,6 +102,27 @@ TEST_F(CoreApplicationTest, ASecondRootDestroysItsOwnObject) {
     EXPECT_EQ(first->GetPreferences().InterfaceOrientation(), CorvaneNet::Foundation::Preferences::Orientation::Horizontal);
     engine::Object::DestroyImmediate(first->GetGameObject());
     EXPECT_FALSE(CoreApplication::HasInstance());
+}
+
+// The store the root made is dropped once the application has quit, after the quit handlers wrote to it: their
+// values are kept in the preferences, and later reads take their defaults.
+TEST_F(CoreApplicationTest, TheStoreTheRootMadeIsDroppedAfterTheQuitHandlersWrote) {
+    struct WritesAtQuit : engine::MonoBehaviour {
+        void OnApplicationQuit() override { CorvaneNet::Foundation::KeyValueStore::SetInt("RootTest.AtQuit", 42); }
+    };
+    CorvaneNet::Foundation::KeyValueStore::ResetInstance();
+    MakeRoot();
+    // Made after the root: its quit handler runs after the root's own.
+    engine::GameObject::Create("Writer")->AddComponent<WritesAtQuit>();
+    driver.Step();
+    ASSERT_NE(CorvaneNet::Foundation::KeyValueStore::Instance(), nullptr);
+    engine::Application::Quit(0);
+    driver.Step();
+    EXPECT_EQ(CorvaneNet::Foundation::KeyValueStore::Instance(), nullptr);
+    EXPECT_EQ(CorvaneNet::Foundation::KeyValueStore::GetInt("RootTest.AtQuit", 7), 7) << "no store after the quit";
+    const std::string stored = CorvaneNet::Foundation::KeyValueStore::NormalizeKey("RootTest.AtQuit");
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(stored, 0), 42) << "the write at quit was kept";
+    engine::PlayerPrefs::DeleteKey(stored);
 }
 
 }  // namespace
