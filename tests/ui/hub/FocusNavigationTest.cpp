@@ -329,6 +329,28 @@ TEST_F(FocusNavigationTest, AnAdoptedPageIsAModalLayerAndItsTextFieldLeadsOnWith
     EXPECT_EQ(Focused(), "NameField") << "Shift+Tab comes back";
 }
 
+// A text field of an overlay beside the pages (out of the keys' reach under a modal page) still edits when clicked.
+TEST_F(FocusNavigationTest, AClickedTextFieldOutOfTheKeysReachKeepsEditing)
+{
+    engine::RectTransform* page = engine::UiFactory::CreateRect("Page", canvas->GetTransform());
+    engine::Button* ok = engine::UiFactory::CreateButton(page, "Ok");
+    engine::UiFactory::Place(RectOf(ok), 300.f, 400.f, 120.f, 40.f);
+    PageFocusLayers::Adopt(*page->GetGameObject());
+    engine::InputField* field = engine::UiFactory::CreateInputField(canvas->GetTransform(), "Amount");
+    field->GetGameObject()->SetName("Amount");
+    engine::UiFactory::Place(RectOf(field), 800.f, 100.f, 200.f, 40.f);
+    driver->Step();
+    Click(Centre(field));
+    driver->Step(3);
+    EXPECT_TRUE(field->IsFocused());
+    Input::SimulateKey(KeyCode::Alpha7, true);
+    Input::SimulateText("7");
+    driver->Step();
+    Input::SimulateKey(KeyCode::Alpha7, false);
+    driver->Step();
+    EXPECT_EQ(field->GetText(), "7");
+}
+
 TEST_F(FocusNavigationTest, InteractionStaysOffUntilEveryRequestHasEnded)
 {
     auto* es = engine::EventSystem::GetCurrent();

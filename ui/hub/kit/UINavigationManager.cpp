@@ -83,7 +83,11 @@ void UINavigationManager::Update() {
     if (Focusable* focused = m_CurrentFocusable.Get()) {
         bool reachable = std::any_of(m_Focusables.begin(), m_Focusables.end(),
                                      [&](const auto& f) { return f.Get() == focused; });
-        if (!reachable) LoseFocus();
+        // A text field the pointer chose keeps the focus while it holds the selection, on a layer out of the keys'
+        // reach too (an overlay beside the pages).
+        const bool chosenByThePointer =
+            focused->IsInputField() && eventSystem->GetCurrentSelectedGameObject() == focused->GetGameObject();
+        if (!reachable && !chosenByThePointer) LoseFocus();
     }
     Focusable* candidate = m_CurrentFocusable.Get();
     if (engine::GameObject* selected = eventSystem->GetCurrentSelectedGameObject())
