@@ -5,6 +5,7 @@
 
 #include "saves/LocalGameSave.h"
 #include "saves/OnlineGameParameters.h"
+#include "flow/DeveloperSeats.h"
 #include "flow/QV_AIAgent.h"
 #include "flow/GameManager.h"
 #include "flow/QV_Game.h"
@@ -139,6 +140,13 @@ void QV_GameInfo::GenerateGameID()
     GameID = static_cast<std::int64_t>((static_cast<std::uint64_t>(a) << 32) | static_cast<std::uint64_t>(b));
 }
 
+namespace {
+
+// The developers' hand-over of every seat to the AI holds for custom games only.
+bool ReplacesSeatsByAI() { return QV_GameInfo::s_DebugReplaceHumansByAI && DeveloperSeats::CustomGameOn; }
+
+}  // namespace
+
 // Seats ------------------------------------------------------------------------------------------------------
 
 Fennick::CorvaneModule::Player* QV_GameInfo::CreatePlayer(std::optional<quillory::Player> record, int position,
@@ -162,7 +170,9 @@ std::unique_ptr<Fennick::CorvaneModule::Player> QV_GameInfo::NewPlayer(std::opti
 
 std::unique_ptr<BaseAgent> QV_GameInfo::CreateAgent(Fennick::CorvaneModule::Player* player, EAgentType agentType)
 {
-    if (s_DebugReplaceHumansByAI && (agentType == EAgentType::Human || agentType == EAgentType::AI)) {
+    if (ReplacesSeatsByAI() && (agentType == EAgentType::Human || agentType == EAgentType::AI)) {
+        // A test seat: no agent plays it.
+        if (DeveloperSeats::ReplacedByTestAI) return nullptr;
         return std::make_unique<QV_AIAgent>(player);
     }
     switch (agentType) {
@@ -282,7 +292,7 @@ int QV_GameInfo::GetLocalHumanPlayerLocalId() const
         auto it = _Players.find(position);
         if (it != _Players.end() && dynamic_cast<QV_HumanAgent*>(it->second->Agent()) != nullptr) return position;
     }
-    return s_DebugReplaceHumansByAI ? 1 : 0;
+    return ReplacesSeatsByAI() ? 1 : 0;
 }
 
 int QV_GameInfo::GetPlayerCountHuman() const

@@ -5,6 +5,7 @@
 
 #include "app/ApplicationManager.h"
 #include "app/VersionConfig.h"
+#include "flow/DeveloperSeats.h"
 #include "extras/debug/OfflineGameTable.h"
 #include "flow/GameManager.h"
 #include "flow/QV_AIAgent.h"
@@ -83,6 +84,7 @@ QV_CustomSetupData& DebugInitGameCheats::NewGameDataSet()
 // corporations only while it is on.
 void DebugInitGameCheats::PublishRecord()
 {
+    DeveloperSeats::CustomGameOn = m_UseCustomGame;
     GameManager* games = GameManager::Instance();
     if (!games) return;
     games->DeveloperSetup = s_CustomSetupData.get();

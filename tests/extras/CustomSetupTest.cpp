@@ -4,12 +4,17 @@
 
 #include <algorithm>
 
+#include "extras/debug/DebugExperimentalCheats.h"
 #include "extras/debug/DebugInitGameCheats.h"
+#include "flow/DeveloperSeats.h"
+#include "flow/QV_AIAgent.h"
 #include "flow/QV_GameInfo.h"
 #include "model/QV_CardData.h"
 #include "model/QV_GameData.h"
 #include "model/QV_PlayerBoardData.h"
 #include "tests/extras/CustomGame.h"
+#include "tests/support/ScopedHook.h"
+#include "ui/common/TestParameters.h"
 
 namespace {
 
@@ -59,6 +64,45 @@ TEST(CustomSetup, StartsAGameHoldingTheChosenCorporationsAndCards)
     EXPECT_EQ(data.GetPlayerBoardData(2)->Corporation, ECorporationType::Ferazil);
     EXPECT_TRUE(Holds(*data.GetPlayerBoardData(1), cards[1]->CardId));
     EXPECT_TRUE(Holds(*data.GetPlayerBoardData(1), cards[2]->CardId));
+}
+
+// Handing every seat to the AI takes effect in custom games only: there the human seats of the set-up are played
+// by the AI (the game goes on by itself), or, with the test switch too, are test seats without an agent; a table
+// made outside the custom set-up keeps its human seat.
+TEST(CustomSetup, TheHandOverOfTheSeatsToTheAITakesEffectInCustomGamesOnly)
+{
+    CustomGame fixture;
+    ScopedHook<bool> replaced(QV_GameInfo::s_DebugReplaceHumansByAI, false);
+    ScopedHook<bool> testSeats(DeveloperSeats::ReplacedByTestAI, false);
+    QV_CustomSetupData& setup = TwoAISeats({});
+    for (auto& seat : setup.CustomPlayers) seat.AgentType = EAgentType::Human;
+    DebugExperimentalCheats::ToggleIsHumanReplacedByAI(true);
+
+    const auto humanSeatOfAPlainTable = [] {
+        QV_GameInfo table(nullptr);
+        auto* seat = table.CreatePlayer(std::nullopt, 1, EAgentType::Human, Fennick::CorvaneModule::EPresence::present, "ada");
+        return seat && seat->Agent() && !dynamic_cast<QV_AIAgent*>(seat->Agent());
+    };
+    EXPECT_TRUE(humanSeatOfAPlainTable()) << "the custom set-up is off";
+
+    DebugInitGameCheats::ToggleUseCustomGame(true);
+    DebugInitGameCheats::StartGame();
+    ASSERT_TRUE(fixture.Game());
+    EXPECT_EQ(fixture.Game()->GameInfo->GetPlayerCountHuman(), 0);
+    EXPECT_TRUE(fixture.Game()->GameInfo->IsPlayerAgentType<QV_AIAgent>(1));
+    EXPECT_TRUE(fixture.StepUntil(EPhase::Action)) << "the AI plays the seats asked as human";
+
+    TestParameters::SetIsHumanReplacedByTestAI(true);
+    {
+        QV_GameInfo table(nullptr);
+        auto* seat = table.CreatePlayer(std::nullopt, 1, EAgentType::Human, Fennick::CorvaneModule::EPresence::present, "ada");
+        ASSERT_NE(seat, nullptr);
+        EXPECT_EQ(seat->Agent(), nullptr) << "a test seat has no agent";
+    }
+    TestParameters::SetIsHumanReplacedByTestAI(false);
+    EXPECT_TRUE(DebugExperimentalCheats::IsHumanReplacedByAI()) << "clearing the test switch leaves the hand-over on";
+    DebugInitGameCheats::ToggleUseCustomGame(false);
+    EXPECT_TRUE(humanSeatOfAPlainTable());
 }
 
 TEST(CustomSetup, EachCustomGameCountsItsCorporationDrawsFromZero)
