@@ -1,6 +1,7 @@
 #include "ui/hub/CommunityLeaderboard.h"
 
 #include <cmath>
+#include <memory>
 
 #include "app/LocalizationInterface.h"
 #include <algorithm>
@@ -160,19 +161,24 @@ void CommunityHubLeaderboard::OnEnable() {
     engine::WeakRef<CommunityHubLeaderboard> self(this);
     call->Execute([self, fetch, call](auto page, CorvaneNet::Network::WebErrorPtr error) {
         if (!self || fetch != self->m_Fetch || error || !page) return;
-        self->m_LeaderboardUserData = page->Elements;
-        auto show = [self, fetch](bool) {
+        auto entries = std::make_shared<std::vector<RestApi::GameRanksFetchData>>(page->Elements);
+        auto show = [self, fetch, entries](bool) {
             if (!self || fetch != self->m_Fetch) return;
-            self->ResetInstance();
-            self->InstantiateNextIteration();
+            self->ShowEntries(std::move(*entries));
         };
         // The rows' avatar addresses are looked up first, whether or not that succeeds.
         std::vector<int> ids;
-        for (const auto& entry : self->m_LeaderboardUserData) ids.push_back(entry.Id);
+        for (const auto& entry : *entries) ids.push_back(entry.Id);
         HubOnlineServices* now = HubOnlineServices::Current();
         if (ids.empty() || !now || !now->Avatars().CacheURLForLeaderboardPlayer(ids, show)) show(false);
     });
     if (const auto& me = services->Handler().ConnectedPlayer(); me && m_CurrentPlayerInfo) m_CurrentPlayerInfo->SetPlayer(*me);
+}
+
+void CommunityHubLeaderboard::ShowEntries(std::vector<RestApi::GameRanksFetchData> entries) {
+    m_LeaderboardUserData = std::move(entries);
+    ResetInstance();
+    InstantiateNextIteration();
 }
 
 void CommunityHubLeaderboard::OnDisable() {

@@ -53,6 +53,8 @@ public:
     void OnScrollValueChanged(engine::Vector2 position);
     void InstantiateNextIteration();
     void ResetInstance();
+    // The rows of these entries replace those shown, the first batch of them at once.
+    void ShowEntries(std::vector<CorvaneNet::Network::RestApi::GameRanksFetchData> entries);
     const std::vector<engine::WeakRef<LeaderboardPlayerInfo>>& Rows() const { return createdGameObjects; }
     bool IsBatchRunning() const { return m_Batch.has_value(); }
 

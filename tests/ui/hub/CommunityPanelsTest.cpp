@@ -7,6 +7,7 @@
 
 #include "HubFixture.h"
 #include "app/LocalizationInterface.h"
+#include "engine/core/Time.h"
 #include "engine/render/Display.h"
 #include "online/server/ServerTestSupport.h"
 #include "ui/hub/CommunityLeaderboard.h"
@@ -74,6 +75,40 @@ protected:
     CommunityHub* hub = nullptr;
     std::unique_ptr<UserAccountContent> account = std::make_unique<UserAccountContent>();
 };
+
+// More entries than one batch: scrolling near the bottom end glides the view to that end over half a second, and
+// only then do the next rows come; at the top nothing starts.
+TEST_F(CommunityPanelsTest, ScrollingNearTheBottomGlidesToTheEndBeforeTheNextBatchOfRows)
+{
+    GoOnline();
+    CommunityHubLeaderboard* board = CommunityHubLeaderboard::Build(canvas->GetTransform());
+    // The board's own fetch (of an empty list here) is answered first.
+    ASSERT_TRUE(Pump([&] { return Requests("GET", "/main/v1/game/Solwend/rank/established") == 1u; }));
+    PumpFor(0.5);
+    std::vector<CorvaneNet::Network::RestApi::GameRanksFetchData> entries;
+    for (int i = 0; i < 60; ++i) entries.push_back({3000 + i, "p" + std::to_string(i), 10, 40, 1500 - i, i + 1});
+    board->ShowEntries(entries);
+    ASSERT_TRUE(Pump([&] { return !board->IsBatchRunning(); }));
+    ASSERT_EQ(board->Rows().size(), std::size_t(CommunityHubLeaderboard::ITERATION_SHOWED));
+    engine::ScrollRect* view = board->m_ScrollView.Get();
+    view->SetNormalizedPosition({0.f, 1.f});
+    EXPECT_FALSE(board->IsBatchRunning()) << "the top end asks for nothing";
+
+    view->SetNormalizedPosition({0.f, 0.08f});
+    ASSERT_TRUE(board->IsBatchRunning());
+    const double start = engine::Time::GetUnscaledTime();
+    for (int frame = 0; frame < 4; ++frame) Step();
+    const float gliding = view->GetNormalizedPosition().y;
+    EXPECT_GT(gliding, 0.f);
+    EXPECT_LT(gliding, 0.08f);
+    EXPECT_EQ(board->Rows().size(), std::size_t(CommunityHubLeaderboard::ITERATION_SHOWED)) << "no row while the view glides";
+    ASSERT_TRUE(Pump([&] { return view->GetNormalizedPosition().y <= 1e-4f; }));
+    EXPECT_GE(engine::Time::GetUnscaledTime() - start, CommunityHubLeaderboard::SCROLL_SECONDS - 1e-3);
+    EXPECT_EQ(board->Rows().size(), std::size_t(CommunityHubLeaderboard::ITERATION_SHOWED)) << "the rows come at the end";
+    ASSERT_TRUE(Pump([&] { return !board->IsBatchRunning(); }));
+    EXPECT_EQ(board->Rows().size(), 60u);
+    EXPECT_EQ(board->Rows().back()->PlayerNameTxt->GetText(), "p59");
+}
 
 TEST_F(CommunityPanelsTest, TheLeaderboardListsTheRanksWithTheUsersOwnRowApartAndMarksFriends)
 {
