@@ -10,6 +10,7 @@
 #include "analytics/AnalyticsEvents.h"
 #include "analytics/AnalyticsManager.h"
 #include "analytics/CrossPromoAnalyticsContext.h"
+#include "app/CoreApplication.h"
 #include "analytics/CrossPromoCacheManager.h"
 #include "app/LocalizationInterface.h"
 #include "engine/core/Engine.h"
@@ -215,6 +216,27 @@ TEST_F(CrossPromoPopups, TheShowcaseIsCachedShownOfflineAndRefreshedOnline)
     CloseAll();
 }
 
+// A grid pop-up listens to the online root's preferences while it shows: a change of the interface's display mode
+// lays its tiles out again (new tiles of the same list); a frame without a change keeps them.
+TEST_F(CrossPromoPopups, AGridPopUpLaysItsTilesOutAgainWhenTheDisplayModeChanges)
+{
+    engine::GameObject* rootObject = engine::GameObject::Create("Root");
+    auto* root = rootObject->AddComponent<CorvaneNet::Foundation::CoreApplication>();
+    struct Drop {
+        engine::GameObject* object;
+        ~Drop() { engine::Object::DestroyImmediate(object); }
+    } drop{rootObject};
+    MoreGamesPopup* more = MoreGamesPopup::InstantiateMoreGames();
+    ASSERT_TRUE(Frames([&] { return AllPictures(*more); }));
+    engine::WeakRef<TileContainer> before(more->Tiles()[0]);
+    driver->Step(2);
+    EXPECT_TRUE(before) << "nothing changed: the tiles stay";
+    root->GetPreferences().SetInterfaceDisplayMode(CorvaneNet::Foundation::Preferences::DisplayMode::Big);
+    driver->Step(2);
+    EXPECT_FALSE(before) << "laid out again";
+    EXPECT_EQ(Names(*more), (std::vector<std::string>{"Riverlands", "Tinkers", "Tidewater"}));
+}
+
 TEST_F(CrossPromoPopups, ANewShowcaseReplacesTheCachedOneWhenOnline)
 {
     MoreGamesPopup* more = MoreGamesPopup::InstantiateMoreGames();
@@ -258,6 +280,15 @@ TEST_F(CrossPromoPopups, DetailsFromATileGoBackToTheGridAndZoomOneScreenshot)
         return details->StripHolders()[0]->HasLoaded(CrossPromoContainer::Imagetype::Thumbnail) &&
                details->StripHolders()[1]->HasLoaded(CrossPromoContainer::Imagetype::Thumbnail);
     }));
+
+    // The strip lost its height offset and its holders are square to its height.
+    EXPECT_FLOAT_EQ(details->uiGameDetailsPopup.Content->GetSizeDelta().y, 0.f);
+    const float side = details->uiGameDetailsPopup.Content->GetRect().height;
+    EXPECT_GT(side, 0.f);
+    for (CrossPromoContainer* holder : details->StripHolders()) {
+        EXPECT_FLOAT_EQ(holder->uiContainer.Layout->preferredWidth, side);
+        EXPECT_FLOAT_EQ(holder->uiContainer.Layout->preferredHeight, side);
+    }
 
     // Zoom in on the second screenshot and out again: back between the same neighbours.
     CrossPromoContainer* second = details->StripHolders()[1];

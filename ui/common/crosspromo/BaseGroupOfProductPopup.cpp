@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "app/CoreApplication.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/UiFactory.h"
 #include "ui/common/PageView.h"
@@ -89,6 +91,31 @@ void BaseGroupOfProductPopup::_ShowGroupOfProducts(const std::vector<ShowcasePro
         height = std::max(height, placed.Top + placed.Height);
     }
     content->SetSizeDelta({0.f, height});
+}
+
+void BaseGroupOfProductPopup::OnEnable()
+{
+    CrossPromoBasePopup::OnEnable();
+    if (!Foundation::CoreApplication::HasInstance()) return;
+    Foundation::Preferences& preferences = Foundation::CoreApplication::Instance()->GetPreferences();
+    engine::WeakRef<BaseGroupOfProductPopup> self(this);
+    m_AspectToken = preferences.AspectDidChange.Subscribe([self] {
+        if (auto* popup = self.Get()) popup->SetNeedsUpdate();
+    });
+    m_DisplayModeToken = preferences.InterfaceDisplayModeDidChange.Subscribe([self] {
+        if (auto* popup = self.Get()) popup->SetNeedsUpdate();
+    });
+}
+
+void BaseGroupOfProductPopup::OnDisable()
+{
+    if (!Foundation::CoreApplication::IsQuitting() && Foundation::CoreApplication::HasInstance()) {
+        Foundation::Preferences& preferences = Foundation::CoreApplication::Instance()->GetPreferences();
+        if (m_AspectToken) preferences.AspectDidChange.Unsubscribe(m_AspectToken);
+        if (m_DisplayModeToken) preferences.InterfaceDisplayModeDidChange.Unsubscribe(m_DisplayModeToken);
+    }
+    m_AspectToken = m_DisplayModeToken = 0;
+    CrossPromoBasePopup::OnDisable();
 }
 
 void BaseGroupOfProductPopup::LateUpdate()

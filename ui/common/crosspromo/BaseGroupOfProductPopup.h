@@ -1,6 +1,6 @@
 // The base of the two grid pop-ups: a scrolled grid of product tiles, each in the first row, then the leftmost
 // column, where its size in cells fits (a later small tile can fill a hole beside a big one); laid out again when
-// the screen's aspect changes.
+// its width, the screen's aspect or the interface's display mode changes.
 #pragma once
 
 #include <optional>
@@ -34,6 +34,9 @@ public:
 protected:
     // The window, its title row and the scrolled grid; returns the window.
     engine::Image* BuildWindow(const std::string& titleKey);
+    // While enabled, it listens to the root's aspect and display-mode changes.
+    void OnEnable() override;
+    void OnDisable() override;
     void LateUpdate() override;
     virtual void _ShowGroupOfProducts(const std::vector<ShowcaseProduct>& products);
 
@@ -43,6 +46,9 @@ protected:
     std::vector<TileContainer*> _tilesUI;
     bool _needsUpdate = false;
     engine::Vector2 m_LastSize{};
+
+private:
+    engine::EventToken m_AspectToken = 0, m_DisplayModeToken = 0;
 };
 
 }  // namespace CorvaneNet::CrossPromo

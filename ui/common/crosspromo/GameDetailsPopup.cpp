@@ -1,5 +1,6 @@
 #include "ui/common/crosspromo/GameDetailsPopup.h"
 
+
 #include "analytics/AnalyticsEvents.h"
 #include "app/LocalizationInterface.h"
 #include "engine/core/GameObject.h"
@@ -9,6 +10,7 @@
 #include "model/QV_RulesTypes.h"
 #include "online/services/Easing.h"
 #include "ui/common/PageView.h"
+#include "ui/common/crosspromo/UpdateScrollView.h"
 #include "ui/common/kit/Icons.h"
 #include "ui/common/kit/UIDataSets.h"
 
@@ -114,6 +116,8 @@ void GameDetailsPopup::Build()
     ui.Content->SetAnchors({0.f, 0.f}, {0.f, 1.f});
     ui.Content->SetPivot({0.f, 0.5f});
     ui.Content->SetSizeDelta({0.f, -16.f});
+    // The holders take the strip's height as their side once it is laid out.
+    ui.Content->GetGameObject()->AddComponent<UpdateScrollView>();
     ui.ImagesHorizontalLayoutGroup = ui.Content->GetGameObject()->AddComponent<engine::HorizontalLayoutGroup>();
     ui.ImagesHorizontalLayoutGroup->spacing = 10.f;
     ui.ImagesHorizontalLayoutGroup->padding = {8, 8, 0, 0};
