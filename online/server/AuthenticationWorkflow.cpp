@@ -57,6 +57,8 @@ void AuthenticationWorkflow::AuthenticateUser() {
         return;
     }
     SetAuthenticationState(AuthenticationState::Authenticating);
+    _signInSentAt = std::chrono::steady_clock::now();
+    _retryAt.reset();
     async::PartnerToken partnerToken;
     partnerToken.set_sessiontoken(_host.AccessToken().value_or(""));
     Orvo::Log::Info("Partner Token initialized", kTag);
@@ -89,6 +91,8 @@ void AuthenticationWorkflow::DidReceiveAsyncConnectedRequest(const async::AsyncC
                                                              std::int64_t) {
     _previousSession = request.session();
     _authenticatedPlayer = request.player();
+    _failedSignIns = 0;
+    _retryAt.reset();
     if (request.player().nb_games() > 19 && request.player().rank() == 0) TryCorrectScalableServerMissingRank();
     SetAuthenticationState(AuthenticationState::Authenticated);
 }
@@ -110,6 +114,43 @@ void AuthenticationWorkflow::TryCorrectScalableServerMissingRank() {
 void AuthenticationWorkflow::DidReceiveAsyncConnectionErrorRequest(const async::AsyncConnectionErrorRequest&,
                                                                    std::int64_t) {
     SetAuthenticationState(AuthenticationState::NotAuthenticated);
+    // Tried again on the same link after a pause that grows with each refusal in a row.
+    ++_failedSignIns;
+    const std::chrono::seconds delay = RetryDelay(_failedSignIns);
+    _retryAt = std::chrono::steady_clock::now() + delay;
+    Orvo::Log::Warning(Orvo::Format("The game server refused the sign-in; it is tried again in {0} s",
+                                    static_cast<int>(delay.count())),
+                       kTag);
+}
+
+std::chrono::seconds AuthenticationWorkflow::RetryDelay(int failures) {
+    long long seconds = 1;
+    for (int i = 1; i < failures && seconds < 30; ++i) seconds *= 2;
+    return std::chrono::seconds(std::min(seconds, 30LL));
+}
+
+void AuthenticationWorkflow::Update(std::chrono::steady_clock::time_point now) {
+    if (_disposed || _host.IsQuitting()) return;
+    const bool connected = _serverConnection.GetConnectionState() == ConnectionState::Connected;
+    if (_authenticationState == AuthenticationState::Authenticating) {
+        auto wait = SignInAnswerWait;
+        for (int i = 0; i < _failedSignIns && wait < SignInWaitLimit; ++i) wait *= 2;
+        wait = std::min(wait, SignInWaitLimit);
+        if (now - _signInSentAt < wait) return;
+        ++_failedSignIns;
+        Orvo::Log::Warning(Orvo::Format("The sign-in to the game server was not answered within {0} s: the link is "
+                                        "closed and made again",
+                                        static_cast<int>(wait.count())),
+                           kTag);
+        SetAuthenticationState(AuthenticationState::NotAuthenticated);
+        // The new link signs in by itself once connected.
+        _serverConnection.Disconnect(true);
+        return;
+    }
+    if (_authenticationState == AuthenticationState::NotAuthenticated && _retryAt && now >= *_retryAt) {
+        _retryAt.reset();
+        if (connected && _host.HasPrivateToken()) AuthenticateUser();
+    }
 }
 
 void AuthenticationWorkflow::SetAuthenticationState(AuthenticationState state) {

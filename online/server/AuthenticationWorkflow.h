@@ -1,6 +1,7 @@
 // Logs the signed-in user into the game server on every new link and tracks whether the server session holds.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -32,11 +33,27 @@ public:
     engine::Event<> FailedToAuthenticate;
 
     AuthenticationState GetAuthenticationState() const { return _authenticationState; }
+    // Whether a sign-in is to come: one is under way, or the user holds a token, so that every new link signs in.
+    bool SignInToCome() const {
+        return _authenticationState == AuthenticationState::Authenticating ||
+               (_authenticationState == AuthenticationState::NotAuthenticated && _host.HasPrivateToken() &&
+                !_host.IsQuitting() && !_disposed);
+    }
     const std::optional<ProtocolPlayer>& AuthenticatedPlayer() const { return _authenticatedPlayer; }
     void SetAuthenticatedPlayer(std::optional<ProtocolPlayer> player) { _authenticatedPlayer = std::move(player); }
     const std::optional<std::string>& PushNotificationToken() const { return _pushNotificationToken; }
     void SetPushNotificationToken(std::optional<std::string> token) { _pushNotificationToken = std::move(token); }
     void SetRankFetcher(RankFetcher fetcher) { _rankFetcher = std::move(fetcher); }
+
+    // A sign-in left unanswered this long (doubled after each failure in a row, up to SignInWaitLimit) is given up:
+    // the link is closed and rebuilt, and the new link signs in again. A refused sign-in is sent again after
+    // RetryDelay(failures): 1 s, then doubled, up to 30 s. A success starts the count again.
+    static constexpr std::chrono::seconds SignInAnswerWait{15};
+    static constexpr std::chrono::seconds SignInWaitLimit{120};
+    static std::chrono::seconds RetryDelay(int failures);
+    // The time-outs and retries of the sign-in; the owner calls it every frame, on the main thread.
+    void Update(std::chrono::steady_clock::time_point now = std::chrono::steady_clock::now());
+    int FailedSignIns() const { return _failedSignIns; }
 
 private:
     void AuthenticateUser();
@@ -56,6 +73,9 @@ private:
     std::shared_ptr<int> _life = std::make_shared<int>(0);
     engine::EventToken _connected = 0, _disconnected = 0, _failed = 0, _confirmed = 0, _refused = 0;
     bool _disposed = false;
+    std::chrono::steady_clock::time_point _signInSentAt{};
+    int _failedSignIns = 0;
+    std::optional<std::chrono::steady_clock::time_point> _retryAt;
 };
 
 }  // namespace CorvaneNet::Network::ScalableServer

@@ -51,6 +51,8 @@ GameWorkflow::GameWorkflow(ServerConnection& connection, AuthenticationWorkflow&
             }
         });
     m_Unsubscribe.push_back([this, reports] { m_Connection.Unsubscribe<async::GameStatusReportRequest>(reports); });
+    const auto signedIn = m_Authentication.Authenticated.Subscribe([this] { RunWaitingCalls(); });
+    m_Unsubscribe.push_back([this, signedIn] { m_Authentication.Authenticated.Unsubscribe(signedIn); });
 }
 
 GameWorkflow::~GameWorkflow() {
@@ -58,18 +60,50 @@ GameWorkflow::~GameWorkflow() {
     if (m_CurrentGameId) m_Connection.Unsubscribe<async::PlayerPresenceUpdateRequest>(m_PresenceToken);
 }
 
-bool GameWorkflow::SignedIn(const char* call) const {
+bool GameWorkflow::SignedIn(const char* call, std::function<void()> again, std::function<void()> failure) {
     if (m_Authentication.GetAuthenticationState() == AuthenticationState::Authenticated) return true;
+    if (m_Authentication.SignInToCome()) {
+        Orvo::Log::Info(Orvo::Format("{0}: waits for the sign-in to the game server", call), kTag);
+        m_WaitingForSignIn.push_back({call, std::move(again), std::move(failure), std::chrono::steady_clock::now() + SignInWait});
+        return false;
+    }
     Orvo::Log::Error(Orvo::Format("{0}: not authenticated on the game server", call), kTag);
+    if (failure) failure();
     return false;
+}
+
+void GameWorkflow::RunWaitingCalls() {
+    // Taken first: a call may find the session lost again and wait once more.
+    std::vector<WaitingCall> waiting;
+    waiting.swap(m_WaitingForSignIn);
+    for (auto& call : waiting)
+        if (call.Again) call.Again();
+}
+
+void GameWorkflow::Update(std::chrono::steady_clock::time_point now) {
+    m_Calls.Update(now);
+    std::vector<WaitingCall> expired;
+    for (auto it = m_WaitingForSignIn.begin(); it != m_WaitingForSignIn.end();) {
+        if (now < it->Deadline) {
+            ++it;
+            continue;
+        }
+        expired.push_back(std::move(*it));
+        it = m_WaitingForSignIn.erase(it);
+    }
+    for (auto& call : expired) {
+        Orvo::Log::Error(Orvo::Format("{0}: no sign-in to the game server came within {1} s", call.Name,
+                                      static_cast<int>(SignInWait.count())),
+                         kTag);
+        if (call.Failure) call.Failure();
+    }
 }
 
 void GameWorkflow::CommitAction(const async::CommitActionRequest& commit,
                                 std::function<void(Error, std::int32_t)> done) {
-    if (!SignedIn("CommitAction")) {
-        if (done) done(ErrorCode::WRONG_STATE, 0);
+    if (!SignedIn("CommitAction", [this, commit, done] { CommitAction(commit, done); },
+                  [done] { if (done) done(ErrorCode::WRONG_STATE, 0); }))
         return;
-    }
     const std::vector<std::int32_t> next(commit.next_player_ids().begin(), commit.next_player_ids().end());
     const std::vector<std::int32_t> simultaneous(commit.simultaneous_players().begin(),
                                                  commit.simultaneous_players().end());
@@ -115,10 +149,9 @@ void GameWorkflow::CommitAction(const async::CommitActionRequest& commit,
 }
 
 void GameWorkflow::GetStartedGames(std::optional<std::int64_t> gameId, std::function<void(Error)> done) {
-    if (!SignedIn("GetStartedGames")) {
-        if (done) done(ErrorCode::WRONG_STATE);
+    if (!SignedIn("GetStartedGames", [this, gameId, done] { GetStartedGames(gameId, done); },
+                  [done] { if (done) done(ErrorCode::WRONG_STATE); }))
         return;
-    }
     const std::int64_t id = m_Connection.SendWhatsNewPussycatRequest(gameId, false);
     if (gameId) m_OneGamePolls.insert(id);
     m_Calls.Expect(
@@ -135,10 +168,9 @@ void GameWorkflow::GetStartedGames(std::optional<std::int64_t> gameId, std::func
 }
 
 void GameWorkflow::GameForfeit(std::int64_t gameId, Done done) {
-    if (!SignedIn("GameForfeit")) {
-        if (done) done(ErrorCode::WRONG_STATE);
+    if (!SignedIn("GameForfeit", [this, gameId, done] { GameForfeit(gameId, done); },
+                  [done] { if (done) done(ErrorCode::WRONG_STATE); }))
         return;
-    }
     m_Calls.Expect(
         m_Connection.SendGameForfeitRequest(gameId),
         [done](const Message& message) {
@@ -152,10 +184,9 @@ void GameWorkflow::GameForfeit(std::int64_t gameId, Done done) {
 }
 
 void GameWorkflow::GameOver(std::int64_t gameId, const std::vector<com::quillory::FinalScore>& scores, Done done) {
-    if (!SignedIn("GameOver")) {
-        if (done) done(ErrorCode::WRONG_STATE);
+    if (!SignedIn("GameOver", [this, gameId, scores, done] { GameOver(gameId, scores, done); },
+                  [done] { if (done) done(ErrorCode::WRONG_STATE); }))
         return;
-    }
     m_Calls.Expect(
         m_Connection.SendGameOverRequest(gameId, scores),
         [done](const Message& message) {
@@ -170,10 +201,9 @@ void GameWorkflow::GameOver(std::int64_t gameId, const std::vector<com::quillory
 
 void GameWorkflow::PlayerClocksStatus(std::int64_t gameId,
                                       std::function<void(Error, const async::ClocksStatusRequest*)> done) {
-    if (!SignedIn("PlayerClocksStatus")) {
-        if (done) done(ErrorCode::WRONG_STATE, nullptr);
+    if (!SignedIn("PlayerClocksStatus", [this, gameId, done] { PlayerClocksStatus(gameId, done); },
+                  [done] { if (done) done(ErrorCode::WRONG_STATE, nullptr); }))
         return;
-    }
     m_Calls.Expect(
         m_Connection.SendGetClocksRequest(gameId),
         [done](const Message& message) {
@@ -187,23 +217,28 @@ void GameWorkflow::PlayerClocksStatus(std::int64_t gameId,
 }
 
 void GameWorkflow::MulticastData(std::int64_t gameId, const std::string& data, const std::vector<std::int32_t>& seats) {
-    if (SignedIn("MulticastData")) m_Connection.SendMulticastDataRequest(gameId, data, seats, true);
+    if (SignedIn("MulticastData", [this, gameId, data, seats] { MulticastData(gameId, data, seats); }, nullptr))
+        m_Connection.SendMulticastDataRequest(gameId, data, seats, true);
 }
 
 void GameWorkflow::GameOutcomeConfirmation(std::int64_t gameId, std::int32_t seat) {
-    if (SignedIn("GameOutcomeConfirmation")) m_Connection.SendGameOutcomeConfirmationRequest(gameId, seat);
+    if (SignedIn("GameOutcomeConfirmation", [this, gameId, seat] { GameOutcomeConfirmation(gameId, seat); }, nullptr))
+        m_Connection.SendGameOutcomeConfirmationRequest(gameId, seat);
 }
 
 void GameWorkflow::GameAbortedConfirmation(std::int64_t gameId, std::int32_t seat) {
-    if (SignedIn("GameAbortedConfirmation")) m_Connection.SendGameAbortedConfirmationRequest(gameId, seat);
+    if (SignedIn("GameAbortedConfirmation", [this, gameId, seat] { GameAbortedConfirmation(gameId, seat); }, nullptr))
+        m_Connection.SendGameAbortedConfirmationRequest(gameId, seat);
 }
 
 void GameWorkflow::UpdateUserData(std::int64_t gameId, const std::string& userData, std::int32_t seat,
                                   bool expectMoreData, bool broadcast, Done done) {
-    if (!SignedIn("UpdateUserData")) {
-        if (done) done(ErrorCode::WRONG_STATE);
+    if (!SignedIn("UpdateUserData",
+                  [this, gameId, userData, seat, expectMoreData, broadcast, done] {
+                      UpdateUserData(gameId, userData, seat, expectMoreData, broadcast, done);
+                  },
+                  [done] { if (done) done(ErrorCode::WRONG_STATE); }))
         return;
-    }
     const std::size_t length = userData.size();
     m_Calls.Expect(
         m_Connection.SendUpdateUserDataRequest(gameId, userData, seat, expectMoreData, broadcast),

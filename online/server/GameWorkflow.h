@@ -1,8 +1,10 @@
 // The game requests of the game-server client and the server's pushes about games. Calls that wait for an answer
 // complete once, with an error code when they failed (also when the user is not signed in, or when no answer
-// comes in time). Main thread only.
+// comes in time). A call made while the link is rebuilt or its sign-in is under way waits for the sign-in and then
+// goes out; it fails once when no sign-in comes within SignInWait. Main thread only.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -76,11 +78,20 @@ public:
     void SwitchToGame(std::int64_t gameId);
     void LeaveGame(std::int64_t gameId);
 
-    void Update() { m_Calls.Update(); }
+    // How long a call made while signed out waits for the sign-in.
+    static constexpr std::chrono::seconds SignInWait{60};
+
+    // Ends the calls whose time is up (waiting for an answer or for the sign-in); the owner calls it every frame.
+    void Update(std::chrono::steady_clock::time_point now = std::chrono::steady_clock::now());
+    // The calls waiting for the sign-in.
+    std::size_t WaitingForSignIn() const { return m_WaitingForSignIn.size(); }
     PendingCalls& Calls() { return m_Calls; }
 
 private:
-    bool SignedIn(const char* call) const;
+    // True when signed in. Otherwise the call is held until the sign-in (then call runs again) when one is to come,
+    // else it fails at once; either way false, and the failure runs at most once.
+    bool SignedIn(const char* call, std::function<void()> again, std::function<void()> failure);
+    void RunWaitingCalls();
     void OnPresenceUpdate(const com::quillory::async::PlayerPresenceUpdateRequest& update);
 
     ServerConnection& m_Connection;
@@ -91,6 +102,13 @@ private:
     std::optional<std::int64_t> m_CurrentGameId;
     std::map<std::int32_t, Presence> m_Presences;
     engine::EventToken m_PresenceToken = 0;
+    struct WaitingCall {
+        std::string Name;
+        std::function<void()> Again;
+        std::function<void()> Failure;
+        std::chrono::steady_clock::time_point Deadline;
+    };
+    std::vector<WaitingCall> m_WaitingForSignIn;
     std::vector<std::function<void()>> m_Unsubscribe;
 };
 

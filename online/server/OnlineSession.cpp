@@ -41,6 +41,7 @@ OnlineSession::~OnlineSession() {
 }
 
 void OnlineSession::Update() {
+    m_Server.GetAuthenticationWorkflow()->Update();
     m_Games->Update();
     m_Lobby->Update();
     m_General->Update();

@@ -406,7 +406,7 @@ void ScalableServerLog::StartListening(ServerConnection& connection, Authenticat
         item.Type = ItemType::Message;
         item.Summary = error.Type;
         item.Details = error.Message;
-        item.Verbosity = Verbosity::FATAL;
+        item.Verbosity = Verbosity::ERROR;
         Push(std::move(item));
     }));
     _tokens.push_back(authentication.Authenticated.Subscribe([this] {

@@ -119,10 +119,12 @@ void ServerConnection::ReportError(const char* method, const std::string& type, 
     error.Source = method;
     error.Type = type;
     error.Message = message;
+    // A fault of the link (a malformed frame, a socket error) ends that link, which is rebuilt: an error of the
+    // link, not of the program.
     if (logNow) {
-        Log::LogException(error, kTag, nullptr, Verbosity::FATAL);
+        Log::LogException(error, kTag, nullptr, Verbosity::ERROR);
     } else {
-        Post([error] { Log::LogException(error, kTag, nullptr, Verbosity::FATAL); });
+        Post([error] { Log::LogException(error, kTag, nullptr, Verbosity::ERROR); });
     }
     Post([this, error] { DidDetectError.Raise(error); });
 }

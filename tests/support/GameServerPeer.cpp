@@ -65,6 +65,9 @@ struct GameServerPeer::Impl {
     int RefusalCode = 1;
     bool Pings = true;
     bool Silent = false;
+    bool Held = false;
+    // The packets received while held, handled in order once the hold ends.
+    std::deque<std::pair<std::shared_ptr<Session>, Packet>> HeldPackets;
     Script UserScript;
     std::chrono::milliseconds Delay{0};
     std::size_t PieceBytes = 0;
@@ -149,6 +152,10 @@ struct GameServerPeer::Impl {
         bool silent, pings, confirm;
         {
             std::lock_guard<std::mutex> lock(Lock);
+            if (Held) {
+                HeldPackets.emplace_back(session, packet);
+                return;
+            }
             script = UserScript;
             silent = Silent;
             pings = Pings;
@@ -275,7 +282,7 @@ struct GameServerPeer::Impl {
             bool silent;
             {
                 std::lock_guard<std::mutex> lock(Lock);
-                silent = Silent;
+                silent = Silent || Held;
             }
             if (!silent) {
                 for (auto& out : Server->Tick(std::chrono::system_clock::now())) {
@@ -352,6 +359,28 @@ void GameServerPeer::SetScript(Script script) {
 void GameServerPeer::SetSilent(bool silent) {
     std::lock_guard<std::mutex> lock(m_Impl->Lock);
     m_Impl->Silent = silent;
+}
+
+void GameServerPeer::SetHeld(bool held) {
+    {
+        std::lock_guard<std::mutex> lock(m_Impl->Lock);
+        m_Impl->Held = held;
+    }
+    if (held) return;
+    // Handled on the peer's thread, in the order received; the answers to a link closed meanwhile go nowhere, but
+    // what they changed on the server stays, as on a server that stalled.
+    asio::post(m_Impl->Io, [impl = m_Impl.get()] {
+        for (;;) {
+            std::pair<std::shared_ptr<Impl::Session>, Packet> next;
+            {
+                std::lock_guard<std::mutex> lock(impl->Lock);
+                if (impl->Held || impl->HeldPackets.empty()) return;
+                next = std::move(impl->HeldPackets.front());
+                impl->HeldPackets.pop_front();
+            }
+            impl->Answer(next.first, next.second);
+        }
+    });
 }
 
 void GameServerPeer::SetReplyDelay(std::chrono::milliseconds delay) {

@@ -47,6 +47,9 @@ public:
     void SetScript(Script script);
     // Nothing is answered or pushed while silent; received packets are still recorded.
     void SetSilent(bool silent);
+    // A stalled server: nothing is written while held, and what was received meanwhile is handled, in order, once
+    // the hold ends.
+    void SetHeld(bool held);
     // Every answer and push waits this long before it is written.
     void SetReplyDelay(std::chrono::milliseconds delay);
     // Each frame written in pieces of this many bytes (0: whole), with a pause between pieces.

@@ -177,9 +177,10 @@ int main(int argc, char** argv) {
         } else if (kind == "oversized") {
             peer.SendRawTo(connection, std::string("\x7F\xFF\xFF\xFF", 4));
         } else {
-            peer.SetSilent(true);
+            // A stalled server: the links stay open and nothing comes; what was sent meanwhile is answered after.
+            peer.SetHeld(true);
             std::this_thread::sleep_for(std::chrono::milliseconds(silenceMs));
-            peer.SetSilent(false);
+            peer.SetHeld(false);
         }
         next = std::chrono::steady_clock::now() + std::chrono::milliseconds(faultEveryMs);
     }

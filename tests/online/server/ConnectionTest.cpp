@@ -228,6 +228,7 @@ TEST(ServerConnectionTest, ProtocolErrorClosesTheLinkAndItReconnects) {
         GameServerPeer peer;
         Client client(peer);
         client.Start();
+        LogLines log;
         std::vector<ServerError> errors;
         client.Connection().DidDetectError.Subscribe([&](const ServerError& e) { errors.push_back(e); });
         client.Connection().Connect();
@@ -236,6 +237,9 @@ TEST(ServerConnectionTest, ProtocolErrorClosesTheLinkAndItReconnects) {
         ASSERT_TRUE(client.PumpUntil([&] { return !errors.empty(); })) << c.Name;
         EXPECT_EQ("ProtocolViolationException", errors.front().Type) << c.Name;
         EXPECT_EQ("ReceiveCallback", errors.front().Source) << c.Name;
+        // An error of the link, which is rebuilt: never a FATAL line.
+        EXPECT_TRUE(log.Contains("[ERROR")) << c.Name;
+        EXPECT_FALSE(log.Contains("[FATAL")) << c.Name;
         ASSERT_TRUE(client.PumpUntil([&] { return client.Authenticated() && peer.ConnectionCount() == 2; })) << c.Name;
         EXPECT_EQ(0, CountOf(peer.ReceivedPackets(), 401)) << c.Name;
     }

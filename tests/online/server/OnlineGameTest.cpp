@@ -134,7 +134,7 @@ TEST(OnlineGame, TheConfigurationRecordIsReadStrictly) {
     }
 }
 
-TEST(OnlineGame, ACallWithoutAnAnswerEndsWithATimeOutAndOneWithoutSignInAtOnce) {
+TEST(OnlineGame, ACallWithoutAnAnswerEndsWithATimeOutAndOneSignedOutForGoodAtOnce) {
     Bridge bridge;
     PendingCalls calls(bridge.Link.Connection());
     std::vector<ErrorCode> failures;
@@ -147,10 +147,52 @@ TEST(OnlineGame, ACallWithoutAnAnswerEndsWithATimeOutAndOneWithoutSignInAtOnce) 
     EXPECT_EQ(failures, std::vector<ErrorCode>{kRequestTimedOut});
     EXPECT_EQ(calls.Count(), 0u);
 
-    std::optional<GameWorkflow::Error> forfeit;
-    bridge.Games->GameForfeit(77, [&](GameWorkflow::Error error) { forfeit = error; });
-    ASSERT_TRUE(forfeit.has_value());
-    EXPECT_EQ(*forfeit, ErrorCode::WRONG_STATE);
+    // Signed out, with no token to sign in again: the call fails at once, and once.
+    bridge.Link.Host.Token = false;
+    std::vector<GameWorkflow::Error> forfeits;
+    bridge.Games->GameForfeit(77, [&](GameWorkflow::Error error) { forfeits.push_back(error); });
+    bridge.Games->Update(std::chrono::steady_clock::now() + GameWorkflow::SignInWait * 2);
+    EXPECT_EQ(forfeits, std::vector<GameWorkflow::Error>{ErrorCode::WRONG_STATE});
+    EXPECT_EQ(bridge.Games->WaitingForSignIn(), 0u);
+}
+
+// Calls made while a sign-in is to come (the link being rebuilt) wait for it and then go out; a call whose sign-in
+// does not come in time fails once, with one error line, and is never sent.
+TEST(OnlineGame, CallsMadeWhileSignedOutWaitForTheSignInOrFailOnce) {
+    Bridge bridge;
+    LogLines log;
+    std::vector<GameWorkflow::Error> polls, clocks;
+    bridge.Games->GetStartedGames(std::nullopt, [&](GameWorkflow::Error error) { polls.push_back(error); });
+    bridge.Games->PlayerClocksStatus(77, [&](GameWorkflow::Error error, const async::ClocksStatusRequest*) {
+        clocks.push_back(error);
+    });
+    EXPECT_EQ(bridge.Games->WaitingForSignIn(), 2u);
+    EXPECT_TRUE(polls.empty());
+    bridge.Games->Update(std::chrono::steady_clock::now() + GameWorkflow::SignInWait / 2);
+    EXPECT_TRUE(polls.empty() && clocks.empty());
+    bridge.Peer.ConfirmLogins(4242, "ada", 7);
+    bridge.Link.Connection().Connect();
+    ASSERT_TRUE(bridge.Link.PumpUntil([&] { return bridge.Link.Authenticated(); }));
+    // Both calls go out once signed in; the handler's own poll on signing in goes beside the waiting one.
+    ASSERT_TRUE(bridge.Peer.WaitFor([](const auto& received) { return CountOf(received, 511) == 2 && CountOf(received, 546) == 1; }));
+    EXPECT_EQ(bridge.Games->WaitingForSignIn(), 0u);
+
+    // The link rebuilt, but the server refuses the sign-in: the call waits its time, then fails once.
+    bool refused = false;
+    bridge.Link.Authentication().FailedToAuthenticate.Subscribe([&] { refused = true; });
+    bridge.Peer.RefuseLogins(1);
+    bridge.Link.Connection().Disconnect(true);
+    ASSERT_TRUE(bridge.Link.PumpUntil([&] { return refused; }));
+    std::vector<GameWorkflow::Error> forfeits;
+    bridge.Games->GameForfeit(77, [&](GameWorkflow::Error error) { forfeits.push_back(error); });
+    EXPECT_TRUE(forfeits.empty());
+    bridge.Games->Update(std::chrono::steady_clock::now() + GameWorkflow::SignInWait + std::chrono::seconds(1));
+    bridge.Games->Update(std::chrono::steady_clock::now() + GameWorkflow::SignInWait * 3);
+    EXPECT_EQ(forfeits, std::vector<GameWorkflow::Error>{ErrorCode::WRONG_STATE});
+    int errors = 0;
+    for (const auto& line : log.Lines()) errors += line.find("GameForfeit: no sign-in to the game server came") != std::string::npos;
+    EXPECT_EQ(errors, 1);
+    EXPECT_EQ(CountOf(bridge.Peer.ReceivedPackets(), 513), 0);
 }
 
 TEST(OnlineGame, TheBridgesStepCountsTheCurrentSeatsClockDownAndPollsOnlyOnceAnswered) {

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Two client processes of the program play one online game through the game-server peer while it breaks their
+# links: a link dropped, a frame whose length word is zero or far too big, a spell of silence, one kind or all of
+# them, with or without late answers and frames cut into pieces.
+#   online_faults_test.sh SOLWEND SOLWEND-PEER SEED FAULTS [PEER OPTIONS...]
+# Each client rebuilds a broken link, signs in again and goes on from the server's log: both must reach the results
+# page with the same digest and no FATAL line, and at least one fault must have hit a link mid-game.
+set -euo pipefail
+bin="$1"
+peerBin="$2"
+seed="$3"
+faults="$4"
+shift 4
+source "$(dirname "${BASH_SOURCE[0]}")/online_peer.sh"
+online_peer_start -AutoStart -Faults "$faults" "$@"
+online_clients create join
+a="$(cat "$dir/ada/out.txt")"
+b="$(cat "$dir/bob/out.txt")"
+case "$a" in digest\ *) ;; *) fail "ada printed '$a'" ;; esac
+[ "$a" = "$b" ] || fail "the clients end in different states: ada '$a', bob '$b'"
+grep -q '^fault ' "$dir/peer.txt" || fail "no fault hit a link: $(cat "$dir/peer.txt")"
+for kind in ${faults//,/ }; do
+  grep -q "^fault $kind " "$dir/peer.txt" || fail "no $kind fault hit a link: $(grep '^fault' "$dir/peer.txt" | tr '\n' ';')"
+done
+grep '^fault ' "$dir/peer.txt" | sort | uniq -c
+echo "$a"
