@@ -132,9 +132,9 @@ protected:
         for (const auto& [id, tab] : hud->PlayerTabs()->PlayerTabs()) {
             QV_PlayerBoardData* board = Game()->GameData->GetPlayerBoardData(id);
             if (!board) continue;
-            const std::string money = UI::HudLook::ResourceGlyph(EResourceType::MegaCredit) + " " +
-                                      std::to_string(board->ResourceBank->MegaCredits()->Quantity()) + " ";
-            EXPECT_NE(tab->m_ResourcesText->GetText().find(money), std::string::npos) << step << " tab " << id << ": " << tab->m_ResourcesText->GetText();
+            EXPECT_EQ(tab->m_MoneyResource->QuantityText->GetText(), std::to_string(board->ResourceBank->MegaCredits()->Quantity()))
+                << step << " tab " << id;
+            EXPECT_EQ(tab->m_ResourcesText->GetText(), "\u2630 " + std::to_string(board->HandCards.size())) << step << " tab " << id;
             EXPECT_NE(tab->m_VovavedavuroRatingText->GetText().find(std::to_string(board->VovavedavuroRating)), std::string::npos) << step;
         }
     }

@@ -1,10 +1,13 @@
 // What the HUD of a real running game shows: the steal-target panels the card views open through the bridge on
-// every seat's tab, the seat's clock, the strips of claimed milestones and funded awards in the order of the claims, and the in-game
-// menu's buttons as they are switched off and on.
+// every seat's tab, the seat's clock and identifier, the milestone ranking's player rows, the strips of claimed
+// milestones and funded awards in the order of the claims, and the in-game menu's buttons as they are switched
+// off and on.
 #include <gtest/gtest.h>
 
 #include "tests/main/RunningGameFixture.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -15,10 +18,13 @@
 #include "model/QV_GameAchievementsData.h"
 #include "model/QV_GameBoardData.h"
 #include "ui/common/HudLook.h"
+#include "ui/common/HudGame.h"
 #include "ui/common/HudWidgets.h"
 #include "ui/hud/HUD_HamburgerPage.h"
 #include "ui/hud/HUD_PlayerTabResourceController.h"
 #include "ui/hud/HUD_TopActionButtons.h"
+#include "ui/hud/ActionPopupPage.h"
+#include "ui/hud/TooltipPanel.h"
 
 namespace {
 
@@ -210,6 +216,85 @@ TEST_F(HudViewsGameTest, ASeatsClockShowsItsTimeAndWarnsInItsLastQuarterAndSixth
     EXPECT_FALSE(clock->GetGameObject()->GetActiveSelf());
     UI::PlayerTabsResourcePanels::Hide();
     seat->Clock.reset();
+}
+
+// The identifier of each tab: the person's seat says "you" on the wider identifier; the tray's seat carries the
+// mark, which follows a click on another tab; a seat that passed greys out until the next generation's colours.
+TEST_F(HudViewsGameTest, TheIdentifierSaysYouMarksTheTraysSeatAndGreysOutAPassedSeat)
+{
+    ASSERT_NO_FATAL_FAILURE(StartGame(3, 4));
+    ui->Wait(10);
+    const std::string you = UI::HudGame::Localized("Board/tab_you");
+    for (int id : {1, 2, 3}) {
+        UI::HUD_IdentifierTab* identifier = Tab(id)->m_IdentifierTab;
+        EXPECT_EQ(identifier->IsExtended(), id == 1) << id;
+        EXPECT_EQ(identifier->YouText->GetText(), id == 1 ? you : "") << id;
+        EXPECT_FALSE(identifier->IsDisabled()) << id;
+        EXPECT_EQ(identifier->BackgroundImage->color, UI::HudLook::PlayerMainColor(Game()->GameData->GetPlayerBoardData(id)->PlayerColor)) << id;
+        EXPECT_EQ(identifier->IsHighlighted(), id == 1) << id << ": the tray shows the person's board";
+    }
+    Click("Tab_Player_3");
+    ui->Wait(3);
+    EXPECT_EQ(HUDPage::Current()->DisplayedPlayerLocalId, 3);
+    for (int id : {1, 2, 3}) EXPECT_EQ(Tab(id)->m_IdentifierTab->IsHighlighted(), id == 3) << id;
+    Click("Tab_Player_1");
+    ui->Wait(3);
+
+    // A pass with both actions left.
+    const int generation = Game()->GameData->GenerationLevel;
+    Click("Tab_Player_1/EndTurnButton");
+    Click("YesButton");
+    ASSERT_TRUE(ui->WaitUntil([] { return Tab(1)->GetStatus() == UI::HUD_PlayerTab::EPlayerTabStatus::Passed; }, 300));
+    ui->Wait(2);
+    UI::HUD_IdentifierTab* mine = Tab(1)->m_IdentifierTab;
+    EXPECT_TRUE(mine->IsDisabled());
+    EXPECT_EQ(mine->BackgroundImage->color, mine->m_DisableColor);
+    EXPECT_FALSE(Tab(2)->m_IdentifierTab->IsDisabled());
+    // The other seats play the generation out; the next one gives the colour back.
+    ASSERT_TRUE(ui->WaitUntil([&] { return Game()->GameData->GenerationLevel > generation && UI::HudGame::Phase() == EPhase::Action; }, 20000));
+    ui->Wait(5);
+    EXPECT_FALSE(mine->IsDisabled());
+    EXPECT_EQ(mine->BackgroundImage->color, UI::HudLook::PlayerMainColor(Me()->PlayerColor));
+}
+
+// Hovering a milestone shows the seats ranked as player rows, highest first: the identifier, the corporation,
+// the value on its plate, and "you" in place of the person's name.
+TEST_F(HudViewsGameTest, AMilestonesTooltipRanksTheSeatsAsPlayerRowsHighestFirst)
+{
+    ASSERT_NO_FATAL_FAILURE(StartGame(3, 4));
+    const auto milestones = AchievementUtility::GetEnabledMilestoneType(*Game()->GetModelContext(), Game()->GameData->BoardData->BoardType);
+    ASSERT_FALSE(milestones.empty());
+    Click("\"Standard projects\"");
+    ASSERT_TRUE(ui->WaitFor("ActionPopup/Window/MilestonesTab", 60));
+    Click("ActionPopup/Window/MilestonesTab");
+    const std::string element = "Milestone_" + Orvo::EnumInfo<EMilestoneType>::GetName(milestones[0]);
+    ASSERT_TRUE(ui->WaitFor(element, 60));
+    ASSERT_TRUE(ui->Hover(element));
+    ui->Wait(5);
+    auto* popup = UI::UIManager::Instance()->GetPage<UI::ActionPopupPage>(EPage::ActionPopup);
+    ASSERT_NE(popup, nullptr);
+    UI::TooltipPanel* tooltip = popup->Tooltip();
+    ASSERT_TRUE(tooltip->GetGameObject()->GetActiveSelf());
+    ASSERT_TRUE(tooltip->m_LeaderboardTabContainer->GetActiveSelf());
+    ASSERT_EQ(tooltip->m_LeaderboardTabs.size(), 3u);
+    std::vector<int> values;
+    for (std::size_t i = 0; i < tooltip->m_LeaderboardTabs.size(); ++i) {
+        UI::BasePlayerTab* row = tooltip->m_LeaderboardTabs[i].LeaderboardTab;
+        ASSERT_NE(row->PlayerBoardData(), nullptr);
+        const int id = row->PlayerBoardData()->PlayerLocalID;
+        const int expected = AchievementHandler::GetProgressValue(static_cast<int>(EActionType::Milestone),
+                                                                  static_cast<int>(milestones[0]), id, *Game()->GetModelContext());
+        EXPECT_EQ(row->Value(), expected) << id;
+        EXPECT_EQ(row->m_Value->GetText(), std::to_string(expected)) << id;
+        EXPECT_EQ(row->GetTransform()->GetSiblingIndex(), static_cast<int>(i)) << "the rows are laid out in rank order";
+        EXPECT_EQ(row->m_CurrentIdentifierTab == row->m_PlayerTabIdentifier, id == 1) << id;
+        EXPECT_EQ(row->m_YouText->GetText(), id == 1 ? UI::HudGame::Localized("Board/tab_you") : "") << id;
+        EXPECT_EQ(row->m_Name->GetText(), id == 1 ? "" : UI::HudGame::ColorName(id)) << id;
+        EXPECT_TRUE(row->m_Corporation->GetEnabled()) << id << ": the corporation's icon";
+        values.push_back(expected);
+    }
+    EXPECT_TRUE(std::is_sorted(values.rbegin(), values.rend())) << "highest first";
+    if (const char* shots = std::getenv("SOLWEND_TEST_SHOTS")) ui->Screenshot(std::string(shots) + "/milestone-ranking.png");
 }
 
 }  // namespace

@@ -63,6 +63,10 @@
 #include "ui/common/HudOverlayEvents.h"
 #include "ui/hub/GameChat.h"
 #include "ui/hub/InGameChatPage.h"
+#include "flow/QV_Player.h"
+#include "ui/common/HudGame.h"
+#include "ui/hud/HUDPage.h"
+#include "ui/hud/HUD_PlayerTabs.h"
 
 namespace {
 
@@ -906,3 +910,70 @@ TEST_F(OnlineMenusTest, ForfeitingAnOnlineGameFromItsDetailsPageForfeitsItOnTheS
 }
 
 }  // namespace
+
+// In the online game each move has its time on the server: the tab of the seat to play shows that seat's clock,
+// brighter than the others, counting down with the wall clock from the server's word, warning once a quarter of
+// the move's time is left and more strongly below a sixth.
+TEST_F(OnlineMenusTest, TheTabOfTheSeatToPlayCountsItsClockDownAndWarnsNearTheEnd)
+{
+    // Drawn offscreen; with SOLWEND_TEST_SHOTS set, the warning is written there for review.
+    ASSERT_TRUE(engine::Display::OpenOffscreen(1280, 720));
+    struct CloseDisplay {
+        ~CloseDisplay() { engine::Display::Close(); }
+    } closeDisplay;
+    peer.WithServer([](SolwendTest::PeerGameServer& server) { server.SetMoveTime(std::chrono::minutes(10)); });
+    ASSERT_NO_FATAL_FAILURE(OpenUsersGameEntry("Against the clock"));
+    const std::int64_t id = gameId;
+    entry->m_JoinButton->Press();
+    ExpectOnlineGameLoaded(id);
+    UI::HUD_PlayerTab* tab = nullptr;
+    QV_Player* seat = nullptr;
+    ASSERT_TRUE(Pump([&] {
+        UI::HUDPage* hud = UI::HUDPage::Current();
+        if (!hud || !hud->PlayerTabs() || !GameManager::Instance()->Game()) return false;
+        const int current = UI::HudGame::CurrentPlayerLocalId();
+        tab = hud->PlayerTabs()->GetHudPlayer(current);
+        seat = UI::HudGame::Seat(current);
+        return tab && seat && seat->Clock && tab->m_ClockTab->GetGameObject()->IsActiveInHierarchy() &&
+               !tab->m_ClockTab->ClockText->GetText().empty();
+    }, std::chrono::seconds(20))) << "the seat to play shows no clock";
+    UI::HUD_ClockTab* clock = tab->m_ClockTab;
+    EXPECT_TRUE(clock->IsExtended) << "the seat to play has the bright clock";
+    for (const auto& [other, otherTab] : UI::HUDPage::Current()->PlayerTabs()->PlayerTabs()) {
+        if (other != tab->PlayerLocalId()) {
+            EXPECT_FALSE(otherTab->m_ClockTab->IsExtended) << other;
+        }
+    }
+    EXPECT_EQ(seat->Clock->duration, 600000);
+    EXPECT_FALSE(clock->FirstWarning());
+
+    const std::int64_t before = seat->Clock->remaining;
+    const std::string shown = clock->ClockText->GetText();
+    Pump([] { return false; }, std::chrono::milliseconds(1600));
+    EXPECT_LE(seat->Clock->remaining, before - 1000) << "the clock stood still";
+    EXPECT_NE(clock->ClockText->GetText(), shown);
+    EXPECT_EQ(clock->ClockText->GetText(),
+              seat->GetClockString(Fennick::CorvaneModule::EClockStringType::DayHourMinSecThreeHighest));
+
+    // The server shortens the move so that a fifth of it is left, and the client asks for the clocks as it does at
+    // each turn: the first warning, then the second once less than a sixth is left.
+    std::int64_t started = 0;
+    peer.WithServer([&](SolwendTest::PeerGameServer& server) { started = server.Games().at(id).TurnStartedMs; });
+    const std::int64_t elapsed =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch()).count() - started;
+    const std::int64_t move = elapsed * 5 / 4;
+    peer.WithServer([&](SolwendTest::PeerGameServer& server) { server.SetMoveTime(std::chrono::milliseconds(move)); });
+    AppStartup::ProgramOnline::Instance()->Services()->Handler().RequestPlayerClocks();
+    ASSERT_TRUE(Pump([&] { return clock->FirstWarning() || clock->SecondWarning(); })) << "no warning in the last quarter";
+    EXPECT_EQ(seat->Clock->duration, move);
+    EXPECT_TRUE(clock->FirstWarning()) << "a fifth left is the first warning";
+    EXPECT_FALSE(clock->SecondWarning());
+    if (const char* shots = std::getenv("SOLWEND_TEST_SHOTS")) {
+        engine::Display::RenderFrame();
+        engine::Display::SavePng((fs::path(shots) / "online-clock-warning.png").string());
+    }
+    ASSERT_TRUE(Pump([&] { return clock->SecondWarning(); }, std::chrono::milliseconds(move / 5 + 3000))) << "no warning in the last sixth";
+    EXPECT_FALSE(clock->FirstWarning());
+    EXPECT_TRUE(clock->FirstWarningEnabled);
+    EXPECT_LT(seat->Clock->remaining, move / 6);
+}

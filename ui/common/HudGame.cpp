@@ -3,6 +3,7 @@
 #include "app/LocalizationInterface.h"
 #include "flow/GameFlow.h"
 #include "flow/GameManager.h"
+#include "flow/OnlineRecords.h"
 #include "flow/QV_GameInfo.h"
 #include "flow/QV_HumanAgent.h"
 #include "flow/QV_Player.h"
@@ -91,7 +92,12 @@ bool IsSolo()
 bool IsOnline()
 {
     QV_Game* game = Current();
-    return game && game->IsOnline();
+    if (!game) return false;
+    if (game->IsOnline()) return true;
+    // A game played against the server runs its flow as a local one on every client; what the HUD shows of an
+    // online game (names, clocks, the seat that is "you") follows the server glue's game.
+    auto* handler = Fennick::CorvaneModule::IServerConnectionHandler::Instance();
+    return handler && game->GameInfo && handler->GameInfo() == game->GameInfo;
 }
 
 std::string Localized(const std::string& key) { return LocalizationInterface::GetLocalizedText(key); }

@@ -25,6 +25,7 @@ bool IsReplay();
 int CurrentPlayerLocalId();
 int MyPlayerLocalId();
 bool IsSolo();
+// A game played against the server (its flow may run as a local one).
 bool IsOnline();
 // The localized text of a key, with {0} replaced by the argument when one is given.
 std::string Localized(const std::string& key);

@@ -19,6 +19,22 @@ public:
     virtual void HideResourcePanel() = 0;
 };
 
+// The status of the seat the card pages choose for: the draft page marks the tab of the seat it shows.
+class IPlayerTabsStatus {
+public:
+    virtual ~IPlayerTabsStatus() = default;
+    virtual void ShowDraftStatus() = 0;
+};
+
+namespace PlayerTabsStatus {
+
+inline void ShowDraft()
+{
+    if (auto* tabs = PresenterBridge::View<IPlayerTabsStatus>()) tabs->ShowDraftStatus();
+}
+
+}  // namespace PlayerTabsStatus
+
 namespace PlayerTabsResourcePanels {
 
 inline void Show(const std::vector<QV_StolenResourceStructure>& resources)
@@ -35,6 +51,7 @@ inline void Hide()
 
 namespace Cards {
 using UI::IPlayerTabsResourcePanels;
+using UI::IPlayerTabsStatus;
 }
 
 }  // namespace UI

@@ -30,6 +30,7 @@ public:
     CardCostDecreaseController* HeatController() const { return m_DecreaseCostController; }
     // Closes the pop-up when any seat ends its turn.
     HidePageOnPlayerEndTurn* hidePageOnPlayerEndTurn = nullptr;
+    TooltipPanel* Tooltip() const { return m_Tooltip; }
     bool OnBackButtonClick() override;
 
 protected:

@@ -33,19 +33,19 @@ HUD_PlayerTab* HUD_PlayerTab::Build(engine::Transform* parent, int playerLocalId
     tab->m_IdentifierPannelButton = back->GetGameObject()->AddComponent<engine::Button>();
     tab->m_IdentifierPannelButton->targetGraphic = back;
     tab->m_IdentifierPannelButton->OnClick().Subscribe([tab] { tab->OnClickIdentifierPannel(); });
-    tab->m_ColorStrip = Panel(root, "ColorStrip", HudLook::PlayerMainColor(EPlayerColor::None), 0.f, 0.f, 8.f, TabHeight, 4.f);
-    tab->m_ColorStrip->raycastTarget = false;
-    tab->m_MarkerText = Label(root, "Marker", "", 15, 12.f, 4.f, 18.f, 20.f, engine::TextAnchor::MiddleCenter);
+    tab->m_IdentifierTab = HUD_IdentifierTab::Build(root, TabHeight);
     tab->m_PlayerNameOrCorpo = Label(root, "Name", "", 14, 32.f, 4.f, 150.f, 20.f);
     tab->m_PlayerNameOrCorpo->fontStyle = engine::Text::FontStyle::Bold;
     tab->m_YouText = Label(root, "You", "", 13, 184.f, 4.f, 50.f, 20.f, engine::TextAnchor::MiddleRight);
     tab->m_YouText->fontStyle = engine::Text::FontStyle::Bold;
+    tab->m_IdentifierTab->YouText = tab->m_YouText;
     tab->m_VovavedavuroRatingText = Label(root, "Rating", "", 15, 14.f, 26.f, 70.f, 22.f);
     tab->m_VovavedavuroRatingText->fontStyle = engine::Text::FontStyle::Bold;
     tab->m_ImgHighlightGain = Panel(root, "RatingHighlight", engine::Color{1.f, 0.93f, 0.6f, 0.3f}, 10.f, 26.f, 74.f, 22.f, 4.f);
     tab->m_ImgHighlightGain->SetEnabled(false);
     tab->m_ImgHighlightGain->raycastTarget = false;
-    tab->m_ResourcesText = Label(root, "Resources", "", 13, 88.f, 26.f, 146.f, 22.f);
+    tab->m_MoneyResource = HUD_TabRessource::Build(root, "Money", EResourceType::MegaCredit, 88.f, 26.f);
+    tab->m_ResourcesText = Label(root, "Resources", "", 13, 152.f, 26.f, 82.f, 22.f);
     tab->m_ResourcesText->color = HudLook::MutedText();
     tab->m_StatusText = Label(root, "Status", "", 13, 14.f, 50.f, 124.f, 24.f);
     tab->m_ClockTab = HUD_ClockTab::Build(root, 14.f, 76.f, 110.f, 20.f);
@@ -55,8 +55,6 @@ HUD_PlayerTab* HUD_PlayerTab::Build(engine::Transform* parent, int playerLocalId
     tab->m_PassedImage = Panel(root, "Passed", engine::Color{0.f, 0.f, 0.f, 0.35f}, 0.f, 0.f, 240.f, TabHeight, 8.f);
     tab->m_PassedImage->raycastTarget = false;
     tab->m_PassedImage->GetGameObject()->SetActive(false);
-    tab->m_TrayIndicator = Label(root, "TrayIndicator", "\u25C0", 14, -18.f, 30.f, 16.f, 24.f)->GetGameObject();
-    tab->m_TrayIndicator->SetActive(false);
     tab->m_EndTurnPanel = HUD_EndTurnPanel::Build(root, 140.f, 48.f, 94.f, 26.f);
     tab->m_EndTurnPanel->Initialize();
     return tab;
@@ -74,8 +72,10 @@ void HUD_PlayerTab::Initialize(int playerLocalId)
         HudWidgets::SetText(m_VovavedavuroRatingText, "");
         HudWidgets::SetText(m_YouText, "");
         HudWidgets::SetText(m_PlayerNameOrCorpo, HudGame::Localized("Board/tab_NeutralPlayer"));
-        m_ColorStrip->color = HudLook::MutedText();
+        m_IdentifierTab->SetExtended(false);
+        m_IdentifierTab->SetDisabled();
         m_ClockTab->GetGameObject()->SetActive(false);
+        m_MoneyResource->GetGameObject()->SetActive(false);
         return;
     }
     UpdateInfoPanel();
@@ -95,11 +95,12 @@ void HUD_PlayerTab::UpdateAllInfo()
     QV_PlayerBoardData* board = PlayerData();
     if (!board) return;
     const EPlayerColor color = board->PlayerColor;
-    m_ColorStrip->color = HudLook::PlayerMainColor(color);
-    m_MarkerText->color = HudLook::PlayerMainColor(color);
-    HudWidgets::SetText(m_MarkerText, HudLook::PlayerMarkerGlyph(color));
-    HudWidgets::SetText(m_YouText, IsYou() ? HudGame::Localized("Board/tab_you") : "");
-    m_YouText->color = HudLook::PlayerHighlightColor(color);
+    // A seat that has passed or ended its conversion keeps its identifier greyed until the colours are reset.
+    if (m_IdentifierGreyed) m_IdentifierTab->SetDisabled();
+    else m_IdentifierTab->SetColors(color);
+    const bool you = IsYou();
+    HudWidgets::SetText(m_YouText, you ? HudGame::Localized("Board/tab_you") : "");
+    m_IdentifierTab->SetExtended(you);
     // The seat's clock, brighter while the seat is to play.
     m_ClockTab->SetColors(color);
     m_ClockTab->SetExtended(IsCurrentPlayer());
@@ -123,14 +124,10 @@ void HUD_PlayerTab::UpdateAllInfo()
     }
     HudWidgets::SetText(m_PlayerNameOrCorpo, name);
     if (m_PulseTime < 0.f) SetVovavedavuroRating(board->VovavedavuroRating);
-    long resources = 0;
-    int money = 0;
-    if (board->ResourceBank && board->ResourceBank->MegaCredits()) money = board->ResourceBank->MegaCredits()->Quantity();
-    resources = money * 1000L + static_cast<long>(board->HandCards.size());
-    if (resources != m_ShownResources) {
-        m_ShownResources = resources;
-        HudWidgets::SetText(m_ResourcesText, HudLook::ResourceGlyph(EResourceType::MegaCredit) + " " + std::to_string(money) +
-                                                 "   \u2630 " + std::to_string(board->HandCards.size()));
+    if (board->ResourceBank && board->ResourceBank->MegaCredits()) m_MoneyResource->Init(*board->ResourceBank->MegaCredits());
+    if (static_cast<long>(board->HandCards.size()) != m_ShownResources) {
+        m_ShownResources = static_cast<long>(board->HandCards.size());
+        HudWidgets::SetText(m_ResourcesText, "\u2630 " + std::to_string(board->HandCards.size()));
     }
     m_PassedImage->color = engine::Color{0.f, 0.f, 0.f, 0.35f};
 }
@@ -176,14 +173,17 @@ void HUD_PlayerTab::ResetPlayerTab(bool update, bool updateColors)
 {
     HidePlayerTrayIndicator();
     HidePanels();
-    if (update && updateColors) ResetColors();
+    if (updateColors) ResetColors();
     if (update) UpdateInfoPanel();
     m_EndTurnPanel->HideEndTurnButton();
 }
 
 void HUD_PlayerTab::ResetColors()
 {
-    if (QV_PlayerBoardData* board = PlayerData()) m_ColorStrip->color = HudLook::PlayerMainColor(board->PlayerColor);
+    if (QV_PlayerBoardData* board = PlayerData()) {
+        m_IdentifierGreyed = false;
+        m_IdentifierTab->SetColors(board->PlayerColor);
+    }
     m_StatusText->color = HudLook::Text();
 }
 
@@ -220,6 +220,8 @@ void HUD_PlayerTab::SetStatus(EPlayerTabStatus status)
     case EPlayerTabStatus::ConversionDone:
         ShowStatusText(HudGame::Localized("Board/tab_conversiondone"), engine::Color{0.5f, 0.5f, 0.5f, 1.f});
         m_PassedImage->GetGameObject()->SetActive(true);
+        m_IdentifierGreyed = true;
+        m_IdentifierTab->SetDisabled();
         break;
     case EPlayerTabStatus::Draft: m_EndTurnPanel->HideEndTurnButton(); break;
     }
@@ -228,6 +230,8 @@ void HUD_PlayerTab::SetStatus(EPlayerTabStatus status)
 void HUD_PlayerTab::ShowPassed(EPlayerTabStatus status)
 {
     m_PassedImage->GetGameObject()->SetActive(true);
+    m_IdentifierGreyed = true;
+    m_IdentifierTab->SetDisabled();
     ShowStatusText(HudGame::Localized("Board/tab_passed"), HudLook::MutedText());
     m_EndTurnPanel->HideEndTurnButton();
     if (SkipAnimations && SkipAnimations()) return;
@@ -339,8 +343,8 @@ void HUD_PlayerTab::TriggerAnimation(int rating, std::function<void()> callback)
     HighlightVovavedavuroRating(true);
 }
 
-void HUD_PlayerTab::ShowPlayerTrayIndicator() { m_TrayIndicator->SetActive(true); }
-void HUD_PlayerTab::HidePlayerTrayIndicator() { m_TrayIndicator->SetActive(false); }
+void HUD_PlayerTab::ShowPlayerTrayIndicator() { m_IdentifierTab->SetHighlight(true); }
+void HUD_PlayerTab::HidePlayerTrayIndicator() { m_IdentifierTab->SetHighlight(false); }
 
 bool HUD_PlayerTab::IsHumanPlayer() const
 {
@@ -397,6 +401,12 @@ void HUD_PlayerTab::OnClickIdentifierPannel()
 
 void HUD_PlayerTab::Update()
 {
+    // The server's clocks reach an online game after its tabs were made, and a clock that ran out hides: the
+    // clock follows the seat to play's time whenever the steal-target panel does not take its place.
+    if (PlayerData() && HudGame::IsOnline() && !IsShowingResourcePanel()) {
+        QV_Player* current = HudGame::Seat(HudGame::CurrentPlayerLocalId());
+        m_ClockTab->GetGameObject()->SetActive(current && current->Clock && current->Clock->remaining > 0);
+    }
     if (m_PlayerLocalId >= 0) UpdateAllInfo();
     const bool current = IsCurrentPlayer();
     m_Background->outlineWidth = current ? 2.f : 0.f;

@@ -1,5 +1,5 @@
-// One seat's tab beside the board: the colour and shape marker, the name or corporation, the terraform rating,
-// the money and hand at a glance, a status line (playing, actions, passed, ready, production, conversion), the
+// One seat's tab beside the board: the identifier (colour, shape marker, "you", tray mark), the name or
+// corporation, the terraform rating, the money and hand at a glance, the seat's game clock online, a status line (playing, actions, passed, ready, production, conversion), the
 // "you" mark, the tray indicator and the seat's end-turn button. A tab without board data is the neutral
 // player of a solo game.
 #pragma once
@@ -12,6 +12,8 @@
 #include "model/QV_PlayerResourceDataBank.h"
 #include "ui/hud/HUD_ClockTab.h"
 #include "ui/hud/HUD_EndTurnPanel.h"
+#include "ui/hud/HUD_IdentifierTab.h"
+#include "ui/hud/HUD_TabRessource.h"
 #include "ui/hud/HUD_PlayerTabResourceController.h"
 
 class QV_Player;
@@ -35,12 +37,11 @@ public:
     engine::Text* m_VovavedavuroRatingText = nullptr;
     engine::Text* m_ResourcesText = nullptr;
     engine::Text* m_YouText = nullptr;
-    engine::Text* m_MarkerText = nullptr;
-    engine::Image* m_ColorStrip = nullptr;
     engine::Image* m_Background = nullptr;
     engine::Image* m_PassedImage = nullptr;
     engine::Image* m_ImgHighlightGain = nullptr;
-    engine::GameObject* m_TrayIndicator = nullptr;
+    HUD_IdentifierTab* m_IdentifierTab = nullptr;
+    HUD_TabRessource* m_MoneyResource = nullptr;
     engine::Button* m_IdentifierPannelButton = nullptr;
     HUD_EndTurnPanel* m_EndTurnPanel = nullptr;
     HUD_PlayerTabResourceController* m_PlayerTabResourceController = nullptr;
@@ -78,6 +79,7 @@ public:
     bool IsShowingResourcePanel() const;
     void ShowPlayerTrayIndicator();
     void HidePlayerTrayIndicator();
+    bool IsShowingPlayerTrayIndicator() const { return m_IdentifierTab->IsHighlighted(); }
     bool IsHumanPlayer() const;
     bool IsCurrentPlayer() const;
     void ShowStatusText(const std::string& text);
@@ -97,6 +99,7 @@ private:
 
     HUDPage* m_Page = nullptr;
     int m_PlayerLocalId = -1;
+    bool m_IdentifierGreyed = false;
     EPlayerTabStatus _currentStatus = EPlayerTabStatus::None;
     // The rating pulse under way.
     float m_PulseTime = -1.f;

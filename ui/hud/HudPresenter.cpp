@@ -84,6 +84,7 @@ void HudPresenter::Register()
     PresenterBridge::RegisterView<Cards::ICardHighlightView>(&s_TrayHighlighter);
     static HudTabResourcePanels s_TabResourcePanels;
     PresenterBridge::RegisterView<IPlayerTabsResourcePanels>(&s_TabResourcePanels);
+    PresenterBridge::RegisterView<IPlayerTabsStatus>(&s_TabResourcePanels);
     static HudTrayControls s_TrayControls;
     PresenterBridge::RegisterView<IHudTrayControls>(&s_TrayControls);
     auto sound = [](const std::string& id) { Instance().PlaySound(id); };

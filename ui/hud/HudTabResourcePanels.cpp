@@ -18,6 +18,12 @@ void HudTabResourcePanels::ShowResourcePanel(const std::vector<QV_StolenResource
     if (HUD_PlayerTabs* tabs = Tabs()) tabs->ShowResourcePanel(resources);
 }
 
+void HudTabResourcePanels::ShowDraftStatus()
+{
+    HUDPage* hud = HUDPage::Current();
+    if (Tabs() && hud->CurrentPlayerTab()) hud->CurrentPlayerTab()->SetStatus(HUD_PlayerTab::EPlayerTabStatus::Draft);
+}
+
 void HudTabResourcePanels::HideResourcePanel()
 {
     if (HUD_PlayerTabs* tabs = Tabs()) tabs->HideResourcePanel();

@@ -65,6 +65,7 @@ void AttachTabs(HUD_PlayerTabs& tabs, TooltipPanelView* panel)
     for (const auto& [id, tab] : tabs.PlayerTabs()) {
         if (!tab || id < 1) continue;
         AttachTo(tab->m_VovavedavuroRatingText, panel, "Tooltip/HUD_Rating_title", "Tooltip/HUD_Rating");
+        AttachTo(tab->m_MoneyResource, panel, "Tooltip/HUD_TabResources_title", "Tooltip/HUD_TabResources");
         AttachTo(tab->m_ResourcesText, panel, "Tooltip/HUD_TabResources_title", "Tooltip/HUD_TabResources");
     }
 }

@@ -6,6 +6,7 @@
 #include "flow/QV_GameInfo.h"
 #include "foundation/EnumInfo.h"
 #include "model/AchievementHandler.h"
+#include "model/QV_GameData.h"
 #include "ui/common/HudGame.h"
 #include "ui/common/HudLook.h"
 #include "ui/common/HudWidgets.h"
@@ -56,10 +57,9 @@ TooltipPanel* TooltipPanel::Build(engine::Transform* parent, float x, float y, f
     if (QV_Game* game = HudGame::Current(); game && game->GameInfo) {
         for (int id : game->GameInfo->GenerationPlayerOrder.empty() ? game->GameInfo->GetPlayersLocalIDs()
                                                                     : game->GameInfo->GenerationPlayerOrder) {
-            engine::Text* label = engine::UiFactory::CreateText(board, "", 14, HudLook::Text(), engine::TextAnchor::MiddleLeft);
-            label->GetGameObject()->SetName("Rank_" + std::to_string(id));
-            label->GetGameObject()->AddComponent<engine::LayoutElement>()->preferredHeight = 20.f;
-            panel->m_LeaderboardTabs.push_back({id, label, 0});
+            BasePlayerTab* tab = BasePlayerTab::Build(board, "Rank_" + std::to_string(id), w - 24.f);
+            tab->Initialize(game->GameData ? game->GameData->GetPlayerBoardData(id) : nullptr);
+            panel->m_LeaderboardTabs.push_back({tab, 0});
         }
     }
     back->GetGameObject()->SetActive(false);
@@ -94,20 +94,22 @@ void TooltipPanel::SetLeaderboardInfo(EActionType type, int elementType)
     m_LeaderboardTabContainer->SetActive(ranked);
     QV_Game* game = HudGame::Current();
     if (!ranked || !game) return;
-    for (PlayerLeaderboardTabInfo& tab : m_LeaderboardTabs)
-        tab.Value = AchievementHandler::GetProgressValue(static_cast<int>(type), elementType, tab.PlayerLocalId, *game->GetModelContext());
+    const bool offline = !HudGame::IsOnline();
+    for (PlayerLeaderboardTabInfo& tab : m_LeaderboardTabs) {
+        QV_PlayerBoardData* board = tab.LeaderboardTab->PlayerBoardData();
+        tab.Value = board ? AchievementHandler::GetProgressValue(static_cast<int>(type), elementType, board->PlayerLocalID,
+                                                                 *game->GetModelContext())
+                          : 0;
+        // Offline the seat at the device changes with the turn.
+        if (offline) tab.LeaderboardTab->UpdateInfoPanel();
+        tab.LeaderboardTab->SetCorporationImage(board ? board->Corporation : ECorporationType::None);
+        tab.LeaderboardTab->SetValue(tab.Value);
+    }
     // Highest first; ties keep their order.
     std::stable_sort(m_LeaderboardTabs.begin(), m_LeaderboardTabs.end(),
                      [](const PlayerLeaderboardTabInfo& a, const PlayerLeaderboardTabInfo& b) { return a.Value > b.Value; });
-    for (std::size_t i = 0; i < m_LeaderboardTabs.size(); ++i) {
-        PlayerLeaderboardTabInfo& tab = m_LeaderboardTabs[i];
-        QV_PlayerBoardData* board = HudGame::Board(tab.PlayerLocalId);
-        const EPlayerColor color = board ? board->PlayerColor : EPlayerColor::None;
-        HudWidgets::SetText(tab.Label, HudLook::PlayerMarkerGlyph(color) + " " + HudGame::ColorName(tab.PlayerLocalId) + "   " +
-                                           std::to_string(tab.Value));
-        tab.Label->color = HudLook::PlayerHighlightColor(color);
-        tab.Label->GetTransform()->SetSiblingIndex(static_cast<int>(i));
-    }
+    for (std::size_t i = 0; i < m_LeaderboardTabs.size(); ++i)
+        m_LeaderboardTabs[i].LeaderboardTab->GetTransform()->SetSiblingIndex(static_cast<int>(i));
 }
 
 }  // namespace UI

@@ -8,14 +8,14 @@
 #include "actions/PlayerAction.h"
 #include "engine/ui/Graphics.h"
 #include "ui/common/kit/TogglePanel.h"
+#include "ui/hud/BasePlayerTab.h"
 
 namespace UI {
 
 class TooltipPanel : public TogglePanel {
 public:
     struct PlayerLeaderboardTabInfo {
-        int PlayerLocalId = 0;
-        engine::Text* Label = nullptr;
+        BasePlayerTab* LeaderboardTab = nullptr;
         int Value = 0;
     };
 
