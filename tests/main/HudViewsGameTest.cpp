@@ -255,6 +255,54 @@ TEST_F(HudViewsGameTest, TheIdentifierSaysYouMarksTheTraysSeatAndGreysOutAPassed
     ui->Wait(5);
     EXPECT_FALSE(mine->IsDisabled());
     EXPECT_EQ(mine->BackgroundImage->color, UI::HudLook::PlayerMainColor(Me()->PlayerColor));
+    // The first seat went to the end of the order, and its tab to the bottom.
+    const std::vector<int>& order = Game()->GameInfo->GenerationPlayerOrder;
+    for (std::size_t i = 0; i < order.size(); ++i)
+        EXPECT_EQ(Tab(order[i])->GetTransform()->GetSiblingIndex(), static_cast<int>(i)) << order[i];
+}
+
+// The reorder with its motion: the first seat's tab leaves the layout and slides to the last place while the
+// others move up, then it is the last tab and the flow goes on; skipped, it is there at once.
+TEST_F(HudViewsGameTest, TheFirstSeatsTabSlidesToTheLastPlaceAndTheFlowGoesOnAfter)
+{
+    ASSERT_NO_FATAL_FAILURE(StartGame(3, 4));
+    ui->Wait(5);
+    UI::HUD_PlayerTabs* tabs = HUDPage::Current()->PlayerTabs();
+    const std::vector<int> order = Game()->GameInfo->GenerationPlayerOrder;
+    ASSERT_EQ(order.size(), 3u);
+    UI::HUD_PlayerTab* moving = Tab(order.front());
+    auto* rect = static_cast<engine::RectTransform*>(moving->GetTransform());
+    const float from = rect->GetAnchoredPosition().y;
+    const float to = static_cast<engine::RectTransform*>(Tab(order.back())->GetTransform())->GetAnchoredPosition().y;
+    ASSERT_GT(from, to) << "the first tab is above the last";
+    const float secondFrom = static_cast<engine::RectTransform*>(Tab(order[1])->GetTransform())->GetAnchoredPosition().y;
+    auto* group = tabs->PlayerContainer->GetGameObject()->GetComponent<engine::VerticalLayoutGroup>();
+    const int padding = group->padding.top;
+
+    auto skip = UI::HUD_PlayerTab::SkipAnimations;
+    UI::HUD_PlayerTab::SkipAnimations = [] { return false; };
+    int done = 0;
+    tabs->TriggerReorderAnimation([&] { ++done; });
+    ASSERT_TRUE(tabs->IsReordering()) << done << " " << tabs->GetGameObject()->IsActiveInHierarchy();
+    ASSERT_TRUE(ui->WaitUntil([&] { return rect->GetAnchoredPosition().y < from - 20.f; }, 240)) << "the tab never moved";
+    EXPECT_EQ(done, 0);
+    EXPECT_GT(rect->GetAnchoredPosition().y, to) << "half way";
+    EXPECT_TRUE(tabs->IsReordering());
+    ASSERT_TRUE(ui->WaitUntil([&] { return done == 1; }, 400)) << "the flow was never let on";
+    UI::HUD_PlayerTab::SkipAnimations = skip;
+    EXPECT_EQ(moving->GetTransform()->GetSiblingIndex(), 2);
+    EXPECT_EQ(group->padding.top, padding);
+    ui->Wait(2);
+    EXPECT_FLOAT_EQ(rect->GetAnchoredPosition().y, to);
+    EXPECT_FLOAT_EQ(static_cast<engine::RectTransform*>(Tab(order[1])->GetTransform())->GetAnchoredPosition().y, from);
+    EXPECT_FLOAT_EQ(static_cast<engine::RectTransform*>(Tab(order[2])->GetTransform())->GetAnchoredPosition().y, secondFrom);
+
+    // Skipped, the same end at once.
+    Tab(order.front())->GetTransform()->SetSiblingIndex(0);
+    tabs->TriggerReorderAnimation([&] { ++done; });
+    EXPECT_EQ(done, 2);
+    EXPECT_EQ(moving->GetTransform()->GetSiblingIndex(), 2);
+    EXPECT_FALSE(tabs->IsReordering());
 }
 
 // Hovering a milestone shows the seats ranked as player rows, highest first: the identifier, the corporation,

@@ -1,5 +1,10 @@
 #include "ui/hud/HUD_PlayerTabs.h"
 
+#include <algorithm>
+
+#include "engine/core/Time.h"
+#include "engine/core/YieldInstruction.h"
+#include "engine/ui/Layout.h"
 #include "flow/QV_GameInfo.h"
 #include "ui/common/HudGame.h"
 #include "ui/common/HudWidgets.h"
@@ -95,16 +100,63 @@ void HUD_PlayerTabs::TriggerAnimation(int playerLocalId, int rating, std::functi
     if (callback) callback();
 }
 
+void HUD_PlayerTabs::PlaceLast(HUD_PlayerTab* moving)
+{
+    QV_Game* game = HudGame::Current();
+    const bool solo = game && game->IsSoloModeGame();
+    moving->GetTransform()->SetSiblingIndex(static_cast<int>(PlayerContainer->GetChildCount()) - (solo ? 2 : 1));
+}
+
 void HUD_PlayerTabs::TriggerReorderAnimation(std::function<void()> callback)
 {
     QV_Game* game = HudGame::Current();
-    if (game && game->GameInfo && !game->GameInfo->GenerationPlayerOrder.empty()) {
-        if (HUD_PlayerTab* first = GetHudPlayer(game->GameInfo->GenerationPlayerOrder.front())) {
-            // The neutral tab of a solo game stays last.
-            const int last = static_cast<int>(PlayerContainer->GetChildCount()) - (game->IsSoloModeGame() ? 2 : 1);
-            first->GetTransform()->SetSiblingIndex(last);
-        }
+    const std::vector<int> order = game && game->GameInfo ? game->GameInfo->GenerationPlayerOrder : std::vector<int>{};
+    HUD_PlayerTab* moving = order.empty() ? nullptr : GetHudPlayer(order.front());
+    HUD_PlayerTab* last = order.empty() ? nullptr : GetHudPlayer(order.back());
+    const bool skip = HUD_PlayerTab::SkipAnimations && HUD_PlayerTab::SkipAnimations();
+    if (!moving || !last || moving == last || skip || m_Reordering || !GetGameObject()->IsActiveInHierarchy()) {
+        if (moving) PlaceLast(moving);
+        if (callback) callback();
+        return;
     }
+    engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*PlayerContainer);
+    const engine::Vector2 target = static_cast<engine::RectTransform*>(last->GetTransform())->GetAnchoredPosition();
+    if (HUD_EndTurnPanel::PlaySound) HUD_EndTurnPanel::PlaySound("SFX_INGAME_PLAYERORDERCHANGE");
+    m_Reordering = true;
+    StartCoroutine(Reorder(moving, target, std::move(callback)));
+}
+
+engine::Task HUD_PlayerTabs::Reorder(HUD_PlayerTab* moving, engine::Vector2 target, std::function<void()> callback)
+{
+    auto* rect = static_cast<engine::RectTransform*>(moving->GetTransform());
+    auto* element = moving->GetGameObject()->GetComponent<engine::LayoutElement>();
+    auto* group = PlayerContainer->GetGameObject()->GetComponent<engine::VerticalLayoutGroup>();
+    const engine::Vector2 from = rect->GetAnchoredPosition();
+    // The moving tab leaves the layout and the top padding takes its room, so the others keep their places.
+    const int top = group->padding.top;
+    const int raised = top + static_cast<int>(rect->GetSizeDelta().y) + static_cast<int>(group->spacing);
+    element->ignoreLayout = true;
+    group->padding.top = raised;
+    engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*PlayerContainer);
+    rect->SetAnchoredPosition(from);
+    co_await engine::WaitForSeconds(PreAnimationInterval);
+    // The tab slides down to the last place while the padding shrinks back and the others move up one.
+    float time = 0.f;
+    while (time < AnimationInterval) {
+        time += engine::Time::GetDeltaTime();
+        const float k = AnimationInterval > 0.f ? std::min(1.f, time / AnimationInterval) : 1.f;
+        const float eased = k * k * (3.f - 2.f * k);
+        group->padding.top = static_cast<int>(static_cast<float>(raised) + static_cast<float>(top - raised) * eased);
+        engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*PlayerContainer);
+        rect->SetAnchoredPosition({from.x + (target.x - from.x) * eased, from.y + (target.y - from.y) * eased});
+        co_await engine::WaitForFrame();
+    }
+    group->padding.top = top;
+    co_await engine::WaitForSeconds(PostAnimationInterval);
+    PlaceLast(moving);
+    element->ignoreLayout = false;
+    engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*PlayerContainer);
+    m_Reordering = false;
     if (callback) callback();
 }
 

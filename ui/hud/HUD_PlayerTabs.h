@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/MonoBehaviour.h"
+#include "engine/core/Task.h"
 #include "ui/hud/HUD_PlayerTab.h"
 
 namespace UI {
@@ -17,6 +18,10 @@ class HUDPage;
 class HUD_PlayerTabs : public engine::MonoBehaviour {
 public:
     engine::RectTransform* PlayerContainer = nullptr;
+    // The reorder's waits and slide, in plain seconds.
+    float PreAnimationInterval = 0.5f;
+    float AnimationInterval = 1.f;
+    float PostAnimationInterval = 0.5f;
 
     static HUD_PlayerTabs* Build(engine::Transform* parent, HUDPage* page);
     void Initialize();
@@ -32,12 +37,19 @@ public:
     void ShowResourcePanel(const std::vector<QV_StolenResourceStructure>& resources);
     void HideResourcePanel();
     void TriggerAnimation(int playerLocalId, int rating, std::function<void()> callback);
-    // The first seat of the generation's order moves to the end; the callback runs once it has.
+    // The first seat of the generation's order slides to the last place while the others move up one; the
+    // callback runs once it has (at once, with the same end, when animations are skipped).
     void TriggerReorderAnimation(std::function<void()> callback);
+    bool IsReordering() const { return m_Reordering; }
     void OnFinalPlantConversionEnd() { ResetAllPlayerTabs(true, true); }
 
 private:
+    engine::Task Reorder(HUD_PlayerTab* moving, engine::Vector2 target, std::function<void()> callback);
+    // The moving tab's place at the end, before the neutral tab of a solo game.
+    void PlaceLast(HUD_PlayerTab* moving);
+
     HUDPage* m_Page = nullptr;
+    bool m_Reordering = false;
     std::vector<std::pair<int, HUD_PlayerTab*>> m_PlayerTabs;
 };
 
