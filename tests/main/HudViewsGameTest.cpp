@@ -21,6 +21,7 @@
 #include "ui/common/HudGame.h"
 #include "ui/common/HudWidgets.h"
 #include "ui/hud/HUD_HamburgerPage.h"
+#include "ui/hud/HUD_PlayerTray.h"
 #include "ui/hud/HUD_PlayerTabResourceController.h"
 #include "ui/hud/HUD_TopActionButtons.h"
 #include "ui/hud/ActionPopupPage.h"
@@ -232,6 +233,8 @@ TEST_F(HudViewsGameTest, TheIdentifierSaysYouMarksTheTraysSeatAndGreysOutAPassed
         EXPECT_FALSE(identifier->IsDisabled()) << id;
         EXPECT_EQ(identifier->BackgroundImage->color, UI::HudLook::PlayerMainColor(Game()->GameData->GetPlayerBoardData(id)->PlayerColor)) << id;
         EXPECT_EQ(identifier->IsHighlighted(), id == 1) << id << ": the tray shows the person's board";
+        EXPECT_NE(Tab(id)->m_PlayerNameOrCorpo->GetText().find(UI::HudGame::CorporationName(*Game()->GameData->GetPlayerBoardData(id))),
+                  std::string::npos) << id << ": a local game names its seats by their corporations";
     }
     Click("Tab_Player_3");
     ui->Wait(3);
@@ -343,6 +346,41 @@ TEST_F(HudViewsGameTest, AMilestonesTooltipRanksTheSeatsAsPlayerRowsHighestFirst
     }
     EXPECT_TRUE(std::is_sorted(values.rbegin(), values.rend())) << "highest first";
     if (const char* shots = std::getenv("SOLWEND_TEST_SHOTS")) ui->Screenshot(std::string(shots) + "/milestone-ranking.png");
+}
+
+// The tray shows the corporation's logo and opens its card from the name; the Hestrel board's button is there
+// only in a game with the Hestrels, and it opens and closes the board for the tray's seat.
+TEST_F(HudViewsGameTest, TheTrayShowsTheLogoAndOffersTheHestrelBoardOnlyWithTheHestrels)
+{
+    ASSERT_NO_FATAL_FAILURE(StartGame(3, 4));
+    ui->Wait(5);
+    UI::HUD_PlayerTray* tray = HUDPage::Current()->PlayerTray();
+    EXPECT_TRUE(tray->m_CorporationImage->GetEnabled()) << "no logo";
+    EXPECT_NE(tray->m_CorporationImage->sprite, nullptr);
+    EXPECT_TRUE(tray->m_CorporationButton->IsInteractable()) << "the action phase lets the corporation be read";
+    EXPECT_FALSE(tray->m_HestrelsBoardButton->GetActiveSelf()) << "a game without the Hestrels";
+}
+
+TEST_F(HudViewsGameTest, InAHestrelGameTheTraysButtonOpensAndClosesTheHestrelBoard)
+{
+    WaitForMainMenu();
+    std::string error;
+    AppStartup::NewGameExpansions hestrels;
+    hestrels.Hestrel = true;
+    ASSERT_TRUE(AppStartup::CreateNewLocalGame(3, 4, error, hestrels)) << error;
+    ASSERT_TRUE(AppStartup::ResumeLatestLocalGame());
+    ASSERT_TRUE(WaitForMyAction());
+    ui->Wait(5);
+    UI::HUD_PlayerTray* tray = HUDPage::Current()->PlayerTray();
+    ASSERT_TRUE(tray->m_HestrelsBoardButton->GetActiveSelf());
+    UI::UIManager* pages = UI::UIManager::Instance();
+    if (const char* shots = std::getenv("SOLWEND_TEST_SHOTS")) ui->Screenshot(std::string(shots) + "/tray-with-hestrels-button.png");
+    Click("PlayerTray/HestrelsBoardButton");
+    ASSERT_TRUE(ui->WaitUntil([&] { return pages->IsPageInStack(EPage::HestrelsBoard); }, 120)) << "the board did not open";
+    if (const char* shots = std::getenv("SOLWEND_TEST_SHOTS")) ui->Screenshot(std::string(shots) + "/tray-hestrels.png");
+    ui->Wait(10);
+    tray->ShowPopup(EPage::HestrelsBoard);
+    ASSERT_TRUE(ui->WaitUntil([&] { return !pages->IsPageInStack(EPage::HestrelsBoard); }, 120)) << "a second press closes it";
 }
 
 }  // namespace

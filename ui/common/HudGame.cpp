@@ -4,6 +4,7 @@
 #include "flow/GameFlow.h"
 #include "flow/GameManager.h"
 #include "flow/OnlineRecords.h"
+#include "online/server/ServerConnectionHandler.h"
 #include "flow/QV_GameInfo.h"
 #include "flow/QV_HumanAgent.h"
 #include "flow/QV_Player.h"
@@ -95,8 +96,10 @@ bool IsOnline()
     if (!game) return false;
     if (game->IsOnline()) return true;
     // A game played against the server runs its flow as a local one on every client; what the HUD shows of an
-    // online game (names, clocks, the seat that is "you") follows the server glue's game.
-    auto* handler = Fennick::CorvaneModule::IServerConnectionHandler::Instance();
+    // online game (names, clocks, the seat that is "you") follows the game-server glue's game. Local games have a
+    // glue of their own that holds their table too.
+    auto* handler = dynamic_cast<CorvaneNet::Network::ScalableServer::ServerConnectionHandler*>(
+        Fennick::CorvaneModule::IServerConnectionHandler::Instance());
     return handler && game->GameInfo && handler->GameInfo() == game->GameInfo;
 }
 

@@ -23,6 +23,7 @@
 #include "ui/common/CardPageViews.h"
 #include "ui/common/MultiTabPage.h"
 #include "ui/common/UIManager.h"
+#include "ui/common/kit/Icons.h"
 #include "ui/common/kit/TooltipTrigger.h"
 #include "ui/hud/HUDPage.h"
 #include "ui/hud/HudPresenter.h"
@@ -74,7 +75,12 @@ HUD_PlayerTray* HUD_PlayerTray::Build(engine::Transform* parent, HUDPage* page)
     tray->m_ColorChangingImages.push_back(Panel(root, "ColorStrip", HudLook::PlayerMainColor(EPlayerColor::None), 0.f, 0.f, 6.f, 108.f, 3.f));
     tray->m_PlayerName = Label(root, "PlayerName", "", 15, 14.f, 4.f, 160.f, 20.f);
     tray->m_PlayerName->fontStyle = engine::Text::FontStyle::Bold;
-    tray->m_CorporationName = Label(root, "CorporationName", "", 13, 14.f, 24.f, 160.f, 18.f);
+    tray->m_CorporationName = Label(root, "CorporationName", "", 13, 14.f, 24.f, 138.f, 18.f);
+    tray->m_CorporationName->ellipsis = true;
+    tray->m_CorporationImage = Icons::Create(root, "CorporationLogo", "", 20.f);
+    engine::UiFactory::Place(tray->m_CorporationImage->GetRectTransform(), 154.f, 23.f, 20.f, 20.f);
+    tray->m_CorporationImage->raycastTarget = false;
+    tray->m_CorporationImage->SetEnabled(false);
     tray->m_CorporationName->color = HudLook::MutedText();
     tray->m_VovavedavuroRatingText = Label(root, "Rating", "", 14, 14.f, 44.f, 80.f, 20.f);
     tray->m_NumberOfVictoryPointsText = Label(root, "VictoryPoints", "", 14, 96.f, 44.f, 80.f, 20.f);
@@ -156,7 +162,13 @@ HUD_PlayerTray* HUD_PlayerTray::Build(engine::Transform* parent, HUDPage* page)
     tray->m_TogglePopupButtons.push_back({EPage::CardResourcesPopup, clickable(tray->m_NumberofCardResources)});
     tray->m_TogglePopupButtons.push_back({EPage::CardVictoryPointsPopup, clickable(tray->m_NumberOfVictoryPointsText)});
     clickable(tray->m_NumberOfCardActionsText)->OnClick().Subscribe([tray] { tray->ShowPopup(EPage::CardActionsPopup); });
-    clickable(tray->m_CorporationName)->OnClick().Subscribe([tray] { tray->ShowCorporationCard(); });
+    tray->m_CorporationButton = clickable(tray->m_CorporationName);
+    tray->m_CorporationButton->OnClick().Subscribe([tray] { tray->ShowCorporationCard(); });
+    // The Hestrel board, above the tray's right end.
+    engine::Button* hestrels = Button(root, "HestrelsBoardButton", HudGame::Localized("Hestrels/OpenBoard"), 784.f, -34.f, 96.f, 28.f, 13);
+    tray->m_HestrelsBoardButton = hestrels->GetGameObject();
+    tray->m_HestrelsBoardButton->SetActive(false);
+    tray->m_TogglePopupButtons.push_back({EPage::HestrelsBoard, hestrels});
     for (HUD_TogglePopupButton& toggle : tray->m_TogglePopupButtons) {
         const EPage page = toggle.PageType;
         toggle.OpenButton->OnClick().Subscribe([tray, page] {
@@ -186,6 +198,8 @@ void HUD_PlayerTray::Initialize(int playerLocalId)
                                          : nullptr;
     m_InitialCardEffects = card ? card->CountEffects() : 0;
     RefreshAllDisplay();
+    QV_Game* game = HudGame::Current();
+    m_HestrelsBoardButton->SetActive(game && game->GameInfo && game->GameInfo->UseHestrels);
 }
 
 void HUD_PlayerTray::ResetInstance() { PlayerData = nullptr; }
@@ -396,6 +410,19 @@ void HUD_PlayerTray::RefreshAllDisplay()
     if (!PlayerData || PlayerData->Corporation == ECorporationType::None) return;
     HudWidgets::SetText(m_PlayerName, HudLook::PlayerMarkerGlyph(PlayerData->PlayerColor) + " " + HudGame::ColorName(PlayerData->PlayerLocalID));
     HudWidgets::SetText(m_CorporationName, HudGame::CorporationName(*PlayerData));
+    // The logo, or the tab's icon of a corporation drawn without one.
+    const QV_GameDataSet* dataSet = HudGame::DataSet();
+    const QV_CorporationData* corporation = dataSet && dataSet->CorporationDataSet
+                                                ? dataSet->CorporationDataSet->GetCardById(QV_CorporationDataSet::GetCardID(PlayerData->Corporation))
+                                                : nullptr;
+    const std::string logo = !corporation ? "" : Icons::IsRegistered(corporation->CorporationCardLogo) ? corporation->CorporationCardLogo
+                                                                                                       : corporation->PlayerTabIcon;
+    m_CorporationImage->SetEnabled(!logo.empty());
+    if (!logo.empty()) Icons::Show(m_CorporationImage, Icons::Sprite(logo));
+    // The corporation's card is not opened while the seats choose cards.
+    const EPhase phase = HudGame::Phase();
+    m_CorporationButton->SetInteractable(m_FunctionalitiesEnabled && phase != EPhase::PlayerSetup && phase != EPhase::Research &&
+                                         phase != EPhase::DraftResearch && phase != EPhase::SubDraftResearch && phase != EPhase::Draft);
     RefreshResourceDisplay();
     RefreshCounts();
 }
@@ -486,6 +513,7 @@ void HUD_PlayerTray::EnableFunctionalities(bool enabled)
     if (m_HeatConversion) m_HeatConversion->GetGameObject()->SetActive(enabled);
     if (m_PlantConversion) m_PlantConversion->GetGameObject()->SetActive(enabled);
     EnableAllButtons(enabled);
+    m_CorporationButton->SetInteractable(enabled);
 }
 
 void HUD_PlayerTray::EnableAllButtons(bool enabled)

@@ -67,6 +67,11 @@ public:
     engine::Image* m_CardTagsMissingReq = nullptr;
     engine::Image* m_CardResourcesMissingReq = nullptr;
     engine::Button* m_HandCardsButton = nullptr;
+    // The corporation's logo and the button on its name that opens its card.
+    engine::Image* m_CorporationImage = nullptr;
+    engine::Button* m_CorporationButton = nullptr;
+    // Opens the Hestrel board for the displayed seat; only in games with the Hestrels.
+    engine::GameObject* m_HestrelsBoardButton = nullptr;
     // Seconds before and after the energy-to-heat transfer (divided by the user's animation-speed factor).
     float EnergyToHeatTransferPreDelay = 2.f;
     // Plays a sound by id.
