@@ -269,7 +269,8 @@ void BigCardPreview::OnInitialize()
     const bool hidden = std::find(m_CardIDWithoutDesc.begin(), m_CardIDWithoutDesc.end(), CardId()) != m_CardIDWithoutDesc.end();
     const std::string own = m_Card && !hidden ? m_Card->GetLocalizedDescriptionUnsafe() : std::string();
     const std::string blue = blueCardContainerUI && m_TxtActionDescription->GetGameObject()->GetActiveSelf() ? m_TxtActionDescription->GetText() : std::string();
-    m_TxtActionDescription->SetText(blue.empty() ? own : own.empty() ? blue : blue + "\n" + own);
+    // A card that never shows its description shows none of these texts.
+    m_TxtActionDescription->SetText(hidden ? std::string() : blue.empty() ? own : own.empty() ? blue : blue + "\n" + own);
     Kit::Show(m_TxtActionDescription, !m_TxtActionDescription->GetText().empty());
     // A card without a flavour of its own still shows the place of one.
     const std::string flavour = m_Card ? m_Card->GetLocalizedFlavourUnsafe() : std::string();
@@ -280,6 +281,11 @@ void BigCardPreview::OnInitialize()
     m_TxtCardNumber->SetText(m_Card && CardId() >= 0 ? m_Card->GetCardNumber() : "");
     PlaceBody(m_VictoryPointComponent->GetActiveSelf() || !m_TxtCardNumber->GetText().empty());
     LayoutBoxes();
+    // The card's own texts come before its flavour: a description that would be cut takes the flavour's room.
+    if (IsDescriptionCut()) {
+        Kit::Show(m_TxtFlavorText, false);
+        LayoutBoxes();
+    }
     if (m_Card) m_CardInfoController->ConfigureText(*m_Card);
     SetActiveInfoPopup(false);
     SetState(m_CurrentState);
@@ -316,6 +322,16 @@ void BigCardPreview::HandleState(ECardState state)
 }  // namespace UI::Cards
 
 namespace UI::Cards {
+
+bool BigCardPreview::IsDescriptionCut() const
+{
+    if (!m_TxtActionDescription->GetGameObject()->GetActiveSelf() || m_TxtActionDescription->GetText().empty()) return false;
+    std::string laidOut;
+    for (const auto& c : m_TxtActionDescription->GetLaidOutCharacters()) laidOut += c;
+    const std::string mark = "\u2026";
+    return laidOut.size() >= mark.size() && laidOut.compare(laidOut.size() - mark.size(), mark.size(), mark) == 0 &&
+           laidOut.size() < m_TxtActionDescription->GetText().size();
+}
 
 void BigCardPreview::UpdateCardVisual(engine::Color color, bool isFromCompendium)
 {

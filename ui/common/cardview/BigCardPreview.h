@@ -129,6 +129,7 @@ private:
     ResourceConversionPanel* m_ResourceConversionController = nullptr;
     std::function<void(int)> m_OnConversionChosen;
     void ConfigureCardActionPanel();
+    bool IsDescriptionCut() const;
     engine::RectTransform* ImmediateContainer(std::size_t index);
 };
 
