@@ -46,10 +46,6 @@ bool LoadContentJsonFile(const std::filesystem::path& folder, const std::string&
     return true;
 }
 
-bool ReadContentFileText(const std::filesystem::path& file, std::string& text, std::string& error) {
-    return engine::ReadRegularFile(file, text, error);
-}
-
 void ContentDatabase::Report(const ContentDiagnostic& diagnostic) {
     m_Diagnostics.push_back(diagnostic);
     if (m_LogErrors) Orvo::Log::Error(diagnostic.ToString(), Orvo::LogTags::Config);
@@ -144,7 +140,7 @@ void ContentDatabase::LoadDirectory(const std::filesystem::path& folder) {
         }
         // The engine refused the file (and said why); read it here to report the precise problem.
         std::string text, refused;
-        if (!ReadContentFileText(folder / relative, text, refused)) {
+        if (!engine::ReadRegularFile(folder / relative, text, refused)) {
             Report({relative, "", "cannot open file: " + refused});
             continue;
         }

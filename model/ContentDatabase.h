@@ -13,8 +13,6 @@
 // Reads one content file through the engine's asset loader (folder as its root); on success the file's JSON.
 // Registers the content asset classes with the engine on first use.
 bool LoadContentJsonFile(const std::filesystem::path& folder, const std::string& relativePath, nlohmann::json& data);
-// Reads a file's bytes (used to describe why a file could not be loaded); a refusal says why in error.
-bool ReadContentFileText(const std::filesystem::path& file, std::string& text, std::string& error);
 
 class ContentDatabase {
 public:
