@@ -4,7 +4,6 @@
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -12,6 +11,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/DocumentLimits.h"
 #include "engine/core/FileRead.h"
+#include "engine/core/FileWrite.h"
 #include "foundation/Log.h"
 #include "online/services/TextureLoader.h"
 
@@ -72,15 +72,8 @@ bool WriteFile(const fs::path& path, const std::string& bytes)
 {
     std::error_code ec;
     fs::create_directories(path.parent_path(), ec);
-    const fs::path temporary = path.string() + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        if (!out) return false;
-    }
-    fs::rename(temporary, path, ec);
-    return !ec;
+    std::string error;
+    return engine::ReplaceFile(path, bytes, error);
 }
 
 std::optional<nlohmann::json> ReadJson(const fs::path& path)

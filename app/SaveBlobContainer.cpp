@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "engine/core/FileRead.h"
+#include "engine/core/FileWrite.h"
 #include "saves/SaveManager.h"
 #include "foundation/Log.h"
 
@@ -108,6 +109,13 @@ SaveBlobContainerArchive::SaveBlobContainerArchive(std::string path, SaveBlobOpe
         return;
     }
     m_writePath = m_basePath + ".tmp";
+    // Made afresh, so whatever stood at the temporary name (a FIFO would block the open) is gone.
+    const int fresh = engine::CreateFreshFile(m_writePath);
+    if (fresh < 0) {
+        Log::Error("SaveBlobContainerArchive: cannot create " + m_writePath, LogTags::Save);
+        return;
+    }
+    ::close(fresh);
     m_writer = std::make_unique<std::fstream>(m_writePath, std::ios::binary | std::ios::in | std::ios::out |
                                                                std::ios::trunc);
     if (*m_writer) {
@@ -359,11 +367,11 @@ EReturnCode SaveBlobContainerFolder::WriteBlob(const std::string& name, const By
         Log::Error("SaveBlobContainerFolder: refused blob name " + name, LogTags::Save);
         return EReturnCode::SAVE_GENERIC_ERROR;
     }
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(data->data()), static_cast<std::streamsize>(Clip(*data, size)));
-    out.close();
-    if (!out) {
-        Log::Error("SaveBlobContainerFolder: writing " + path + " failed", LogTags::Save);
+    // Through a fresh file renamed over the old blob: a crash leaves the old one and a FIFO at its name holds nothing.
+    const std::string_view bytes(reinterpret_cast<const char*>(data->data()), Clip(*data, size));
+    std::string error;
+    if (!engine::ReplaceFile(path, bytes, error, true)) {
+        Log::Error("SaveBlobContainerFolder: writing " + path + " failed: " + error, LogTags::Save);
         return EReturnCode::SAVE_GENERIC_ERROR;
     }
     return EReturnCode::OK;

@@ -11,6 +11,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "engine/core/FileWrite.h"
+
 namespace Orvo {
 namespace {
 
@@ -92,8 +94,17 @@ void LogFile::FlushRepeats() {
 
 void LogFile::Write(const std::string& record) {
     // Opened for each record, so a log moved or removed meanwhile starts again; written unbuffered in one call.
-    // The log may quote logins and server answers: its owner alone reads it.
-    const auto open = [this] { return ::open(m_LogFilePath.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600); };
+    // The log may quote logins and server answers: its owner alone reads it. Only a regular file is written: a FIFO
+    // put at its name would hold the program until someone read it.
+    const auto open = [this] {
+        const int file = ::open(m_LogFilePath.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0600);
+        struct stat st {};
+        if (file >= 0 && (::fstat(file, &st) != 0 || !S_ISREG(st.st_mode))) {
+            ::close(file);
+            return -1;
+        }
+        return file;
+    };
     const auto full = [this, &record](int file) {
         struct stat st {};
         return ::fstat(file, &st) == 0 && S_ISREG(st.st_mode) &&
@@ -121,7 +132,7 @@ void LogFile::Write(const std::string& record) {
 // Replaces the file by its last part, from the first line start within the kept bytes, under a note of what was
 // dropped; through a temporary file, so a crash meanwhile leaves the whole old file.
 void LogFile::KeepLastPart(std::size_t size) {
-    const int in = ::open(m_LogFilePath.c_str(), O_RDONLY | O_CLOEXEC);
+    const int in = ::open(m_LogFilePath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (in < 0) return;
     const std::size_t keep = std::min(size, m_KeptBytes);
     std::string tail(keep, '\0');
@@ -140,7 +151,7 @@ void LogFile::KeepLastPart(std::size_t size) {
     }
     const std::size_t dropped = size - tail.size();
     const std::string temporary = m_LogFilePath + ".tmp";
-    const int out = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    const int out = engine::CreateFreshFile(temporary);
     if (out < 0) return;
     const std::string note = "\u2026 this run's log reached " + std::to_string(m_MaxBytes) + " bytes: its first " +
                              std::to_string(dropped) + " bytes were dropped and the last part kept\n";

@@ -12,6 +12,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/DocumentLimits.h"
 #include "engine/core/FileRead.h"
+#include "engine/core/FileWrite.h"
 #include "saves/LocalGameSave.h"
 #include "saves/UserGameData.h"
 
@@ -40,7 +41,7 @@ std::string Key(const fs::path& path) { return path.lexically_normal().string();
 bool SaveFileOps::WriteFile(const fs::path& path, std::string_view bytes, std::string& error)
 {
     // Saves hold the account's games and settings: only their owner reads them.
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    int fd = engine::CreateFreshFile(path);
     if (fd < 0) {
         error = std::strerror(errno);
         return false;

@@ -19,6 +19,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/DocumentLimits.h"
 #include "engine/core/FileRead.h"
+#include "engine/core/FileWrite.h"
 
 namespace engine {
 namespace {
@@ -28,6 +29,8 @@ using Value = std::variant<int, float, std::string>;
 struct Store {
     bool Loaded = false;
     bool Dirty = false;
+    // A file that could not be read nor moved aside is never written over: its preferences stay recoverable.
+    bool Held = false;
     std::map<std::string, Value, std::less<>> Values;
 };
 
@@ -55,8 +58,9 @@ void KeepAside(const std::string& path, const std::string& reason) {
                         " and the preferences start empty");
         return;
     }
+    S().Held = true;
     Debug::LogError("PlayerPrefs: " + path + " can't be read (" + reason + ") nor moved aside (" + ec.message() +
-                    "); the preferences start empty");
+                    "); the preferences start empty and are not saved over it");
 }
 
 void Load() {
@@ -65,6 +69,7 @@ void Load() {
     s.Loaded = true;
     s.Values.clear();
     s.Dirty = false;
+    s.Held = false;
     const std::string path = PlayerPrefs::GetFilePath();
     struct stat link {};
     if (::lstat(path.c_str(), &link) != 0 && errno == ENOENT) return;
@@ -95,7 +100,7 @@ void Load() {
 }
 
 bool WriteSynced(const std::string& path, const std::string& text) {
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    int fd = CreateFreshFile(path);
     if (fd < 0) return false;
     bool ok = ::fchmod(fd, S_IRUSR | S_IWUSR) == 0;
     for (std::size_t done = 0; ok && done < text.size();) {
@@ -174,6 +179,7 @@ void PlayerPrefs::DeleteAll() {
 bool PlayerPrefs::Save() {
     Store& s = S();
     if (!s.Loaded || !s.Dirty) return true;
+    if (s.Held) return false;
     nlohmann::json data = nlohmann::json::object();
     for (auto& [key, value] : s.Values) {
         nlohmann::json entry;

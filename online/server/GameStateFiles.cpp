@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
 #include "engine/core/Application.h"
 #include "engine/core/FileRead.h"
+#include "engine/core/FileWrite.h"
 #include "foundation/Format.h"
 #include "foundation/Log.h"
 #include "model/CorvaneNetSerializer.h"
@@ -98,22 +98,10 @@ bool SaveManager::Serialize(const GameStateBase& record, const std::string& file
     const fs::path path(filePath);
     std::error_code error;
     fs::create_directories(path.parent_path(), error);
-    // Written beside the file, then renamed over it: a crash never leaves half a record.
-    const fs::path temporary = path.string() + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        if (!out.flush()) return false;
-    }
-    // An online game's record names its players: its owner alone reads it.
-    fs::permissions(temporary, fs::perms::owner_read | fs::perms::owner_write, error);
-    if (error) {
-        // Not put in place where others could read it.
-        fs::remove(temporary, error);
-        return false;
-    }
-    fs::rename(temporary, path, error);
-    return !error;
+    // Written beside the file, then renamed over it: a crash never leaves half a record. An online game's record
+    // names its players: it is created for its owner alone.
+    std::string message;
+    return engine::ReplaceFile(path, bytes, message);
 }
 
 std::shared_ptr<GameStateBase> SaveManager::Deserialize(const std::string& filePath) {

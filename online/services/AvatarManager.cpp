@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 
 #include "engine/core/Application.h"
 #include "engine/core/FileRead.h"
+#include "engine/core/FileWrite.h"
 #include "engine/render/Display.h"
 #include "engine/render/Renderer.h"
 #include "foundation/Log.h"
@@ -185,13 +185,8 @@ void AvatarManager::StartDownload(const std::string& url, int /*userId*/) {
             return;
         }
         fs::create_directories(CacheFolder, ec);
-        const std::string temp = path + ".part";
-        {
-            std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-            out.write(body.data(), static_cast<std::streamsize>(body.size()));
-        }
-        fs::rename(temp, path, ec);
-        if (ec) fs::remove(temp, ec);
+        std::string error;
+        engine::ReplaceFile(path, body, error);
         Finish(url, sprite);
     });
 }

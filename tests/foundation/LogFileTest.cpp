@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -125,6 +126,23 @@ TEST(LogFile, ARunPastTheCapKeepsTheLastPartOfItsLog) {
     EXPECT_EQ(fs::status(dir.path / "Player.log").permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_FALSE(fs::exists(dir.path / "Player.log.tmp"));
+}
+
+// A FIFO put where the log or its temporary file goes is never opened for writing: no line waits for a reader.
+TEST(LogFile, AFifoInPlaceOfItsFilesNeverHoldsTheProgram) {
+    TempFolder dir;
+    LogFile file(dir.path.string(), "Player.log", "Player-prev.log", 4000, 1000);
+    ASSERT_EQ(::mkfifo((dir.path / "Player.log.tmp").c_str(), 0600), 0);
+    for (int i = 0; i < 2000; ++i) file.Append("line " + std::to_string(i), "", engine::LogType::Log);
+    EXPECT_LE(fs::file_size(dir.path / "Player.log"), 4000u);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(dir.path / "Player.log.tmp")));
+
+    fs::remove(dir.path / "Player.log");
+    ASSERT_EQ(::mkfifo((dir.path / "Player.log").c_str(), 0600), 0);
+    file.Append("dropped", "", engine::LogType::Log);
+    fs::remove(dir.path / "Player.log");
+    file.Append("written", "", engine::LogType::Log);
+    EXPECT_EQ(ReadAll(dir.path / "Player.log"), "written\n");
 }
 
 TEST(LogFile, LogKeepsItsFileInTheDataFolder) {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <sstream>
 #include <string>
 
 #include <sys/stat.h>
@@ -161,6 +162,30 @@ TEST_F(DataFolderTest, AnUnreadableFileIsKeptAsideAndTheUserTold) {
         EXPECT_EQ(PlayerPrefs::GetInt("a"), 5);
         fs::remove(PlayerPrefs::GetFilePath());
     }
+}
+
+// When the unreadable file cannot be moved aside either (here a file stands where the folder for it would go), it is
+// left where it is and never saved over, and a temporary file left by a crash, even a FIFO, never holds a save.
+TEST_F(DataFolderTest, AnUnreadableFileThatCannotBeMovedIsNeverSavedOver) {
+    fs::create_directories(m_Dir / "Saves");
+    std::ofstream(m_Dir / "Saves" / "Unreadable") << "in the way";
+    std::ofstream(PlayerPrefs::GetFilePath()) << "{not json";
+    EXPECT_FALSE(PlayerPrefs::HasKey("a"));
+    ASSERT_EQ(m_Errors.size(), 1u);
+    EXPECT_NE(m_Errors[0].find("not saved over it"), std::string::npos) << m_Errors[0];
+    PlayerPrefs::SetInt("a", 5);
+    EXPECT_FALSE(PlayerPrefs::Save());
+    std::stringstream kept;
+    kept << std::ifstream(PlayerPrefs::GetFilePath()).rdbuf();
+    EXPECT_EQ(kept.str(), "{not json");
+
+    fs::remove(PlayerPrefs::GetFilePath());
+    PlayerPrefs::Unload();
+    ASSERT_EQ(::mkfifo((PlayerPrefs::GetFilePath() + ".tmp").c_str(), 0600), 0);
+    PlayerPrefs::SetInt("a", 6);
+    EXPECT_TRUE(PlayerPrefs::Save());
+    PlayerPrefs::Unload();
+    EXPECT_EQ(PlayerPrefs::GetInt("a"), 6);
 }
 
 TEST_F(DataFolderTest, ValuesOutOfTheirTypesRangeAreDropped) {

@@ -9,13 +9,13 @@
 #include <cmath>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
 
 #include "analytics/AnalyticsEvents.h"
 #include "analytics/AnalyticsManager.h"
 #include "app/KeyValueStore.h"
 #include "app/VersionConfig.h"
 #include "engine/core/Application.h"
+#include "engine/core/FileWrite.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/TextLayout.h"
@@ -192,19 +192,11 @@ std::optional<std::string> WriteExport(const std::string& fileName, const std::s
     const fs::path folder = DiagnosticPages::ExportFolder();
     fs::create_directories(folder, ec);
     const fs::path path = folder / fileName;
-    if (!fs::exists(path)) {
-        std::ofstream create(path);
-        if (!create) {
-            Log::Error("Cannot create the export file " + path.string());
-            return std::nullopt;
-        }
-    }
-    std::ofstream out(path, std::ios::trunc);
-    if (!out) {
-        Log::Error("Cannot write the export file " + path.string());
+    std::string error;
+    if (!engine::ReplaceFile(path, ExportHeader() + body, error)) {
+        Log::Error("Cannot write the export file " + path.string() + ": " + error);
         return std::nullopt;
     }
-    out << ExportHeader() << body;
     return path.string();
 }
 
