@@ -159,10 +159,8 @@ protected:
         engine::Object::Destroy(this);
         std::string error;
         const bool made = NewGameSeats > 0 ? CreateNewLocalGame(NewGameSeats, NewGameSeed, error, Expansions) : ImportSimulatorLog(Log, KeepEvents, error);
-        if (made) {
-            ResumeLatestLocalGame();
-            return;
-        }
+        if (made && ResumeLatestLocalGame()) return;
+        if (made) error = "the game it made could not be opened";
         Orvo::Log::Error("Resume: " + error, Orvo::GameLogTags::CoreApplication);
         std::fprintf(stderr, "solwend: %s refused: %s\n", NewGameSeats > 0 ? "--new-game" : "--resume-log", error.c_str());
         engine::Application::Quit(1);

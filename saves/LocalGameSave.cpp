@@ -217,9 +217,12 @@ bool LocalGameSave::CheckValues(std::string& error) const
         if (!IsEnumDefined(player.AILevel()))
             return fail(seat + " has the unknown AI level " + std::to_string(player.m_AILevel));
     }
-    for (int id : StartingPlayerOrder)
-        if (std::find(ids.begin(), ids.end(), id) == ids.end())
-            return fail("its starting order names seat " + std::to_string(id) + ", which it does not have");
+    for (auto id = StartingPlayerOrder.begin(); id != StartingPlayerOrder.end(); ++id) {
+        if (std::find(ids.begin(), ids.end(), *id) == ids.end())
+            return fail("its starting order names seat " + std::to_string(*id) + ", which it does not have");
+        if (std::find(StartingPlayerOrder.begin(), id, *id) != id)
+            return fail("its starting order names seat " + std::to_string(*id) + " twice");
+    }
     if (!IsEnumDefined(BoardType)) return fail("it has the unknown board " + std::to_string(static_cast<int>(BoardType)));
     if (!IsEnumDefined(GameVariant())) return fail("it has the unknown game variant " + std::to_string(m_GameVariant));
     for (ECardDeckId deck : ExtensionActionCards)

@@ -144,7 +144,10 @@ void LocalSoloGameSave::ReadJson(JsonIn& in)
                     JsonIn saveIn(*save, "LocalGameSave");
                     entry->LocalGameSave = std::make_shared<LocalGameSave>();
                     entry->LocalGameSave->ReadEntryJson(saveIn);
+                    // The entry's settings may start a game again from the leaderboard: they hold what a game can.
+                    std::string why;
                     if (!saveIn.Ok()) entryIn.Fail(saveIn.Error());
+                    else if (!entry->LocalGameSave->CheckValues(why)) entryIn.Fail("a game in it: " + why);
                 }
                 if (const Json* score = entryIn.Find("ScoreData"); entryIn.Ok() && score && !score->is_null()) {
                     JsonIn scoreIn(*score, "ScoreData");

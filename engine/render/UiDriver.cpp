@@ -6,6 +6,7 @@
 #include <sstream>
 #include <vector>
 
+#include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Display.h"
@@ -256,6 +257,8 @@ void UiDriver::Wait(int frames) {
 bool UiDriver::WaitUntil(const std::function<bool()>& condition, int maxFrames) {
     for (int i = 0; i <= maxFrames; ++i) {
         if (condition()) return true;
+        // Nothing more comes once the program is quitting: the wait ends at once rather than after its frames.
+        if (engine::Application::IsQuitRequested()) return Fail("the program is quitting");
         if (i < maxFrames) m_Step();
     }
     return Fail("the condition did not hold within " + std::to_string(maxFrames) + " frames");

@@ -1284,6 +1284,12 @@ int RunHumans(const TableOptions& options, const std::function<void()>& stepFram
     // The other clients finish only once this one's last moves and the game's end are on the server.
     if (online && failure.empty() && !ui.WaitUntil(OnlineGameOverSent, 20000)) failure = "the game's end was not sent";
     QV_Game* game = Game();
+    // A wait cut short by a quit is the quit, not a failure of the game.
+    if (!failure.empty() && engine::Application::IsQuitRequested()) {
+        std::fprintf(stderr, "solwend: autoplay quit as asked after %ld frames and %d events, before the game's end\n",
+                     frames, EventCount());
+        return engine::Application::GetExitCode();
+    }
     if (!failure.empty() || !game || !game->GameData) {
         std::fprintf(stderr, "solwend: autoplay failed: %s\n", failure.empty() ? "no game at the end" : failure.c_str());
         return 1;

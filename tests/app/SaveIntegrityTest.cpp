@@ -135,6 +135,8 @@ TEST_F(SaveIntegrityTest, ValuesAGameCannotHaveAreRefused)
         {"seat twice", [](Json& j) { j["Players"][1]["PlayerLocalID"] = 1; }, "it has two seats numbered 1"},
         {"starting order", [](Json& j) { j["StartingPlayerOrder"] = Json::array({1, 4}); },
          "its starting order names seat 4"},
+        {"starting order repeat", [](Json& j) { j["StartingPlayerOrder"] = Json::array({1, 2, 1}); },
+         "its starting order names seat 1 twice"},
         {"board", [](Json& j) { j["BoardType"] = 99; }, "it has the unknown board 99"},
         {"variant", [](Json& j) { j["GameVariant"] = j["m_GameVariant"] = 99; }, "it has the unknown game variant 99"},
         {"deck", [](Json& j) { j["ExtensionActionCards"] = Json::array({77}); }, "it has the unknown card deck 77"},

@@ -170,13 +170,23 @@ SCRIPT
       grep -q "^good $name: reloaded [0-9]* events" "$dir/out.txt" || fail "$name was not checked good: $(cat "$dir/out.txt")"
     done
     grep -q ': 4 good, 0 damaged, 0 skipped$' "$dir/out.txt" || fail "no summary: $(cat "$dir/out.txt")"
-    # Another version's save, its digest made again so that only the version differs.
-    older="$(sed 's/"ContentDigest":"[0-9a-f]*",//; s/"GameVersionCreated":"[^"]*"/"GameVersionCreated":"0.0.1"/' "$dir/check/new-game")"
-    digest="$(printf '%s' "$older" | sha256sum | cut -c1-64)"
-    printf '%s' "$older" | sed "s/\"CorporationCardsDrawType\"/\"ContentDigest\":\"$digest\",&/" >"$dir/check/older"
+    # The new-game save as another version would have written it, its digest made again so that only the version
+    # differs.
+    as-version() {
+      local text digest
+      text="$(sed 's/"ContentDigest":"[0-9a-f]*",//; s/"GameVersionCreated":"[^"]*"/"GameVersionCreated":"'"$1"'"/' "$dir/check/new-game")"
+      digest="$(printf '%s' "$text" | sha256sum | cut -c1-64)"
+      printf '%s' "$text" | sed "s/\"CorporationCardsDrawType\"/\"ContentDigest\":\"$digest\",&/" >"$dir/check/$2"
+    }
+    # A save that records no version is checked like the others, never skipped for it.
+    as-version "" unversioned
+    check
+    [ "$rc" = 0 ] && grep -q "^good unversioned: reloaded [0-9]* events" "$dir/out.txt" &&
+      grep -q ': 5 good, 0 damaged, 0 skipped$' "$dir/out.txt" || fail "the unversioned save: $rc $(cat "$dir/out.txt")"
+    as-version 0.0.1 older
     check
     [ "$rc" = 3 ] || fail "-checksaves with a skipped save exited with $rc: $(cat "$dir/out.txt")"
-    grep -q '^skipped older: made by version 0.0.1' "$dir/out.txt" && grep -q ': 4 good, 0 damaged, 1 skipped$' "$dir/out.txt" ||
+    grep -q '^skipped older: made by version 0.0.1' "$dir/out.txt" && grep -q ': 5 good, 0 damaged, 1 skipped$' "$dir/out.txt" ||
       fail "the older save: $(cat "$dir/out.txt")"
     head -c 300 "$dir/check/menus" >"$dir/check/cut"
     check

@@ -20,7 +20,8 @@ LocalGameSettings MakeGame(int seats = 2)
     action->Time = 42;
     log->Events = std::vector<std::shared_ptr<IEvent>>{action};
     g.State->SetBase(log);
-    log->NextPlayers.emplace({2, 1});
+    if (seats == 1) log->NextPlayers.emplace({1});
+    else log->NextPlayers.emplace({2, 1});
     g.State->StateSummary.mutable_players(0)->set_coporation(17);
     g.State->StateSummary.set_generation(4);
     for (int i = 1; i <= seats; ++i) {
@@ -262,6 +263,43 @@ TEST_F(SaveTest, SoloLeaderboardKeepsAtMostOneHundredEntriesAndRefusesToRemoveAM
     EXPECT_TRUE(solo->RemoveSoloSaveData(solo->GetLocalSoloGameSave()->localSoloGameDatas.front()));
     solo->LoadSoloSaves();
     EXPECT_EQ(solo->GetLocalSoloGameSave()->localSoloGameDatas.size(), 99u);
+}
+
+// A leaderboard holding a game no game can be (its settings may start one again) is kept aside like a damaged file.
+TEST_F(SaveTest, ALeaderboardWithValuesNoGameCanHaveIsKeptAside)
+{
+    auto* solo = SaveGamesSoloManager::Instance();
+    ASSERT_TRUE(solo->SaveSoloSave(MakeGame(1), PlayerScoreData(1), 1, "x"));
+    const fs::path path = Saves() / "LocalSoloGameSave" / "LocalSoloGameSave";
+    const Json good = Json::parse(ReadText(path));
+    struct Case {
+        const char* Says;
+        void (*Change)(Json&);
+    };
+    const std::vector<Case> cases{
+        {"a game in it: seat 1 has the unknown agent type 7",
+         [](Json& j) {
+             Json& seat = j["localSoloGameDatas"][0]["LocalGameSave"]["Players"][0];
+             seat["AgentType"] = seat["m_AgentType"] = 7;
+         }},
+        {"a game in it: it has 0 seats", [](Json& j) { j["localSoloGameDatas"][0]["LocalGameSave"]["Players"] = Json::array(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Says);
+        fs::remove_all(Saves() / "Unreadable");
+        Json json = good;
+        json.erase("ContentDigest");
+        c.Change(json);
+        WriteText(path, SealedJsonText(json));
+        log.lines.clear();
+        solo->LoadSoloSaves();
+        EXPECT_TRUE(solo->GetLocalSoloGameSave()->localSoloGameDatas.empty());
+        EXPECT_EQ(log.Count(c.Says), 1) << (log.lines.empty() ? "" : log.lines.back());
+        EXPECT_TRUE(fs::exists(Saves() / "Unreadable" / "LocalSoloGameSave" / "LocalSoloGameSave"));
+    }
+    WriteText(path, good.dump());
+    solo->LoadSoloSaves();
+    EXPECT_EQ(solo->GetLocalSoloGameSave()->localSoloGameDatas.size(), 1u);
 }
 
 TEST_F(SaveTest, AchievementFileRoundTripsEncipheredAndABadFileLeavesTheListAlone)

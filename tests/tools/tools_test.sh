@@ -14,6 +14,7 @@ printf '\377\377\377\377 not an event log' >"$dir/junk"
 mkfifo "$dir/fifo"
 ln -s /dev/zero "$dir/zero"
 truncate -s 17M "$dir/huge"
+truncate -s 300M "$dir/hugerecords"
 # A content folder with a file too large to be content.
 mkdir "$dir/bigcontent"
 truncate -s 17M "$dir/bigcontent/deck.json"
@@ -49,6 +50,8 @@ solwend-sim|2|--expansions: 'Ondrell' is not one of|--expansions Ondrell
 solwend-sim|2|--log-dir: '@/plain-file' is not a folder|--log-dir @/plain-file/logs
 solwend-sim|2|--assets: '@/no-such' is not a folder|--assets @/no-such
 solwend-sim|2|--seed 2147483647 with --games 2 goes past|--seed 2147483647 --games 2
+solwend-sim|1|@/fifo is not a regular file or folder|--aggregate @/fifo
+solwend-sim|1|@/hugerecords is larger than 268435456 bytes|--aggregate @/hugerecords
 solwend-log|2|missing EVENT_LOG|--summary
 solwend-log|2|unknown option '--bogus-flag'|--bogus-flag @/plain-file
 solwend-log|2|unexpected argument 'three'|one two three

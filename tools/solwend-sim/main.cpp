@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <iostream>
 #include <limits>
 #include <map>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/Debug.h"
+#include "engine/core/FileRead.h"
 #include "foundation/ArgumentParser.h"
 #include "flow/TableNames.h"
 #include "foundation/Log.h"
@@ -53,6 +55,9 @@ std::string FolderToWrite(const std::string& text, std::filesystem::path& target
     return {};
 }
 
+// A record file holds one line of about a kilobyte per game: far more games than any run plays.
+constexpr std::size_t kMaxRecordFileBytes = std::size_t{256} * 1024 * 1024;
+
 // Reads every record of the files, and of the game-*.json files under the folders, into the statistics.
 int Aggregate(const std::vector<std::string>& paths)
 {
@@ -67,6 +72,9 @@ int Aggregate(const std::vector<std::string>& paths)
             }
         } else if (std::filesystem::is_regular_file(path, error)) {
             files.emplace_back(path);
+        } else if (std::filesystem::exists(path, error)) {
+            std::cerr << "solwend-sim: " << path << " is not a regular file or folder\n";
+            return 1;
         } else {
             std::cerr << "solwend-sim: no such file or folder: " << path << "\n";
             return 1;
@@ -76,7 +84,13 @@ int Aggregate(const std::vector<std::string>& paths)
     SimStats stats;
     int bad = 0;
     for (const auto& file : files) {
-        std::ifstream in(file);
+        std::string bytes, refused;
+        if (!engine::ReadRegularFile(file, bytes, refused, kMaxRecordFileBytes)) {
+            std::cerr << "solwend-sim: " << refused << "\n";
+            ++bad;
+            continue;
+        }
+        std::istringstream in(bytes);
         for (std::string line; std::getline(in, line);) {
             if (line.empty()) continue;
             SimGameRecord record;
