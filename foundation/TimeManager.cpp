@@ -140,8 +140,8 @@ void TimeManager::Tick() {
     m_isUpdating = true;
     for (int i = static_cast<int>(m_timeDelegates.size()) - 1; i >= 0; --i) {
         if (i >= static_cast<int>(m_timeDelegates.size())) continue;
-        // A countdown removed earlier in this pass is skipped: it must not fire after its removal.
-        if (IsQueued(i)) continue;
+        // A countdown removed by a callback earlier in this pass is only queued: it still counts this frame and
+        // fires when its time is up; the queue drops it once the pass is over.
         TimeDelegate* d = m_timeDelegates[std::size_t(i)];
         d->m_timer -= d->m_useScaledTime ? engine::Time::GetDeltaTime() : engine::Time::GetUnscaledDeltaTime();
         if (d->m_timer <= 0.f) {

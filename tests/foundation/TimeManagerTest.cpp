@@ -120,18 +120,27 @@ TEST_F(TimeManagerTest, CountdownsFireNewestFirst) {
     EXPECT_EQ(manager->TimeDelegateCount(), 0);
 }
 
-TEST_F(TimeManagerTest, ACountdownRemovedWhileCountdownsRunNeverFires) {
+TEST_F(TimeManagerTest, ACountdownRemovedWhileCountdownsRunStillCountsThatFrame) {
+    // Countdowns run newest first: "late" fires first and removes the two older ones, which the pass has not
+    // reached yet. The one whose time is up still fires in that frame, the other is still decremented; both are
+    // gone once the frame's update ends.
     std::vector<std::string> order;
-    Counter early{&order, "early"}, late{&order, "late"};
-    late.onFire = [&] { EXPECT_TRUE(manager->RemoveTimeDelegates(early.Action())); };
-    manager->AddTimeDelegate(early.Action(), 0.f, true, false);
+    Counter due{&order, "due"}, pending{&order, "pending"}, late{&order, "late"};
+    late.onFire = [&] {
+        EXPECT_TRUE(manager->RemoveTimeDelegates(due.Action()));
+        EXPECT_TRUE(manager->RemoveTimeDelegates(pending.Action()));
+        EXPECT_FALSE(manager->HasTimeDelegate(due.Action()));
+        EXPECT_EQ(manager->TimeDelegateCount(), 3);
+    };
+    manager->AddTimeDelegate(pending.Action(), 1.f, true, false);
+    manager->AddTimeDelegate(due.Action(), 0.f, true, false);
     manager->AddTimeDelegate(late.Action(), 0.f, true, false);
     Step();
-    EXPECT_EQ(order, (std::vector<std::string>{"late"}));
-    EXPECT_EQ(early.fired, 0);
+    EXPECT_EQ(order, (std::vector<std::string>{"late", "due"}));
     EXPECT_EQ(manager->TimeDelegateCount(), 0);
-    Step();
-    EXPECT_EQ(early.fired, 0);
+    Step(100);
+    EXPECT_EQ(due.fired, 1);
+    EXPECT_EQ(pending.fired, 0);
 }
 
 TEST_F(TimeManagerTest, CountdownsAddedWhileFiringWaitForTheNextFrame) {
