@@ -27,8 +27,8 @@ void HidePageOnPlayerEndTurn::OnEndTurn()
     UIManager* pages = UIManager::Instance();
     if (!m_Page || !pages) return;
     const EPage page = m_Page->PageEnumValue;
-    if (!pages->IsPageInStack(page)) return;
-    pages->Pop(page, m_DoAddToHistory);
+    // A page already gone from the stack is not popped again: that would put a page never shown into the history.
+    if (pages->IsPageInStack(page)) pages->Pop(page, m_DoAddToHistory);
     OnHidePage.Raise();
 }
 

@@ -52,4 +52,18 @@ TEST_F(HidePageOnPlayerEndTurnTest, AnySeatsEndOfTurnClosesTheShownPagesThatCarr
     EXPECT_EQ(Hidden, 2);
 }
 
+TEST_F(HidePageOnPlayerEndTurnTest, APageOutOfTheStackStillTellsItsListenersButAddsNoHistory)
+{
+    LoadPages({EPage::MainMenuPage, EPage::OptionPage});
+    Carry(EPage::OptionPage, true);
+    manager->Push(EPage::MainMenuPage);
+    // Shown without being pushed: the component listens, the stack does not hold the page.
+    Page(EPage::OptionPage)->GetGameObject()->SetActive(true);
+    driver->Step();
+    QV_Player::RaiseEndTurn(nullptr, EndTurnArgs{});
+    EXPECT_EQ(Hidden, 1);
+    EXPECT_EQ(manager->HistorySize(), 0u);
+    EXPECT_TRUE(manager->IsPageInStack(EPage::MainMenuPage));
+}
+
 }  // namespace
