@@ -35,6 +35,7 @@ void ConvertAnyResourcePlayerAction::Reset()
     m_IncreaseResourceAction = nullptr;
     m_Multiplier = 0;
     m_TotalResource = 0;
+    m_AmountRequest.reset();
 }
 
 int ConvertAnyResourcePlayerAction::AvailableAmount() const
@@ -90,15 +91,20 @@ bool ConvertAnyResourcePlayerAction::AskUserForInput(PlayerActionCallback callba
     IResourceChoicePages* pages = ViewsOf(m_Service).ResourceChoicePages;
     if (!pages) return false;
     SetEndOfPlayCallback(std::move(callback));
+    m_AmountRequest = std::make_shared<bool>(true);
     // The tray stays in view while the amount is chosen; its hand cannot be opened meanwhile.
     if (ICardPagePresenter* presenter = ViewsOf(m_Service).CardPages) presenter->ShowPlayerTray(false);
     pages->ShowChooseResourceToConvert(OwnerPlayerID(), CardID(), m_TotalResource, ResourceType(), IsProduction(),
-                                       [this](int conversions) { OnConversionChosen(conversions); });
+                                       [this, request = std::weak_ptr<bool>(m_AmountRequest)](int conversions) {
+                                           if (!request.expired()) OnConversionChosen(conversions);
+                                       });
     return true;
 }
 
 void ConvertAnyResourcePlayerAction::OnConversionChosen(int conversions)
 {
+    m_AmountRequest.reset();
+    if (!GetActionEvent()) return;
     IResourceChoicePages* pages = ViewsOf(m_Service).ResourceChoicePages;
     if (pages) pages->PopChooseResourceToConvert();
     GetActionEvent()->ResourceInfo = ResourceInformation(static_cast<int>(ResourceType()), IsProduction(), -conversions);

@@ -1,6 +1,8 @@
 // A card action that spends a chosen amount of one resource and gives a fixed multiple of another.
 #pragma once
 
+#include <memory>
+
 #include "actions/ModifyResourceQuantityPlayerAction.h"
 
 class ConvertAnyResourcePlayerAction : public ModifyResourceQuantityPlayerAction {
@@ -40,4 +42,7 @@ private:
     int m_TotalResource = 0;
     EResourceType m_TargetResource = EResourceType::None;
     ModifyResourceQuantityPlayerAction* m_IncreaseResourceAction = nullptr;
+    // Alive from the amount request to its answer: an answer that comes after a reset (the game left while the
+    // page was still loading) or a second answer to the same request reaches nothing.
+    std::shared_ptr<bool> m_AmountRequest;
 };

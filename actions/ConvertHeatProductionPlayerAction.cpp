@@ -37,6 +37,7 @@ void ConvertHeatProductionPlayerAction::Reset()
     m_IncreaseResourceAction = nullptr;
     m_ResourceToConvert = EResourceType::Heat;
     m_ResourceToReceive = EResourceType::None;
+    m_AmountRequest.reset();
 }
 
 int ConvertHeatProductionPlayerAction::ProductionToConvert() const
@@ -72,13 +73,18 @@ bool ConvertHeatProductionPlayerAction::AskUserForInput(PlayerActionCallback cal
     IResourceChoicePages* pages = ViewsOf(m_Service).ResourceChoicePages;
     if (!pages) return false;
     SetEndOfPlayCallback(std::move(callback));
+    m_AmountRequest = std::make_shared<bool>(true);
     pages->ShowChooseResourceToConvert(OwnerPlayerID(), m_CardID, ProductionToConvert(), m_ResourceToConvert, true,
-                                       [this](int conversions) { OnConversionChosen(conversions); });
+                                       [this, request = std::weak_ptr<bool>(m_AmountRequest)](int conversions) {
+                                           if (!request.expired()) OnConversionChosen(conversions);
+                                       });
     return true;
 }
 
 void ConvertHeatProductionPlayerAction::OnConversionChosen(int conversions)
 {
+    m_AmountRequest.reset();
+    if (!GetActionEvent()) return;
     if (IResourceChoicePages* pages = ViewsOf(m_Service).ResourceChoicePages) pages->PopChooseResourceToConvert();
     GetActionEvent()->ResourceInfo = ResourceInformation(static_cast<int>(m_ResourceToConvert), true, conversions);
     ConsumeEndOfPlayCallback();

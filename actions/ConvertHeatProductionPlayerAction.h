@@ -1,6 +1,8 @@
 // Turns a chosen amount of heat production into production of another resource, one for one.
 #pragma once
 
+#include <memory>
+
 #include "actions/ModifyResourceQuantityPlayerAction.h"
 
 class ConvertHeatProductionPlayerAction : public PlayerAction {
@@ -37,4 +39,7 @@ private:
     ModifyResourceQuantityPlayerAction* m_IncreaseResourceAction = nullptr;
     EResourceType m_ResourceToConvert = EResourceType::Heat;
     EResourceType m_ResourceToReceive = EResourceType::None;
+    // Alive from the amount request to its answer: an answer that comes after a reset (the game left while the
+    // page was still loading) or a second answer to the same request reaches nothing.
+    std::shared_ptr<bool> m_AmountRequest;
 };

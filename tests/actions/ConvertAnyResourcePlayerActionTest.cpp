@@ -183,4 +183,30 @@ TEST_F(ConvertAnyResource, TheHumanChoosesTheAmountOnThePage)
     EXPECT_EQ(Resource(game, EResourceType::MegaCredit).Quantity(), 4);
 }
 
+// The answer may come late: the page was still loading when the game was left and its actions given back.
+TEST_F(ConvertAnyResource, AnAnswerAfterTheActionWasGivenBackOrASecondAnswerReachesNothing)
+{
+    AmountPage page;
+    context.Views().ResourceChoicePages = &page;
+    context.HumanIsAI = false;
+    Resource(game, EResourceType::Heat).SetQuantity(5);
+    auto* conversion = Make(EResourceType::Heat, false, EResourceType::MegaCredit, 2);
+    ASSERT_TRUE(conversion->CanPlayAction(true));
+    int ended = 0;
+    ASSERT_TRUE(conversion->AskUserForInput([&] { ++ended; }));
+    auto first = page.Answer;
+    first(2);
+    first(3);  // the same request answered again
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(conversion->GetActionEvent()->ResourceInfo->Quantity, -2);
+
+    ASSERT_TRUE(conversion->AskUserForInput([&] { ++ended; }));
+    auto late = page.Answer;
+    static_cast<PlayerActionBank&>(*game.GetPlayerBoardData(1)->PlayerActionBank).ReleaseAllActions();
+    late(1);
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(page.Pops, 1);
+    context.Views().ResourceChoicePages = nullptr;
+}
+
 }  // namespace
