@@ -12,6 +12,7 @@
 #include "model/QV_CardDataSet.h"
 #include "model/QV_GameData.h"
 #include "model/QV_GameDataSet.h"
+#include "model/QV_HestrelsTilesGameData.h"
 #include "model/QV_PassiveValues.h"
 #include "model/QV_PlayerBoardData.h"
 #include "model/QV_PlayerResourceDataBank.h"
@@ -217,6 +218,17 @@ void HestrelsUtils::RegisterHestrelsAndActions(const std::vector<EHestrelType>& 
             continue;
         }
         bank->AddNewHestrelActions(tile, GetPlayerActions(service, *definition, player));
+    }
+}
+
+void HestrelsUtils::RemoveHestrelsActions(QV_GameData& data)
+{
+    if (!data.HestrelsTiles) return;
+    for (const auto& [player, board] : data.PlayerBoardData) {
+        auto* bank = board ? dynamic_cast<PlayerActionBank*>(board->PlayerActionBank.get()) : nullptr;
+        if (!bank) continue;
+        for (const auto& tile : data.HestrelsTiles->Tiles)
+            if (tile && bank->HasHestrelActions(tile->HestrelTileType())) bank->RemoveHestrelActions(tile->HestrelTileType());
     }
 }
 

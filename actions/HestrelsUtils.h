@@ -62,6 +62,9 @@ public:
     static HestrelPlayerActions GetPlayerActions(IActionContext& service, const QV_HestrelsTileData& definition, int player);
     static void RegisterHestrelsAndActions(const std::vector<EHestrelType>& tiles, IActionContext& service);
     static void RegisterHestrelsAndActions(const std::vector<EHestrelType>& tiles, IActionContext& service, int player);
+    // The tiles in play leave it: every player's bank forgets their actions (which stay filed under their numbers),
+    // so a tile put in play again registers afresh. Call it before the live tiles are cleared.
+    static void RemoveHestrelsActions(QV_GameData& data);
 
     // The player's bonus action carrying one bonus chain per marker the player owns on the tile (or on every tile).
     static HandleHestrelBonusPlayerAction* GetTradeHestrelBonusForPlayer(IActionContext& service, EHestrelType tile, int player);

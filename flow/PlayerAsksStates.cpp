@@ -1,5 +1,6 @@
 #include "flow/PlayerAsksStates.h"
 
+#include "actions/HestrelsUtils.h"
 #include "flow/IFlowGame.h"
 #include "flow/SimpleStateMachine.h"
 #include "foundation/Format.h"
@@ -39,7 +40,9 @@ bool PlayerAskHestrelsTilesStep::StepCondition(IFlowGame& game) const
 void PlayerAskHestrelsTilesStep::ResetStep(IFlowGame& game, int)
 {
     QV_GameData* data = game.GetGameData();
-    if (data && data->HestrelsTiles) data->HestrelsTiles->Clear();
+    if (!data || !data->HestrelsTiles) return;
+    HestrelsUtils::RemoveHestrelsActions(*data);
+    data->HestrelsTiles->Clear();
 }
 
 bool PlayerAskOndrelCardsStep::StepCondition(IFlowGame& game) const

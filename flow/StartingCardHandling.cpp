@@ -1,5 +1,6 @@
 #include "flow/StartingCardHandling.h"
 
+#include "actions/HestrelsUtils.h"
 #include "foundation/Log.h"
 #include "model/GameState.h"
 #include "model/QV_CardAction.h"
@@ -101,6 +102,7 @@ void HandleSelectHestrelsTilesEventState::HandleEvent(const std::shared_ptr<Sele
     if (!_GameData->HestrelsTiles)
         _GameData->HestrelsTiles = std::make_unique<QV_HestrelsTilesGameData>(std::vector<const QV_HestrelsTileData*>{}, dataSet,
                                                                              _Game->GetCustomSetupData());
+    HestrelsUtils::RemoveHestrelsActions(*_GameData);
     _GameData->HestrelsTiles->Clear();
     const std::vector<int> selected = event->SelectedHestrelsTiles ? *event->SelectedHestrelsTiles : std::vector<int>{};
     for (int type : selected)

@@ -6,9 +6,11 @@
 #include "actions/PlayerActionBank.h"
 #include "flow/GameFlow.h"
 #include "flow/GameManager.h"
+#include "flow/PlayerAsksStates.h"
 #include "flow/QV_StateMachine.h"
 #include "flow/RequestStates.h"
 #include "foundation/EnumInfo.h"
+#include "foundation/LogLines.h"
 #include "model/EventProvider.h"
 #include "model/OnlineSynchronizationService.h"
 #include "model/QV_CardDataSet.h"
@@ -99,6 +101,41 @@ TEST(RunningGame, HestrelTilesInPlayBySeatCountAndTheSoloChoice)
     context.RegisterHestrelsAndActions(chosen);
     for (int type : chosen) EXPECT_TRUE(bank->HasHestrelActions(static_cast<EHestrelType>(type)));
     EXPECT_FALSE(bank->HasHestrelActions(offered[1]));
+}
+
+TEST(RunningGame, TilesTakenOutOfPlayAtTheSoloTakeBackDropTheirActionsAndRegisterAfresh)
+{
+    FlowRunningGame solo(Seats(1), EGameVariant::SoloMode);
+    solo.Info.UseHestrels = true;
+    solo.Start();
+    auto* bank = dynamic_cast<PlayerActionBank*>(solo.Board(1)->PlayerActionBank.get());
+    ASSERT_NE(bank, nullptr);
+    ASSERT_GE(solo.Game.AvailableHestrelsTiles().size(), 2u);
+    const QV_HestrelsTileData& kept = *solo.Game.AvailableHestrelsTiles()[0];
+    const QV_HestrelsTileData& dropped = *solo.Game.AvailableHestrelsTiles()[1];
+    QV_GameData& data = *solo.Game.GameData;
+    if (!data.HestrelsTiles) data.HestrelsTiles = std::make_unique<QV_HestrelsTilesGameData>(solo.Game.GetGameDataSet());
+    data.HestrelsTiles->AddNewHestrel(kept);
+    data.HestrelsTiles->AddNewHestrel(dropped);
+    IFlowStateContext& context = solo.Game;
+    context.RegisterHestrelsAndActions({static_cast<int>(kept.m_HestrelType), static_cast<int>(dropped.m_HestrelType)});
+    const std::size_t filed = bank->AllActions.size();
+
+    // The player steps back to the tile choice: the tiles leave play, and their actions the bank's tile map.
+    PlayerAskHestrelsTilesStep step;
+    step.ResetStep(solo.Game, 1);
+    EXPECT_TRUE(InPlay(solo.Game).empty());
+    EXPECT_FALSE(bank->HasHestrelActions(kept.m_HestrelType));
+    EXPECT_FALSE(bank->HasHestrelActions(dropped.m_HestrelType));
+    EXPECT_EQ(bank->AllActions.size(), filed) << "recorded events still find the actions by number";
+
+    // Choosing again registers the new choice without a second-registration error.
+    LogLines log;
+    data.HestrelsTiles->AddNewHestrel(kept);
+    context.RegisterHestrelsAndActions({static_cast<int>(kept.m_HestrelType)});
+    EXPECT_TRUE(bank->HasHestrelActions(kept.m_HestrelType));
+    EXPECT_FALSE(bank->HasHestrelActions(dropped.m_HestrelType));
+    EXPECT_EQ(log.Count("has been already found"), 0);
 }
 
 TEST(RunningGame, TheSolarPhaseCompletesWhenEveryExpansionStepHas)
