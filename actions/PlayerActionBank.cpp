@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstdlib>
+#include <cxxabi.h>
+#include <memory>
 
 #include "actions/ActionContext.h"
 #include "actions/ActionModelContext.h"
@@ -254,6 +257,10 @@ void PlayerActionBank::AddForcedAction(PlayerAction* action) { AddAction(action,
 
 void PlayerActionBank::LogMissing(const char* typeName) const
 {
-    Log::Error(Format("Player {0} was unable to find {1} in {2}.", m_PlayerID, typeName, "AllActions"),
+    // The class's own name, not the compiler's encoded form of it.
+    int status = 0;
+    std::unique_ptr<char, decltype(&std::free)> readable(abi::__cxa_demangle(typeName, nullptr, nullptr, &status), &std::free);
+    Log::Error(Format("Player {0} was unable to find {1} in {2}.", m_PlayerID, status == 0 && readable ? readable.get() : typeName,
+                      "AllActions"),
                PlayerAction::s_LogTag());
 }

@@ -28,6 +28,7 @@
 #include "model/QV_BlueActionsTracker.h"
 #include "model/QV_PassiveValues.h"
 #include "tests/actions/CardPlayTestUtil.h"
+#include "tests/foundation/LogLines.h"
 
 using namespace cardplay;
 
@@ -605,6 +606,13 @@ TEST_F(CardActions, TheBankFindsItsActionsByKind)
     ASSERT_EQ(popup.size(), 2u);
     EXPECT_NE(dynamic_cast<TradeWithHestrelPlayerAction*>(popup[0]), nullptr);
     EXPECT_EQ(popup[1], blue);
+
+    // A kind the bank does not hold is named in the error by its class name.
+    LogLines log;
+    LastPlantConversionPlayerAction* last = nullptr;
+    EXPECT_FALSE(bank.TryGetSpecificPlayerAction(last));
+    EXPECT_EQ(last, nullptr);
+    EXPECT_EQ(log.Count("Player 1 was unable to find LastPlantConversionPlayerAction in AllActions."), 1);
 }
 
 TEST_F(CardActions, ARemovedHestrelTileKeepsItsActionsFiled)
