@@ -112,6 +112,7 @@ struct LiveGame {
     }
     ~LiveGame()
     {
+        if (!Holder) return;
         if (QV_Game* game = Manager->Game()) {
             game->QuitGame(false, -1, nullptr);
             for (int frame = 0; frame < 1000 && Manager->Game(); ++frame) Manager->Update();
@@ -618,4 +619,35 @@ TEST(HumanAgent, ConversionsAskWithTheirCostOrTheOverchargeWarning)
     game.Seat(1)->HandleSelectActionSelection(EActionType::Conversion, heat);
     EXPECT_EQ(game.Pages.Popups.back(), "Popup/OverchargeWarning");
     EXPECT_TRUE(game.Human(1)->HasPendingActionRequest());
+}
+
+// A game dropped in its action phase without its quit (its manager destroyed, as when the program closes) ends
+// its flow: the conditions that began on it leave the class-wide phase events, and a second game in the same
+// process plays on the same shared flow graph.
+TEST(HumanAgent, AGameDroppedWithoutItsQuitLeavesThePhaseEventsAndTheNextGamePlays)
+{
+    const std::size_t starts = QV_Phase::PhaseStart().Count();
+    const std::size_t ends = QV_Phase::PhaseEnd().Count();
+    {
+        LiveGame first({true, false});
+        first.Autopilot = [&] { first.AnswerSetUpPages(); };
+        ASSERT_TRUE(first.RunUntil([&] { return HumanToAct(first, 1); }));
+        EXPECT_GT(QV_Phase::PhaseStart().Count() + QV_Phase::PhaseEnd().Count(), starts + ends);
+        engine::Object::DestroyImmediate(first.Holder);
+        first.Holder = nullptr;
+    }
+    EXPECT_EQ(QV_Phase::PhaseStart().Count(), starts);
+    EXPECT_EQ(QV_Phase::PhaseEnd().Count(), ends);
+
+    LiveGame second({true, false});
+    second.Autopilot = [&] { second.AnswerSetUpPages(); };
+    ASSERT_TRUE(second.RunUntil([&] { return HumanToAct(second, 1); }));
+    QV_PlayerProductionResourceData* energy = second.Board(1)->ResourceBank->GetResourceByType(EResourceType::Energy);
+    ASSERT_TRUE(energy);
+    const int energyProduction = energy->ProductionQuantity;
+    second.Pages.PopupAnswer = ScriptedHumanPages::EAnswer::Yes;
+    Choose(second, 1, EStandardProject::PowerPlant);
+    EXPECT_EQ(energy->ProductionQuantity, energyProduction + 1);
+    const int events = second.Events();
+    EXPECT_TRUE(second.RunUntil([&] { return HumanToAct(second, 1) && second.Events() > events; }));
 }
