@@ -366,6 +366,9 @@ void ApplyPoolSettingsOnFirstSceneLoad()
 
 void BuildBootScene(engine::Scene)
 {
+    // A run of the program starts here: its main menu has not been shown yet and no tutorial offer is open.
+    UI::MainMenuPage::HasBeenShown = false;
+    UI::FirstTimeUserExperience::IsAskingTuto = false;
     engine::GameObject* managers = engine::GameObject::Create("Application");
     managers->AddComponent<Orvo::UpdateManager>();
     managers->AddComponent("Orvo.Log");
