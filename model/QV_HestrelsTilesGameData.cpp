@@ -12,8 +12,6 @@
 #include "model/QV_GameDataSet.h"
 #include "model/QV_PlayerResourceDataBank.h"
 
-int QV_HestrelsTile::MAX_TOTAL_HESTRELS_COUNT = 3;
-
 engine::Event<EHestrelType, const std::vector<int>&>& QV_HestrelsTile::OnNewHestrelBuilt()
 {
     static engine::Event<EHestrelType, const std::vector<int>&> s_Event;

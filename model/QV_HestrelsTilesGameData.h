@@ -18,7 +18,7 @@ class QV_CustomSetupData;
 class QV_HestrelsTile : public BaseData {
 public:
     static constexpr int MAX_LEVEL = 6;
-    static int MAX_TOTAL_HESTRELS_COUNT;
+    static constexpr int MAX_TOTAL_HESTRELS_COUNT = 3;
 
     // Shared by every tile: (type, marker owners) after a marker is built.
     static engine::Event<EHestrelType, const std::vector<int>&>& OnNewHestrelBuilt();
