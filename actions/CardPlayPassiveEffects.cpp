@@ -567,8 +567,6 @@ float RederePublicPassiveEffect::GetPassiveEffectCustomValue()
 
 // ---- ViralEnhancersPassiveEffect ----
 
-int ViralEnhancersPassiveEffect::GetActionChoiceID = 0;
-
 void ViralEnhancersPassiveEffect::Init(const PlayerActionCreationArgs& args)
 {
     PlayerPassiveEffect::Init(args);
@@ -584,6 +582,7 @@ void ViralEnhancersPassiveEffect::Reset()
     m_ActionChoiceAnimalPlayerAction = nullptr;
     m_ActionChoiceMicrobePlayerAction = nullptr;
     m_PlayedCardData = nullptr;
+    m_ActionChoiceID = 0;
     PlayerPassiveEffect::Reset();
 }
 
@@ -622,15 +621,15 @@ std::vector<PlayerAction*> ViralEnhancersPassiveEffect::GetActivatedPlayerAction
 {
     if (HoldsResource(m_PlayedCardData, EResourceType::Microbe) && m_AddMicrobeResourceToCardAction) {
         TargetCard(*m_AddMicrobeResourceToCardAction, m_PlayedCardData->CardId);
-        GetActionChoiceID = 2;
+        m_ActionChoiceID = 2;
         return {m_ActionChoiceMicrobePlayerAction};
     }
     if (HoldsResource(m_PlayedCardData, EResourceType::Animal) && m_AddAnimalResourceToCardAction) {
         TargetCard(*m_AddAnimalResourceToCardAction, m_PlayedCardData->CardId);
-        GetActionChoiceID = 1;
+        m_ActionChoiceID = 1;
         return {m_ActionChoiceAnimalPlayerAction};
     }
-    GetActionChoiceID = 0;
+    m_ActionChoiceID = 0;
     return {m_IncreaseResourcePlayerAction};
 }
 

@@ -152,8 +152,8 @@ private:
 // played card.
 class ViralEnhancersPassiveEffect : public PlayerPassiveEffect {
 public:
-    // Which choice the card view shows: 0 plant only, 1 animal choice, 2 microbe choice.
-    static int GetActionChoiceID;
+    // Which choice this effect last offered: 0 plant only, 1 animal choice, 2 microbe choice.
+    int GetActionChoiceID() const { return m_ActionChoiceID; }
 
     using PlayerPassiveEffect::Init;
     void Init(const PlayerActionCreationArgs& args) override;
@@ -167,6 +167,7 @@ public:
     float GetPassiveEffectCustomValue() override;
 
 private:
+    int m_ActionChoiceID = 0;
     std::vector<ETagType> m_RequiredTags;
     ModifyResourceQuantityPlayerAction* m_IncreaseResourcePlayerAction = nullptr;
     ModifyResourceQuantityPlayerAction* m_AddAnimalResourceToCardAction = nullptr;

@@ -150,9 +150,16 @@ TEST_F(CardPassives, NamedRulesOfferByTheCardsState)
     ASSERT_EQ(offers.size(), 2u);
     EXPECT_EQ(offers[0], viral->CreatedPlayerActions()[1]);  // the animal choice
     EXPECT_EQ(offers[1], offers[0]);
-    EXPECT_EQ(ViralEnhancersPassiveEffect::GetActionChoiceID, 1);
+    EXPECT_EQ(viral->GetActionChoiceID(), 1);
+    // Another player's effect keeps its own choice.
+    auto* other = static_cast<ViralEnhancersPassiveEffect*>(Give<ViralEnhancersEffect>(2, [](auto&) {}, 74));
+    Played(2, Card({ETagType::Plant}));
+    EXPECT_EQ(other->GetActivatedPlayerActions(), (std::vector<PlayerAction*>{other->CreatedPlayerActions()[0]}));
+    EXPECT_EQ(other->GetActionChoiceID(), 0);
+    EXPECT_EQ(viral->GetActionChoiceID(), 1);
     Played(1, Card({ETagType::Plant}));
     EXPECT_EQ(viral->GetActivatedPlayerActions(), (std::vector<PlayerAction*>{viral->CreatedPlayerActions()[0]}));
+    EXPECT_EQ(viral->GetActionChoiceID(), 0);
 
     auto* redere = static_cast<RederePublicPassiveEffect*>(Give<RederePublicEffect>(1, [](auto&) {}));
     cards.push_back(MakeCard(992, ECardColor::Action, {ETagType::Microbe}));
