@@ -62,6 +62,15 @@ void GameManager::OnGameSceneLoaded()
     if (callback) callback();
 }
 
+void GameManager::OnDestroy()
+{
+    // The manager destroyed while its game runs (the program closing): the game's flow run ends as the quit's
+    // does, so the states and conditions that began on it leave the class-wide events they listen to; a game
+    // begun later in the same process would otherwise reach this freed one through them.
+    if (m_Game && m_Game->GameFlow) m_Game->GameFlow->Stop();
+    Orvo::Singleton<GameManager>::OnDestroy();
+}
+
 void GameManager::EndCurrentGame(int page, std::function<void()> afterQuit)
 {
     IGameSceneLoader* loader = IGameSceneLoader::Instance();

@@ -52,6 +52,9 @@ public:
     // Resumes the current game's tasks and ticks it: one frame.
     void Update() override;
 
+protected:
+    void OnDestroy() override;
+
 private:
     std::unique_ptr<QV_Game> m_Game;
     std::unique_ptr<QV_Game> m_EndedGame;

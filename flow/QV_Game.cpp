@@ -103,12 +103,6 @@ QV_Game::QV_Game() : GameFlow(std::make_unique<::GameFlow>(&m_Views)), m_Handle(
 
 QV_Game::~QV_Game()
 {
-    // A game dropped without its quit (the program closing, another game chosen) ends its flow as the quit does:
-    // the states and conditions that began on it leave the class-wide events they listen to, or the next game
-    // raising them would reach this freed one. The machines are shared: only a run begun on this game is ended.
-    if (GameFlow && GameFlow->StateMachine() && GameFlow->IsStarted() &&
-        GameFlow->StateMachine()->ServiceProvider == static_cast<IServiceProvider*>(this))
-        GameFlow->Stop();
     if (m_SaveSettings) Fennick::SaveModule::SaveGameManager::CurrentGame = nullptr;
     DetachViews();
     // A game dropped without its quit (the program closing, another game chosen) still gives its pooled actions back.
