@@ -40,6 +40,8 @@ public:
     BaseConfiguration* Configuration() const { return m_Configuration.get(); }
     // This build's online version number, and the checker of the newest one (placed with the manager's template).
     Fennick::VersionModule::OnlineVersion OnlineVersion;
+    // The online version number of the running program (0 while no manager is placed).
+    static std::int32_t LocalOnlineVersion() { return IsInstanced() ? Instance()->OnlineVersion.OnlineApplicationVersion : 0; }
     Fennick::VersionModule::OnlineVersionChecker* OnlineVersionChecker() const { return m_OnlineVersionChecker; }
     void SetOnlineVersionChecker(Fennick::VersionModule::OnlineVersionChecker* checker) { m_OnlineVersionChecker = checker; }
     void SetConfiguration(std::unique_ptr<BaseConfiguration> configuration) { m_Configuration = std::move(configuration); }

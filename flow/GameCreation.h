@@ -49,6 +49,8 @@ struct GameSetup {
     std::int32_t MinKarma = 0;
     std::int32_t MinRank = 0;
     std::int32_t TurnTimeout = 0;
+    // Online only: the order in which the seats play is shuffled with the game seed (the seats stay as they are).
+    bool ShufflePlayers = false;
     // Online only: the accounts (their web ids) invited to the seats after the creator's; a private game with
     // invitees is engaged with them and starts once they all accepted.
     std::vector<std::int32_t> Invitees;

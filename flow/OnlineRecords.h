@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "model/IMessage.h"
 #include "model/ServerPlayerRecords.h"
 
 class GameStateBase;
@@ -64,7 +65,8 @@ struct GameConfigurationData {
     bool hasBotSwawp = false;
     std::int32_t Priority = 0;
     bool IsInvitationGame = false;
-    std::string OnlineGameVersion;
+    // The online version number of the program that created the game.
+    std::int32_t OnlineGameVersion = 0;
 };
 
 // One game's status as the server reports it.
@@ -180,6 +182,9 @@ public:
 
     engine::Event<> StartedGameListReceived;
     engine::Event<std::int64_t, std::int32_t, EPlayerStatus> PlayerReplaced;
+    // A seat of the current game is ready in a simultaneous phase (another client's notice, or offline the
+    // user's own).
+    engine::Event<const Pavlune::PlayerReadyMessage&> PlayerReadyMessageReceived;
     // The workflows' events.
     engine::Event<EHeartbeatState> HeartbeatStateDidChange;
     engine::Event<> Authenticated;

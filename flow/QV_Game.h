@@ -139,6 +139,8 @@ public:
     bool IsInitializationRunning() const { return m_InitializationRunning; }
     void SetGiveRedereEffectPhaseHandledComplete(bool value) override { m_GiveRedereEffectPhaseHandledComplete = value; }
     bool IsQuitting() const { return m_Quitting; }
+    // The game is being left by a forfeit.
+    bool IsForfeiting() const { return m_QuitTask && m_QuitTask->Forfeit; }
 
     // The per-game services, then the start.
     void InitializeServices();

@@ -318,6 +318,11 @@ void ProgramOnline::BeginPlay()
             pages->ShowPopup(OnlinePopupButtons::YesOnly, LocalizationInterface::GetLocalizedText("Online/GameAborted"));
         QuitPlay("the game was aborted");
     });
+    // The game runs as a local table, so its own quit does not reach the server: a forfeit is told from here.
+    m_Forfeited = false;
+    m_LeavingToken = m_Game->OnBeforeGameLeft.Subscribe([this] {
+        if (s_Instance == this && m_Game && m_Game->IsForfeiting() && !m_Observing) m_Forfeited = true;
+    });
     m_Play->OnGameOver = [this](const OnlineSeatPlay::Winners& winners) {
         if (!m_Services) return;
         // An observer tells the server nothing.
@@ -350,14 +355,20 @@ void ProgramOnline::EndPlay(bool backToLobby)
         OnlineGameCreation& creation = m_Services->Session().Creation();
         const bool current = m_GameId && creation.GetPersistence().IsCurrentGame(*m_GameId);
         if (m_Observing && m_GameId) m_Services->Lobby().StopObserveGame({}, *m_GameId);
-        // The game scene is left: the game is put aside (it goes on on the server) and the user is back in the lobby.
-        if (m_Observing) handler.SetCurrentGame(nullptr, std::nullopt);
-        else if (backToLobby && current) creation.LeaveGame({});
+        // The game scene is left: the game is put aside (it goes on on the server) and the user is back in the lobby;
+        // a forfeited game is given up on the server, which takes the user back to the lobby once it agreed.
+        if (m_Observing) {
+            handler.SetCurrentGame(nullptr, std::nullopt);
+        } else if (m_Forfeited && m_GameId) {
+            if (!current && handler.GameInfo() == m_Table.get()) handler.LeaveGame(true);
+            creation.ForfeitGame(*m_GameId, {});
+        } else if (backToLobby && current) creation.LeaveGame({});
         else if (backToLobby && handler.GameInfo() == m_Table.get()) handler.LeaveGame(true);
         else if (handler.GameInfo() == m_Table.get()) handler.SetCurrentGame(nullptr, std::nullopt);
     }
-    m_MergedToken = m_TakenToken = m_ReplacedToken = m_AbortedToken = 0;
+    m_MergedToken = m_TakenToken = m_ReplacedToken = m_AbortedToken = m_LeavingToken = 0;
     m_Observing = false;
+    m_Forfeited = false;
     m_Play.reset();
     m_Table.reset();
     m_Game = nullptr;

@@ -137,7 +137,9 @@ private:
     bool m_TimedOut = false;
     bool m_Aborted = false;
     bool m_Observing = false;
-    engine::EventToken m_MergedToken = 0, m_TakenToken = 0, m_ReplacedToken = 0, m_AbortedToken = 0;
+    // The user left the game by a forfeit (the in-game menu's), which the server is told when the play ends.
+    bool m_Forfeited = false;
+    engine::EventToken m_MergedToken = 0, m_TakenToken = 0, m_ReplacedToken = 0, m_AbortedToken = 0, m_LeavingToken = 0;
     // Stops the play and quits the game scene to the menus.
     void QuitPlay(const std::string& why);
 };

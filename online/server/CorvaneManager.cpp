@@ -10,6 +10,7 @@
 #include "foundation/Format.h"
 #include "foundation/Log.h"
 #include "model/GameActionEvent.h"
+#include "model/GameEvents.h"
 
 namespace Fennick::CorvaneModule {
 
@@ -44,6 +45,21 @@ CorvaneManager::CorvaneManager(ScalableServerManager& server, IScalableServerHos
         [this](const std::shared_ptr<GameActionEvent>& event) {
             if (event) OnActionInputSent(event->TurnEndType);
         });
+    // A seat's research pick and its final plant conversion are announced to the other clients of the game.
+    m_ResearchInput = RequestInputState<SelectResearchCardsEvent>::PlayerInputSent().Subscribe(
+        [this](const std::shared_ptr<SelectResearchCardsEvent>& event) {
+            if (event && LinkConnected()) m_ServerConnectionHandler->SendPlayerReadyMessage(Pavlune::PlayerReadyMessage(event->PlayerLocalID));
+        });
+    m_PlantInput = RequestInputState<FinalPlantConversionEvent>::PlayerInputSent().Subscribe(
+        [this](const std::shared_ptr<FinalPlantConversionEvent>& event) {
+            if (event && LinkConnected())
+                m_ServerConnectionHandler->SendPlayerFinalPlantConversion(Pavlune::FinalPlantConversionMessage(event->PlayerLocalID));
+        });
+}
+
+bool CorvaneManager::LinkConnected() const {
+    ServerConnection* connection = m_Server.GetServerConnection();
+    return connection && connection->GetConnectionState() == ConnectionState::Connected;
 }
 
 CorvaneManager::~CorvaneManager() {
@@ -53,6 +69,8 @@ CorvaneManager::~CorvaneManager() {
     }
     if (s_Instance == this) s_Instance = nullptr;
     RequestInputState<GameActionEvent>::PlayerInputSent().Unsubscribe(m_ActionInput);
+    RequestInputState<SelectResearchCardsEvent>::PlayerInputSent().Unsubscribe(m_ResearchInput);
+    RequestInputState<FinalPlantConversionEvent>::PlayerInputSent().Unsubscribe(m_PlantInput);
     if (AuthenticationWorkflow* authentication = m_Server.GetAuthenticationWorkflow()) {
         authentication->Authenticated.Unsubscribe(m_Authenticated);
         authentication->FailedToAuthenticate.Unsubscribe(m_Failed);

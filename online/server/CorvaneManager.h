@@ -97,6 +97,7 @@ private:
     void ComputeAuthenticationState();
     void EndLogin(bool success);
     void OnActionInputSent(std::int32_t turnEndType);
+    bool LinkConnected() const;
 
     CorvaneNet::Network::ScalableServer::ScalableServerManager& m_Server;
     CorvaneNet::Network::ScalableServer::IScalableServerHost& m_Host;
@@ -105,7 +106,7 @@ private:
     AuthenticationState m_State = AuthenticationState::Unknown;
     bool m_FailedToAuthenticate = false;
     std::optional<PendingLogin> m_Login;
-    engine::EventToken m_Authenticated = 0, m_Failed = 0, m_ActionInput = 0;
+    engine::EventToken m_Authenticated = 0, m_Failed = 0, m_ActionInput = 0, m_ResearchInput = 0, m_PlantInput = 0;
     std::shared_ptr<ContentDatabase> m_ConnectionContent;
     std::shared_ptr<SimpleStateMachine> m_ConnectionStateMachine;
     engine::EventToken m_MachineChanged = 0;

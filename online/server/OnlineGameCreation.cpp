@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "app/ApplicationManager.h"
 #include "flow/QV_GameInfo.h"
+#include "foundation/ListExtension.h"
 #include "online/server/GeneralWorkflow.h"
 #include "foundation/Format.h"
 #include "foundation/Log.h"
@@ -78,21 +80,25 @@ async::GameConfiguration OnlineGameCreation::ConfigurationFor(const GameSetup& s
     QV_GameInfo settings(m_DataSet);
     GameTables::ApplySetup(settings, setup);
     GameConfigurationData record;
-    record.FirstPlayer = 1;
     for (int seat = 1; seat <= setup.Players; ++seat) record.PlayerOrder.push_back(seat);
+    // Every client replays this shuffle from the same seed, and the server starts with the first of the order.
+    if (setup.ShufflePlayers) QVD::ListExtension::Shuffle(record.PlayerOrder, settings.GameSeed);
+    record.FirstPlayer = record.PlayerOrder.empty() ? 1 : record.PlayerOrder.front();
     record.GameInfoData = settings.GetGameInfoByteData().value_or("");
     record.hasBotSwawp = setup.RealTime;
-    record.OnlineGameVersion = setup.Version;
+    record.IsInvitationGame = !setup.Invitees.empty();
+    record.OnlineGameVersion = ApplicationManager::LocalOnlineVersion();
     async::GameConfiguration configuration;
     configuration.set_name(setup.Name);
     configuration.set_min_players(setup.Players);
     configuration.set_max_players(setup.Players);
-    configuration.set_first_player(1);
+    configuration.set_first_player(record.FirstPlayer);
     configuration.set_min_rankscore(setup.MinRank);
     configuration.set_min_karma(setup.MinKarma);
     configuration.set_private_(setup.Private);
     configuration.set_rated(setup.Ranked);
     configuration.set_lurkable(false);
+    configuration.set_rules_engine_version(record.OnlineGameVersion);
     configuration.set_timeout(setup.TurnTimeout);
     configuration.set_game_mode(setup.RealTime ? async::GameConfiguration::SYNCHRONOUS
                                                : async::GameConfiguration::ASYNCHRONOUS);

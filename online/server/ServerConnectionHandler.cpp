@@ -30,7 +30,7 @@ const Orvo::LogTag& kTag = Orvo::LogTags::Multiplayer;
 
 // The game's settings record as it travels in a game configuration.
 struct GameConfigurationRecord {
-    static constexpr const char* SerializedTypeName = "QVD.Online.GameConfigurationData";
+    static constexpr const char* SerializedTypeName = "Fennick.CorvaneModule.GameConfigurationData";
     std::int32_t FirstPlayer = 0;
     std::optional<std::vector<std::int32_t>> PlayerOrder;
     std::optional<std::string> GameInfoData;
@@ -38,7 +38,7 @@ struct GameConfigurationRecord {
     bool hasBotSwawp = false;
     std::int32_t Priority = 0;
     bool IsInvitationGame = false;
-    std::optional<std::string> OnlineGameVersion;
+    std::int32_t OnlineGameVersion = 0;
 
     template <typename L>
     static void DescribeLayout(L& layout) {
@@ -113,6 +113,8 @@ ServerConnectionHandler::ServerConnectionHandler(ServerConnection& connection, A
     const auto aborted = m_Games.GameAborted.Subscribe([this](const async::GameAbortedRequest& push) { OnGameAborted(push); });
     const auto presences = m_Games.PresenceDidChange.Subscribe(
         [this](const std::map<std::int32_t, GameWorkflow::Presence>& changes) { OnSeatPresences(changes); });
+    const auto clientData = m_Games.ClientData.Subscribe([this](const async::ClientDataRequest& data) { OnClientData(data); });
+    m_Unsubscribe.push_back([this, clientData] { m_Games.ClientData.Unsubscribe(clientData); });
     m_Unsubscribe.push_back([this, timedOut, replaced, aborted, presences] {
         m_Games.PlayerTimedOut.Unsubscribe(timedOut);
         m_Games.PlayerReplaced.Unsubscribe(replaced);
@@ -523,11 +525,9 @@ bool ServerConnectionHandler::OnGameStateUpdated(std::int64_t gameId, std::int32
 }
 
 void ServerConnectionHandler::SendLogTo(std::int32_t seat) {
-    // An observer sends nothing.
-    if (!m_CurrentGame || !m_Table || !m_Table->GameState || !m_Table->GameState->Base() || seat <= 0 || m_MySeat <= 0) return;
-    // The local log goes back to that seat as a game-state message.
-    const std::vector<std::uint8_t> bytes = SerializeEventLog(*m_Table->GameState->Base());
-    m_Games.MulticastData(*m_CurrentGame, std::string(bytes.begin(), bytes.end()), {seat});
+    // The local log goes back to that seat as a game-state message; an observer sends nothing.
+    if (!m_CurrentGame || seat <= 0) return;
+    SendMessage(Pavlune::MessageType::GameStateChanged, {seat});
 }
 
 std::string ServerConnectionHandler::EncodeGameConfigurationData(const GameConfigurationData& record) {
@@ -562,7 +562,7 @@ std::optional<GameConfigurationData> ServerConnectionHandler::DecodeConfiguratio
     record.hasBotSwawp = stored->hasBotSwawp;
     record.Priority = stored->Priority;
     record.IsInvitationGame = stored->IsInvitationGame;
-    record.OnlineGameVersion = stored->OnlineGameVersion.value_or("");
+    record.OnlineGameVersion = stored->OnlineGameVersion;
     return record;
 }
 

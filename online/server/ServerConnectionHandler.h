@@ -18,6 +18,7 @@
 #include "async.pb.h"
 #include "flow/GameInfo.h"
 #include "flow/OnlineRecords.h"
+#include "model/IMessage.h"
 #include "online/server/AuthenticationWorkflow.h"
 #include "online/server/ChatWorkflow.h"
 #include "online/server/GameWorkflow.h"
@@ -64,6 +65,14 @@ public:
     engine::Event<std::int32_t, Fennick::CorvaneModule::EPresence> SeatPresenceChanged;
     // Asks the server for the whole news of a game (nothing when not signed in).
     void RequestGameNews(std::int64_t gameId);
+
+    // Game messages to the other clients of the current game, through the server's multicast to the seats
+    // present: the local log with its type, a seat ready in a simultaneous phase, a seat done with its final plant
+    // conversion. Without a current online game the log's and the ready message loop back here; the plant
+    // conversion's is not sent. An observer sends nothing.
+    void SendMessage(Pavlune::MessageType type, const std::vector<std::int32_t>& receivers);
+    void SendPlayerReadyMessage(const Pavlune::PlayerReadyMessage& message);
+    void SendPlayerFinalPlantConversion(const Pavlune::FinalPlantConversionMessage& message);
     // The end of the current game in the results' order (best first: points, then credits): the server gets each
     // seat's place, and once it answered, the outcome is confirmed for the user's seat and done runs.
     void GameOver(const std::vector<online::protocol::SeatResult>& ordered, std::function<void()> done);
@@ -208,6 +217,9 @@ private:
     void OnGameAborted(const com::quillory::async::GameAbortedRequest& aborted);
     void OnSeatPresences(const std::map<std::int32_t, GameWorkflow::Presence>& changes);
     void SendLogTo(std::int32_t seat);
+    void OnClientData(const com::quillory::async::ClientDataRequest& data);
+    void ReceiveMessageType(Pavlune::MessageType type);
+    void MulticastToNextPlayers(const Pavlune::IMessage& message, const char* what);
     void OnDeAuthenticated();
     void OnError(const com::quillory::async::ErrorRequest& error);
     void OnGameCreated(const com::quillory::async::GameCreatedRequest& created);

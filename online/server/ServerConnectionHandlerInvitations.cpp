@@ -2,9 +2,8 @@
 // errors, invitations shown and announced through the online pages, the private lobby of an accepted invitation,
 // and the started games joined from an announcement.
 #include <algorithm>
-#include <charconv>
 
-#include "app/VersionConfig.h"
+#include "app/ApplicationManager.h"
 #include "flow/GameCreation.h"
 #include "flow/GameManager.h"
 #include "flow/QV_Game.h"
@@ -36,23 +35,8 @@ IOnlinePages* Pages() {
 
 QV_Game* RunningGame() { return GameManager::IsInstanced() ? GameManager::Instance()->Game() : nullptr; }
 
-// Major and minor of a version text ("1.4", "1.4.2"); none when it does not start with a number.
-std::optional<std::pair<int, int>> MajorMinor(const std::string& text) {
-    int major = 0, minor = 0;
-    const char* end = text.data() + text.size();
-    auto [next, error] = std::from_chars(text.data(), end, major);
-    if (error != std::errc()) return std::nullopt;
-    if (next != end && *next == '.') std::from_chars(next + 1, end, minor);
-    return std::make_pair(major, minor);
-}
-
-// Whether a game made by a program of this version cannot be played by this one, being older.
-bool IsOlderOnlineVersion(const std::string& version) {
-    const Fennick::VersionModule::VersionConfig* application = Fennick::VersionModule::VersionManager::ApplicationVersionNumber();
-    const auto game = MajorMinor(version);
-    if (!application || !game) return false;
-    return *game < std::make_pair(application->MajorVersion(), application->MinorVersion());
-}
+// Whether a game made by a program of an older online version cannot be played by this one.
+bool IsOlderOnlineVersion(std::int32_t version) { return version < ApplicationManager::LocalOnlineVersion(); }
 
 }  // namespace
 

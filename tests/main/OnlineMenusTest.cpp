@@ -806,6 +806,26 @@ TEST_F(OnlineMenusTest, TheResumeButtonOfAnOnlineGamesEntryLoadsItIntoTheGameSce
     ExpectOnlineGameLoaded(id);
 }
 
+// The in-game menu's forfeit of an online game gives the game up on the server, and the user is in the lobby again.
+TEST_F(OnlineMenusTest, AForfeitFromTheGameGivesTheOnlineGameUpOnTheServer)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenUsersGameEntry("Saturday"));
+    const std::int64_t id = gameId;
+    const std::int32_t adaSeat = entry->m_StatusReport->LocalIdOf(UI::GameLauncher::ConnectedPlayer()->w_w_w_id);
+    entry->m_JoinButton->Press();
+    ExpectOnlineGameLoaded(id);
+    GameManager::Instance()->Game()->QuitGame(true, static_cast<int>(EPage::BackgroundPage), nullptr);
+    bool forfeited = false;
+    ASSERT_TRUE(Pump([&] {
+        peer.WithServer([&](SolwendTest::PeerGameServer& server) { forfeited = server.Games().at(id).Forfeiters.count(adaSeat) > 0; });
+        return forfeited;
+    })) << "the server was told of the forfeit";
+    auto* services = AppStartup::ProgramOnline::Instance()->Services();
+    EXPECT_TRUE(Pump([&] {
+        return services->Lobby().GetLobbyState() == CorvaneNet::Network::ScalableServer::LobbyState::InLobby;
+    })) << "back in the lobby";
+}
+
 // A started game joined while the main menu shows (the yes of the started invitation's pop-up) loads into the
 // game scene: the menu takes the server's start of the game.
 TEST_F(OnlineMenusTest, AStartedGameJoinedFromTheMainMenuLoadsIntoTheGameScene)

@@ -52,12 +52,6 @@ namespace {
 
 using AuthenticationState = Fennick::CorvaneModule::CorvaneManager::AuthenticationState;
 
-std::string ShortVersion()
-{
-    const auto* v = Fennick::VersionModule::VersionManager::ApplicationVersionNumber();
-    return v ? v->GetVersionShortStr() : std::string();
-}
-
 CommonGameDetails DetailsOf(const com::quillory::async::GameDetails& game)
 {
     using CorvaneNet::Network::ScalableServer::ServerConnectionHandler;
@@ -559,7 +553,7 @@ void OnlineGamePage::OnQuickPlayClick()
     using CorvaneNet::Network::ScalableServer::ServerConnectionHandler;
     AudioInterface::PlaySound("SFX_MENU_CONFIRM");
     const auto* lobby = GameLauncher::OnlineLobby;
-    const std::string version = ShortVersion();
+    const std::int32_t version = ApplicationManager::LocalOnlineVersion();
     const com::quillory::async::GameDetails* found = nullptr;
     if (lobby && lobby->GetLobbyState() == LobbyState::InLobby) {
         for (const auto& game : lobby->Games()) {

@@ -111,8 +111,9 @@ void ServerBrowserPage::LobbyGamesUpdated(const std::vector<async::GameDetails>&
             obsolete.push_back(game.game_id());
             continue;
         }
+        // Only games of this program's online version can be played here, whatever the filters say.
         const OnlineGameParameters* filter = m_Filter ? &*m_Filter : nullptr;
-        if (!IsInFilters(filter, game)) {
+        if (game.configuration().rules_engine_version() != ApplicationManager::LocalOnlineVersion() || !IsInFilters(filter, game)) {
             obsolete.push_back(game.game_id());
             continue;
         }
@@ -277,6 +278,7 @@ void ServerBrowserPage::ShowSample()
         game.mutable_configuration()->set_rated(sample.Rated);
         game.mutable_configuration()->set_min_karma(sample.Karma);
         game.mutable_configuration()->set_timeout(sample.Timeout);
+        game.mutable_configuration()->set_rules_engine_version(ApplicationManager::LocalOnlineVersion());
         game.mutable_configuration()->set_data(CorvaneNet::Network::ScalableServer::ServerConnectionHandler::EncodeGameConfigurationData(record));
         auto* player = game.add_players();
         player->set_name("Ada");

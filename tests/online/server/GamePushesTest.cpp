@@ -1,10 +1,13 @@
 // The server's pushes about a running game through the peer's game server, two or three clients signed in over
 // TLS: the seats' clocks with a time for each move, a seat whose time runs out handed to the next seat's client,
-// a forfeit that aborts a game of two, the seats' presence in the game, and a third client that observes.
+// a forfeit that aborts a game of two, the seats' presence in the game, a third client that observes, and the game
+// messages the clients send each other.
 #include <gtest/gtest.h>
 
 #include "flow/GameCreation.h"
 #include "flow/QV_GameInfo.h"
+#include "flow/QV_Player.h"
+#include "model/GameActionEvent.h"
 #include "online/server/OnlineGameCreation.h"
 #include "online/server/ServerTestSupport.h"
 #include "support/PeerGameServer.h"
@@ -239,6 +242,63 @@ TEST(GamePushesTest, AThirdClientObservesAGameFromTheLobbyAndReceivesEveryCommit
     ASSERT_EQ(bob.Commit(id, 2, {1, 2})->Kind, CommitOutcome::EKind::Committed);
     eve.Link.PumpFor(std::chrono::milliseconds(200));
     EXPECT_EQ(states.size(), 1u) << "nothing more once it stopped";
+}
+
+// The game messages of the clients of one game, through the server's multicast: a seat ready in a simultaneous
+// phase, a seat done with its final plant conversion, and a client's log with its type, which takes the place of a
+// shorter log and leaves a longer one alone. Without a current online game the ready notice loops back.
+TEST(GamePushesTest, GameMessagesReachTheOtherSeatsClientAndAreAppliedThere) {
+    GameServerPeer peer;
+    peer.ServeGames();
+    Member ada(peer, "ada"), bob(peer, "bob");
+    StartedGame(peer, ada, bob);
+    for (Member* m : {&ada, &bob}) m->Table.SetNextPlayers({1, 2});
+    std::vector<std::int32_t> ready;
+    bob.Handler->PlayerReadyMessageReceived.Subscribe([&](const Pavlune::PlayerReadyMessage& m) { ready.push_back(m.PlayerLocalID); });
+
+    ada.Handler->SendPlayerReadyMessage(Pavlune::PlayerReadyMessage(1));
+    ASSERT_TRUE(bob.Until([&] { return !ready.empty(); }, {&ada}));
+    EXPECT_EQ(ready, std::vector<std::int32_t>{1});
+
+    auto* adasSeat = dynamic_cast<QV_Player*>(bob.Table.GetPlayerWithLocalId(1));
+    ASSERT_NE(adasSeat, nullptr);
+    ada.Handler->SendPlayerFinalPlantConversion(Pavlune::FinalPlantConversionMessage(1));
+    ASSERT_TRUE(bob.Until([&] { return adasSeat->FinalPlantConversionCompleted(); }, {&ada}));
+
+    // Ada's log of three events reaches bob, whose log holds only the first: bob takes hers, and no seat is
+    // resuming its synchronous game any more.
+    auto move = [](int seat, std::int64_t time) {
+        auto event = std::make_shared<GameActionEvent>(seat, seat, 1);
+        event->Time = time;
+        return std::shared_ptr<IEvent>(event);
+    };
+    const auto first = move(1, 10);
+    ada.Table.GameState->Base()->Events = std::vector<std::shared_ptr<IEvent>>{first, move(2, 20), move(1, 30)};
+    bob.Table.GameState->Base()->Events = std::vector<std::shared_ptr<IEvent>>{first};
+    bob.Table.AddResumingSynchronousPlayer(2);
+    ada.Handler->SendMessage(Pavlune::MessageType::PlayerChange, {2});
+    ASSERT_TRUE(bob.Until([&] { return bob.Table.GameState->EventsCount() == 3; }, {&ada}));
+    EXPECT_EQ((*bob.Table.GameState->Base()->Events)[2]->GetTime(), 30);
+    EXPECT_FALSE(bob.Table.IsPlayerResumingSynchronousGame(2));
+    EXPECT_EQ(bob.Table.GameState->Base()->NextPlayers, (std::vector<std::int32_t>{1, 2})) << "the local order stays";
+
+    // A shorter log changes nothing but the resuming seats.
+    bob.Table.GameState->Base()->Events->push_back(move(2, 40));
+    bob.Table.AddResumingSynchronousPlayer(2);
+    ada.Handler->SendMessage(Pavlune::MessageType::GameStateChanged, {2});
+    ASSERT_TRUE(bob.Until([&] { return !bob.Table.IsPlayerResumingSynchronousGame(2); }, {&ada}));
+    EXPECT_EQ(bob.Table.GameState->EventsCount(), 4);
+
+    // Offline the ready notice loops back and nothing goes to the server.
+    ada.Handler->SetCurrentGame(&ada.Table, std::nullopt);
+    std::vector<std::int32_t> own;
+    ada.Handler->PlayerReadyMessageReceived.Subscribe([&](const Pavlune::PlayerReadyMessage& m) { own.push_back(m.PlayerLocalID); });
+    const int sent = CountOf(peer.ReceivedPackets(), 502);
+    ada.Handler->SendPlayerReadyMessage(Pavlune::PlayerReadyMessage(1));
+    ada.Handler->SendPlayerFinalPlantConversion(Pavlune::FinalPlantConversionMessage(1));
+    EXPECT_EQ(own, std::vector<std::int32_t>{1});
+    ada.Link.PumpFor(std::chrono::milliseconds(50));
+    EXPECT_EQ(CountOf(peer.ReceivedPackets(), 502), sent);
 }
 
 }  // namespace

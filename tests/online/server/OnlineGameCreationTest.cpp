@@ -5,6 +5,10 @@
 // lobby already.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "app/ApplicationManager.h"
+#include "engine/core/GameObject.h"
 #include "flow/QV_GameInfo.h"
 #include "online/server/OnlineGameCreation.h"
 #include "online/server/ServerTestSupport.h"
@@ -76,7 +80,6 @@ TEST(OnlineGameCreationTest, APrivateGameIsJoinedWithItsOwnSecretOnlyAndLeftThro
     EXPECT_EQ(created.Password.size(), 20u);
     ASSERT_TRUE(created.Configuration);
     EXPECT_EQ(created.Configuration->PlayerOrder, (std::vector<std::int32_t>{1, 2}));
-    EXPECT_EQ(created.Configuration->OnlineGameVersion, "1.4");
     EXPECT_TRUE(ada.Creation->GetPersistence().IsCurrentGame(created.GameId));
     ada.Creation->CreateGame(setup, ada.Keep());
     EXPECT_FALSE(ada.Wait().Ok) << "one online game at a time";
@@ -173,12 +176,19 @@ TEST(OnlineGameCreationTest, ARankedGameCarriesItsSettingsToTheServerAndToTheOth
     GameServerPeer peer;
     peer.ServeGames();
     Member ada(peer, "ada"), bob(peer, "bob");
+    // This program plays online games of version 7.
+    std::unique_ptr<engine::GameObject, void (*)(engine::GameObject*)> app(
+        engine::GameObject::Create("ApplicationManager"), [](engine::GameObject* o) { engine::Object::DestroyImmediate(o); });
+    app->AddComponent<ApplicationManager>()->OnlineVersion.OnlineApplicationVersion = 7;
     GameSetup setup;
     setup.Players = 3;
     setup.Ranked = true;
     setup.MinKarma = 3;
     setup.MinRank = 1200;
     setup.TurnTimeout = 3600;
+    setup.ShufflePlayers = true;
+    // A seed whose shuffle does not start with seat 1.
+    setup.Seed = 5;
     ada.Creation->CreateGame(setup, ada.Keep());
     const GameCreationResult created = ada.Wait();
     ASSERT_TRUE(created.Ok) << created.Error;
@@ -196,6 +206,17 @@ TEST(OnlineGameCreationTest, ARankedGameCarriesItsSettingsToTheServerAndToTheOth
     EXPECT_FALSE(configuration.lurkable());
     EXPECT_EQ(configuration.max_players(), 3);
     EXPECT_EQ(configuration.timeout(), 3600);
+    EXPECT_EQ(configuration.rules_engine_version(), 7);
+    // The seats play in the order shuffled with the game's seed, which the server starts from.
+    const auto record = ServerConnectionHandler::DecodeConfigurationRecord(configuration.data());
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->OnlineGameVersion, 7);
+    std::vector<std::int32_t> seats = record->PlayerOrder;
+    std::sort(seats.begin(), seats.end());
+    EXPECT_EQ(seats, (std::vector<std::int32_t>{1, 2, 3}));
+    EXPECT_NE(record->PlayerOrder.front(), 1);
+    EXPECT_EQ(configuration.first_player(), record->PlayerOrder.front());
+    EXPECT_EQ(record->FirstPlayer, record->PlayerOrder.front());
 
     // A private game says so itself.
     ada.Creation->LeaveGame(ada.Keep());

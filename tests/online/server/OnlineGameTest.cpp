@@ -116,14 +116,14 @@ TEST(OnlineGame, TheConfigurationRecordIsReadStrictly) {
     record.PlayerOrder = {2, 1};
     record.GameInfoData = settings.GetGameInfoByteData().value_or("");
     record.hasBotSwawp = true;
-    record.OnlineGameVersion = "1.4";
+    record.OnlineGameVersion = 14;
     const std::string bytes = ServerConnectionHandler::EncodeGameConfigurationData(record);
     const auto read = bridge.Handler->DecodeGameConfigurationData(bytes);
     ASSERT_TRUE(read);
     EXPECT_EQ(read->PlayerOrder, (std::vector<std::int32_t>{2, 1}));
     EXPECT_EQ(read->FirstPlayer, 2);
     EXPECT_TRUE(read->hasBotSwawp);
-    EXPECT_EQ(read->OnlineGameVersion, "1.4");
+    EXPECT_EQ(read->OnlineGameVersion, 14);
 
     GameConfigurationData wrongInside = record;
     wrongInside.GameInfoData = bytes;  // a configuration record where the settings record belongs

@@ -1,12 +1,15 @@
-// The online manager's authentication state, sign-in and clock requests; the current online game holder; and the
-// game-state files kept in the save folder.
+// The online manager's authentication state, sign-in, clock requests and the announcements of local picks; the
+// current online game holder; and the game-state files kept in the save folder.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
 #include "flow/RequestInputState.h"
+#include "flow/QV_GameInfo.h"
+#include "model/CorvaneNetSerializer.h"
 #include "model/GameActionEvent.h"
+#include "model/GameEvents.h"
 #include "online/server/CorvaneManager.h"
 #include "online/server/GameStateFiles.h"
 #include "online/server/Persistence.h"
@@ -121,6 +124,38 @@ TEST(OnlineManagerTest, MovesOfTheCurrentOnlineGameAskForTheClocksUnlessTheyEndA
     ASSERT_TRUE(online.Peer.WaitFor([](const auto& received) { return CountOf(received, 546) == 2; }));
     online.Link.PumpFor(std::chrono::milliseconds(50));
     EXPECT_EQ(CountOf(online.Peer.ReceivedPackets(), 546), 2);
+}
+
+TEST(OnlineManagerTest, AResearchPickAndAFinalPlantConversionAreAnnouncedToTheNextSeats) {
+    Online online;
+    bool succeeded = false;
+    online.Manager->Login(false, [&] { succeeded = true; });
+    ASSERT_TRUE(online.Until([&] { return succeeded; }));
+    QV_GameInfo table(nullptr);
+    table.GameState = table.CreateGameState();
+    table.SetNextPlayers({2, 1});
+    auto& handler = online.Manager->GetServerConnectionHandler();
+    handler.SetCurrentGame(&table, 5000);
+    handler.SetMySeat(2);
+    RequestInputState<SelectResearchCardsEvent>::PlayerInputSent().Raise(std::make_shared<SelectResearchCardsEvent>(2, 2));
+    RequestInputState<FinalPlantConversionEvent>::PlayerInputSent().Raise(std::make_shared<FinalPlantConversionEvent>(2, 2));
+    ASSERT_TRUE(online.Peer.WaitFor([](const auto& received) { return CountOf(received, 502) == 2; }));
+    std::vector<std::string> kinds;
+    for (const auto& r : online.Peer.ReceivedPackets()) {
+        if (r.packet.payload().request_number() != 502) continue;
+        const auto& multicast = r.packet.payload().multicast_data_request();
+        EXPECT_EQ(multicast.game_id(), 5000);
+        EXPECT_EQ(std::vector<std::int32_t>(multicast.recipient_ids().begin(), multicast.recipient_ids().end()),
+                  (std::vector<std::int32_t>{2, 1}));
+        EXPECT_TRUE(multicast.present_players_only());
+        const auto message = CorvaneNetSerializer::DeserializeMessage(multicast.data());
+        if (auto* ready = dynamic_cast<const Pavlune::PlayerReadyMessage*>(message.get()))
+            kinds.push_back("ready " + std::to_string(ready->PlayerLocalID));
+        if (auto* done = dynamic_cast<const Pavlune::FinalPlantConversionMessage*>(message.get()))
+            kinds.push_back("plants " + std::to_string(done->PlayerLocalID));
+    }
+    EXPECT_EQ(kinds, (std::vector<std::string>{"ready 2", "plants 2"}));
+    handler.SetCurrentGame(nullptr, std::nullopt);
 }
 
 TEST(OnlineManagerTest, EachPrivateGameGetsASecretOfItsOwn) {

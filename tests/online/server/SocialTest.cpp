@@ -260,7 +260,7 @@ GameConfigurationData Readable() {
     record.PlayerOrder = {1, 2};
     record.GameInfoData = settings.GetGameInfoByteData().value_or("");
     record.IsInvitationGame = true;
-    record.OnlineGameVersion = "1";
+    record.OnlineGameVersion = 1;
     return record;
 }
 

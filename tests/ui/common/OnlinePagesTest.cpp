@@ -8,7 +8,7 @@
 
 #include "app/CoreApplication.h"
 #include "app/LocalizationInterface.h"
-#include "app/VersionConfig.h"
+#include "app/ApplicationManager.h"
 #include "flow/QV_GameInfo.h"
 #include "online/protocol/Envelope.h"
 #include "online/server/OnlineSession.h"
@@ -180,7 +180,7 @@ struct Bare {
     }
 };
 
-std::string Record(const std::string& version) {
+std::string Record(std::int32_t version) {
     QV_GameInfo settings(nullptr);
     GameConfigurationData record;
     record.FirstPlayer = 1;
@@ -193,9 +193,10 @@ std::string Record(const std::string& version) {
 
 TEST_F(OnlinePagesTest, InvitationsAreShownAnsweredAndTheirStartedGameJoined)
 {
-    Fennick::VersionModule::VersionConfig version;
-    version.SetFromString("1.4.0");
-    Fennick::VersionModule::VersionManager::SetApplicationVersionNumber(&version);
+    // This program plays online games of version 4.
+    std::unique_ptr<engine::GameObject, void (*)(engine::GameObject*)> app(
+        engine::GameObject::Create("ApplicationManager"), [](engine::GameObject* o) { engine::Object::DestroyImmediate(o); });
+    app->AddComponent<ApplicationManager>()->OnlineVersion.OnlineApplicationVersion = 4;
     Bare ada(peer, "ada"), eve(peer, "eve");
     Signed bob(peer, "bob <i>");
     UI::OnlinePages pages(&bob.Session->Handler());
@@ -220,11 +221,11 @@ TEST_F(OnlinePagesTest, InvitationsAreShownAnsweredAndTheirStartedGameJoined)
     async::GameConfiguration configuration;
     configuration.set_max_players(3);
     configuration.set_name("Old <b>rules</b>");
-    configuration.set_data(Record("1.2"));
+    configuration.set_data(Record(3));
     ada.General->EngageGameWithFriends([&](GeneralWorkflow::Error, const async::GameDetails* d) { old = d->game_id(); },
                                        configuration, {bobId, eve.Id()});
     configuration.set_name("Friday");
-    configuration.set_data(Record("1.4"));
+    configuration.set_data(Record(4));
     ada.General->EngageGameWithFriends([&](GeneralWorkflow::Error, const async::GameDetails* d) { current = d->game_id(); },
                                        configuration, {bobId, eve.Id()});
     ASSERT_TRUE(Until([&] { others(); return old && current && !PopupText().empty(); }, clients));
@@ -269,7 +270,6 @@ TEST_F(OnlinePagesTest, InvitationsAreShownAnsweredAndTheirStartedGameJoined)
     ASSERT_TRUE(Until([&] { others(); return !PopupShown(); }, clients));
     for (int frame = 0; frame < 20; ++frame) driver->Step();
     EXPECT_FALSE(PopupShown()) << "announced once";
-    Fennick::VersionModule::VersionManager::SetApplicationVersionNumber(nullptr);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The server browser against the loopback game server: another client's open games are listed, a game whose
 // configuration bytes do not decode is left out (logged) while the others show, a game of another version is
-// locked, later lists add rows, and the filter hides what it should.
+// locked, one of another online version is not listed, later lists add rows, and the filter hides what it should.
 #include "tests/ui/frontend/FrontendFixture.h"
 
 #include "app/VersionConfig.h"
@@ -80,10 +80,11 @@ protected:
         Fennick::VersionModule::VersionManager::SetApplicationVersionNumber(nullptr);
         FrontendTest::TearDown();
     }
-    void Create(const std::string& name, const std::string& data)
+    void Create(const std::string& name, const std::string& data, std::int32_t onlineVersion = 0)
     {
         async::GameConfiguration configuration;
         configuration.set_name(name);
+        configuration.set_rules_engine_version(onlineVersion);
         configuration.set_min_players(2);
         configuration.set_max_players(3);
         configuration.set_timeout(7200);
@@ -122,7 +123,9 @@ TEST_F(ServerBrowserTest, ListsTheLobbysGamesLeavingOutOneThatDoesNotDecode)
     Create("Plain", ConfigurationBytes("0.1", false));
     Create("Broken", "these bytes are no configuration record");
     Create("Old", ConfigurationBytes("0.0", false));
-    ASSERT_TRUE(BrowserSees(3));
+    // A game of another online version is never listed.
+    Create("Other rules", ConfigurationBytes("0.1", false), 5);
+    ASSERT_TRUE(BrowserSees(4));
     manager->Push(EPage::ServerBrowserPage, false, nullptr);
     driver->Step(3);
     ASSERT_EQ(Page()->m_GameInfos.size(), 2u);
@@ -143,7 +146,7 @@ TEST_F(ServerBrowserTest, ListsTheLobbysGamesLeavingOutOneThatDoesNotDecode)
 
     // A later list brings the new game in; the filter then keeps only the drafting one.
     Create("Draft", ConfigurationBytes("0.1", true));
-    ASSERT_TRUE(BrowserSees(4));
+    ASSERT_TRUE(BrowserSees(5));
     driver->Step(2);
     EXPECT_EQ(Page()->m_GameInfos.size(), 3u);
     Fennick::SaveModule::OnlineGameParameters filter;

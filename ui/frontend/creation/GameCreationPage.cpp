@@ -509,6 +509,7 @@ GameSetup GameCreationPage::MakeSetup()
         for (std::size_t i = 1; i < m_Players.size(); ++i)
             if (m_Players[i]->WwwId != 0) setup.Invitees.push_back(m_Players[i]->WwwId);
     setup.TurnTimeout = OnlineGameParameters::GetTimeInt(s.GameTime);
+    setup.ShufflePlayers = m_GameCreationData.IsOnline;
     std::random_device entropy;
     setup.Seed = GameLauncher::SeedOverride.value_or(static_cast<int>(entropy() & 0x7FFFFFFF));
     return setup;
