@@ -19,6 +19,7 @@
 #include "engine/render/Display.h"
 #include "engine/ui/Tween.h"
 #include "engine/ui/UiSystem.h"
+#include "flow/GameFlow.h"
 #include "flow/GameManager.h"
 #include "foundation/Format.h"
 #include "foundation/FoundationTypes.h"
@@ -814,6 +815,11 @@ TEST_F(OnlineMenusTest, AForfeitFromTheGameGivesTheOnlineGameUpOnTheServer)
     const std::int32_t adaSeat = entry->m_StatusReport->LocalIdOf(UI::GameLauncher::ConnectedPlayer()->w_w_w_id);
     entry->m_JoinButton->Press();
     ExpectOnlineGameLoaded(id);
+    // Forfeited from the running game, as the in-game menu does once the game is under way.
+    ASSERT_TRUE(Pump([] {
+        QV_Game* game = GameManager::Instance()->Game();
+        return game && game->GameFlow && game->GameFlow->IsStarted();
+    }));
     GameManager::Instance()->Game()->QuitGame(true, static_cast<int>(EPage::BackgroundPage), nullptr);
     bool forfeited = false;
     ASSERT_TRUE(Pump([&] {
