@@ -304,7 +304,9 @@ std::string ScalableServerLog::Summary(const online::protocol::Envelope& message
         info.Source = "ScalableServerLog";
         info.Type = "SummaryException";
         info.Message = Format("summary of request {0}: {1}", message.request_number(), e.what());
-        Orvo::Log::LogException(info, _kModuleName, nullptr, Verbosity::FATAL);
+        // What the server sent does not read as its number says: a fault of the link, as a malformed frame is,
+        // never one of the program.
+        Orvo::Log::LogException(info, _kModuleName, nullptr, Verbosity::ERROR);
         return message.request_number() == 512 ? partial : std::string();
     }
 }

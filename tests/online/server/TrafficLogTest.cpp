@@ -67,6 +67,52 @@ TEST(ScalableServerLogTest, EntriesOfARequestAndTheirPrintedForm) {
                     .Summary.empty());
 }
 
+TEST(ScalableServerLogTest, AReceivedMessageWhoseSummaryFailsIsAnErrorOfTheLink) {
+    struct Case {
+        const char* Name;
+        GameServerPeer::Packet Packet;
+    };
+    async::ActionRequiredRequest noNextPlayer;
+    noNextPlayer.set_game_id(4);
+    async::PlayerInfoRequest info;
+    info.mutable_player()->set_name("Bo");
+    GameServerPeer::Packet mismatched = online::protocol::MakePacket(info, 0);
+    mismatched.mutable_payload()->set_request_number(500);  // the number of another message than the one it holds
+    GameServerPeer::Packet empty;
+    empty.mutable_payload()->set_request_number(512);
+    const std::vector<Case> cases = {{"a 500 without next players", online::protocol::MakePacket(noNextPlayer, 0)},
+                                     {"a number that does not match the message", mismatched},
+                                     {"a number without a message", empty}};
+    for (const auto& c : cases) {
+        GameServerPeer peer;
+        Client client(peer);
+        client.Start(true);
+        LogLines log;
+        client.Connection().Connect();
+        ASSERT_TRUE(client.PumpUntil([&] { return client.Authenticated(); })) << c.Name;
+        peer.Send(c.Packet);
+        ASSERT_TRUE(client.PumpUntil([&] { return log.Contains("SummaryException"); })) << c.Name;
+        bool atError = false;
+        for (const auto& line : log.Lines())
+            if (line.find("SummaryException") != std::string::npos) atError = line.find("[ERROR") != std::string::npos;
+        EXPECT_TRUE(atError) << c.Name;
+        EXPECT_FALSE(log.Contains("[FATAL")) << c.Name;
+        // The entry is still kept, without its summary, and the link goes on.
+        const ScalableServerLog& traffic = *client.Manager.GetScalableServerLog();
+        bool kept = false;
+        for (int i = 0; i < traffic.Size(); ++i) {
+            const auto& item = traffic.ItemAtIndex(i);
+            if (item.Type != ScalableServerLog::ItemType::RequestReceived ||
+                item.RequestNumber != c.Packet.payload().request_number())
+                continue;
+            kept = true;
+            EXPECT_TRUE(item.Summary.empty()) << c.Name;
+        }
+        EXPECT_TRUE(kept) << c.Name;
+        EXPECT_TRUE(client.Authenticated()) << c.Name;
+    }
+}
+
 TEST(ScalableServerLogTest, NoTokenPasswordSessionIdOrDeviceTokenInTheLogs) {
     const std::string accessToken = "tok-SECRET-9f3a";
     const std::string pushToken = "push-SECRET-77c1";
