@@ -57,7 +57,7 @@ void AuthenticationWorkflow::AuthenticateUser() {
         return;
     }
     SetAuthenticationState(AuthenticationState::Authenticating);
-    _signInSentAt = std::chrono::steady_clock::now();
+    _signInSentAt = _clock();
     _retryAt.reset();
     async::PartnerToken partnerToken;
     partnerToken.set_sessiontoken(_host.AccessToken().value_or(""));
@@ -117,7 +117,7 @@ void AuthenticationWorkflow::DidReceiveAsyncConnectionErrorRequest(const async::
     // Tried again on the same link after a pause that grows with each refusal in a row.
     ++_failedSignIns;
     const std::chrono::seconds delay = RetryDelay(_failedSignIns);
-    _retryAt = std::chrono::steady_clock::now() + delay;
+    _retryAt = _clock() + delay;
     Orvo::Log::Warning(Orvo::Format("The game server refused the sign-in; it is tried again in {0} s",
                                     static_cast<int>(delay.count())),
                        kTag);
@@ -129,8 +129,9 @@ std::chrono::seconds AuthenticationWorkflow::RetryDelay(int failures) {
     return std::chrono::seconds(std::min(seconds, 30LL));
 }
 
-void AuthenticationWorkflow::Update(std::chrono::steady_clock::time_point now) {
+void AuthenticationWorkflow::Update() {
     if (_disposed || _host.IsQuitting()) return;
+    const auto now = _clock();
     const bool connected = _serverConnection.GetConnectionState() == ConnectionState::Connected;
     if (_authenticationState == AuthenticationState::Authenticating) {
         auto wait = SignInAnswerWait;

@@ -52,7 +52,10 @@ public:
     static constexpr std::chrono::seconds SignInWaitLimit{120};
     static std::chrono::seconds RetryDelay(int failures);
     // The time-outs and retries of the sign-in; the owner calls it every frame, on the main thread.
-    void Update(std::chrono::steady_clock::time_point now = std::chrono::steady_clock::now());
+    void Update();
+    // The clock the sign-in's waits are measured on: the steady clock unless one is given.
+    using Clock = std::function<std::chrono::steady_clock::time_point()>;
+    void SetClock(Clock clock) { _clock = std::move(clock); }
     int FailedSignIns() const { return _failedSignIns; }
 
 private:
@@ -76,6 +79,7 @@ private:
     std::chrono::steady_clock::time_point _signInSentAt{};
     int _failedSignIns = 0;
     std::optional<std::chrono::steady_clock::time_point> _retryAt;
+    Clock _clock = [] { return std::chrono::steady_clock::now(); };
 };
 
 }  // namespace CorvaneNet::Network::ScalableServer

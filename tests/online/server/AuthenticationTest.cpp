@@ -104,6 +104,115 @@ TEST(AuthenticationWorkflowTest, MissingUserDetailsShowThePopupAndSignOut) {
     events.Update();
 }
 
+// The sign-in's waits run on a clock the test moves; the link and the peer are real.
+struct SignInClock {
+    std::chrono::steady_clock::time_point Now = std::chrono::steady_clock::time_point{} + std::chrono::hours(1);
+    void Attach(Client& client) {
+        client.Authentication().SetClock([this] { return Now; });
+    }
+};
+
+TEST(AuthenticationWorkflowTest, AnUnansweredSignInRebuildsTheLinkAfterAWaitThatDoublesUpToItsLimit) {
+    using std::chrono::seconds;
+    GameServerPeer peer;
+    std::atomic<bool> answer{false};
+    peer.SetScript([&](const GameServerPeer::Packet& packet) -> std::optional<std::vector<GameServerPeer::Packet>> {
+        if (packet.payload().request_number() == 400 && !answer) return std::vector<GameServerPeer::Packet>{};
+        return std::nullopt;
+    });
+    Client client(peer);
+    client.Start();
+    SignInClock clock;
+    clock.Attach(client);
+    auto signIns = [&] { return CountOf(peer.ReceivedPackets(), 400); };
+    client.Connection().Connect();
+    ASSERT_TRUE(client.PumpUntil([&] { return signIns() == 1; }));
+
+    // Waited for on each link in turn: 15 s, doubled after each failure, never past 120 s.
+    const std::vector<int> waits = {15, 30, 60, 120, 120};
+    for (std::size_t i = 0; i < waits.size(); ++i) {
+        clock.Now += seconds(waits[i] - 1);
+        client.Authentication().Update();
+        EXPECT_EQ(AuthenticationState::Authenticating, client.Authentication().GetAuthenticationState()) << i;
+        EXPECT_EQ(static_cast<int>(i) + 1, peer.ConnectionCount()) << i;
+        clock.Now += seconds(1);
+        client.Authentication().Update();
+        EXPECT_EQ(static_cast<int>(i) + 1, client.Authentication().FailedSignIns()) << i;
+        ASSERT_TRUE(client.PumpUntil([&] { return signIns() == static_cast<int>(i) + 2; })) << i;
+        EXPECT_EQ(static_cast<int>(i) + 2, peer.ConnectionCount()) << "the sign-in goes out on a new link";
+    }
+
+    // An answer ends the count: the next unanswered sign-in is given 15 s again.
+    answer = true;
+    clock.Now += seconds(120);
+    client.Authentication().Update();
+    ASSERT_TRUE(client.PumpUntil([&] { return client.Authenticated(); }));
+    EXPECT_EQ(0, client.Authentication().FailedSignIns());
+    answer = false;
+    const int before = signIns();
+    peer.DropLink();
+    ASSERT_TRUE(client.PumpUntil([&] { return signIns() == before + 1; }));
+    clock.Now += seconds(14);
+    client.Authentication().Update();
+    EXPECT_EQ(AuthenticationState::Authenticating, client.Authentication().GetAuthenticationState());
+    clock.Now += seconds(1);
+    client.Authentication().Update();
+    EXPECT_EQ(AuthenticationState::NotAuthenticated, client.Authentication().GetAuthenticationState());
+    EXPECT_EQ(1, client.Authentication().FailedSignIns());
+}
+
+TEST(AuthenticationWorkflowTest, ARefusedSignInIsSentAgainAfterAPauseThatDoublesUpTo30Seconds) {
+    using std::chrono::milliseconds;
+    using std::chrono::seconds;
+    GameServerPeer peer;
+    peer.RefuseLogins(async::AsyncConnectionErrorRequest::SERVER_ERROR);
+    Client client(peer);
+    client.Start();
+    SignInClock clock;
+    clock.Attach(client);
+    auto signIns = [&] { return CountOf(peer.ReceivedPackets(), 400); };
+    auto refused = [&](int n) {
+        return client.PumpUntil([&] {
+            return client.Authentication().FailedSignIns() == n &&
+                   client.Authentication().GetAuthenticationState() == AuthenticationState::NotAuthenticated;
+        });
+    };
+    client.Connection().Connect();
+    ASSERT_TRUE(refused(1));
+
+    const std::vector<int> pauses = {1, 2, 4, 8, 16, 30, 30};
+    for (std::size_t i = 0; i < pauses.size(); ++i) {
+        clock.Now += seconds(pauses[i]) - milliseconds(1);
+        client.Authentication().Update();
+        EXPECT_EQ(AuthenticationState::NotAuthenticated, client.Authentication().GetAuthenticationState()) << i;
+        EXPECT_EQ(static_cast<int>(i) + 1, signIns()) << i;
+        clock.Now += milliseconds(1);
+        client.Authentication().Update();
+        EXPECT_EQ(AuthenticationState::Authenticating, client.Authentication().GetAuthenticationState()) << i;
+        ASSERT_TRUE(refused(static_cast<int>(i) + 2)) << i;
+        EXPECT_EQ(1, peer.ConnectionCount()) << "a refusal is answered on the same link";
+    }
+
+    // A sign-in that goes through ends the count: the next refusal is tried again after 1 s.
+    peer.ConfirmLogins(11, "Ada", 77);
+    clock.Now += seconds(30);
+    client.Authentication().Update();
+    ASSERT_TRUE(client.PumpUntil([&] { return client.Authenticated(); }));
+    EXPECT_EQ(0, client.Authentication().FailedSignIns());
+    peer.RefuseLogins(async::AsyncConnectionErrorRequest::SERVER_ERROR);
+    peer.DropLink();
+    ASSERT_TRUE(refused(1));
+    const int before = signIns();
+    clock.Now += milliseconds(999);
+    client.Authentication().Update();
+    EXPECT_EQ(before, signIns());
+    EXPECT_EQ(AuthenticationState::NotAuthenticated, client.Authentication().GetAuthenticationState());
+    clock.Now += milliseconds(1);
+    client.Authentication().Update();
+    EXPECT_EQ(AuthenticationState::Authenticating, client.Authentication().GetAuthenticationState());
+    ASSERT_TRUE(client.PumpUntil([&] { return signIns() == before + 1; }));
+}
+
 TEST(RequestCatalogueTest, OptionalFieldsAndQuitting) {
     GameServerPeer peer;
     struct Quitting : TestHost {
