@@ -164,9 +164,10 @@ void OnlineGameCreation::CreateGame(const GameSetup& setup, GameCreationDone don
 }
 
 void OnlineGameCreation::JoinGame(std::int64_t gameId, const std::string& password, GameCreationDone done) {
-    // A game already started with the user in it is taken up as the server reports it.
-    for (const auto& report : m_Handler.StartedReports()) {
-        if (report.game_id() != gameId) continue;
+    // A game under way that the user can still enter is taken up as the server reports it; any other goes
+    // through the lobby, which says why it cannot be joined.
+    if (const async::StatusReport* started = m_Handler.GetStartedGameStatusReport(gameId)) {
+        const async::StatusReport& report = *started;
         GameCreationResult result;
         result.GameId = gameId;
         result.Configuration = m_Handler.DecodeGameConfigurationData(report.configuration().data());

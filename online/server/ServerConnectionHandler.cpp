@@ -195,10 +195,37 @@ void ServerConnectionHandler::GetStartedGameList() {
     m_Games.GetStartedGames(std::nullopt, [this](GameWorkflow::Error) { m_ListAsked = false; });
 }
 
+bool ServerConnectionHandler::CanConnectedPlayerJoinGame(const async::StatusReport& report) const {
+    if (report.status() != async::IN_PROGRESS) return false;
+    if (m_CurrentGame && *m_CurrentGame == report.game_id()) return false;
+    if (!m_ConnectedPlayer) return true;
+    const std::int32_t me = m_ConnectedPlayer->w_w_w_id;
+    auto isMine = [&](std::int32_t seat) {
+        for (const auto& player : report.players())
+            if (player.id() == seat && player.w_w_w_id() == me) return true;
+        return false;
+    };
+    return std::none_of(report.forfeiters().begin(), report.forfeiters().end(), isMine) &&
+           std::none_of(report.timed_out_players().begin(), report.timed_out_players().end(), isMine);
+}
+
+const async::StatusReport* ServerConnectionHandler::GetStartedGameStatusReport(std::int64_t gameId) const {
+    for (const auto& report : m_Joinable)
+        if (report.game_id() == gameId) return &report;
+    return nullptr;
+}
+
+void ServerConnectionHandler::RefillJoinable() {
+    m_Joinable.clear();
+    for (const auto& report : m_Reports)
+        if (CanConnectedPlayerJoinGame(report)) m_Joinable.push_back(report);
+}
+
 void ServerConnectionHandler::OnReports(const async::GameStatusReportRequest& reports) {
     ClearPollWait();
     if (m_General) ScanInvitations(reports);
     m_Reports.assign(reports.reports().begin(), reports.reports().end());
+    RefillJoinable();
     m_HasPreviousList = true;
     m_LastList = std::chrono::steady_clock::now();
     m_Started.clear();
@@ -222,6 +249,7 @@ void ServerConnectionHandler::OnGameReport(const async::GameStatusReportRequest&
         else m_Started.push_back(ToRecord(report));
         if (m_CurrentGame && report.game_id() == *m_CurrentGame) m_TurnIndex = report.turn_index();
     }
+    RefillJoinable();
     if (!StartedGameListReceived.Empty()) StartedGameListReceived.Raise();
     ResyncCurrentGame(answer);
 }
@@ -334,7 +362,10 @@ void ServerConnectionHandler::OnPlayerForfeit(const async::GameForfeitedRequest&
 
 void ServerConnectionHandler::OnGameAborted(const async::GameAbortedRequest& aborted) {
     Orvo::Log::Info(Orvo::Format("Aborting game: {0}", aborted.game_id()), kTag);
-    const FlowReport* report = FindStartedGame(aborted.game_id());
+    // The abort is confirmed for the user's seat in a game the user could still enter, and in the current one,
+    // which nothing else confirms.
+    const bool current = m_CurrentGame && *m_CurrentGame == aborted.game_id();
+    const FlowReport* report = IsStartedGame(aborted.game_id()) || current ? FindStartedGame(aborted.game_id()) : nullptr;
     const std::int32_t seat = report ? report->LocalIdOf(AuthenticatedWwwId()) : -1;
     if (seat > 0) m_Games.GameAbortedConfirmation(aborted.game_id(), seat);
     if (!m_CurrentGame || *m_CurrentGame != aborted.game_id()) return;

@@ -131,6 +131,12 @@ public:
     std::vector<Fennick::CorvaneModule::StatusReport> GetStartedGamesList() const;
     // The last started-games list as the server sent it.
     const std::vector<com::quillory::async::StatusReport>& StartedReports() const { return m_Reports; }
+    // The games of that list the user can enter now: under way, not the current game, and the user's seat has
+    // neither forfeited nor run out of time.
+    bool CanConnectedPlayerJoinGame(const com::quillory::async::StatusReport& report) const;
+    const std::vector<com::quillory::async::StatusReport>& StartedAndJoinableGameList() const { return m_Joinable; }
+    const com::quillory::async::StatusReport* GetStartedGameStatusReport(std::int64_t gameId) const;
+    bool IsStartedGame(std::int64_t gameId) const { return GetStartedGameStatusReport(gameId) != nullptr; }
     // Invitations found in the first list after sign-in, waiting to be shown, and the invited games since started.
     std::deque<Fennick::CorvaneModule::StatusReport>& InviteGameList() { return m_InviteGameList; }
     std::deque<Fennick::CorvaneModule::StatusReport>& InviteStartedGameList() { return m_InviteStartedGameList; }
@@ -201,6 +207,7 @@ private:
     void OnReports(const com::quillory::async::GameStatusReportRequest& reports);
     void OnGameReport(const com::quillory::async::GameStatusReportRequest& answer);
     void ResyncCurrentGame(const com::quillory::async::GameStatusReportRequest& reports);
+    void RefillJoinable();
     void OnSocialAuthenticated();
     void OnBuddyPresences(const std::map<std::int32_t, GeneralWorkflow::Presence>& presences);
     void OnLobbyPlayersUpdated(const std::vector<com::quillory::Player>& players);
@@ -237,6 +244,7 @@ private:
     bool m_ListAsked = false;
     std::chrono::steady_clock::time_point m_LastPoll{}, m_LastList{};
     std::vector<com::quillory::async::StatusReport> m_Reports;
+    std::vector<com::quillory::async::StatusReport> m_Joinable;
 
     GeneralWorkflow* m_General = nullptr;
     LobbyWorkflow* m_Lobby = nullptr;

@@ -147,6 +147,50 @@ std::int64_t StartedGame(GameServerPeer& peer, Member& ada, Member& bob, GameSet
     return id;
 }
 
+// Only a game under way in which the user still plays is taken up from the list: once the user's seat forfeited,
+// a fresh client of the same account asks the lobby, which refuses a started game.
+TEST(OnlineGameCreationTest, AStartedGameIsTakenUpOnlyWhileTheUsersSeatStillPlaysInIt) {
+    GameServerPeer peer;
+    peer.ServeGames();
+    peer.WithServer([](PeerGameServer& server) { server.SetAutoStart(true); });
+    Member ada(peer, "ada"), bob(peer, "bob"), cat(peer, "cat");
+    GameSetup setup;
+    setup.Players = 3;
+    ada.Creation->CreateGame(setup, ada.Keep());
+    const std::int64_t id = ada.Wait().GameId;
+    for (Member* m : {&bob, &cat}) {
+        m->Creation->JoinGame(id, "", m->Keep());
+        ASSERT_TRUE(m->Wait().Ok);
+    }
+    bool running = false;
+    ASSERT_TRUE(ada.Until([&] {
+        peer.WithServer([&](PeerGameServer& server) { running = server.Games().at(id).Status == async::IN_PROGRESS; });
+        return running;
+    }));
+    bob.Handler->ForfeitGame(id);
+    bool forfeited = false;
+    ASSERT_TRUE(bob.Until([&] {
+        peer.WithServer([&](PeerGameServer& server) { forfeited = server.Games().at(id).Forfeiters.size() == 1; });
+        return forfeited;
+    }));
+
+    struct Case {
+        const char* Login;
+        bool TakenUp;
+    };
+    for (const Case c : {Case{"ada", true}, Case{"bob", false}}) {
+        Member fresh(peer, c.Login);
+        fresh.Handler->SetConnectedPlayer(ServerConnectionHandler::ToRecord(*fresh.Link.Authentication().AuthenticatedPlayer()));
+        fresh.Handler->GetStartedGameList();
+        ASSERT_TRUE(fresh.Link.PumpUntil([&] { return fresh.Handler->StartedReports().size() == 1; })) << c.Login;
+        EXPECT_EQ(c.TakenUp, fresh.Handler->IsStartedGame(id)) << c.Login;
+        fresh.Creation->JoinGame(id, "", fresh.Keep());
+        const GameCreationResult joined = fresh.Wait();
+        EXPECT_EQ(c.TakenUp, joined.Ok) << c.Login << ": " << joined.Error;
+        EXPECT_EQ(c.TakenUp, fresh.Creation->GetPersistence().IsCurrentGame(id)) << c.Login;
+    }
+}
+
 TEST(OnlineGameCreationTest, TheLobbyIsThereAgainAfterAGameSoTheSameSessionCreatesASecondOne) {
     GameServerPeer peer;
     peer.ServeGames();
