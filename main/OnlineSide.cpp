@@ -130,6 +130,11 @@ bool ProgramOnline::Build()
     AttachOnlineSide(SideOf(session));
     m_Pages = std::make_unique<UI::OnlinePages>(&session.Handler());
     IOnlinePages::SetInstance(m_Pages.get());
+    // A sign-in to the game server that cannot even be sent says so in the one-button pop-up.
+    m_Services->Host().FailurePopup = [](const std::string& key) {
+        if (IOnlinePages* pages = IOnlinePages::Instance())
+            pages->ShowPopup(OnlinePopupButtons::YesOnly, LocalizationInterface::GetLocalizedText(key));
+    };
     // Each sign-in brings the account's details: its game data is read from the local save, else from the web API.
     m_RestApi = std::make_unique<Fennick::SaveModule::RestAPIHandler>();
     m_RestApi->TaskHost = this;

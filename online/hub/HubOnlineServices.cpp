@@ -1,6 +1,10 @@
 #include "online/hub/HubOnlineServices.h"
 
+#include "app/CoreApplication.h"
+#include "foundation/Log.h"
+#include "online/services/LeaderboardCatalogue.h"
 #include "online/services/User.h"
+#include "online/services/UserAgent.h"
 
 namespace CorvaneNet::UserInterface {
 
@@ -34,6 +38,15 @@ void OAuthGateServerHost::LogOut() {
     Refresh();
 }
 
+bool OAuthGateServerHost::IsQuitting() const { return Foundation::CoreApplication::IsQuitting(); }
+
+std::string OAuthGateServerHost::UserAgent() const { return Network::UserAgent::GetUserAgent(); }
+
+void OAuthGateServerHost::ShowAuthenticationFailure(const std::string& key) {
+    if (FailurePopup) FailurePopup(key);
+    else Orvo::Log::Error("The game server sign-in failed: " + key, Orvo::GameLogTags::ScalableServer);
+}
+
 HubOnlineServices::HubOnlineServices(std::shared_ptr<Network::NetworkParameters> parameters,
                                      std::shared_ptr<Network::OAuthGate> gate, Foundation::EventManager& events,
                                      Options options)
@@ -49,6 +62,16 @@ HubOnlineServices::HubOnlineServices(std::shared_ptr<Network::NetworkParameters>
     session.PresenceUnregisterMs = options.PresenceUnregisterMs;
     session.Sources.IsRetrievingPrivateToken = [gate = m_Gate.get()] { return gate->IsRetrievingPrivateToken(); };
     m_Session = std::make_unique<OnlineSession>(session);
+    // A player the server holds unranked although past the ranking's count of games: the web API's rank is taken.
+    m_Session->Server().GetAuthenticationWorkflow()->SetRankFetcher(
+        [gate = m_Gate](std::int32_t user, const std::string& gameType, auto done) {
+            auto call = std::make_shared<Network::RestApi::UserRankFetchEndpoint>(user, gameType, gate.get());
+            call->Execute([call, done](std::shared_ptr<const Network::RestApi::UserRankGetUserRankData> rank,
+                                       Network::WebErrorPtr error) {
+                if (error || !rank) done(std::nullopt, error ? error->status : 0);
+                else done(rank->Rank, 0);
+            });
+        });
     m_DetailsToken = m_Gate->OnUserDetailsUpdated.Subscribe([this](auto) { m_Host.Refresh(); });
     m_Avatars = std::make_unique<Utils::AvatarManager>(m_Gate.get());
     // No picture of its own: the pages draw a neutral disc where the avatar would be.

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -34,7 +35,11 @@ public:
     std::optional<std::string> AccessToken() const override;
     std::optional<std::string> UserLoginName() const override;
     void LogOut() override;
-    std::string UserAgent() const override { return "Solwend"; }
+    bool IsQuitting() const override;
+    std::string UserAgent() const override;
+    void ShowAuthenticationFailure(const std::string& key) override;
+    // Shows the one-button pop-up of a failed sign-in with the localized text of this key; the program sets it.
+    std::function<void(const std::string& key)> FailurePopup;
 
 private:
     Network::OAuthGate& m_Gate;

@@ -27,6 +27,7 @@
 #include "main/LocalGameLauncher.h"
 #include "main/OnlineSide.h"
 #include "online/hub/HubOnlineServices.h"
+#include "online/services/UserAgent.h"
 #include "support/HttpsPeer.h"
 #include "support/PeerGameServer.h"
 #include "support/SamplePictures.h"
@@ -777,6 +778,44 @@ TEST_F(OnlineMenusTest, AnOnlineGameOfTheResumeListShowsItsSeatsOnItsDetailsPage
 }
 
 // Signed in, the profile page shows the account's rank record as the web API gives it, not the defaults.
+// The program's sign-in to the game server carries its user agent; a player the server holds unranked past twenty
+// games takes the web API's rank; a sign-in that cannot be sent says so in the one-button pop-up.
+TEST_F(OnlineMenusTest, TheGameServerSignInCarriesTheUserAgentTakesAMissingRankAndShowsItsFailure)
+{
+    std::int32_t adaId = 0;
+    peer.WithServer([&](SolwendTest::PeerGameServer& server) { adaId = server.SetRecord("AdaLove", 20, 0); });
+    // The web API knows the account by the game server's id.
+    accounts.With([&](SolwendTest::WebServicePeer::State& state) {
+        SolwendTest::WebServicePeer::Account account;
+        account.Id = adaId;
+        account.Login = "AdaLove";
+        state.Accounts[adaId] = account;
+    });
+    auto* menu = Page<UI::MainMenuPage>(EPage::MainMenuPage);
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(Pump([] { return AppStartup::ProgramOnline::Instance() && AppStartup::ProgramOnline::Instance()->Services(); }));
+    auto* services = AppStartup::ProgramOnline::Instance()->Services();
+    menu->m_OnlineButton->Press();
+    ASSERT_TRUE(SignIn());
+    ASSERT_TRUE(Pump([] { return InStack(EPage::OnlinePage); }));
+    std::string agent;
+    for (const auto& r : peer.ReceivedPackets())
+        if (r.packet.payload().request_number() == 400) agent = r.packet.payload().async_auth_request().user_agent().full_user_agent();
+    EXPECT_EQ(agent, CorvaneNet::Network::UserAgent::GetUserAgent());
+    EXPECT_NE(agent.find("Linux"), std::string::npos) << agent;
+    AuthenticationWorkflow& authentication = *services->Server().GetAuthenticationWorkflow();
+    ASSERT_TRUE(Pump([&] { return authentication.AuthenticatedPlayer() && authentication.AuthenticatedPlayer()->rank() == 3; }))
+        << "the web API's rank of the account";
+
+    UI::UIManager::Instance()->PopAllPages({EPage::BackgroundPage});
+    services->Host().ShowAuthenticationFailure("authentificationfail/SERVER_ERROR");
+    ASSERT_TRUE(Pump([] { return UI::UIManager::Instance()->IsPageVisible(EPage::GenericPopup); }));
+    auto* popup = Page<UI::GenericPopup>(EPage::GenericPopup);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->Message->GetText(), LocalizationInterface::GetLocalizedText("authentificationfail/SERVER_ERROR"));
+    EXPECT_NE(popup->Message->GetText(), "authentificationfail/SERVER_ERROR") << "the key has its text";
+}
+
 TEST_F(OnlineMenusTest, TheProfilePageShowsTheAccountsRankFromTheWebApi)
 {
     auto* menu = Page<UI::MainMenuPage>(EPage::MainMenuPage);

@@ -43,6 +43,11 @@ com::quillory::Player PeerGameServer::AccountPlayer(std::int32_t wwwId) const {
     player.set_karma(40);
     if (it != m_Names.end())
         if (auto avatar = m_Avatars.find(it->second); avatar != m_Avatars.end()) *player.mutable_avatar() = avatar->second;
+    if (it != m_Names.end())
+        if (auto record = m_Records.find(it->second); record != m_Records.end()) {
+            player.set_nb_games(record->second.first);
+            player.set_rank(record->second.second);
+        }
     return player;
 }
 

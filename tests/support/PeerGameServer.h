@@ -85,6 +85,12 @@ public:
     void MakeBuddies(const std::string& first, const std::string& second);
     // The avatar record the account's player records carry (none by default).
     void SetAvatar(const std::string& login, const com::quillory::Avatar& avatar) { m_Avatars[login] = avatar; }
+    // The count of games and the rank score the account's player records carry (none and 0 by default); the
+    // account's web id (made now when it never signed in).
+    std::int32_t SetRecord(const std::string& login, std::int32_t games, std::int32_t rank) {
+        m_Records[login] = {games, rank};
+        return EnsureAccount(login);
+    }
 
     const std::map<std::int64_t, Game>& Games() const { return m_Games; }
     std::optional<int> ConnectionOf(std::int32_t wwwId) const;
@@ -151,6 +157,7 @@ private:
 
     std::map<std::string, std::int32_t> m_Accounts;  // login name to web id
     std::map<std::int32_t, std::string> m_Names;
+    std::map<std::string, std::pair<std::int32_t, std::int32_t>> m_Records;
     std::map<std::string, com::quillory::Avatar> m_Avatars;  // by login name
     std::map<std::int32_t, std::set<std::int32_t>> m_Buddies, m_Ignores;  // by account
     std::map<int, Session> m_Sessions;              // by connection
