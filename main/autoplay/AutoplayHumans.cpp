@@ -790,7 +790,7 @@ bool HumanDriver::HandleAction(int seat)
         made = Trade(seat, trade);
         if (!made) Gap("Hestrel trade");
     } else if (auto* blue = dynamic_cast<BlueCardPlayerAction*>(choice)) {
-        made = Click("HUDPage/PlayerTray/PlayedCards") && Click("Action_" + std::to_string(blue->CardID()) + "/UseButton");
+        made = Click("HUDPage/PlayerTray/CardActions") && Click("Action_" + std::to_string(blue->CardID()) + "/UseButton");
         if (!made) Gap("card action");
     } else {
         Gap("action " + choice->ClassName());

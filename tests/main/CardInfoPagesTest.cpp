@@ -458,7 +458,7 @@ TEST_F(CardInfoPagesTest, WithHestrelTilesTheCardActionsPopupLeadsWithTheTradeRo
     ui->Wait(10);
     Give(EResourceType::MegaCredit, 40);
 
-    Click("HUDPage/PlayerTray/PlayedCards");
+    Click("HUDPage/PlayerTray/CardActions");
     ASSERT_TRUE(ui->WaitUntil([] { return IsOpen(EPage::CardActionsPopup); }, 60));
     auto* popup = Page<UI::CardActionsPopup>(EPage::CardActionsPopup);
     ASSERT_NE(popup->TradeRow(), nullptr);

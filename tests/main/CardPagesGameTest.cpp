@@ -310,7 +310,7 @@ TEST_F(CardPagesGameTest, ACardPaidPartlyWithSteelItsActionAndASaleOfPatents)
     // Its action, from the card actions pop-up.
     ASSERT_TRUE(WaitForMyAction());
     const int heat = Stock(EResourceType::Heat);
-    Click("HUDPage/PlayerTray/PlayedCards");
+    Click("HUDPage/PlayerTray/CardActions");
     ASSERT_TRUE(WaitForPage(EPage::CardActionsPopup));
     Click("Action_" + std::to_string(Mirror) + "/UseButton");
     Click("YesButton");
@@ -378,7 +378,7 @@ TEST_F(CardPagesGameTest, AChoiceOfACardActionPaidPartlyWithHeatSpendsTheHeatCho
     Give(EResourceType::Steel, 0);
     ui->Wait(5);
 
-    Click("HUDPage/PlayerTray/PlayedCards");
+    Click("HUDPage/PlayerTray/CardActions");
     ASSERT_TRUE(WaitForPage(EPage::CardActionsPopup));
     Click("Action_" + std::to_string(ChoiceCard) + "/UseButton");
     ASSERT_TRUE(ui->WaitUntil([this] {

@@ -216,7 +216,7 @@ TEST_F(HestrelBoardTest, TheBoardTurnsTheTrayAndTheInspectionToggleOffWhileItSho
         if (button.PageType == EPage::CardActionsPopup) played = button.OpenButton;
     ASSERT_NE(played, nullptr);
     // A page of the played cards shows the toggle.
-    Click("HUDPage/PlayerTray/PlayedCards");
+    Click("HUDPage/PlayerTray/CardActions");
     ASSERT_TRUE(ui->WaitUntil([] { return UI::UIManager::Instance()->IsPageInStack(EPage::CardActionsPopup); }, 120));
     ASSERT_TRUE(toggle->IsCheckGameStateToggleActive());
     auto* boards = UI::PresenterBridge::View<IHestrelsBoardPage>();
@@ -270,7 +270,7 @@ TEST_F(HestrelBoardTest, WhileTheBoardIsInspectedNoCardActionTradeOrBuildCanBeSt
     const std::string action = "Action_" + std::to_string(SteelCard) + "/UseButton";
     UI::HUD_CheckGameStateToggle* toggle = UI::HUDPage::Current()->CheckGameStateToggle();
 
-    Click("HUDPage/PlayerTray/PlayedCards");
+    Click("HUDPage/PlayerTray/CardActions");
     ASSERT_TRUE(ui->WaitUntil([] { return UI::UIManager::Instance()->IsPageInStack(EPage::CardActionsPopup); }, 120));
     ui->Wait(3);
     ASSERT_NE(ui->Find(action), nullptr) << "the card's action can be used";
@@ -280,7 +280,7 @@ TEST_F(HestrelBoardTest, WhileTheBoardIsInspectedNoCardActionTradeOrBuildCanBeSt
     Click("CheckGameStateToggle");
     ASSERT_TRUE(ui->WaitUntil([] { return !UI::UIManager::Instance()->IsPageInStack(EPage::CardActionsPopup); }, 120));
     ASSERT_TRUE(toggle->m_IsInspectingBoard);
-    Click("HUDPage/PlayerTray/PlayedCards");
+    Click("HUDPage/PlayerTray/CardActions");
     ASSERT_TRUE(ui->WaitUntil([] { return UI::UIManager::Instance()->IsPageInStack(EPage::CardActionsPopup); }, 120));
     ui->Wait(3);
     EXPECT_EQ(ui->Find(action), nullptr) << "a card action while inspecting";
@@ -308,7 +308,7 @@ TEST_F(HestrelBoardTest, WhileTheBoardIsInspectedNoCardActionTradeOrBuildCanBeSt
     // The inspection over, the actions come back.
     Click("CheckGameStateToggle");
     ASSERT_TRUE(ui->WaitUntil([&] { return !toggle->m_IsInspectingBoard; }, 120));
-    if (!UI::UIManager::Instance()->IsPageInStack(EPage::CardActionsPopup)) Click("HUDPage/PlayerTray/PlayedCards");
+    if (!UI::UIManager::Instance()->IsPageInStack(EPage::CardActionsPopup)) Click("HUDPage/PlayerTray/CardActions");
     ASSERT_TRUE(ui->WaitUntil([] { return UI::UIManager::Instance()->IsPageInStack(EPage::CardActionsPopup); }, 120));
     ui->Wait(3);
     EXPECT_NE(ui->Find(action), nullptr);

@@ -1,7 +1,7 @@
 // What the HUD of a real running game shows: the steal-target panels the card views open through the bridge on
 // every seat's tab, the seat's clock and identifier, the milestone ranking's player rows, the strips of claimed
-// milestones and funded awards in the order of the claims, and the in-game menu's buttons as they are switched
-// off and on.
+// milestones and funded awards in the order of the claims, the in-game menu's buttons as they are switched
+// off and on, and the tray's views of the played, discarded and robot cards.
 #include <gtest/gtest.h>
 
 #include "tests/main/RunningGameFixture.h"
@@ -11,7 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "model/QV_CardAction.h"
+#include "model/QV_CardData.h"
+#include "model/QV_CardDataSet.h"
+#include "model/QV_GameDataSet.h"
 #include "model/QV_PassiveValues.h"
+#include "ui/cards/ViewPlayerCardsPage.h"
+#include "ui/common/cardview/CardPreview.h"
 #include "model/QV_TagDataBank.h"
 #include "ui/common/PlayerTabsResourcePanels.h"
 #include "model/AchievementHandler.h"
@@ -381,6 +387,125 @@ TEST_F(HudViewsGameTest, InAHestrelGameTheTraysButtonOpensAndClosesTheHestrelBoa
     ui->Wait(10);
     tray->ShowPopup(EPage::HestrelsBoard);
     ASSERT_TRUE(ui->WaitUntil([&] { return !pages->IsPageInStack(EPage::HestrelsBoard); }, 120)) << "a second press closes it";
+}
+
+}  // namespace
+
+namespace {
+
+class HudTrayCardViewsTest : public HudViewsGameTest {
+protected:
+    static UI::UIManager* Pages() { return UI::UIManager::Instance(); }
+    static UI::ViewPlayerCardsPage* CardsPage()
+    {
+        return dynamic_cast<UI::ViewPlayerCardsPage*>(Pages()->GetPage(EPage::ViewPlayerCardsPage));
+    }
+    bool WaitForCardsPage() { return ui->WaitUntil([] { return Pages()->IsPageInStack(EPage::ViewPlayerCardsPage); }, 120); }
+    static int Stock(EResourceType type) { return (*Me()->ResourceBank)[type]->Quantity(); }
+    // A building card with no requirement whose play only changes stocks or productions, costing at least 6.
+    static const QV_ProjectCardData* PlainBuildingCard()
+    {
+        for (const QV_ProjectCardData* card : Game()->DataSet()->Cards.Cards()) {
+            if (!card || card->CardId <= 0 || card->Color != ECardColor::Instant || card->HasRequirements() || card->Cost < 6) continue;
+            if (std::find(card->Tags.begin(), card->Tags.end(), ETagType::Building) == card->Tags.end()) continue;
+            if (std::find(Me()->HandCards.begin(), Me()->HandCards.end(), card->CardId) != Me()->HandCards.end()) continue;
+            const bool plain = !card->Actions.empty() && std::all_of(card->Actions.begin(), card->Actions.end(), [](const auto& action) {
+                return action && action->ActionType == ECardAction::ModifyResourceQuantity;
+            });
+            if (plain) return card;
+        }
+        return nullptr;
+    }
+};
+
+// The robots' cards open from the tray of the seat that played the robots, and one of them is played from there
+// as if from the hand, cheaper by its robots; a second press of the button closes the page.
+TEST_F(HudTrayCardViewsTest, TheRobotsCardsOpenFromTheTrayAndOneIsPlayedCheaperByItsRobots)
+{
+    ASSERT_NO_FATAL_FAILURE(StartGame(2, 6));
+    UI::HUD_PlayerTray* tray = HUDPage::Current()->PlayerTray();
+    ASSERT_TRUE(tray->TopButtonsOn());
+    EXPECT_FALSE(tray->m_SelfReplicatedRobotDisabledObject->GetActiveSelf()) << "no robots played yet";
+
+    const QV_ProjectCardData* card = PlainBuildingCard();
+    ASSERT_NE(card, nullptr);
+    Me()->AddCardToUsedCards(QV_PlayerBoardData::SELFREPLICATINGROBOT_CARDID, *Game()->GetModelContext());
+    // What the robots' action leaves: the card off the hand list, on the robots with two of them.
+    Me()->AddCardToHand(card->CardId, *Game()->GetModelContext());
+    Me()->AddSRRResourceToCard(card->CardId);
+    Me()->HandCards.erase(std::find(Me()->HandCards.begin(), Me()->HandCards.end(), card->CardId));
+    Give(EResourceType::MegaCredit, 60);
+    ui->Wait(40);
+    ASSERT_TRUE(tray->m_SelfReplicatedRobotDisabledObject->GetActiveSelf()) << "the robots' button shows once they are played";
+    if (const char* shots = std::getenv("SOLWEND_TEST_SHOTS")) ui->Screenshot(std::string(shots) + "/tray-robots-button.png");
+
+    Click("PlayerTray/TopButtons/SelfReplicatingRobots");
+    ASSERT_TRUE(WaitForCardsPage());
+    ui->Wait(3);
+    UI::ViewPlayerCardsPage* page = CardsPage();
+    EXPECT_EQ(page->Mode(), UI::EViewCardsPageMode::ViewCardForReplicating);
+    EXPECT_EQ(page->ShownOrder(), std::vector<int>{card->CardId});
+    auto* small = dynamic_cast<UI::Cards::CardPreview*>(page->FindCardView(card->CardId));
+    ASSERT_NE(small, nullptr);
+    EXPECT_TRUE(small->IsSRRCounterShown());
+    EXPECT_EQ(small->SRRAmountText()->GetText(), "2");
+    if (const char* shots = std::getenv("SOLWEND_TEST_SHOTS")) ui->Screenshot(std::string(shots) + "/robot-cards.png");
+
+    // A second press closes the page.
+    tray->OpenSelfReplicatingView();
+    ui->Wait(3);
+    EXPECT_FALSE(Pages()->IsPageInStack(EPage::ViewPlayerCardsPage));
+
+    Click("PlayerTray/TopButtons/SelfReplicatingRobots");
+    ASSERT_TRUE(WaitForCardsPage());
+    const int money = Stock(EResourceType::MegaCredit);
+    Click("Card_" + std::to_string(card->CardId) + "/SelectButton");
+    ASSERT_TRUE(ui->WaitUntil([] { return Pages()->IsPageInStack(EPage::ExpandPlayerCardsPage); }, 120));
+    if (const char* shots = std::getenv("SOLWEND_TEST_SHOTS")) ui->Screenshot(std::string(shots) + "/robot-card-big.png");
+    Click("UseButton");
+    Click("YesButton");
+    ASSERT_TRUE(ui->WaitUntil([&] {
+        return std::find(Me()->UsedCards.begin(), Me()->UsedCards.end(), card->CardId) != Me()->UsedCards.end();
+    }, 600)) << "the card on the robots was not played";
+    EXPECT_EQ(money - Stock(EResourceType::MegaCredit), card->Cost - 2) << "the robots lower the price by their number";
+    EXPECT_FALSE(Me()->SelfReplicatingRobotContainCard(card->CardId));
+}
+
+// The played cards open from the tray as the seat's own or as an opponent's, and the discard pile lists its cards.
+TEST_F(HudTrayCardViewsTest, ThePlayedAndDiscardedCardsOpenFromTheTrayInTheirModes)
+{
+    ASSERT_NO_FATAL_FAILURE(StartGame(2, 6));
+    const QV_ProjectCardData* card = PlainBuildingCard();
+    ASSERT_NE(card, nullptr);
+    Me()->AddCardToUsedCards(card->CardId, *Game()->GetModelContext());
+    ui->Wait(3);
+    struct Case {
+        int Seat;
+        const char* Button;
+        UI::EViewCardsPageMode Mode;
+    };
+    const std::vector<int> discarded = Game()->GameData->GetDiscardedCardsCopy();
+    for (const Case& c : {Case{1, "PlayerTray/PlayedCards", UI::EViewCardsPageMode::ViewPlayerUsedCards},
+                          Case{2, "PlayerTray/PlayedCards", UI::EViewCardsPageMode::ViewOpponentUsedCards},
+                          Case{1, "PlayerTray/TopButtons/DiscardedCards", UI::EViewCardsPageMode::ViewDiscardedCard}}) {
+        HUDPage::Current()->SetPlayerTray(c.Seat);
+        ui->Wait(3);
+        Click(c.Button);
+        ASSERT_TRUE(WaitForCardsPage()) << c.Button << " for seat " << c.Seat;
+        ui->Wait(3);
+        UI::ViewPlayerCardsPage* page = CardsPage();
+        EXPECT_EQ(page->Mode(), c.Mode) << c.Button << " for seat " << c.Seat;
+        std::vector<int> shown = page->ShownOrder(), expected = c.Mode == UI::EViewCardsPageMode::ViewDiscardedCard
+                                                                    ? discarded
+                                                                    : Game()->GameData->GetPlayerBoardData(c.Seat)->UsedCards;
+        std::sort(shown.begin(), shown.end());
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(shown, expected) << c.Button << " for seat " << c.Seat;
+        if (const char* shots = std::getenv("SOLWEND_TEST_SHOTS"))
+            ui->Screenshot(std::string(shots) + "/tray-cards-" + std::to_string(static_cast<int>(c.Mode)) + ".png");
+        Click("ViewPlayerCardsPage/Window/CloseButton");
+        ASSERT_TRUE(ui->WaitUntil([] { return !Pages()->IsPageInStack(EPage::ViewPlayerCardsPage); }, 60));
+    }
 }
 
 }  // namespace

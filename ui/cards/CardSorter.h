@@ -6,21 +6,10 @@
 
 #include "model/BaseCardComparer.h"
 #include "model/QV_CardTypes.h"
+#include "ui/common/CardPageViews.h"
 #include "ui/common/cardview/BaseCardPreview.h"
 
 namespace UI {
-
-enum class EViewCardsPageMode : int {
-    ViewHandCards = 0,
-    ViewPlayerUsedCards = 1,
-    ViewOpponentUsedCards = 2,
-    ViewHandCardsDuringAction = 3,
-    ViewOndrelCards = 4,
-    ViewOndrelCardsDuringAction = 5,
-    ViewDiscardedCard = 6,
-    ViewCardForReplicating = 7,
-    ViewCardForAddResourceReplicating = 8,
-};
 
 class CardSorter {
 public:

@@ -128,6 +128,12 @@ void ViewPlayerCardsPage::InitializePage()
         if (WaitsForACard()) m_OnCardsPlayed = parameters->OnCardsPlayed;
         m_TitleKey = parameters->TitleKey;
         m_OnClosed = parameters->OnClosed;
+    } else if (auto* request = dynamic_cast<PlayerCardsPageParameters*>(Orvo::UIPageBase::Parameters())) {
+        // The tray's views; none of them waits for a card.
+        m_PlayerId = request->PlayerID;
+        m_Mode = request->Mode;
+        m_Cards = request->Cards;
+        m_TitleKey = request->TitleKey;
     } else {
         // The tray's hand button: the hand and the Ondrel hand.
         auto* value = dynamic_cast<IntValuePageParameters*>(Orvo::UIPageBase::Parameters());

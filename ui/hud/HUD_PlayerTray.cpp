@@ -1,10 +1,12 @@
 #include "ui/hud/HUD_PlayerTray.h"
 
 #include "actions/BlueCardPlayerAction.h"
+#include "actions/BoardDataUtils.h"
 #include "actions/PlayerActionBank.h"
 #include "actions/SpendConvertedResourcesPlayerAction.h"
 #include "actions/TradeWithHestrelPlayerAction.h"
 #include "actions/VictoryPointBank.h"
+#include <algorithm>
 #include <cstdlib>
 
 #include "app/ApplicationManager.h"
@@ -88,7 +90,8 @@ HUD_PlayerTray* HUD_PlayerTray::Build(engine::Transform* parent, HUDPage* page)
     tray->m_NumbHandCardTxt = ButtonLabel(hand);
     engine::Button* played = Button(root, "PlayedCards", HudGame::Localized("Board/tray_played"), 96.f, 72.f, 80.f, 28.f, 13);
     tray->m_TogglePopupButtons.push_back({EPage::ViewPlayerCardsPage, hand});
-    tray->m_TogglePopupButtons.push_back({EPage::CardActionsPopup, played});
+    tray->m_UsedCardsButton = played;
+    played->OnClick().Subscribe([tray] { tray->OpenPlayerUsedCardsView(); });
     float x = 184.f;
     for (EResourceType type : kRows) {
         const bool convertible = type == EResourceType::Plant || type == EResourceType::Heat;
@@ -161,7 +164,7 @@ HUD_PlayerTray* HUD_PlayerTray::Build(engine::Transform* parent, HUDPage* page)
     tray->m_TogglePopupButtons.push_back({EPage::CardEffectsPopup, clickable(tray->m_NumberOfCardEffectsText)});
     tray->m_TogglePopupButtons.push_back({EPage::CardResourcesPopup, clickable(tray->m_NumberofCardResources)});
     tray->m_TogglePopupButtons.push_back({EPage::CardVictoryPointsPopup, clickable(tray->m_NumberOfVictoryPointsText)});
-    clickable(tray->m_NumberOfCardActionsText)->OnClick().Subscribe([tray] { tray->ShowPopup(EPage::CardActionsPopup); });
+    tray->m_TogglePopupButtons.push_back({EPage::CardActionsPopup, clickable(tray->m_NumberOfCardActionsText)});
     tray->m_CorporationButton = clickable(tray->m_CorporationName);
     tray->m_CorporationButton->OnClick().Subscribe([tray] { tray->ShowCorporationCard(); });
     // The Hestrel board, above the tray's right end.
@@ -169,6 +172,20 @@ HUD_PlayerTray* HUD_PlayerTray::Build(engine::Transform* parent, HUDPage* page)
     tray->m_HestrelsBoardButton = hestrels->GetGameObject();
     tray->m_HestrelsBoardButton->SetActive(false);
     tray->m_TogglePopupButtons.push_back({EPage::HestrelsBoard, hestrels});
+    // The top buttons, above the tray's left end: the discard pile and, for a seat that has played the robots,
+    // the cards they hold.
+    engine::RectTransform* top = Rect(root, "TopButtons", 0.f, -34.f, 260.f, 28.f);
+    tray->m_MenusButtons = top->GetGameObject();
+    engine::Button* discarded = Button(top, "DiscardedCards", HudGame::Localized("Board/tray_discarded"), 0.f, 0.f, 110.f, 28.f, 13);
+    discarded->OnClick().Subscribe([tray] {
+        QV_GameData* data = HudGame::Data();
+        tray->OpenPlayerDiscardedCardsView(data ? data->GetDiscardedCardsCopy() : std::vector<int>{});
+    });
+    tray->m_DiscardedCardsButton = discarded;
+    engine::Button* robots = Button(top, "SelfReplicatingRobots", HudGame::Localized("Board/tray_robots"), 118.f, 0.f, 110.f, 28.f, 13);
+    robots->OnClick().Subscribe([tray] { tray->OpenSelfReplicatingView(); });
+    tray->m_SelfReplicatedRobotDisabledObject = robots->GetGameObject();
+    tray->SetActiveTopButton(false, false);
     for (HUD_TogglePopupButton& toggle : tray->m_TogglePopupButtons) {
         const EPage page = toggle.PageType;
         toggle.OpenButton->OnClick().Subscribe([tray, page] {
@@ -220,6 +237,106 @@ void HUD_PlayerTray::SetMenusButtonVisibility(bool visible)
 {
     for (HUD_TogglePopupButton& button : m_TogglePopupButtons)
         if (button.PageType == EPage::CardActionsPopup && button.OpenButton) button.OpenButton->GetGameObject()->SetActive(visible);
+    m_MenusButtonsOn = visible;
+    if (m_MenusButtons) m_MenusButtons->SetActive(visible);
+    SetActiveSelfReplicatingRobotButton(visible);
+}
+
+void HUD_PlayerTray::SetActiveTopButton(bool value, bool playerCardsPageClosing)
+{
+    UIManager* pages = UIManager::Instance();
+    if (value && !playerCardsPageClosing && pages && pages->IsPageInStack(EPage::ViewPlayerCardsPage)) return;
+    m_MenusButtonsOn = value;
+    if (m_MenusButtons) m_MenusButtons->SetActive(value);
+    SetActiveSelfReplicatingRobotButton(value);
+}
+
+void HUD_PlayerTray::SetActiveSelfReplicatingRobotButton(bool active)
+{
+    if (m_SelfReplicatedRobotDisabledObject) m_SelfReplicatedRobotDisabledObject->SetActive(active && HasPlayedSRR());
+}
+
+bool HUD_PlayerTray::HasPlayedSRR() const
+{
+    return PlayerData && std::find(PlayerData->UsedCards.begin(), PlayerData->UsedCards.end(), QV_PlayerBoardData::SELFREPLICATINGROBOT_CARDID) !=
+                             PlayerData->UsedCards.end();
+}
+
+void HUD_PlayerTray::DisableSelectedStateAllButtons()
+{
+    for (HUD_TogglePopupButton& button : m_TogglePopupButtons) button.m_IsSelected = false;
+}
+
+void HUD_PlayerTray::CloseTopButtons()
+{
+    UIManager* pages = UIManager::Instance();
+    if (!pages || !pages->IsPageInStack(EPage::ActionPopup)) return;
+    pages->Pop(EPage::ActionPopup);
+    if (m_Page && m_Page->TopActionButtons()) m_Page->TopActionButtons()->DisableSelectedStateAllButtons();
+}
+
+void HUD_PlayerTray::CloseTopButtonTooltips()
+{
+    if (!m_MenusButtons) return;
+    std::vector<TooltipTrigger*> triggers;
+    m_MenusButtons->GetComponentsInChildren(triggers);
+    for (TooltipTrigger* trigger : triggers) trigger->DisableTooltip();
+    if (auto* trigger = m_UsedCardsButton ? m_UsedCardsButton->GetGameObject()->GetComponent<TooltipTrigger>() : nullptr) trigger->DisableTooltip();
+}
+
+void HUD_PlayerTray::PopCardSelection()
+{
+    if (UIManager* pages = UIManager::Instance(); pages && pages->IsPageInStack(EPage::CardSelectionPage)) pages->Pop(EPage::CardSelectionPage);
+}
+
+bool HUD_PlayerTray::CanOpenCardsPlayed() const
+{
+    const EPhase phase = HudGame::Phase();
+    return PlayerData && !HudGame::IsReplay() && phase != EPhase::Production && phase != EPhase::PlayerOrder;
+}
+
+void HUD_PlayerTray::OpenCardsPageNextFrame(int mode, std::vector<int> cards)
+{
+    m_CardsPagePending = true;
+    m_PendingMode = mode;
+    m_PendingCards = std::move(cards);
+    m_PendingFrames = 1;
+}
+
+void HUD_PlayerTray::OpenPlayerUsedCardsView()
+{
+    if (!CanOpenCardsPlayed()) return;
+    CloseTopButtonTooltips();
+    QV_Game* game = HudGame::Current();
+    const bool mine = BoardDataUtils::IsLocalHumanPlayer(PlayerData->PlayerLocalID, game);
+    PopCardSelection();
+    OpenCardsPageNextFrame(static_cast<int>(mine ? EViewCardsPageMode::ViewPlayerUsedCards : EViewCardsPageMode::ViewOpponentUsedCards),
+                           PlayerData->UsedCards);
+    CloseTopButtons();
+}
+
+void HUD_PlayerTray::OpenPlayerDiscardedCardsView(const std::vector<int>& cardIds)
+{
+    if (!CanOpenCardsPlayed()) return;
+    CloseTopButtonTooltips();
+    PopCardSelection();
+    OpenCardsPageNextFrame(static_cast<int>(EViewCardsPageMode::ViewDiscardedCard), cardIds);
+    CloseTopButtons();
+}
+
+void HUD_PlayerTray::OpenSelfReplicatingView()
+{
+    PopCardSelection();
+    UIManager* pages = UIManager::Instance();
+    if (pages && pages->IsPageInStack(EPage::ViewPlayerCardsPage)) {
+        pages->Pop(EPage::ViewPlayerCardsPage);
+        return;
+    }
+    if (!HasPlayedSRR()) return;
+    Orvo::AList<int>* pooled = PlayerData->SelfReplicatingRobotCards();
+    std::vector<int> cards(pooled->begin(), pooled->end());
+    pooled->Release();
+    OpenCardsPageNextFrame(static_cast<int>(EViewCardsPageMode::ViewCardForReplicating), std::move(cards));
 }
 
 void HUD_PlayerTray::Pulse(engine::Component* target)
@@ -425,6 +542,7 @@ void HUD_PlayerTray::RefreshAllDisplay()
                                          phase != EPhase::DraftResearch && phase != EPhase::SubDraftResearch && phase != EPhase::Draft);
     RefreshResourceDisplay();
     RefreshCounts();
+    SetActiveSelfReplicatingRobotButton(m_MenusButtonsOn);
 }
 
 void HUD_PlayerTray::RefreshResourceDisplay()
@@ -512,6 +630,7 @@ void HUD_PlayerTray::EnableFunctionalities(bool enabled)
     m_FunctionalitiesEnabled = enabled;
     if (m_HeatConversion) m_HeatConversion->GetGameObject()->SetActive(enabled);
     if (m_PlantConversion) m_PlantConversion->GetGameObject()->SetActive(enabled);
+    SetActiveTopButton(enabled, false);
     EnableAllButtons(enabled);
     m_CorporationButton->SetInteractable(enabled);
 }
@@ -624,6 +743,16 @@ void HUD_PlayerTray::StartConversion(EResourceType resource)
 
 void HUD_PlayerTray::Update()
 {
+    if (m_CardsPagePending && m_PendingFrames-- <= 0) {
+        m_CardsPagePending = false;
+        UIManager* pages = UIManager::Instance();
+        const auto mode = static_cast<EViewCardsPageMode>(m_PendingMode);
+        if (pages && PlayerData && pages->IsLoaded(EPage::ViewPlayerCardsPage))
+            pages->Push(EPage::ViewPlayerCardsPage, true,
+                        PlayerCardsPageParameters::Create(PlayerData->PlayerLocalID, mode, std::move(m_PendingCards),
+                                                          mode == EViewCardsPageMode::ViewCardForReplicating ? "Board/robot_cards" : ""));
+        m_PendingCards.clear();
+    }
     if (m_LockRemaining > 0.f) {
         m_LockRemaining -= engine::Time::GetDeltaTime();
         if (m_LockRemaining <= 0.f) m_LockConversionButton = false;

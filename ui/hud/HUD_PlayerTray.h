@@ -72,6 +72,13 @@ public:
     engine::Button* m_CorporationButton = nullptr;
     // Opens the Hestrel board for the displayed seat; only in games with the Hestrels.
     engine::GameObject* m_HestrelsBoardButton = nullptr;
+    // The page buttons above the tray (the discard pile and the robots' cards), switched together.
+    engine::GameObject* m_MenusButtons = nullptr;
+    bool m_MenusButtonsOn = false;
+    // The robots' cards button; shown only to a seat that has played the robots.
+    engine::GameObject* m_SelfReplicatedRobotDisabledObject = nullptr;
+    engine::Button* m_UsedCardsButton = nullptr;
+    engine::Button* m_DiscardedCardsButton = nullptr;
     // Seconds before and after the energy-to-heat transfer (divided by the user's animation-speed factor).
     float EnergyToHeatTransferPreDelay = 2.f;
     // Plays a sound by id.
@@ -104,6 +111,21 @@ public:
     void SetActiveCardHand(bool active, bool avoidClick);
     // Shows or hides the buttons of the played cards' pages.
     void SetMenusButtonVisibility(bool visible);
+    // Switches the top buttons; switching them on waits while the player cards page is open, unless that page
+    // is the one closing.
+    void SetActiveTopButton(bool value, bool playerCardsPageClosing);
+    void SetActiveSelfReplicatingRobotButton(bool active);
+    bool TopButtonsOn() const { return m_MenusButtonsOn; }
+    // True when the displayed seat has played the self-replicating robots.
+    bool HasPlayedSRR() const;
+    void DisableSelectedStateAllButtons();
+    // Closes the action pop-up the HUD's top buttons opened.
+    void CloseTopButtons();
+    // The player cards page on the displayed seat's cards played, on given discarded cards, or on the cards its
+    // robots hold (a second press of the robots' button closes the page). The page opens on the next frame.
+    void OpenPlayerUsedCardsView();
+    void OpenPlayerDiscardedCardsView(const std::vector<int>& cardIds);
+    void OpenSelfReplicatingView();
 
     // Feedback. The Get operations return their sequence unstarted for the caller to chain; the Trigger ones start
     // it at once. A skipped sequence (a reload, or the skip setting for the acting seat) keeps its steps and
@@ -136,6 +158,10 @@ protected:
 
 private:
     void StartConversion(EResourceType resource);
+    bool CanOpenCardsPlayed() const;
+    void OpenCardsPageNextFrame(int mode, std::vector<int> cards);
+    static void PopCardSelection();
+    void CloseTopButtonTooltips();
     void ConversionCheck(EResourceType type);
     void RefreshCounts();
     void SetVictoryPointsText(int total);
@@ -154,6 +180,11 @@ private:
     // Pending received-cards sequences, which write the hand count themselves.
     int m_HandHolds = 0;
     float m_RefreshTimer = 0.f;
+    // The player cards page waiting for the next frame: its mode and cards.
+    bool m_CardsPagePending = false;
+    int m_PendingMode = 0;
+    std::vector<int> m_PendingCards;
+    int m_PendingFrames = 0;
 };
 
 }  // namespace UI
