@@ -69,6 +69,13 @@
 #include "ui/common/HudGame.h"
 #include "ui/hud/HUDPage.h"
 #include "ui/hud/HUD_PlayerTabs.h"
+#include "engine/render/UiDriver.h"
+#include "model/QV_CardDataSet.h"
+#include "actions/PlayerAction.h"
+#include "ui/cards/CorporationSelectionPopup.h"
+#include "ui/common/kit/PlayerNames.h"
+#include "ui/hud/HUD_Callout.h"
+#include "ui/hud/LoggerController.h"
 
 namespace {
 
@@ -945,6 +952,76 @@ TEST_F(OnlineMenusTest, TheHudsChatButtonLightsForTheOtherPlayersLineAndOpensThe
         engine::Display::RenderFrame();
         engine::Display::SavePng((fs::path(shots) / "in-game-chat-mark.png").string());
     }
+}
+
+// An online table runs its flow as a local game on the client, and its HUD still plays it as an online one: no
+// hand-over of the device, the seats named by their accounts, the user's set-up sent while the other seat still
+// chooses tells that the game waits for the players and keeps the HUD's frame, and the user's own moves are not
+// told back on the log's strip while the other seat's are.
+TEST_F(OnlineMenusTest, TheHudOfAnOnlineTableWaitsForTheOtherSeatAndNamesTheAccounts)
+{
+    ASSERT_TRUE(engine::Display::OpenOffscreen(1280, 720));
+    struct CloseDisplay {
+        ~CloseDisplay() { engine::Display::Close(); }
+    } closeDisplay;
+    ASSERT_NO_FATAL_FAILURE(OpenUsersGameEntry("Waiting room"));
+    entry->m_JoinButton->Press();
+    ExpectOnlineGameLoaded(gameId);
+    ASSERT_TRUE(Pump([] { return InStack(EPage::CorporationSelectionPopup) && UI::HUDPage::Current(); }, std::chrono::seconds(20)));
+    QV_Game* game = GameManager::Instance()->Game();
+    ASSERT_FALSE(game->IsOnline()) << "the table's flow runs as a local one";
+    ASSERT_TRUE(UI::HudGame::IsOnline());
+    UI::HUDPage* hud = UI::HUDPage::Current();
+    EXPECT_EQ(hud->PassDevicePopup(), nullptr) << "an online table hands no device over";
+    const int me = UI::HudGame::MyPlayerLocalId();
+    int other = 0;
+    for (int id : game->GameInfo->GetPlayersLocalIDs())
+        if (id != me) other = id;
+    ASSERT_NE(other, 0);
+    EXPECT_NE(UI::PlayerNames::GetPlayerNameOrCorporation(UI::HudGame::Board(other), 50).find("bob"), std::string::npos)
+        << UI::PlayerNames::GetPlayerNameOrCorporation(UI::HudGame::Board(other), 50);
+
+    // The user's set-up through the pages, while bob has not chosen yet.
+    engine::UiDriver ui([this] { Pump([] { return true; }); });
+    auto* corporations = Page<UI::CorporationSelectionPopup>(EPage::CorporationSelectionPopup);
+    ASSERT_NE(corporations, nullptr);
+    ECorporationType corporation = ECorporationType::None;
+    for (ECorporationType type : corporations->Offer())
+        if (type != ECorporationType::Beginner) corporation = type;
+    ASSERT_NE(corporation, ECorporationType::None);
+    ASSERT_TRUE(ui.WaitFor("Card_" + std::to_string(QV_CorporationDataSet::GetCardID(corporation)) + "/SelectButton", 240));
+    ASSERT_TRUE(ui.Click("Card_" + std::to_string(QV_CorporationDataSet::GetCardID(corporation)) + "/SelectButton")) << ui.LastError();
+    ASSERT_TRUE(Pump([] { return InStack(EPage::CardSelectionPage); }));
+    ASSERT_TRUE(ui.WaitFor("DoneButton", 240));
+    ASSERT_TRUE(ui.Click("DoneButton")) << ui.LastError();
+    if (ui.WaitFor("YesButton", 120)) ui.Click("YesButton");
+    const std::string waiting = LocalizationInterface::GetLocalizedText("GameMessage/WaitingForPlayers");
+    const auto calloutSays = [hud](const std::string& message) {
+        std::vector<engine::Text*> texts;
+        hud->Callout()->GetGameObject()->GetComponentsInChildren(texts);
+        return std::any_of(texts.begin(), texts.end(), [&](engine::Text* text) { return text->GetText().find(message) != std::string::npos; });
+    };
+    ASSERT_TRUE(Pump([&] { return calloutSays(waiting); }, std::chrono::seconds(10))) << "the HUD does not say that it waits";
+    for (EHudPageElements element : {EHudPageElements::GlobalParameters, EHudPageElements::ActionButtons})
+        EXPECT_TRUE(hud->IsHudElementShown(element)) << "the HUD keeps its frame: " << static_cast<int>(element);
+    if (const char* shots = std::getenv("SOLWEND_TEST_SHOTS")) {
+        engine::Display::RenderFrame();
+        engine::Display::SavePng((fs::path(shots) / "online-waiting-for-players.png").string());
+    }
+
+    // The log's strip: bob's move is told, the user's own is not.
+    auto* logger = dynamic_cast<UI::LoggerController*>(game->PlayerLogger.get());
+    ASSERT_NE(logger, nullptr);
+    GameActionEvent mine, theirs;
+    mine.PlayerLocalID = me;
+    mine.ActionType = static_cast<int>(EActionType::StandardProject);
+    theirs.PlayerLocalID = other;
+    theirs.ActionType = mine.ActionType;
+    const std::size_t before = logger->PlayerActions.size();
+    logger->LogPlayerAction(mine);
+    EXPECT_EQ(logger->PlayerActions.size(), before) << "the user's own move";
+    logger->LogPlayerAction(theirs);
+    EXPECT_EQ(logger->PlayerActions.size(), before + 1) << "the other seat's move";
 }
 
 // Forfeiting from the details page forfeits the game on the server, not only a local save, and the resume list

@@ -42,6 +42,14 @@ bool WaitsOnOthers(IStateMachine* machine)
     CONDITION* condition = machine ? machine->GetCondition<CONDITION>() : nullptr;
     return condition && !condition->IsSatisfied();
 }
+
+// The phase's own machine, which holds the conditions that close it (the set-up and the draft close inside
+// their phase, the other phases on the root).
+IStateMachine* PhaseOf(QV_Game* game, EPhase id)
+{
+    IStateMachine* root = game ? game->GetRootStateMachine() : nullptr;
+    return root ? root->GetState<QV_Phase>([id](QV_Phase* phase) { return phase->PhaseID() == id; }) : nullptr;
+}
 }  // namespace
 namespace {
 const EHudPageElements kAllElements[] = {EHudPageElements::Callouts, EHudPageElements::PlayerTabs, EHudPageElements::GlobalParameters,
@@ -164,7 +172,7 @@ void HUDPage::CreateElements()
 void HUDPage::CreatePassDevicePopup()
 {
     QV_Game* game = HudGame::Current();
-    if (!game || game->IsOnline() || !game->GameInfo) return;
+    if (!game || HudGame::IsOnline() || !game->GameInfo) return;
     int humans = 0;
     for (int id : game->GameInfo->GetPlayersLocalIDs())
         if (QV_Player* seat = HudGame::Seat(id); seat && seat->IsHuman()) ++humans;
@@ -477,7 +485,7 @@ void HUDPage::DisplayWaitingForPlayers()
 void HUDPage::SolarPhaseCalloutBegin()
 {
     QV_Game* game = HudGame::Current();
-    if (!game || !game->IsOnline() || !m_Callout) return;
+    if (!game || !HudGame::IsOnline() || !m_Callout) return;
     const std::vector<int> order = game->GetGenerationPlayerOrder();
     if (!order.empty() && order.front() == game->GetMyPlayerLocalId()) return;
     m_Callout->Show(HudGame::Localized("Board/drovia_solar_phase_progress"), true, -1.f, EPlayerColor::None, nullptr, "");
@@ -664,23 +672,21 @@ void HUDPage::AttachListeners()
         if (game && game->GameInfo)
             for (int id : game->GameInfo->GetPlayersLocalIDs())
                 if (QV_Player* seat = HudGame::Seat(id); seat && seat->IsHuman()) ++humans;
-        if (game && !game->IsOnline() && humans > 1) HideAllHUDElementsBut({EHudPageElements::Callouts});
-        else if (game && game->IsOnline() && WaitsOnOthers<EndPlayerSetupPhaseCondition>(game->GetRootStateMachine()))
+        if (game && !HudGame::IsOnline() && humans > 1) HideAllHUDElementsBut({EHudPageElements::Callouts});
+        else if (game && HudGame::IsOnline() && WaitsOnOthers<EndPlayerSetupPhaseCondition>(PhaseOf(game, EPhase::PlayerSetup)))
             DisplayWaitingForPlayers();
     });
     keep(RequestInputState<SelectResearchCardsEvent>::PlayerInputSent(), [this](const std::shared_ptr<SelectResearchCardsEvent>& event) {
         if (HUD_PlayerTab* tab = event && m_PlayerTabs ? m_PlayerTabs->GetHudPlayer(event->PlayerLocalID) : nullptr)
             tab->SetStatus(HUD_PlayerTab::EPlayerTabStatus::Ready);
         QV_Game* game = HudGame::Current();
-        if (game && game->IsOnline() && HudGame::Phase() != EPhase::PlayerSetup &&
+        if (game && HudGame::IsOnline() && HudGame::Phase() != EPhase::PlayerSetup &&
             WaitsOnOthers<EndResearchPhaseCondition>(game->GetRootStateMachine()))
             DisplayWaitingForPlayers();
     });
     keep(RequestInputState<DraftCardEvent>::PlayerInputSent(), [this](const std::shared_ptr<DraftCardEvent>&) {
         QV_Game* game = HudGame::Current();
-        IStateMachine* root = game && game->IsOnline() ? game->GetRootStateMachine() : nullptr;
-        QV_Phase* draft = root ? root->GetState<QV_Phase>([](QV_Phase* phase) { return phase->PhaseID() == EPhase::Draft; }) : nullptr;
-        if (draft && WaitsOnOthers<EndSubDraftPhaseCondition>(draft)) DisplayWaitingForPlayers();
+        if (game && HudGame::IsOnline() && WaitsOnOthers<EndSubDraftPhaseCondition>(PhaseOf(game, EPhase::Draft))) DisplayWaitingForPlayers();
     });
     keep(HandleEventStateT<StartingCorporationEvent>::GameStateEventHandled(), [this](const std::shared_ptr<StartingCorporationEvent>& event) {
         if (!event) return;

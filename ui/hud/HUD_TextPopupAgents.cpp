@@ -161,7 +161,7 @@ void HUD_OpponentForfeitedPopup::OnDestroy()
     const bool same = m_Handler && manager == m_Manager;
     StopListening();
     QV_Game* game = HudGame::Current();
-    if (same && manager->GetServerConnection().GetConnectionState() == CorvaneNet::Network::ScalableServer::ConnectionState::Connected && game && game->IsOnline())
+    if (same && manager->GetServerConnection().GetConnectionState() == CorvaneNet::Network::ScalableServer::ConnectionState::Connected && game && HudGame::IsOnline())
         if (const auto id = manager->GetServerConnectionHandler().CurrentGameId()) manager->GetServerConnectionHandler().RequestGameNews(*id);
     HUD_SimpleTextPopupAgent::OnDestroy();
 }

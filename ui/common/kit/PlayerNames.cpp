@@ -10,6 +10,7 @@
 #include "model/QV_EnumNames.h"
 #include "model/QV_GameDataSet.h"
 #include "model/QV_PlayerBoardData.h"
+#include "ui/common/HudGame.h"
 #include "ui/common/kit/RichText.h"
 
 namespace UI::PlayerNames {
@@ -56,7 +57,7 @@ std::string GetPlayerNameOrCorporation(const QV_PlayerBoardData* board, int limi
     if (!game || !game->GameInfo) return corporation;
     QV_GameSettingsView settings(*game->GameInfo);
     std::string name;
-    if (!settings.IsOnline() || !settings.TryGetPlayerName(board->PlayerLocalID, name)) return corporation;
+    if (!HudGame::IsOnline() || !settings.TryGetPlayerName(board->PlayerLocalID, name)) return corporation;
     if (settings.IsPlayerReplaced(board->PlayerLocalID))
         return LocalizationInterface::GetLocalizedText("Menus/AI") +
                EnumName(settings.GetPlayerAILevel(board->PlayerLocalID)) + "\n[" + corporation + "]";
