@@ -16,6 +16,7 @@
 #include "model/QV_CardDataSet.h"
 #include "model/QV_GameDataSet.h"
 #include "model/QV_PassiveValues.h"
+#include "actions/IScoreActionView.h"
 #include "ui/cards/ViewPlayerCardsPage.h"
 #include "ui/common/cardview/CardPreview.h"
 #include "model/QV_TagDataBank.h"
@@ -506,6 +507,64 @@ TEST_F(HudTrayCardViewsTest, ThePlayedAndDiscardedCardsOpenFromTheTrayInTheirMod
         Click("ViewPlayerCardsPage/Window/CloseButton");
         ASSERT_TRUE(ui->WaitUntil([] { return !Pages()->IsPageInStack(EPage::ViewPlayerCardsPage); }, 60));
     }
+}
+
+// A change of another seat's stock or production, as a trade's payment reports it, pops up on that seat's tab
+// with the resource, the signed amount and the sound of its kind, and goes after its time; skipped, nothing shows.
+TEST_F(HudTrayCardViewsTest, ASeatsTabPopsUpItsResourceChangeWithTheSoundOfItsKind)
+{
+    ASSERT_NO_FATAL_FAILURE(StartGame(2, 6));
+    std::vector<std::string> sounds;
+    auto keptSound = UI::HUD_EndTurnPanel::PlaySound;
+    UI::HUD_EndTurnPanel::PlaySound = [&](const std::string& id) { sounds.push_back(id); };
+    UI::PresenterBridge::SkipAnimationSetting = [](bool) { return false; };
+    UI::HUD_PlayerTab* tab = Tab(2);
+    struct Case {
+        EResourceType Type;
+        bool Production;
+        int Amount;
+        const char* Change;
+        const char* Coin;
+        const char* Sound;
+    };
+    for (const Case& c : {Case{EResourceType::Steel, false, 3, "+3", "", "SFX_RESOURCE_GAIN_STEEL"},
+                          Case{EResourceType::MegaCredit, false, -4, "-", "4", "SFX_RESOURCE_DECREASE"},
+                          Case{EResourceType::MegaCredit, false, 5, "+", "5", "SFX_RESOURCE_GAIN_MEGACREDIT"},
+                          Case{EResourceType::Plant, true, 1, "+1", "", "SFX_RESOURCE_PRODINCREASE"},
+                          Case{EResourceType::Energy, true, -1, "-1", "", "SFX_RESOURCE_PRODDECREASE"},
+                          Case{EResourceType::Microbe, false, 2, "+2", "", "SFX_RESOURCE_PRODINCREASE"}}) {
+        const std::string name = Orvo::EnumInfo<EResourceType>::GetName(c.Type) + (c.Production ? " production " : " ") + std::to_string(c.Amount);
+        sounds.clear();
+        if (c.Production) {
+            bool done = false;
+            HUDPage::Current()->PlayerTabs()->TriggerResourceAnimation(2, c.Type, true, c.Amount, [&] { done = true; });
+            ui->Wait(2);
+            EXPECT_FALSE(done) << name << ": the callback waits for the pop-up";
+            EXPECT_TRUE(ui->WaitUntil([&] { return done; }, 400)) << name;
+        } else {
+            UI::PresenterBridge::View<IScoreActionView>()->ShowResourceChange(2, c.Type, c.Amount);
+            ui->Wait(2);
+        }
+        if (c.Type == EResourceType::Steel && std::getenv("SOLWEND_TEST_SHOTS"))
+            ui->Screenshot(std::string(std::getenv("SOLWEND_TEST_SHOTS")) + "/tab-resource-change.png");
+        EXPECT_TRUE(c.Production || tab->IsShowingResourceChange()) << name;
+        EXPECT_EQ(tab->m_TextResourceChange->GetText(), c.Change) << name;
+        EXPECT_EQ(tab->m_TextResourceMegaCredit->GetGameObject()->GetActiveSelf() ? tab->m_TextResourceMegaCredit->GetText() : "", c.Coin) << name;
+        EXPECT_EQ(tab->m_ProductionBackgroundResourceChange->GetGameObject()->GetActiveSelf(), c.Production) << name;
+        EXPECT_EQ(sounds, std::vector<std::string>{c.Sound}) << name;
+        ASSERT_TRUE(ui->WaitUntil([&] { return !tab->IsShowingResourceChange(); }, 400)) << name << ": the pop-up stays";
+    }
+    EXPECT_FALSE(Tab(1)->IsShowingResourceChange()) << "another seat's tab";
+
+    UI::PresenterBridge::SkipAnimationSetting = [](bool) { return true; };
+    sounds.clear();
+    bool done = false;
+    HUDPage::Current()->PlayerTabs()->TriggerResourceAnimation(2, EResourceType::Heat, false, 2, [&] { done = true; });
+    EXPECT_TRUE(done) << "skipped, the callback runs at once";
+    ui->Wait(2);
+    EXPECT_FALSE(tab->IsShowingResourceChange());
+    EXPECT_TRUE(sounds.empty());
+    UI::HUD_EndTurnPanel::PlaySound = keptSound;
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "ui/hud/HUD_PlayerTab.h"
 
+#include "app/ApplicationManager.h"
 #include "engine/core/Time.h"
+#include "engine/core/WeakRef.h"
 #include "flow/QV_GameInfo.h"
 #include "flow/QV_HumanAgent.h"
 #include "flow/QV_Player.h"
@@ -8,6 +10,7 @@
 #include "model/QV_PlayerResourceDataBank.h"
 #include "ui/common/CardPageViews.h"
 #include "ui/common/UIManager.h"
+#include "ui/common/kit/Icons.h"
 #include "ui/common/kit/RichText.h"
 #include "ui/hud/HUDPage.h"
 #include "ui/common/HudGame.h"
@@ -57,6 +60,22 @@ HUD_PlayerTab* HUD_PlayerTab::Build(engine::Transform* parent, int playerLocalId
     tab->m_PassedImage->GetGameObject()->SetActive(false);
     tab->m_EndTurnPanel = HUD_EndTurnPanel::Build(root, 140.f, 48.f, 94.f, 26.f);
     tab->m_EndTurnPanel->Initialize();
+    // The resource change pop-up, over the hand count beside the money.
+    tab->m_ResourceChangeBackground = Panel(root, "ResourceChange", HudLook::Surface(), 152.f, 25.f, 82.f, 24.f, 6.f);
+    tab->m_ResourceChangeBackground->raycastTarget = false;
+    tab->m_ResourcesAnimator = tab->m_ResourceChangeBackground->GetGameObject();
+    engine::Transform* change = tab->m_ResourceChangeBackground->GetTransform();
+    tab->m_ProductionBackgroundResourceChange = Panel(change, "Production", engine::Color{0.55f, 0.42f, 0.25f, 1.f}, 2.f, 2.f, 24.f, 20.f, 4.f);
+    tab->m_ProductionBackgroundResourceChange->raycastTarget = false;
+    tab->m_IconResourceChange = ResourceDisc(change, "Icon", EResourceType::MegaCredit, 4.f, 3.f, 18.f);
+    tab->m_TextResourceMegaCredit = Label(tab->m_IconResourceChange->GetTransform(), "Amount", "", 11, 0.f, 0.f, 18.f, 18.f,
+                                          engine::TextAnchor::MiddleCenter);
+    tab->m_TextResourceMegaCredit->fontStyle = engine::Text::FontStyle::Bold;
+    tab->m_TextResourceMegaCredit->color = engine::Color{0.1f, 0.1f, 0.1f, 1.f};
+    tab->m_TextResourceChange = Label(change, "Change", "", 14, 28.f, 0.f, 52.f, 24.f);
+    tab->m_TextResourceChange->fontStyle = engine::Text::FontStyle::Bold;
+    for (engine::Text* text : {tab->m_TextResourceMegaCredit, tab->m_TextResourceChange}) text->raycastTarget = false;
+    tab->m_ResourcesAnimator->SetActive(false);
     return tab;
 }
 
@@ -399,8 +418,85 @@ void HUD_PlayerTab::OnClickIdentifierPannel()
     if (HUD_EndTurnPanel::PlaySound) HUD_EndTurnPanel::PlaySound("SFX_MENU_CONFIRM");
 }
 
+std::string HUD_PlayerTab::ResourceGainSound(EResourceType type)
+{
+    switch (type) {
+    case EResourceType::MegaCredit: return "SFX_RESOURCE_GAIN_MEGACREDIT";
+    case EResourceType::Steel: return "SFX_RESOURCE_GAIN_STEEL";
+    case EResourceType::Titanium: return "SFX_RESOURCE_GAIN_TITANIUM";
+    case EResourceType::Plant: return "SFX_RESOURCE_GAIN_PLANT";
+    case EResourceType::Energy: return "SFX_RESOURCE_GAIN_ENERGY";
+    case EResourceType::Heat: return "SFX_RESOURCE_GAIN_HEAT";
+    default: return "SFX_RESOURCE_PRODINCREASE";
+    }
+}
+
+void HUD_PlayerTab::PlayResourceGainSound(EResourceType type)
+{
+    if (HUD_EndTurnPanel::PlaySound) HUD_EndTurnPanel::PlaySound(ResourceGainSound(type));
+}
+
+bool HUD_PlayerTab::IsShowingResourceChange() const { return m_ResourcesAnimator && m_ResourcesAnimator->GetActiveSelf(); }
+
+void HUD_PlayerTab::ShowResourceChange(EResourceType type, bool isProduction, int quantity)
+{
+    m_ResourcesAnimator->SetActive(true);
+    m_ResourcesAnimator->GetTransform()->SetAsLastSibling();
+    const bool loss = quantity < 0;
+    const bool money = type == EResourceType::MegaCredit;
+    HudWidgets::SetText(m_TextResourceMegaCredit, money ? std::to_string(loss ? -quantity : quantity) : "");
+    m_TextResourceMegaCredit->GetGameObject()->SetActive(money);
+    HudWidgets::SetText(m_TextResourceChange, money ? (loss ? "-" : "+") : (loss ? "" : "+") + std::to_string(quantity));
+    m_TextResourceChange->color = loss ? engine::Color{0.98f, 0.5f, 0.45f, 1.f} : engine::Color{0.6f, 0.95f, 0.5f, 1.f};
+    m_IconResourceChange->sprite = Icons::Sprite(HudLook::ResourceIcon(type));
+    m_ProductionBackgroundResourceChange->GetGameObject()->SetActive(isProduction);
+    m_ResourceChangeBackground->outlineWidth = 1.5f;
+    m_ResourceChangeBackground->outlineColor = m_TextResourceChange->color;
+    m_ResourceChangeLeft = ApplicationManager::FeedbackDurationScaler(TimeResourceWonShown);
+    if (isProduction) {
+        if (HUD_EndTurnPanel::PlaySound) HUD_EndTurnPanel::PlaySound(loss ? "SFX_RESOURCE_PRODDECREASE" : "SFX_RESOURCE_PRODINCREASE");
+    } else if (loss) {
+        if (HUD_EndTurnPanel::PlaySound) HUD_EndTurnPanel::PlaySound("SFX_RESOURCE_DECREASE");
+    } else {
+        PlayResourceGainSound(type);
+    }
+}
+
+std::shared_ptr<engine::Sequence> HUD_PlayerTab::GetResourceQuantityChangeSequence(EResourceType type, bool isProduction, int quantity)
+{
+    const bool skip = SkipAnimations && SkipAnimations();
+    engine::WeakRef<HUD_PlayerTab> self(this);
+    auto sequence = std::make_shared<engine::Sequence>();
+    sequence->AppendCallback([self, skip, type, isProduction, quantity] {
+        HUD_PlayerTab* tab = self.Get();
+        if (tab && !skip && quantity != 0) tab->ShowResourceChange(type, isProduction, quantity);
+    });
+    sequence->AppendInterval(skip ? 0.f
+                                  : ApplicationManager::FeedbackDurationScaler(ResourceParticleSystemDelay) +
+                                        ApplicationManager::FeedbackDurationScaler(TimeResourceWonShown) +
+                                        ApplicationManager::FeedbackDurationScaler(ResourceQuantityChangePostDelay));
+    return sequence;
+}
+
+void HUD_PlayerTab::TriggerResourceAnimation(EResourceType type, bool isProduction, int quantity, std::function<void()> callback)
+{
+    std::shared_ptr<engine::Sequence> sequence = GetResourceQuantityChangeSequence(type, isProduction, quantity);
+    sequence->AppendCallback([callback] {
+        if (callback) callback();
+    });
+    if (SkipAnimations && SkipAnimations()) {
+        sequence->Complete();
+        return;
+    }
+    engine::TweenManager::Add(sequence);
+}
+
 void HUD_PlayerTab::Update()
 {
+    if (m_ResourceChangeLeft > 0.f) {
+        m_ResourceChangeLeft -= engine::Time::GetDeltaTime();
+        if (m_ResourceChangeLeft <= 0.f) m_ResourcesAnimator->SetActive(false);
+    }
     // The server's clocks reach an online game after its tabs were made, and a clock that ran out hides: the
     // clock follows the seat to play's time whenever the steal-target panel does not take its place.
     if (PlayerData() && HudGame::IsOnline() && !IsShowingResourcePanel()) {

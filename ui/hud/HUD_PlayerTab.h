@@ -5,10 +5,13 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <string>
 
 #include "engine/core/MonoBehaviour.h"
 #include "engine/ui/Graphics.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Tween.h"
 #include "model/QV_PlayerResourceDataBank.h"
 #include "ui/hud/HUD_ClockTab.h"
 #include "ui/hud/HUD_EndTurnPanel.h"
@@ -46,6 +49,19 @@ public:
     HUD_EndTurnPanel* m_EndTurnPanel = nullptr;
     HUD_PlayerTabResourceController* m_PlayerTabResourceController = nullptr;
     HUD_ClockTab* m_ClockTab = nullptr;
+    // The pop-up of a resource change: its icon, the signed amount (for credits the sign, the amount on the
+    // coin), and the production plate.
+    engine::GameObject* m_ResourcesAnimator = nullptr;
+    engine::Image* m_IconResourceChange = nullptr;
+    engine::Text* m_TextResourceChange = nullptr;
+    engine::Text* m_TextResourceMegaCredit = nullptr;
+    engine::Image* m_ProductionBackgroundResourceChange = nullptr;
+    engine::Image* m_ResourceChangeBackground = nullptr;
+    // The pop-up's timings in seconds before the user's speed factor: the delay before it shows, how long it
+    // shows, and the wait after it.
+    float ResourceParticleSystemDelay = 0.4f;
+    float TimeResourceWonShown = 1.5f;
+    float ResourceQuantityChangePostDelay = 0.5f;
     static constexpr float TabHeight = 100.f;
 
     static HUD_PlayerTab* Build(engine::Transform* parent, int playerLocalId, HUDPage* page);
@@ -73,6 +89,13 @@ public:
     void HighlightVovavedavuroRating(bool highlight);
     // The rating pulse: the rating shows after 0.4 s and the callback runs 0.5 s later (at once when skipped).
     void TriggerAnimation(int rating, std::function<void()> callback);
+    // The pop-up of a change of this seat's stock or production; skipped, the sequence shows nothing and waits
+    // nothing. The Trigger form plays it and then runs the callback.
+    std::shared_ptr<engine::Sequence> GetResourceQuantityChangeSequence(EResourceType type, bool isProduction, int quantity);
+    void TriggerResourceAnimation(EResourceType type, bool isProduction, int quantity, std::function<void()> callback);
+    void PlayResourceGainSound(EResourceType type);
+    static std::string ResourceGainSound(EResourceType type);
+    bool IsShowingResourceChange() const;
     // The steal-target panel: this seat's amounts of the listed resources (seats with a board only).
     void ShowResourcePanel(const std::vector<QV_StolenResourceStructure>& resources);
     void HideResourcePanel();
@@ -107,6 +130,8 @@ private:
     bool m_RatingShown = false;
     std::function<void()> m_PulseCallback;
     int m_ShownRating = -1000;
+    void ShowResourceChange(EResourceType type, bool isProduction, int quantity);
+    float m_ResourceChangeLeft = 0.f;
     long m_ShownResources = -1;
 };
 

@@ -100,6 +100,23 @@ void HUD_PlayerTabs::TriggerAnimation(int playerLocalId, int rating, std::functi
     if (callback) callback();
 }
 
+void HUD_PlayerTabs::TriggerResourceAnimation(int playerLocalId, EResourceType type, bool isProduction, int quantity,
+                                              std::function<void()> callback)
+{
+    if (HUD_PlayerTab* tab = GetHudPlayer(playerLocalId)) {
+        tab->TriggerResourceAnimation(type, isProduction, quantity, std::move(callback));
+        return;
+    }
+    if (callback) callback();
+}
+
+std::shared_ptr<engine::Sequence> HUD_PlayerTabs::GetResourceQuantityChangeSequence(int playerLocalId, EResourceType type, bool isProduction,
+                                                                                    int quantity)
+{
+    HUD_PlayerTab* tab = GetHudPlayer(playerLocalId);
+    return tab ? tab->GetResourceQuantityChangeSequence(type, isProduction, quantity) : std::make_shared<engine::Sequence>();
+}
+
 void HUD_PlayerTabs::PlaceLast(HUD_PlayerTab* moving)
 {
     QV_Game* game = HudGame::Current();

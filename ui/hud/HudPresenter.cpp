@@ -424,6 +424,8 @@ bool HudPresenter::AnimateVovavedavuroRating(int playerId, int rating, std::func
 void HudPresenter::ShowResourceChange(int playerId, EResourceType type, int amount)
 {
     HUDPage* hud = Hud();
+    // The seat's tab tells the change whoever's board the tray shows; the tray's row too when it is that seat's.
+    if (hud && hud->PlayerTabs()) hud->PlayerTabs()->TriggerResourceAnimation(playerId, type, false, amount, nullptr);
     if (!hud || !hud->PlayerTray() || !hud->PlayerTray()->IsCurrentlyDisplayingPlayer(playerId)) return;
     if (HUD_PlayerTabResource* row = hud->PlayerTray()->GetPlayerTabResource(type)) row->ShowQuantityChange(false, amount, !SkipAnimations());
 }
