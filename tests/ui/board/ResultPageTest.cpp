@@ -153,4 +153,38 @@ TEST_F(ResultPageTest, AGameWhoseHighestScoreIsZeroDrawsAndASecondGameStartsFres
     EXPECT_EQ(page->Rows()[0]->PlayerScore->Categories.at(EScoreType::FinalScore)->GetText(), "24");
 }
 
+TEST(ResultPageSmallWindowTest, TheWinnerTakesTheTitleBarAndTheCategoryLineGoes)
+{
+    LocalizationInterface::Init(std::make_shared<LocalizationSettings>());
+    UI::UIDataSets::Initialize();
+    for (const bool small : {true, false}) {
+        ASSERT_TRUE(engine::StartOffscreenPresentation(small ? 1024 : 1280, small ? 600 : 720));
+        engine::HeadlessDriver driver{1.0 / 30.0};
+        engine::Canvas* canvas = engine::UiFactory::CreateCanvas("UI");
+        ResultPage* page = ResultPage::Build(canvas->GetTransform());
+        driver.Step(2);
+        UI::Scoreboard::ScoreboardFinished = false;
+        page->ShowScores({Record(1, 30, 0, 0, 0, 5), Record(2, 41, 0, 0, 0, 5)}, true);
+        EXPECT_EQ(dynamic_cast<UI::HorseRaceMobile*>(page->Race()) != nullptr, small);
+        for (int frame = 0; frame < 3600 && page->State() != UI::EPlayerResultState::ScoreBoard; ++frame) driver.Step();
+        ASSERT_EQ(page->State(), UI::EPlayerResultState::ScoreBoard);
+        engine::Transform* barRect = page->GetTransform()->Find("Window/TitleBar");
+        ASSERT_NE(barRect, nullptr);
+        engine::GameObject* bar = barRect->GetGameObject();
+        EXPECT_EQ(bar->GetActiveSelf(), small);
+        auto* category = page->GetTransform()->Find("Window/Category")->GetGameObject()->GetComponent<engine::CanvasGroup>();
+        EXPECT_FLOAT_EQ(category->alpha, small ? 0.f : 1.f);
+        if (small) {
+            // Outside a game the winner has no seat colour: the bar takes the colour of none, half seen.
+            const engine::Color none = UI::UIDataSets::Colors().GetPlayerColorDefinition(EPlayerColor::None)->MainColor;
+            const engine::Color shown = bar->GetComponent<engine::Image>()->color;
+            EXPECT_FLOAT_EQ(shown.r, none.r);
+            EXPECT_FLOAT_EQ(shown.a, 0.5f);
+        }
+        engine::Object::DestroyImmediate(canvas->GetGameObject());
+        engine::TweenManager::KillAll();
+        engine::Display::Close();
+    }
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "app/LocalizationInterface.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/UiTypes.h"
 #include "engine/ui/UiFactory.h"
 #include "flow/GameManager.h"
 #include "flow/QV_Game.h"
@@ -44,9 +45,16 @@ ResultPage* ResultPage::Build(engine::Transform* parent)
     engine::UiFactory::Place(window->GetRectTransform(), 140.f, 50.f, 1000.f, 620.f);
     page->m_WindowTransform = window->GetRectTransform();
 
+    // Two races over the same texts: the wide one, and the one of a small window (its title bar behind the title).
     auto* race = window->GetGameObject()->AddComponent<HorseRace>();
-    page->m_HorseRace = race;
+    auto* small = window->GetGameObject()->AddComponent<HorseRaceMobile>();
+    page->m_HorseRace = page->m_WideRace = race;
+    page->m_SmallRace = small;
     page->m_Scoreboard = window->GetGameObject()->AddComponent<Scoreboard>();
+    small->m_ImgTitleBar = engine::UiFactory::CreatePanel(window->GetTransform(), "TitleBar", engine::Color::Clear(), 8.f);
+    engine::UiFactory::Place(small->m_ImgTitleBar->GetRectTransform(), 20.f, 12.f, 960.f, 44.f);
+    small->m_ImgTitleBar->raycastTarget = false;
+    small->m_ImgTitleBar->GetGameObject()->SetActive(false);
     race->m_TxtWinnerTitle = engine::UiFactory::CreateText(Place(window->GetTransform(), "WinnerTitle", 20.f, 14.f, 960.f, 40.f), "",
                                                            PageView::PageTitleSize, UIDataSets::Color("Text/Primary"),
                                                            engine::TextAnchor::MiddleCenter);
@@ -54,11 +62,16 @@ ResultPage* ResultPage::Build(engine::Transform* parent)
     race->m_TxtWinnerTitle->fontStyle = engine::Text::FontStyle::Bold;
     race->m_WinnerTitleGroup = race->m_TxtWinnerTitle->GetGameObject()->AddComponent<engine::CanvasGroup>();
     engine::RectTransform* category = Place(window->GetTransform(), "Category", 20.f, 62.f, 960.f, 36.f);
+    small->m_CategoryGroup = category->GetGameObject()->AddComponent<engine::CanvasGroup>();
     race->m_Icon = Place(category, "Icon", 380.f, 2.f, 32.f, 32.f)->GetGameObject()->AddComponent<engine::Image>();
     race->m_Icon->preserveAspect = true;
     race->m_TxtCategory = engine::UiFactory::CreateText(Place(category, "Text", 420.f, 0.f, 400.f, 36.f), "", PageView::TitleSize,
                                                         UIDataSets::Color("Text/Primary"), engine::TextAnchor::MiddleLeft);
     race->m_TxtCategory->GetRectTransform()->Stretch();
+    small->m_TxtWinnerTitle = race->m_TxtWinnerTitle;
+    small->m_WinnerTitleGroup = race->m_WinnerTitleGroup;
+    small->m_Icon = race->m_Icon;
+    small->m_TxtCategory = race->m_TxtCategory;
 
     // The score table's column heads: the category icons over their numbers.
     engine::RectTransform* heads = Place(window->GetTransform(), "ColumnHeads", 20.f, 104.f, 960.f, 30.f);
@@ -70,7 +83,7 @@ ResultPage* ResultPage::Build(engine::Transform* parent)
         icon->preserveAspect = true;
     }
     page->m_PlayersContainer = Place(window->GetTransform(), "Players", 20.f, 140.f, 960.f, 400.f);
-    race->RowHeight = 78.f;
+    race->RowHeight = small->RowHeight = 78.f;
     page->DoneButton = PageView::LocButton(window->GetTransform(), "DoneButton", RunningGame() ? "EndGame/done" : "Menus/Back");
     engine::UiFactory::Place(dynamic_cast<engine::RectTransform*>(page->DoneButton->GetTransform()), 510.f, 560.f, 160.f, 40.f);
     page->m_DoneButtonPosition = dynamic_cast<engine::RectTransform*>(page->DoneButton->GetTransform())->GetAnchoredPosition();
@@ -194,6 +207,10 @@ void ResultPage::ShowScores(std::vector<PlayerScoreData> scores, bool race)
     for (PlayerResultUI* row : m_Rows) engine::Object::Destroy(row->GetGameObject());
     m_Rows.clear();
     m_RecordedForAchievements = false;
+    // The window's size at the showing picks the race's layout.
+    m_HorseRace = HorseRaceMobile::IsSmallWindow(engine::Screen::Width(), engine::Screen::Height()) ? m_SmallRace : m_WideRace;
+    if (m_SmallRace->m_CategoryGroup) m_SmallRace->m_CategoryGroup->alpha = 1.f;
+    if (m_SmallRace->m_ImgTitleBar) m_SmallRace->m_ImgTitleBar->GetGameObject()->SetActive(false);
     m_Scores = std::move(scores);
     MarkWinnersAndTies(m_Scores);
     int highest = 0;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ui/board/results/HorseRace.h"
+#include "ui/board/results/HorseRaceMobile.h"
 #include "ui/board/results/Scoreboard.h"
 #include "ui/common/PageBase.h"
 
@@ -55,7 +56,10 @@ private:
     void RecordEndGameForAchievement();
     std::vector<HorseRace::Row> RowsInOrder(bool ranked) const;
 
+    // The race of this showing: the wide one or the small window's.
     HorseRace* m_HorseRace = nullptr;
+    HorseRace* m_WideRace = nullptr;
+    HorseRaceMobile* m_SmallRace = nullptr;
     Scoreboard* m_Scoreboard = nullptr;
     std::vector<PlayerScoreData> m_Scores;
     std::vector<PlayerResultUI*> m_Rows;
