@@ -1,5 +1,6 @@
 #include "ui/board/HexagonalBoardTile.h"
 
+#include <optional>
 #include <string>
 
 #include "app/AudioInterface.h"
@@ -12,6 +13,7 @@
 #include "flow/GameManager.h"
 #include "flow/QV_Game.h"
 #include "foundation/EnumInfo.h"
+#include "model/QV_GameBoardData.h"
 #include "model/QV_GameData.h"
 #include "model/QV_PlayerBoardData.h"
 #include "ui/board/HexagonalBoard.h"
@@ -225,14 +227,19 @@ void HexagonalBoardTile::SpawnGridTilePrefab(EGridTileType type, int playerId)
     m_GridTileObject = Fraction(m_VisualTilePlacement, "Tile_" + std::string(Orvo::EnumInfo<EGridTileType>::GetName(type)),
                                 {0.2f, 0.22f}, {0.8f, 0.78f})
                            ->GetGameObject();
-    auto* figure = m_GridTileObject->AddComponent<engine::Image>();
+    // The figure is a child of its own, so that turning it leaves the owner's marker where it sits.
+    engine::RectTransform* figureRect = Fraction(m_GridTileObject->GetTransform(), "Figure", {0.f, 0.f}, {1.f, 1.f});
+    auto* figure = figureRect->GetGameObject()->AddComponent<engine::Image>();
     figure->sprite = Icons::Sprite(Icons::White(effect.Prefab));
     figure->preserveAspect = true;
     figure->raycastTarget = false;
+    QV_Game* running = RunningGame();
+    const QV_GameBoardData* rules = running && running->GameData ? running->GameData->BoardData.get() : nullptr;
     if (type != EGridTileType::Ocean && !IsReserved(type)) {
-        QV_Game* game = RunningGame();
         auto* randomizer = m_GridTileObject->AddComponent<TileRandomizer>();
-        m_TileVarianceID = randomizer->RandomizeTile(m_BoardTileID, type, game && game->GameData ? game->GameData->BoardData.get() : nullptr,
+        // A greenery's leaves lie any way round; the other figures keep reading upright.
+        if (type == EGridTileType::Greenery) randomizer->GameObjectRotator = figureRect;
+        m_TileVarianceID = randomizer->RandomizeTile(m_BoardTileID, type, rules,
                                                      [](int id) {
                                                          HexagonalBoard* board = HexagonalBoard::Current();
                                                          auto it = board ? board->Grid().find(id) : std::map<int, HexagonalBoardTile*>::iterator{};
@@ -244,8 +251,7 @@ void HexagonalBoardTile::SpawnGridTilePrefab(EGridTileType type, int playerId)
     }
     if (playerId >= 0 && !IsReserved(type)) {
         const EPlayerColor seat = [&] {
-            QV_Game* game = RunningGame();
-            const QV_PlayerBoardData* board = game && game->GameData ? game->GameData->GetPlayerBoardData(playerId) : nullptr;
+            const QV_PlayerBoardData* board = running && running->GameData ? running->GameData->GetPlayerBoardData(playerId) : nullptr;
             return board ? board->PlayerColor : EPlayerColor::None;
         }();
         if (seat != EPlayerColor::None) {
@@ -263,13 +269,27 @@ void HexagonalBoardTile::SpawnGridTilePrefab(EGridTileType type, int playerId)
             marker->raycastTarget = false;
         }
     }
-    QV_Game* game = RunningGame();
-    if (game && game->GameFlow && !game->GameFlow->IsReloadingGame() && game->GameFlow->IsStarted())
+    if (running && running->GameFlow && !running->GameFlow->IsReloadingGame() && running->GameFlow->IsStarted())
         PlayTilePlacementSound(type, m_GridLocationName);
     if (playerId != -1 && IsReserved(type)) {
         const engine::Color main = GetHighlightTileColor(playerId, false);
         SetMaterialColor(main, main, 1.f, 0.f);
     }
+    if (type == EGridTileType::GreatDam && rules)
+        if (const std::optional<float> turn = GreatDamTurn(*rules, m_Position)) figureRect->SetLocalRotation(*turn);
+}
+
+std::optional<float> HexagonalBoardTile::GreatDamTurn(const QV_GameBoardData& board, const HexVector3& position)
+{
+    // The dam holds back the first ocean among its six neighbours, in the grid's neighbour order.
+    if (!board.GridData) return std::nullopt;
+    const auto& directions = board.GridData->Directions;
+    for (std::size_t i = 0; i < directions.size(); ++i) {
+        const QV_GridSlotTileData* slot = board.GridData->ElementAtGridPosition(position + directions[i]);
+        const QV_GridTileData* placed = slot ? slot->PlacedTile() : nullptr;
+        if (placed && placed->TileType == EGridTileType::Ocean) return static_cast<float>(i) * 60.f + 120.f;
+    }
+    return std::nullopt;
 }
 
 void HexagonalBoardTile::RemoveSpawnedObject()

@@ -4,6 +4,7 @@
 // board tile id to tile placement.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "app/ITouchedBoardTile.h"
@@ -15,6 +16,7 @@
 #include "ui/board/HexTileGraphic.h"
 
 class PlaceTilePlayerAction;
+class QV_GameBoardData;
 
 namespace UI {
 
@@ -69,6 +71,9 @@ public:
     static void PlayTilePlacementSound(EGridTileType type, EGridTileLocationName location);
     // The sound id of a placement, empty for none.
     static std::string TilePlacementSoundId(EGridTileType type, EGridTileLocationName location);
+    // The turn (degrees) of a great dam at a cube position: it faces the first neighbour holding an ocean, or
+    // keeps its figure's own orientation (none) without one.
+    static std::optional<float> GreatDamTurn(const QV_GameBoardData& board, const HexVector3& position);
     // The main (or highlight) colour of a seat's colour.
     static engine::Color GetHighlightTileColor(int playerLocalId, bool highlight);
     // "_Alpha" of a cell that is not highlighted.

@@ -47,6 +47,8 @@ int TileRandomizer::RandomizeTile(int boardTileId, EGridTileType type, const QV_
         }
         if (count == least) kept.push_back(variant);
     }
+    // The turn is drawn before the variant, so one seed gives one look.
+    if (GameObjectRotator) GameObjectRotator->SetLocalRotation(static_cast<float>(Randomizer->Range(0, 360)));
     return kept[static_cast<std::size_t>(Randomizer->Range(0, static_cast<std::int32_t>(kept.size())))];
 }
 

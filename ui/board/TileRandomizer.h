@@ -11,6 +11,8 @@
 #include "engine/core/Math.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Random.h"
+#include "engine/core/WeakRef.h"
+#include "engine/ui/RectTransform.h"
 #include "model/QV_RulesTypes.h"
 
 class QV_GameBoardData;
@@ -23,6 +25,9 @@ public:
     static constexpr int VariantCount = 3;
     // The figure offset of a variant, in fractions of the cell.
     static engine::Vector2 VariantOffset(int variant);
+
+    // An object of the figure that takes a random whole-degree turn at each choice, or none.
+    engine::WeakRef<engine::RectTransform> GameObjectRotator;
 
     // Chooses among the variants least used by the cell's neighbours showing a tile of exactly that type, each
     // kept variant equally likely; variantOfTile gives the variant a neighbour's view shows.

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 
 #include "app/LocalizationInterface.h"
@@ -190,6 +191,39 @@ TEST(TileRandomizerTest, ATileTakesTheVariantItsNeighboursUseLeast)
         seen.insert(randomizer->RandomizeTile(1, EGridTileType::Capital, board.get(), variantOf));
     }
     EXPECT_EQ(seen.size(), static_cast<std::size_t>(UI::TileRandomizer::VariantCount));
+    // A figure with a rotator takes a whole-degree turn at each choice; the least-used rule still holds.
+    auto* leaves = engine::UiFactory::CreateRect("Leaves", randomizer->GetTransform());
+    randomizer->GameObjectRotator = leaves;
+    std::set<float> turns;
+    for (std::uint32_t seed = 1; seed <= 20; ++seed) {
+        randomizer->Seed(seed);
+        EXPECT_EQ(randomizer->RandomizeTile(1, EGridTileType::Greenery, board.get(), variantOf), 2) << seed;
+        const float turn = leaves->GetLocalRotation();
+        EXPECT_TRUE(turn >= 0.f && turn < 360.f && turn == static_cast<float>(static_cast<int>(turn))) << turn;
+        turns.insert(turn);
+    }
+    EXPECT_GT(turns.size(), 10u);
+}
+
+TEST(GreatDamTest, TheDamFacesItsFirstOceanNeighbour)
+{
+    // The ring's ids 2 to 7 are the neighbours 0 to 5 of the centre.
+    struct Case {
+        std::vector<std::pair<int, EGridTileType>> placed;
+        std::optional<float> turn;
+    };
+    const Case cases[] = {
+        {{{4, EGridTileType::Ocean}}, 240.f},
+        {{{2, EGridTileType::City}, {5, EGridTileType::Ocean}, {7, EGridTileType::Ocean}}, 300.f},
+        {{{2, EGridTileType::Ocean}}, 120.f},
+        {{{3, EGridTileType::Greenery}, {6, EGridTileType::Flooding}}, std::nullopt},
+        {{}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        auto board = SmallBoard();
+        for (const auto& [id, type] : c.placed) board->GetGridElementByID(id)->PlaceTile(std::make_unique<QV_GridTileData>(type, -1));
+        EXPECT_EQ(HexagonalBoardTile::GreatDamTurn(*board, {0.f, 0.f, 0.f}), c.turn) << c.placed.size();
+    }
 }
 
 TEST(VisualTileControllerTest, TheNearestPointTakesTheTintAtTheTypesSpeed)
