@@ -12,6 +12,7 @@
 #include "actions/CardPagePresenter.h"
 #include "actions/ICardActionViews.h"
 #include "actions/VictoryPointBank.h"
+#include "app/LocalizationInterface.h"
 #include "main/LocalGameLauncher.h"
 #include "model/QV_CardData.h"
 #include "model/QV_CardDataSet.h"
@@ -32,6 +33,9 @@
 #include "ui/cards/ShowPlayerLogCardPage.h"
 #include "ui/cards/TradeActionElement.h"
 #include "ui/cards/ViewCorporationCardPage.h"
+#include "ui/board/hestrels/ZoomedHestrelsPage.h"
+#include "ui/frontend/compendium/CompendiumHestrelTileUI.h"
+#include "ui/frontend/compendium/CompendiumPage.h"
 #include "ui/common/CardPageViews.h"
 #include "ui/common/HudGame.h"
 #include "ui/common/HudOverlayEvents.h"
@@ -41,6 +45,7 @@
 #include "ui/common/cardview/CardEffectController.h"
 #include "ui/common/cardview/CardHighlightController.h"
 #include "ui/common/cardview/CardPool.h"
+#include "ui/common/cardview/CardPreview.h"
 #include "ui/hud/HUD_PlayerLogger.h"
 #include "ui/hud/HUD_PlayerTabResource.h"
 #include "ui/hud/HUD_PlayerTray.h"
@@ -539,6 +544,83 @@ TEST_F(CardInfoPagesTest, InTheCompendiumAPlayedCardIsMarkedWithItsPlayerAndGene
     EXPECT_FALSE(again->CardUsed().Valid);
     UI::Cards::CardPool::Instance()->ResetCard(again);
     Pages().Pop(EPage::Compendium);
+}
+
+// The compendium opened from the main menu: the Hestrel tiles are tile views whose trade track climbs while
+// they show, a tile opens enlarged over the page and a card in full on a black background; the sort keys say
+// what they do next and the grid goes back to its top.
+TEST_F(CardInfoPagesTest, TheMenusCompendiumShowsItsTilesAndOpensATileAndACardEnlarged)
+{
+    WaitForMainMenu();
+    // The first run's offer of the tutorial is declined.
+    if (ui->WaitUntil([] { return IsOpen(EPage::GenericPopup); }, 600)) {
+        ASSERT_TRUE(ui->Click("GenericPopup/Window/Buttons/NoButton"));
+        ASSERT_TRUE(ui->WaitUntil([] { return !IsOpen(EPage::GenericPopup); }, 120));
+    }
+    ASSERT_TRUE(ui->Click("CompendiumButton"));
+    ASSERT_TRUE(ui->WaitUntil([] { return IsOpen(EPage::Compendium); }, 120));
+    auto* page = Page<UI::CompendiumPage>(EPage::Compendium);
+    ASSERT_NE(page, nullptr);
+    // Only the Hestrel content: its cards, then its tiles.
+    ASSERT_TRUE(ui->Click("\"Contents\""));
+    ui->Wait(2);
+    ASSERT_TRUE(ui->Click("Value_6"));
+    ui->Wait(2);
+    ASSERT_TRUE(ui->Scroll("Grid", -60));
+    UI::CompendiumHestrelTileUI* uvra = nullptr;
+    ASSERT_TRUE(ui->WaitUntil([&] {
+        std::vector<UI::CompendiumHestrelTileUI*> tiles;
+        engine::FindObjectsOfType(tiles);
+        for (auto* tile : tiles)
+            if (tile->HestrelType() == EHestrelType::Uvra) uvra = tile;
+        return uvra != nullptr;
+    }, 120)) << "the tiles show as tile views";
+    EXPECT_FALSE(uvra->m_HestrelName->GetText().empty());
+    EXPECT_FALSE(uvra->m_TradeAmount->GetText().empty());
+    // The track climbs a level a second while the tile is in view.
+    const int before = uvra->ShownLevel();
+    ui->Wait(75);
+    EXPECT_NE(uvra->ShownLevel(), before);
+    EXPECT_EQ(uvra->ShownLevel(), uvra->CurrentLevel());
+    ASSERT_TRUE(ui->Click("\"" + uvra->m_HestrelName->GetText() + "\""));
+    ASSERT_TRUE(ui->WaitUntil([] { return IsOpen(EPage::ZoomedHestrelsCompendiumPage); }, 60));
+    auto* zoom = Page<UI::ZoomedHestrelsCompendiumPage>(EPage::ZoomedHestrelsCompendiumPage);
+    ASSERT_TRUE(ui->WaitUntil([&] { return zoom->TileView() != nullptr; }, 60));
+    EXPECT_EQ(zoom->TileView()->Type(), EHestrelType::Uvra);
+    EXPECT_TRUE(IsOpen(EPage::Compendium)) << "the compendium stays under the tile";
+    zoom->OnBackButtonClick();
+    ASSERT_TRUE(ui->WaitUntil([] { return !IsOpen(EPage::ZoomedHestrelsCompendiumPage); }, 60));
+
+    // Sorted by cost the key shows which way the costs run and tells that a second press turns them round.
+    ASSERT_TRUE(ui->Click("\"" + LocalizationInterface::GetLocalizedText("Compendium/SortCost") + "\""));
+    ui->Wait(2);
+    EXPECT_EQ(page->m_CostArrow->GetText(), "\u25B2");
+    EXPECT_EQ(page->SortTooltipKey(UI::CompendiumPage::ESort::cost), "Compendium/TooltipSortInvertCost");
+    EXPECT_EQ(page->SortTooltipKey(UI::CompendiumPage::ESort::id), "Compendium/TooltipSortID");
+    ASSERT_TRUE(ui->Click("\"" + LocalizationInterface::GetLocalizedText("Compendium/SortCost") + "\""));
+    ui->Wait(2);
+    EXPECT_EQ(page->m_CostArrow->GetText(), "\u25BC");
+    ASSERT_TRUE(ui->Click("MoveToTopButton"));
+    ui->Wait(2);
+    EXPECT_FLOAT_EQ(page->m_Scroll->GetVerticalNormalizedPosition(), 1.f);
+
+    // A card's expand control opens it in full, over black.
+    UI::Cards::CardPreview* card = nullptr;
+    ASSERT_TRUE(ui->WaitUntil([&] {
+        std::vector<UI::Cards::CardPreview*> cards;
+        engine::FindObjectsOfType(cards);
+        card = cards.empty() ? nullptr : cards.front();
+        return card != nullptr;
+    }, 60));
+    const int cardId = card->CardId();
+    card->ExpandCardToView();
+    ASSERT_TRUE(ui->WaitUntil([] { return IsOpen(EPage::ExpandPlayerCardsPage); }, 60)) << "the full card opens outside a game too";
+    auto* expanded = Page<UI::ExpandPlayerCardsPage>(EPage::ExpandPlayerCardsPage);
+    ASSERT_NE(expanded->CardInView(), nullptr);
+    EXPECT_EQ(expanded->CardInView()->CardId(), cardId);
+    EXPECT_TRUE(expanded->m_CompendiumBackground->GetActiveSelf());
+    ui->Wait(5);
+    ui->Screenshot((dataDir / "compendium-card.png").string());
 }
 
 // The big card of the hand: its information panel opens and closes, and the HUD's tray points at what the card

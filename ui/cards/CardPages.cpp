@@ -50,6 +50,10 @@ void RegisterCardPages()
     inGame(EPage::CardSelectionPage, [](engine::Transform* parent) { return CardSelectionPage::Build(parent); });
     inGame(EPage::ViewPlayerCardsPage, [](engine::Transform* parent) { return ViewPlayerCardsPage::Build(parent); });
     inGame(EPage::ExpandPlayerCardsPage, [](engine::Transform* parent) { return ExpandPlayerCardsPage::Build(parent); });
+    // The compendium opens its cards in full from the menus too.
+    PageRegistry::Entry expand = *PageRegistry::Find(EPage::ExpandPlayerCardsPage);
+    expand.InMenu = true;
+    PageRegistry::Register(expand);
     inGame(EPage::SellPatentPopupPage, [](engine::Transform* parent) { return SellPatentPopupPage::Build(parent); });
     inGame(EPage::CardActionsPopup, [](engine::Transform* parent) { return CardActionsPopup::Build(parent); });
     inGame(EPage::PlayerCardResourcePage, [](engine::Transform* parent) { return PlayerCardResourcePage::Build(parent); });

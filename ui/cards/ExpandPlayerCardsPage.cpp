@@ -36,6 +36,10 @@ ExpandPlayerCardsPage* ExpandPlayerCardsPage::Build(engine::Transform* parent)
     auto* page = PageView::CreatePage<ExpandPlayerCardsPage>(parent, "ExpandPlayerCardsPage");
     page->PageEnumValue = EPage::ExpandPlayerCardsPage;
     constexpr float W = 1000.f, H = 680.f;
+    engine::Image* black = PageView::Backdrop(page->GetTransform(), "CompendiumBackground");
+    black->color = engine::Color::Black();
+    page->m_CompendiumBackground = black->GetGameObject();
+    page->m_CompendiumBackground->SetActive(false);
     page->BuildWindow("Window", W, H, 1, 1, true);
     engine::Transform* window = page->m_Window;
     page->m_DecreaseCostController = CardCostDecreaseController::Build(
@@ -69,6 +73,7 @@ void ExpandPlayerCardsPage::InitializePage()
     ReleaseGrids();
     if (!parameters || !parameters->CardParameters) return;
     const Cards::BaseCardPreview::Parameters& card = *parameters->CardParameters;
+    m_CompendiumBackground->SetActive(card.IsFromCompendium);
     m_CurrentCardID = card.CardID;
     m_PlayerId = card.PlayerID;
     m_State = card.InitialState;

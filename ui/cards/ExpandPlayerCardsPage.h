@@ -34,6 +34,8 @@ public:
     int ShownCost() const;
     CardCostDecreaseController* DecreaseCostController() const { return m_DecreaseCostController; }
     engine::Button* UseButton = nullptr;
+    // The black background behind a card opened from the compendium.
+    engine::GameObject* m_CompendiumBackground = nullptr;
 
     // The card view the page shows now.
     Cards::BaseCardPreview* CardInView() const;

@@ -15,8 +15,11 @@
 #include "ui/common/cardview/CardPool.h"
 #include "ui/common/cardview/CardPreview.h"
 #include "ui/common/kit/Icons.h"
+#include "ui/common/kit/TooltipContent.h"
+#include "ui/common/kit/TooltipPanelView.h"
 #include "ui/common/kit/UIDataSets.h"
 #include "ui/frontend/ScrollRectController.h"
+#include "ui/frontend/compendium/CompendiumHestrelTileUI.h"
 
 namespace UI {
 
@@ -50,8 +53,8 @@ public:
     Cards::CardPreview* View = nullptr;
     int ShownId = 0;
     bool ShowsTile = false;
-    engine::Image* TilePanel = nullptr;
-    engine::Image* TileIcon = nullptr;
+    CompendiumHestrelTileUI* Tile = nullptr;
+    engine::RectTransform* Viewport = nullptr;
     engine::Text* Label = nullptr;
 
     void Clear()
@@ -61,7 +64,8 @@ public:
             View = nullptr;
         }
         ShownId = 0;
-        TilePanel->GetGameObject()->SetActive(false);
+        Tile->SetShouldUpdate(false);
+        Tile->GetGameObject()->SetActive(false);
         Label->SetText("");
     }
     void Show(const CompendiumEntry& entry)
@@ -70,12 +74,15 @@ public:
         Clear();
         ShownId = entry.Id;
         ShowsTile = entry.IsTile;
-        Label->SetText(entry.Name);
         if (entry.IsTile) {
-            TilePanel->GetGameObject()->SetActive(true);
-            TileIcon->sprite = Icons::Sprite(Icons::Name(entry.TileType));
+            // The tile's view carries its own name.
+            const QV_GameDataSet* data = DataSet();
+            Tile->GetGameObject()->SetActive(true);
+            Tile->Setup(data && data->HestrelsTiles ? data->HestrelsTiles->GetCardByType(entry.TileType) : nullptr, entry.TileType, Viewport);
+            Tile->SetShouldUpdate(true);
             return;
         }
+        Label->SetText(entry.Name);
         Cards::CardPool* pool = Cards::CardPool::Instance();
         if (!pool) return;
         auto* p = Cards::BaseCardPreview::Parameters::Create();
@@ -194,36 +201,47 @@ CompendiumPage* CompendiumPage::Build(engine::Transform* parent)
         page->m_SortButtons.push_back(b);
         sx += 150.f;
     }
+    // The sort keys tell what a press does next; the cost key shows which way the costs run.
+    page->m_SortTooltip = TooltipPanelView::Build(page->GetTransform());
+    for (Button* b : page->m_SortButtons) TooltipContent::Attach(b->GetGameObject(), page->m_SortTooltip, "", "");
+    page->m_CostArrow = UiFactory::CreateText(page->m_SortButtons[1]->GetTransform(), "", PageView::BodySize, UIDataSets::Color("Text/Primary"),
+                                              TextAnchor::MiddleRight);
+    page->m_CostArrow->GetGameObject()->SetName("CostArrow");
+    UiFactory::Place(page->m_CostArrow->GetRectTransform(), 100.f, 0.f, 32.f, 40.f);
+    page->m_CostArrow->raycastTarget = false;
     Button* reset = PageView::LocButton(w, "ResetButton", "Compendium/Reset");
     UiFactory::Place(PageView::RectOf(reset), sx + 20.f, kHeight - 56.f, 140.f, 40.f);
     reset->OnClick().Subscribe([page] { page->OnResetTrigger(); });
     Button* back = PageView::LocButton(w, "BackButton", "Menus/Back");
     UiFactory::Place(PageView::RectOf(back), kWidth - 184.f, kHeight - 56.f, 160.f, 40.f);
     page->BackButton = back;
+    page->MoveToTopButton = PageView::LocButton(w, "MoveToTopButton", "Compendium/ToTop");
+    UiFactory::Place(PageView::RectOf(page->MoveToTopButton), kWidth - 354.f, kHeight - 56.f, 160.f, 40.f);
+    page->MoveToTopButton->OnClick().Subscribe([page] { page->OnScrollToTop(); });
 
     RectTransform* content = nullptr;
     ScrollRect* scroll = UiFactory::CreateScrollView(w, &content);
     scroll->GetGameObject()->AddComponent<ScrollRectController>();
     scroll->GetGameObject()->SetName("Grid");
     UiFactory::Place(PageView::RectOf(scroll), 24.f, 152.f, kWidth - 48.f, kHeight - 218.f);
+    page->m_Scroll = scroll;
     page->m_List = scroll->GetGameObject()->AddComponent<VirtualList>();
     page->m_List->scrollRect = scroll;
     page->m_List->rowHeight = kCellHeight;
     page->m_List->spacing = kCellGap;
-    page->m_List->createRow = [](Transform* parent) {
+    RectTransform* viewport = scroll->viewport ? scroll->viewport.Get() : PageView::RectOf(scroll);
+    page->m_List->createRow = [viewport](Transform* parent) {
         RectTransform* row = UiFactory::CreateRect("Row", parent);
         for (int c = 0; c < CardsPerRow; ++c) {
             RectTransform* cell = UiFactory::CreateRect("Cell" + std::to_string(c), row);
             UiFactory::Place(cell, static_cast<float>(c) * (kCellWidth + kCellGap) + 40.f, 0.f, kCellWidth, kCellHeight);
             auto* holder = cell->GetGameObject()->AddComponent<CompendiumCell>();
-            holder->TilePanel = UiFactory::CreatePanel(cell, "HestrelTile", UIDataSets::Color("Hestrel/Tile"), 10.f);
-            holder->TilePanel->GetRectTransform()->Stretch();
-            holder->TileIcon = Icons::Create(holder->TilePanel->GetTransform(), "Icon", Icons::HestrelTileIcon, 96.f);
-            UiFactory::Place(holder->TileIcon->GetRectTransform(), 36.f, 40.f, 96.f, 96.f);
+            holder->Tile = CompendiumHestrelTileUI::Build(cell);
+            holder->Viewport = viewport;
             holder->Label = UiFactory::CreateText(cell, "", PageView::BodySize, UIDataSets::Color("Text/Primary"), TextAnchor::LowerCenter);
             holder->Label->GetGameObject()->SetName("Name");
             UiFactory::Place(holder->Label->GetRectTransform(), 4.f, kCellHeight - 60.f, kCellWidth - 8.f, 52.f);
-            holder->TilePanel->GetGameObject()->SetActive(false);
+            holder->Tile->GetGameObject()->SetActive(false);
         }
         return row;
     };
@@ -276,6 +294,7 @@ void CompendiumPage::InitializePage()
 {
     PageBase::InitializePage();
     BuildEntries();
+    WriteSortTooltips();
     OnFilterTrigger(m_CurrentTab);
     RecreateCardList();
 }
@@ -472,12 +491,40 @@ void CompendiumPage::OnSortTrigger(ESort sort)
     for (std::size_t i = 0; i < m_SortButtons.size(); ++i)
         if (auto* label = m_SortButtons[i]->GetGameObject()->GetComponentInChildren<engine::Text>())
             label->color = UIDataSets::Color(static_cast<ESort>(i) == sort ? "Highlight" : "Text/Primary");
+    WriteSortTooltips();
     RecreateCardList();
+}
+
+std::string CompendiumPage::SortTooltipKey(ESort sort) const
+{
+    // A press of the key in use turns its order round; any other key sorts its own way up.
+    const bool inverts = m_Sorted && m_Sort == sort && m_SortUp;
+    switch (sort) {
+        case ESort::alphabetical: return inverts ? "Compendium/TooltipSortInvertAlphabetical" : "Compendium/TooltipSortAlphabetical";
+        case ESort::cost: return inverts ? "Compendium/TooltipSortInvertCost" : "Compendium/TooltipSortCost";
+        case ESort::id: return inverts ? "Compendium/TooltipSortInvertID" : "Compendium/TooltipSortID";
+    }
+    return "";
+}
+
+void CompendiumPage::WriteSortTooltips()
+{
+    for (std::size_t i = 0; i < m_SortButtons.size(); ++i)
+        if (auto* content = m_SortButtons[i]->GetGameObject()->GetComponent<TooltipContent>())
+            content->BodyKey = SortTooltipKey(static_cast<ESort>(i));
+    m_CostArrow->SetText(m_Sorted && m_Sort == ESort::cost ? (m_SortUp ? "\u25B2" : "\u25BC") : "");
+}
+
+void CompendiumPage::OnScrollToTop()
+{
+    if (m_Scroll) m_Scroll->SetVerticalNormalizedPosition(1.f);
+    m_List->Refresh();
 }
 
 bool CompendiumPage::OnBackButtonClick()
 {
     SortEntries(ESort::id, true);
+    WriteSortTooltips();
     RecreateCardList();
     return PageBase::OnBackButtonClick();
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/ui/InputField.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/VirtualList.h"
 #include "ui/common/PageBase.h"
 #include "ui/frontend/compendium/CompendiumFilter.h"
@@ -16,6 +17,7 @@ namespace UI {
 namespace Cards {
 class CardPreview;
 }
+class TooltipPanelView;
 
 class CompendiumPage : public PageBase {
 public:
@@ -48,6 +50,10 @@ public:
     };
     std::vector<RequirementEntry> m_RequirementEntries;
     std::vector<engine::Button*> m_SortButtons;
+    engine::Text* m_CostArrow = nullptr;
+    TooltipPanelView* m_SortTooltip = nullptr;
+    engine::Button* MoveToTopButton = nullptr;
+    engine::ScrollRect* m_Scroll = nullptr;
 
     // Builds the entries from the rule data (once; again when the data set changes).
     void BuildEntries();
@@ -61,6 +67,10 @@ public:
     // Filters again and writes the counter.
     void RecreateCardList();
     std::string CounterText() const;
+    // The tooltip of a sort key: what its next press does.
+    std::string SortTooltipKey(ESort sort) const;
+    // Moves the grid back to its first row.
+    void OnScrollToTop();
 
 protected:
     void InitializePage() override;
@@ -71,6 +81,7 @@ private:
     void BindRow(engine::RectTransform* row, int index);
     void ShowValues();
     void SortEntries(ESort sort, bool up);
+    void WriteSortTooltips();
     float m_SearchTime = 0.f;
     bool m_SearchPending = false;
     const void* m_BuiltFrom = nullptr;
