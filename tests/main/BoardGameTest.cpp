@@ -50,6 +50,8 @@
 #include "ui/common/ResultPageParameters.h"
 #include "ui/hud/HUD_CheckGameStateToggle.h"
 #include "ui/common/kit/PanelBonusTileToolTip.h"
+#include "foundation/EnumInfo.h"
+#include "ui/common/kit/TooltipPanelView.h"
 #include "ui/common/kit/TooltipTrigger.h"
 #include "ui/common/GenericPopup.h"
 #include "ui/common/PresenterBridge.h"
@@ -139,6 +141,25 @@ protected:
             EXPECT_EQ(tile->LocationText() != nullptr, slot->LocationName() != EGridTileLocationName::None) << slot->TileID();
             const engine::Rect cell = dynamic_cast<engine::RectTransform*>(tile->GetTransform())->GetScreenRect();
             EXPECT_GT(cell.width, 30.f) << slot->TileID();
+        }
+        // A named place speaks on its own panel: what the place is, then what lies there.
+        for (const QV_GridSlotTileData* slot : rules.AllTileSlots()) {
+            if (slot->LocationName() == EGridTileLocationName::None || slot->HasPlacedTile()) continue;
+            const std::string name(Orvo::EnumInfo<EGridTileLocationName>::GetName(slot->LocationName()));
+            Mouse(SDL_MOUSEMOTION, TileCentre(slot->TileID()));
+            ASSERT_TRUE(ui->WaitUntil([&] {
+                engine::GameObject* panel = HexagonalBoard::Current()->Grid().at(slot->TileID())->LocationTooltipPanel();
+                return panel && panel->IsActiveInHierarchy();
+            }, 90)) << name << ": its panel did not open";
+            auto* panel = HexagonalBoard::Current()->Grid().at(slot->TileID())->LocationTooltipPanel()->GetComponent<UI::TooltipPanelView>();
+            EXPECT_EQ(panel->GetGameObject()->GetName(), "LocationTooltip_" + name);
+            EXPECT_EQ(panel->m_Body->GetText().rfind(LocalizationInterface::GetLocalizedText("Board/locinfo_" + name), 0), 0u)
+                << panel->m_Body->GetText();
+            ui->Wait(10);
+            ui->Screenshot((dataDir / ("location-" + name + ".png")).string());
+            Mouse(SDL_MOUSEMOTION, {2.f, 700.f});
+            ui->Wait(10);
+            break;
         }
         ui->Wait(30);
         ui->Screenshot((dataDir / ("map-" + std::to_string(static_cast<int>(map)) + ".png")).string());

@@ -16,6 +16,7 @@
 #include "ui/board/HexagonalBoard.h"
 #include "ui/board/HexagonalBoardTile.h"
 #include "ui/board/PlacementBonusTile.h"
+#include "ui/board/TilesTooltipList.h"
 #include "ui/common/kit/Icons.h"
 #include "ui/common/kit/PanelBonusTileToolTip.h"
 #include "ui/common/kit/PlayerNames.h"
@@ -40,9 +41,26 @@ const QV_GridSlotTileData* SlotOf(const HexagonalBoardTile& tile)
 std::string Text(const std::string& key) { return LocalizationInterface::GetLocalizedText(key); }
 }  // namespace
 
+namespace {
+// The outline of a location's panel tells the kind of place: a volcano, or a place set aside for one card's tile.
+std::string LocationKindColour(EGridTileLocationName location)
+{
+    switch (location) {
+    case EGridTileLocationName::TalmorMons:
+    case EGridTileLocationName::BriscanMons:
+    case EGridTileLocationName::OndavarMons:
+    case EGridTileLocationName::OskarelKetrum:
+    case EGridTileLocationName::KelvarTolus:
+    case EGridTileLocationName::ZarkunMons:
+    case EGridTileLocationName::VantisMons:
+    case EGridTileLocationName::VolcanicArea: return "Tile/LavaFlows";
+    default: return "Tile/City";
+    }
+}
+}  // namespace
+
 void BoardTooltips::Build(HexagonalBoard& board)
 {
-    (void)board;
     engine::Canvas* canvas = engine::UiFactory::CreateCanvas("BoardTooltips");
     if (auto* scaler = canvas->GetGameObject()->GetComponent<engine::CanvasScaler>()) {
         scaler->matchWidthOrHeight = 1.f;
@@ -53,6 +71,22 @@ void BoardTooltips::Build(HexagonalBoard& board)
     m_Canvas = canvas->GetGameObject();
     m_BonusPanel = PanelBonusTileToolTip::Build(canvas->GetTransform());
     m_InfoPanel = TooltipPanelView::Build(canvas->GetTransform());
+    // One panel per named location, listed on the cells' parent where each cell finds its own.
+    if (engine::RectTransform* cells = board.TileContainer()) {
+        auto* list = cells->GetGameObject()->AddComponent<TilesTooltipList>();
+        const auto& names = Orvo::EnumInfo<EGridTileLocationName>::Values();
+        list->LocationsTooltips.resize(names.size());
+        for (EGridTileLocationName location : names) {
+            if (location == EGridTileLocationName::None) continue;
+            TooltipPanelView* panel = TooltipPanelView::Build(canvas->GetTransform());
+            panel->GetGameObject()->SetName("LocationTooltip_" + std::string(Orvo::EnumInfo<EGridTileLocationName>::GetName(location)));
+            if (auto* surface = panel->GetGameObject()->GetComponent<engine::Image>()) {
+                surface->outlineColor = UIDataSets::Color(LocationKindColour(location));
+                surface->outlineWidth = 2.f;
+            }
+            list->LocationsTooltips[static_cast<std::size_t>(location)] = {panel->GetGameObject(), panel->GetGameObject()};
+        }
+    }
     engine::RectTransform* ring = engine::UiFactory::CreateRect("TooltipIndicator", canvas->GetTransform());
     ring->SetAnchors({0.f, 1.f}, {0.f, 1.f});
     ring->SetPivot({0.5f, 0.5f});
@@ -78,9 +112,13 @@ void BoardTooltips::Destroy()
 void BoardTooltips::Attach(HexagonalBoardTile& tile)
 {
     if (!m_InfoPanel) return;
-    TooltipTrigger* trigger = TooltipContent::Attach(tile.GetGameObject(), m_InfoPanel, "", "");
+    // A named location speaks on its own panel.
+    engine::GameObject* own = tile.LocationTooltipPanel();
+    TooltipPanelView* info = own ? own->GetComponent<TooltipPanelView>() : nullptr;
+    if (!info) info = m_InfoPanel;
+    TooltipTrigger* trigger = TooltipContent::Attach(tile.GetGameObject(), info, "", "");
     trigger->panelBonus = m_BonusPanel->GetGameObject();
-    trigger->TooltipPanelPc = m_InfoPanel->GetGameObject();
+    trigger->TooltipPanelPc = own && tile.LocationTooltipPanelPc() ? tile.LocationTooltipPanelPc() : info->GetGameObject();
     engine::WeakRef<HexagonalBoardTile> cell(&tile);
     engine::WeakRef<TooltipTrigger> self(trigger);
     PanelBonusTileToolTip* panel = m_BonusPanel;
@@ -114,8 +152,9 @@ void BoardTooltips::Describe(HexagonalBoardTile& tile)
     const EGridTileType shown = placed ? placed->TileType : tile.DefaultMaterialType;
     const std::string kind = Text("Tooltip/Tile_" + std::string(Orvo::EnumInfo<EGridTileType>::GetName(shown)));
     if (tile.GridLocationName() != EGridTileLocationName::None) {
-        title = Text("Board/loc_" + std::string(Orvo::EnumInfo<EGridTileLocationName>::GetName(tile.GridLocationName())));
-        body = kind;
+        const std::string name(Orvo::EnumInfo<EGridTileLocationName>::GetName(tile.GridLocationName()));
+        title = Text("Board/loc_" + name);
+        body = Text("Board/locinfo_" + name) + "\n" + kind;
     } else {
         title = kind;
     }

@@ -45,6 +45,8 @@ public:
     BoardTooltips& Tooltips() { return m_Tooltips; }
     VisualTileController* TileEffects() const { return m_VisualTileController; }
     engine::Image* Planet() const { return m_Planet; }
+    // The parent of the tile views.
+    engine::RectTransform* TileContainer() const { return m_TileContainer; }
     bool IsInitialized() const { return m_IsInitialized; }
     bool IsBuilt() const { return m_IsBuilt; }
 

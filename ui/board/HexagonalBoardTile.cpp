@@ -19,6 +19,7 @@
 #include "ui/board/HexagonalBoard.h"
 #include "ui/board/PlacementBonusTile.h"
 #include "ui/board/TileRandomizer.h"
+#include "ui/board/TilesTooltipList.h"
 #include "ui/board/VisualTileController.h"
 #include "ui/common/kit/Icons.h"
 #include "ui/common/kit/UIDataSets.h"
@@ -106,6 +107,16 @@ void HexagonalBoardTile::InitializeLocationName(EGridTileLocationName location)
     m_LocationText->alignment = engine::TextAnchor::MiddleCenter;
     m_LocationText->horizontalOverflow = engine::Text::HorizontalWrapMode::Overflow;
     m_LocationText->color = UIDataSets::Color("Board/LocationText");
+    // The location's own tooltip panels, from the list on the cells' parent.
+    engine::Transform* parent = GetTransform()->GetParent();
+    auto* list = parent ? parent->GetGameObject()->GetComponent<TilesTooltipList>() : nullptr;
+    const std::size_t index = static_cast<std::size_t>(location);
+    if (list && index < list->LocationsTooltips.size() && list->LocationsTooltips[index].TooltipPanel) {
+        m_LocationTooltipPanel = list->LocationsTooltips[index].TooltipPanel;
+        m_LocationTooltipPanelPc = list->LocationsTooltips[index].TooltipPanelPc;
+    } else {
+        engine::Debug::LogError(list ? "LocationsTooltips is Missing" : "TilesTooltipList is Missing");
+    }
 }
 
 void HexagonalBoardTile::InitializePlacementBonuses(const std::vector<EBonusType>& bonuses, int costValue)
@@ -150,6 +161,8 @@ void HexagonalBoardTile::ClearLocationName()
 {
     if (m_LocationText) engine::Object::Destroy(m_LocationText->GetGameObject());
     m_LocationText = nullptr;
+    m_LocationTooltipPanel = {};
+    m_LocationTooltipPanelPc = {};
 }
 
 void HexagonalBoardTile::ClearToolTipTrigger() { ShowsBonusPreview = false; }
@@ -227,7 +240,20 @@ void HexagonalBoardTile::SpawnGridTilePrefab(EGridTileType type, int playerId)
     m_GridTileObject = Fraction(m_VisualTilePlacement, "Tile_" + std::string(Orvo::EnumInfo<EGridTileType>::GetName(type)),
                                 {0.2f, 0.22f}, {0.8f, 0.78f})
                            ->GetGameObject();
-    // The figure is a child of its own, so that turning it leaves the owner's marker where it sits.
+    // A greenery's ground: shrubs scattered around its tree, turned differently on every greenery.
+    engine::RectTransform* ground = nullptr;
+    if (type == EGridTileType::Greenery) {
+        ground = Fraction(m_GridTileObject->GetTransform(), "Ground", {-0.2f, -0.2f}, {1.2f, 1.2f});
+        const engine::Vector2 spots[] = {{0.16f, 0.3f}, {0.8f, 0.22f}, {0.62f, 0.86f}};
+        for (const engine::Vector2 spot : spots) {
+            auto* shrub = Fraction(ground, "Shrub", {spot.x - 0.08f, spot.y - 0.08f}, {spot.x + 0.08f, spot.y + 0.08f})
+                              ->GetGameObject()->AddComponent<engine::Image>();
+            shrub->shape = engine::Image::Shape::Circle;
+            shrub->color = UIDataSets::Color("Board/GreeneryGround");
+            shrub->raycastTarget = false;
+        }
+    }
+    // The figure is a child of its own, so that it stays upright and the owner's marker stays in its corner.
     engine::RectTransform* figureRect = Fraction(m_GridTileObject->GetTransform(), "Figure", {0.f, 0.f}, {1.f, 1.f});
     auto* figure = figureRect->GetGameObject()->AddComponent<engine::Image>();
     figure->sprite = Icons::Sprite(Icons::White(effect.Prefab));
@@ -237,8 +263,7 @@ void HexagonalBoardTile::SpawnGridTilePrefab(EGridTileType type, int playerId)
     const QV_GameBoardData* rules = running && running->GameData ? running->GameData->BoardData.get() : nullptr;
     if (type != EGridTileType::Ocean && !IsReserved(type)) {
         auto* randomizer = m_GridTileObject->AddComponent<TileRandomizer>();
-        // A greenery's leaves lie any way round; the other figures keep reading upright.
-        if (type == EGridTileType::Greenery) randomizer->GameObjectRotator = figureRect;
+        if (ground) randomizer->GameObjectRotator = ground;
         m_TileVarianceID = randomizer->RandomizeTile(m_BoardTileID, type, rules,
                                                      [](int id) {
                                                          HexagonalBoard* board = HexagonalBoard::Current();

@@ -9,6 +9,7 @@
 
 #include "app/ITouchedBoardTile.h"
 #include "engine/core/MonoBehaviour.h"
+#include "engine/core/WeakRef.h"
 #include "engine/ui/Graphics.h"
 #include "model/HexagonalGrid.h"
 #include "model/QV_GridSlotTileData.h"
@@ -38,6 +39,9 @@ public:
     bool HasSpawnedObject() const { return m_GridTileObject != nullptr; }
     const std::vector<PlacementBonusTile*>& PlacementBonusTiles() const { return m_PlacementBonusTiles; }
     engine::Text* LocationText() const { return m_LocationText; }
+    // The panel of the cell's named location (from the board's location tooltips), or none.
+    engine::GameObject* LocationTooltipPanel() const { return m_LocationTooltipPanel.Get(); }
+    engine::GameObject* LocationTooltipPanelPc() const { return m_LocationTooltipPanelPc.Get(); }
     HexTileGraphic* Graphic() const { return m_Graphic; }
     // Changes whenever the cell shows another tile or its bonuses change.
     int LookRevision() const { return m_LookRevision; }
@@ -103,6 +107,7 @@ private:
     engine::RectTransform* m_VisualTilePlacement = nullptr;
     engine::GameObject* m_GridTileObject = nullptr;
     engine::Text* m_LocationText = nullptr;
+    engine::WeakRef<engine::GameObject> m_LocationTooltipPanel, m_LocationTooltipPanelPc;
     std::vector<PlacementBonusTile*> m_PlacementBonusTiles;
 };
 

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "app/LocalizationInterface.h"
+#include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -18,6 +19,7 @@
 #include "ui/board/HexagonalBoardTile.h"
 #include "ui/board/PlacementBonusTile.h"
 #include "ui/board/TileRandomizer.h"
+#include "ui/board/TilesTooltipList.h"
 #include "ui/board/VisualTileController.h"
 #include "ui/common/kit/UIDataSets.h"
 
@@ -79,6 +81,43 @@ TEST_F(BoardTileTest, ACellShowsOneIconABonusUpToThreeAndNoneBeyond)
     const engine::Color flooding = UI::UIDataSets::Color("Tile/Flooding");
     EXPECT_EQ(tints->Colors()[0][2], flooding.B8());
     EXPECT_GT(tints->Colors()[0][3], 0);
+}
+
+TEST_F(BoardTileTest, ANamedCellTakesItsLocationsTooltipPanelOrSaysWhatIsMissing)
+{
+    std::vector<std::string> errors;
+    const auto token = engine::Debug::LogMessageReceived().Subscribe([&](const std::string& text, const std::string&, engine::LogType type) {
+        if (type == engine::LogType::Error) errors.push_back(text);
+    });
+    auto named = [&](EGridTileLocationName location) {
+        HexagonalGridTileInfo info;
+        info.TileID = 30;
+        info.LocationName = location;
+        slots.push_back(std::make_unique<QV_GridSlotTileData>(info));
+        HexagonalBoardTile* tile = HexagonalBoardTile::Create(canvas->GetTransform(), 30);
+        tile->Initialize({0.f, 0.f, 0.f}, *slots.back());
+        return tile;
+    };
+    // No list on the cells' parent.
+    HexagonalBoardTile* lonely = named(EGridTileLocationName::TalmorMons);
+    EXPECT_EQ(lonely->LocationTooltipPanel(), nullptr);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors.back(), "TilesTooltipList is Missing");
+    EXPECT_NE(lonely->LocationText(), nullptr) << "the name shows all the same";
+    // A list holding the volcano's panel but none for the city.
+    auto* list = canvas->GetGameObject()->AddComponent<UI::TilesTooltipList>();
+    engine::GameObject* volcano = engine::GameObject::Create("VolcanoPanel");
+    list->LocationsTooltips.resize(static_cast<std::size_t>(EGridTileLocationName::TalmorMons) + 1);
+    list->LocationsTooltips.back() = {volcano, volcano};
+    EXPECT_EQ(named(EGridTileLocationName::TalmorMons)->LocationTooltipPanel(), volcano);
+    EXPECT_EQ(errors.size(), 1u);
+    EXPECT_EQ(named(EGridTileLocationName::DawnCity)->LocationTooltipPanel(), nullptr);
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_EQ(errors.back(), "LocationsTooltips is Missing");
+    // A cell without a name asks for no panel.
+    EXPECT_EQ(Cell(31, {})->LocationTooltipPanel(), nullptr);
+    EXPECT_EQ(errors.size(), 2u);
+    engine::Debug::LogMessageReceived().Unsubscribe(token);
 }
 
 TEST_F(BoardTileTest, ACostlyCellShowsItsCostNegated)
