@@ -21,7 +21,7 @@ enum class KeyCode {
     Alpha0 = 48, Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9,
     A = 97, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
     Delete = 127,
-    KeypadEnter = 271,
+    KeypadMultiply = 268, KeypadMinus, KeypadPlus, KeypadEnter,
     UpArrow = 273, DownArrow, RightArrow, LeftArrow,
     Insert = 277, Home, End, PageUp, PageDown,
     F1 = 282, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,

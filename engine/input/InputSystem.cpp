@@ -25,6 +25,9 @@ KeyCode MapKey(SDL_Keycode k) {
     case SDLK_SPACE: return KeyCode::Space;
     case SDLK_DELETE: return KeyCode::Delete;
     case SDLK_KP_ENTER: return KeyCode::KeypadEnter;
+    case SDLK_KP_MULTIPLY: return KeyCode::KeypadMultiply;
+    case SDLK_KP_MINUS: return KeyCode::KeypadMinus;
+    case SDLK_KP_PLUS: return KeyCode::KeypadPlus;
     case SDLK_UP: return KeyCode::UpArrow;
     case SDLK_DOWN: return KeyCode::DownArrow;
     case SDLK_LEFT: return KeyCode::LeftArrow;

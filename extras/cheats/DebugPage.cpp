@@ -409,6 +409,10 @@ void DebugPage::OnRightCategoryButtonTriggered() { ChangeCategory(m_CurrentCateg
 void DebugPage::Update()
 {
     PageBase::Update();
+    // The keypad's plus, minus and multiply double, halve and reset the time scale.
+    if (engine::Input::GetKeyDown(engine::KeyCode::KeypadPlus)) SetTimeScale(engine::Time::GetTimeScale() * 2.f);
+    if (engine::Input::GetKeyDown(engine::KeyCode::KeypadMinus)) SetTimeScale(engine::Time::GetTimeScale() * 0.5f);
+    if (engine::Input::GetKeyDown(engine::KeyCode::KeypadMultiply)) SetTimeScale(1.f);
     // Another owner set the time scale (the free camera freezes time): the page takes that value as its own request.
     if (CurrentTimeScale != engine::Time::GetTimeScale()) SetTimeScale(engine::Time::GetTimeScale());
     if (!m_DebugIsActive) return;

@@ -1,13 +1,15 @@
 // The developer page (Development builds only) over the real page manager: the game set-up commands show once the
 // custom game is switched on, and the page's forms build a set-up whose game holds the chosen corporation and card;
 // every category lists its commands in order; lists offer the running game's seats and the command gets the chosen
-// item; the page's time-scale commands stay within 1/64..64 and the frame-rate counter shows on its switch.
+// item; the page's time-scale commands and keypad keys stay within 1/64..64 and the frame-rate counter shows on
+// its switch.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiFactory.h"
@@ -189,6 +191,20 @@ TEST_F(DebugPageTest, TheTimeScaleStaysWithinItsBoundsAndTheFrameCounterShowsOnI
     Run("Speed Reset", {});
     EXPECT_FLOAT_EQ(engine::Time::GetTimeScale(), 1.f);
     EXPECT_FALSE(page->TimeScaleText->GetGameObject()->GetActiveSelf()) << "shown only away from 1";
+    // The keypad's plus doubles, its minus halves, its multiply resets.
+    const auto keypad = [&](engine::KeyCode key) {
+        engine::Input::SimulateKey(key, true);
+        driver.Step();
+        engine::Input::SimulateKey(key, false);
+        driver.Step();
+    };
+    keypad(engine::KeyCode::KeypadPlus);
+    keypad(engine::KeyCode::KeypadPlus);
+    EXPECT_FLOAT_EQ(engine::Time::GetTimeScale(), 4.f);
+    keypad(engine::KeyCode::KeypadMinus);
+    EXPECT_FLOAT_EQ(engine::Time::GetTimeScale(), 2.f);
+    keypad(engine::KeyCode::KeypadMultiply);
+    EXPECT_FLOAT_EQ(engine::Time::GetTimeScale(), 1.f);
     for (int i = 0; i < 8; ++i) Run("Speed -", {});
     EXPECT_FLOAT_EQ(engine::Time::GetTimeScale(), 1.f / 64.f);
     // Another owner freezing time: the page takes the value as its own request, within its bounds.
