@@ -298,6 +298,9 @@ const std::map<std::type_index, ASurrogateAttribute>& SaveFormatter::GetSurrogat
         {typeid(engine::Vector2), {"Vector2Surrogate", typeid(engine::Vector2)}},
         {typeid(engine::Vector3), {"Vector3Surrogate", typeid(engine::Vector3)}},
         {typeid(Color), {"ColorSurrogate", typeid(Color)}},
+        {typeid(Color32), {"Color32Surrogate", typeid(Color32)}},
+        {typeid(Quaternion), {"QuaternionSurrogate", typeid(Quaternion)}},
+        {typeid(Vector4), {"Vector4Surrogate", typeid(Vector4)}},
     };
     return table;
 }

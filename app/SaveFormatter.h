@@ -89,6 +89,40 @@ struct ColorSurrogate {
     }
 };
 
+struct Color32Surrogate {
+    static constexpr const char* SerializedTypeName = "Color32";
+    std::uint8_t r = 0, g = 0, b = 0, a = 0;
+    static void DescribeLayout(ByteConverter::Layout<Color32Surrogate>& l)
+    {
+        l.Member("r", &Color32Surrogate::r);
+        l.Member("g", &Color32Surrogate::g);
+        l.Member("b", &Color32Surrogate::b);
+        l.Member("a", &Color32Surrogate::a);
+    }
+};
+struct QuaternionSurrogate {
+    static constexpr const char* SerializedTypeName = "Quaternion";
+    float x = 0, y = 0, z = 0, w = 0;
+    static void DescribeLayout(ByteConverter::Layout<QuaternionSurrogate>& l)
+    {
+        l.Member("x", &QuaternionSurrogate::x);
+        l.Member("y", &QuaternionSurrogate::y);
+        l.Member("z", &QuaternionSurrogate::z);
+        l.Member("w", &QuaternionSurrogate::w);
+    }
+};
+struct Vector4Surrogate {
+    static constexpr const char* SerializedTypeName = "Vector4";
+    float x = 0, y = 0, z = 0, w = 0;
+    static void DescribeLayout(ByteConverter::Layout<Vector4Surrogate>& l)
+    {
+        l.Member("x", &Vector4Surrogate::x);
+        l.Member("y", &Vector4Surrogate::y);
+        l.Member("z", &Vector4Surrogate::z);
+        l.Member("w", &Vector4Surrogate::w);
+    }
+};
+
 // A map written as two arrays, "Keys" and "Values"; reading fails on missing keys, fewer values or a repeated key.
 template <typename K, typename V>
 struct DictionarySurrogate {
@@ -221,6 +255,45 @@ struct ByteConverter::Codec<Orvo::Color, void> {
         v.g = s.g;
         v.b = s.b;
         v.a = s.a;
+        return true;
+    }
+};
+template <>
+struct ByteConverter::Codec<Orvo::Color32, void> {
+    static void Write(Writer& w, const Orvo::Color32& v)
+    {
+        Codec<Orvo::Color32Surrogate>::Write(w, {v.r, v.g, v.b, v.a});
+    }
+    static bool Read(Reader& r, Orvo::Color32& v)
+    {
+        Orvo::Color32Surrogate s;
+        if (!Codec<Orvo::Color32Surrogate>::Read(r, s)) return false;
+        v = {s.r, s.g, s.b, s.a};
+        return true;
+    }
+};
+template <>
+struct ByteConverter::Codec<Orvo::Quaternion, void> {
+    static void Write(Writer& w, const Orvo::Quaternion& v)
+    {
+        Codec<Orvo::QuaternionSurrogate>::Write(w, {v.x, v.y, v.z, v.w});
+    }
+    static bool Read(Reader& r, Orvo::Quaternion& v)
+    {
+        Orvo::QuaternionSurrogate s;
+        if (!Codec<Orvo::QuaternionSurrogate>::Read(r, s)) return false;
+        v = {s.x, s.y, s.z, s.w};
+        return true;
+    }
+};
+template <>
+struct ByteConverter::Codec<Orvo::Vector4, void> {
+    static void Write(Writer& w, const Orvo::Vector4& v) { Codec<Orvo::Vector4Surrogate>::Write(w, {v.x, v.y, v.z, v.w}); }
+    static bool Read(Reader& r, Orvo::Vector4& v)
+    {
+        Orvo::Vector4Surrogate s;
+        if (!Codec<Orvo::Vector4Surrogate>::Read(r, s)) return false;
+        v = {s.x, s.y, s.z, s.w};
         return true;
     }
 };

@@ -1,5 +1,6 @@
 // Small value types the math utilities need beside the engine's vectors: integer vectors, rectangles,
-// axis-aligned bounds, planes, colours and the mathematics package's float vectors.
+// axis-aligned bounds, planes, colours (of floats and of bytes), rotations, four-component vectors and the
+// mathematics package's float vectors.
 #pragma once
 
 #include <cmath>
@@ -39,6 +40,22 @@ struct Plane {
 struct Color {
     float r = 0.f, g = 0.f, b = 0.f, a = 1.f;
     bool operator==(const Color&) const = default;
+};
+// A colour of four bytes.
+struct Color32 {
+    std::uint8_t r = 0, g = 0, b = 0, a = 255;
+    bool operator==(const Color32&) const = default;
+};
+
+// A rotation as a unit quaternion; the default turns nothing.
+struct Quaternion {
+    float x = 0.f, y = 0.f, z = 0.f, w = 1.f;
+    bool operator==(const Quaternion&) const = default;
+};
+
+struct Vector4 {
+    float x = 0.f, y = 0.f, z = 0.f, w = 0.f;
+    bool operator==(const Vector4&) const = default;
 };
 
 // The mathematics package's float vectors.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <typeindex>
+
 #include "app/SaveFileSystem.h"
 #include "foundation/LogLines.h"
 
@@ -26,6 +28,57 @@ struct Stranger {
     static constexpr const char* SerializedTypeName = "Test.Stranger";
     int Value = 0;
     static void DescribeLayout(ByteConverter::Layout<Stranger>& l) { l.Member("Value", &Stranger::Value); }
+};
+
+// Every value type of the engine that travels through a surrogate.
+struct Values {
+    static constexpr const char* SerializedTypeName = "Test.Values";
+    engine::Vector2 Flat;
+    engine::Vector3 Position;
+    Color Tint;
+    Color32 Packed;
+    Quaternion Turn;
+    Vector4 Plane;
+    static void DescribeLayout(ByteConverter::Layout<Values>& l)
+    {
+        l.Member("Flat", &Values::Flat);
+        l.Member("Position", &Values::Position);
+        l.Member("Tint", &Values::Tint);
+        l.Member("Packed", &Values::Packed);
+        l.Member("Turn", &Values::Turn);
+        l.Member("Plane", &Values::Plane);
+    }
+};
+
+// The same record with a colour of whole numbers where the bytes go.
+struct WideColour {
+    static constexpr const char* SerializedTypeName = "Color32";
+    int r = 0, g = 0, b = 0, a = 0;
+    static void DescribeLayout(ByteConverter::Layout<WideColour>& l)
+    {
+        l.Member("r", &WideColour::r);
+        l.Member("g", &WideColour::g);
+        l.Member("b", &WideColour::b);
+        l.Member("a", &WideColour::a);
+    }
+};
+struct WideValues {
+    static constexpr const char* SerializedTypeName = "Test.Values";
+    engine::Vector2 Flat;
+    engine::Vector3 Position;
+    Color Tint;
+    WideColour Packed;
+    Quaternion Turn;
+    Vector4 Plane;
+    static void DescribeLayout(ByteConverter::Layout<WideValues>& l)
+    {
+        l.Member("Flat", &WideValues::Flat);
+        l.Member("Position", &WideValues::Position);
+        l.Member("Tint", &WideValues::Tint);
+        l.Member("Packed", &WideValues::Packed);
+        l.Member("Turn", &WideValues::Turn);
+        l.Member("Plane", &WideValues::Plane);
+    }
 };
 
 class PayloadContainer : public SaveContainer {
@@ -169,10 +222,48 @@ TEST(SaveFileSystem, ReadsOnlyTheRegisteredTypesItIsAskedFor)
     EXPECT_EQ(first, second);
 }
 
+// Each value type comes back component for component; a colour byte beyond 255 is refused, not wrapped.
+TEST(SaveFileSystem, TheEngineValueTypesComeBackThroughTheirSurrogates)
+{
+    for (const std::type_index type : {std::type_index(typeid(engine::Vector2)), std::type_index(typeid(engine::Vector3)),
+                                       std::type_index(typeid(Color)), std::type_index(typeid(Color32)),
+                                       std::type_index(typeid(Quaternion)), std::type_index(typeid(Vector4))})
+        EXPECT_EQ(SaveFormatter::GetSurrogates().count(type), 1u) << type.name();
+    EXPECT_EQ(&SaveFormatter::GetSurrogates(), &SaveFormatter::GetSurrogates());
+
+    Values values;
+    values.Flat = {1.5f, -2.f};
+    values.Position = {3.f, 4.f, -5.25f};
+    values.Tint = {0.1f, 0.2f, 0.3f, 0.4f};
+    values.Packed = {0, 128, 255, 7};
+    values.Turn = {0.f, 0.7071f, 0.f, 0.7071f};
+    values.Plane = {1.f, -1.f, 2.f, -2.f};
+    MemoryStream stream;
+    SaveFormatter formatter(&stream);
+    ASSERT_TRUE(formatter.Serialize(values));
+    stream.Position = 0;
+    std::string error;
+    const std::optional<Values> back = formatter.Deserialize<Values>(&error);
+    ASSERT_TRUE(back) << error;
+    EXPECT_EQ(back->Flat.x, 1.5f);
+    EXPECT_EQ(back->Flat.y, -2.f);
+    EXPECT_EQ(back->Position.z, -5.25f);
+    EXPECT_EQ(back->Tint, values.Tint);
+    EXPECT_EQ(back->Packed, values.Packed);
+    EXPECT_EQ(back->Turn, values.Turn);
+    EXPECT_EQ(back->Plane, values.Plane);
+
+    WideValues wide;
+    wide.Packed = {300, 0, 0, 255};
+    stream.Clear();
+    ASSERT_TRUE(formatter.Serialize(wide));
+    stream.Position = 0;
+    EXPECT_FALSE(formatter.Deserialize<Values>(&error));
+    EXPECT_NE(error.find("out of range"), std::string::npos) << error;
+}
+
 TEST(SaveFileSystem, SurrogatesPathsAndVersions)
 {
-    EXPECT_EQ(SaveFormatter::GetSurrogates().size(), 3u);
-    EXPECT_EQ(&SaveFormatter::GetSurrogates(), &SaveFormatter::GetSurrogates());
 
     using Dict = DictionarySurrogate<std::string, int>;
     std::map<std::string, int> empty, back{{"stale", 1}};
