@@ -269,7 +269,19 @@ TEST_F(FrontMenusTest, TheOptionsLeadToTheRulesAchievementsSupportAndSocialPages
     const std::string expected = UI::OptionPage::SupportUrl + "\n" + UI::OptionPage::InstagramLink + "\n";
     ASSERT_TRUE(Pump([&] { return Read(opened) == expected; })) << Read(opened);
 
-    // The log export copies the run's log into a folder of its own in the data folder, and says where.
+    // The log export copies the run's log into a folder of its own in the data folder, and says where. The log
+    // file is the process's: it lies in the data folder of the first test of the run, which may be gone by now.
+    const fs::path logFolder = fs::path(Orvo::Log::AndroidLogFilePath()).parent_path();
+    const bool logFolderMade = fs::create_directories(logFolder);
+    struct RemoveMadeFolder {
+        fs::path folder;
+        bool made;
+        ~RemoveMadeFolder()
+        {
+            std::error_code ignored;
+            if (made) fs::remove_all(folder, ignored);
+        }
+    } removeMadeFolder{logFolder, logFolderMade};
     Orvo::Log::Info("a line for the exported log");
     options->m_ExtractLogButton->Press();
     ASSERT_TRUE(Pump([] { return InStack(EPage::GenericPopup); }));
