@@ -87,10 +87,8 @@ void TriggeredPassivesRecorder::HandleTriggeredPassives(GameActionEvent& event, 
         if (!action) continue;
         GameActionEventPtr reaction = action->GetActionEvent();
         if (!reaction) continue;
-        if (action->RequireInputToCompleteAction(*reaction) && (!m_Game || m_Game->IsPlayerAI(action->OwnerPlayerID()))) {
-            if (action->IsAIValueSet()) action->ResetAIValueSet();
-            action->GetAIValue();
-        }
+        // A reaction that asks for a choice is answered when it is played, by an AI seat as by a person's page: the
+        // triggering action's own parts (the cards it draws, say) have been played by then.
         if (!event.PassiveEffectsTriggered) event.PassiveEffectsTriggered.emplace();
         event.PassiveEffectsTriggered->push_back(std::make_shared<GameActionEvent>(*reaction));
     }
