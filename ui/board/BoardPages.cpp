@@ -63,6 +63,16 @@ void RegisterBoardPages()
     PageRegistry::Entry zoomed = hestrels;
     zoomed.Page = EPage::ZoomedHestrelsPage;
     zoomed.Builder = [](engine::Transform* parent) { return ZoomedHestrelsPage::Build(parent); };
+    // A board of four tiles at their starting level, the first of them enlarged over it.
+    zoomed.ShowSample = [] {
+        UIManager* pages = UIManager::Instance();
+        if (!pages) return;
+        HestrelsBoardPageParameters* board = HestrelsBoardPageParameters::CreateForDisplayOnly(1, false);
+        board->HestrelsToDisplay = {EHestrelType::Uvra, EHestrelType::Velmorin, EHestrelType::Draskel, EHestrelType::Quelith};
+        board->HasHestrelsToDisplay = true;
+        pages->Push(EPage::HestrelsBoard, false, board);
+        pages->Push(EPage::ZoomedHestrelsPage, true, ZoomedHestrelsPageParameters::Create(EHestrelType::Uvra));
+    };
     PageRegistry::Register(zoomed);
     // The compendium's zoom shows outside any game too.
     PageRegistry::Entry compendium;

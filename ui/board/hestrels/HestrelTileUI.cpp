@@ -76,7 +76,7 @@ void HestrelTileUI::Initialize(const QV_HestrelsTile& tile, HestrelsBoardPagePar
     m_BuildingPlayer = 0;
     m_FleetHidden = false;
     GetGameObject()->SetName("HestrelTile_" + std::string(Orvo::EnumInfo<EHestrelType>::GetName(m_Type)));
-    const QV_HestrelsTileData* definition = game ? HestrelsUtils::GetDefinition(*game, m_Type) : nullptr;
+    const QV_HestrelsTileData* definition = Definition(game, m_Type);
     m_Name->SetText(definition ? definition->GetLocalizedName(false) : Orvo::EnumInfo<EHestrelType>::GetName(m_Type));
     m_IconImage->sprite = Icons::Sprite(Icons::Name(m_Type));
     if (auto* panel = GetGameObject()->GetComponent<engine::Image>()) {
@@ -146,7 +146,7 @@ void HestrelTileUI::Refresh()
     std::string income, icon;
     HestrelTileView::Gain gain;
     // Read from the tile's definition, so a candidate not yet in play shows its income too.
-    const QV_HestrelsTileData* definition = m_Game ? HestrelsUtils::GetDefinition(*m_Game, m_Type) : nullptr;
+    const QV_HestrelsTileData* definition = Definition(m_Game, m_Type);
     const QV_CardAction* action = definition && level < static_cast<int>(definition->TradeIncomesActions().size())
                                       ? definition->TradeIncomesActions()[static_cast<std::size_t>(level)].get()
                                       : nullptr;

@@ -3,6 +3,10 @@
 #include "app/LocalizationInterface.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/UiFactory.h"
+#include "flow/QV_Game.h"
+#include "model/QV_CardDataSet.h"
+#include "model/QV_GameDataSet.h"
+#include "ui/common/cardview/CardPool.h"
 #include "ui/common/kit/Icons.h"
 #include "ui/common/kit/UIDataSets.h"
 
@@ -54,5 +58,21 @@ engine::Image* Icon(engine::Transform* parent, const std::string& name, const st
 }
 
 std::string Text(const std::string& key) { return LocalizationInterface::GetLocalizedText(key); }
+
+const QV_GameDataSet* Content(const QV_Game* game)
+{
+    if (const QV_GameDataSet* own = game ? game->GetGameDataSet() : nullptr) return own;
+    const Cards::CardPool* pool = Cards::CardPool::Instance();
+    return pool && pool->DataSet ? pool->DataSet.get() : nullptr;
+}
+
+const QV_HestrelsTileData* Definition(const QV_Game* game, EHestrelType type)
+{
+    const QV_GameDataSet* content = Content(game);
+    if (!content || !content->HestrelsTiles) return nullptr;
+    for (const auto& definition : content->HestrelsTiles->Cards)
+        if (definition && definition->HestrelType() == type) return definition.get();
+    return nullptr;
+}
 
 }  // namespace UI::HestrelWidgets

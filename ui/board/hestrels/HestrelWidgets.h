@@ -6,6 +6,11 @@
 
 #include "engine/ui/Graphics.h"
 #include "engine/ui/Selectable.h"
+#include "model/QV_RulesTypes.h"
+
+class QV_Game;
+class QV_GameDataSet;
+class QV_HestrelsTileData;
 
 namespace UI::HestrelWidgets {
 
@@ -19,5 +24,10 @@ engine::Button* Button(engine::Transform* parent, const std::string& name, const
 engine::Image* Icon(engine::Transform* parent, const std::string& name, const std::string& icon, float x, float y, float size);
 // The text of a localization key.
 std::string Text(const std::string& key);
+// The content the tiles are read from: the game's, else (a preview outside any game) the content the card views
+// were loaded with; null when neither is there.
+const QV_GameDataSet* Content(const QV_Game* game);
+// The definition of a tile type in that content.
+const QV_HestrelsTileData* Definition(const QV_Game* game, EHestrelType type);
 
 }  // namespace UI::HestrelWidgets

@@ -172,7 +172,7 @@ void HestrelsBoardPage::BuildTiles()
     ReleaseTiles();
     std::vector<const QV_HestrelsTile*> records;
     if (m_Shown->HasHestrelsToDisplay) {
-        const QV_GameDataSet* dataSet = m_Game ? m_Game->GetGameDataSet() : nullptr;
+        const QV_GameDataSet* dataSet = Content(m_Game);
         for (EHestrelType type : m_Shown->HestrelsToDisplay) {
             m_PreviewTiles.push_back(std::make_shared<QV_HestrelsTile>(type, dataSet ? dataSet->HestrelsBaseLevel() : 0));
             records.push_back(m_PreviewTiles.back().get());

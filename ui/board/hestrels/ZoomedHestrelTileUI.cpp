@@ -85,7 +85,7 @@ void ZoomedHestrelTileUI::Initialize(const QV_HestrelsTile& tile, HestrelsBoardP
 void ZoomedHestrelTileUI::Refresh()
 {
     if (!m_Tile) return;
-    View->Show(m_Game ? HestrelsUtils::GetDefinition(*m_Game, m_Type) : nullptr, *m_Tile, [game = m_Game](int player) {
+    View->Show(Definition(m_Game, m_Type), *m_Tile, [game = m_Game](int player) {
         const QV_PlayerBoardData* board = game && game->GameData ? game->GameData->GetPlayerBoardData(player) : nullptr;
         return board ? board->PlayerColor : EPlayerColor::None;
     });
