@@ -10,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiFactory.h"
@@ -191,7 +192,10 @@ TEST_F(DebugPageTest, TheTimeScaleStaysWithinItsBoundsAndTheFrameCounterShowsOnI
     Run("Speed Reset", {});
     EXPECT_FLOAT_EQ(engine::Time::GetTimeScale(), 1.f);
     EXPECT_FALSE(page->TimeScaleText->GetGameObject()->GetActiveSelf()) << "shown only away from 1";
-    // The keypad's plus doubles, its minus halves, its multiply resets.
+    // The keypad's plus doubles, its minus halves, its multiply resets (the keys reach the frames through the
+    // input system).
+    engine::Input::Reset();
+    engine::InputSystem::Install();
     const auto keypad = [&](engine::KeyCode key) {
         engine::Input::SimulateKey(key, true);
         driver.Step();
