@@ -150,14 +150,10 @@ void LogFile::KeepLastPart(std::size_t size) {
         tail.erase(0, lineStart == std::string::npos ? tail.size() : lineStart + 1);
     }
     const std::size_t dropped = size - tail.size();
-    const std::string temporary = m_LogFilePath + ".tmp";
-    const int out = engine::CreateFreshFile(temporary);
-    if (out < 0) return;
     const std::string note = "\u2026 this run's log reached " + std::to_string(m_MaxBytes) + " bytes: its first " +
                              std::to_string(dropped) + " bytes were dropped and the last part kept\n";
-    const bool written = WriteAll(out, note) && WriteAll(out, tail);
-    ::close(out);
-    if (!written || ::rename(temporary.c_str(), m_LogFilePath.c_str()) != 0) ::unlink(temporary.c_str());
+    std::string error;  // nowhere to report it: the log is the report
+    engine::ReplaceFile(m_LogFilePath, note + tail, error);
 }
 
 }  // namespace Orvo

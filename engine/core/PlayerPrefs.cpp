@@ -99,20 +99,6 @@ void Load() {
     }
 }
 
-bool WriteSynced(const std::string& path, const std::string& text) {
-    int fd = CreateFreshFile(path);
-    if (fd < 0) return false;
-    bool ok = ::fchmod(fd, S_IRUSR | S_IWUSR) == 0;
-    for (std::size_t done = 0; ok && done < text.size();) {
-        ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        ok = n > 0;
-        if (ok) done += static_cast<std::size_t>(n);
-    }
-    ok = ok && ::fsync(fd) == 0;
-    return ::close(fd) == 0 && ok;
-}
-
 // Makes a rename inside the folder durable.
 void SyncFolder(const std::string& folder) {
     int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -189,17 +175,11 @@ bool PlayerPrefs::Save() {
         data[key] = std::move(entry);
     }
     const std::string path = GetFilePath();
-    const std::string temp = path + ".tmp";
     // The file holds enciphered tokens: only the owner reads it, and it reaches the disk before it replaces
     // the old one.
-    if (!WriteSynced(temp, data.dump(1, '\t'))) {
-        Debug::LogError("PlayerPrefs: can't write " + temp);
-        ::unlink(temp.c_str());
-        return false;
-    }
-    if (::rename(temp.c_str(), path.c_str()) != 0) {
-        Debug::LogError("PlayerPrefs: can't replace " + path + ": " + std::strerror(errno));
-        ::unlink(temp.c_str());
+    std::string error;
+    if (!ReplaceFile(path, data.dump(1, '\t'), error, true)) {
+        Debug::LogError("PlayerPrefs: can't replace " + path + ": " + error);
         return false;
     }
     SyncFolder(std::filesystem::path(path).parent_path().string());
