@@ -10,6 +10,12 @@
 #include <vector>
 
 #include "actions/CardPagePresenter.h"
+#include "ui/hud/HUD_GlobalParameterBar.h"
+#include "ui/hud/HUD_GlobalParameters.h"
+#include "ui/hud/HUDPage.h"
+#include "foundation/PoolManager.h"
+#include "actions/PlayerActionBank.h"
+#include "actions/BlueCardPlayerAction.h"
 #include "actions/ICardActionViews.h"
 #include "actions/VictoryPointBank.h"
 #include "app/LocalizationInterface.h"
@@ -20,6 +26,7 @@
 #include "model/QV_TagDataBank.h"
 #include "saves/LocalGameSave.h"
 #include "ui/board/hestrels/HestrelsBoardPage.h"
+#include "ui/cards/CardActionElement.h"
 #include "ui/cards/CardActionsPopup.h"
 #include "ui/cards/ExpandPlayerCardsPage.h"
 #include "model/QV_PlayerBoardData.h"
@@ -476,6 +483,57 @@ TEST_F(CardInfoPagesTest, WithHestrelTilesTheCardActionsPopupLeadsWithTheTradeRo
     ASSERT_TRUE(ui->WaitUntil([] { return IsOpen(EPage::HestrelsBoard); }, 120)) << "the trade did not open the Hestrel board";
     auto* board = Page<UI::HestrelsBoardPage>(EPage::HestrelsBoard);
     EXPECT_EQ(board->Shown().BoardMode, UI::EHestrelsBoardMode::TradeWithHestrel);
+}
+
+// A card action row under the pointer points at the global parameter its action raises; leaving it stops.
+TEST_F(CardInfoPagesTest, ACardActionRowUnderThePointerPointsAtTheParameterItRaises)
+{
+    StartGame(2, 9);
+    std::function<bool(const CardActionList&, EGlobalParameter&)> raises = [&](const CardActionList& actions, EGlobalParameter& raised) {
+        for (const auto& action : actions) {
+            if (auto* raise = dynamic_cast<const IncreaseGlobalParameterAction*>(action.get())) {
+                raised = raise->GlobalResourceType;
+                return raised != EGlobalParameter::OceanLevel;
+            }
+            if (auto* trade = dynamic_cast<const SpendToGainAction*>(action.get()); trade && raises(trade->ResultingActions, raised)) return true;
+        }
+        return false;
+    };
+    EGlobalParameter raised = EGlobalParameter::TemperatureLevel;
+    const QV_ProjectCardData* card = FindCard([&](const QV_ProjectCardData& c) {
+        for (const auto& action : c.Actions)
+            if (action && action->IsBluePlayerAction && raises({action}, raised)) return true;
+        return false;
+    });
+    ASSERT_NE(card, nullptr) << "no card whose action raises a parameter";
+    raises([&] {
+        CardActionList blue;
+        for (const auto& action : card->Actions)
+            if (action && action->IsBluePlayerAction) blue.push_back(action);
+        return blue;
+    }(), raised);
+    Me()->AddCardToUsedCards(card->CardId, *Game()->GetModelContext());
+    auto* bank = dynamic_cast<PlayerActionBank*>(Me()->PlayerActionBank.get());
+    auto* action = Orvo::PoolManager::Acquire<BlueCardPlayerAction>();
+    action->Init(PlayerActionCreationArgs{1, card->CardId, Game()});
+    ASSERT_TRUE(bank->AddAction(action, PlayerActionBank::EPlayerActionCategory::AvailableActions));
+    bank->ResetAllActionCachedValues();
+    auto* popup = Open<UI::CardActionsPopup>(EPage::CardActionsPopup);
+    UI::CardActionElement* row = nullptr;
+    for (UI::CardActionElement* r : popup->Rows())
+        if (r->CardId() == card->CardId) row = r;
+    ASSERT_NE(row, nullptr);
+    UI::HUD_GlobalParameterBar* bar = UI::HUDPage::Current()->GlobalParameters()->BarOf(raised);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FALSE(bar->GainFill->GetGameObject()->GetActiveSelf());
+    std::string path;
+    for (engine::Transform* t = row->GetTransform(); t; t = t->GetParent()) path = t->GetGameObject()->GetName() + (path.empty() ? "" : "/" + path);
+    ASSERT_TRUE(ui->Hover(path.substr(path.find("CardActionsPopup"))));
+    ui->Wait(3);
+    EXPECT_TRUE(bar->GainFill->GetGameObject()->GetActiveSelf()) << "the raised parameter is pointed at";
+    ui->Hover("Tab_Player_1");
+    ui->Wait(3);
+    EXPECT_FALSE(bar->GainFill->GetGameObject()->GetActiveSelf());
 }
 
 TEST_F(CardInfoPagesTest, WithoutHestrelTilesAndCardActionsTheActionsPopupSaysSo)

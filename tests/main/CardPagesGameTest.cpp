@@ -397,6 +397,9 @@ TEST_F(CardPagesGameTest, AChoiceOfACardActionPaidPartlyWithHeatSpendsTheHeatCho
     EXPECT_FALSE(page->CancelButton()->GetGameObject()->GetActiveSelf()) << "the choice must be made";
     ASSERT_NE(page->CardPreview(), nullptr) << "the card is drawn big with its alternatives on it";
     EXPECT_TRUE(page->CardPreview()->IsActionChoicePanelShown());
+    engine::Transform* info = page->CardPreview()->GetTransform()->Find("InfoButton");
+    ASSERT_NE(info, nullptr);
+    EXPECT_FALSE(info->GetGameObject()->GetActiveSelf()) << "the information button gives way to the choice";
     EXPECT_EQ(controller, page->CardPreview()->ActionChoiceController());
     Click("ChooseCardActionCardPage/Window/CardContainer/Card/ActionChoicePanel/Entries/Choice_0");
     EXPECT_EQ(controller->SelectedAction, 1) << "a dimmed choice cannot be selected";

@@ -20,6 +20,8 @@
 #include "ui/common/HudWidgets.h"
 #include "ui/common/PageView.h"
 #include "ui/common/TutorialCardRules.h"
+#include "ui/common/PresenterBridge.h"
+#include "ui/common/cardview/CardHighlightController.h"
 #include "ui/common/cardview/CardPool.h"
 #include "ui/common/cardview/CardViewKit.h"
 
@@ -173,6 +175,25 @@ void CardActionElement::OnUIActionElementClicked(const CardActionElement* clicke
     if (clicked == this || !m_IsDecreasingCost) return;
     m_IsDecreasingCost = false;
     m_ActionController->TryDecreaseResourceAmount(0);
+}
+
+namespace {
+// Raised parameters, through the gains of a spend-to-gain action too.
+void ShowAffectedGlobalParams(Cards::ICardHighlightView& view, const CardActionList& actions, bool show)
+{
+    for (const auto& action : actions) {
+        if (auto* raise = dynamic_cast<const IncreaseGlobalParameterAction*>(action.get()))
+            view.ShowAffectedGlobalParams(raise->GlobalResourceType, show, 0);
+        else if (auto* trade = dynamic_cast<const SpendToGainAction*>(action.get()))
+            ShowAffectedGlobalParams(view, trade->ResultingActions, show);
+    }
+}
+}  // namespace
+
+void CardActionElement::OnSelectionChanged(bool selected)
+{
+    if (!HudGame::Current() || !m_BlueCardPlayerAction) return;
+    if (auto* view = PresenterBridge::View<Cards::ICardHighlightView>()) ShowAffectedGlobalParams(*view, m_BlueCardPlayerAction->CardActions(), selected);
 }
 
 void CardActionElement::ResetInstance()

@@ -39,6 +39,8 @@ public:
     // Another row was pressed: this one leaves its payment mode.
     void OnUIActionElementClicked(const CardActionElement* clicked);
     void ResetInstance() override;
+    // The row under the pointer: the HUD points at the global parameters its card actions raise, or stops.
+    void OnSelectionChanged(bool selected) override;
 
     int Quantity() const { return m_ResourceCost ? std::abs(m_ResourceCost->Quantity) : 0; }
     bool IsDecreasingCost() const { return m_IsDecreasingCost; }

@@ -522,8 +522,13 @@ TEST_F(CardViews, EffectColumnsSkipHiddenEffectsAndDrawDiscountsAndTagTriggers)
     ASSERT_EQ(controller->Views().size(), 2u) << "a hidden effect gets no view";
     EXPECT_EQ(dynamic_cast<DiscountEffectUI*>(controller->Views()[0])->AmountText()->GetText(), "-2");
     EXPECT_EQ(dynamic_cast<DiscountEffectUI*>(controller->Views()[1])->AmountText()->GetText(), "2");
+    EXPECT_TRUE(dynamic_cast<DiscountEffectUI*>(controller->Views()[0])->IsCardShown()) << "a discount on every card shows the card";
+    auto onTag = discount(EDiscountType::CardPrice, 2);
+    onTag->TagDiscounted = ETagType::Building;
+    controller->ConfigureBaseEffect(*onTag);
+    EXPECT_FALSE(dynamic_cast<DiscountEffectUI*>(controller->Views().back())->IsCardShown()) << "the tag says which cards";
     controller->ConfigureBaseEffect(*hidden);
-    EXPECT_EQ(controller->Views().size(), 3u) << "a direct call draws it all the same";
+    EXPECT_EQ(controller->Views().size(), 4u) << "a direct call draws it all the same";
     EXPECT_TRUE(controller->IsRegisteredToLanguageChanged());
     for (auto [onPlay, children] : {std::pair{false, 5u}, std::pair{true, 3u}}) {
         auto trigger = std::make_shared<GainOnTagEffect>();

@@ -318,7 +318,7 @@ void BigCardPreview::HandleState(ECardState state)
     // A state change drops the highlights of the previous one; the page that plays the card builds them again.
     if (state != ECardState::DraftCard) {
         DropHighlights();
-        Kit::Show(m_ActionChoicePanel, state == ECardState::ChooseCardAction);
+        ShowActionChoicePanel(state == ECardState::ChooseCardAction);
         Kit::Show(m_ConversionPanel, state == ECardState::ChooseResourceToConvert && m_ResourceConversionController);
     }
     bool show = false;
@@ -477,13 +477,22 @@ void BigCardPreview::ConfigureCardActionPanel()
                 CardActionList{resource(EResourceType::Science, 1), resource(EResourceType::Science, -1)}, CardId(), false);
         }
     }
-    Kit::Show(m_ActionChoicePanel, false);
+    ShowActionChoicePanel(false);
+}
+
+void BigCardPreview::ShowActionChoicePanel(bool show)
+{
+    if (!m_ActionChoicePanel) return;
+    Kit::Show(m_ActionChoicePanel, show);
+    // The information button sits at the panel's edge: it goes while the choice is asked, with any open panel.
+    if (show) SetActiveInfoPopup(false);
+    Kit::Show(m_InfoBtn, !show && !IsInfoPopupShown());
 }
 
 void BigCardPreview::ConfigureActionChoices(const std::vector<PlayerAction*>& playerActions,
                                             std::function<void(int, const std::vector<ResourceInformation>&)> callback)
 {
-    Kit::Show(m_ActionChoicePanel, true);
+    ShowActionChoicePanel(true);
     m_CardActionChoiceController->ConfigureButtonsWithPlayerActions(playerActions);
     m_CardActionChoiceController->SetCallback(std::move(callback));
 }
@@ -521,7 +530,7 @@ void BigCardPreview::ResetInstance()
         if (controller) controller->ResetInstance();
     m_ImmediateRuns.clear();
     if (m_CardActionChoiceController) m_CardActionChoiceController->ResetInstance();
-    Kit::Show(m_ActionChoicePanel, false);
+    ShowActionChoicePanel(false);
     Kit::Show(m_ConversionPanel, false);
     m_OnConversionChosen = nullptr;
 }

@@ -90,6 +90,8 @@ public:
                                 std::function<void(int, const std::vector<ResourceInformation>&)> callback);
     CardActionChoiceController* ActionChoiceController() const { return m_CardActionChoiceController; }
     bool IsActionChoicePanelShown() const;
+    // Shows or hides the in-card choice; the information button gives way to it.
+    void ShowActionChoicePanel(bool show);
     // The in-card choice of how many units of a resource to convert, from 1 to the total; the callback takes it.
     void ConfigureResourceController(EResourceType resource, int total, std::function<void(int)> callback);
     ResourceConversionPanel* ResourceConversionController() const { return m_ResourceConversionController; }

@@ -147,7 +147,10 @@ void DiscountEffectUI::ConfigureCardEffectUI(const QV_CardEffect* effect)
     if (!discount) return LogCastError(effect, "DiscountEffect");
     const bool buyout = discount->DiscountType == EDiscountType::ProjectBuyoutPrice;
     SetDiscountText(buyout ? discount->DiscountAmount : -discount->DiscountAmount);
-    SetDiscountOnCardVisibility(buyout);
+    // A discount on every card names the card: a colon alone before the amount says nothing.
+    const bool everyCard = discount->DiscountType == EDiscountType::CardPrice && discount->TagDiscounted == ETagType::None &&
+                           !discount->DiscountIfRequirement;
+    SetDiscountOnCardVisibility(buyout || everyCard);
     SetDiscountOnRequirementVisibility(discount->DiscountIfRequirement);
     SetDiscountOnTag(discount->TagDiscounted != ETagType::None, discount->TagDiscounted);
     SetDiscountOnTradeVisibility(discount->DiscountType == EDiscountType::TradeCost);

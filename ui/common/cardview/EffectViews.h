@@ -61,6 +61,7 @@ public:
     void SetDiscountOnTradeVisibility(bool visible);
     void SetDiscountOnTag(bool hasTag, ETagType tag);
     engine::Text* AmountText() const { return m_TxtReduceCostAmount; }
+    bool IsCardShown() const { return m_CardBloc && m_CardBloc->GetActiveSelf(); }
 
 protected:
     void Build() override;
