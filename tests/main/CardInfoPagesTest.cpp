@@ -20,6 +20,8 @@
 #include "actions/VictoryPointBank.h"
 #include "app/LocalizationInterface.h"
 #include "main/LocalGameLauncher.h"
+#include "ui/common/cardview/ExpandCardPageParameters.h"
+#include "flow/GameFlow.h"
 #include "model/QV_CardData.h"
 #include "model/QV_CardDataSet.h"
 #include "model/QV_GameDataSet.h"
@@ -602,6 +604,56 @@ TEST_F(CardInfoPagesTest, InTheCompendiumAPlayedCardIsMarkedWithItsPlayerAndGene
     EXPECT_FALSE(again->CardUsed().Valid);
     UI::Cards::CardPool::Instance()->ResetCard(again);
     Pages().Pop(EPage::Compendium);
+}
+
+// The card pages over the game take the tray's hand, buttons and card actions button while they show and give them
+// back as they go (a full card over the hand leaves them to the hand's page); the close button closes the full card
+// after its window shrinks away, and a replay starting closes the pages at once.
+TEST_F(CardInfoPagesTest, TheCardPagesTakeTheTraysControlsWhileTheyShowAndAReplayClosesThem)
+{
+    StartGame(2, 9);
+    const QV_ProjectCardData* card = FindCard([](const QV_ProjectCardData& c) { return c.Cost > 0; });
+    ASSERT_NE(card, nullptr);
+    Me()->AddCardToHand(card->CardId, *Game()->GetModelContext());
+    std::function<engine::GameObject*(engine::Transform*, const std::string&)> find = [&](engine::Transform* t, const std::string& name) -> engine::GameObject* {
+        if (t->GetGameObject()->GetName() == name) return t->GetGameObject();
+        for (std::size_t i = 0; i < t->GetChildCount(); ++i)
+            if (engine::GameObject* found = find(t->GetChild(i), name)) return found;
+        return nullptr;
+    };
+    engine::GameObject* hand = find(UI::HUDPage::Current()->PlayerTray()->GetTransform(), "HandCards");
+    ASSERT_NE(hand, nullptr);
+    ASSERT_TRUE(hand->GetActiveSelf());
+    Click("HUDPage/PlayerTray/HandCards");
+    ASSERT_TRUE(ui->WaitUntil([] { return IsOpen(EPage::ViewPlayerCardsPage); }, 60));
+    EXPECT_FALSE(hand->GetActiveSelf()) << "the hand's page takes the hand button";
+    Click("Card_" + std::to_string(card->CardId) + "/SelectButton");
+    ASSERT_TRUE(ui->WaitUntil([] { return IsOpen(EPage::ExpandPlayerCardsPage); }, 60));
+    auto* expanded = Page<UI::ExpandPlayerCardsPage>(EPage::ExpandPlayerCardsPage);
+    EXPECT_FALSE(expanded->m_CompendiumBackground->GetActiveSelf()) << "over the game the board shows around the card";
+    UI::PresenterBridge::SkipAnimationSetting = [](bool) { return false; };
+    Click("ExpandPlayerCardsPage/Window/CloseButton");
+    EXPECT_TRUE(expanded->IsClosing());
+    EXPECT_TRUE(IsOpen(EPage::ExpandPlayerCardsPage)) << "the window shrinks before the page goes";
+    ASSERT_TRUE(ui->WaitUntil([] { return !IsOpen(EPage::ExpandPlayerCardsPage); }, 60));
+    EXPECT_FALSE(hand->GetActiveSelf()) << "under the hand's page the hand stays as that page set it";
+    EXPECT_TRUE(IsOpen(EPage::ViewPlayerCardsPage));
+    Pages().Pop(EPage::ViewPlayerCardsPage);
+    ui->Wait(2);
+    EXPECT_TRUE(hand->GetActiveSelf()) << "the hand comes back with the page's end";
+
+    // The full card alone over the game: it takes the hand itself, and a replay closes it.
+    auto* p = UI::Cards::BaseCardPreview::Parameters::Create();
+    p->CardID = card->CardId;
+    p->PlayerID = 1;
+    p->InitialState = UI::Cards::ECardState::ViewOnly;
+    Pages().Push(EPage::ExpandPlayerCardsPage, true, UI::ExpandCardPageParameters::Create(p));
+    ASSERT_TRUE(ui->WaitUntil([] { return IsOpen(EPage::ExpandPlayerCardsPage); }, 60));
+    EXPECT_FALSE(hand->GetActiveSelf());
+    GameFlow::GameReplayStatusChanged().Raise(Game()->GameFlow.get(), GameReplayStatusChangedArgs{true});
+    EXPECT_FALSE(IsOpen(EPage::ExpandPlayerCardsPage)) << "a replay closes the full card at once";
+    ui->Wait(2);
+    EXPECT_TRUE(hand->GetActiveSelf());
 }
 
 // The compendium opened from the main menu: the Hestrel tiles are tile views whose trade track climbs while

@@ -6,6 +6,10 @@
 #include "actions/CardPlayerAction.h"
 #include "actions/PlaceTilePlayerAction.h"
 #include "actions/PlayerActionBank.h"
+#include "app/AudioInterface.h"
+#include "flow/GameFlow.h"
+#include "engine/ui/Tween.h"
+#include "ui/common/PresenterBridge.h"
 #include "flow/QV_Game.h"
 #include "flow/QV_GameInfo.h"
 #include "flow/QV_HumanAgent.h"
@@ -73,7 +77,20 @@ void ExpandPlayerCardsPage::InitializePage()
     ReleaseGrids();
     if (!parameters || !parameters->CardParameters) return;
     const Cards::BaseCardPreview::Parameters& card = *parameters->CardParameters;
-    m_CompendiumBackground->SetActive(card.IsFromCompendium);
+    m_Closing = false;
+    if (auto* window = m_Window) window->SetLocalScale({1.f, 1.f, 1.f});
+    // Over a game the page takes the tray's hand, its buttons and its card actions button until it closes; a card
+    // of the compendium (or with no game) shows on black and leaves the HUD as it is.
+    UIManager* pages = UIManager::Instance();
+    const bool fromCompendium = card.IsFromCompendium || (pages && pages->IsPageInStack(EPage::Compendium));
+    m_ManagesHud = HudGame::Current() && !fromCompendium;
+    m_CompendiumBackground->SetActive(!m_ManagesHud);
+    if (m_ManagesHud) m_Hud.Take();
+    // A replay starting under the page closes it at once.
+    m_Hud.CloseOnReplay([] {
+        if (UIManager* manager = UIManager::Instance(); manager && manager->IsPageInStack(EPage::ExpandPlayerCardsPage))
+            manager->Pop(EPage::ExpandPlayerCardsPage);
+    }, false);
     m_CurrentCardID = card.CardID;
     m_PlayerId = card.PlayerID;
     m_State = card.InitialState;
@@ -298,7 +315,23 @@ void ExpandPlayerCardsPage::UpdateTextSelectionInfo()
 
 void ExpandPlayerCardsPage::OnCloseButtonClicked()
 {
+    UIManager* pages = UIManager::Instance();
+    if (m_Closing || !pages || !pages->IsPageInStack(EPage::ExpandPlayerCardsPage)) return;
+    m_Closing = true;
+    AudioInterface::PlaySound("SFX_INGAME_CARDCLOSE");
+    const bool skip = PresenterBridge::SkipAnimationSetting && PresenterBridge::SkipAnimationSetting(false);
+    if (skip || !m_Window) {
+        OnCloseAnimationComplete();
+        return;
+    }
+    engine::Tweens::Scale(m_Window, {0.85f, 0.85f, 1.f}, 0.15f).SetEase(engine::Ease::InQuad).OnComplete([this] { OnCloseAnimationComplete(); });
+}
+
+void ExpandPlayerCardsPage::OnCloseAnimationComplete()
+{
+    if (m_Window) m_Window->SetLocalScale({1.f, 1.f, 1.f});
     if (UIManager* pages = UIManager::Instance(); pages && pages->IsPageInStack(EPage::ExpandPlayerCardsPage)) pages->Pop(EPage::ExpandPlayerCardsPage);
+    m_Closing = false;
 }
 
 bool ExpandPlayerCardsPage::OnBackButtonClick()
@@ -307,7 +340,11 @@ bool ExpandPlayerCardsPage::OnBackButtonClick()
     return true;
 }
 
-void ExpandPlayerCardsPage::Unsubscribe() { m_HumanAgent.Reset(); }
+void ExpandPlayerCardsPage::Unsubscribe()
+{
+    m_HumanAgent.Reset();
+    m_Hud.StopListening();
+}
 
 void ExpandPlayerCardsPage::ResetPage()
 {
@@ -317,6 +354,11 @@ void ExpandPlayerCardsPage::ResetPage()
     ReleaseCards();
     ReleaseGrids();
     m_DecreaseCostController->Enable(false);
+    // The HUD comes back unless the player cards page under this one keeps it as it set it.
+    UIManager* pages = UIManager::Instance();
+    if (!(pages && pages->IsPageInStack(EPage::ViewPlayerCardsPage))) m_Hud.GiveBack();
+    m_ManagesHud = false;
+    m_Closing = false;
     BaseCardsPage::ResetPage();
 }
 

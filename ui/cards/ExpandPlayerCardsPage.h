@@ -8,6 +8,7 @@
 #include "engine/core/Event.h"
 #include "flow/QV_HumanAgent.h"
 #include "ui/cards/BaseCardsPage.h"
+#include "ui/cards/CardPageHud.h"
 #include "ui/common/cardview/ExpandCardPageParameters.h"
 
 namespace UI {
@@ -22,7 +23,12 @@ public:
 
     static ExpandPlayerCardsPage* Build(engine::Transform* parent);
     std::vector<int> GetCardIDsList() const override { return m_CardIds; }
+    // The close button, the back key and the HUD: the window shrinks away, then the page closes.
     void OnCloseButtonClicked();
+    void OnCloseAnimationComplete();
+    bool IsClosing() const { return m_Closing; }
+    // Whether the page took the tray's hand, buttons and card actions button away while it shows.
+    bool ManagesHud() const { return m_ManagesHud; }
     bool OnBackButtonClick() override;
     void HandleOnCardChange(int pageIndex);
     void OnSelectCard(int cardId);
@@ -61,6 +67,9 @@ private:
     engine::GameObject* SelectCardsComponent = nullptr;
     engine::Button* CloseButton = nullptr;
     HumanAgentLink m_HumanAgent;
+    CardPageHud m_Hud;
+    bool m_ManagesHud = false;
+    bool m_Closing = false;
     std::vector<int> m_CardIds;
     Cards::ECardState m_State = Cards::ECardState::ViewOnly;
     int m_PlayerId = -1;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/AudioInterface.h"
 #include "actions/CardPlayerAction.h"
 #include "actions/PlayerActionBank.h"
 #include "flow/QV_AIAgent.h"
@@ -146,6 +147,13 @@ void ViewPlayerCardsPage::InitializePage()
         }
     }
     Orvo::Log::Debug(Orvo::Format("Initialized ViewPlayerCardPage as {0}", static_cast<int>(m_Mode)));
+    // The tray's hand, buttons and card actions button go while the page shows; a replay closes a page that waits
+    // for no card.
+    m_Hud.Take();
+    m_Hud.CloseOnReplay([this] {
+        if (WaitsForACard()) return;
+        if (UIManager* pages = UIManager::Instance(); pages && pages->IsPageInStack(EPage::ViewPlayerCardsPage)) pages->Pop(EPage::ViewPlayerCardsPage);
+    }, true);
     m_CardState = StateOfMode();
     QV_PlayerBoardData* board = HudGame::Board(m_PlayerId);
     auto* bank = board ? dynamic_cast<PlayerActionBank*>(board->PlayerActionBank.get()) : nullptr;
@@ -307,7 +315,10 @@ void ViewPlayerCardsPage::OnCloseButtonClick()
 {
     // A page that waits for a card stays until a card is chosen.
     if (WaitsForACard()) return;
-    if (UIManager* pages = UIManager::Instance(); pages && pages->IsPageInStack(EPage::ViewPlayerCardsPage)) pages->Pop(EPage::ViewPlayerCardsPage);
+    UIManager* pages = UIManager::Instance();
+    if (!pages || !pages->IsPageInStack(EPage::ViewPlayerCardsPage)) return;
+    AudioInterface::PlaySound("SFX_INGAME_CARDCLOSE");
+    pages->Pop(EPage::ViewPlayerCardsPage);
 }
 
 bool ViewPlayerCardsPage::OnBackButtonClick()
@@ -322,6 +333,8 @@ void ViewPlayerCardsPage::ResetPage()
     if (HudGame::Current() && m_PlayerId >= 1) m_CardSorter.SaveSortConfiguration(m_Mode, m_PlayerId);
     ReleaseCards();
     ReleaseGrids();
+    m_Hud.StopListening();
+    m_Hud.GiveBack();
     BaseCardsPage::ResetPage();
     std::function<void()> closed = std::move(m_OnClosed);
     m_OnClosed = nullptr;

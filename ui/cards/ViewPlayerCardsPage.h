@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ui/cards/BaseCardsPage.h"
+#include "ui/cards/CardPageHud.h"
 #include "ui/cards/CardSorter.h"
 #include "ui/common/CardPageViews.h"
 
@@ -69,6 +70,7 @@ private:
     CardSorter m_CardSorter;
     Cards::ECardState m_CardState = Cards::ECardState::ViewOnly;
     EViewCardsPageMode m_Mode = EViewCardsPageMode::ViewHandCards;
+    CardPageHud m_Hud;
     int m_PlayerId = 0;
     std::vector<int> m_Cards;
     ::PlayerAction* m_MainPlayerAction = nullptr;
