@@ -242,6 +242,7 @@ void QV_TutorialManager::OnDestroy()
     UI::TutorialCardRules::ForcedBluePlayerActionID = nullptr;
     UI::TutorialCardRules::ForcedActionMultipleChoiceIndex = nullptr;
     UI::TutorialCardRules::CorporationOffer = nullptr;
+    UI::TutorialCardRules::AllowsHestrelButton = nullptr;
     TutorialManager::OnDestroy();
 }
 
@@ -283,6 +284,12 @@ void QV_TutorialManager::InstallHooks()
         QV_TutorialStep* step = manager && manager->IsTutorialActive() ? manager->CurrentQVStep() : nullptr;
         if (!step || !step->SpecificCardSelection || step->AvailableCardIds.empty()) return std::nullopt;
         return UI::TutorialCardOffer{step->AvailableCardIds, step->SelectedAvailableCardIds};
+    };
+    UI::TutorialCardRules::AllowsHestrelButton = [](bool build) {
+        QV_TutorialManager* manager = QV_TutorialManager::Instance();
+        QV_TutorialStep* step = manager && manager->IsTutorialActive() ? manager->CurrentQVStep() : nullptr;
+        if (!step || !step->BlockUIButtons) return true;
+        return step->AllowedButton == (build ? ETutorialButtonType::BuildOnHestrelTile : ETutorialButtonType::TradeResource);
     };
     UI::TutorialCardRules::ForcedBluePlayerActionID = [] {
         QV_TutorialManager* manager = QV_TutorialManager::Instance();
@@ -493,6 +500,8 @@ void QV_TutorialManager::OnTutorialStepChanged(engine::Object* sender, const Tut
     Tutorial* current = CurrentTutorial();
     auto* behaviour = dynamic_cast<TutorialBehaviour*>(sender);
     const auto* change = dynamic_cast<const TutorialStepChangeEventArgs*>(args);
+    // The views that follow the step (the enlarged Hestrel tile's buttons) look again.
+    if (!UI::TutorialCardRules::OnStepChanged.Empty()) UI::TutorialCardRules::OnStepChanged.Raise();
     if (!current || !behaviour || behaviour->Data() != current || !change || change->NextStep) return;
     if (!change->IsPreviousStepComplete) {
         ExitTutoGame();

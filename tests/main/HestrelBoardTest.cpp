@@ -55,6 +55,7 @@
 #include "ui/common/GenericPopup.h"
 #include "ui/common/PresenterBridge.h"
 #include "ui/hud/HUD_CheckGameStateToggle.h"
+#include "ui/common/TutorialCardRules.h"
 #include "ui/common/UIManager.h"
 #include "ui/hud/HUDPage.h"
 #include "ui/hud/HUD_EndTurnPanel.h"
@@ -554,6 +555,16 @@ TEST_F(HestrelBoardTest, TheEnlargedTilesOpenOnTheTappedTileAndTradeAndBuildTher
     UI::ZoomedHestrelTileUI* tile = zoomed()->CurrentTile();
     ASSERT_TRUE(tile->CanEnableDownButton());
     ASSERT_TRUE(tile->m_TradeBtn->GetInteractable()) << "the seat can trade with the tile";
+    // A tutorial step that asks for a build leaves the trade disabled until the next step allows it.
+    UI::TutorialCardRules::AllowsHestrelButton = [](bool build) { return build; };
+    UI::TutorialCardRules::OnStepChanged.Raise();
+    EXPECT_FALSE(tile->m_TradeBtn->GetInteractable()) << "the step asks for a build";
+    UI::TutorialCardRules::AllowsHestrelButton = [](bool build) { return !build; };
+    UI::TutorialCardRules::OnStepChanged.Raise();
+    EXPECT_TRUE(tile->m_TradeBtn->GetInteractable()) << "the next step asks for the trade";
+    EXPECT_FALSE(tile->m_BuildHestrelBtn->GetInteractable());
+    UI::TutorialCardRules::AllowsHestrelButton = nullptr;
+    UI::TutorialCardRules::OnStepChanged.Raise();
     const int actionsBefore = MySeat()->NbActionsLeft();
     Click(tile->GetGameObject()->GetName() + "/TradeButton");
     ASSERT_TRUE(ui->WaitUntil([] { return UI::UIManager::Instance()->IsPageInStack(EPage::TradePaymentPage); }, 120)) << "no payment page";

@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "model/QV_RulesTypes.h"
 
 namespace UI {
@@ -37,6 +38,10 @@ struct TutorialCardRules {
     // The card whose action the step makes the learner use, and the alternative it makes them take (-1: none).
     static inline std::function<int()> ForcedBluePlayerActionID;
     static inline std::function<int()> ForcedActionMultipleChoiceIndex;
+    // Whether the running step lets the enlarged Hestrel tile's build button (or its trade button) be used
+    // (unset: no tutorial, always); the tutorial raises OnStepChanged when it moves to another step.
+    static inline std::function<bool(bool build)> AllowsHestrelButton;
+    static inline engine::Event<> OnStepChanged;
 
     static bool Allows(int cardId) { return !CanSelectCard || CanSelectCard(cardId); }
     static std::optional<TutorialCardSelection> Restricting()
@@ -44,6 +49,7 @@ struct TutorialCardRules {
         return RestrictingSelection ? RestrictingSelection() : std::nullopt;
     }
     static bool AllowsExpand(int cardId) { return !CanExpandCard || CanExpandCard(cardId); }
+    static bool AllowsHestrel(bool build) { return !AllowsHestrelButton || AllowsHestrelButton(build); }
     static int ForcedBlueAction() { return ForcedBluePlayerActionID ? ForcedBluePlayerActionID() : -1; }
     static int ForcedChoice() { return ForcedActionMultipleChoiceIndex ? ForcedActionMultipleChoiceIndex() : -1; }
     // A card's action may be used unless the step forces another card's.

@@ -23,6 +23,8 @@
 #include "ui/common/HestrelsHudViews.h"
 #include "ui/common/PresenterBridge.h"
 #include "ui/common/UIManager.h"
+#include "ui/common/TutorialCardRules.h"
+#include "foundation/Log.h"
 #include "ui/common/kit/UIDataSets.h"
 
 namespace UI {
@@ -75,11 +77,32 @@ void ZoomedHestrelTileUI::Initialize(const QV_HestrelsTile& tile, HestrelsBoardP
         if (auto* board = dynamic_cast<HestrelsBoardPage*>(UIManager::Instance() ? UIManager::Instance()->GetPage(EPage::HestrelsBoard) : nullptr)) {
             const auto& chosen = board->SelectedHestrelType();
             m_Selected = std::find(chosen.begin(), chosen.end(), m_Type) != chosen.end();
+        } else {
+            Orvo::Log::Error("The hestrels board should be shown at this point", Orvo::LogTags::UI);
         }
+    }
+    // A tutorial step says which of the two buttons may be used; it is asked again at every step.
+    if (!m_ListensToTutorial) {
+        m_TutorialToken = TutorialCardRules::OnStepChanged.Subscribe([this] { OnTutorialStepChanged(); });
+        m_ListensToTutorial = true;
     }
     UpdateTradeButtonDisplay();
     ToggleBuildHestrelButton();
     Refresh();
+}
+
+void ZoomedHestrelTileUI::OnTutorialStepChanged()
+{
+    if (!m_Tile || !m_Game) return;
+    UpdateTradeButtonDisplay();
+    ToggleBuildHestrelButton();
+}
+
+void ZoomedHestrelTileUI::OnDestroy()
+{
+    if (m_ListensToTutorial) TutorialCardRules::OnStepChanged.Unsubscribe(m_TutorialToken);
+    m_ListensToTutorial = false;
+    engine::MonoBehaviour::OnDestroy();
 }
 
 void ZoomedHestrelTileUI::Refresh()
@@ -132,7 +155,8 @@ void ZoomedHestrelTileUI::UpdateTradeButtonDisplay()
 {
     const bool shown = CanEnableDownButton();
     m_TradeBtn->GetGameObject()->SetActive(shown);
-    m_TradeBtn->SetInteractable(shown && m_Tile && HestrelsUtils::CanPlayerTradeWithHestrel(*m_Game, *m_Tile, CurrentPlayer(), false));
+    m_TradeBtn->SetInteractable(shown && m_Tile && HestrelsUtils::CanPlayerTradeWithHestrel(*m_Game, *m_Tile, CurrentPlayer(), false) &&
+                                TutorialCardRules::AllowsHestrel(false));
 }
 
 void ZoomedHestrelTileUI::ToggleBuildHestrelButton()
@@ -141,7 +165,8 @@ void ZoomedHestrelTileUI::ToggleBuildHestrelButton()
     m_BuildHestrelObj->SetActive(shown);
     if (!shown) return;
     const bool canPay = HestrelsUtils::CanPlayerPayToBuildAHestrel(*m_Game, CurrentPlayer());
-    m_BuildHestrelBtn->SetInteractable(canPay && m_Tile && CanBuildAHestrel(static_cast<int>(m_Tile->PlayerIDsHestrels().size())));
+    m_BuildHestrelBtn->SetInteractable(canPay && m_Tile && CanBuildAHestrel(static_cast<int>(m_Tile->PlayerIDsHestrels().size())) &&
+                                       TutorialCardRules::AllowsHestrel(true));
     m_McCostTxt->SetText(Orvo::Format(Text("Hestrels/BuildCost"), BuildCost()));
 }
 

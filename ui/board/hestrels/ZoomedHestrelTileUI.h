@@ -43,6 +43,8 @@ public:
     // The current player's trade with this tile at the board's raise; its payment, then the seat's agent.
     void ExecuteTrade();
     int BuildCost() const;
+    // The tutorial moved to another step: the two buttons follow what the step allows.
+    void OnTutorialStepChanged();
 
     HestrelTileView* View = nullptr;
     engine::Button* m_TradeBtn = nullptr;
@@ -52,9 +54,14 @@ public:
     // The description of the heat payment page of a build.
     std::string m_KeyDescriptionZiduzuBuildPopup = "Hestrels/HeatBuildPopup";
 
+protected:
+    void OnDestroy() override;
+
 private:
     void Refresh() override;
     int CurrentPlayer() const;
+    engine::EventToken m_TutorialToken = 0;
+    bool m_ListensToTutorial = false;
 };
 
 }  // namespace UI
