@@ -13,6 +13,7 @@
 #include "ui/hud/HUD_GlobalParameterBar.h"
 #include "ui/hud/HUD_GlobalParameters.h"
 #include "ui/hud/HUDPage.h"
+#include "ui/hud/HUD_CheckGameStateToggle.h"
 #include "foundation/PoolManager.h"
 #include "actions/PlayerActionBank.h"
 #include "actions/BlueCardPlayerAction.h"
@@ -624,8 +625,17 @@ TEST_F(CardInfoPagesTest, TheCardPagesTakeTheTraysControlsWhileTheyShowAndARepla
     engine::GameObject* hand = find(UI::HUDPage::Current()->PlayerTray()->GetTransform(), "HandCards");
     ASSERT_NE(hand, nullptr);
     ASSERT_TRUE(hand->GetActiveSelf());
+    // While the board is inspected the hand is only looked at; otherwise its cards may be played.
+    UI::HUDPage::Current()->CheckGameStateToggle()->m_IsInspectingBoard = true;
+    Pages().Push(EPage::ViewPlayerCardsPage, true, UI::IntValuePageParameters::Create(1));
+    ASSERT_TRUE(ui->WaitUntil([] { return IsOpen(EPage::ViewPlayerCardsPage); }, 60));
+    EXPECT_EQ(Page<UI::ViewPlayerCardsPage>(EPage::ViewPlayerCardsPage)->CardState(), UI::Cards::ECardState::ViewOnly);
+    Pages().Pop(EPage::ViewPlayerCardsPage);
+    UI::HUDPage::Current()->CheckGameStateToggle()->m_IsInspectingBoard = false;
+    ui->Wait(2);
     Click("HUDPage/PlayerTray/HandCards");
     ASSERT_TRUE(ui->WaitUntil([] { return IsOpen(EPage::ViewPlayerCardsPage); }, 60));
+    EXPECT_EQ(Page<UI::ViewPlayerCardsPage>(EPage::ViewPlayerCardsPage)->CardState(), UI::Cards::ECardState::PlayCard);
     EXPECT_FALSE(hand->GetActiveSelf()) << "the hand's page takes the hand button";
     Click("Card_" + std::to_string(card->CardId) + "/SelectButton");
     ASSERT_TRUE(ui->WaitUntil([] { return IsOpen(EPage::ExpandPlayerCardsPage); }, 60));

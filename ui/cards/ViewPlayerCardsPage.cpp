@@ -16,6 +16,8 @@
 #include "model/QV_PlayerBoardData.h"
 #include "ui/cards/ExpandPlayerCardsPage.h"
 #include "ui/common/HudGame.h"
+#include "ui/common/PresenterBridge.h"
+#include "ui/common/HestrelsHudViews.h"
 #include "ui/common/cardview/CardPreview.h"
 #include "ui/common/HudLook.h"
 #include "ui/common/HudWidgets.h"
@@ -99,7 +101,10 @@ ECardState ViewPlayerCardsPage::StateOfMode() const
         const int current = game ? game->GetCurrentPlayerLocalId() : -1;
         QV_Player* seat = HudGame::Seat(current);
         const bool human = seat && !dynamic_cast<QV_AIAgent*>(seat->PlayingAgent);
-        return human && current == m_PlayerId && HudGame::Phase() == EPhase::Action ? ECardState::PlayCard : ECardState::ViewOnly;
+        // While the board is inspected the hand is only looked at.
+        const IHudTrayControls* hud = PresenterBridge::View<IHudTrayControls>();
+        const bool inspecting = hud && hud->HasHud() && hud->IsInspectingBoard();
+        return human && current == m_PlayerId && HudGame::Phase() == EPhase::Action && !inspecting ? ECardState::PlayCard : ECardState::ViewOnly;
     }
     case EViewCardsPageMode::ViewPlayerUsedCards: return ECardState::ViewOnly;
     case EViewCardsPageMode::ViewOpponentUsedCards: return ECardState::ViewOpponent;

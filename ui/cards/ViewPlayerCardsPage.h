@@ -50,6 +50,8 @@ public:
     void OnUseCard(int cardId);
     const CardSorter& Sorter() const { return m_CardSorter; }
     EViewCardsPageMode Mode() const { return m_Mode; }
+    // The state its cards show in: playable from the hand, or only looked at.
+    Cards::ECardState CardState() const { return m_CardState; }
     bool IsViewingOndrelCardsDuringAction() const override { return m_Mode == EViewCardsPageMode::ViewOndrelCardsDuringAction; }
     // The card ids in the order shown.
     std::vector<int> ShownOrder() const;
