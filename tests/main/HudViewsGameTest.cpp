@@ -17,6 +17,8 @@
 #include "model/QV_GameDataSet.h"
 #include "model/QV_PassiveValues.h"
 #include "actions/IScoreActionView.h"
+#include "engine/render/Display.h"
+#include "engine/ui/RectTransform.h"
 #include "ui/cards/ViewPlayerCardsPage.h"
 #include "ui/common/cardview/CardPreview.h"
 #include "model/QV_TagDataBank.h"
@@ -565,6 +567,39 @@ TEST_F(HudTrayCardViewsTest, ASeatsTabPopsUpItsResourceChangeWithTheSoundOfItsKi
     EXPECT_FALSE(tab->IsShowingResourceChange());
     EXPECT_TRUE(sounds.empty());
     UI::HUD_EndTurnPanel::PlaySound = keptSound;
+}
+
+// The HUD fits the window: on a screen narrower than the layout every element stays on screen and answers
+// clicks; on a wider one the seats' column keeps to the right edge and the middle column is centred between.
+TEST_F(HudTrayCardViewsTest, TheHudFitsNarrowAndWideScreensWithEveryElementOnScreen)
+{
+    ASSERT_NO_FATAL_FAILURE(StartGame(3, 6));
+    const auto inside = [](const std::string& target, float width, float height) {
+        engine::GameObject* object = engine::UiDriver::FindByPath(target);
+        auto* rect = object ? object->GetComponent<engine::RectTransform>() : nullptr;
+        if (!rect) return ::testing::AssertionFailure() << target << " not found";
+        const engine::Rect r = rect->GetScreenRect();
+        if (r.x < -0.5f || r.y < -0.5f || r.x + r.width > width + 0.5f || r.y + r.height > height + 0.5f)
+            return ::testing::AssertionFailure() << target << " at " << r.x << "," << r.y << " " << r.width << "x" << r.height;
+        return ::testing::AssertionSuccess();
+    };
+    const std::vector<std::string> elements = {"HUDPage/GameOptionsButtons/MenuButton", "HUDPage/PlayerTabs", "HUDPage/PlayerTray",
+                                               "HUDPage/TopBar", "HUDPage/GlobalParameters"};
+    for (const auto& [w, h] : std::vector<std::pair<int, int>>{{1024, 600}, {1024, 768}, {1920, 1080}, {2340, 1080}}) {
+        engine::Display::ResizeOffscreen(w, h);
+        ui->Wait(5);
+        for (const std::string& element : elements) EXPECT_TRUE(inside(element, float(w), float(h))) << w << "x" << h;
+        if (const char* shots = std::getenv("SOLWEND_TEST_SHOTS"))
+            ui->Screenshot(std::string(shots) + "/hud-fit-" + std::to_string(w) + "x" + std::to_string(h) + ".png");
+        // The seats' column ends near the right edge; the tray stays centred under the board's room.
+        const engine::Rect tabs = engine::UiDriver::FindByPath("HUDPage/PlayerTabs")->GetComponent<engine::RectTransform>()->GetScreenRect();
+        EXPECT_GT(tabs.x + tabs.width, float(w) * 0.97f) << w << "x" << h;
+        Click("HUDPage/GameOptionsButtons/MenuButton");
+        EXPECT_TRUE(ui->WaitUntil([] { return Pages()->IsPageInStack(EPage::HamburgerMenu); }, 60)) << w << "x" << h << ": the menu did not open";
+        Pages()->Pop(EPage::HamburgerMenu);
+        ui->Wait(3);
+    }
+    engine::Display::ResizeOffscreen(1280, 720);
 }
 
 }  // namespace

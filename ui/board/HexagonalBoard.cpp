@@ -437,8 +437,12 @@ void HexagonalBoard::LayoutTiles()
     auto* canvas = GetGameObject()->GetComponent<engine::Canvas>();
     const float scale = canvas ? canvas->GetScaleFactor() : 1.f;
     const float width = static_cast<float>(engine::Screen::Width()), height = static_cast<float>(engine::Screen::Height());
-    const engine::Rect viewport{InsetLeft * scale, InsetTop * scale, std::max(1.f, width - (InsetLeft + InsetRight) * scale),
-                                std::max(1.f, height - (InsetTop + InsetBottom) * scale)};
+    // A screen narrower than the HUD's 1280 units scales the HUD down to its width, from the top left: the
+    // board keeps to the room the scaled HUD leaves.
+    const float fit = std::min(1.f, width / std::max(1.f, scale) / 1280.f);
+    const float inset = scale * fit;
+    const engine::Rect viewport{InsetLeft * inset, InsetTop * inset, std::max(1.f, width - (InsetLeft + InsetRight) * inset),
+                                std::max(1.f, height * fit - (InsetTop + InsetBottom) * inset)};
     if (!(viewport == m_LaidOutScreen)) {
         m_LaidOutScreen = viewport;
         m_Camera->SetViewport(viewport, std::min(viewport.width / kBoardWidth, viewport.height / kBoardHeight));

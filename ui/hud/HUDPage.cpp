@@ -1,6 +1,7 @@
 #include "ui/hud/HUDPage.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/ProgramShortcuts.h"
 #include "flow/EventBookkeepingStates.h"
@@ -619,6 +620,8 @@ void HUDPage::OnGameActionInputRequested(int playerId)
 void HUDPage::AfterEnterStack()
 {
     PageBase::AfterEnterStack();
+    m_AdaptedWidth = 0.f;
+    AdaptToScreen();
     AttachListeners();
 }
 
@@ -762,9 +765,48 @@ void HUDPage::DetachListeners()
     m_Unsubscribers.clear();
 }
 
+void HUDPage::AdaptToScreen()
+{
+    constexpr float LayoutWidth = 1280.f, MiddleStart = 140.f, RightStart = 1024.f;
+    auto* rect = dynamic_cast<engine::RectTransform*>(GetTransform());
+    if (!rect) return;
+    // The elements placed from the top left corner, each with its own position, taken when it first appears.
+    if (rect->GetChildCount() != m_LayoutChildren) {
+        m_LayoutChildren = rect->GetChildCount();
+        m_AdaptedWidth = 0.f;
+        for (std::size_t i = 0; i < rect->GetChildCount(); ++i) {
+            auto* child = dynamic_cast<engine::RectTransform*>(rect->GetChild(i));
+            if (!child || child->GetAnchorMin() != engine::Vector2{0.f, 1.f} || child->GetAnchorMax() != engine::Vector2{0.f, 1.f}) continue;
+            const bool known = std::any_of(m_LayoutPositions.begin(), m_LayoutPositions.end(),
+                                           [child](const auto& entry) { return entry.first == child; });
+            if (!known) m_LayoutPositions.emplace_back(child, child->GetAnchoredPosition());
+        }
+    }
+    const engine::Rect area = rect->GetRect();
+    if (area.width <= 0.f || std::abs(area.width - m_AdaptedWidth) < 0.5f) return;
+    m_AdaptedWidth = area.width;
+    const float scale = std::min(1.f, area.width / LayoutWidth);
+    const float room = std::max(0.f, area.width - LayoutWidth);
+    rect->SetPivot({0.f, 1.f});
+    rect->SetLocalScale({scale, scale, 1.f});
+    for (auto& [child, position] : m_LayoutPositions) {
+        float x = position.x;
+        if (x >= RightStart) x += room;
+        else if (x >= MiddleStart) x += room / 2.f;
+        child->SetAnchoredPosition({x, position.y});
+    }
+    // The overlay still dims the whole screen under a scaled-down layout.
+    if (m_BlackOverlay) {
+        engine::RectTransform* overlay = m_BlackOverlay->GetRectTransform();
+        overlay->SetPivot({0.f, 1.f});
+        overlay->SetSizeDelta({area.width / scale - area.width, area.height / scale - area.height});
+    }
+}
+
 void HUDPage::Update()
 {
     PageBase::Update();
+    AdaptToScreen();
     // The deck counter follows the model (the model's own calls come through the presenter as well).
     if (m_Deck) {
         if (QV_GameData* data = HudGame::Data())

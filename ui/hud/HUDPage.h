@@ -4,7 +4,9 @@
 // offered, announces turn starts and reshuffles while the flow is paused, and follows the game flow's events.
 #pragma once
 
+#include <cstddef>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -116,11 +118,18 @@ private:
     void DetachListeners();
     void TurnStartCallout(int playerLocalId);
     void OnPhaseStart(EPhase phase, const std::string& name);
+    // Fits the 1280-unit layout to the canvas: a narrower screen scales the whole HUD down to its width; a
+    // wider one moves the right column to the right edge and centres the middle column in the room between.
+    void AdaptToScreen();
     void OnPhaseEnd(EPhase phase);
     void OnGameActionInputRequested(int playerId);
     void ClearCallouts();
 
     engine::Image* m_BlackOverlay = nullptr;
+    // The canvas width the layout was last fitted to, and each placed element's own position.
+    float m_AdaptedWidth = 0.f;
+    std::size_t m_LayoutChildren = 0;
+    std::vector<std::pair<engine::RectTransform*, engine::Vector2>> m_LayoutPositions;
     engine::GameObject* m_gameOptionsButtonsContainer = nullptr;
     engine::RectTransform* m_TopBar = nullptr;
     HUD_Callout* m_Callout = nullptr;
