@@ -17,6 +17,11 @@
 #include "model/QV_GameDataSet.h"
 #include "model/QV_PassiveValues.h"
 #include "actions/IScoreActionView.h"
+#include "app/LocalizationInterface.h"
+#include "model/QV_GridSlotTileData.h"
+#include "ui/board/HexagonalBoard.h"
+#include "ui/board/HexagonalBoardTile.h"
+#include "ui/common/kit/TooltipContent.h"
 #include "engine/render/Display.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/cards/ViewPlayerCardsPage.h"
@@ -600,6 +605,50 @@ TEST_F(HudTrayCardViewsTest, TheHudFitsNarrowAndWideScreensWithEveryElementOnScr
         ui->Wait(3);
     }
     engine::Display::ResizeOffscreen(1280, 720);
+}
+
+// A special tile on the board explains itself: its kind, its owner, the note of a named volcanic slot, and the
+// flavour of the card of this game's content that puts that tile down.
+TEST_F(HudTrayCardViewsTest, ASpecialTilesTooltipTellsItsPlaceOwnerAndTheFlavourOfTheCardThatMadeIt)
+{
+    ASSERT_NO_FATAL_FAILURE(StartGame(2, 6));
+    const auto cardFlavour = [](EGridTileType type) {
+        for (const QV_ProjectCardData* card : Game()->DataSet()->Cards.Cards())
+            for (const auto& action : card->Actions)
+                if (auto* tile = dynamic_cast<const AddTileAction*>(action.get()); tile && tile->TileType == type)
+                    return LocalizationInterface::GetLocalizedText(card->GetFlavourLocalizationID());
+        return std::string();
+    };
+    int named = 0, plain = 0;
+    for (const auto& [id, tile] : UI::HexagonalBoard::Current()->Grid()) {
+        const QV_GridSlotTileData* slot = Game()->GameData->BoardData->GetGridElementByID(id);
+        if (!slot || slot->PlacedTile() || slot->IsOfType(GridTileTypeHelper::WaterTileTypes())) continue;
+        if (tile->GridLocationName() != EGridTileLocationName::None && !named) named = id;
+        if (tile->GridLocationName() == EGridTileLocationName::None && !plain) plain = id;
+    }
+    ASSERT_TRUE(named && plain);
+    struct Case {
+        int Slot;
+        EGridTileType Type;
+        bool Volcano;
+    };
+    for (const Case& c : {Case{named, EGridTileType::Capital, true}, Case{plain, EGridTileType::NaturalPreserve, false}}) {
+        Game()->GameData->BoardData->GetGridElementByID(c.Slot)->PlaceTile(std::make_unique<QV_GridTileData>(c.Type, 1));
+        ui->Wait(5);
+        auto* content = UI::HexagonalBoard::Current()->Grid().at(c.Slot)->GetGameObject()->GetComponent<UI::TooltipContent>();
+        ASSERT_NE(content, nullptr);
+        const std::string flavour = cardFlavour(c.Type);
+        ASSERT_FALSE(flavour.empty()) << "the content has a card for the tile";
+        EXPECT_NE(content->Body.find(flavour), std::string::npos) << content->Body;
+        EXPECT_EQ(content->Body.find(LocalizationInterface::GetLocalizedText("Tooltip/Volcano")) != std::string::npos, c.Volcano) << content->Body;
+        EXPECT_NE((content->Title + content->Body).find(LocalizationInterface::GetLocalizedText("Tooltip/Tile_" + Orvo::EnumInfo<EGridTileType>::GetName(c.Type))),
+                  std::string::npos) << content->Title << " / " << content->Body;
+    }
+    if (const char* shots = std::getenv("SOLWEND_TEST_SHOTS")) {
+        ui->Hover(UI::HexagonalBoard::Current()->Grid().at(named)->GetGameObject()->GetName());
+        ui->Wait(60);
+        ui->Screenshot(std::string(shots) + "/special-tile-tooltip.png");
+    }
 }
 
 }  // namespace

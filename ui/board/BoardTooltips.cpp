@@ -163,6 +163,12 @@ void BoardTooltips::Describe(HexagonalBoardTile& tile)
         QV_Game* game = RunningGame();
         const QV_PlayerBoardData* owner = game && game->GameData ? game->GameData->GetPlayerBoardData(placed->OwnerID) : nullptr;
         if (owner) line(Orvo::Format(Text("Tooltip/Board_Owner"), PlayerNames::GetPlayerNameOrCorporation(owner, 50)));
+        // A special tile tells where it stands and the story of the card that put it there.
+        if (PanelBonusTileToolTip::IsSpecialTile(placed->TileType)) {
+            if (tile.GridLocationName() != EGridTileLocationName::None) line(Text("Tooltip/Volcano"));
+            const std::string flavour = PanelBonusTileToolTip::GetCardFlavourOnTileType(placed->TileType);
+            if (!flavour.empty()) line(Text(flavour));
+        }
     } else {
         std::string bonuses;
         for (const PlacementBonusTile* bonus : tile.PlacementBonusTiles()) {

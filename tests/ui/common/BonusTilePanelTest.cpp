@@ -32,7 +32,7 @@ protected:
     PanelBonusTileToolTip* panel = nullptr;
 };
 
-TEST_F(BonusTilePanel, ASpecialTileOnAVolcanoShowsItsPlaceTileNoteAndFlavour)
+TEST_F(BonusTilePanel, ASpecialTileOnAVolcanoShowsItsPlaceAndTileNoteAndNoFlavourWithoutContent)
 {
     HexagonalGridTileInfo info;
     info.LocationName = EGridTileLocationName::VolcanicArea;
@@ -40,18 +40,19 @@ TEST_F(BonusTilePanel, ASpecialTileOnAVolcanoShowsItsPlaceTileNoteAndFlavour)
     ASSERT_TRUE(panel->SetText(EGridTileType::LavaFlows, &slot));
     EXPECT_EQ(panel->title->GetText(), Text("Board/loc_VolcanicArea"));
     EXPECT_EQ(panel->title2->GetText(), Text("Tooltip/Tile_LavaFlows"));
-    EXPECT_EQ(ShownLines(), (std::vector<std::string>{Text("Tooltip/Volcano"), Text("Card/cardflavour_140")}));
+    // Without a game's content no card tells the tile's story: the note alone.
+    EXPECT_EQ(ShownLines(), (std::vector<std::string>{Text("Tooltip/Volcano")}));
 
     HexagonalGridTileInfo plain;
     QV_GridSlotTileData unnamed(plain);
     ASSERT_TRUE(panel->SetText(EGridTileType::Capital, &unnamed));
     EXPECT_EQ(panel->title->GetText(), Text("Tooltip/Tile_Capital"));
     EXPECT_FALSE(panel->title2->GetGameObject()->GetActiveSelf());
-    EXPECT_EQ(ShownLines(), (std::vector<std::string>{Text("Card/cardflavour_008")}));
+    EXPECT_TRUE(ShownLines().empty());
 
     EXPECT_FALSE(panel->SetText(EGridTileType::City, &unnamed));
     EXPECT_EQ(panel->title->GetText(), Text(panel->m_BonusTitleKey));
-    EXPECT_EQ(PanelBonusTileToolTip::GetCardFlavourOnTileType(EGridTileType::Greenery), "0");
+    EXPECT_EQ(PanelBonusTileToolTip::GetCardFlavourOnTileType(EGridTileType::Greenery), "");
 }
 
 TEST_F(BonusTilePanel, GainsAreGroupedOnePlayerALineAndRecycledWhenHidden)

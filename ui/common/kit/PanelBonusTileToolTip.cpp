@@ -8,7 +8,10 @@
 #include "flow/GameManager.h"
 #include "flow/QV_Game.h"
 #include "flow/QV_GameInfo.h"
+#include "model/QV_CardAction.h"
+#include "model/QV_CardData.h"
 #include "model/QV_EnumNames.h"
+#include "model/QV_GameDataSet.h"
 #include "model/QV_GameData.h"
 #include "model/QV_PlayerBoardData.h"
 #include "ui/common/PageView.h"
@@ -54,19 +57,25 @@ int PanelBonusTileToolTip::CurrentPlayer()
 
 std::string PanelBonusTileToolTip::GetCardFlavourOnTileType(EGridTileType type)
 {
-    switch (type) {
-    case EGridTileType::Capital: return "008";
-    case EGridTileType::NaturalPreserve: return "044";
-    case EGridTileType::MiningArea: return "064";
-    case EGridTileType::CommercialDistrict: return "085";
-    case EGridTileType::NuclearZone: return "097";
-    case EGridTileType::IndustrialCenter: return "123";
-    case EGridTileType::EcologicalZone: return "128";
-    case EGridTileType::LavaFlows: return "140";
-    case EGridTileType::BoreholeArea: return "142";
-    case EGridTileType::RestrictedArea: return "199";
-    default: return "0";
+    // The flavour of the first project card, in card order, whose play puts the tile down.
+    const QV_GameDataSet* data = GameManager::IsInstanced() ? GameManager::Instance()->DataSet.get() : nullptr;
+    if (!data || !IsSpecialTile(type)) return {};
+    std::vector<QV_ProjectCardData*> cards = data->Cards.Cards();
+    std::sort(cards.begin(), cards.end(), [](const QV_ProjectCardData* a, const QV_ProjectCardData* b) { return a->CardId < b->CardId; });
+    for (const QV_ProjectCardData* card : cards) {
+        const bool places = card && std::any_of(card->Actions.begin(), card->Actions.end(), [type](const auto& action) {
+            const auto* tile = dynamic_cast<const AddTileAction*>(action.get());
+            return tile && tile->TileType == type;
+        });
+        if (places) return card->GetFlavourLocalizationID();
     }
+    return {};
+}
+
+bool PanelBonusTileToolTip::IsSpecialTile(EGridTileType type)
+{
+    const int value = static_cast<int>(type);
+    return value >= static_cast<int>(EGridTileType::Capital) && value <= static_cast<int>(EGridTileType::RestrictedArea);
 }
 
 void PanelBonusTileToolTip::ResetTitleText()
@@ -78,8 +87,7 @@ void PanelBonusTileToolTip::ResetTitleText()
 
 bool PanelBonusTileToolTip::SetText(EGridTileType type, const QV_GridSlotTileData* slot)
 {
-    const int value = static_cast<int>(type);
-    if (value < static_cast<int>(EGridTileType::Capital) || value > static_cast<int>(EGridTileType::RestrictedArea)) {
+    if (!IsSpecialTile(type)) {
         ResetTitleText();
         return false;
     }
@@ -111,7 +119,7 @@ bool PanelBonusTileToolTip::SetText(EGridTileType type, const QV_GridSlotTileDat
         title->GetGameObject()->SetActive(true);
     }
     const std::string flavour = GetCardFlavourOnTileType(type);
-    if (flavour != "0") line(flavourLine, LocalizationInterface::GetLocalizedText("Card/cardflavour_" + flavour));
+    if (!flavour.empty()) line(flavourLine, LocalizationInterface::GetLocalizedText(flavour));
     return true;
 }
 

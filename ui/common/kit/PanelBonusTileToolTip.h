@@ -39,8 +39,10 @@ public:
     void RecycleResources();
     void DisplayRessources(EAllResourceType resource, bool production, int amount, int playerId, std::size_t line,
                            bool placementVictoryPoint);
-    // The flavour id of a special tile's card, "0" for none.
+    // The text key of the flavour of the card that puts the special tile down, or empty (no content, no card).
     static std::string GetCardFlavourOnTileType(EGridTileType type);
+    // The tiles a card puts down with a name of their own (the capital to the restricted area).
+    static bool IsSpecialTile(EGridTileType type);
 
     // A hidden panel with enough lines for five players and a neutral owner.
     static PanelBonusTileToolTip* Build(engine::Transform* parent, std::size_t lines = 6);
