@@ -17,6 +17,9 @@
 #include "model/QV_GameDataSet.h"
 #include "model/QV_PassiveValues.h"
 #include "actions/IScoreActionView.h"
+#include "ui/common/kit/Icons.h"
+#include "ui/hud/HUD_PlayerLogger.h"
+#include "ui/hud/LoggerEntryUI.h"
 #include "app/LocalizationInterface.h"
 #include "model/QV_GridSlotTileData.h"
 #include "ui/board/HexagonalBoard.h"
@@ -649,6 +652,50 @@ TEST_F(HudTrayCardViewsTest, ASpecialTilesTooltipTellsItsPlaceOwnerAndTheFlavour
         ui->Wait(60);
         ui->Screenshot(std::string(shots) + "/special-tile-tooltip.png");
     }
+}
+
+// The log draws each action with its own picture: a standard project with its icon, a conversion with the
+// converted resource; the elements are read as the log page shows them after the moves through the HUD.
+TEST_F(HudTrayCardViewsTest, TheLogShowsAStandardProjectAndAConversionWithTheirIcons)
+{
+    ASSERT_NO_FATAL_FAILURE(StartGame(3, 9));
+    Give(EResourceType::MegaCredit, 60);
+    Give(EResourceType::Heat, 0);
+    ui->Wait(5);
+    const int energy = (*Me()->ResourceBank)[EResourceType::Energy]->ProductionQuantity;
+    Click("\"Standard projects\"");
+    Click("StandardProject_PowerPlant/UseButton");
+    Click("YesButton");
+    ASSERT_TRUE(ui->WaitUntil([&] { return (*Me()->ResourceBank)[EResourceType::Energy]->ProductionQuantity == energy + 1; }, 600))
+        << "no power plant";
+    if (UI::UIManager::Instance()->IsPageInStack(EPage::ActionPopup)) Click("ActionPopup/Window/CloseButton");
+    Give(EResourceType::Heat, 8);
+    ui->Wait(40);
+    Click("HUDPage/PlayerTray/HeatConversion");
+    Click("YesButton");
+    const bool converted = ui->WaitUntil([] { return Stock(EResourceType::Heat) < 8; }, 600);
+    if (!converted && std::getenv("SOLWEND_TEST_SHOTS")) ui->Screenshot(std::string(std::getenv("SOLWEND_TEST_SHOTS")) + "/log-dbg.png");
+    ASSERT_TRUE(converted) << "no heat conversion: heat " << Stock(EResourceType::Heat);
+    ui->Wait(10);
+    Click("HUDPage/GameOptionsButtons/LogButton");
+    ASSERT_TRUE(ui->WaitUntil([] { return Pages()->IsPageInStack(EPage::PlayerLoggerMenu); }, 60));
+    ui->Wait(5);
+    std::vector<std::vector<std::string>> shown;
+    std::vector<EActionType> kinds;
+    for (UI::LoggerEntryUI* entry : UI::HUD_PlayerLogger::Current()->Entries())
+        if (auto* turn = dynamic_cast<UI::LoggerActionEntryUI*>(entry); turn && turn->PlayerLocalID() == 1)
+            for (UI::LoggerGameActionEvent* element : turn->Elements()) {
+                kinds.push_back(element->ActionType());
+                shown.push_back(element->ShownVisuals());
+            }
+    const auto visualsOf = [&](EActionType kind) {
+        for (std::size_t i = 0; i < kinds.size(); ++i)
+            if (kinds[i] == kind) return shown[i];
+        return std::vector<std::string>{"(not logged)"};
+    };
+    EXPECT_EQ(visualsOf(EActionType::StandardProject), std::vector<std::string>{UI::Icons::Name(EStandardProject::PowerPlant)});
+    EXPECT_EQ(visualsOf(EActionType::Conversion), std::vector<std::string>{UI::Icons::Name(EResourceType::Heat)});
+    if (const char* shots = std::getenv("SOLWEND_TEST_SHOTS")) ui->Screenshot(std::string(shots) + "/log-element-views.png");
 }
 
 }  // namespace

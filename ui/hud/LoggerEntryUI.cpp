@@ -1,14 +1,21 @@
 #include "ui/hud/LoggerEntryUI.h"
 
+#include <algorithm>
+
 #include "engine/ui/Layout.h"
 #include "flow/QV_GameInfo.h"
+#include "model/AchievementHandler.h"
+#include "model/EventParameters.h"
 #include "model/GameActionEvent.h"
 #include "model/GameEvents.h"
 #include "model/GameState.h"
+#include "model/QV_CardDataSet.h"
 #include "model/QV_GameData.h"
+#include "model/QV_GameDataSet.h"
 #include "ui/common/HudGame.h"
 #include "ui/common/HudLook.h"
 #include "ui/common/HudWidgets.h"
+#include "ui/common/kit/Icons.h"
 
 namespace UI {
 namespace {
@@ -68,6 +75,19 @@ LoggerGameActionEvent* LoggerGameActionEvent::Create(engine::Transform* parent)
     element->m_Lines->GetGameObject()->SetActive(false);
     element->m_Icon = HudWidgets::Label(back->GetTransform(), "Icon", "", 14, 6.f, 0.f, 20.f, 26.f, engine::TextAnchor::MiddleCenter);
     element->m_ActionTitleText = HudWidgets::Label(back->GetTransform(), "Title", "", 13, 30.f, 0.f, 420.f, 26.f);
+    element->m_ActionTitleText->ellipsis = true;
+    element->m_Visuals = engine::UiFactory::CreateRect("Visuals", back->GetTransform());
+    element->m_Visuals->SetAnchors({1.f, 0.f}, {1.f, 1.f});
+    element->m_Visuals->SetPivot({1.f, 0.5f});
+    element->m_Visuals->SetAnchoredPosition({-6.f, 0.f});
+    element->m_Visuals->SetSizeDelta({150.f, 0.f});
+    auto* row = element->m_Visuals->GetGameObject()->AddComponent<engine::HorizontalLayoutGroup>();
+    row->childAlignment = engine::TextAnchor::MiddleRight;
+    row->spacing = 3.f;
+    row->childControlWidth = false;
+    row->childControlHeight = false;
+    row->childForceExpandWidth = false;
+    row->childForceExpandHeight = false;
     return element;
 }
 
@@ -104,14 +124,73 @@ bool LoggerGameActionEvent::TrySetupActionEvent(const ::GameActionEvent& event)
     return true;
 }
 
+void LoggerGameActionEvent::AddVisual(const std::string& icon, int amount)
+{
+    if (icon.empty()) return;
+    engine::RectTransform* cell = engine::UiFactory::CreateRect("Visual_" + icon, m_Visuals);
+    cell->SetSizeDelta({amount != 0 ? 40.f : 20.f, 20.f});
+    engine::Image* image = Icons::Create(cell, "Icon", icon, 20.f);
+    image->raycastTarget = false;
+    if (amount != 0) {
+        engine::Text* text = HudWidgets::Label(cell, "Amount", std::to_string(amount), 13, 21.f, 0.f, 19.f, 20.f);
+        text->fontStyle = engine::Text::FontStyle::Bold;
+        text->raycastTarget = false;
+    }
+    m_ShownVisuals.push_back(amount != 0 ? icon + " " + std::to_string(amount) : icon);
+}
+
 void LoggerGameActionEvent::SetUpActionUI(const ::GameActionEvent& event, PlayerAction* action)
 {
-    HudWidgets::SetText(m_Icon, IconOf(static_cast<EActionType>(event.ActionType), event));
-    if (action->IsCorporationAction) {
-        QV_PlayerBoardData* board = HudGame::Board(event.PlayerLocalID);
-        HudWidgets::SetText(m_ActionTitleText, HudGame::Localized("Log/ForcedAction") + " (" +
-                                                   (board ? HudGame::CorporationName(*board) : std::string()) + ")");
+    const auto type = static_cast<EActionType>(event.ActionType);
+    HudWidgets::SetText(m_Icon, IconOf(type, event));
+    QV_PlayerBoardData* board = HudGame::Board(event.PlayerLocalID);
+    const std::string corporation = board ? HudGame::CorporationName(*board) : std::string();
+    if (action->IsCorporationAction && type != EActionType::FundAward)
+        HudWidgets::SetText(m_ActionTitleText, HudGame::Localized("Log/ForcedAction") + " (" + corporation + ")");
+    switch (type) {
+    case EActionType::StandardProject: AddVisual(Icons::Name(static_cast<EStandardProject>(event.StandardProjectType)), 0); break;
+    case EActionType::Milestone:
+    case EActionType::Award:
+    case EActionType::FundAward:
+        if (event.Achievement) {
+            const bool milestone = event.Achievement->AchievementCategory == static_cast<int>(EAchievementCategory::Milestone);
+            AddVisual(milestone ? Icons::Name(static_cast<EMilestoneType>(event.Achievement->AchievementType))
+                                : Icons::Name(static_cast<EAwardType>(event.Achievement->AchievementType)),
+                      0);
+            if (type == EActionType::FundAward && !milestone) {
+                QV_Game* game = HudGame::Current();
+                const auto award = static_cast<EAwardType>(event.Achievement->AchievementType);
+                HudWidgets::SetText(m_ActionTitleText, HudGame::Localized("Log/ForcedAction") + " (" + corporation + ") : " +
+                                                           AchievementUtility::GetAwardLocalizedName(award, game ? game->GetModelContext() : nullptr) +
+                                                           " (" + AchievementUtility::GetAwardLogLocalizedName() + ")");
+            }
+        }
+        break;
+    case EActionType::Conversion: {
+        const int resource = event.ResourceInfo ? event.ResourceInfo->ResourceType : event.ConversionType;
+        if (resource == static_cast<int>(EResourceType::Heat) || resource == static_cast<int>(EResourceType::Plant))
+            AddVisual(Icons::Name(static_cast<EResourceType>(resource)), 0);
+        break;
     }
+    case EActionType::TradeWithHestrel: {
+        std::string hestrel;
+        const QV_GameDataSet* data = HudGame::DataSet();
+        if (data && data->HestrelsTiles && event.ChosenCards && !event.ChosenCards->empty())
+            if (const QV_HestrelsTileData* tile = data->HestrelsTiles->GetCardByType(static_cast<EHestrelType>(event.ChosenCards->front())))
+                hestrel = tile->GetLocalizedName(false);
+        HudWidgets::SetText(m_ActionTitleText, HudGame::Localized("Log/Trade") + (hestrel.empty() ? "" : " " + hestrel));
+        if (event.ResourcesToSpend)
+            for (const ResourceInformation& payment : *event.ResourcesToSpend)
+                if (payment.Quantity > 0) AddVisual(Icons::Name(static_cast<EResourceType>(payment.ResourceType)), payment.Quantity);
+        break;
+    }
+    default: break;
+    }
+    // The title gives the pictures their room.
+    float used = 0.f;
+    for (std::size_t i = 0; i < m_Visuals->GetChildCount(); ++i)
+        if (auto* cell = dynamic_cast<engine::RectTransform*>(m_Visuals->GetChild(i))) used += cell->GetSizeDelta().x + 3.f;
+    if (used > 0.f) m_ActionTitleText->GetRectTransform()->SetSizeDelta({std::max(120.f, 450.f - used), 26.f});
 }
 
 engine::RectTransform* LoggerEntryUI::Root(engine::Transform* parent, const std::string& name)

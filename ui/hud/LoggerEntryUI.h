@@ -36,14 +36,21 @@ public:
     engine::Text* m_Icon = nullptr;
     std::shared_ptr<::GameActionEvent> m_GameActionEvent;
     std::function<void(LoggerGameActionEvent&)> m_OnClick;
+    // The element's pictures at its right end: the standard project's, milestone's or award's icon, the
+    // converted resource, a trade's payment with its amounts.
+    engine::RectTransform* m_Visuals = nullptr;
 
     static LoggerGameActionEvent* Create(engine::Transform* parent);
     // False when the event's action is not a top-level action of the seat (nothing is shown then).
     bool TryInitialize(const std::shared_ptr<::GameActionEvent>& event, std::function<void(LoggerGameActionEvent&)> onClick);
     const ::GameActionEvent* Event() const { return m_GameActionEvent.get(); }
     EActionType ActionType() const;
+    // The icon names shown at the element's right end, each with its amount when it has one ("steel 2").
+    const std::vector<std::string>& ShownVisuals() const { return m_ShownVisuals; }
 
 private:
+    void AddVisual(const std::string& icon, int amount);
+    std::vector<std::string> m_ShownVisuals;
     bool TrySetupActionEvent(const ::GameActionEvent& event);
     void SetUpActionUI(const ::GameActionEvent& event, PlayerAction* action);
 };
