@@ -17,6 +17,7 @@
 #include "model/QV_GameDataSet.h"
 #include "model/QV_PassiveValues.h"
 #include "actions/IScoreActionView.h"
+#include "flow/QV_StateMachine.h"
 #include "ui/common/kit/Icons.h"
 #include "ui/hud/HUD_PlayerLogger.h"
 #include "ui/hud/LoggerEntryUI.h"
@@ -696,6 +697,23 @@ TEST_F(HudTrayCardViewsTest, TheLogShowsAStandardProjectAndAConversionWithTheirI
     EXPECT_EQ(visualsOf(EActionType::StandardProject), std::vector<std::string>{UI::Icons::Name(EStandardProject::PowerPlant)});
     EXPECT_EQ(visualsOf(EActionType::Conversion), std::vector<std::string>{UI::Icons::Name(EResourceType::Heat)});
     if (const char* shots = std::getenv("SOLWEND_TEST_SHOTS")) ui->Screenshot(std::string(shots) + "/log-element-views.png");
+}
+
+// The end of the final plant conversion gives the greyed seats their colours back and clears the tray marks.
+TEST_F(HudTrayCardViewsTest, TheEndOfTheFinalPlantConversionGivesTheGreyedSeatsTheirColoursBack)
+{
+    ASSERT_NO_FATAL_FAILURE(StartGame(2, 6));
+    using Status = UI::HUD_PlayerTab::EPlayerTabStatus;
+    Tab(1)->SetStatus(Status::ConversionDone);
+    Tab(2)->SetStatus(Status::ConversionPhase);
+    ui->Wait(2);
+    ASSERT_TRUE(Tab(1)->m_IdentifierTab->IsDisabled()) << "a seat done converting is greyed";
+    QV_Phase* phase = Game()->GetRootStateMachine()->GetState<QV_Phase>([](QV_Phase* p) { return p->PhaseID() == EPhase::FinalPlantConversion; });
+    ASSERT_NE(phase, nullptr);
+    QV_Phase::PhaseEnd().Raise(phase);
+    ui->Wait(2);
+    EXPECT_FALSE(Tab(1)->m_IdentifierTab->IsDisabled()) << "the seat's colours come back";
+    for (int id : {1, 2}) EXPECT_FALSE(Tab(id)->IsShowingPlayerTrayIndicator()) << id;
 }
 
 }  // namespace

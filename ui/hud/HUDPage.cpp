@@ -603,6 +603,10 @@ void HUDPage::OnPhaseEnd(EPhase phase)
     case EPhase::Solar:
         if (m_Callout && m_Callout->HasCallout()) m_Callout->Hide();
         break;
+    case EPhase::FinalPlantConversion:
+        // The conversion statuses go; the tabs show the seats' boards again.
+        if (m_PlayerTabs) m_PlayerTabs->OnFinalPlantConversionEnd();
+        break;
     default: break;
     }
 }
