@@ -496,6 +496,14 @@ TEST_F(HudTrayCardViewsTest, ThePlayedAndDiscardedCardsOpenFromTheTrayInTheirMod
         const char* Button;
         UI::EViewCardsPageMode Mode;
     };
+    // Each button explains itself with texts of its own.
+    for (const char* button : {"PlayerTray/HandCards", "PlayerTray/PlayedCards", "PlayerTray/TopButtons/DiscardedCards"}) {
+        engine::GameObject* object = ui->Find(button);
+        auto* content = object ? object->GetComponent<UI::TooltipContent>() : nullptr;
+        ASSERT_NE(content, nullptr) << button;
+        EXPECT_NE(LocalizationInterface::GetLocalizedText(content->TitleKey), content->TitleKey) << button;
+        EXPECT_NE(LocalizationInterface::GetLocalizedText(content->BodyKey), content->BodyKey) << button;
+    }
     const std::vector<int> discarded = Game()->GameData->GetDiscardedCardsCopy();
     for (const Case& c : {Case{1, "PlayerTray/PlayedCards", UI::EViewCardsPageMode::ViewPlayerUsedCards},
                           Case{2, "PlayerTray/PlayedCards", UI::EViewCardsPageMode::ViewOpponentUsedCards},

@@ -40,6 +40,7 @@ void AttachTray(HUD_PlayerTray& tray, TooltipPanelView* panel)
     AttachTo(tray.m_NumberOfCardActionsText, panel, "Tooltip/HUD_CardActions_title", "Tooltip/HUD_CardActions");
     AttachTo(tray.m_NumberOfCardEffectsText, panel, "Tooltip/HUD_CardEffects_title", "Tooltip/HUD_CardEffects");
     AttachTo(tray.m_NumberofCardResources, panel, "Tooltip/HUD_CardResources_title", "Tooltip/HUD_CardResources");
+    AttachTo(tray.m_HandCardsButton, panel, "Tooltip/HUD_HandCards_title", "Tooltip/HUD_HandCards");
     AttachTo(tray.m_UsedCardsButton, panel, "Tooltip/HUD_PlayedCards_title", "Tooltip/HUD_PlayedCards");
     AttachTo(tray.m_DiscardedCardsButton, panel, "Tooltip/HUD_DiscardedCards_title", "Tooltip/HUD_DiscardedCards");
     AttachTo(tray.m_SelfReplicatedRobotDisabledObject, panel, "Tooltip/HUD_RobotCards_title", "Tooltip/HUD_RobotCards");
