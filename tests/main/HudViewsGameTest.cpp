@@ -17,6 +17,7 @@
 #include "model/QV_GameDataSet.h"
 #include "model/QV_PassiveValues.h"
 #include "actions/IScoreActionView.h"
+#include "ui/hud/AchievementElementBase.h"
 #include "flow/QV_StateMachine.h"
 #include "ui/common/kit/Icons.h"
 #include "ui/hud/HUD_PlayerLogger.h"
@@ -722,6 +723,34 @@ TEST_F(HudTrayCardViewsTest, TheEndOfTheFinalPlantConversionGivesTheGreyedSeatsT
     ui->Wait(2);
     EXPECT_FALSE(Tab(1)->m_IdentifierTab->IsDisabled()) << "the seat's colours come back";
     for (int id : {1, 2}) EXPECT_FALSE(Tab(id)->IsShowingPlayerTrayIndicator()) << id;
+}
+
+// A claimed milestone's row shows the milestone's icon and the claimer's corporation mark on the claimer's colour.
+TEST_F(HudTrayCardViewsTest, AClaimedMilestonesRowShowsItsIconAndTheClaimersCorporationMark)
+{
+    ASSERT_NO_FATAL_FAILURE(StartGame(3, 4));
+    QV_GameData* data = Game()->GameData.get();
+    const auto milestones = AchievementUtility::GetEnabledMilestoneType(*Game()->GetModelContext(), data->BoardData->BoardType);
+    ASSERT_FALSE(milestones.empty());
+    ASSERT_TRUE(data->MilestonesData->PurchaseAchievement(milestones[0], 2));
+    ui->Wait(3);
+    Click("\"Milestones\"");
+    const std::string row = "Milestone_" + Orvo::EnumInfo<EMilestoneType>::GetName(milestones[0]);
+    ASSERT_TRUE(ui->WaitFor(row, 120));
+    ui->Wait(5);
+    auto* element = ui->Find(row)->GetComponent<UI::MilestoneElement>();
+    ASSERT_NE(element, nullptr);
+    ASSERT_NE(element->AchievementImage->sprite, nullptr);
+    EXPECT_EQ(element->AchievementImage->sprite->id, UI::Icons::SpriteId(UI::Icons::Name(milestones[0])));
+    const QV_PlayerBoardData* claimer = data->GetPlayerBoardData(2);
+    const QV_CorporationData* corporation =
+        Game()->DataSet()->CorporationDataSet->GetCardById(QV_CorporationDataSet::GetCardID(claimer->Corporation));
+    ASSERT_NE(corporation, nullptr);
+    EXPECT_TRUE(element->ClaimerCorporationImage->GetEnabled());
+    ASSERT_NE(element->ClaimerCorporationImage->sprite, nullptr);
+    EXPECT_EQ(element->ClaimerCorporationImage->sprite->id, UI::Icons::SpriteId(corporation->PlayerTabIcon));
+    EXPECT_EQ(element->PlayerUsageIndicatorImage->color, UI::HudLook::PlayerMainColor(claimer->PlayerColor));
+    if (const char* shots = std::getenv("SOLWEND_TEST_SHOTS")) ui->Screenshot(std::string(shots) + "/milestone-claimed.png");
 }
 
 }  // namespace

@@ -6,12 +6,15 @@
 #include "flow/TutorialLimits.h"
 #include "model/AchievementHandler.h"
 #include "model/QV_AchievementDataInfo.h"
+#include "model/QV_CardData.h"
+#include "model/QV_CardDataSet.h"
 #include "model/QV_GameBoardData.h"
 #include "model/QV_GameData.h"
 #include "model/QV_GameDataSet.h"
 #include "ui/common/HudGame.h"
 #include "ui/common/HudLook.h"
 #include "ui/common/HudWidgets.h"
+#include "ui/common/kit/Icons.h"
 #include "ui/hud/TooltipPanel.h"
 
 namespace UI {
@@ -34,16 +37,22 @@ std::vector<std::pair<int, int>> Claims(const QV_GameAchievementsData<T>* record
 }
 }  // namespace
 
-void AchievementElementBase::BuildAchievementRow(const std::string& useKey)
+void AchievementElementBase::BuildAchievementRow(const std::string& useKey, const std::string& icon)
 {
     BuildRow(useKey);
-    NameText->GetRectTransform()->SetSizeDelta({250.f, 22.f});
-    engine::UiFactory::Place(NameText->GetRectTransform(), 14.f, 2.f, 250.f, 22.f);
-    RequirementText = HudWidgets::Label(GetTransform(), "Requirement", "", 12, 14.f, 22.f, 250.f, 16.f);
+    AchievementImage = Icons::Create(GetTransform(), "AchievementIcon", icon, 24.f);
+    engine::UiFactory::Place(AchievementImage->GetRectTransform(), 10.f, 8.f, 24.f, 24.f);
+    AchievementImage->raycastTarget = false;
+    NameText->GetRectTransform()->SetSizeDelta({226.f, 22.f});
+    engine::UiFactory::Place(NameText->GetRectTransform(), 40.f, 2.f, 226.f, 22.f);
+    RequirementText = HudWidgets::Label(GetTransform(), "Requirement", "", 12, 40.f, 22.f, 226.f, 16.f);
     RequirementText->color = HudLook::MutedText();
     engine::Image* completed = HudWidgets::Panel(GetTransform(), "Completed", HudLook::Surface(), 270.f, 4.f, 202.f, 32.f, 6.f);
     CompletedPanel = completed->GetGameObject();
     PlayerUsageIndicatorImage = HudWidgets::Panel(completed->GetTransform(), "Claimer", HudLook::PlayerMainColor(EPlayerColor::None), 4.f, 4.f, 24.f, 24.f, 12.f);
+    ClaimerCorporationImage = Icons::Create(PlayerUsageIndicatorImage->GetTransform(), "Corporation", "", 18.f);
+    engine::UiFactory::Place(ClaimerCorporationImage->GetRectTransform(), 3.f, 3.f, 18.f, 18.f);
+    ClaimerCorporationImage->raycastTarget = false;
     CompletedText = HudWidgets::Label(completed->GetTransform(), "ClaimedBy", "", 13, 34.f, 0.f, 164.f, 32.f);
     CompletedPanel->SetActive(false);
 }
@@ -88,6 +97,14 @@ void AchievementElementBase::UpdateElement()
     if (UnavailableButton) UnavailableButton->SetActive(false);
     QV_PlayerBoardData* board = HudGame::Board(claimer);
     PlayerUsageIndicatorImage->color = HudLook::PlayerMainColor(board ? board->PlayerColor : EPlayerColor::None);
+    // The claimer's corporation mark, as its tab shows it.
+    const QV_GameDataSet* dataSet = HudGame::DataSet();
+    const QV_CorporationData* corporation = board && dataSet && dataSet->CorporationDataSet && board->Corporation != ECorporationType::None
+                                                ? dataSet->CorporationDataSet->GetCardById(QV_CorporationDataSet::GetCardID(board->Corporation))
+                                                : nullptr;
+    const std::string mark = corporation && Icons::IsRegistered(corporation->PlayerTabIcon) ? corporation->PlayerTabIcon : std::string();
+    ClaimerCorporationImage->SetEnabled(!mark.empty());
+    if (!mark.empty()) Icons::Show(ClaimerCorporationImage, Icons::Sprite(mark));
     HudWidgets::SetText(CompletedText, board ? HudGame::CorporationName(*board) : HudGame::ColorName(claimer));
 }
 
@@ -102,7 +119,7 @@ MilestoneElement* MilestoneElement::Build(engine::Transform* parent, EMilestoneT
                                             0.f, y, 480.f, 40.f, 6.f);
     auto* element = back->GetGameObject()->AddComponent<MilestoneElement>();
     element->MilestoneType = type;
-    element->BuildAchievementRow("Board/action_claim");
+    element->BuildAchievementRow("Board/action_claim", Icons::Name(type));
     return element;
 }
 
@@ -166,7 +183,7 @@ T* AwardElement::BuildAs(engine::Transform* parent, EAwardType type, float y, co
                                             0.f, y, 480.f, 40.f, 6.f);
     auto* element = back->GetGameObject()->template AddComponent<T>();
     element->AwardType = type;
-    element->BuildAchievementRow(useKey);
+    element->BuildAchievementRow(useKey, Icons::Name(type));
     return element;
 }
 

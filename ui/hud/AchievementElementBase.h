@@ -18,8 +18,12 @@ public:
     engine::Image* PlayerUsageIndicatorImage = nullptr;
     engine::Text* CompletedText = nullptr;
     engine::Text* RequirementText = nullptr;
+    // The milestone's or award's icon at the row's start, and the claimer's corporation mark on its colour.
+    engine::Image* AchievementImage = nullptr;
+    engine::Image* ClaimerCorporationImage = nullptr;
 
-    void BuildAchievementRow(const std::string& useKey);
+    // The row, with the icon of the given name.
+    void BuildAchievementRow(const std::string& useKey, const std::string& icon = {});
     int GetCost() const override;
     bool IsEnabledSpecific() const override;
     void UpdateElement() override;
