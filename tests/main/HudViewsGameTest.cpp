@@ -17,6 +17,7 @@
 #include "model/QV_GameDataSet.h"
 #include "model/QV_PassiveValues.h"
 #include "actions/IScoreActionView.h"
+#include "model/RequestedPlayerService.h"
 #include "ui/hud/AchievementElementBase.h"
 #include "flow/QV_StateMachine.h"
 #include "ui/common/kit/Icons.h"
@@ -751,6 +752,29 @@ TEST_F(HudTrayCardViewsTest, AClaimedMilestonesRowShowsItsIconAndTheClaimersCorp
     EXPECT_EQ(element->ClaimerCorporationImage->sprite->id, UI::Icons::SpriteId(corporation->PlayerTabIcon));
     EXPECT_EQ(element->PlayerUsageIndicatorImage->color, UI::HudLook::PlayerMainColor(claimer->PlayerColor));
     if (const char* shots = std::getenv("SOLWEND_TEST_SHOTS")) ui->Screenshot(std::string(shots) + "/milestone-claimed.png");
+}
+
+// A standard project is offered to the seat the game waits for: while the request is another seat's (an AI's),
+// the person's turn shows it unavailable.
+TEST_F(HudTrayCardViewsTest, AStandardProjectIsOfferedOnlyWhileTheGameWaitsForThisSeat)
+{
+    ASSERT_NO_FATAL_FAILURE(StartGame(2, 6));
+    Give(EResourceType::MegaCredit, 60);
+    Click("\"Standard projects\"");
+    ASSERT_TRUE(ui->WaitFor("StandardProject_PowerPlant/UseButton", 120));
+    RequestedPlayerService* requested = Game()->GetRequestedPlayerToPlay();
+    ASSERT_NE(requested, nullptr);
+    ASSERT_EQ(requested->PlayerID, 1);
+    Click("ActionPopup/Window/CloseButton");
+    requested->PlayerID = 2;
+    Click("\"Standard projects\"");
+    ASSERT_TRUE(ui->WaitFor("StandardProject_PowerPlant", 120));
+    ui->Wait(5);
+    EXPECT_EQ(ui->Find("StandardProject_PowerPlant/UseButton"), nullptr) << "offered while the game waits for the AI seat";
+    Click("ActionPopup/Window/CloseButton");
+    requested->PlayerID = 1;
+    Click("\"Standard projects\"");
+    EXPECT_TRUE(ui->WaitFor("StandardProject_PowerPlant/UseButton", 120));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "flow/QV_HumanAgent.h"
 #include "flow/QV_Player.h"
 #include "model/QV_PassiveValues.h"
+#include "model/RequestedPlayerService.h"
 #include "model/QV_PlayerResourceDataBank.h"
 #include "ui/common/CardCostDecreaseController.h"
 #include "ui/hud/HUDPage.h"
@@ -84,7 +85,9 @@ bool ActionElementBase::IsEnabled() const
 {
     QV_Game* game = HudGame::Current();
     if (!game) return false;
-    QV_Player* seat = HudGame::Seat(HudGame::CurrentPlayerLocalId());
+    // The seat the game waits for, not merely the one whose turn it is.
+    RequestedPlayerService* requested = game->GetRequestedPlayerToPlay();
+    QV_Player* seat = HudGame::Seat(requested && requested->PlayerID > 0 ? requested->PlayerID : HudGame::CurrentPlayerLocalId());
     if (!seat || seat->IsOpponent() || seat->NbActionsLeft() < 1) return false;
     if (GameActionEventPlayer* player = game->GetGameActionEventPlayer(); player && player->IsPlaying()) return false;
     if (HudGame::Phase() != EPhase::Action) return false;
