@@ -1004,10 +1004,6 @@ TEST_F(OnlineMenusTest, TheHudOfAnOnlineTableWaitsForTheOtherSeatAndNamesTheAcco
     ASSERT_TRUE(Pump([&] { return calloutSays(waiting); }, std::chrono::seconds(10))) << "the HUD does not say that it waits";
     for (EHudPageElements element : {EHudPageElements::GlobalParameters, EHudPageElements::ActionButtons})
         EXPECT_TRUE(hud->IsHudElementShown(element)) << "the HUD keeps its frame: " << static_cast<int>(element);
-    if (const char* shots = std::getenv("SOLWEND_TEST_SHOTS")) {
-        engine::Display::RenderFrame();
-        engine::Display::SavePng((fs::path(shots) / "online-waiting-for-players.png").string());
-    }
 
     // The log's strip: bob's move is told, the user's own is not.
     auto* logger = dynamic_cast<UI::LoggerController*>(game->PlayerLogger.get());
@@ -1022,6 +1018,16 @@ TEST_F(OnlineMenusTest, TheHudOfAnOnlineTableWaitsForTheOtherSeatAndNamesTheAcco
     EXPECT_EQ(logger->PlayerActions.size(), before) << "the user's own move";
     logger->LogPlayerAction(theirs);
     EXPECT_EQ(logger->PlayerActions.size(), before + 1) << "the other seat's move";
+    Pump([] { return false; }, std::chrono::milliseconds(300));
+    EXPECT_TRUE(UI::HudGame::IsOnline()) << "the table stays online for the HUD";
+    if (const char* shots = std::getenv("SOLWEND_TEST_SHOTS")) {
+        engine::Display::RenderFrame();
+        engine::Display::SavePng((fs::path(shots) / "online-waiting-for-players.png").string());
+        engine::Display::ResizeOffscreen(1920, 1080);
+        Pump([] { return false; }, std::chrono::milliseconds(300));
+        engine::Display::RenderFrame();
+        engine::Display::SavePng((fs::path(shots) / "online-waiting-for-players-1080.png").string());
+    }
 }
 
 // Forfeiting from the details page forfeits the game on the server, not only a local save, and the resume list
