@@ -1,6 +1,6 @@
 // The HUD's online parts in a real game drawn offscreen, with a game-server client over TLS to the loopback peer:
-// the pop-up telling that another seat forfeited, from the bridge's forfeit report, and the network-quality
-// indicator driven by the connection's heartbeat figures.
+// the pop-up telling that another seat forfeited, from the bridge's forfeit report, the network-quality
+// indicator driven by the connection's heartbeat figures, and an opponent tab's presence mark.
 #include "tests/main/RunningGameFixture.h"
 
 #include <chrono>
@@ -16,6 +16,8 @@
 #include "ui/common/GenericPopup.h"
 #include "ui/common/HudGame.h"
 #include "ui/common/LagFeedbackController.h"
+#include "ui/common/PresenceFeedbackController.h"
+#include "ui/hud/HUD_PlayerTab.h"
 #include "ui/hud/HUD_TextPopupAgents.h"
 
 namespace {
@@ -130,6 +132,75 @@ TEST_F(HudOnlineTest, AnotherSeatsForfeitOfTheCurrentGameIsToldAndTheIndicatorFo
     online.Peer.SetSilent(false);
     online.Link.Connection().Disconnect(false);
     ASSERT_TRUE(Until(online, [&] { return lag->CurrentFeedback() == nullptr; })) << "no mark without a link";
+}
+
+// An opponent's tab shows the presence the server tells for that seat, one mark at a time, and loses its mark when
+// that player forfeits the game; the tabs of an offline game listen to nothing.
+TEST_F(HudOnlineTest, AnOpponentsTabShowsItsPresenceUntilThatPlayerForfeits)
+{
+    using Fennick::CorvaneModule::EPresence;
+    using Presence = CorvaneNet::Network::ScalableServer::GameWorkflow::Presence;
+    WaitForMainMenu();
+    OnlineSide online;
+    std::string error;
+    ASSERT_TRUE(AppStartup::CreateNewLocalGame(3, 9, error)) << error;
+    ASSERT_TRUE(AppStartup::ResumeLatestLocalGame());
+    ASSERT_TRUE(WaitForMyAction());
+    ui->Wait(5);
+    HUDPage* hud = HUDPage::Current();
+    ASSERT_NE(hud, nullptr);
+    engine::GameObject* offlineMark = ui->Find("HUDPage/PlayerTabs/Tab_Player_2/PresenceFeedback");
+    ASSERT_NE(offlineMark, nullptr);
+    EXPECT_FALSE(offlineMark->GetComponent<UI::PresenceFeedbackController>()->activated) << "an offline game";
+
+    // The same table played against the server: each seat holds its account's record, seat 2 another account's.
+    for (Fennick::CorvaneModule::Player* seat : Game()->GameInfo->Players()) {
+        quillory::Player record;
+        record.id = Game()->GameInfo->GetLocalIDWithPlayer(seat);
+        record.w_w_w_id = 500 + record.id;
+        seat->SetVyqPlayer(record);
+    }
+    online.Manager->GetServerConnectionHandler().SetCurrentGame(Game()->GameInfo, 77);
+    Game()->GameInfo->IsOnline = true;
+    Game()->GameInfo->GetPlayerWithLocalId(2)->SetPresence(EPresence::absent);
+    UI::HUD_PlayerTab* tab = UI::HUD_PlayerTab::Build(hud->GetTransform(), 2, hud);
+    ui->Wait(2);
+    auto* mark = tab->GetGameObject()->GetComponentInChildren<UI::PresenceFeedbackController>(true);
+    ASSERT_NE(mark, nullptr);
+    EXPECT_TRUE(mark->activated);
+    EXPECT_EQ(mark->CurrentFeedback(), mark->_absentFeedback) << "the seat's presence when the tab starts";
+    const auto told = [&](std::int32_t seat, Presence presence) {
+        online.Games->PresenceDidChange.Raise(std::map<std::int32_t, Presence>{{seat, presence}});
+        ui->Wait(1);
+    };
+    told(2, Presence::inGame);
+    EXPECT_EQ(mark->CurrentFeedback(), mark->_inGameFeedback);
+    told(3, Presence::absent);
+    EXPECT_EQ(mark->CurrentFeedback(), mark->_inGameFeedback) << "another seat's presence";
+    told(2, Presence::present);
+    EXPECT_EQ(mark->CurrentFeedback(), mark->_presentFeedback);
+    EXPECT_FALSE(mark->_inGameFeedback->GetActiveSelf()) << "one mark at a time";
+    EXPECT_TRUE(mark->_presentFeedback->GetActiveSelf());
+    told(2, Presence::absent);
+    EXPECT_EQ(mark->CurrentFeedback(), mark->_absentFeedback);
+    mark->UpdatePresence(EPresence::unknown);
+    EXPECT_EQ(mark->CurrentFeedback(), nullptr);
+    EXPECT_FALSE(mark->_absentFeedback->GetActiveSelf());
+    told(2, Presence::inGame);
+    ui->Screenshot((dataDir / "presence.png").string());
+
+    // Another seat's forfeit, or seat 2's at another game, leaves the mark; seat 2's own forfeit removes it.
+    engine::WeakRef<UI::PresenceFeedbackController> alive(mark);
+    Forfeit(online, 77, 3);
+    Forfeit(online, 78, 2);
+    ui->Wait(2);
+    ASSERT_TRUE(alive);
+    Forfeit(online, 77, 2);
+    ui->Wait(2);
+    EXPECT_FALSE(alive) << "the forfeiter's mark is gone";
+    engine::Object::Destroy(tab->GetGameObject());
+    Game()->GameInfo->IsOnline = false;
+    ui->Wait(1);
 }
 
 }  // namespace

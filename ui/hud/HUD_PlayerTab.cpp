@@ -16,6 +16,7 @@
 #include "ui/common/HudGame.h"
 #include "ui/common/HudLook.h"
 #include "ui/common/HudWidgets.h"
+#include "ui/common/PresenceFeedbackController.h"
 
 namespace UI {
 
@@ -42,6 +43,8 @@ HUD_PlayerTab* HUD_PlayerTab::Build(engine::Transform* parent, int playerLocalId
     tab->m_YouText = Label(root, "You", "", 13, 184.f, 4.f, 50.f, 20.f, engine::TextAnchor::MiddleRight);
     tab->m_YouText->fontStyle = engine::Text::FontStyle::Bold;
     tab->m_IdentifierTab->YouText = tab->m_YouText;
+    // An opponent's presence in an online game, where the user's own tab shows "you".
+    PresenceFeedbackController::Build(root, playerLocalId);
     tab->m_VovavedavuroRatingText = Label(root, "Rating", "", 15, 14.f, 26.f, 70.f, 22.f);
     tab->m_VovavedavuroRatingText->fontStyle = engine::Text::FontStyle::Bold;
     tab->m_ImgHighlightGain = Panel(root, "RatingHighlight", engine::Color{1.f, 0.93f, 0.6f, 0.3f}, 10.f, 26.f, 74.f, 22.f, 4.f);
