@@ -47,11 +47,19 @@ TEST_F(GameCreationPageTest, ANewLocalGameHasOneHumanSeatAndNeedsASecondToStart)
     EXPECT_FALSE(page->m_Players[0]->RemoveButton->GetGameObject()->GetActiveSelf()) << "the first human stays";
     EXPECT_FALSE(page->CreateButton->IsInteractable());
 
+    engine::Image* addBack = page->AddPlayerObj->GetGameObject()->GetComponent<engine::Image>();
+    engine::Text* addLabel = page->AddPlayerObj->GetGameObject()->GetComponentInChildren<engine::Text>();
+    const engine::Color closedBack = addBack->color, label = addLabel->color;
     page->AddPlayerObj->Press();
     EXPECT_EQ(page->m_CurrentPanelType, ECreationPanel::SelectAI);
+    EXPECT_NE(addBack->color, closedBack) << "the button tells that its panel is open";
+    EXPECT_EQ(addLabel->color, label) << "in the label's own colour, not the focus's";
     page->m_selectAIPanel->btnAddEasyAI->Press();
     driver->Step();
     EXPECT_TRUE(page->CreateButton->IsInteractable());
+    page->m_selectAIPanel->btnDone->Press();
+    EXPECT_EQ(page->m_CurrentPanelType, ECreationPanel::GameSettings);
+    EXPECT_EQ(addBack->color, closedBack);
 
     page->gameTitleManager->SelectEditGameName();
     driver->Step();

@@ -394,8 +394,10 @@ void GameCreationPage::ChangeState(ECreationPanel panel)
     m_selectAIPanel->GetGameObject()->SetActive(shown == m_selectAIPanel->GetGameObject());
     if (m_invitePlayer) m_invitePlayer->GetGameObject()->SetActive(shown == m_invitePlayer->GetGameObject());
     m_CurrentPanelType = panel;
-    if (auto* label = AddPlayerObj->GetGameObject()->GetComponentInChildren<engine::Text>())
-        label->color = UIDataSets::Color(panel == ECreationPanel::SelectAI ? "Highlight" : "Text/Primary");
+    // The add-player button sits darker while its panel is open; its label keeps its colour, so that it never
+    // reads as the keys' focus, which is drawn in the highlight colour.
+    if (auto* back = AddPlayerObj->GetGameObject()->GetComponent<engine::Image>())
+        back->color = UIDataSets::Color(panel == ECreationPanel::SelectAI ? "Accent/Dark" : "Accent");
 }
 
 GamePlayerUI* GameCreationPage::NewRow()
