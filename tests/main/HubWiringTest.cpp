@@ -183,6 +183,21 @@ protected:
                     << own[i]->GetGameObject()->GetName() << " and " << own[j]->GetGameObject()->GetName();
         }
     }
+    // The panel's open button overlaps neither the page's window nor any of its controls.
+    static void ExpectOpenButtonClearOf(UI::CommunityHubPage& panel, UI::PageBase& page)
+    {
+        SCOPED_TRACE(page.GetGameObject()->GetName());
+        ASSERT_TRUE(panel.ShowCommunityHubButton->GetGameObject()->IsActiveInHierarchy());
+        const engine::Rect button = ScreenRectOf(panel.ShowCommunityHubButton.Get());
+        for (engine::Selectable* control : ControlsOf(page.GetGameObject()))
+            EXPECT_FALSE(ScreenRectOf(control).Overlaps(button)) << control->GetGameObject()->GetName() << " is under it";
+        for (std::size_t i = 0; i < page.GetTransform()->GetChildCount(); ++i) {
+            engine::Transform* child = page.GetTransform()->GetChild(i);
+            if (child->GetGameObject()->GetName() == "Window" && child->GetGameObject()->IsActiveInHierarchy()) {
+                EXPECT_FALSE(ScreenRectOf(child).Overlaps(button)) << "the window is under it";
+            }
+        }
+    }
     void Shot(const std::string& name, int width, int height)
     {
         engine::Display::SetWindowSize(width, height);
@@ -355,6 +370,17 @@ TEST_F(HubWiringTest, TheOnlineMenuShowsTheCommunityPanelAndGoingBackHidesIt)
     ASSERT_NE(menu, nullptr);
     EXPECT_TRUE(menu->GetGameObject()->IsActiveInHierarchy()) << "the menu stays shown under the panel";
     Shot("online-menu-panel-closed-1280", 1280, 720);
+    ExpectOpenButtonClearOf(*panel, *menu);
+    // Over the server browser and its filter, whose windows reach the top corners, it covers nothing either.
+    for (EPage page : {EPage::ServerBrowserPage, EPage::ServerBrowserFilterPage}) {
+        pages->Push(page, false, nullptr);
+        ui->Wait(5);
+        auto* shown = dynamic_cast<UI::PageBase*>(pages->GetPage(page));
+        ASSERT_NE(shown, nullptr);
+        ExpectOpenButtonClearOf(*panel, *shown);
+        pages->Pop(page);
+        ui->Wait(5);
+    }
 
     // Its open button opens it over the menu, whose own buttons stay usable beside it.
     ASSERT_TRUE(ClickOn(panel->ShowCommunityHubButton.Get()));

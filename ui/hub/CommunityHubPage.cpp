@@ -114,11 +114,14 @@ CommunityHubPage* CommunityHubPage::Build(engine::Transform* parent) {
     engine::RectTransform* boardArea = area("LeaderboardContent");
     ::CommunityHubLeaderboard::Build(boardArea);
     page->LeaderboardContent = boardArea->GetGameObject();
-    engine::Button* show = W::Button(page->GetTransform(), "ShowCommunityHubButton", "Hub.Page.Open", 0.f, 0.f, 150.f, 44.f);
+    // The open button hangs from the top edge, in the margin above the pages' windows, so that it covers none
+    // of their controls.
+    engine::Button* show = W::Button(page->GetTransform(), "ShowCommunityHubButton", "Hub.Page.Open", 0.f, 0.f, 150.f, 26.f);
     engine::RectTransform* sr = PageView::RectOf(show);
     sr->SetAnchors({1.f, 1.f}, {1.f, 1.f});
     sr->SetPivot({1.f, 1.f});
-    sr->SetAnchoredPosition({-12.f, -12.f});
+    sr->SetAnchoredPosition({-40.f, -2.f});
+    if (auto* label = show->GetGameObject()->GetComponentInChildren<engine::Text>()) label->fontSize = 15;
     engine::Button* hide = W::Button(pr, "HideCommunityHubButton", "Hub.Page.Close", width - 52.f, 12.f, 40.f, 40.f);
     page->ShowCommunityHubButton = show;
     page->HideCommunityHubButton = hide;
