@@ -65,6 +65,8 @@
 #include "model/ContentDatabase.h"
 #include "model/QV_GameDataSet.h"
 #include "ui/common/cardview/CardPool.h"
+#include "ui/hub/kit/PageFocusLayers.h"
+#include "ui/hub/kit/UINavigationManager.h"
 #include "ui/board/BoardPages.h"
 #include "ui/cards/CardPages.h"
 #include "ui/common/CommonPages.h"
@@ -427,6 +429,9 @@ void BuildBootScene(engine::Scene)
         auto* root = engine::GameObject::Create("CorvaneManager", parent);
         root->AddComponent<CorvaneNet::Store::PlatformManager>();
         root->AddComponent<CorvaneNet::Foundation::CoreApplication>();
+        // The keys and a controller move a focus between the controls of the top page.
+        CorvaneNet::UserInterface::UINavigationManager::Install(*root);
+        root->AddComponent<CorvaneNet::UserInterface::PageFocusLayers>();
         AddCommunityHubLauncher(root);
         AddLifecycleDelegate(root);
     };

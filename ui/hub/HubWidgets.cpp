@@ -7,6 +7,7 @@
 #include "ui/common/PageView.h"
 #include "ui/common/kit/RichText.h"
 #include "ui/common/kit/UIDataSets.h"
+#include "ui/hub/kit/FocusableLayer.h"
 #include "ui/hub/kit/ResponsivePopUp.h"
 
 namespace CorvaneNet::UserInterface::HubWidgets {
@@ -21,6 +22,8 @@ PopUp CreatePopUp(const std::string& name, float width, float height, int sortin
     root->SetActive(false);
     engine::Object::DontDestroyOnLoad(root);
     root->AddComponent<engine::CanvasGroup>();
+    // A modal focus layer above the pages: while the pop-up shows, the keys move between its controls alone.
+    root->AddComponent<FocusableLayer>();
     engine::Image* shade = F::CreatePanel(root->GetTransform(), "Background", engine::Color(0.f, 0.f, 0.f, 0.6f), 0.f);
     shade->GetRectTransform()->Stretch();
     engine::Image* window = F::CreatePanel(root->GetTransform(), "Window", UIDataSets::Color("Surface/Panel"), 12.f);

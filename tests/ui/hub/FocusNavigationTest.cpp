@@ -11,6 +11,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
 #include "ui/common/kit/UIDataSets.h"
+#include "ui/hub/HubWidgets.h"
 #include "ui/hub/kit/KeyboardNavigator.h"
 #include "ui/hub/kit/PageFocusLayers.h"
 #include "ui/hub/kit/UINavigationManager.h"
@@ -349,6 +350,54 @@ TEST_F(FocusNavigationTest, AClickedTextFieldOutOfTheKeysReachKeepsEditing)
     Input::SimulateKey(KeyCode::Alpha7, false);
     driver->Step();
     EXPECT_EQ(field->GetText(), "7");
+}
+
+// A pop-up of the online layer shown over a page (the sign-in over the main menu) is a modal layer above it, also
+// when the page became a layer after the pop-up opened: the keys reach the pop-up's controls alone, a click on its
+// field while the field holds the focus goes on editing it, and the login typed there stays through the click on
+// its confirm button.
+TEST_F(FocusNavigationTest, AnOnlinePopUpOverAPageIsTheTopLayerAndKeepsWhatIsTypedIntoIt)
+{
+    namespace W = HubWidgets;
+    W::PopUp popUp = W::CreatePopUp("SignInPopUp", 620.f, 440.f);
+    engine::InputField* field = W::Field(popUp.window, "InputField", "SSO.LoginPanel.Placeholder", 60.f, 130.f, 500.f, 48.f);
+    engine::Button* confirm = W::Button(popUp.window, "ConfirmButton", "SSO.LoginPanel.Next", 390.f, 360.f, 200.f, 48.f);
+    int confirmed = 0;
+    std::string login;
+    confirm->OnClick().Subscribe([&] {
+        ++confirmed;
+        login = field->GetText();
+    });
+    W::Open(popUp);
+    driver->Step();
+    // The page below is walked after the pop-up opened, so its layer registers last.
+    engine::RectTransform* page = engine::UiFactory::CreateRect("Page", canvas->GetTransform());
+    engine::Button* below = engine::UiFactory::CreateButton(page, "Below");
+    engine::UiFactory::Place(RectOf(below), 40.f, 40.f, 120.f, 40.f);
+    PageFocusLayers::Adopt(*page->GetGameObject());
+    engine::GameObject::Create("Walker")->AddComponent<PageFocusLayers>();
+    driver->Step(PageFocusLayers::kFramesBetweenWalks + 2);
+    std::vector<std::string> reachable;
+    for (Focusable* f : manager->ReachableFocusables()) reachable.push_back(f->GetGameObject()->GetName());
+    EXPECT_EQ(reachable, (std::vector<std::string>{"InputField", "ConfirmButton"}));
+    Press(KeyCode::Tab);
+    EXPECT_EQ(Focused(), "InputField");
+    EXPECT_TRUE(field->IsFocused());
+    Press(KeyCode::Tab);
+    EXPECT_EQ(Focused(), "ConfirmButton") << "Tab leads from the field to the pop-up's button";
+    // The pointer's way, with the field given the selection first (a panel shown selects its field): a click on
+    // the field, the login typed, a click on the button.
+    engine::EventSystem::GetCurrent()->SetSelectedGameObject(field->GetGameObject());
+    driver->Step();
+    ASSERT_EQ(Focused(), "InputField");
+    Click(Centre(field));
+    EXPECT_TRUE(field->IsFocused());
+    Input::SimulateText("ada");
+    driver->Step();
+    Click(Centre(confirm));
+    EXPECT_EQ(confirmed, 1);
+    EXPECT_EQ(login, "ada");
+    EXPECT_EQ(field->GetText(), "ada");
 }
 
 TEST_F(FocusNavigationTest, InteractionStaysOffUntilEveryRequestHasEnded)

@@ -49,8 +49,9 @@ bool DefaultUINavigationInput::DirectionPressed(int& direction) {
 void DefaultUINavigationInput::ProcessInput(UINavigationManager& manager) {
     bool handled = false;
     if (Input::GetMouseButtonDown(0)) {
-        // The click drops the keys' focus, not the text field it has just given the focus to.
-        if (!manager.FocusFollowedTheSelectionThisFrame()) manager.LoseFocus();
+        // The click drops the keys' focus, not the text field it has just given the focus to, nor the field it
+        // lands in while that field is being edited.
+        if (!manager.FocusFollowedTheSelectionThisFrame() && !manager.PointerIsOverTheEditedField()) manager.LoseFocus();
         handled = true;
     }
     int direction = -1;

@@ -24,9 +24,12 @@ void Focusable::Start() {
     if (!m_Selectable) Orvo::Log::Error("Missing Selectable component", Orvo::LogTags::Navigation, this);
 }
 
-void Focusable::OnEnable() {
+void Focusable::OnEnable() { RegisterWithItsLayer(); }
+
+void Focusable::RegisterWithItsLayer() {
     FocusableLayer* layer = GetFocusableLayer();
-    if (!layer) return;
+    if (!layer || layer == m_RegisteredLayer.Get()) return;
+    if (FocusableLayer* old = m_RegisteredLayer.Get()) old->UnRegisterFocusable(this);
     layer->RegisterFocusable(this);
     m_RegisteredLayer = layer;
 }

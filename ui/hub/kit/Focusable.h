@@ -33,6 +33,9 @@ public:
     bool TryActivateInputField();
     bool TryDeactivateInputField();
 
+    // Moves the control to the layer it now lies under, when a layer was added above it after it registered.
+    void RegisterWithItsLayer();
+
     void OnCloned(const engine::Component& original, const engine::CloneMap& map) override;
 
 protected:

@@ -1,6 +1,7 @@
 // Gives the game's own pages to the focus navigation: every page on the page stack becomes a modal focus layer
 // and every selectable control on it a focusable, so that the keys and a controller move between the controls
-// of the top page (and of a pop-up over it), the way they do on the online layer's screens. Pages and their
+// of the top page (and of a pop-up over it), the way they do on the online layer's screens. The online layer's
+// pop-ups are walked too: each is a modal layer above the page it shows over. Pages and their
 // controls come and go, so the pages are walked again whenever the hierarchy has changed, a few frames apart.
 #pragma once
 

@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiFactory.h"
+#include "engine/input/Input.h"
 #include "foundation/Format.h"
 #include "foundation/Log.h"
 #include "online/services/InterfaceUtilities.h"
@@ -60,6 +61,37 @@ void UINavigationManager::UnRegisterFocusableLayer(FocusableLayer* aFocusableLay
     std::erase_if(m_FocusableLayers, [&](const auto& l) { return !l || l.Get() == aFocusableLayer; });
     if (aFocusableLayer)
         Orvo::Log::Info("UnRegisterFocusableLayer " + aFocusableLayer->GetGameObject()->GetName(), Tag(), this);
+}
+
+int UINavigationManager::FocusableLayerIndex(const FocusableLayer* aFocusableLayer) const {
+    for (std::size_t i = 0; i < m_FocusableLayers.size(); ++i)
+        if (m_FocusableLayers[i].Get() == aFocusableLayer) return static_cast<int>(i);
+    return -1;
+}
+
+std::vector<FocusableLayer*> UINavigationManager::FocusableLayers() const {
+    std::vector<FocusableLayer*> out;
+    for (const auto& l : m_FocusableLayers)
+        if (l) out.push_back(l.Get());
+    return out;
+}
+
+void UINavigationManager::RaiseFocusableLayer(FocusableLayer* aFocusableLayer) {
+    const int index = FocusableLayerIndex(aFocusableLayer);
+    if (index < 0 || index + 1 == static_cast<int>(m_FocusableLayers.size())) return;
+    m_FocusableLayers.erase(m_FocusableLayers.begin() + index);
+    m_FocusableLayers.push_back(aFocusableLayer);
+    Orvo::Log::Info("RaiseFocusableLayer " + aFocusableLayer->GetGameObject()->GetName(), Tag(), this);
+}
+
+bool UINavigationManager::PointerIsOverTheEditedField() const {
+    Focusable* focused = m_CurrentFocusable.Get();
+    if (!focused || !focused->IsInputField()) return false;
+    std::vector<engine::RaycastResult> hits;
+    engine::EventSystem::RaycastAll(engine::Input::MousePosition(), hits);
+    for (const engine::GameObject* o = hits.empty() ? nullptr : hits.front().gameObject; o; o = o->GetParent())
+        if (o == focused->GetGameObject()) return true;
+    return false;
 }
 
 FocusableLayer* UINavigationManager::RootFocusableLayer() {

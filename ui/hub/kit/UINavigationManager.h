@@ -49,12 +49,20 @@ public:
     void RegisterFocusableLayer(FocusableLayer* aFocusableLayer);
     void UnRegisterFocusableLayer(FocusableLayer* aFocusableLayer);
     FocusableLayer* RootFocusableLayer();
+    // The layer's place among the registered ones (a later one lies above), -1 when it is not registered.
+    int FocusableLayerIndex(const FocusableLayer* aFocusableLayer) const;
+    // The registered layers, the lowest first.
+    std::vector<FocusableLayer*> FocusableLayers() const;
+    // Moves a registered layer above every other one.
+    void RaiseFocusableLayer(FocusableLayer* aFocusableLayer);
 
     Focusable* CurrentFocusable() const { return m_CurrentFocusable.Get(); }
     // This frame's focus came from the event system's selection of a text field (a click on it, say), not
     // from the keys.
     bool FocusFollowedTheSelectionThisFrame() const { return m_FocusFollowedSelection; }
     bool HasFocus() const { return static_cast<bool>(m_CurrentFocusable); }
+    // The pointer is over the focused text field (a click there goes on editing it).
+    bool PointerIsOverTheEditedField() const;
     static bool IsInputField(const Focusable* aFocusable) { return aFocusable && aFocusable->IsInputField(); }
     bool IsEditingInputField() const { return IsInputField(m_CurrentFocusable.Get()); }
 
