@@ -401,7 +401,10 @@ void ProgramOnline::Update()
 
 void ProgramOnline::OnApplicationPause(bool paused)
 {
-    if (m_Services) m_Services->Server().OnApplicationPause(paused);
+    if (!m_Services) return;
+    m_Services->Server().OnApplicationPause(paused);
+    // Back from a pause the pictures held are forgotten: an avatar changed meanwhile shows at its next look.
+    if (!paused) m_Services->Avatars().ClearCache();
 }
 
 void ProgramOnline::OnDestroy()

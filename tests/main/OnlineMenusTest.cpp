@@ -624,6 +624,21 @@ TEST_F(OnlineMenusTest, TheProfileShowsTheConnectedPlayersAvatarAndKeepsTheNeutr
     EXPECT_EQ(profile->m_AvatatImg->sprite->size.x, 12.f);
     EXPECT_EQ(profile->m_AvatatImg->sprite->size.y, 10.f);
     EXPECT_EQ(profile->m_AvatatImg->color, engine::Color::White());
+
+    // A pause keeps the picture; back from it the picture is asked of the host again, and a new one shows.
+    ASSERT_TRUE(services->Avatars().IsCached(web.BaseUrl() + path));
+    engine::Engine::SetApplicationPause(true);
+    EXPECT_TRUE(services->Avatars().IsCached(web.BaseUrl() + path));
+    accounts.With([&](SolwendTest::WebServicePeer::State& s) { s.Files[path] = SolwendTest::SamplePng(16, 8, 40, 200, 40); });
+    engine::Engine::SetApplicationPause(false);
+    EXPECT_FALSE(services->Avatars().IsCached(web.BaseUrl() + path));
+    UI::UIManager::Instance()->Pop(EPage::PlayerProfilePage);
+    ASSERT_TRUE(Pump([] { return !InStack(EPage::PlayerProfilePage); }));
+    profile = openProfile();
+    ASSERT_NE(profile, nullptr);
+    ASSERT_TRUE(Pump([&] { return profile->m_AvatatImg->sprite && profile->m_AvatatImg->sprite->size.x == 16.f; }))
+        << "the new picture was not loaded";
+    EXPECT_EQ(web.CountRequests(path), 3u);
 }
 
 }  // namespace
