@@ -45,6 +45,7 @@
 #include "ui/board/hestrels/HestrelsBoardPage.h"
 #include "ui/board/hestrels/HestrelsBoardPresenter.h"
 #include "ui/board/hestrels/HestrelWidgets.h"
+#include "ui/common/IntAnimatedText.h"
 #include "ui/board/hestrels/TradePaymentPage.h"
 #include "ui/board/hestrels/ZoomedHestrelsPage.h"
 #include "ui/cards/CardPagesPresenter.h"
@@ -735,11 +736,15 @@ TEST_P(HestrelSolarPhaseTest, TheFleetsComeBackAndEveryTrackStepsOnce)
     UI::PresenterBridge::SkipAnimationSetting = [animated](bool) { return !animated; };
     Click("Tab_Player_1/EndTurnButton");
     if (ui->WaitFor("YesButton", 30)) Click("YesButton");
-    bool shown = false, flew = false, freed = false;
+    bool shown = false, flew = false, freed = false, bumped = false;
     const bool ended = ui->WaitUntil([&] {
         if (BoardShown() && Board()->Shown().BoardMode == UI::EHestrelsBoardMode::AnimateSolarPhase) {
             shown = true;
             flew = flew || ui->Find("ReturningFleet") != nullptr;
+            // A track's level figure swells as the track steps up.
+            for (const auto& tile : tiles)
+                if (UI::HestrelTileUI* view = Board()->TileOf(tile->HestrelTileType()))
+                    bumped = bumped || view->m_LevelCounter->GetTransform()->GetLocalScale().x > 1.05f;
             for (const auto& fleet : Board()->Fleets()->Fleets())
                 freed = freed || (fleet.PlayerId == 1 && fleet.IndexForCurrentPlayer == 0 && fleet.State == UI::FleetsTileUI::EState::Normal);
         }
@@ -749,6 +754,7 @@ TEST_P(HestrelSolarPhaseTest, TheFleetsComeBackAndEveryTrackStepsOnce)
     ASSERT_TRUE(ended) << "the solar phase never ended";
     EXPECT_EQ(shown, animated);
     if (animated) {
+        EXPECT_TRUE(bumped) << "no level figure moved with its track";
         EXPECT_TRUE(flew) << "no fleet flew back";
         EXPECT_TRUE(freed) << "the used fleet's place was not freed on the board";
     }
@@ -758,6 +764,14 @@ TEST_P(HestrelSolarPhaseTest, TheFleetsComeBackAndEveryTrackStepsOnce)
     std::vector<int> levels;
     for (const auto& tile : tiles) levels.push_back(tile->CurrentLevel());
     EXPECT_EQ(levels, expected) << "every track one step, once";
+    if (animated) {
+        for (const auto& tile : tiles) {
+            if (UI::HestrelTileUI* view = Board()->TileOf(tile->HestrelTileType())) {
+                EXPECT_EQ(view->m_LevelCounter->TextField()->GetText(), std::to_string(tile->CurrentLevel() + 1))
+                    << "the figure ends on the track's level";
+            }
+        }
+    }
     EXPECT_EQ(Me()->m_TradeFleetsAvailable, std::vector<bool>(fleetPlaces, true));
 }
 

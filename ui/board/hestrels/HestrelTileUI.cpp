@@ -1,12 +1,16 @@
 #include "ui/board/hestrels/HestrelTileUI.h"
 
 #include <algorithm>
+#include <memory>
+
+#include <nlohmann/json.hpp>
 
 #include "actions/HestrelsUtils.h"
 #include "app/ApplicationManager.h"
 #include "app/AudioInterface.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/WeakRef.h"
+#include "engine/ui/Animator.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Tween.h"
 #include "flow/QV_Game.h"
@@ -18,6 +22,7 @@
 #include "model/QV_PlayerBoardData.h"
 #include "ui/board/hestrels/HestrelWidgets.h"
 #include "ui/common/HestrelTileView.h"
+#include "ui/common/IntAnimatedText.h"
 #include "ui/common/kit/Icons.h"
 #include "ui/common/kit/UIDataSets.h"
 
@@ -26,6 +31,28 @@ namespace UI {
 using namespace HestrelWidgets;
 
 namespace {
+
+// The level figure's bump: up it swells, down it shrinks, and the new figure shows at the middle of the move.
+const std::shared_ptr<engine::AnimatorController>& LevelCounterController()
+{
+    static const std::shared_ptr<engine::AnimatorController> controller = engine::AnimatorController::FromJson(nlohmann::json::parse(R"({
+      "parameters": [{"name": "Increase", "type": "Trigger"}, {"name": "Decrease", "type": "Trigger"}],
+      "states": [
+        {"name": "Idle", "length": 1, "loop": true},
+        {"name": "Up", "length": 0.3, "events": [{"time": 0.15, "function": "OnAnimFinished"}],
+         "curves": [{"property": "scale", "keys": [[0, 1], [0.15, 1.35], [0.3, 1]]}]},
+        {"name": "Down", "length": 0.3, "events": [{"time": 0.15, "function": "OnAnimFinished"}],
+         "curves": [{"property": "scale", "keys": [[0, 1], [0.15, 0.7], [0.3, 1]]}]}
+      ],
+      "transitions": [
+        {"to": "Up", "conditions": [{"parameter": "Increase"}]},
+        {"to": "Down", "conditions": [{"parameter": "Decrease"}]},
+        {"from": "Up", "to": "Idle", "exitTime": 1.0},
+        {"from": "Down", "to": "Idle", "exitTime": 1.0}
+      ]
+    })"));
+    return controller;
+}
 const PlayerColorDefinition* SeatColour(QV_Game* game, int player)
 {
     const QV_PlayerBoardData* board = game && game->GameData ? game->GameData->GetPlayerBoardData(player) : nullptr;
@@ -44,8 +71,16 @@ HestrelTileUI* HestrelTileUI::Build(engine::Transform* parent, float x, float y)
     auto* tile = panel->GetGameObject()->AddComponent<HestrelTileUI>();
     engine::Transform* t = panel->GetTransform();
     tile->m_IconImage = Icon(t, "Icon", "", 8.f, 8.f, 34.f);
-    tile->m_Name = Label(t, "Name", "", 15, 48.f, 8.f, Width - 96.f, 34.f);
+    tile->m_Name = Label(t, "Name", "", 15, 48.f, 8.f, Width - 132.f, 34.f);
     tile->m_Name->fontStyle = engine::Text::FontStyle::Bold;
+    // The track's level in figures, between the name and the fleet.
+    engine::Text* level = Label(t, "TradeLevel", "", 20, Width - 80.f, 8.f, 34.f, 34.f, engine::TextAnchor::MiddleCenter);
+    level->fontStyle = engine::Text::FontStyle::Bold;
+    level->raycastTarget = false;
+    level->GetGameObject()->AddComponent<engine::Animator>()->SetController(LevelCounterController());
+    tile->m_LevelCounter = level->GetGameObject()->AddComponent<IntAnimatedText>();
+    tile->m_LevelCounter->m_textField = level;
+    tile->m_LevelCounter->m_timeout = 1.f;
     // The track: seven places, the first three also build places.
     for (int level = 0; level <= QV_HestrelsTile::MAX_LEVEL; ++level) {
         engine::Image* slot = Panel(t, "TrackSlot_" + std::to_string(level + 1), "Surface/Row", 8.f + 31.f * static_cast<float>(level), 50.f,
@@ -128,6 +163,14 @@ void HestrelTileUI::Refresh()
 {
     if (!m_Tile) return;
     const int level = ShownLevel();
+    // The figure counts from 1; a track animation makes each step of the figure bump, any other change shows at
+    // once (as the counter's request too, which it writes again when it is disabled).
+    if (m_LevelCounter && level + 1 != m_CounterShown) {
+        const bool bump = m_AnimatedLevel >= 0 && m_CounterShown > 0;
+        if (m_LevelCounter->IsActiveAndEnabled()) m_LevelCounter->AnimateValue(bump ? m_CounterShown : level + 1, level + 1, {});
+        else m_LevelCounter->ShowValue(level + 1);
+        m_CounterShown = level + 1;
+    }
     for (int i = 0; i < static_cast<int>(m_TrackSlots.size()); ++i)
         m_TrackSlots[static_cast<std::size_t>(i)]->color =
             UIDataSets::Color(i == level ? "Accent" : i == m_Tile->CurrentLevel() ? "Accent/Dark" : "Surface/Row");

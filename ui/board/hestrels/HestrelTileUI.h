@@ -17,6 +17,8 @@ class QV_Game;
 
 namespace UI {
 
+class IntAnimatedText;
+
 class HestrelTileUI : public engine::MonoBehaviour, public engine::IPointerClickHandler, public HestrelTileControls {
 public:
     static constexpr float Width = 228.f;
@@ -65,6 +67,8 @@ public:
     engine::Image* m_Fleet = nullptr;  // the fleet trading with the tile
     engine::Image* m_IconImage = nullptr;
     engine::Image* m_IncomeIcon = nullptr;
+    // The track's level in figures (from 1), which bumps as the track moves.
+    IntAnimatedText* m_LevelCounter = nullptr;
 
 private:
     Zoom m_Zoom;
@@ -72,6 +76,7 @@ private:
     int m_AnimatedLevel = -1;
     int m_BuildingPlayer = 0;
     int m_Animations = 0;
+    int m_CounterShown = 0;
     bool m_FleetHidden = false;
 };
 
