@@ -1,6 +1,7 @@
 #include "flow/FlowStateContext.h"
 
 #include "flow/OnlineRecords.h"
+#include "flow/SeatColours.h"
 #include "flow/QV_StateMachine.h"
 #include "flow/SimpleStateMachine.h"
 #include "model/QV_PlayerBoardData.h"
@@ -30,6 +31,10 @@ EPhase IFlowStateContext::GetCurrentPhase()
 
 std::vector<int> IFlowStateContext::GetPlayerColorOrder(int playerCount) const
 {
+    if (SeatColours::Deal) {
+        std::vector<int> dealt = SeatColours::Deal(playerCount);
+        if (static_cast<int>(dealt.size()) == playerCount) return dealt;
+    }
     std::vector<int> order;
     for (int i = 0; i < playerCount; ++i) order.push_back(static_cast<int>(QV_PlayerBoardData::GetPlayerColorTypeAt(i)));
     return order;

@@ -1,5 +1,6 @@
 #include "main/Startup.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <memory>
@@ -26,6 +27,7 @@
 #include "saves/LocalGameSave.h"
 #include "saves/LocalSoloGameSave.h"
 #include "saves/SaveManager.h"
+#include "saves/UserGameData.h"
 #include "engine/audio/AudioController.h"
 #include "engine/core/Application.h"
 #include "engine/core/Assets.h"
@@ -47,6 +49,7 @@
 #include "flow/FlowContent.h"
 #include "flow/GameManager.h"
 #include "flow/QV_Game.h"
+#include "flow/SeatColours.h"
 #include "flow/QV_StateMachine.h"
 #include "foundation/Log.h"
 #include "foundation/PoolManager.h"
@@ -313,6 +316,32 @@ engine::GameObject* BuildApplicationManager()
     engine::GameObject* scenesObject = engine::GameObject::Create("ScenesManager", root->GetTransform());
     scenesObject->AddComponent<ScenesManagment::SceneManager>()->Map = MapFromRegistry();
 
+    // A new offline game gives the local human seat the colour the user prefers, and the others the rest in turn.
+    // An online game keeps the colour bank's order, the same on every client.
+    SeatColours::Deal = [](int seats) -> std::vector<int> {
+        GameManager* games = GameManager::Instance();
+        QV_Game* game = games ? games->Game() : nullptr;
+        if (!game || game->IsOnline()) return {};
+        const int human = game->GameInfo ? std::max(0, game->GameInfo->GetLocalHumanPlayerLocalId()) : 0;
+        const auto data = Fennick::SaveModule::UserGameData::LoadLocal();
+        const Fennick::SaveModule::EPlayerColor preferred =
+            data ? data->GetPreferredColor() : Fennick::SaveModule::EPlayerColor::None;
+        if (preferred == Fennick::SaveModule::EPlayerColor::None) return {};
+        using Fennick::SaveModule::PlayerColorPreference;
+        std::vector<Fennick::SaveModule::EPlayerColor> dealt = PlayerColorPreference::GetPlayerColorOrder(seats, human, preferred);
+        // Five seats without a human seat run past the pool when the preferred colour is its last: the seat left
+        // over takes the colour nobody holds.
+        for (auto& c : dealt)
+            if (c == Fennick::SaveModule::EPlayerColor::None)
+                for (Fennick::SaveModule::EPlayerColor free : PlayerColorPreference::colorPool())
+                    if (std::find(dealt.begin(), dealt.end(), free) == dealt.end()) {
+                        c = free;
+                        break;
+                    }
+        std::vector<int> colors;
+        for (Fennick::SaveModule::EPlayerColor c : dealt) colors.push_back(static_cast<int>(c));
+        return colors;
+    };
     UI::QV_GenericPopup::DoDisableConfirmDialogs = [] {
         auto* app = ApplicationManager::Instance();
         return app && app->Configuration() && app->Configuration()->Settings.DoDisableConfirmDialogs;

@@ -75,6 +75,8 @@
 #include "ui/common/HudGame.h"
 #include "ui/hud/HUD_PlayerLogger.h"
 #include "ui/common/CardCostDecreaseController.h"
+#include "saves/UserGameData.h"
+#include "ui/common/HudGame.h"
 #include "ui/common/HudLook.h"
 #include "ui/common/kit/PanelBonusTileToolTip.h"
 #include "ui/common/kit/TooltipPanelView.h"
@@ -1044,6 +1046,38 @@ TEST_F(HudGameTest, PaymentPanelsReportOnlyToTheirOwnCallbackAndCountTheLeastInT
     EXPECT_EQ(panel->ConversionRate, 2);
     EXPECT_EQ(panel->MinResourceAmount, 1);
     EXPECT_EQ(floaters->CurrentCost(), 6);
+}
+
+}  // namespace
+
+namespace {
+
+// The colour chosen on the preferred-colour page reaches the next offline game: the human seat takes it and the
+// other seats the rest of the pool in turn; with a random preference the seats keep the colour bank's order.
+TEST_F(HudGameTest, ANewGameGivesTheHumanSeatThePreferredColour)
+{
+    WaitForMainMenu();
+    Fennick::SaveModule::UserGameData preference;
+    preference.RandomColor = false;
+    preference.ColorOrderPreference = std::vector<Fennick::SaveModule::EPlayerColor>{Fennick::SaveModule::EPlayerColor::Red};
+    ASSERT_TRUE(preference.SaveLocal());
+    StartGame(3, 9);
+    const auto colour = [](int seat) { return Game()->GameData->GetPlayerBoardData(seat)->PlayerColor; };
+    EXPECT_EQ(colour(1), EPlayerColor::Red);
+    EXPECT_EQ(colour(2), EPlayerColor::Blue);
+    EXPECT_EQ(colour(3), EPlayerColor::Green);
+    EXPECT_EQ(UI::HudGame::ColorName(1), UI::HudGame::Localized(UI::HudLook::PlayerColorNameKey(EPlayerColor::Red)));
+}
+
+TEST_F(HudGameTest, ARandomColourPreferenceKeepsTheColourBanksOrder)
+{
+    WaitForMainMenu();
+    Fennick::SaveModule::UserGameData preference;
+    preference.ColorOrderPreference = std::vector<Fennick::SaveModule::EPlayerColor>{Fennick::SaveModule::EPlayerColor::Red};
+    ASSERT_TRUE(preference.SaveLocal());
+    StartGame(3, 9);
+    for (int seat = 1; seat <= 3; ++seat)
+        EXPECT_EQ(Game()->GameData->GetPlayerBoardData(seat)->PlayerColor, QV_PlayerBoardData::GetPlayerColorTypeAt(seat - 1));
 }
 
 }  // namespace
