@@ -13,7 +13,16 @@ namespace SS = Network::ScalableServer;
 void PresenceUI::InitWithPlayerGlobalId(std::int32_t globalId) {
     if (!HubOnlineServices::Current()) return;
     StopListening();
+    _localId.reset();
     _globalId = globalId;
+    if (IsActiveAndEnabled()) StartListening();
+}
+
+void PresenceUI::InitWithPlayerLocalId(std::int32_t localId) {
+    if (!HubOnlineServices::Current()) return;
+    StopListening();
+    _globalId.reset();
+    _localId = localId + 1;
     if (IsActiveAndEnabled()) StartListening();
 }
 
@@ -26,19 +35,38 @@ void PresenceUI::OnDisable() {
 void PresenceUI::OnDestroy() { StopListening(); }
 
 void PresenceUI::StartListening() {
-    if (m_Listening || !_globalId) return;
+    if (m_Listening || (!_globalId && !_localId)) return;
     m_Services = HubOnlineServices::Current();
     if (!m_Services) return;
     m_Listening = true;
-    m_Services->Presences().Subscribe(*_globalId, this);
-    Show(m_Services->Presences().GetPresenceStatus(*_globalId));
+    if (_globalId) {
+        m_Services->Presences().Subscribe(*_globalId, this);
+        Show(m_Services->Presences().GetPresenceStatus(*_globalId));
+        return;
+    }
+    m_GameToken = m_Services->Games().PresenceDidChange.Subscribe(
+        [this](const std::map<std::int32_t, SS::GameWorkflow::Presence>& changes) { ShowInGame(changes); });
+    ShowInGame({{*_localId, m_Services->Games().PlayerInGamePresence(*_localId)}});
 }
 
 void PresenceUI::StopListening() {
     if (!m_Listening) return;
     m_Listening = false;
-    if (m_Services && HubOnlineServices::Current() == m_Services && _globalId)
-        m_Services->Presences().Unsubscribe(*_globalId, this);
+    if (!m_Services || HubOnlineServices::Current() != m_Services) return;
+    if (_globalId) m_Services->Presences().Unsubscribe(*_globalId, this);
+    else if (_localId) m_Services->Games().PresenceDidChange.Unsubscribe(m_GameToken);
+}
+
+void PresenceUI::ShowInGame(const std::map<std::int32_t, SS::GameWorkflow::Presence>& changes) {
+    using Presence = SS::GameWorkflow::Presence;
+    auto it = _localId ? changes.find(*_localId) : changes.end();
+    if (it == changes.end()) return;
+    switch (it->second) {
+        case Presence::absent: Show(Status::Absent); break;
+        case Presence::present: Show(Status::Away); break;
+        case Presence::inGame: Show(Status::Present); break;
+        default: Show(Status::Unknown); break;
+    }
 }
 
 void PresenceUI::UpdatePresence(std::int32_t playerId, Status status) {

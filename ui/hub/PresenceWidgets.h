@@ -2,12 +2,14 @@
 // state), and a statistic of the server as a localized line (the number of players in the lobby).
 #pragma once
 
+#include <map>
 #include <optional>
 #include <vector>
 
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/WeakRef.h"
 #include "engine/ui/Graphics.h"
+#include "online/server/GameWorkflow.h"
 #include "online/server/LobbyPresenceManager.h"
 
 namespace CorvaneNet::UserInterface {
@@ -25,6 +27,8 @@ public:
 
     // Follows the player's presence in the lobby; a second call moves the subscription to the new player.
     void InitWithPlayerGlobalId(std::int32_t globalId);
+    // Follows the presence of a seat of the current online game, the seat of this local id (counted from 0).
+    void InitWithPlayerLocalId(std::int32_t localId);
     void UpdatePresence(std::int32_t playerId, Status status) override;
     std::optional<Status> Shown() const { return m_Shown; }
     // A round mark per state: grey unknown, red absent, amber away, green present.
@@ -39,7 +43,10 @@ private:
     void StartListening();
     void StopListening();
     void Show(Status status);
+    void ShowInGame(const std::map<std::int32_t, Network::ScalableServer::GameWorkflow::Presence>& changes);
+    std::optional<std::int32_t> _localId;  // the seat key: local id + 1
     std::optional<std::int32_t> _globalId;
+    engine::EventToken m_GameToken = 0;
     std::optional<Status> m_Shown;
     HubOnlineServices* m_Services = nullptr;
     bool m_Listening = false;

@@ -5,6 +5,7 @@
 
 #include "HubFixture.h"
 #include "OtherPlayer.h"
+#include "support/PeerGameServer.h"
 #include "app/LocalizationInterface.h"
 #include "foundation/Format.h"
 #include "engine/ui/TextLayout.h"
@@ -109,6 +110,48 @@ TEST_F(OnlineHubTest, AFriendComingOnlineShowsOnHisPresenceMark)
     alsoPump = nullptr;
     ASSERT_TRUE(Pump([&] { return presence->Shown() == PresenceUI::Status::Absent; }));
     EXPECT_TRUE(Find(row, "Status1")->GetActiveSelf());
+}
+
+// A seat's mark in the current game: amber while its player is connected but elsewhere, green while he looks at
+// the game, red once his client is gone.
+TEST_F(OnlineHubTest, ASeatsPresenceMarkFollowsWhetherItsPlayerLooksAtTheGame)
+{
+    GoOnline();
+    EnterLobby();
+    StartBob();
+    bool entered = false;
+    bob->Lobby->EnterLobby([&](SS::LobbyWorkflow::Error) { entered = true; });
+    ASSERT_TRUE(Pump([&] { return entered; }));
+    // The game starts once bob takes its second seat.
+    game.WithServer([](SolwendTest::PeerGameServer& server) { server.SetAutoStart(true); });
+    std::optional<std::int64_t> gameId;
+    async::GameConfiguration configuration;
+    configuration.set_max_players(2);
+    services->Lobby().CreateGame(configuration, "", [&](SS::LobbyWorkflow::Error, const async::GameDetails* details) {
+        if (details) gameId = details->game_id();
+    });
+    ASSERT_TRUE(Pump([&] { return gameId.has_value(); }));
+    bool joined = false;
+    bob->Lobby->JoinGame(*gameId, "", [&](SS::LobbyWorkflow::Error, auto, const async::GameDetails* d) { joined = d != nullptr; });
+    ASSERT_TRUE(Pump([&] { return joined; }));
+
+    engine::GameObject* tab = engine::UiFactory::CreateRect("SeatTab", canvas->GetTransform())->GetGameObject();
+    PresenceUI* mark = PresenceUI::Build(tab->GetTransform());
+    mark->InitWithPlayerLocalId(1);  // bob's, the second seat
+    EXPECT_EQ(mark->Shown(), PresenceUI::Status::Unknown) << "nothing heard of the game yet";
+    // The game's first presences are recorded: a mark set up afterwards shows them at once.
+    services->Games().SwitchToGame(*gameId);
+    ASSERT_TRUE(Pump([&] { return services->Games().PlayerInGamePresence(2) == SS::GameWorkflow::Presence::present; }));
+    mark->InitWithPlayerLocalId(1);
+    EXPECT_EQ(mark->Shown(), PresenceUI::Status::Away);
+    bob->Link.Connection().SendSwitchedToGameRequest(*gameId);
+    ASSERT_TRUE(Pump([&] { return mark->Shown() == PresenceUI::Status::Present; }));
+    EXPECT_TRUE(Find(tab, "Status3")->GetActiveSelf());
+    EXPECT_FALSE(Find(tab, "Status2")->GetActiveSelf());
+    bob.reset();
+    alsoPump = nullptr;
+    ASSERT_TRUE(Pump([&] { return mark->Shown() == PresenceUI::Status::Absent; }));
+    EXPECT_TRUE(Find(tab, "Status1")->GetActiveSelf());
 }
 
 TEST_F(OnlineHubTest, LinesAreExchangedInTheLobbyAndThenInAGameThroughTheHubChatPage)
