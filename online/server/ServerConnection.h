@@ -109,9 +109,12 @@ public:
 
     // Lag indicator: the menu background's when set, else the one the provider gives (a running game that is not
     // online, with a HUD); the last one found stays in use. Set and read on the main thread; the owner clears the
-    // background page before it goes.
+    // background page before it goes, and a page cleared is never shown feedback again.
     ILagFeedbackController* BackgroundPage() const { return m_BackgroundPage; }
-    void SetBackgroundPage(ILagFeedbackController* page) { m_BackgroundPage = page; }
+    void SetBackgroundPage(ILagFeedbackController* page) {
+        if (m_BackgroundPage && m_NetworkFeedback == m_BackgroundPage && page != m_BackgroundPage) m_NetworkFeedback = nullptr;
+        m_BackgroundPage = page;
+    }
     void SetGameLagFeedbackProvider(std::function<ILagFeedbackController*()> provider) {
         m_GameLagFeedbackProvider = std::move(provider);
     }

@@ -371,7 +371,14 @@ TEST(ServerConnectionLifecycleTest, LagIndicatorFollowsRoundTripsAndSilence) {
     ASSERT_TRUE(client.PumpUntil([&] { return background.Last() == 'U'; })) << "a ping late beyond the unstable limit";
     peer.SetSilent(true);
     ASSERT_TRUE(client.PumpUntil([&] { return background.Last() == 'B'; })) << "no news beyond the bad limit";
+
+    // The page leaves (its scene is unloaded) while no game gives an indicator: it is shown nothing more.
+    client.Connection().SetGameLagFeedbackProvider([]() -> ILagFeedbackController* { return nullptr; });
     client.Connection().SetBackgroundPage(nullptr);
+    const std::size_t shown = background.Shown.size();
+    client.PumpFor(std::chrono::milliseconds(300));
+    EXPECT_EQ(shown, background.Shown.size()) << "a page that left gets no more feedback";
+    peer.SetSilent(false);
 }
 
 }  // namespace
