@@ -12,6 +12,7 @@
 #include <set>
 #include <sstream>
 
+#include "actions/ActionChoicePlayerAction.h"
 #include "actions/AwardPlayerAction.h"
 #include "actions/BlueCardPlayerAction.h"
 #include "actions/BuildHestrelPlayerAction.h"
@@ -64,6 +65,7 @@
 #include "ui/board/HexagonalBoardTile.h"
 #include "ui/board/hestrels/HestrelsBoardPage.h"
 #include "ui/board/hestrels/ZoomedHestrelTileUI.h"
+#include "ui/cards/DecisionPages.h"
 #include "ui/common/GameSceneViews.h"
 #include "ui/common/GenericPopup.h"
 #include "ui/common/HestrelsHudViews.h"
@@ -71,6 +73,8 @@
 #include "ui/common/PresenterBridge.h"
 #include "ui/common/ResourceConversionPanel.h"
 #include "ui/common/UIManager.h"
+#include "ui/common/cardview/CardActionChoiceController.h"
+#include "ui/common/cardview/CardChoiceFactory.h"
 #include "ui/hud/ActionElementBase.h"
 #include "ui/hud/HUDPage.h"
 
@@ -438,6 +442,8 @@ private:
     // The page of every player's cards that asks which one loses (or gains) the resources of the action played, or
     // no card at all.
     bool HandleOpponentCardPick();
+    // The page of a card's alternatives asked by the action being played: the AI's alternative clicked.
+    bool HandleActionChoice();
     // The Hestrel board opened by an action for a build, a track move or new tiles: the AI's tiles clicked.
     bool HandleBoardPick();
     // The board picks of the chosen action's parts as the AI's weighing left them: noted and cleared, so that the
@@ -960,6 +966,66 @@ bool HumanDriver::HandleOpponentCardPick()
 }
 
 namespace {
+// The name path of an object from the first of its parents named top.
+std::string PathFrom(engine::GameObject* object, const std::string& top)
+{
+    std::string path;
+    for (engine::Transform* at = object ? object->GetTransform() : nullptr; at; at = at->GetParent()) {
+        const std::string& name = at->GetGameObject()->GetName();
+        path = path.empty() ? name : name + "/" + path;
+        if (name == top) return path;
+    }
+    return {};
+}
+}  // namespace
+
+bool HumanDriver::HandleActionChoice()
+{
+    if (!IsOpen(EPage::ChooseCardActionCardPage) || IsOpen(EPage::GenericPopup)) return false;
+    GameActionEventPtr event;
+    auto* action = dynamic_cast<ActionChoicePlayerAction*>(LastHumanAction(event));
+    auto* page = dynamic_cast<UI::ChooseCardActionCardPage*>(UI::UIManager::Instance()->GetPage(EPage::ChooseCardActionCardPage));
+    if (!action || !page || !page->ChoiceController()) return false;
+    // The alternative the AI takes here, as the event player would ask it; the event is left as the page expects it.
+    int chosen = ActionChoicePlayerAction::NothingChosen;
+    {
+        const GameActionEventPtr asked = action->GetActionEvent();
+        const auto before = asked->SubActionEvents;
+        const int target = asked->TargetChildActionID;
+        {
+            const WeighAsAI weighing(event->PlayerLocalID);
+            if (action->IsAIValueSet()) action->ResetAIValueSet();
+            action->GetAIValue();
+        }
+        chosen = asked->TargetChildActionID;
+        asked->TargetChildActionID = target;
+        asked->SubActionEvents = before;
+    }
+    ++m_Decisions;
+    int index = -1;
+    const std::vector<PlayerAction*>& children = action->ChildActions();
+    for (std::size_t i = 0; i < children.size(); ++i)
+        if (children[i] && children[i]->GetActionID() == chosen) index = static_cast<int>(i);
+    Orvo::Log::Info("Autoplay: seat " + std::to_string(event->PlayerLocalID) + " takes alternative " + std::to_string(index) +
+                    " of " + action->ClassName());
+    m_Ui.Wait(2);
+    const std::vector<UI::Cards::CardActionChoice*>& choices = page->ChoiceController()->Choices();
+    bool made = false;
+    if (index < 0) {
+        made = Click("ChooseCardActionCardPage/Window/CancelButton", 30);
+    } else if (index < static_cast<int>(choices.size())) {
+        const std::string choice = PathFrom(choices[static_cast<std::size_t>(index)]->GetGameObject(), "ChooseCardActionCardPage");
+        made = !choice.empty() && Click(choice, 60) && Click("ChooseCardActionCardPage/Window/ConfirmButton");
+    }
+    if (!made) {
+        m_Failure = "the alternative of " + action->ClassName() + " cannot be chosen on its page";
+        return false;
+    }
+    m_Ui.WaitUntil([] { return !IsOpen(EPage::ChooseCardActionCardPage); }, 120);
+    return true;
+}
+
+namespace {
 bool AsksTheBoard(PlayerAction* action)
 {
     return dynamic_cast<BuildHestrelPlayerAction*>(action) || dynamic_cast<ModifyHestrelTradeLevelPlayerAction*>(action) ||
@@ -1084,6 +1150,8 @@ bool HumanDriver::Step()
     if (HandleResourceCardPick()) return true;
     if (!m_Failure.empty()) return false;
     if (HandleOpponentCardPick()) return true;
+    if (!m_Failure.empty()) return false;
+    if (HandleActionChoice()) return true;
     if (!m_Failure.empty()) return false;
     if (HandleBoardPick()) return true;
     if (!m_Failure.empty()) return false;
