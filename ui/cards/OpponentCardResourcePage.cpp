@@ -74,10 +74,12 @@ void OpponentCardResourcePage::InitializePage()
         playerCardResourceElements.push_back(row);
     };
     for (int player : parameters->PlayerIDs) add(player, false);
+    // With no player listed (an opponent's card asked in a solo game) the no-one row is the only answer.
+    const bool alone = parameters->PlayerIDs.size() <= 1;
     const bool noOne = parameters->AmountToAdd < 0 &&
-                       (parameters->PlayerIDs.size() == 1 || parameters->CardOrigin == 50 ||
+                       (alone || parameters->CardOrigin == 50 ||
                         (parameters->ResourceToAdd != EResourceType::Animal && parameters->ResourceToAdd != EResourceType::Microbe));
-    if (noOne) add(-1, parameters->PlayerIDs.size() == 1);
+    if (noOne) add(-1, alone);
     callback = parameters->OnConfirmCallback;
     RefreshConfirm();
 }
