@@ -104,7 +104,11 @@ bool StandardProjectElement::IsEnabledSpecific() const
         if (!bank) return false;
         for (PlayerAction* action : bank->AvailableActions) {
             auto* project = dynamic_cast<StandardProjectPlayerAction*>(action);
-            if (project && project->StandardProjectType() == StandardProjectType) return project->CanPlayAction(true);
+            if (!project || project->StandardProjectType() != StandardProjectType) continue;
+            // Weighed on the game as it stands, as the rules weigh it when it is played: a copy an earlier
+            // weighing left may show a board or a purse of turns ago.
+            project->ResetEvaluableGameData();
+            return project->CanPlayAction(true);
         }
         return false;
     }
