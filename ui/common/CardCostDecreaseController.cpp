@@ -104,12 +104,14 @@ void CardCostDecreaseController::SetUpPanels(EResourceType convertedResource)
         const bool production = ResourcesHelperMethods::IsProductionResource(type);
         const int onCards = board.CountResourceOnAllCard(type);
         int available = production ? StockOf(board, type) : std::min(panel->MaxResourceAmount, onCards);
-        // What the card itself takes on play is kept out of the payment.
+        // What the card itself takes from its player's stock on play is kept out of the payment (not what it takes
+        // from the opponents, nor a production it lowers).
         if (card && !card->IsCorporationCard()) {
             for (const auto& action : card->Actions) {
                 auto* modify = dynamic_cast<const ModifyResourceQuantityAction*>(action.get());
                 if (!modify || action->IsBluePlayerAction || modify->Parameters.ResourceType != type || modify->Parameters.Value >= 0 ||
-                    modify->Parameters.CardResourceTarget == ECardResourceTarget::AnyOpponentCard)
+                    modify->Parameters.CardResourceTarget == ECardResourceTarget::AnyOpponentCard || modify->Parameters.IsProduction ||
+                    action->Target == ECardTarget::Opponents)
                     continue;
                 if (production || available == onCards) available += modify->Parameters.Value;
             }
