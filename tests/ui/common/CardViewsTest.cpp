@@ -840,11 +840,11 @@ TEST_F(CardViews, TheBigCardsChoicePanelHoldsTheChoicesOfItsActionsAndOfItsTwoCh
         return n;
     };
     EXPECT_EQ(choices(185), 2u) << "the conference: a science more, or one spent";
-    const auto liveOffer = BigCardPreview::ViralEnhancersOfferOf;
-    EXPECT_EQ(choices(74), 0u) << "no seat's effect offers more than the plant: nothing to choose";
-    BigCardPreview::ViralEnhancersOfferOf = [](int) { return 2; };
+    ViralEnhancersPassiveEffect::GetActionChoiceID = 0;
+    EXPECT_EQ(choices(74), 0u) << "nothing to choose while only a plant is offered";
+    ViralEnhancersPassiveEffect::GetActionChoiceID = 2;
     EXPECT_EQ(choices(74), 2u);
-    BigCardPreview::ViralEnhancersOfferOf = liveOffer;
+    ViralEnhancersPassiveEffect::GetActionChoiceID = 0;
     EXPECT_EQ(choices(4044), 2u) << "the alternatives of a blue choice";
 }
 

@@ -7,11 +7,6 @@
 #include "app/LocalizationInterface.h"
 #include "engine/ui/UiFactory.h"
 #include "actions/CardPlayerAction.h"
-#include "actions/PlayerPassiveEffectBank.h"
-#include "flow/GameManager.h"
-#include "flow/QV_Game.h"
-#include "model/QV_GameData.h"
-#include "model/QV_PlayerBoardData.h"
 #include "foundation/Format.h"
 #include "foundation/Log.h"
 #include "model/QV_CardEffect.h"
@@ -22,22 +17,6 @@
 #include "ui/common/cardview/CardEffectController.h"
 #include "ui/common/kit/Icons.h"
 
-namespace {
-
-// Which choice the seat's viral-enhancers effect last offered (0: the plant alone, or no such effect in play).
-int ViralEnhancersOffer(int playerId)
-{
-    QV_Game* game = GameManager::Instance() ? GameManager::Instance()->Game() : nullptr;
-    if (!game || !game->GameData) return 0;
-    const QV_PlayerBoardData* board = game->GameData->GetPlayerBoardData(playerId);
-    const auto* bank = board ? dynamic_cast<const PlayerPassiveEffectBank*>(board->PassiveEffectBank.get()) : nullptr;
-    if (!bank) return 0;
-    const auto effects = bank->GetPassiveEffectsOfType<ViralEnhancersPassiveEffect>();
-    return effects.empty() ? 0 : effects.front()->GetActionChoiceID();
-}
-
-}  // namespace
-
 namespace UI::Cards {
 namespace Kit = CardViewKit;
 using CardArt::Surface;
@@ -46,7 +25,6 @@ using CardArt::Surface;
 static_assert(std::is_copy_assignable_v<BigCardPreview>);
 
 const std::vector<int> BigCardPreview::m_CardIDWithoutDesc = {66, 111, 149, 192, 4030};
-std::function<int(int)> BigCardPreview::ViralEnhancersOfferOf = ViralEnhancersOffer;
 
 void BigCardPreview::Build()
 {
@@ -467,7 +445,7 @@ void BigCardPreview::ConfigureCardActionPanel()
                     gained.insert(gained.end(), choice->ChoiceActions.begin(), choice->ChoiceActions.end());
             if (!gained.empty()) m_CardActionChoiceController->Initialize(gained, CardId(), false);
         } else if (dynamic_cast<const ViralEnhancersEffect*>(effect.get())) {
-            const int offer = ViralEnhancersOfferOf ? ViralEnhancersOfferOf(PlayerID()) : 0;
+            const int offer = ViralEnhancersPassiveEffect::GetActionChoiceID;
             if (offer == 1 || offer == 2)
                 m_CardActionChoiceController->Initialize(
                     CardActionList{resource(offer == 1 ? EResourceType::Animal : EResourceType::Microbe, 1), resource(EResourceType::Plant, 1)},

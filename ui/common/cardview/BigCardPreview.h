@@ -53,9 +53,6 @@ public:
     static constexpr std::size_t _maxActionDisplayedInContainer = 3;
     // Card ids whose description is never shown.
     static const std::vector<int> m_CardIDWithoutDesc;
-    // Which choice a seat's viral-enhancers effect last offered (0: the plant alone); by default read from the
-    // running game's effects of that seat.
-    static std::function<int(int playerId)> ViralEnhancersOfferOf;
     engine::Text* DescriptionText() const { return m_TxtActionDescription; }
 
     // The information panel: shown with its close button, or hidden with the info button.
