@@ -567,6 +567,15 @@ float RederePublicPassiveEffect::GetPassiveEffectCustomValue()
 
 // ---- ViralEnhancersPassiveEffect ----
 
+int ViralEnhancersPassiveEffect::GetActionChoiceID(const QV_PlayerBoardData* board, int cardId)
+{
+    auto* bank = board ? dynamic_cast<const PlayerPassiveEffectBank*>(board->PassiveEffectBank.get()) : nullptr;
+    if (!bank) return 0;
+    for (const ViralEnhancersPassiveEffect* effect : bank->GetPassiveEffectsOfType<ViralEnhancersPassiveEffect>())
+        if (effect->CardID == cardId) return effect->GetActionChoiceID();
+    return 0;
+}
+
 void ViralEnhancersPassiveEffect::Init(const PlayerActionCreationArgs& args)
 {
     PlayerPassiveEffect::Init(args);

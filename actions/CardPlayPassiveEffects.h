@@ -154,6 +154,8 @@ class ViralEnhancersPassiveEffect : public PlayerPassiveEffect {
 public:
     // Which choice this effect last offered: 0 plant only, 1 animal choice, 2 microbe choice.
     int GetActionChoiceID() const { return m_ActionChoiceID; }
+    // The choice last offered by the player's effect of that card (0 when the player has none).
+    static int GetActionChoiceID(const QV_PlayerBoardData* board, int cardId);
 
     using PlayerPassiveEffect::Init;
     void Init(const PlayerActionCreationArgs& args) override;

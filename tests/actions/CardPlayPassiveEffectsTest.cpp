@@ -157,6 +157,11 @@ TEST_F(CardPassives, NamedRulesOfferByTheCardsState)
     EXPECT_EQ(other->GetActivatedPlayerActions(), (std::vector<PlayerAction*>{other->CreatedPlayerActions()[0]}));
     EXPECT_EQ(other->GetActionChoiceID(), 0);
     EXPECT_EQ(viral->GetActionChoiceID(), 1);
+    // The card's views find each player's own effect of the card.
+    EXPECT_EQ(ViralEnhancersPassiveEffect::GetActionChoiceID(game.GetPlayerBoardData(1), 74), 1);
+    EXPECT_EQ(ViralEnhancersPassiveEffect::GetActionChoiceID(game.GetPlayerBoardData(2), 74), 0);
+    EXPECT_EQ(ViralEnhancersPassiveEffect::GetActionChoiceID(game.GetPlayerBoardData(1), 75), 0);
+    EXPECT_EQ(ViralEnhancersPassiveEffect::GetActionChoiceID(nullptr, 74), 0);
     Played(1, Card({ETagType::Plant}));
     EXPECT_EQ(viral->GetActivatedPlayerActions(), (std::vector<PlayerAction*>{viral->CreatedPlayerActions()[0]}));
     EXPECT_EQ(viral->GetActionChoiceID(), 0);

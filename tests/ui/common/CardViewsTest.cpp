@@ -840,11 +840,7 @@ TEST_F(CardViews, TheBigCardsChoicePanelHoldsTheChoicesOfItsActionsAndOfItsTwoCh
         return n;
     };
     EXPECT_EQ(choices(185), 2u) << "the conference: a science more, or one spent";
-    ViralEnhancersPassiveEffect::GetActionChoiceID = 0;
-    EXPECT_EQ(choices(74), 0u) << "nothing to choose while only a plant is offered";
-    ViralEnhancersPassiveEffect::GetActionChoiceID = 2;
-    EXPECT_EQ(choices(74), 2u);
-    ViralEnhancersPassiveEffect::GetActionChoiceID = 0;
+    EXPECT_EQ(choices(74), 0u) << "nothing to choose while no effect of the card offers more than a plant";
     EXPECT_EQ(choices(4044), 2u) << "the alternatives of a blue choice";
 }
 

@@ -11,6 +11,7 @@
 #include "foundation/Log.h"
 #include "model/QV_CardEffect.h"
 #include "model/QV_GameDataSet.h"
+#include "ui/common/HudGame.h"
 #include "ui/common/cardview/CardActionChoiceController.h"
 #include "ui/common/cardview/CardActionController.h"
 #include "ui/common/cardview/CardChoiceFactory.h"
@@ -445,7 +446,9 @@ void BigCardPreview::ConfigureCardActionPanel()
                     gained.insert(gained.end(), choice->ChoiceActions.begin(), choice->ChoiceActions.end());
             if (!gained.empty()) m_CardActionChoiceController->Initialize(gained, CardId(), false);
         } else if (dynamic_cast<const ViralEnhancersEffect*>(effect.get())) {
-            const int offer = ViralEnhancersPassiveEffect::GetActionChoiceID;
+            // What the card's owner was last offered (the seat to play for a card shown without a player).
+            const int seat = PlayerID() >= 0 ? PlayerID() : HudGame::CurrentPlayerLocalId();
+            const int offer = ViralEnhancersPassiveEffect::GetActionChoiceID(HudGame::Board(seat), CardId());
             if (offer == 1 || offer == 2)
                 m_CardActionChoiceController->Initialize(
                     CardActionList{resource(offer == 1 ? EResourceType::Animal : EResourceType::Microbe, 1), resource(EResourceType::Plant, 1)},
