@@ -3,8 +3,6 @@
 #include "actions/BlueCardPlayerAction.h"
 #include "actions/BoardDataUtils.h"
 #include "actions/PlayerActionBank.h"
-#include "actions/SpendConvertedResourcesPlayerAction.h"
-#include "actions/TradeWithHestrelPlayerAction.h"
 #include "actions/VictoryPointBank.h"
 #include <algorithm>
 #include <cstdlib>
@@ -55,16 +53,6 @@ PlayerActionBank* BankOf(QV_PlayerBoardData* board)
     return board ? dynamic_cast<PlayerActionBank*>(board->PlayerActionBank.get()) : nullptr;
 }
 
-PlayerAction* ConversionAction(QV_PlayerBoardData* board, EResourceType type)
-{
-    PlayerActionBank* bank = BankOf(board);
-    if (!bank) return nullptr;
-    for (PlayerAction* action : bank->AvailableActions) {
-        if (type == EResourceType::Plant && dynamic_cast<PlantConversionPlayerAction*>(action)) return action;
-        if (type == EResourceType::Heat && dynamic_cast<HeatConversionPlayerAction*>(action)) return action;
-    }
-    return nullptr;
-}
 }  // namespace
 
 HUD_PlayerTray* HUD_PlayerTray::Build(engine::Transform* parent, HUDPage* page)
@@ -565,7 +553,8 @@ void HUD_PlayerTray::RefreshResourceDisplay()
 void HUD_PlayerTray::ConversionCheck(EResourceType type)
 {
     if (type != EResourceType::Plant && type != EResourceType::Heat) return;
-    PlayerAction* action = ConversionAction(PlayerData, type);
+    PlayerActionBank* bank = BankOf(PlayerData);
+    PlayerAction* action = bank ? bank->GetConversionPlayerAction(type) : nullptr;
     bool playable = action && action->CanPlayAction();
     engine::CanvasGroup* group = type == EResourceType::Plant ? m_PlantConversion : m_HeatConversion;
     if (!group) return;
@@ -589,8 +578,7 @@ void HUD_PlayerTray::RefreshCounts()
     int actions = 0, playable = 0;
     if (PlayerActionBank* bank = BankOf(PlayerData)) {
         // What the actions pop-up lists: the card actions and the trade.
-        for (PlayerAction* action : bank->AvailableActions) {
-            if (!dynamic_cast<BlueCardPlayerAction*>(action) && !dynamic_cast<TradeWithHestrelPlayerAction*>(action)) continue;
+        for (PlayerAction* action : bank->GetAllActionPopupPlayerActions()) {
             ++actions;
             if (action->CanPlayAction()) ++playable;
         }

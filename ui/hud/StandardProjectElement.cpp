@@ -101,16 +101,12 @@ bool StandardProjectElement::IsEnabledSpecific() const
     case EStandardProject::City:
     case EStandardProject::PlaceHestrel: {
         auto* bank = dynamic_cast<PlayerActionBank*>(board->PlayerActionBank.get());
-        if (!bank) return false;
-        for (PlayerAction* action : bank->AvailableActions) {
-            auto* project = dynamic_cast<StandardProjectPlayerAction*>(action);
-            if (!project || project->StandardProjectType() != StandardProjectType) continue;
-            // Weighed on the game as it stands, as the rules weigh it when it is played: a copy an earlier
-            // weighing left may show a board or a purse of turns ago.
-            project->ResetEvaluableGameData();
-            return project->CanPlayAction(true);
-        }
-        return false;
+        StandardProjectPlayerAction* project = bank ? bank->GetStandardProjectPlayerAction(StandardProjectType) : nullptr;
+        if (!project) return false;
+        // Weighed on the game as it stands, as the rules weigh it when it is played: a copy an earlier weighing
+        // left may show a board or a purse of turns ago.
+        project->ResetEvaluableGameData();
+        return project->CanPlayAction(true);
     }
     case EStandardProject::Aquifer: return data->BoardData && !data->BoardData->GetAvailableOceanSlots(false).empty();
     case EStandardProject::SellPatents: return !board->HandCards.empty();
