@@ -192,15 +192,21 @@ TEST_F(HudSequences, ABoughtDrawShowsThePaymentThenTheKeptCardsAndALookShowsNoth
 TEST_F(HudSequences, ReloadsAndSkippedAnimationsShowNothingAndEndAtOnce)
 {
     world->Board(1).VovavedavuroRating = 35;
+    world->Board(1).ResourceBank->MegaCredits()->SetQuantityValue(30, false);
     world->context->Reloading = true;
     EXPECT_TRUE(*Play(Make<MilestonePlayerAction>(1, EMilestoneType::Terraformer)->GetActionEvent()));
     EXPECT_TRUE(*Play(Make<AwardPlayerAction>(1, EAwardType::Banker, -1)->GetActionEvent()));
+    // A bought draw replayed keeps its card and ends at once.
+    world->game->ActionCardsDeck = {1, 3};
+    EXPECT_TRUE(*Play(Make<DrawAndSelectCardsPlayerAction>(1, 2, 1, false, true)->GetActionEvent()));
     world->context->Reloading = false;
     world->context->SkipAnimations = true;
     world->game->ActionCardsDeck = {6, 7};
     EXPECT_TRUE(*Play(Make<DrawCardPlayerAction>(1, 2, ECardTarget::Self)->GetActionEvent()));
+    world->game->ActionCardsDeck = {1, 3};
+    EXPECT_TRUE(*Play(Make<DrawAndSelectCardsPlayerAction>(1, 2, 1, true, true)->GetActionEvent()));
     EXPECT_TRUE(hud.Calls.empty());
-    EXPECT_EQ(world->Board(1).HandCards.size(), 2u);
+    EXPECT_EQ(world->Board(1).HandCards.size(), 4u);
 
     // Without a view every action ends at once too.
     world->context->Views().ScoreView = nullptr;

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "actions/ConvertAnyResourcePlayerAction.h"
+#include "actions/DrawAndSelectCardsPlayerAction.h"
 #include "actions/PlaceTilePlayerAction.h"
 #include "actions/PlayerActionBank.h"
 #include "actions/TilePlacementServices.h"
@@ -47,6 +49,8 @@
 #include "ui/common/HumanAgentPages.h"
 #include "ui/common/PresenterBridge.h"
 #include "ui/common/UIManager.h"
+#include "ui/cards/DecisionPages.h"
+#include "ui/common/cardview/BigCardPreview.h"
 #include "ui/hud/ActionPopupPage.h"
 #include "ui/hud/HUDPage.h"
 #include "ui/hud/HUD_HamburgerPage.h"
@@ -725,8 +729,106 @@ TEST_F(HudGameTest, AnActionsResourceChangeCountsOnTheRowThroughItsSequence)
     EXPECT_EQ(steel->Value(), shown + 3) << "the short sequence writes at its start";
     EXPECT_FALSE(done) << "and holds its caller for its wait";
     driver->StepSeconds(0.6);
+    EXPECT_FALSE(done) << "the seat's tab shows the change after the row";
+    UI::HUD_PlayerTab* tab = HUDPage::Current()->PlayerTabs()->GetHudPlayer(1);
+    EXPECT_TRUE(tab->m_ResourcesAnimator->GetActiveSelf());
+    EXPECT_EQ(tab->m_TextResourceChange->GetText(), "+3");
+    driver->StepSeconds(2.5);
     EXPECT_TRUE(done);
+    EXPECT_FALSE(tab->m_ResourcesAnimator->GetActiveSelf());
     EXPECT_EQ(steel->m_CurrentValue->GetText(), std::to_string(Stock(EResourceType::Steel)));
+}
+
+// A bought draw in the running game: the tray counts the payment on its money row, then the seat's tab shows
+// the money paid, then the kept cards reach the hand on the tray, and only then does the draw end. With
+// animations skipped the same draw shows nothing and ends at once.
+TEST_F(HudGameTest, ABoughtDrawPaysOnTheTrayAndTheTabThenTheCardsReachTheHand)
+{
+    StartGame(2, 9);
+    HUDPage* hud = HUDPage::Current();
+    UI::HUD_PlayerTray* tray = hud->PlayerTray();
+    UI::HUD_PlayerTab* tab = hud->PlayerTabs()->GetHudPlayer(1);
+    auto* bank = dynamic_cast<PlayerActionBank*>(Me()->PlayerActionBank.get());
+    Give(EResourceType::MegaCredit, 40);
+    ui->Wait(5);
+    ASSERT_TRUE(tray->IsCurrentlyDisplayingPlayer(1));
+    const auto buy = [&](std::function<void()> done) {
+        auto* draw = Orvo::PoolManager::Acquire<DrawAndSelectCardsPlayerAction>();
+        draw->Init(PlayerActionCreationArgs{1, 0, Game()}, 2, 2, false, true);
+        bank->AddAction(draw, PlayerActionBank::EPlayerActionCategory::SubActions);
+        GameActionEventPtr event = draw->GetActionEvent();
+        QV_GameModelContext context(*Game());
+        const std::vector<int> top = Game()->GameData->PeekActionCards(2, context);
+        event->Cards = std::vector<std::int32_t>(top.begin(), top.end());
+        event->ChosenCards = event->Cards;
+        event->ResourcesToSpend = std::vector<ResourceInformation>{{static_cast<int>(EResourceType::MegaCredit), false, -6}};
+        draw->HandleGameActionEvent(event, std::move(done));
+    };
+
+    UI::PresenterBridge::SkipAnimationSetting = [](bool) { return false; };
+    const int money = Stock(EResourceType::MegaCredit);
+    const size_t hand = Me()->HandCards.size();
+    bool done = false;
+    buy([&] { done = true; });
+    EXPECT_EQ(Stock(EResourceType::MegaCredit), money - 6);
+    ASSERT_EQ(Me()->HandCards.size(), hand + 2);
+    EXPECT_FALSE(done) << "the draw ends with its sequence";
+    ASSERT_TRUE(ui->WaitUntil([&] { return tab->m_ResourcesAnimator->GetActiveSelf(); }, 300)) << "the tab never showed the payment";
+    EXPECT_EQ(tray->GetPlayerTabResource(EResourceType::MegaCredit)->Value(), money - 6) << "the tray counted first";
+    EXPECT_EQ(tab->m_TextResourceChange->GetText(), "-");
+    EXPECT_EQ(tab->m_TextResourceMegaCredit->GetText(), "6");
+    EXPECT_EQ(tab->m_MoneyResource->QuantityText->GetText(), std::to_string(money - 6));
+    EXPECT_FALSE(done);
+    ASSERT_TRUE(ui->WaitUntil([&] { return !tab->m_ResourcesAnimator->GetActiveSelf(); }, 600));
+    EXPECT_FALSE(done) << "the cards still fly to the hand";
+    ASSERT_TRUE(ui->WaitUntil([&] { return done; }, 600));
+    EXPECT_NE(tray->m_NumbHandCardTxt->GetText().find(std::to_string(hand + 2)), std::string::npos);
+
+    UI::PresenterBridge::SkipAnimationSetting = [](bool) { return true; };
+    bool skipped = false;
+    buy([&] { skipped = true; });
+    EXPECT_TRUE(skipped) << "skipped animations end the draw at once";
+    EXPECT_FALSE(tab->m_ResourcesAnimator->GetActiveSelf());
+    EXPECT_EQ(Me()->HandCards.size(), hand + 4);
+    ExpectHudShowsModel("after the skipped draw");
+}
+
+// While the any-resource conversion asks for its amount, the real tray is in view with its hand button put away;
+// the answer gives the hand back and converts what was chosen.
+TEST_F(HudGameTest, TheConversionPageAsksWithTheTrayShownAndItsHandPutAway)
+{
+    StartGame(2, 9);
+    HUDPage* hud = HUDPage::Current();
+    UI::HUD_PlayerTray* tray = hud->PlayerTray();
+    Give(EResourceType::Heat, 5);
+    const int money = Stock(EResourceType::MegaCredit);
+    hud->ShowHudElement(EHudPageElements::PlayerTray, false);
+    ui->Wait(3);
+    auto definition = std::make_shared<ConvertResourceAction>();
+    definition->m_ResourceToConvert = EResourceType::Heat;
+    definition->m_ResourceToReceive = EResourceType::MegaCredit;
+    definition->m_Multiplier = 2;
+    auto* conversion = dynamic_cast<ConvertAnyResourcePlayerAction*>(definition->CreatePlayerAction({1, 5, Game()}));
+    ASSERT_NE(conversion, nullptr);
+    dynamic_cast<PlayerActionBank*>(Me()->PlayerActionBank.get())->AddAction(conversion, PlayerActionBank::EPlayerActionCategory::SubActions);
+    ASSERT_TRUE(conversion->CanPlayAction(true));
+    bool answered = false;
+    ASSERT_TRUE(conversion->AskUserForInput([&] { answered = true; }));
+    auto* pages = UI::UIManager::Instance();
+    ASSERT_TRUE(ui->WaitUntil([pages] { return pages->IsPageInStack(EPage::ChooseResourceToConvertCardPage); }, 600));
+    ui->Wait(3);
+    EXPECT_TRUE(hud->IsHudElementShown(EHudPageElements::PlayerTray)) << "the tray is in view while the page asks";
+    EXPECT_FALSE(tray->m_HandCardsButton->GetGameObject()->GetActiveSelf()) << "its hand cannot be opened meanwhile";
+    auto* page = dynamic_cast<UI::ChooseResourceToConvertCardPage*>(pages->GetPage(EPage::ChooseResourceToConvertCardPage));
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->CardPreview(), nullptr) << "the card is drawn big with its conversion control";
+    page->SetAmount(2);
+    page->CardPreview()->ConfirmResourceConversion();
+    ui->Wait(3);
+    EXPECT_TRUE(answered);
+    EXPECT_TRUE(tray->m_HandCardsButton->GetGameObject()->GetActiveSelf()) << "the answer gives the hand back";
+    EXPECT_EQ(conversion->GetActionEvent()->ResourceInfo->Quantity, -2);
+    EXPECT_EQ(Stock(EResourceType::MegaCredit), money) << "nothing is converted before the event is handled";
 }
 
 // What a card shown big points at on the HUD: what it would change (two temperature raises are two steps, a

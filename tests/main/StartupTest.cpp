@@ -295,7 +295,8 @@ TEST_F(StartupTest, ASavedLocalGameLoadsIntoTheGameSceneAndPlaysOnByTheSeatsAI)
         const auto& base = game->GameInfo->GameState->Base();
         return base->Events ? static_cast<int>(base->Events->size()) : 0;
     };
-    for (int frame = 0; frame < 1500 && events() < 12; ++frame) driver->Step();
+    // The AI seats play with their feedback shown: a payment shows on the tray, then on the seat's tab.
+    for (int frame = 0; frame < 6000 && events() < 12; ++frame) driver->Step();
     EXPECT_LT(IndexOf("Board Initialized"), lines.size());
     EXPECT_GE(events(), 12);
     EXPECT_TRUE(UI::PresenterBridge::IsInstalled());

@@ -434,24 +434,34 @@ void HudPresenter::PlaySequence(const std::vector<HudSequenceStep>& steps, std::
 {
     HUDPage* hud = Hud();
     HUD_PlayerTray* tray = hud ? hud->PlayerTray() : nullptr;
-    if (!tray) {
+    HUD_PlayerTabs* tabs = hud ? hud->PlayerTabs() : nullptr;
+    if (!tray && !tabs) {
         if (done) done();
         return;
     }
-    // One tweened sequence of the tray's own: each change of the shown seat counts on its row, cards arrive in
-    // the hand; skipped, the same steps run at once and leave the same numbers.
+    // One tweened sequence: a resource change counts on the tray's row when the tray shows that seat, then shows
+    // on the seat's tab; cards arrive in the hand on the tray. Skipped, the same steps run at once and leave the
+    // same numbers.
     auto sequence = std::make_shared<engine::Sequence>();
     bool any = false;
     for (const HudSequenceStep& step : steps) {
-        if (!tray->IsCurrentlyDisplayingPlayer(step.PlayerId) || !tray->PlayerData) continue;
-        if (step.Kind == HudSequenceStep::EKind::ResourceChange) {
-            QV_PlayerProductionResourceData* data = tray->PlayerData->ResourceBank ? (*tray->PlayerData->ResourceBank)[step.Resource] : nullptr;
-            if (!data || !tray->GetPlayerTabResource(step.Resource) || step.Amount == 0) continue;
+        const bool onTray = tray && tray->PlayerData && tray->IsCurrentlyDisplayingPlayer(step.PlayerId);
+        if (step.Amount == 0) continue;
+        if (step.Kind == HudSequenceStep::EKind::HandCardsChange) {
+            if (!onTray) continue;
+            sequence->Append(tray->GetReceiveHandCardsSequence(step.Amount, step.HandSize));
+            any = true;
+            continue;
+        }
+        QV_PlayerProductionResourceData* data =
+            onTray && tray->PlayerData->ResourceBank ? (*tray->PlayerData->ResourceBank)[step.Resource] : nullptr;
+        if (data && tray->GetPlayerTabResource(step.Resource)) {
             const int end = step.Production ? data->ProductionQuantity : data->Quantity();
             sequence->Append(tray->GetResourceAnimationSequence(step.Resource, step.Production, end, step.Amount));
             any = true;
-        } else if (step.Amount != 0) {
-            sequence->Append(tray->GetReceiveHandCardsSequence(step.Amount, step.HandSize));
+        }
+        if (tabs && tabs->GetHudPlayer(step.PlayerId)) {
+            sequence->Append(tabs->GetResourceQuantityChangeSequence(step.PlayerId, step.Resource, step.Production, step.Amount));
             any = true;
         }
     }
