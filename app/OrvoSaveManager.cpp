@@ -7,6 +7,9 @@
 
 namespace Orvo {
 
+ConsoleVariable<SaveManager::EReturnCode> SaveManager::Preferences::ForceSaveError = PreferencesContainer::CreateVar(
+    SaveManager::EReturnCode::OK, SaveManager::Preferences::GROUP, "ForceSaveError", "Force a specific type of save error");
+
 const std::shared_ptr<const SaveManager::BaseResponse>& SaveManager::BaseResponse::Shared(EReturnCode code)
 {
     static const std::map<EReturnCode, std::shared_ptr<const BaseResponse>> shared = [] {

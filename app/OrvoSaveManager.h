@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "engine/core/Task.h"
+#include "foundation/ConsoleVariable.h"
+#include "foundation/EnumInfo.h"
 #include "foundation/Singleton.h"
 
 namespace Orvo {
@@ -190,8 +192,11 @@ public:
     };
     using ErrorGUIDelegate = std::function<engine::Task(const BaseResponse&, ErrorGUIResponse&)>;
 
-    // Developer preference: the error a save is forced to report.
-    static inline EReturnCode ForceSaveError = EReturnCode::OK;
+    // The developer preference table: the error a save is forced to report ("Save.ForceSaveError").
+    struct Preferences {
+        static constexpr const char* GROUP = "Save";
+        static ConsoleVariable<EReturnCode> ForceSaveError;
+    };
 
     virtual int MaxSaveStorageSize() const = 0;
     virtual engine::Task Initialize(InitRequest& request) = 0;
@@ -201,6 +206,11 @@ public:
     virtual void Load(LoadRequest& request) = 0;
     virtual void Delete(DeleteRequest& request) = 0;
 };
+
+ORVO_ENUM(SaveManager::BaseResponse::EReturnCode, OK, GENERIC_ERROR, LOAD_GENERIC_ERROR, SAVE_GENERIC_ERROR, FILE_NOT_FOUND,
+          FILE_CORRUPTED, DISK_FULL, SAVE_TOO_BIG, TOO_MANY_SAVE)
+// The member's name, as the console shows a value of the code.
+inline std::string ToString(SaveManager::EReturnCode code) { return EnumInfo<SaveManager::EReturnCode>::GetName(code); }
 
 // A platform whose storage is not bound: every storage operation logs "<class>.<operation>: not implemented".
 class UnboundSaveManager : public SaveManager {

@@ -1,11 +1,34 @@
 #include <gtest/gtest.h>
 
 #include "app/OrvoSaveManager.h"
+#include "foundation/ConsoleCommand.h"
 #include "engine/core/EngineFixture.h"
 #include "foundation/LogLines.h"
 
 using Orvo::SaveManager;
 using Code = SaveManager::EReturnCode;
+
+// The save layer's developer preference is listed with every console variable, and a code is read by its name
+// through the console's parameter reader.
+TEST(OrvoSaveManager, TheForcedSaveErrorIsAListedConsoleVariableSetByTheCodesName)
+{
+    auto& forced = SaveManager::Preferences::ForceSaveError;
+    EXPECT_EQ(forced.Name(), "Save.ForceSaveError");
+    EXPECT_EQ(forced.Description(), "Force a specific type of save error");
+    EXPECT_EQ(forced.Value(), Code::OK);
+    bool listed = false;
+    for (Orvo::IConsoleVariable* variable : Orvo::PreferencesContainer::GetVariables(false)) listed |= variable == &forced;
+    EXPECT_TRUE(listed);
+
+    Orvo::ConsoleCommand::Parameters parameters("set disk_full");
+    Code code = Code::OK;
+    ASSERT_TRUE(parameters.GetValue(1, code));
+    EXPECT_EQ(code, Code::DISK_FULL);
+    forced.SetRuntimeValue(code);
+    EXPECT_EQ(forced.Value(), Code::DISK_FULL);
+    forced.ResetRuntimeValue();
+    EXPECT_EQ(forced.Value(), Code::OK);
+}
 
 TEST(OrvoSaveManager, RequestsCompleteThroughTheirResult)
 {
