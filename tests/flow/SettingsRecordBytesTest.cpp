@@ -74,8 +74,9 @@ struct Offsets {
     std::size_t ListSize = 0;
 };
 
-// The example's stream as the layout fixes it.
-std::string HandBuiltExample(Offsets* offsets = nullptr)
+// The example's stream as the layout fixes it. A peer may size the list's item array beyond the list's size
+// (the unused places hold zeros).
+std::string HandBuiltExample(Offsets* offsets = nullptr, int itemCapacity = 2)
 {
     Offsets unused;
     Offsets& o = offsets ? *offsets : unused;
@@ -121,7 +122,8 @@ std::string HandBuiltExample(Offsets* offsets = nullptr)
     s.u8(0).u8(3).u8(0).u8(3).u8(8).text(kComparer).u8(8).text(kPair + "[]");
     s.i32(2).u8(0x09).i32(7).i32(2).u8(0x09).i32(8);
     // Object 6, the item array of 32-bit integers.
-    s.u8(0x0F).i32(6).i32(2).u8(8).i32(4).i32(8);
+    s.u8(0x0F).i32(6).i32(itemCapacity).u8(8).i32(4).i32(8);
+    for (int i = 2; i < itemCapacity; ++i) s.i32(0);
     // Object 7, the comparer without members.
     s.u8(0x04).i32(7).text(kComparer).i32(0);
     // Object 8, the array of two pairs: the first with its class, the second by the first's metadata.
@@ -144,7 +146,8 @@ TEST(SettingsRecordBytes, EveryByteFollowsTheLayout)
 TEST(SettingsRecordBytes, TheStreamReadsBackAndTheEarlierOwnFormatStillReads)
 {
     const Record example = Example();
-    for (const std::string& bytes : {QV_GameInfo::EncodeGameInfoData(example), HandBuiltExample(), *ByteConverter::ObjectToByteArray(&example)}) {
+    for (const std::string& bytes : {QV_GameInfo::EncodeGameInfoData(example), HandBuiltExample(), HandBuiltExample(nullptr, 5),
+                                     *ByteConverter::ObjectToByteArray(&example)}) {
         auto read = QV_GameInfo::DecodeGameInfoData(bytes);
         ASSERT_TRUE(read);
         EXPECT_EQ(read->GameSeed, 424242);
