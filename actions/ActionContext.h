@@ -8,10 +8,24 @@
 #include "model/IServicePlayerAction.h"
 #include "model/QV_RulesTypes.h"
 
+class GameActionEventPlayer;
 class IQV_GameSettings;
+class PlayerAction;
 class QV_GameData;
 class QV_GameDataSet;
 class RandomGeneratorService;
+
+// What the game's event player and its evaluations keep between calls, on the game's own context: two games of
+// one process never see each other's.
+struct ActionContextState {
+    // The event player playing an event tree now; a bonus ocean is queued on it.
+    GameActionEventPlayer* PlayingEventPlayer = nullptr;
+    // Open live-evaluation scopes, and the actions whose evaluation data read the live data meanwhile.
+    int LiveEvaluationDepth = 0;
+    std::vector<PlayerAction*> LiveEvaluationTracked;
+    // Open passive-evaluation scopes: while one is open, this game's passive effects count nothing.
+    int PassiveEvaluationDepth = 0;
+};
 
 class IActionContext : public IServicePlayerAction {
 public:
@@ -68,6 +82,12 @@ public:
     // The game's pages and views.
     virtual ActionViews& Views() = 0;
     virtual const ActionViews& Views() const = 0;
+
+    ActionContextState& ContextState() { return m_ContextState; }
+    const ActionContextState& ContextState() const { return m_ContextState; }
+
+private:
+    ActionContextState m_ContextState;
 };
 
 // A context for actions that run outside a running game (tools, tests): data only, no generators,

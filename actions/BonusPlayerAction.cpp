@@ -100,7 +100,7 @@ bool BonusPlayerAction::EvaluateCanPlayActionSpecific()
     const auto triggers = [this](QV_GameData* data) {
         return Triggers(data, m_GlobalParameter, m_GlobalParameterTriggerValue, m_GlobalParameterIncreaseTime);
     };
-    if (LiveEvaluationScope::IsOpen()) return triggers(GetEvaluableGameData(true).get());
+    if (LiveEvaluationScope::IsOpen(m_Service)) return triggers(GetEvaluableGameData(true).get());
     // The evaluation data starts again from the live data; a fresh copy reads as the live data itself, so the copy
     // is taken only for a bonus that plays, whose steps read it. A bonus that does not play is skipped with the
     // live data unchanged, and the next reader copies the same state.

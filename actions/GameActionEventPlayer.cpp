@@ -39,7 +39,15 @@ GameActionEventPlayer::GameActionEventPlayer(IActionContext* game, QV_GameData* 
 {
 }
 
-GameActionEventPlayer::~GameActionEventPlayer() = default;
+GameActionEventPlayer::~GameActionEventPlayer()
+{
+    if (m_Game && m_Game->ContextState().PlayingEventPlayer == this) m_Game->ContextState().PlayingEventPlayer = nullptr;
+}
+
+GameActionEventPlayer* GameActionEventPlayer::PlayingOn(IActionContext* context)
+{
+    return context ? context->ContextState().PlayingEventPlayer : nullptr;
+}
 
 void GameActionEventPlayer::PlayAll(const GameActionEventPtr& root, Callback callback)
 {
@@ -47,6 +55,7 @@ void GameActionEventPlayer::PlayAll(const GameActionEventPtr& root, Callback cal
     m_OnActionHandledCallback = std::move(callback);
     m_ActionQueue = {};
     if (root) m_ActionQueue.AddElementToQueue(root);
+    if (m_Game) m_Game->ContextState().PlayingEventPlayer = this;
     PlayingEventStarted().Raise(this, PlayingEventArgs{root});
     if (root && root->GameActionID) {
         if (PlayerAction* action = PlayerAction::GetPlayerActionByPathID(*root->GameActionID, root->PlayerLocalID, m_GameData))
@@ -231,6 +240,7 @@ void GameActionEventPlayer::Stop()
 {
     GameActionEventPtr root = std::move(m_RootEvent);
     m_RootEvent = nullptr;
+    if (m_Game && m_Game->ContextState().PlayingEventPlayer == this) m_Game->ContextState().PlayingEventPlayer = nullptr;
     PlayingEventStopped().Raise(this, PlayingEventArgs{root});
     Callback callback = std::move(m_OnActionHandledCallback);
     m_OnActionHandledCallback = nullptr;

@@ -83,6 +83,8 @@ public:
     void EnqueueTriggeredPlayerAction(const GameActionEventPtr& event);
     void ContinuePlay() { HandleNextActionEventInQueue(); }
     bool IsPlaying() const { return m_RootEvent != nullptr; }
+    // The event player playing an event tree on the context now, or none.
+    static GameActionEventPlayer* PlayingOn(IActionContext* context);
 
     const ActionEventPriorityQueue<GameActionEventPtr>& ActionQueue() const { return m_ActionQueue; }
     const GameActionEventPtr& CurrentlyHandledAction() const { return m_CurrentlyHandledAction; }

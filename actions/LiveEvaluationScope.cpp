@@ -2,36 +2,49 @@
 
 #include <algorithm>
 
+#include "actions/ActionContext.h"
 #include "actions/PlayerAction.h"
 
-int LiveEvaluationScope::s_Depth = 0;
-std::vector<PlayerAction*> LiveEvaluationScope::s_Tracked;
-
-LiveEvaluationScope::LiveEvaluationScope() { ++s_Depth; }
+LiveEvaluationScope::LiveEvaluationScope(IActionContext* context) : m_Context(context)
+{
+    if (m_Context) ++m_Context->ContextState().LiveEvaluationDepth;
+}
 
 LiveEvaluationScope::~LiveEvaluationScope()
 {
-    if (--s_Depth == 0) HandOverSnapshots();
+    if (m_Context && --m_Context->ContextState().LiveEvaluationDepth == 0) HandOverSnapshots(*m_Context);
 }
 
-bool LiveEvaluationScope::IsOpen() { return s_Depth > 0; }
+bool LiveEvaluationScope::IsOpen(const IActionContext* context)
+{
+    return context && context->ContextState().LiveEvaluationDepth > 0;
+}
 
 void LiveEvaluationScope::Track(PlayerAction* action)
 {
-    if (std::find(s_Tracked.begin(), s_Tracked.end(), action) == s_Tracked.end()) s_Tracked.push_back(action);
+    IActionContext* context = action ? action->m_Service : nullptr;
+    if (!context || action->m_LiveTrackedBy) return;
+    context->ContextState().LiveEvaluationTracked.push_back(action);
+    action->m_LiveTrackedBy = context;
 }
 
 void LiveEvaluationScope::Forget(PlayerAction* action)
 {
-    s_Tracked.erase(std::remove(s_Tracked.begin(), s_Tracked.end(), action), s_Tracked.end());
+    // The context an action is followed by outlives the scope that follows it.
+    IActionContext* context = action ? action->m_LiveTrackedBy : nullptr;
+    if (!context) return;
+    std::vector<PlayerAction*>& tracked = context->ContextState().LiveEvaluationTracked;
+    tracked.erase(std::remove(tracked.begin(), tracked.end(), action), tracked.end());
+    action->m_LiveTrackedBy = nullptr;
 }
 
-void LiveEvaluationScope::HandOverSnapshots()
+void LiveEvaluationScope::HandOverSnapshots(IActionContext& context)
 {
     // One copy per live game: the live data has not changed since any of these actions first read it.
     std::vector<std::pair<const QV_GameData*, std::shared_ptr<QV_GameData>>> snapshots;
     std::vector<PlayerAction*> tracked;
-    tracked.swap(s_Tracked);
+    tracked.swap(context.ContextState().LiveEvaluationTracked);
+    for (PlayerAction* action : tracked) action->m_LiveTrackedBy = nullptr;
     for (PlayerAction* action : tracked) {
         const QV_GameData* live = action->LiveGameData();
         if (!live) continue;

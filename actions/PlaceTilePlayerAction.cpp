@@ -37,25 +37,6 @@ std::string NameOf(E value)
     return Orvo::EnumInfo<E>::GetName(value);
 }
 
-// The event player currently playing an event tree: a bonus ocean is queued on it.
-GameActionEventPlayer*& PlayingEventPlayer()
-{
-    static GameActionEventPlayer* player = nullptr;
-    return player;
-}
-
-void TrackPlayingEventPlayer()
-{
-    static bool subscribed = false;
-    if (subscribed) return;
-    subscribed = true;
-    GameActionEventPlayer::PlayingEventStarted().Subscribe(
-        [](GameActionEventPlayer* player, const PlayingEventArgs&) { PlayingEventPlayer() = player; });
-    GameActionEventPlayer::PlayingEventStopped().Subscribe([](GameActionEventPlayer* player, const PlayingEventArgs&) {
-        if (PlayingEventPlayer() == player) PlayingEventPlayer() = nullptr;
-    });
-}
-
 ModifyResourceQuantityPlayerAction* MakeResourceChange(const PlayerActionCreationArgs& args, EResourceType type, int value)
 {
     auto* change = Orvo::PoolManager::Acquire<ModifyResourceQuantityPlayerAction>();
@@ -114,7 +95,6 @@ engine::Event<PlaceTilePlayerAction*>& PlaceTilePlayerAction::OnEndAskForTilePla
 void PlaceTilePlayerAction::Init(const PlayerActionCreationArgs& args)
 {
     PlayerAction::Init(args);
-    TrackPlayingEventPlayer();
     m_TilePlacementController = std::make_unique<TilePlacementController>(args.PlayerId, m_Service, this);
 }
 
@@ -470,7 +450,9 @@ void PlaceTilePlayerAction::GiveTilePlacementBonus(GameActionEvent& event, QV_Gr
             PlayerAction* ocean = CreatePlaceTilePlayerAction({event.PlayerLocalID, CardID(), m_Service}, EGridTileType::Ocean);
             if (!ocean) break;
             AddChildAction(ocean);
-            if (running && !replay && PlayingEventPlayer()) PlayingEventPlayer()->EnqueueTriggeredPlayerAction(ocean->GetActionEvent());
+            // The bonus ocean is played next by the event player playing this placement in this game.
+            if (GameActionEventPlayer* player = GameActionEventPlayer::PlayingOn(m_Service); running && !replay && player)
+                player->EnqueueTriggeredPlayerAction(ocean->GetActionEvent());
             break;
         }
         case EBonusType::Cost: {

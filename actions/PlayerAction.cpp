@@ -236,7 +236,7 @@ std::shared_ptr<QV_GameData> PlayerAction::GetEvaluableGameDataToChange()
 
 std::shared_ptr<QV_GameData> PlayerAction::MakeEvaluableGameData()
 {
-    if (LiveEvaluationScope::IsOpen())
+    if (LiveEvaluationScope::IsOpen(m_Service))
         if (QV_GameData* live = LiveGameData()) {
             LiveEvaluationScope::Track(this);
             // Not owned: the live data outlives the scope, and the scope hands over a copy when it closes.
@@ -323,7 +323,7 @@ void PlayerAction::ResetTriggeredChildActions(bool resetChildren)
 
 bool PlayerAction::EvaluateCanPlayAction(bool replay)
 {
-    const PassiveEvaluationScope evaluation;
+    const PassiveEvaluationScope evaluation(m_Service);
     if (!EvaluateCanAffordActionCost()) return false;
     if (!replay && !EvaluateCanPlayActionSpecific()) return false;
     if (IsCardPlay()) return true;
@@ -413,7 +413,7 @@ float PlayerAction::EvaluateAIValue()
 {
     RandomGeneratorService* random = m_Service && m_Service->HasRunningGame() ? m_Service->GetRandomService() : nullptr;
     if (random) random->PushStash();
-    const PassiveEvaluationScope evaluation;
+    const PassiveEvaluationScope evaluation(m_Service);
     float value = EvaluateAIValueSpecific();
     if (IsAIValueRecursive()) {
         for (PlayerAction* child : m_ChildActions)

@@ -257,6 +257,8 @@ protected:
     int m_OwnerPlayerID = 0;
     int m_CardID = 0;
     IActionContext* m_Service = nullptr;
+    // The context whose open live-evaluation scope follows this action's evaluation data, or none.
+    IActionContext* m_LiveTrackedBy = nullptr;
     bool m_RefusedEvent = false;
     int m_RefusedInGeneration = -1;
 

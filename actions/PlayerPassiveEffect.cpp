@@ -161,7 +161,7 @@ float PlayerPassiveEffect::GenLeftMultiplier() const
     return values && m_Service ? values->GetGenLeftMultiplier(*m_Service) : 0.0f;
 }
 
-bool PlayerPassiveEffect::IsCounting() const { return m_Service && !PassiveEvaluationScope::IsOpen(); }
+bool PlayerPassiveEffect::IsCounting() const { return m_Service && !PassiveEvaluationScope::IsOpen(m_Service); }
 
 bool PlayerPassiveEffect::IsLiveBoard(const QV_PlayerBoardData* board) const
 {

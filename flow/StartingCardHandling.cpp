@@ -11,7 +11,6 @@
 #include "model/QV_PlayerBoardData.h"
 #include "model/QV_PlayerResourceDataBank.h"
 
-int HandleStartingCardEventState::m_Count = 0;
 
 namespace {
 

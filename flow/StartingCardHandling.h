@@ -58,7 +58,8 @@ private:
     bool UsesOndrel() const;
     bool UsesSoloHestrels() const;
 
-    static int m_Count;
+    // Starting-card events this state is handling now.
+    int m_Count = 0;
     int m_Index = 0;
     bool m_SelectedCorpo = false;
     bool m_HandledOndrel = false;

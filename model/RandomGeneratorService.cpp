@@ -2,8 +2,6 @@
 
 #include "foundation/RandomExtension.h"
 
-std::vector<RandomGeneratorService> RandomGeneratorService::s_stashedRng;
-
 RandomGeneratorService::RandomGeneratorService(std::int32_t seed) : SynchronizedRandom(seed), LocalRandom(seed) {}
 
 RandomGeneratorService::RandomGeneratorService(const RandomGeneratorService& source)
@@ -27,13 +25,13 @@ void RandomGeneratorService::DeepCopy(const RandomGeneratorService& source)
     LocalRandom = QVD::RandomExtension::Clone(source.LocalRandom);
 }
 
-void RandomGeneratorService::PushStash() { s_stashedRng.push_back(*this); }
+void RandomGeneratorService::PushStash() { m_StashedRng.push_back(*this); }
 
 void RandomGeneratorService::PopStash()
 {
-    if (s_stashedRng.empty()) {
+    if (m_StashedRng.empty()) {
         return;
     }
-    DeepCopy(s_stashedRng.back());
-    s_stashedRng.pop_back();
+    DeepCopy(m_StashedRng.back());
+    m_StashedRng.pop_back();
 }

@@ -24,9 +24,9 @@ public:
     // Pushes a copy of both generators; PopStash restores the latest pushed copy (nothing when none).
     void PushStash();
     void PopStash();
-    static std::size_t StashDepth() { return s_stashedRng.size(); }
+    std::size_t StashDepth() const { return m_StashedRng.size(); }
 
 private:
-    // One stack for the process: one game runs at a time, on the main thread.
-    static std::vector<RandomGeneratorService> s_stashedRng;
+    // The copies pushed on this game's generators (each holds an empty stack of its own).
+    std::vector<RandomGeneratorService> m_StashedRng;
 };

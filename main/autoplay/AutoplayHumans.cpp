@@ -728,7 +728,7 @@ bool HumanDriver::HandleAction(int seat)
                           player->NbActionsLeft() < dataSet->MaxNbActionPerTurn);
     if (!mustEnd) {
         const WeighAsAI weighing(seat);
-        const LiveEvaluationScope evaluation;
+        const LiveEvaluationScope evaluation(game);
         choice = ai->GetMostOptimalPlayerAction(ai->GetActionsAllowedToPlay(), seat);
     }
     ++m_Decisions;

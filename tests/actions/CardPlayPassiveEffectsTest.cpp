@@ -60,10 +60,17 @@ TEST_F(CardPassives, TagsOfPlayedCardsAndTagCountsTrigger)
     // A copy's tag bank keeps the live subscribers: its changes during an evaluation are not counted.
     std::unique_ptr<BaseData> copy = game.Copy();
     {
-        PassiveEvaluationScope evaluation;
+        PassiveEvaluationScope evaluation(&context);
         static_cast<QV_GameData&>(*copy).GetPlayerBoardData(1)->TagBank->IncreaseTagQuantity(ETagType::Jovian, 2);
     }
     EXPECT_EQ(counted->TriggerCount, 2);
+    // Another game's evaluation leaves this game's effects counting its live changes.
+    ServicePlayerActionUT otherGame;
+    {
+        PassiveEvaluationScope elsewhere(&otherGame);
+        tags.IncreaseTagQuantity(ETagType::Jovian, 2);
+    }
+    EXPECT_EQ(counted->TriggerCount, 3);
 }
 
 TEST_F(CardPassives, TagEstimatesNeedAMatchingFirstTag)

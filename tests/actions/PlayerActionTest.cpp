@@ -122,7 +122,7 @@ TEST_F(Actions, AIValueLeavesTheSharedGeneratorWhereItWas)
     RandomGeneratorService before(context.Random);
     EXPECT_FLOAT_EQ(root->GetAIValue(), 6.0f + 3.0f + 0.0f);  // a negative child value is floored at 0
     EXPECT_EQ(context.Random.SynchronizedRandom.Next(), before.SynchronizedRandom.Next());
-    EXPECT_EQ(RandomGeneratorService::StashDepth(), 0u);
+    EXPECT_EQ(context.Random.StashDepth(), 0u);
     EXPECT_FLOAT_EQ(root->GetAICost(), 0.5f + 0.5f + 20.0f);
     EXPECT_FLOAT_EQ(root->GetAIPoints(), 9.0f / 21.0f);
 
@@ -165,7 +165,7 @@ TEST_F(Actions, LiveEvaluationCopiesOnlyToChangeAndKeepsTheStateItRead)
     auto* released = Orvo::PoolManager::Acquire<EvaluationDataAction>();
     released->Init({1, 0, &context});
     {
-        const LiveEvaluationScope scope;
+        const LiveEvaluationScope scope(&context);
         EXPECT_EQ(child->Read().get(), &game);
         const std::shared_ptr<QV_GameData> own = child->Change();
         EXPECT_NE(own.get(), &game);
@@ -196,6 +196,16 @@ TEST_F(Actions, LiveEvaluationCopiesOnlyToChangeAndKeepsTheStateItRead)
     // A reset root reads a new copy of the live data.
     reading->ResetEvaluableGameData();
     EXPECT_EQ(money(*reading->Read()), 3);
+
+    // Another game's scope leaves this game's evaluations on copies of their own.
+    ServicePlayerActionUT otherGame;
+    {
+        const LiveEvaluationScope elsewhere(&otherGame);
+        EXPECT_TRUE(LiveEvaluationScope::IsOpen(&otherGame));
+        EXPECT_FALSE(LiveEvaluationScope::IsOpen(&context));
+        reading->ResetEvaluableGameData();
+        EXPECT_NE(reading->Read().get(), &game);
+    }
 }
 
 TEST_F(Actions, TypedQueriesOverTheTree)

@@ -95,7 +95,6 @@ TEST(RandomGeneratorService, CopiesAndStashNesting)
     EXPECT_EQ(Raw(deep.SynchronizedRandom, 4), expected);
 
     RandomGeneratorService service(5);
-    const std::size_t depth = RandomGeneratorService::StashDepth();
     service.PushStash();
     const auto firstThree = Raw(service.SynchronizedRandom, 3);
     service.PushStash();
@@ -105,7 +104,12 @@ TEST(RandomGeneratorService, CopiesAndStashNesting)
     EXPECT_EQ(Raw(service.LocalRandom, 2), nested);
     service.PopStash();
     EXPECT_EQ(Raw(service.SynchronizedRandom, 1).front(), firstThree.front());
-    EXPECT_EQ(RandomGeneratorService::StashDepth(), depth);
+    EXPECT_EQ(service.StashDepth(), 0u);
+    // Each game's generators keep their own stack: another's push is not popped here.
+    RandomGeneratorService other(9);
+    other.PushStash();
+    service.PopStash();
+    EXPECT_EQ(other.StashDepth(), 1u);
     // Popping an empty stack changes nothing.
     RandomGeneratorService alone(5), twin(5);
     alone.SynchronizedRandom.Next();
