@@ -1,0 +1,71 @@
+# The writable-statics check: lists every object of static storage in writable memory (zero-filled, initialised
+# or thread-local data) that the given libraries or objects define, and fails on each one no pattern of the allow
+# list matches. Rules state kept in such an object is shared by every game of the process.
+#   cmake -DOBJDUMP=<objdump> -DALLOW=<allow list> -DINPUTS=<file>[,<file>...] -P cmake/CheckStatics.cmake
+# The allow list holds one regular expression per line, matched against the demangled name; '#' starts a comment.
+# Read-only data is never listed; a constant that is built at run time (a table of strings, say) lands in
+# writable memory and needs its entry.
+cmake_minimum_required(VERSION 3.25)
+if(NOT OBJDUMP OR NOT ALLOW OR NOT INPUTS)
+  message(FATAL_ERROR "usage: cmake -DOBJDUMP=<objdump> -DALLOW=<allow list> -DINPUTS=<file>[,<file>...] -P CheckStatics.cmake")
+endif()
+
+file(STRINGS ${ALLOW} allow_lines)
+set(patterns)
+foreach(line IN LISTS allow_lines)
+  string(REGEX REPLACE "#.*$" "" line "${line}")
+  string(STRIP "${line}" line)
+  if(NOT line STREQUAL "")
+    list(APPEND patterns "${line}")
+  endif()
+endforeach()
+
+string(REPLACE "," ";" inputs "${INPUTS}")
+set(found)
+foreach(input IN LISTS inputs)
+  execute_process(COMMAND ${OBJDUMP} -t -C ${input} OUTPUT_VARIABLE table RESULT_VARIABLE result ERROR_VARIABLE error)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "CheckStatics: ${OBJDUMP} failed on ${input}: ${error}")
+  endif()
+  # A symbol line: value, seven flag columns, section, tab, size, name.
+  string(REGEX MATCHALL "[0-9a-f]+ [^\n][^\n][^\n][^\n][^\n][^\n][^\n] \\.(bss|data|tbss|tdata)[^\n\t]*\t[0-9a-f]+ [^\n]*"
+         lines "${table}")
+  foreach(line IN LISTS lines)
+    if(NOT line MATCHES "^[0-9a-f]+ (.......) ([^\t]+)\t[0-9a-f]+ (.*)$")
+      continue()
+    endif()
+    set(flags "${CMAKE_MATCH_1}")
+    set(section "${CMAKE_MATCH_2}")
+    set(name "${CMAKE_MATCH_3}")
+    # Objects only (thread-local ones carry no object flag); data made read-only after relocation is constant.
+    if(flags MATCHES "[dFf]" OR section MATCHES "^\\.data\\.rel\\.ro" OR name MATCHES "^guard variable for ")
+      continue()
+    endif()
+    if(NOT flags MATCHES "O" AND NOT section MATCHES "^\\.t(bss|data)")
+      continue()
+    endif()
+    string(REGEX REPLACE "^\\.hidden " "" name "${name}")
+    set(allowed FALSE)
+    foreach(pattern IN LISTS patterns)
+      if(name MATCHES "${pattern}")
+        set(allowed TRUE)
+        break()
+      endif()
+    endforeach()
+    if(NOT allowed)
+      get_filename_component(where "${input}" NAME)
+      list(APPEND found "${where}: ${name}")
+    endif()
+  endforeach()
+endforeach()
+
+list(REMOVE_DUPLICATES found)
+list(LENGTH found count)
+if(count GREATER 0)
+  list(SORT found)
+  foreach(entry IN LISTS found)
+    message("writable static not in the allow list: ${entry}")
+  endforeach()
+  message(FATAL_ERROR "${count} writable statics outside ${ALLOW}")
+endif()
+message(STATUS "no writable static outside the allow list")
