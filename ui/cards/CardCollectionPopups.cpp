@@ -185,6 +185,12 @@ void CardCollectionPopupBase::DetachListeners()
     m_OverlayToken = 0;
 }
 
+void CardCollectionPopupBase::OnDestroy()
+{
+    DetachListeners();
+    PageBase::OnDestroy();
+}
+
 void CardCollectionPopupBase::OnCloseButtonClick()
 {
     if (UIManager* pages = UIManager::Instance(); pages && pages->IsPageInStack(PageEnumValue)) pages->Pop(PageEnumValue);

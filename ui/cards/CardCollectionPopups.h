@@ -59,6 +59,8 @@ protected:
     int ReadPlayerId() const;
     void AttachListeners();
     void DetachListeners();
+    // A pop-up destroyed while it shows (its scene unloaded) leaves the overlay's event, which outlives it.
+    void OnDestroy() override;
     void InitializePage() override;
     void ResetPage() override;
 

@@ -423,6 +423,13 @@ void HestrelsBoardPage::HandleHUD(bool shown)
     if (!shown) hud->SetHasTrayFunctionalitiesEnabled(false);
 }
 
+void HestrelsBoardPage::OnDestroy()
+{
+    if (m_OverlayToken) HudBlackOverlayClicked().Unsubscribe(m_OverlayToken);
+    m_OverlayToken = 0;
+    PageBaseT<HestrelsBoardPageParameters>::OnDestroy();
+}
+
 void HestrelsBoardPage::ResetPage()
 {
     if (m_ToggleSaved)

@@ -31,6 +31,8 @@ public:
     // Above the HUD (whose order follows the stack's size) while it is the page to answer.
     int GetSortingOrder(int stackPosition) const override;
     void ResetPage() override;
+    // A board destroyed while it shows (its scene unloaded) leaves the overlay's event, which outlives it.
+    void OnDestroy() override;
     void OnCloseButtonClick() override;
     bool OnBackButtonClick() override;
 
