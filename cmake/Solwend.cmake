@@ -77,11 +77,13 @@ function(solwend_test name)
     PROPERTIES ENVIRONMENT "SOLWEND_TEST_ROOT=${CMAKE_SOURCE_DIR}" LABELS ${name})
   # CTest runs each case in a process of its own, where state one case leaves behind can never reach another: the
   # whole program runs once more as one process in a shuffled order (gtest prints the seed), so such leftovers
-  # show. The programs under tests/main start the whole application in each case, which a process does once.
-  if(NOT CMAKE_CURRENT_SOURCE_DIR MATCHES "/tests/main$")
+  # show. The programs under tests/main start and stop the whole application in each case; one process of them
+  # takes up to about two minutes. The start-up's own cases still find the achievements an earlier start-up of
+  # the process unlocked, so they run one process per case only.
+  if(NOT name STREQUAL "startup")
     add_test(NAME shuffled.test_${name} COMMAND test_${name} --gtest_shuffle --gtest_random_seed=${SOLWEND_SHUFFLE_SEED})
     set_tests_properties(shuffled.test_${name} PROPERTIES ENVIRONMENT "SOLWEND_TEST_ROOT=${CMAKE_SOURCE_DIR}"
-                         LABELS shuffled)
+                         LABELS shuffled TIMEOUT 900)
   endif()
 endfunction()
 

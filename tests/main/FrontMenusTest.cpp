@@ -74,7 +74,9 @@ protected:
         Fennick::SaveModule::SaveManager::ForgetHeldFiles();
         ::unsetenv("SOLWEND_DATA_DIR");
         ::unsetenv("SOLWEND_URL_OPENER");
-        fs::remove_all(dataDir);
+        // The process's log file is made in the first case's folder and written to until the process ends: a later
+        // case of the same process exports it from there.
+        if (Orvo::Log::AndroidLogFilePath().rfind(dataDir.string(), 0) != 0) fs::remove_all(dataDir);
     }
     bool StartToMainMenu()
     {
