@@ -6,6 +6,7 @@
 #include "model/QV_CardAction.h"
 #include "model/QV_CardData.h"
 #include "model/QV_CardEffect.h"
+#include "model/QV_EnumNames.h"
 
 namespace {
 
@@ -23,7 +24,12 @@ public:
 
     void CheckEffect(const QV_CardEffect& effect, const std::string& path)
     {
+        if (auto* tags = dynamic_cast<const GainOnTagEffect*>(&effect); tags && tags->RequiredTagCountForEffect < 1)
+            Report(path + ".RequiredTagCountForEffect", "at least one tag must be required");
         if (auto* gain = dynamic_cast<const GainOnEffect*>(&effect)) CheckList(gain->GainedActions, path + ".GainedActions");
+        if (auto* list = dynamic_cast<const EffectsListEffect*>(&effect))
+            for (std::size_t i = 0; i < list->Effects.size(); ++i)
+                if (list->Effects[i]) CheckEffect(*list->Effects[i], path + ".Effects[" + std::to_string(i) + "]");
     }
 
 private:
@@ -34,8 +40,42 @@ private:
 
     void CheckMultiplier(const ResourceActionParameters& parameters, const std::string& path)
     {
-        if (parameters.MultiplierParameter && parameters.MultiplierParameter->m_QuantityPerMultiplier <= 0)
-            Report(path + ".Parameters.MultiplierParameter", "the quantity per multiplier must be above 0");
+        if (!parameters.MultiplierParameter) return;
+        const MultiplierParameter& multiplier = *parameters.MultiplierParameter;
+        const std::string at = path + ".Parameters.MultiplierParameter";
+        if (multiplier.m_QuantityPerMultiplier <= 0) Report(at, "the quantity per multiplier must be above 0");
+        if (multiplier.m_SourceType == EMultiplierSourceType::None)
+            Report(at + ".m_SourceType", "a multiplier needs a source to count");
+        if (multiplier.m_SourceType == EMultiplierSourceType::ResourceOnCard &&
+            multiplier.m_TargetCard != ECardResourceTarget::ThisCard &&
+            multiplier.m_TargetCard != ECardResourceTarget::AnyOfYourCard)
+            Report(at + ".m_TargetCard", "resources on cards are counted on this card or on any of yours, not on " +
+                                             EnumName(multiplier.m_TargetCard));
+    }
+
+    // A card resource put on the card itself needs a card that holds that resource.
+    void CheckHeldResource(const ResourceActionParameters& parameters, const std::string& path)
+    {
+        const EResourceType type = parameters.ResourceType;
+        if (parameters.IsProduction || parameters.Value <= 0 || !IsCardResource(type) || type == EResourceType::WildCard ||
+            parameters.CardResourceTarget != ECardResourceTarget::ThisCard)
+            return;
+        if (!m_Card.CanHoldResource || m_Card.HeldResource != type)
+            Report(path + ".Parameters.ResourceType", "the card puts " + EnumName(type) +
+                                                          " on itself but holds no such resource");
+    }
+
+    // A tag-count action gives resources, cards or rating; any other gained action is left out when it runs.
+    void CheckTagGains(const CardActionList& actions, const std::string& path)
+    {
+        for (std::size_t i = 0; i < actions.size(); ++i) {
+            if (!actions[i]) continue;
+            const ECardAction type = actions[i]->ActionType;
+            if (type != ECardAction::ModifyResourceQuantity && type != ECardAction::DrawCard &&
+                type != ECardAction::IncreaseVovavedavuroRating)
+                Report(path + "[" + std::to_string(i) + "]", "a tag gain gives resources, cards or rating, not " +
+                                                                 EnumName(type));
+        }
     }
 
     void Check(const QV_CardAction& action, const std::string& path)
@@ -46,9 +86,11 @@ private:
                                             std::to_string(steal->Value));
         } else if (auto* change = dynamic_cast<const ModifyResourceQuantityAction*>(&action)) {
             CheckMultiplier(change->Parameters, path);
+            CheckHeldResource(change->Parameters, path);
         } else if (auto* tags = dynamic_cast<const GainOnTagAction*>(&action)) {
             if (tags->RequiredTagCountForAction < 1)
                 Report(path + ".RequiredTagCountForAction", "at least one tag must be required");
+            CheckTagGains(tags->GainedActions, path + ".GainedActions");
             CheckList(tags->GainedActions, path + ".GainedActions");
         } else if (auto* choice = dynamic_cast<const ActionChoiceAction*>(&action)) {
             CheckList(choice->ChoiceActions, path + ".ChoiceActions");

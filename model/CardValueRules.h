@@ -1,6 +1,8 @@
 // The value rules the card actions refuse when they run, checked on the authored card instead: a steal takes
-// (its value is not positive), a tag-count action needs at least one tag, and a multiplier counts in positive
-// steps. Nested actions (choices, spend-to-gain, lists, gained actions of effects) are checked too.
+// (its value is not positive); a tag-count action or effect needs at least one tag, and the action gains only
+// resources, cards or rating; a multiplier counts a source it knows in positive steps; a card resource put on the card
+// itself needs a card that holds it.
+// Nested actions (choices, spend-to-gain, lists, gained actions and lists of effects) are checked too.
 #pragma once
 
 #include <vector>

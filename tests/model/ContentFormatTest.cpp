@@ -161,7 +161,8 @@ TEST(ContentFormat, CardValuesTheActionsRefuseAtRunTimeAreReported) {
     RegisterModelContent();
     struct Case {
         const char* Actions;
-        const char* Line;  // empty: no problem
+        const char* Line;         // empty: no problem
+        const char* Fields = "";  // more fields of the card, each followed by a comma
     };
     const Case cases[] = {
         {R"({"$type":"StealResourceAction","ResourceType":"Steel","Value":2,"Target":"Opponents"})",
@@ -175,13 +176,45 @@ TEST(ContentFormat, CardValuesTheActionsRefuseAtRunTimeAreReported) {
         {R"({"$type":"ModifyResourceQuantityAction","Parameters":{"ResourceType":"MegaCredit","Value":1,
             "MultiplierParameter":{"m_SourceType":"SimpleFixedMultiplier","m_QuantityPerMultiplier":0}}})",
          "c.json: $.Actions[0].Parameters.MultiplierParameter: the quantity per multiplier must be above 0"},
+        {R"({"$type":"ModifyResourceQuantityAction","Parameters":{"ResourceType":"MegaCredit","Value":1,
+            "MultiplierParameter":{"m_SourceType":"None"}}})",
+         "c.json: $.Actions[0].Parameters.MultiplierParameter.m_SourceType: a multiplier needs a source to count"},
+        {R"({"$type":"ModifyResourceQuantityAction","Parameters":{"ResourceType":"MegaCredit","Value":1,
+            "MultiplierParameter":{"m_SourceType":"ResourceOnCard","m_TargetResource":"Microbe","m_TargetCard":"AnyCard"}}})",
+         "c.json: $.Actions[0].Parameters.MultiplierParameter.m_TargetCard: resources on cards are counted on this card or "
+         "on any of yours, not on AnyCard"},
+        {R"({"$type":"ModifyResourceQuantityAction","Parameters":{"ResourceType":"MegaCredit","Value":1,
+            "MultiplierParameter":{"m_SourceType":"ResourceOnCard","m_TargetResource":"Microbe","m_TargetCard":"AnyOfYourCard"}}})",
+         ""},
+        // A card resource put on the card itself: refused on a card that holds none; another card's, or a
+        // production, or a loss is not the card's own holding.
+        {R"({"$type":"ModifyResourceQuantityAction","Parameters":{"ResourceType":"Animal","Value":1,"CardResourceTarget":"ThisCard"}})",
+         "c.json: $.Actions[0].Parameters.ResourceType: the card puts Animal on itself but holds no such resource"},
+        {R"({"$type":"ModifyResourceQuantityAction","Parameters":{"ResourceType":"Animal","Value":1,"CardResourceTarget":"ThisCard"}})",
+         "", R"("CanHoldResource":true,"HeldResource":"Animal",)"},
+        {R"({"$type":"ModifyResourceQuantityAction","Parameters":{"ResourceType":"Animal","Value":1,"CardResourceTarget":"ThisCard"}})",
+         "c.json: $.Actions[0].Parameters.ResourceType: the card puts Animal on itself but holds no such resource",
+         R"("CanHoldResource":true,"HeldResource":"Microbe",)"},
+        {R"({"$type":"ModifyResourceQuantityAction","Parameters":{"ResourceType":"Animal","Value":1,"CardResourceTarget":"AnyOfYourCard"}})",
+         ""},
+        {R"({"$type":"ModifyResourceQuantityAction","Parameters":{"ResourceType":"Plant","Value":1,"CardResourceTarget":"ThisCard"}})",
+         ""},
+        {R"({"$type":"GainOnTagAction","RequiredTags":"Science","GainedActions":[{"$type":"GainTradeFleetAction"},
+            {"$type":"DrawCardAction","Value":1}]})",
+         "c.json: $.Actions[0].GainedActions[0]: a tag gain gives resources, cards or rating, not GainTradeFleet"},
+        // A tag-count effect needs a tag too, also inside a list of effects; its gains run as any passive's do.
+        {"", "c.json: $.PassiveEffects[0].Effects[0].RequiredTagCountForEffect: at least one tag must be required",
+         R"("PassiveEffects":[{"$type":"EffectsListEffect","Effects":[{"$type":"GainOnTagEffect","RequiredTags":"Space",
+            "RequiredTagCountForEffect":0,"GainedActions":[]}]}],)"},
+        {"", "", R"("PassiveEffects":[{"$type":"GainOnTagEffect","RequiredTags":"Science","GainedActions":[
+            {"$type":"DiscardCardFromHandAction","GainedActions":[{"$type":"DrawCardAction","Value":1}]}]}],)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Actions);
         ContentDatabase db;
         db.SetLogErrors(false);
         ASSERT_TRUE(db.AddAsset("c.json", std::string(R"({"$type":"QV_ProjectCardData","CardId":7,"Color":"Events",
-            "Era":"Basic","DeckId":"Base","Cost":3,"Actions":[)") + c.Actions + "]}"));
+            "Era":"Basic","DeckId":"Base","Cost":3,)") + c.Fields + R"("Actions":[)" + c.Actions + "]}"));
         db.ResolveReferences();
         const auto lines = Messages(db);
         if (*c.Line) {
