@@ -1,10 +1,13 @@
 #include "model/QV_GameDataSet.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
 #include "foundation/Log.h"
+#include "model/AchievementHandler.h"
 #include "model/ContentDatabase.h"
+#include "model/QV_EnumNames.h"
 
 
 const QV_StandardProjectDataInfo* QV_StandardProjectDataSet::GetStandardProjectDataInfoByType(EStandardProject type) const {
@@ -154,6 +157,19 @@ void QV_GameDataSet::Validate(std::vector<ContentDiagnostic>& problems) const {
     };
     for (const auto& set : Cards.Sets) check(set.get());
     check(OndrelPhaseCardDataSet.get());
+    // A milestone of a board without a requirement value can never be claimed (its check finds none).
+    for (std::size_t i = 0; i < BoardDataSets.size(); ++i) {
+        if (!BoardDataSets[i]) continue;
+        const auto board = static_cast<EBoardType>(i);
+        const auto& requirements = BoardDataSets[i]->AchievementsDataInfo.MilestonesRequirements;
+        for (EMilestoneType type : AchievementUtility::MilestoneTypesByBoardType(board)) {
+            const bool found = std::any_of(requirements.begin(), requirements.end(),
+                                           [type](const QV_MilestoneRequirement& r) { return r.MilestoneType == type; });
+            if (!found)
+                problems.push_back({BoardDataSets[i]->ContentPath, "$.AchievementsDataInfo.MilestonesRequirements",
+                                    "the " + EnumName(board) + " board's milestone " + EnumName(type) + " has no requirement"});
+        }
+    }
 }
 
 void HexagonalGridDataSet::Validate(std::vector<ContentDiagnostic>& problems) const {

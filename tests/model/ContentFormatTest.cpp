@@ -245,6 +245,24 @@ TEST(ContentFormat, RootReportsCardIdsHeldByTwoSets) {
     EXPECT_EQ(problems[0].Message, "card id 5 of cards/ondrel.json is also held by cards/a.json");
 }
 
+TEST(ContentFormat, RootReportsAMilestoneOfABoardWithoutARequirement) {
+    QV_GameDataSet root;
+    auto board = [](const std::string& path, std::vector<EMilestoneType> types) {
+        auto set = std::make_shared<QV_BoardDataSet>();
+        set->ContentPath = path;
+        for (EMilestoneType type : types) set->AchievementsDataInfo.MilestonesRequirements.push_back({type, 3});
+        return set;
+    };
+    using M = EMilestoneType;
+    root.BoardDataSets = {board("boards/oskarel.json", {M::Terraformer, M::Mayor, M::Gardener, M::Builder, M::Planner, M::Duvarudav}),
+                          board("boards/tolvane.json", {M::Diversifier, M::Tactician, M::Energizer, M::RimSettler, M::Duvarudav})};
+    std::vector<ContentDiagnostic> problems;
+    root.Validate(problems);
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_EQ(problems[0].ToString(), "boards/tolvane.json: $.AchievementsDataInfo.MilestonesRequirements: the Tolvane "
+                                      "board's milestone PolarExplorer has no requirement");
+}
+
 TEST(ContentFormat, AssetsNestedPastTheLimitAreRefusedByName) {
     RegisterModelContent();
     auto nested = [](int levels) {
