@@ -157,7 +157,7 @@ void QV_GameDataSet::Validate(std::vector<ContentDiagnostic>& problems) const {
     };
     for (const auto& set : Cards.Sets) check(set.get());
     check(OndrelPhaseCardDataSet.get());
-    // A milestone of a board without a requirement value can never be claimed (its check finds none).
+    // A milestone of a board without a requirement value would be claimable at once (its check finds none).
     for (std::size_t i = 0; i < BoardDataSets.size(); ++i) {
         if (!BoardDataSets[i]) continue;
         const auto board = static_cast<EBoardType>(i);
@@ -166,8 +166,9 @@ void QV_GameDataSet::Validate(std::vector<ContentDiagnostic>& problems) const {
             const bool found = std::any_of(requirements.begin(), requirements.end(),
                                            [type](const QV_MilestoneRequirement& r) { return r.MilestoneType == type; });
             if (!found)
-                problems.push_back({BoardDataSets[i]->ContentPath, "$.AchievementsDataInfo.MilestonesRequirements",
-                                    "the " + EnumName(board) + " board's milestone " + EnumName(type) + " has no requirement"});
+                problems.push_back({"", "$.BoardDataSets[" + std::to_string(i) + "]",
+                                    "the milestone " + EnumName(type) + " of the " + EnumName(board) + " board " +
+                                        BoardDataSets[i]->ContentPath + " has no requirement"});
         }
     }
 }

@@ -259,8 +259,8 @@ TEST(ContentFormat, RootReportsAMilestoneOfABoardWithoutARequirement) {
     std::vector<ContentDiagnostic> problems;
     root.Validate(problems);
     ASSERT_EQ(problems.size(), 1u);
-    EXPECT_EQ(problems[0].ToString(), "boards/tolvane.json: $.AchievementsDataInfo.MilestonesRequirements: the Tolvane "
-                                      "board's milestone PolarExplorer has no requirement");
+    EXPECT_EQ(problems[0].JsonPath, "$.BoardDataSets[1]");
+    EXPECT_EQ(problems[0].Message, "the milestone PolarExplorer of the Tolvane board boards/tolvane.json has no requirement");
 }
 
 TEST(ContentFormat, AssetsNestedPastTheLimitAreRefusedByName) {
