@@ -45,9 +45,12 @@ void ApplySetup(QV_GameInfo& table, const GameSetup& setup)
         parameters.UseDroviaSolarPhase = setup.Drovia ? 1 : 0;
         parameters.UseHestrels = setup.Hestrel ? 1 : 0;
         parameters.IsDraftUsed = setup.Draft ? 1 : 0;
+        // An expansion brings its project cards and, as its switch on the creation page does, its corporations.
         if (setup.Drovia) parameters.SetActionCardsInUse(ECardDeckId::Drovia, 1);
+        if (setup.Drovia) parameters.SetCorporationCardsInUse(ECorporationDeckId::Drovia, 1);
         if (setup.Ondrel) parameters.SetActionCardsInUse(ECardDeckId::Ondrel, 1);
         if (setup.Hestrel) parameters.SetActionCardsInUse(ECardDeckId::Hestrels, 1);
+        if (setup.Hestrel) parameters.SetCorporationCardsInUse(ECorporationDeckId::Hestrels, 1);
         table.SetExtensionParameters(parameters);
     }
     table.UseBeginnerCorporation = setup.BeginnerCorporations;

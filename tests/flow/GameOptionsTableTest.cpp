@@ -80,3 +80,34 @@ TEST_F(GameOptionsTable, EachFlagAloneTravelsThroughTheSaveFileAndTheOnlineParam
         ExpectOnly(joined, i);
     }
 }
+
+// A game made from the plain switches (the simulator's and the autoplay's way) takes the decks the creation page's
+// switches take: each expansion's project cards, and the Drovia and Hestrel corporations with their expansion.
+TEST(GameCreationDecks, TheExpansionSwitchesBringTheirProjectCardsAndCorporations)
+{
+    using Corp = ECorporationDeckId;
+    struct Case {
+        bool Ondrel, Drovia, Hestrel;
+        std::set<ECardDeckId> Cards;
+        std::set<Corp> Corporations;
+    };
+    const Case cases[] = {
+        {false, false, false, {}, {}},
+        {true, false, false, {ECardDeckId::Ondrel}, {}},
+        {false, true, false, {ECardDeckId::Drovia}, {Corp::Drovia}},
+        {false, false, true, {ECardDeckId::Hestrels}, {Corp::Hestrels}},
+        {true, true, true, {ECardDeckId::Ondrel, ECardDeckId::Drovia, ECardDeckId::Hestrels}, {Corp::Drovia, Corp::Hestrels}},
+    };
+    auto dataSet = MakeFlowDataSet();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.Ondrel << c.Drovia << c.Hestrel);
+        QV_GameInfo info(dataSet.get());
+        GameSetup setup;
+        setup.Ondrel = c.Ondrel;
+        setup.Drovia = c.Drovia;
+        setup.Hestrel = c.Hestrel;
+        GameTables::ApplySetup(info, setup);
+        EXPECT_EQ(std::set<ECardDeckId>(info.ExtensionActionCards.begin(), info.ExtensionActionCards.end()), c.Cards);
+        EXPECT_EQ(std::set<Corp>(info.ExtensionCorporationCards.begin(), info.ExtensionCorporationCards.end()), c.Corporations);
+    }
+}
