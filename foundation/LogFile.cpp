@@ -94,10 +94,11 @@ void LogFile::FlushRepeats() {
 
 void LogFile::Write(const std::string& record) {
     // Opened for each record, so a log moved or removed meanwhile starts again; written unbuffered in one call.
-    // The log may quote logins and server answers: its owner alone reads it. Only a regular file is written: a FIFO
-    // put at its name would hold the program until someone read it.
+    // The log may quote logins and server answers: its owner alone reads it. Only a regular file is written, never through a
+    // link: a FIFO put at its name would hold the program until someone read it.
     const auto open = [this] {
-        const int file = ::open(m_LogFilePath.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0600);
+        const int file =
+            ::open(m_LogFilePath.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC, 0600);
         struct stat st {};
         if (file >= 0 && (::fstat(file, &st) != 0 || !S_ISREG(st.st_mode))) {
             ::close(file);

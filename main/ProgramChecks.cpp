@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "engine/core/Application.h"
+#include "engine/core/FileWrite.h"
 #include "engine/render/Display.h"
 #include "engine/render/Screenshot.h"
 
@@ -97,10 +98,11 @@ std::string DataFolderProblem() {
     if (!fs::is_directory(path, ec)) {
         return fs::exists(path, ec) ? path.string() + " is not a folder" : path.string() + " cannot be created";
     }
+    // Made afresh: whatever stands at the name (a FIFO would hold the start-up, a link would be emptied) goes first.
     const fs::path probe = path / ".solwend-write-check";
-    std::FILE* file = std::fopen(probe.c_str(), "wb");
-    if (!file) return path.string() + " is not writable";
-    std::fclose(file);
+    const int file = engine::CreateFreshFile(probe);
+    if (file < 0) return path.string() + " is not writable";
+    ::close(file);
     fs::remove(probe, ec);
     return {};
 }

@@ -238,6 +238,13 @@ TABLE
     fi
     "$bin" --quit-after-frames 1 >/dev/null 2>"$dir/err.txt" || fail "a writable data folder: exit $?"
     grep -qF "writing the log to $dir/Player.log" "$dir/err.txt" || fail "no status line for the log"
+    # Whatever stands at the write check's name is made afresh: a FIFO holds nothing, a link's file is not emptied.
+    mkfifo "$dir/.solwend-write-check"
+    timeout 120 "$bin" --quit-after-frames 1 >/dev/null 2>"$dir/err.txt" || fail "a FIFO at the write check: exit $?"
+    printf 'kept' >"$dir/linked"
+    ln -s "$dir/linked" "$dir/.solwend-write-check"
+    "$bin" --quit-after-frames 1 >/dev/null 2>"$dir/err.txt" || fail "a link at the write check: exit $?"
+    [ "$(cat "$dir/linked")" = kept ] || fail "the write check emptied the file its name linked to"
     ;;
   screenshot)
     "$bin" --screenshot "$dir/shot.png" >/dev/null 2>"$dir/err.txt" || fail "screenshot exit $?"
