@@ -980,6 +980,7 @@ TEST_F(OnlineMenusTest, TheHudOfAnOnlineTableWaitsForTheOtherSeatAndNamesTheAcco
         ~CloseDisplay() { engine::Display::Close(); }
     } closeDisplay;
     ASSERT_NO_FATAL_FAILURE(OpenUsersGameEntry("Waiting room"));
+    const std::int32_t seat = entry->m_StatusReport->LocalIdOf(UI::GameLauncher::ConnectedPlayer()->w_w_w_id);
     entry->m_JoinButton->Press();
     ExpectOnlineGameLoaded(gameId);
     ASSERT_TRUE(Pump([] { return InStack(EPage::CorporationSelectionPopup) && UI::HUDPage::Current(); }, std::chrono::seconds(20)));
@@ -989,6 +990,7 @@ TEST_F(OnlineMenusTest, TheHudOfAnOnlineTableWaitsForTheOtherSeatAndNamesTheAcco
     UI::HUDPage* hud = UI::HUDPage::Current();
     EXPECT_EQ(hud->PassDevicePopup(), nullptr) << "an online table hands no device over";
     const int me = UI::HudGame::MyPlayerLocalId();
+    ASSERT_EQ(me, seat) << "this device's seat is the one the server gave the user";
     int other = 0;
     for (int id : game->GameInfo->GetPlayersLocalIDs())
         if (id != me) other = id;
@@ -1019,6 +1021,10 @@ TEST_F(OnlineMenusTest, TheHudOfAnOnlineTableWaitsForTheOtherSeatAndNamesTheAcco
     ASSERT_TRUE(Pump([&] { return calloutSays(waiting); }, std::chrono::seconds(10))) << "the HUD does not say that it waits";
     for (EHudPageElements element : {EHudPageElements::GlobalParameters, EHudPageElements::ActionButtons})
         EXPECT_TRUE(hud->IsHudElementShown(element)) << "the HUD keeps its frame: " << static_cast<int>(element);
+    // While bob's seat is the one to play, this device's seat stays the user's.
+    ASSERT_TRUE(Pump([&] { return game->GetCurrentPlayerLocalId() == other; }, std::chrono::seconds(10)))
+        << "the table does not turn to bob's seat: " << game->GetCurrentPlayerLocalId();
+    EXPECT_EQ(UI::HudGame::MyPlayerLocalId(), seat);
 
     // The log's strip: bob's move is told, the user's own is not.
     auto* logger = dynamic_cast<UI::LoggerController*>(game->PlayerLogger.get());

@@ -81,7 +81,14 @@ int CurrentPlayerLocalId()
 int MyPlayerLocalId()
 {
     QV_Game* game = Current();
-    return game ? game->GetMyPlayerLocalId() : -1;
+    if (!game) return -1;
+    // The flow of a table the game server plays runs as a local one and plays whichever seat's turn it is; this
+    // device's seat is the one the connection holds.
+    if (!game->IsOnline() && IsOnline()) {
+        const std::int32_t seat = Fennick::CorvaneModule::IServerConnectionHandler::Instance()->MyLocalId();
+        if (seat > 0) return seat;
+    }
+    return game->GetMyPlayerLocalId();
 }
 
 bool IsSolo()

@@ -20,7 +20,7 @@ void LoggerController::LogPlayerAction(const GameActionEvent& event)
     if (event.ActionType == static_cast<int>(EActionType::EndTurn)) return;
     if (HudGame::IsReloading()) return;
     QV_Game* game = HudGame::Current();
-    if (game && HudGame::IsOnline() && event.PlayerLocalID == game->GetMyPlayerLocalId()) return;
+    if (game && HudGame::IsOnline() && event.PlayerLocalID == HudGame::MyPlayerLocalId()) return;
     if (event.ActionHasBeenHandled && HudGame::HumanAgent(event.PlayerLocalID) && !HudGame::IsReplay()) return;
     PlayerActions.push_back(copy);
     UIManager* pages = UIManager::Instance();
