@@ -36,13 +36,16 @@ TEST_F(GameLeavingTest, AnotherGameChosenInGameRunsItsFlowOnMachinesBoundToIt)
 {
     StartGame(2, 17);
     QV_Game* first = Game();
+    // The chosen game may be allocated where the left one was: it is told apart by its seed.
+    const int firstSeed = first->GameInfo->GameSeed;
     ui->Wait(30);
     UI::HUD_HamburgerPage::ToggleHamburgerMenu();
     ui->Wait(30);
     ASSERT_TRUE(Click("HamburgerMenu/Window/OtherGamesButton"));
     ASSERT_TRUE(ui->WaitUntil([] { return UI::UIManager::Instance()->IsPageInStack(EPage::ResumeGamesPage); }, 300));
     ASSERT_TRUE(Click("ResumeButton"));
-    ASSERT_TRUE(ui->WaitUntil([first] { return Game() && Game() != first; }, 1200)) << "no game was loaded";
+    ASSERT_TRUE(ui->WaitUntil([firstSeed] { return Game() && Game()->GameInfo && Game()->GameInfo->GameSeed != firstSeed; }, 1200))
+        << "no game was loaded";
     ASSERT_TRUE(WaitForMyAction()) << "the chosen game's flow never asked the human seat";
     QV_StateMachine* machine = Game()->GameFlow->StateMachine();
     ASSERT_NE(machine, nullptr);
