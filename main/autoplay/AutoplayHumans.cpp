@@ -439,6 +439,8 @@ private:
     bool HandleCardPick();
     // The page of the seat's own cards that asks which one takes (or gives) the resources of the action played.
     bool HandleResourceCardPick();
+    // The payment page of a stock that floaters may pay for (the heat of a conversion): as many floaters as the AI.
+    bool HandleFloaterPayment();
     // The page of every player's cards that asks which one loses (or gains) the resources of the action played, or
     // no card at all.
     bool HandleOpponentCardPick();
@@ -933,6 +935,36 @@ bool HumanDriver::HandleResourceCardPick()
     return true;
 }
 
+bool HumanDriver::HandleFloaterPayment()
+{
+    if (!IsOpen(EPage::ResourcePayment)) return false;
+    GameActionEventPtr event;
+    auto* action = dynamic_cast<BaseModifyResourceQuantityPlayerAction*>(LastHumanAction(event));
+    if (!action) return false;
+    // The floaters the AI spends here, as the event player would ask it.
+    int floaters = 0;
+    {
+        const WeighAsAI weighing(event->PlayerLocalID);
+        if (action->IsAIValueSet()) action->ResetAIValueSet();
+        action->GetAIValue();
+        const GameActionEventPtr chosen = action->GetActionEvent();
+        if (chosen && chosen->ResourcesToSpend)
+            for (const ResourceInformation& entry : *chosen->ResourcesToSpend)
+                if (entry.ResourceType == static_cast<std::int32_t>(EResourceType::Floater) && !entry.IsProdResource) floaters = entry.Quantity;
+    }
+    ++m_Decisions;
+    Orvo::Log::Info("Autoplay: seat " + std::to_string(event->PlayerLocalID) + " pays " + action->ClassName() + " with " +
+                    std::to_string(floaters) + " floaters");
+    m_Ui.Wait(2);
+    if (!SetAmount(EResourceType::Floater, floaters)) Gap("floaters paid for " + action->ClassName());
+    if (!Click("ResourcePaymentPage/Window/ConfirmButton")) {
+        m_Failure = "the payment of " + action->ClassName() + " cannot be confirmed";
+        return false;
+    }
+    m_Ui.WaitUntil([] { return !IsOpen(EPage::ResourcePayment); }, 120);
+    return true;
+}
+
 bool HumanDriver::HandleOpponentCardPick()
 {
     if (!IsOpen(EPage::OpponentCardResourcePage)) return false;
@@ -1148,6 +1180,8 @@ bool HumanDriver::Step()
     if (HandleCardPick()) return true;
     if (!m_Failure.empty()) return false;
     if (HandleResourceCardPick()) return true;
+    if (!m_Failure.empty()) return false;
+    if (HandleFloaterPayment()) return true;
     if (!m_Failure.empty()) return false;
     if (HandleOpponentCardPick()) return true;
     if (!m_Failure.empty()) return false;
