@@ -602,12 +602,29 @@ TEST_F(HudTrayCardViewsTest, TheHudFitsNarrowAndWideScreensWithEveryElementOnScr
             return ::testing::AssertionFailure() << target << " at " << r.x << "," << r.y << " " << r.width << "x" << r.height;
         return ::testing::AssertionSuccess();
     };
+    // The board takes the room between the top bar and the tray: no cell under the bar, and most of the height.
+    const auto boardFills = [](int w, int h) {
+        const engine::Rect bar = engine::UiDriver::FindByPath("HUDPage/TopBar")->GetComponent<engine::RectTransform>()->GetScreenRect();
+        float top = float(h), bottom = 0.f;
+        for (const auto& [id, tile] : UI::HexagonalBoard::Current()->Grid()) {
+            // Cells off the map (the ones of projects that stand apart) lie outside the window.
+            const engine::Rect cell = tile->GetGameObject()->GetComponent<engine::RectTransform>()->GetScreenRect();
+            const float x = cell.x + cell.width * 0.5f, y = cell.y + cell.height * 0.5f;
+            if (x < 0.f || x > float(w) || y < 0.f || y > float(h)) continue;
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+        if (top <= bar.y + bar.height) return ::testing::AssertionFailure() << w << "x" << h << ": the top row of cells lies under the top bar";
+        if (bottom - top <= float(h) * 0.45f) return ::testing::AssertionFailure() << w << "x" << h << ": the board is drawn in part of its room";
+        return ::testing::AssertionSuccess();
+    };
     const std::vector<std::string> elements = {"HUDPage/GameOptionsButtons/MenuButton", "HUDPage/PlayerTabs", "HUDPage/PlayerTray",
                                                "HUDPage/TopBar", "HUDPage/GlobalParameters"};
     for (const auto& [w, h] : std::vector<std::pair<int, int>>{{1024, 600}, {1024, 768}, {1920, 1080}, {2340, 1080}}) {
         engine::Display::ResizeOffscreen(w, h);
         ui->Wait(5);
         for (const std::string& element : elements) EXPECT_TRUE(inside(element, float(w), float(h))) << w << "x" << h;
+        EXPECT_TRUE(boardFills(w, h));
         if (const char* shots = std::getenv("SOLWEND_TEST_SHOTS"))
             ui->Screenshot(std::string(shots) + "/hud-fit-" + std::to_string(w) + "x" + std::to_string(h) + ".png");
         // The seats' column ends near the right edge; the tray stays centred under the board's room.
@@ -618,6 +635,11 @@ TEST_F(HudTrayCardViewsTest, TheHudFitsNarrowAndWideScreensWithEveryElementOnScr
         Pages()->Pop(EPage::HamburgerMenu);
         ui->Wait(3);
     }
+    // The smallest window the program allows.
+    engine::Display::ResizeOffscreen(640, 360);
+    ui->Wait(5);
+    for (const std::string& element : elements) EXPECT_TRUE(inside(element, 640.f, 360.f)) << "640x360";
+    EXPECT_TRUE(boardFills(640, 360));
     engine::Display::ResizeOffscreen(1280, 720);
 }
 

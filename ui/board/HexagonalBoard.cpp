@@ -439,7 +439,7 @@ void HexagonalBoard::LayoutTiles()
     const float width = static_cast<float>(engine::Screen::Width()), height = static_cast<float>(engine::Screen::Height());
     // A screen narrower than the HUD's 1280 units scales the HUD down to its width, from the top left: the
     // board keeps to the room the scaled HUD leaves.
-    const float fit = std::min(1.f, width / std::max(1.f, scale) / 1280.f);
+    const float fit = std::min(1.f, width / std::max(0.001f, scale) / 1280.f);
     const float inset = scale * fit;
     const engine::Rect viewport{InsetLeft * inset, InsetTop * inset, std::max(1.f, width - (InsetLeft + InsetRight) * inset),
                                 std::max(1.f, height * fit - (InsetTop + InsetBottom) * inset)};
