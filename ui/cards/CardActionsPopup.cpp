@@ -172,6 +172,14 @@ bool CardActionsPopup::OnBackButtonClick()
     return true;
 }
 
+void CardActionsPopup::OnDestroy()
+{
+    // A page torn down with its game while it shows was never reset: the overlay must not call it afterwards.
+    if (m_OverlayToken) HudBlackOverlayClicked().Unsubscribe(m_OverlayToken);
+    m_OverlayToken = 0;
+    PageBase::OnDestroy();
+}
+
 void CardActionsPopup::ResetPage()
 {
     if (m_OverlayToken) HudBlackOverlayClicked().Unsubscribe(m_OverlayToken);

@@ -52,6 +52,7 @@ protected:
     void InitializePage() override;
     void ResetPage() override;
     void Update() override;
+    void OnDestroy() override;
 
 private:
     engine::RectTransform* CardInfoContainer = nullptr;
