@@ -5,6 +5,9 @@
 #include "actions/ActionContext.h"
 #include "actions/GameActionEventPlayer.h"
 #include "actions/PlayerAction.h"
+#include "flow/QV_Game.h"
+#include "flow/QV_GameInfo.h"
+#include "flow/QV_StateMachine.h"
 #include "foundation/EnumInfo.h"
 #include "model/QV_CardData.h"
 #include "model/QV_CardDataSet.h"
@@ -66,11 +69,20 @@ void HandleGameActionEventState::OnActionEventEnded(const std::shared_ptr<GameAc
                                      event->ActionType); },
                         Orvo::GameLogTags::HandlingEvent);
         UpdateEventStatus();
+        TellOtherPlayerHasPlayed(*event);
     };
     if (_Context)
         _Context->StatesPresenter().OnActionDone(*event, finish);
     else
         finish();
+}
+
+void HandleGameActionEventState::TellOtherPlayerHasPlayed(const GameActionEvent& event)
+{
+    auto* game = dynamic_cast<QV_Game*>(_Game);
+    if (!game || game->IsReloadingGame() || !game->IsSeatDecidedElsewhere(event.PlayerLocalID)) return;
+    QV_Player* player = game->GameInfo ? game->GameInfo->GetPlayerWithLocalId(event.PlayerLocalID) : nullptr;
+    if (!ActionPhase::OtherPlayerHasPlayed().Empty()) ActionPhase::OtherPlayerHasPlayed().Raise(OtherPlayerHasPlayedArgs{player});
 }
 
 // ---- player changes ----

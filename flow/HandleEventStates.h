@@ -128,6 +128,10 @@ class HandleGameActionEventState : public HandleEventStateT<GameActionEvent> {
 public:
     void HandleEvent(const std::shared_ptr<GameActionEvent>& event) override;
     void OnActionEventEnded(const std::shared_ptr<GameActionEvent>& event);
+
+private:
+    // Another device's seat has played: the listeners of the action phase hear of it.
+    void TellOtherPlayerHasPlayed(const GameActionEvent& event);
 };
 
 class HandlePlayerChangeState : public HandleEventStateT<PlayerChange> {

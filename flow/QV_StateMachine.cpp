@@ -43,6 +43,11 @@ void QV_StateMachine::Update() {
     SimpleStateMachine::Update();
 }
 
+engine::Event<const OtherPlayerHasPlayedArgs&>& ActionPhase::OtherPlayerHasPlayed() {
+    static engine::Event<const OtherPlayerHasPlayedArgs&> s_Event;
+    return s_Event;
+}
+
 engine::Event<QV_Phase*>& QV_Phase::PhaseStart() {
     static engine::Event<QV_Phase*> s_Event;
     return s_Event;

@@ -7,6 +7,7 @@
 #include "model/IServiceProvider.h"
 
 class IFlowGame;
+class QV_Player;
 
 class QV_StateMachine : public SimpleStateMachine, public IServiceProvider {
     SOLWEND_CONTENT_CLASS(QV_StateMachine)
@@ -55,9 +56,18 @@ public:
     void EndState() override;
 };
 
+// Who has just played on another device.
+struct OtherPlayerHasPlayedArgs {
+    QV_Player* Player = nullptr;
+};
+
 // The action phase of a generation; its work lies in its inner states.
 class ActionPhase : public QV_Phase {
     SOLWEND_CONTENT_CLASS(ActionPhase)
+public:
+    // Raised once a move of a seat decided on another device has been played here (never while a game
+    // reloads): the pages a player opened for a look close, since what they showed may have changed.
+    static engine::Event<const OtherPlayerHasPlayedArgs&>& OtherPlayerHasPlayed();
 };
 
 // The phase id of a state when it is a phase, else None.

@@ -46,6 +46,11 @@
 #include "ui/hud/HUD_TopActionButtons.h"
 #include "ui/hud/ActionPopupPage.h"
 #include "ui/hud/TooltipPanel.h"
+#include "engine/ui/Animator.h"
+#include "engine/ui/Canvas.h"
+#include "flow/QV_AIAgent.h"
+#include "flow/RemoteSeatAgent.h"
+#include "ui/common/HidePageOnPlayerEndTurn.h"
 
 namespace {
 
@@ -797,6 +802,123 @@ TEST_F(HudTrayCardViewsTest, AStandardProjectIsOfferedOnlyWhileTheGameWaitsForTh
     requested->PlayerID = 1;
     Click("\"Standard projects\"");
     EXPECT_TRUE(ui->WaitFor("StandardProject_PowerPlant/UseButton", 120));
+}
+
+UI::ActionPopupPage* ActionPopup() { return UI::UIManager::Instance()->GetPage<UI::ActionPopupPage>(EPage::ActionPopup); }
+bool ActionPopupOpen() { return UI::UIManager::Instance()->IsPageInStack(EPage::ActionPopup); }
+
+// The action pop-up with its animations on: the top buttons switch its panel, a close plays the shown panel's
+// closing animation (a second request meanwhile changes nothing) and the panel's end pops it; the start of a
+// replay and a click on the HUD's black overlay close it the same way.
+TEST_F(HudViewsGameTest, TheActionPopupClosesThroughItsPanelsAnimationAndOnAReplayOrTheOverlay)
+{
+    ASSERT_NO_FATAL_FAILURE(StartGame(2, 6));
+    UI::PresenterBridge::SkipAnimationSetting = [](bool) { return false; };
+    UI::HUD_TopActionButtons* top = HUDPage::Current()->TopActionButtons();
+    Click("\"Standard projects\"");
+    ASSERT_TRUE(ui->WaitFor("ActionPopup/Window/StandardProjectsTab", 60));
+    UI::ActionPopupPage* popup = ActionPopup();
+    EXPECT_EQ(popup->GetActionType(), EActionType::StandardProject);
+    top->OnClick(EActionType::Award);
+    ui->Wait(2);
+    ASSERT_TRUE(ActionPopupOpen()) << "another kind switches the panel without closing";
+    EXPECT_EQ(popup->GetActionType(), EActionType::Award);
+    EXPECT_TRUE(popup->PanelOf(EActionType::Award)->GetGameObject()->GetActiveSelf());
+    EXPECT_FALSE(popup->PanelOf(EActionType::StandardProject)->GetGameObject()->GetActiveSelf());
+
+    int closeActions = 0;
+    popup->OnClose = [&] { ++closeActions; };
+    ASSERT_TRUE(Click("ActionPopup/Window/CloseButton"));
+    EXPECT_TRUE(popup->IsClosing);
+    EXPECT_FALSE(popup->ButtonsGroup()->interactable) << "the pop-up's buttons stop answering while it closes";
+    EXPECT_TRUE(ActionPopupOpen()) << "the close waits for the panel's animation";
+    popup->OnCloseButtonClick();
+    EXPECT_EQ(closeActions, 1) << "a second request during the animation does nothing";
+    EXPECT_EQ(popup->AnimatorOf(EActionType::Award)->GetCurrentAnimatorStateInfo().name, "Close");
+    ASSERT_TRUE(ui->WaitUntil([] { return !ActionPopupOpen(); }, 60));
+    for (UI::HUD_TopActionButton* button : top->ActionButtons) EXPECT_FALSE(button->m_IsSelected) << static_cast<int>(button->ActionType);
+
+    // Opened again it stands whole, and a replay's start closes it; the end of one does not.
+    Click("\"Standard projects\"");
+    ASSERT_TRUE(ui->WaitUntil([] { return ActionPopupOpen(); }, 60));
+    ui->Wait(2);
+    EXPECT_FALSE(popup->IsClosing);
+    EXPECT_TRUE(popup->ButtonsGroup()->interactable);
+    EXPECT_EQ(popup->AnimatorOf(EActionType::StandardProject)->GetCurrentAnimatorStateInfo().name, "Open");
+    GameFlow::GameReplayStatusChanged().Raise(Game()->GameFlow.get(), GameReplayStatusChangedArgs{false});
+    ui->Wait(30);
+    EXPECT_TRUE(ActionPopupOpen());
+    GameFlow::GameReplayStatusChanged().Raise(Game()->GameFlow.get(), GameReplayStatusChangedArgs{true});
+    EXPECT_TRUE(popup->IsClosing);
+    ASSERT_TRUE(ui->WaitUntil([] { return !ActionPopupOpen(); }, 60)) << "a replay's start closes the pop-up";
+
+    Click("\"Standard projects\"");
+    ASSERT_TRUE(ui->WaitUntil([] { return ActionPopupOpen(); }, 60));
+    HUDPage::BlackOverlayClicked().Raise();
+    ASSERT_TRUE(ui->WaitUntil([] { return !ActionPopupOpen(); }, 60)) << "a click on the black overlay closes it";
+    // Out of the stack it listens no more.
+    popup->IsClosing = false;
+    GameFlow::GameReplayStatusChanged().Raise(Game()->GameFlow.get(), GameReplayStatusChangedArgs{true});
+    HUDPage::BlackOverlayClicked().Raise();
+    EXPECT_FALSE(popup->IsClosing);
+}
+
+// A seat played on another device: its decisions wait until the test lets the seat's AI make them, as they
+// would wait for the server's log.
+class HeldRemoteSeat : public RemoteSeatAgent {
+public:
+    explicit HeldRemoteSeat(Fennick::CorvaneModule::Player* owner) : RemoteSeatAgent(owner), m_Ai(owner) { m_Ai.SetAILevel(EAILevel::Medium); }
+    void SelectAction(ActionSelectedCallback callback) override { m_Held = [this, callback] { m_Ai.SelectAction(callback); }; }
+    void SelectOndrelAction(ActionSelectedCallback callback) override { m_Held = [this, callback] { m_Ai.SelectOndrelAction(callback); }; }
+    void SelectCorporation(std::vector<ECorporationType>& offered, CorporationSelectedCallback callback) override { m_Ai.SelectCorporation(offered, callback); }
+    void SelectOndrelCardsToKeep(std::vector<int> offered, CardsSelectedCallback callback) override { m_Ai.SelectOndrelCardsToKeep(offered, callback); }
+    void SelectCardsToKeep(std::vector<int> offered, CardsSelectedCallback callback) override { m_Ai.SelectCardsToKeep(offered, callback); }
+    void SelectPlantConversion(TilesSelectedCallback callback) override { m_Ai.SelectPlantConversion(callback); }
+    void SelectDraftCard(DraftCardEvent& event, int countToSelect) override { m_Ai.SelectDraftCard(event, countToSelect); }
+    void HandleLastPlantConversion() override { m_Ai.HandleLastPlantConversion(); }
+    void SelectSolarPhaseGlobalParameter(GlobalParameterSelectedCallback callback) override { m_Ai.SelectSolarPhaseGlobalParameter(callback); }
+    bool IsHolding() const { return static_cast<bool>(m_Held); }
+    void Release()
+    {
+        std::function<void()> held = std::move(m_Held);
+        m_Held = nullptr;
+        if (held) held();
+    }
+
+private:
+    QV_AIAgent m_Ai;
+    std::function<void()> m_Held;
+};
+
+// While the other device's seat plays, the person looks at the standard projects; once that seat's move has
+// been played here, the flow tells the action phase's listeners and the pop-up closes. The seat's end of turn
+// plays no part in it.
+TEST_F(HudViewsGameTest, AMoveOfASeatPlayedOnAnotherDeviceClosesTheActionPopup)
+{
+    ASSERT_NO_FATAL_FAILURE(StartGame(2, 6));
+    QV_Player* other = Game()->GameInfo->GetPlayerWithLocalId(2);
+    auto held = std::make_unique<HeldRemoteSeat>(other);
+    HeldRemoteSeat* seat = held.get();
+    other->SetAgent(std::move(held));
+    ASSERT_TRUE(Game()->IsSeatDecidedElsewhere(2));
+    std::vector<QV_Player*> told;
+    const engine::EventToken token = ActionPhase::OtherPlayerHasPlayed().Subscribe([&](const OtherPlayerHasPlayedArgs& args) { told.push_back(args.Player); });
+    Click("Tab_Player_1/EndTurnButton");
+    Click("YesButton");
+    ASSERT_TRUE(ui->WaitUntil([&] { return seat->IsHolding(); }, 600)) << "seat 2 was never asked for its action";
+    EXPECT_TRUE(told.empty()) << "the person's own moves are not another device's";
+    Click("\"Standard projects\"");
+    ASSERT_TRUE(ui->WaitUntil([] { return ActionPopupOpen(); }, 60));
+    int endOfTurnCloses = 0;
+    ActionPopup()->hidePageOnPlayerEndTurn->OnHidePage.Subscribe([&] { ++endOfTurnCloses; });
+    ui->Wait(10);
+    EXPECT_TRUE(ActionPopupOpen()) << "nothing was played yet";
+    seat->Release();
+    ASSERT_TRUE(ui->WaitUntil([&] { return !told.empty(); }, 600)) << "seat 2's move was never told";
+    EXPECT_EQ(told.front(), other);
+    ASSERT_TRUE(ui->WaitUntil([] { return !ActionPopupOpen(); }, 60));
+    EXPECT_EQ(endOfTurnCloses, 0);
+    ActionPhase::OtherPlayerHasPlayed().Unsubscribe(token);
 }
 
 }  // namespace
