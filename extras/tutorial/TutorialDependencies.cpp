@@ -553,43 +553,14 @@ void ShowPlayerTrayDependency::Cease()
     m_playerTrayParent.Reset();
 }
 
-void SolarPhaseChoiceDependency::Initialize()
+void SelectSolarPhaseGlobalParameterDependency::Initialize()
 {
-    Hook();
-    if (UI::UIManager* pages = Pages(); pages && m_PushToken == 0)
-        m_PushToken = pages->OnPagePushed.Subscribe([this](EPage page) {
-            if (page == EPage::GlobalParameterSelection) Hook();
-        });
+    Listen(UI::GlobalParameterSelectionPage::OnGlobalParameterIsClicked(), [this](int) { IsSatisfied = true; });
 }
 
-void SolarPhaseChoiceDependency::Hook()
+void ValidSolarPhaseSelectionDependency::Initialize()
 {
-    UI::UIManager* pages = Pages();
-    Orvo::UIPageBase* page = pages ? pages->GetPage(EPage::GlobalParameterSelection) : nullptr;
-    if (!page || !page->GetGameObject()) return;
-    std::vector<engine::Button*> buttons;
-    page->GetGameObject()->GetComponentsInChildren(buttons, true);
-    for (engine::Button* button : buttons) {
-        if (!Hooks(button->GetGameObject()->GetName())) continue;
-        const bool hooked = std::any_of(m_Hooked.begin(), m_Hooked.end(), [&](const Hooked& h) { return h.Button.Get() == button; });
-        if (!hooked) m_Hooked.push_back({button, button->OnClick().Subscribe([this] { OnClicked(); })});
-    }
-}
-
-void SolarPhaseChoiceDependency::Cease()
-{
-    for (Hooked& hooked : m_Hooked)
-        if (engine::Button* button = hooked.Button.Get()) button->OnClick().Unsubscribe(hooked.Token);
-    m_Hooked.clear();
-    if (UI::UIManager* pages = Pages(); pages && m_PushToken) pages->OnPagePushed.Unsubscribe(m_PushToken);
-    m_PushToken = 0;
-}
-
-void ValidSolarPhaseSelectionDependency::OnClicked()
-{
-    UI::UIManager* pages = Pages();
-    auto* page = pages ? pages->GetPage<UI::GlobalParameterSelectionPage>(EPage::GlobalParameterSelection) : nullptr;
-    if (page && page->IsDone) IsSatisfied = true;
+    Listen(UI::GlobalParameterSelectionPage::OnGlobalParameterHasSelected(), [this](int) { IsSatisfied = true; });
 }
 
 void ScrollbarDependency::Initialize()

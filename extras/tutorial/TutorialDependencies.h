@@ -284,39 +284,15 @@ private:
     engine::WeakRef<engine::Transform> m_playerTrayParent;
 };
 
-// The global-parameter choice of the solar phase: a parameter picked on its page, resp. the pick confirmed. The
-// page's buttons are hooked while the step runs, again each time the page is pushed.
-class SolarPhaseChoiceDependency : public TutorialDependency {
+// The global-parameter choice of the solar phase: a parameter picked on its page, resp. the pick confirmed.
+class SelectSolarPhaseGlobalParameterDependency : public EventDependency {
 public:
     void Initialize() override;
-    void Cease() override;
-
-protected:
-    // The buttons to hook on the page, and what a click on one means.
-    virtual bool Hooks(const std::string& buttonName) const = 0;
-    virtual void OnClicked() = 0;
-
-private:
-    void Hook();
-    struct Hooked {
-        engine::WeakRef<engine::Button> Button;
-        engine::EventToken Token = 0;
-    };
-    std::vector<Hooked> m_Hooked;
-    engine::EventToken m_PushToken = 0;
 };
 
-class SelectSolarPhaseGlobalParameterDependency : public SolarPhaseChoiceDependency {
-protected:
-    bool Hooks(const std::string& buttonName) const override { return buttonName.rfind("Parameter_", 0) == 0; }
-    void OnClicked() override { IsSatisfied = true; }
-};
-
-class ValidSolarPhaseSelectionDependency : public SolarPhaseChoiceDependency {
-protected:
-    bool Hooks(const std::string& buttonName) const override { return buttonName == "ConfirmButton"; }
-    // The page refuses a confirmation without a pick: only an accepted one counts.
-    void OnClicked() override;
+class ValidSolarPhaseSelectionDependency : public EventDependency {
+public:
+    void Initialize() override;
 };
 
 // Scrolls every marked scroll bar of its kind on the open pages to ScrollValue; holds at once.

@@ -321,15 +321,15 @@ TEST_F(TutorialPageTest, TheSolarPhaseChoiceCountsThePagesOwnPickAndOnlyAnAccept
     for (int i = 0; i < 5 && !loaded; ++i) driver.Step();
     ASSERT_TRUE(loaded);
 
-    // Both wait from before the page opens: its push hooks its buttons.
+    // Both listen to the page's own events from before it opens.
     SelectSolarPhaseGlobalParameterDependency pick;
     ValidSolarPhaseSelectionDependency valid;
     pick.Initialize();
     valid.Initialize();
     int answered = -1;
-    UI::DecisionRequest* request = UI::DecisionRequest::Create();
-    request->OnInt = [&](int parameter) { answered = parameter; };
-    pages->Push(EPage::GlobalParameterSelection, true, request);
+    auto& confirmed = UI::GlobalParameterSelectionPage::OnGlobalParameterHasSelected();
+    const engine::EventToken token = confirmed.Subscribe([&](int parameter) { answered = parameter; });
+    pages->Push(EPage::GlobalParameterSelection, true, nullptr);
     engine::GameObject* page = pages->GetPage(EPage::GlobalParameterSelection)->GetGameObject();
     engine::Button* oxygen = ButtonNamed(page, "Parameter_OxygenLevel");
     engine::Button* confirm = ButtonNamed(page, "ConfirmButton");
@@ -345,6 +345,7 @@ TEST_F(TutorialPageTest, TheSolarPhaseChoiceCountsThePagesOwnPickAndOnlyAnAccept
     confirm->Press();
     EXPECT_TRUE(valid.IsSatisfied);
     EXPECT_EQ(answered, static_cast<int>(EGlobalParameter::OxygenLevel));
+    confirmed.Unsubscribe(token);
     pick.Cease();
     valid.Cease();
 

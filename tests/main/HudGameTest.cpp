@@ -49,7 +49,9 @@
 #include "ui/common/HumanAgentPages.h"
 #include "ui/common/PresenterBridge.h"
 #include "ui/common/UIManager.h"
+#include "ui/cards/CardPagesPresenter.h"
 #include "ui/cards/DecisionPages.h"
+#include "model/QV_GlobalParameterGameData.h"
 #include "ui/common/cardview/BigCardPreview.h"
 #include "ui/hud/ActionPopupPage.h"
 #include "ui/hud/HUDPage.h"
@@ -1180,6 +1182,58 @@ TEST_F(HudGameTest, ARandomColourPreferenceKeepsTheColourBanksOrder)
     StartGame(3, 9);
     for (int seat = 1; seat <= 3; ++seat)
         EXPECT_EQ(Game()->GameData->GetPlayerBoardData(seat)->PlayerColor, QV_PlayerBoardData::GetPlayerColorTypeAt(seat - 1));
+}
+
+// The solar phase's parameter is the person's pick on its page: a parameter at its maximum cannot be picked, the
+// confirmation waits for a pick, the pick is told and highlighted, and the confirmed one rises while the HUD keeps
+// only the parameters and callouts until then.
+TEST_F(HudGameTest, TheSolarPhasesParameterIsPickedAndConfirmedOnItsPage)
+{
+    WaitForMainMenu();
+    UI::PresenterBridge::RegisterView<UI::IHumanAgentCardPages>(nullptr);
+    auto settings = LocalSeats(1, 3);
+    settings.UseDrovia = settings.UseDroviaSolarPhase = true;
+    ASSERT_TRUE(ResumeNewLocalGame(settings));
+    ASSERT_TRUE(WaitForMyAction());
+    UI::CardPagesPresenter::Register();
+    QV_GlobalParameterGameData* temperature = Game()->GameData->GetGlobalParameterData(EGlobalParameter::TemperatureLevel);
+    temperature->Value = temperature->MaxValue;
+    QV_GlobalParameterGameData* oxygen = Game()->GameData->GetGlobalParameterData(EGlobalParameter::OxygenLevel);
+    const int oxygenBefore = oxygen->Value;
+    std::vector<int> picks, confirmed;
+    auto& clicked = UI::GlobalParameterSelectionPage::OnGlobalParameterIsClicked();
+    auto& selected = UI::GlobalParameterSelectionPage::OnGlobalParameterHasSelected();
+    const engine::EventToken pickToken = clicked.Subscribe([&](int parameter) { picks.push_back(parameter); });
+    const engine::EventToken confirmToken = selected.Subscribe([&](int parameter) { confirmed.push_back(parameter); });
+
+    Click("Tab_Player_1/EndTurnButton");
+    if (ui->WaitFor("YesButton", 30)) Click("YesButton");
+    UI::UIManager* pages = UI::UIManager::Instance();
+    ASSERT_TRUE(ui->WaitUntil([pages] { return pages->IsPageInStack(EPage::GlobalParameterSelection); }, 3000)) << "the choice was not asked";
+    auto* page = pages->GetPage<UI::GlobalParameterSelectionPage>(EPage::GlobalParameterSelection);
+    HUDPage* hud = HUDPage::Current();
+    EXPECT_TRUE(hud->IsHudElementShown(EHudPageElements::GlobalParameters));
+    EXPECT_FALSE(hud->IsHudElementShown(EHudPageElements::PlayerTray));
+    const int temperatureId = static_cast<int>(EGlobalParameter::TemperatureLevel), oxygenId = static_cast<int>(EGlobalParameter::OxygenLevel);
+    EXPECT_FALSE(page->ParameterButton(temperatureId)->IsInteractable()) << "the temperature is at its maximum";
+    EXPECT_TRUE(page->ParameterButton(oxygenId)->IsInteractable());
+    EXPECT_FALSE(page->ConfirmButton()->IsInteractable()) << "nothing is picked yet";
+
+    ASSERT_TRUE(Click("Parameter_OxygenLevel"));
+    EXPECT_EQ(picks, std::vector<int>{oxygenId});
+    EXPECT_TRUE(page->IsHighlighted(oxygenId));
+    EXPECT_FALSE(page->IsHighlighted(static_cast<int>(EGlobalParameter::OceanLevel)));
+    EXPECT_TRUE(page->ConfirmButton()->IsInteractable());
+    EXPECT_TRUE(confirmed.empty());
+    page->OnBackButtonClick();
+    EXPECT_TRUE(pages->IsPageInStack(EPage::GlobalParameterSelection)) << "the back key leaves the choice open";
+    ASSERT_TRUE(Click("GlobalParameterSelection/Window/ConfirmButton"));
+    EXPECT_EQ(confirmed, std::vector<int>{oxygenId});
+    EXPECT_TRUE(page->IsDone);
+    ASSERT_TRUE(ui->WaitUntil([pages] { return !pages->IsPageInStack(EPage::GlobalParameterSelection); }, 120));
+    ASSERT_TRUE(ui->WaitUntil([&] { return oxygen->Value > oxygenBefore; }, 1200)) << "the confirmed parameter did not rise";
+    clicked.Unsubscribe(pickToken);
+    selected.Unsubscribe(confirmToken);
 }
 
 }  // namespace

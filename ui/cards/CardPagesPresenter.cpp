@@ -121,10 +121,19 @@ void CardPagesPresenter::PushGlobalParameterSelection(std::function<void(int)> s
 {
     UIManager* pages = UIManager::Instance();
     if (!pages) return;
-    DecisionRequest* request = DecisionRequest::Create();
-    request->OnInt = std::move(selected);
+    // The confirmed pick is passed on once; the page goes and the listener with it. A choice asked again (the
+    // page left unanswered with its game) replaces the old listener.
+    auto& confirmed = GlobalParameterSelectionPage::OnGlobalParameterHasSelected();
+    if (m_ParameterChoiceToken) confirmed.Unsubscribe(m_ParameterChoiceToken);
+    m_ParameterChoiceToken = confirmed.Subscribe([this, selected = std::move(selected)](int parameter) {
+        GlobalParameterSelectionPage::OnGlobalParameterHasSelected().Unsubscribe(m_ParameterChoiceToken);
+        m_ParameterChoiceToken = 0;
+        if (UIManager* manager = UIManager::Instance(); manager && manager->IsPageInStack(EPage::GlobalParameterSelection))
+            manager->Pop(EPage::GlobalParameterSelection);
+        if (selected) selected(parameter);
+    });
     if (pages->IsPageInStack(EPage::GlobalParameterSelection)) pages->Pop(EPage::GlobalParameterSelection);
-    pages->Push(EPage::GlobalParameterSelection, true, request);
+    pages->Push(EPage::GlobalParameterSelection, true, nullptr);
 }
 
 }  // namespace UI

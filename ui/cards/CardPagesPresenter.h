@@ -2,6 +2,7 @@
 // is open. Registered with the presenter bridge, so no card decision of a local human falls back to the AI.
 #pragma once
 
+#include "engine/core/Event.h"
 #include "ui/common/EPage.h"
 #include "ui/common/HumanAgentPages.h"
 
@@ -25,6 +26,10 @@ public:
     void HideResourcePanel() override {}
 
     static EPage PageOf(EHumanAgentPage page);
+
+private:
+    // The listener of the solar phase's parameter choice being asked.
+    engine::EventToken m_ParameterChoiceToken = 0;
 };
 
 }  // namespace UI

@@ -588,18 +588,40 @@ void FundAwardPage::Confirm()
 
 // ---- the solar phase's parameter
 
+engine::Event<int>& GlobalParameterSelectionPage::OnGlobalParameterIsClicked()
+{
+    static engine::Event<int> event;
+    return event;
+}
+
+engine::Event<int>& GlobalParameterSelectionPage::OnGlobalParameterHasSelected()
+{
+    static engine::Event<int> event;
+    return event;
+}
+
 GlobalParameterSelectionPage* GlobalParameterSelectionPage::Build(engine::Transform* parent)
 {
+    using namespace HudWidgets;
     auto* page = PageView::CreatePage<GlobalParameterSelectionPage>(parent, "GlobalParameterSelection");
     page->PageEnumValue = EPage::GlobalParameterSelection;
     page->BuildChoiceWindow("Window", 520.f, 380.f);
-    for (EGlobalParameter parameter :
-         {EGlobalParameter::TemperatureLevel, EGlobalParameter::OxygenLevel, EGlobalParameter::OceanLevel, EGlobalParameter::DroviaScale}) {
-        const int value = static_cast<int>(parameter);
+    // One button per parameter, in the declaration order of the parameters, each with its highlight frame.
+    for (EGlobalParameter parameter : Orvo::EnumInfo<EGlobalParameter>::Values()) {
+        if (parameter == EGlobalParameter::INVALID) continue;
+        const int value = static_cast<int>(page->buttons.size());
         engine::Button* button = ChoiceButton(page->m_Container, "Parameter_" + Orvo::EnumInfo<EGlobalParameter>::GetName(parameter),
                                               HudGame::Localized(Icons::MeaningKey(Icons::Name(parameter))), 440.f);
         button->OnClick().Subscribe([page, value] { page->OnGlobalParameterIsSelected(value); });
+        engine::Image* frame = Rect(button->GetTransform(), "Highlight", 0.f, 0.f, 0.f, 0.f)->GetGameObject()->AddComponent<engine::Image>();
+        frame->GetRectTransform()->Stretch();
+        frame->color = engine::Color{0.f, 0.f, 0.f, 0.f};
+        frame->outlineColor = HudLook::Accent();
+        frame->outlineWidth = 2.f;
+        frame->raycastTarget = false;
+        frame->GetGameObject()->SetActive(false);
         page->buttons.push_back(button);
+        page->highlightObjets.push_back(frame->GetGameObject());
     }
     return page;
 }
@@ -608,33 +630,55 @@ void GlobalParameterSelectionPage::InitializePage()
 {
     ChoicePageBase::InitializePage();
     m_TitleText->SetText(HudGame::Localized("Board/solar_phase_choice"));
+    InitButtons();
+}
+
+void GlobalParameterSelectionPage::InitButtons()
+{
+    // Button i stands for the parameter of id i: open while that parameter is below its maximum.
     QV_Game* game = HudGame::Current();
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         QV_GlobalParameterGameData* data = game && game->GameData ? game->GameData->GetGlobalParameterData(static_cast<EGlobalParameter>(i)) : nullptr;
         buttons[i]->SetInteractable(data && !data->HasReachedMaxValue());
         Mark(buttons[i], false);
+        highlightObjets[i]->SetActive(false);
     }
-    IsDone = false;
-    SelectedGlobalParameter = -1;
     m_ConfirmButton->SetInteractable(false);
 }
 
 void GlobalParameterSelectionPage::OnGlobalParameterIsSelected(int parameter)
 {
+    if (!OnGlobalParameterIsClicked().Empty()) OnGlobalParameterIsClicked().Raise(parameter);
     SelectedGlobalParameter = parameter;
-    for (std::size_t i = 0; i < buttons.size(); ++i) Mark(buttons[i], static_cast<int>(i) == parameter);
     m_ConfirmButton->SetInteractable(true);
+    RefreshButtons();
 }
 
-void GlobalParameterSelectionPage::Confirm()
+void GlobalParameterSelectionPage::RefreshButtons()
 {
-    DecisionRequest* request = RequestOf(*this);
-    if (!request || SelectedGlobalParameter < 0 || !TakeAnswer()) return;
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        const bool selected = static_cast<int>(i) == SelectedGlobalParameter;
+        Mark(buttons[i], selected);
+        highlightObjets[i]->SetActive(selected);
+    }
+}
+
+void GlobalParameterSelectionPage::OnGlobalParameterIsConfirmed()
+{
+    if (SelectedGlobalParameter < 0 || !m_ConfirmButton->IsInteractable() || !TakeAnswer()) return;
+    // Whoever asked for the choice listens, takes the answer and pops the page.
+    OnGlobalParameterHasSelected().Raise(SelectedGlobalParameter);
     IsDone = true;
-    std::function<void(int)> answer = request->OnInt;
-    const int chosen = SelectedGlobalParameter;
-    ClosePage();
-    if (answer) answer(chosen);
+}
+
+engine::Button* GlobalParameterSelectionPage::ParameterButton(int parameter) const
+{
+    return parameter >= 0 && parameter < static_cast<int>(buttons.size()) ? buttons[std::size_t(parameter)] : nullptr;
+}
+
+bool GlobalParameterSelectionPage::IsHighlighted(int parameter) const
+{
+    return parameter >= 0 && parameter < static_cast<int>(highlightObjets.size()) && highlightObjets[std::size_t(parameter)]->GetActiveSelf();
 }
 
 // ---- a cost paid partly in another resource

@@ -161,14 +161,26 @@ private:
 class GlobalParameterSelectionPage : public ChoicePageBase {
 public:
     static GlobalParameterSelectionPage* Build(engine::Transform* parent);
+    // Raised with the parameter at every pick, and with the picked one when it is confirmed.
+    static engine::Event<int>& OnGlobalParameterIsClicked();
+    static engine::Event<int>& OnGlobalParameterHasSelected();
     void OnGlobalParameterIsSelected(int parameter);
+    void OnGlobalParameterIsConfirmed();
+    // The choice is answered only by a confirmed pick.
+    bool OnBackButtonClick() override { return false; }
+    engine::Button* ParameterButton(int parameter) const;
+    bool IsHighlighted(int parameter) const;
+    // Kept from one opening to the next.
     int SelectedGlobalParameter = -1;
     bool IsDone = false;
 protected:
     void InitializePage() override;
-    void Confirm() override;
+    void Confirm() override { OnGlobalParameterIsConfirmed(); }
 private:
+    void InitButtons();
+    void RefreshButtons();
     std::vector<engine::Button*> buttons;
+    std::vector<engine::GameObject*> highlightObjets;
 };
 
 class ResourcePaymentPage : public ChoicePageBase {
