@@ -8,6 +8,8 @@
 #include "app/LocalizationInterface.h"
 #include "tests/main/RunningGameFixture.h"
 
+#include "ui/cards/DecisionPages.h"
+
 #include <SDL.h>
 #include <algorithm>
 #include <cstdlib>
@@ -296,6 +298,15 @@ TEST_F(BoardGameTest, ACostlyCellThatHeatMayPayAsksThePlayerHowMuchHeat)
     ASSERT_TRUE(ui->WaitUntil([] { return UI::UIManager::Instance()->IsPageInStack(EPage::ResourcePayment); }, 120))
         << "the cost was paid without asking";
     EXPECT_EQ(Placed(target), nullptr) << "the tile waits for the payment";
+    {
+        auto* page = UI::UIManager::Instance()->GetPage<UI::ResourcePaymentPage>(EPage::ResourcePayment);
+        EXPECT_TRUE(page->TitleImage()->GetGameObject()->GetActiveSelf()) << "the tile the cost is for";
+        EXPECT_NE(page->TitleImage()->sprite, nullptr);
+        EXPECT_FALSE(page->TitleText()->GetGameObject()->GetActiveSelf()) << "no title text was asked for";
+        EXPECT_TRUE(page->DescriptionText()->GetGameObject()->GetActiveSelf());
+        EXPECT_EQ(page->DescriptionText()->GetText(), LocalizationInterface::GetLocalizedText("Popup/heatPayment"));
+        EXPECT_TRUE(UI::HUDPage::Current()->HasFunctionalitiesEnabled());
+    }
     Click("Conversion_Heat/Up");
     Click("Conversion_Heat/Up");
     ui->Wait(5);
@@ -306,6 +317,9 @@ TEST_F(BoardGameTest, ACostlyCellThatHeatMayPayAsksThePlayerHowMuchHeat)
     EXPECT_EQ((*Me()->ResourceBank)[EResourceType::Heat]->Quantity(), 3) << "two heat paid part of the cost";
     EXPECT_EQ((*Me()->ResourceBank)[EResourceType::MegaCredit]->Quantity(), money - 2) << "money paid the rest";
     EXPECT_FALSE(UI::UIManager::Instance()->IsPageInStack(EPage::ResourcePayment));
+    auto* page = UI::UIManager::Instance()->GetPage<UI::ResourcePaymentPage>(EPage::ResourcePayment);
+    EXPECT_EQ(page->TitleImage()->sprite, nullptr) << "the page forgets its title as it goes";
+    EXPECT_EQ(page->DescriptionText()->GetText(), "");
 }
 
 // The same through the pages by the fixture script, on a map whose cells carry costs: the seat whose corporation

@@ -8,6 +8,7 @@
 #include "actions/PlayerAction.h"
 #include "actions/PlayerActionBank.h"
 #include "flow/QV_Game.h"
+#include "ui/common/PresenterBridge.h"
 #include "flow/QV_GameInfo.h"
 #include "foundation/EnumInfo.h"
 #include "foundation/Format.h"
@@ -78,6 +79,7 @@ PageBase::PageParameters* DecisionRequest::CreateCopy() const
     copy->Choices = Choices;
     copy->CopyCandidates = CopyCandidates;
     copy->Event = Event;
+    copy->TitleKey = TitleKey;
     copy->DescriptionKey = DescriptionKey;
     copy->OnInt = OnInt;
     copy->OnChoice = OnChoice;
@@ -95,6 +97,7 @@ void DecisionRequest::Reset()
     Choices.clear();
     CopyCandidates.clear();
     Event.reset();
+    TitleKey.clear();
     DescriptionKey.clear();
     OnInt = nullptr;
     OnChoice = nullptr;
@@ -703,11 +706,9 @@ void ResourcePaymentPage::InitializePage()
     ChoicePageBase::InitializePage();
     DecisionRequest* request = RequestOf(*this);
     if (!request) return;
-    HudWidgets::SetText(m_TitleText, HudGame::Localized("Board/payment"));
-    m_DescriptionText->GetGameObject()->SetActive(!request->DescriptionKey.empty());
-    if (!request->DescriptionKey.empty()) HudWidgets::SetText(m_DescriptionText, HudGame::Localized(request->DescriptionKey));
-    m_TitleImg->GetGameObject()->SetActive(request->TitleTileType != EGridTileType::Invalid);
-    m_TitleImg->sprite = request->TitleTileType != EGridTileType::Invalid ? UIDataSets::PageResources().GetTileIconByTileType(request->TitleTileType) : nullptr;
+    // The HUD answers while the page shows: the payment belongs to an action under way.
+    if (IFlowPresenter* hud = PresenterBridge::Instance().FlowPresenter()) hud->SetHasFunctionalitiesEnabled(true);
+    InitializePopup(*request);
     QV_PlayerBoardData* board = HudGame::Board(HudGame::CurrentPlayerLocalId());
     if (!board) return;
     int available = 0;
@@ -721,6 +722,25 @@ void ResourcePaymentPage::InitializePage()
     m_DecreaseCostController->Initialize(std::abs(request->Total), request->Resource, {{request->PaymentResource, available}}, board, 0,
                                          [this](int discount) { UpdateElement(discount); });
     UpdateElement(m_DecreaseCostController->CurrentDiscount());
+}
+
+void ResourcePaymentPage::InitializePopup(const DecisionRequest& request)
+{
+    const bool tile = request.TitleTileType != EGridTileType::Invalid;
+    m_TitleImg->GetGameObject()->SetActive(tile);
+    if (tile) m_TitleImg->sprite = UIDataSets::PageResources().GetTileIconByTileType(request.TitleTileType);
+    m_TitleText->GetGameObject()->SetActive(!request.TitleKey.empty());
+    if (!request.TitleKey.empty()) HudWidgets::SetText(m_TitleText, HudGame::Localized(request.TitleKey));
+    m_DescriptionText->GetGameObject()->SetActive(!request.DescriptionKey.empty());
+    if (!request.DescriptionKey.empty()) HudWidgets::SetText(m_DescriptionText, HudGame::Localized(request.DescriptionKey));
+}
+
+void ResourcePaymentPage::ResetPage()
+{
+    m_TitleImg->sprite = nullptr;
+    HudWidgets::SetText(m_TitleText, "");
+    HudWidgets::SetText(m_DescriptionText, "");
+    ChoicePageBase::ResetPage();
 }
 
 void ResourcePaymentPage::UpdateElement(int discount)

@@ -47,6 +47,8 @@ struct DecisionRequest : PageBase::PageParameters {
     std::vector<PlayerAction*> Choices;
     std::vector<CopyProductionCardData> CopyCandidates;
     GameActionEventPtr Event;
+    // The payment page's title and description (empty: not shown).
+    std::string TitleKey;
     std::string DescriptionKey;
     std::function<void(int)> OnInt;
     ICardPagePresenter::ChoiceCallback OnChoice;
@@ -189,10 +191,14 @@ public:
     void UpdateElement(int discount);
     CardCostDecreaseController* DecreaseCostController() const { return m_DecreaseCostController; }
     engine::Image* TitleImage() const { return m_TitleImg; }
+    engine::Text* TitleText() const { return m_TitleText; }
+    engine::Text* DescriptionText() const { return m_DescriptionText; }
 protected:
     void InitializePage() override;
+    void ResetPage() override;
     void Confirm() override;
 private:
+    void InitializePopup(const DecisionRequest& request);
     CardCostDecreaseController* m_DecreaseCostController = nullptr;
     engine::Text* m_RemainingText = nullptr;
     engine::Image* m_TitleImg = nullptr;
