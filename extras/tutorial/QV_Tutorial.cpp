@@ -28,6 +28,7 @@
 #include "model/QV_PlayerBoardData.h"
 #include "model/QV_PlayerResourceDataBank.h"
 #include "saves/LocalGameSave.h"
+#include "ui/cards/ExpandPlayerCardsPage.h"
 #include "ui/common/GenericPopup.h"
 #include "ui/common/TutorialCardRules.h"
 #include "ui/common/UIManager.h"
@@ -124,6 +125,9 @@ void QV_TutorialStepBehaviour::CustomEnterStep()
         page->ShowPopup(*step);
         if (step->ActivateBlocker) page->ShowBlocker(step->UseBlackOpacity);
     }
+    if (step->SpecificCardSelection && pages && pages->IsPageInStack(EPage::ExpandPlayerCardsPage))
+        if (auto* expanded = dynamic_cast<UI::ExpandPlayerCardsPage*>(pages->GetPage(EPage::ExpandPlayerCardsPage)))
+            expanded->UpdateBasedOnTutorialSelectableCards();
     if (step->ResInc_Use) ApplyResourceIncrease(*step);
     if (step->BlockUIButtons) BlockButtons(*step);
 }

@@ -275,6 +275,10 @@ void ForceCardAvailableDependency::Initialize()
     UI::UIManager* pages = Pages();
     if (!pages || !pages->IsPageInStack(m_PageToUpdate)) return;
     IsSatisfied = true;
+    if (m_PageToUpdate == EPage::ExpandPlayerCardsPage && !m_SelectedCardIds.empty()) {
+        if (auto* page = dynamic_cast<UI::ExpandPlayerCardsPage*>(pages->GetPage(EPage::ExpandPlayerCardsPage)))
+            page->ForceSelection(m_SelectedCardIds.front());
+    }
     if (m_PageToUpdate == EPage::CardSelectionPage) {
         if (auto* page = dynamic_cast<UI::CardSelectionPage*>(pages->GetPage(EPage::CardSelectionPage))) {
             // Copies: the page consumes the selection it is given.

@@ -13,6 +13,8 @@
 #include "ui/hud/HUD_GlobalParameterBar.h"
 #include "ui/hud/HUD_GlobalParameters.h"
 #include "ui/hud/HUDPage.h"
+#include "flow/QV_StateMachine.h"
+#include "ui/common/kit/UIDataSets.h"
 #include "ui/hud/HUD_CheckGameStateToggle.h"
 #include "foundation/PoolManager.h"
 #include "actions/PlayerActionBank.h"
@@ -36,6 +38,8 @@
 #include "actions/SelfReplicatingRobotPlayerActions.h"
 #include "ui/common/PresenterBridge.h"
 #include "ui/common/TutorialCardRules.h"
+#include "extras/tutorial/TutorialDependencies.h"
+#include "flow/QV_HumanAgent.h"
 #include "ui/cards/ViewPlayerCardsPage.h"
 #include "ui/cards/SellPatentPopupPage.h"
 #include "ui/cards/CardCollectionPopups.h"
@@ -637,10 +641,17 @@ TEST_F(CardInfoPagesTest, TheCardPagesTakeTheTraysControlsWhileTheyShowAndARepla
     ASSERT_TRUE(ui->WaitUntil([] { return IsOpen(EPage::ViewPlayerCardsPage); }, 60));
     EXPECT_EQ(Page<UI::ViewPlayerCardsPage>(EPage::ViewPlayerCardsPage)->CardState(), UI::Cards::ECardState::PlayCard);
     EXPECT_FALSE(hand->GetActiveSelf()) << "the hand's page takes the hand button";
+    UI::HUDPage* hud = UI::HUDPage::Current();
+    EXPECT_TRUE(hud->IsHologramBeamShown()) << "the beam lights the hand's page";
     Click("Card_" + std::to_string(card->CardId) + "/SelectButton");
     ASSERT_TRUE(ui->WaitUntil([] { return IsOpen(EPage::ExpandPlayerCardsPage); }, 60));
     auto* expanded = Page<UI::ExpandPlayerCardsPage>(EPage::ExpandPlayerCardsPage);
     EXPECT_FALSE(expanded->m_CompendiumBackground->GetActiveSelf()) << "over the game the board shows around the card";
+    const engine::Color cardColour = UI::UIDataSets::Colors().GetCardColorDefinition(card->Color).MainColor;
+    const auto sameColour = [](engine::Color a, engine::Color b) {
+        return std::abs(a.r - b.r) < 1e-3f && std::abs(a.g - b.g) < 1e-3f && std::abs(a.b - b.b) < 1e-3f;
+    };
+    EXPECT_TRUE(sameColour(hud->HologramBeamColor(), cardColour)) << "the beam takes the colour of the card read";
     UI::PresenterBridge::SkipAnimationSetting = [](bool) { return false; };
     Click("ExpandPlayerCardsPage/Window/CloseButton");
     EXPECT_TRUE(expanded->IsClosing());
@@ -648,9 +659,30 @@ TEST_F(CardInfoPagesTest, TheCardPagesTakeTheTraysControlsWhileTheyShowAndARepla
     ASSERT_TRUE(ui->WaitUntil([] { return !IsOpen(EPage::ExpandPlayerCardsPage); }, 60));
     EXPECT_FALSE(hand->GetActiveSelf()) << "under the hand's page the hand stays as that page set it";
     EXPECT_TRUE(IsOpen(EPage::ViewPlayerCardsPage));
+    EXPECT_TRUE(hud->IsHologramBeamShown()) << "the hand's page keeps its beam";
+    // A click on the overlay beside the hand's page closes it.
+    UI::HUDPage::BlackOverlayClicked().Raise();
+    ui->Wait(2);
+    EXPECT_FALSE(IsOpen(EPage::ViewPlayerCardsPage));
+    EXPECT_TRUE(hand->GetActiveSelf()) << "the hand comes back with the page's end";
+    EXPECT_FALSE(hud->IsHologramBeamShown());
+
+    // Another device's move closes the hand's page, but not one that waits for the card an action plays.
+    Click("HUDPage/PlayerTray/HandCards");
+    ASSERT_TRUE(ui->WaitUntil([] { return IsOpen(EPage::ViewPlayerCardsPage); }, 60));
+    ActionPhase::OtherPlayerHasPlayed().Raise(OtherPlayerHasPlayedArgs{Game()->GameInfo->GetPlayerWithLocalId(2)});
+    ui->Wait(2);
+    EXPECT_FALSE(IsOpen(EPage::ViewPlayerCardsPage));
+    Pages().Push(EPage::ViewPlayerCardsPage, true,
+                 UI::ViewPlayerCardsPage::InitParam::Create(1, UI::EViewCardsPageMode::ViewHandCardsDuringAction,
+                                                            {card->CardId}, nullptr, [](const UI::Cards::CardPlayedParameters&) {}));
+    ASSERT_TRUE(ui->WaitUntil([] { return IsOpen(EPage::ViewPlayerCardsPage); }, 60));
+    ActionPhase::OtherPlayerHasPlayed().Raise(OtherPlayerHasPlayedArgs{Game()->GameInfo->GetPlayerWithLocalId(2)});
+    UI::HUDPage::BlackOverlayClicked().Raise();
+    ui->Wait(2);
+    EXPECT_TRUE(IsOpen(EPage::ViewPlayerCardsPage)) << "the page waits for its card";
     Pages().Pop(EPage::ViewPlayerCardsPage);
     ui->Wait(2);
-    EXPECT_TRUE(hand->GetActiveSelf()) << "the hand comes back with the page's end";
 
     // The full card alone over the game: it takes the hand itself, and a replay closes it.
     auto* p = UI::Cards::BaseCardPreview::Parameters::Create();
@@ -664,6 +696,18 @@ TEST_F(CardInfoPagesTest, TheCardPagesTakeTheTraysControlsWhileTheyShowAndARepla
     EXPECT_FALSE(IsOpen(EPage::ExpandPlayerCardsPage)) << "a replay closes the full card at once";
     ui->Wait(2);
     EXPECT_TRUE(hand->GetActiveSelf());
+    EXPECT_FALSE(hud->IsHologramBeamShown());
+    auto* again = UI::Cards::BaseCardPreview::Parameters::Create();
+    again->CardID = card->CardId;
+    again->PlayerID = 1;
+    again->InitialState = UI::Cards::ECardState::ViewOnly;
+    Pages().Push(EPage::ExpandPlayerCardsPage, true, UI::ExpandCardPageParameters::Create(again));
+    ASSERT_TRUE(ui->WaitUntil([] { return IsOpen(EPage::ExpandPlayerCardsPage); }, 60));
+    EXPECT_TRUE(hud->IsHologramBeamShown());
+    ActionPhase::OtherPlayerHasPlayed().Raise(OtherPlayerHasPlayedArgs{Game()->GameInfo->GetPlayerWithLocalId(2)});
+    EXPECT_FALSE(IsOpen(EPage::ExpandPlayerCardsPage)) << "another device's move closes the full card at once";
+    ui->Wait(2);
+    EXPECT_FALSE(hud->IsHologramBeamShown());
 }
 
 // The compendium opened from the main menu: the Hestrel tiles are tile views whose trade track climbs while
@@ -976,6 +1020,61 @@ TEST_F(CardInfoPagesTest, APickAmongTheRobotsCardsShowsHowManyRobotsEachHolds)
     EXPECT_EQ(view->SRRAmountText()->GetText(), "3");
     ui->Screenshot((dataDir / "robot-pick.png").string());
     Pages().Pop(EPage::SellPatentPopupPage);
+}
+
+// The tutorial's hooks on the full cards: a forced selection shows exactly its card selected and in view without
+// touching the seat's own selection, and its card changes are told as the player leafs through the cards.
+TEST_F(CardInfoPagesTest, TheTutorialForcesTheFullCardsSelectionAndFollowsTheCardInView)
+{
+    StartGame(2, 9);
+    std::vector<int> cards;
+    for (int i = 0; i < 3; ++i) {
+        const QV_ProjectCardData* card = FindCard([](const QV_ProjectCardData& c) { return c.Cost > 0; }, cards);
+        ASSERT_NE(card, nullptr);
+        cards.push_back(card->CardId);
+    }
+    QV_HumanAgent* agent = UI::HudGame::HumanAgent(1);
+    ASSERT_NE(agent, nullptr);
+    const std::vector<int> selectedBefore = agent->SelectedCardIDs;
+    auto* p = UI::Cards::BaseCardPreview::Parameters::Create();
+    p->CardID = cards[0];
+    p->PlayerID = 1;
+    p->InitialState = UI::Cards::ECardState::SelectCard;
+    p->CardList = std::make_unique<std::vector<int>>(cards);
+    Pages().Push(EPage::ExpandPlayerCardsPage, true, UI::ExpandCardPageParameters::Create(p));
+    ASSERT_TRUE(ui->WaitUntil([] { return IsOpen(EPage::ExpandPlayerCardsPage); }, 60));
+    auto* page = Page<UI::ExpandPlayerCardsPage>(EPage::ExpandPlayerCardsPage);
+    std::vector<int> told;
+    const engine::EventToken token = UI::ExpandPlayerCardsPage::OnCardChanged.Subscribe([&](int card) { told.push_back(card); });
+
+    Fennick::TutorialModule::ForceCardAvailableDependency force;
+    force.m_PageToUpdate = EPage::ExpandPlayerCardsPage;
+    force.m_SelectedCardIds = {cards[2]};
+    force.Initialize();
+    EXPECT_TRUE(force.IsSatisfied);
+    ui->Wait(2);
+    EXPECT_EQ(page->CurrentCardId(), cards[2]) << "the forced card is brought into view";
+    const auto deselectShown = [&](int id) {
+        std::vector<engine::Button*> buttons;
+        page->GetGameObject()->GetComponentsInChildren(buttons, true);
+        for (engine::Button* button : buttons) {
+            if (button->GetGameObject()->GetName() != "DeselectButton") continue;
+            for (engine::Transform* t = button->GetTransform(); t; t = t->GetParent())
+                if (auto* view = t->GetGameObject()->GetComponent<UI::Cards::BaseCardPreview>(); view && view->CardId() == id)
+                    return button->GetGameObject()->GetActiveSelf();
+        }
+        return false;
+    };
+    for (int id : cards) EXPECT_EQ(deselectShown(id), id == cards[2]) << id;
+    EXPECT_EQ(agent->SelectedCardIDs, selectedBefore) << "the seat's own selection is not touched";
+    EXPECT_FALSE(told.empty());
+    if (!told.empty()) {
+        EXPECT_EQ(told.back(), cards[2]);
+    }
+    page->UpdateBasedOnTutorialSelectableCards();
+    for (int id : cards) EXPECT_EQ(deselectShown(id), id == cards[2]) << "outside a restricting step nothing changes: " << id;
+    UI::ExpandPlayerCardsPage::OnCardChanged.Unsubscribe(token);
+    Pages().Pop(EPage::ExpandPlayerCardsPage);
 }
 
 }  // namespace

@@ -2,6 +2,11 @@
 
 #include "app/ApplicationManager.h"
 #include "flow/GameFlow.h"
+#include "flow/QV_StateMachine.h"
+#include "model/QV_CardData.h"
+#include "model/QV_GameDataSet.h"
+#include "ui/common/HudOverlayEvents.h"
+#include "ui/common/kit/UIDataSets.h"
 #include "saves/BaseConfiguration.h"
 #include "ui/common/HestrelsHudViews.h"
 #include "ui/common/HudGame.h"
@@ -51,11 +56,50 @@ void CardPageHud::CloseOnReplay(std::function<void()> close, bool honourKeepOpen
     m_Listening = true;
 }
 
+void CardPageHud::CloseOnOtherPlayerMove(std::function<void()> close)
+{
+    m_CloseOnMove = std::move(close);
+    if (m_OtherPlayerToken) return;
+    m_OtherPlayerToken = ActionPhase::OtherPlayerHasPlayed().Subscribe([this](const OtherPlayerHasPlayedArgs&) {
+        if (m_CloseOnMove) m_CloseOnMove();
+    });
+}
+
+void CardPageHud::CloseOnOverlayClick(std::function<void()> close)
+{
+    m_CloseOnOverlay = std::move(close);
+    if (m_OverlayToken) return;
+    m_OverlayToken = HudBlackOverlayClicked().Subscribe([this] {
+        if (m_CloseOnOverlay) m_CloseOnOverlay();
+    });
+}
+
 void CardPageHud::StopListening()
 {
     if (m_Listening) GameFlow::GameReplayStatusChanged().Unsubscribe(m_ReplayToken);
+    if (m_OtherPlayerToken) ActionPhase::OtherPlayerHasPlayed().Unsubscribe(m_OtherPlayerToken);
+    if (m_OverlayToken) HudBlackOverlayClicked().Unsubscribe(m_OverlayToken);
+    m_OtherPlayerToken = m_OverlayToken = 0;
     m_Listening = false;
-    m_Close = nullptr;
+    m_Close = m_CloseOnMove = m_CloseOnOverlay = nullptr;
+}
+
+void CardPageHud::SetHologramBeamColorFromCard(int cardId)
+{
+    IHudTrayControls* hud = Hud();
+    if (!hud) return;
+    ECardColor color = ECardColor::Corporation;
+    if (cardId >= 1) {
+        const QV_GameDataSet* data = HudGame::DataSet();
+        const QV_CardData* card = data ? data->GetCardById(cardId) : nullptr;
+        color = card ? card->Color : ECardColor::None;
+    }
+    hud->SetHologramBeam(UIDataSets::Colors().GetCardColorDefinition(color).MainColor);
+}
+
+void CardPageHud::ShowHologramBeam(bool shown)
+{
+    if (IHudTrayControls* hud = Hud()) hud->ShowHologramBeam(shown);
 }
 
 }  // namespace UI

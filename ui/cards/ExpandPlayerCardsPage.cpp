@@ -86,12 +86,18 @@ void ExpandPlayerCardsPage::InitializePage()
     m_ManagesHud = HudGame::Current() && !fromCompendium;
     m_CompendiumBackground->SetActive(!m_ManagesHud);
     if (m_ManagesHud) m_Hud.Take();
-    // A replay starting under the page closes it at once.
-    m_Hud.CloseOnReplay([] {
+    // A replay starting under the page, or a move played on another device, closes it at once.
+    auto closeAtOnce = [] {
         if (UIManager* manager = UIManager::Instance(); manager && manager->IsPageInStack(EPage::ExpandPlayerCardsPage))
             manager->Pop(EPage::ExpandPlayerCardsPage);
-    }, false);
+    };
+    m_Hud.CloseOnReplay(closeAtOnce, false);
+    m_Hud.CloseOnOtherPlayerMove(closeAtOnce);
     m_CurrentCardID = card.CardID;
+    if (m_ManagesHud) {
+        CardPageHud::SetHologramBeamColorFromCard(m_CurrentCardID);
+        CardPageHud::ShowHologramBeam(true);
+    }
     m_PlayerId = card.PlayerID;
     m_State = card.InitialState;
     m_OnCardPlayed = card.OnCardPlayed;
@@ -147,12 +153,26 @@ void ExpandPlayerCardsPage::ShowCards()
     }
 }
 
+void ExpandPlayerCardsPage::ForceSelection(int cardId)
+{
+    for (Cards::BaseCardPreview* view : m_CardViews) view->ShowSelected(view->CardId() == cardId, true);
+    if (!FindCardView(cardId)) return;
+    InitCardToShow(cardId);
+    HandleOnCardChange(CurrentGridPage());
+}
+
+void ExpandPlayerCardsPage::UpdateBasedOnTutorialSelectableCards()
+{
+    for (Cards::BaseCardPreview* view : m_CardViews) view->UpdateTutorialSelectableState();
+}
+
 Cards::BaseCardPreview* ExpandPlayerCardsPage::CardInView() const { return FindCardView(m_CurrentCardID); }
 
 void ExpandPlayerCardsPage::HandleOnCardChange(int pageIndex)
 {
     if (pageIndex < 0 || pageIndex >= static_cast<int>(m_CardViews.size())) return;
     m_CurrentCardID = m_CardViews[static_cast<std::size_t>(pageIndex)]->CardId();
+    if (m_ManagesHud) CardPageHud::SetHologramBeamColorFromCard(m_CurrentCardID);
     ConfigureForCardInView();
     OnCardChanged.Raise(m_CurrentCardID);
 }
@@ -356,7 +376,10 @@ void ExpandPlayerCardsPage::ResetPage()
     m_DecreaseCostController->Enable(false);
     // The HUD comes back unless the player cards page under this one keeps it as it set it.
     UIManager* pages = UIManager::Instance();
-    if (!(pages && pages->IsPageInStack(EPage::ViewPlayerCardsPage))) m_Hud.GiveBack();
+    if (!(pages && pages->IsPageInStack(EPage::ViewPlayerCardsPage))) {
+        m_Hud.GiveBack();
+        if (m_ManagesHud) CardPageHud::ShowHologramBeam(false);
+    }
     m_ManagesHud = false;
     m_Closing = false;
     BaseCardsPage::ResetPage();

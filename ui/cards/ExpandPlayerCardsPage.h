@@ -35,6 +35,10 @@ public:
     // The use button: plays the card in view, or explains why it cannot be played.
     void OnConfirmPressed();
     int CurrentCardId() const { return m_CurrentCardID; }
+    // The tutorial's hooks: exactly that card shown selected and in view (the agent's selection untouched), and
+    // every card's select button as the running tutorial step allows it.
+    void ForceSelection(int cardId);
+    void UpdateBasedOnTutorialSelectableCards();
     bool CanAffordCard() const;
     bool IsCardPlayable() const;
     int ShownCost() const;

@@ -155,10 +155,18 @@ void ViewPlayerCardsPage::InitializePage()
     // The tray's hand, buttons and card actions button go while the page shows; a replay closes a page that waits
     // for no card.
     m_Hud.Take();
-    m_Hud.CloseOnReplay([this] {
+    CardPageHud::ShowHologramBeam(true);
+    auto closeAtOnce = [this] {
         if (WaitsForACard()) return;
         if (UIManager* pages = UIManager::Instance(); pages && pages->IsPageInStack(EPage::ViewPlayerCardsPage)) pages->Pop(EPage::ViewPlayerCardsPage);
-    }, true);
+    };
+    m_Hud.CloseOnReplay(closeAtOnce, true);
+    // Another device's move may have changed what the page shows; a page waiting for a card stays.
+    m_Hud.CloseOnOtherPlayerMove(closeAtOnce);
+    // A click on the overlay beside the page closes it, not one meant for a page opened over it.
+    m_Hud.CloseOnOverlayClick([this] {
+        if (UIManager* pages = UIManager::Instance(); pages && pages->GetLastPageInStack() == EPage::ViewPlayerCardsPage) OnCloseButtonClick();
+    });
     m_CardState = StateOfMode();
     QV_PlayerBoardData* board = HudGame::Board(m_PlayerId);
     auto* bank = board ? dynamic_cast<PlayerActionBank*>(board->PlayerActionBank.get()) : nullptr;
@@ -340,6 +348,7 @@ void ViewPlayerCardsPage::ResetPage()
     ReleaseGrids();
     m_Hud.StopListening();
     m_Hud.GiveBack();
+    CardPageHud::ShowHologramBeam(false);
     BaseCardsPage::ResetPage();
     std::function<void()> closed = std::move(m_OnClosed);
     m_OnClosed = nullptr;

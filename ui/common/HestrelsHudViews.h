@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/ui/UiTypes.h"
 #include "flow/IFlowGame.h"
 #include "model/QV_RulesTypes.h"
 
@@ -44,6 +45,9 @@ public:
     virtual void ShowHudElements(const std::vector<EHudPageElements>& elements, bool show) = 0;
     // The tab of the player the in-game page shows says that the player is drafting.
     virtual void SetDisplayedPlayerTabDrafting() = 0;
+    // The beam of light that rises from the tray under a card page, in the colour of the card read.
+    virtual void SetHologramBeam(engine::Color color) = 0;
+    virtual void ShowHologramBeam(bool shown) = 0;
 };
 
 }  // namespace UI

@@ -103,6 +103,23 @@ HUDPage* HUDPage::Build(engine::Transform* parent)
     overlayButton->transition = engine::Selectable::Transition::None;
     overlayButton->OnClick().Subscribe([] { BlackOverlayClicked().Raise(); });
     page->m_BlackOverlay->GetGameObject()->SetActive(false);
+    // The beam rises from the tray's middle to the page above, widest and brightest at its foot.
+    page->m_HologramBeam = engine::UiFactory::CreatePanel(root, "HologramBeam", engine::Color::Clear(), 0.f);
+    engine::RectTransform* beam = page->m_HologramBeam->GetRectTransform();
+    beam->SetAnchors({0.5f, 0.f}, {0.5f, 1.f});
+    beam->SetSizeDelta({520.f, 0.f});
+    beam->SetAnchoredPosition({0.f, 0.f});
+    page->m_HologramBeam->gradient = engine::Image::Gradient::Vertical;
+    page->m_HologramBeam->raycastTarget = false;
+    page->m_HologramBeamCore = engine::UiFactory::CreatePanel(beam, "Core", engine::Color::Clear(), 0.f);
+    engine::RectTransform* core = page->m_HologramBeamCore->GetRectTransform();
+    core->SetAnchors({0.5f, 0.f}, {0.5f, 1.f});
+    core->SetSizeDelta({160.f, 0.f});
+    core->SetAnchoredPosition({0.f, 0.f});
+    page->m_HologramBeamCore->gradient = engine::Image::Gradient::Vertical;
+    page->m_HologramBeamCore->raycastTarget = false;
+    page->SetHologramBeam(HudLook::Accent());
+    page->m_HologramBeam->GetGameObject()->SetActive(false);
     page->m_Callout = HUD_Callout::Build(root);
     HUD_Callout::PlaySound = [](const std::string& id) { if (PlaySound) PlaySound(id); };
     // Tab and PageDown show the next seat's tray, PageUp the previous one's, as a click on its tab would.
@@ -357,6 +374,7 @@ void HUDPage::ShowBlackOverlay(bool show, const std::vector<EHudPageElements>* a
     m_BlackOverlay->GetTransform()->SetAsLastSibling();
     for (EHudPageElements element : list)
         if (engine::GameObject* object = GetHUDElement(element)) object->GetTransform()->SetAsLastSibling();
+    if (m_HologramBeam->GetGameObject()->GetActiveSelf()) m_HologramBeam->GetTransform()->SetAsLastSibling();
     // The inspection toggle shows over the covering pages it serves: shown, it is above their overlay, so it can be used.
     if (show)
         if (engine::GameObject* toggle = GetHUDElement(EHudPageElements::CheckGameStateToggle); toggle && toggle->GetActiveSelf())
@@ -381,6 +399,30 @@ void HUDPage::HandleBlackOverlay()
         if (top && top != this && top->ManageHUDElements()) ShowAllHUDElementsBut(top->DisabledHUDElements());
     }
     if (!shown) ShowBlackOverlay(false);
+}
+
+void HUDPage::SetHologramBeam(engine::Color color)
+{
+    auto fade = [color](float alpha) { return engine::Color{color.r, color.g, color.b, alpha}; };
+    m_HologramBeam->color = fade(0.f);
+    m_HologramBeam->gradientColor = fade(0.28f);
+    m_HologramBeamCore->color = fade(0.f);
+    m_HologramBeamCore->gradientColor = fade(0.45f);
+}
+
+void HUDPage::ShowHologramBeam(bool shown)
+{
+    m_HologramBeam->GetGameObject()->SetActive(shown);
+    // Over the overlay that dims the in-game page, under the card page it lights.
+    if (shown) m_HologramBeam->GetTransform()->SetAsLastSibling();
+}
+
+bool HUDPage::IsHologramBeamShown() const { return m_HologramBeam->GetGameObject()->GetActiveSelf(); }
+
+engine::Color HUDPage::HologramBeamColor() const
+{
+    const engine::Color c = m_HologramBeamCore->gradientColor;
+    return engine::Color{c.r, c.g, c.b, 1.f};
 }
 
 bool HUDPage::IsOverlayEnabled() const { return m_BlackOverlay && m_BlackOverlay->GetGameObject()->GetActiveSelf() && m_BlackOverlay->GetEnabled(); }

@@ -82,6 +82,11 @@ public:
     void ShowBlackOverlay(bool show, const std::vector<EHudPageElements>* allowed = nullptr);
     void HandleBlackOverlay() override;
     bool IsOverlayEnabled() const;
+    // The beam under the card pages: its colour (the card's, faint at the top) and whether it shows.
+    void SetHologramBeam(engine::Color color);
+    void ShowHologramBeam(bool shown);
+    bool IsHologramBeamShown() const;
+    engine::Color HologramBeamColor() const;
     std::vector<EHudPageElements> GetHUDElementsAboveBlackOverlay() const;
     void DisplayReshuffleNotification();
     void SolarPhaseCalloutBegin();
@@ -126,6 +131,8 @@ private:
     void ClearCallouts();
 
     engine::Image* m_BlackOverlay = nullptr;
+    engine::Image* m_HologramBeam = nullptr;
+    engine::Image* m_HologramBeamCore = nullptr;
     // The canvas width the layout was last fitted to, and each placed element's own position.
     float m_AdaptedWidth = 0.f;
     std::size_t m_LayoutChildren = 0;

@@ -80,4 +80,14 @@ void HudTrayControls::SetDisplayedPlayerTabDrafting()
     if (HUD_PlayerTab* tab = Hud() ? Hud()->CurrentPlayerTab() : nullptr) tab->SetStatus(HUD_PlayerTab::EPlayerTabStatus::Draft);
 }
 
+void HudTrayControls::SetHologramBeam(engine::Color color)
+{
+    if (HUDPage* hud = Hud()) hud->SetHologramBeam(color);
+}
+
+void HudTrayControls::ShowHologramBeam(bool shown)
+{
+    if (HUDPage* hud = Hud()) hud->ShowHologramBeam(shown);
+}
+
 }  // namespace UI

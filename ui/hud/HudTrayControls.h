@@ -21,6 +21,8 @@ public:
     void InspectBoardEndGame() override;
     void ShowHudElements(const std::vector<EHudPageElements>& elements, bool show) override;
     void SetDisplayedPlayerTabDrafting() override;
+    void SetHologramBeam(engine::Color color) override;
+    void ShowHologramBeam(bool shown) override;
 };
 
 }  // namespace UI
