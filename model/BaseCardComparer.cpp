@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/Log.h"
+#include "model/QV_CardDataSet.h"
 #include "model/QV_Localization.h"
 
 namespace {
@@ -104,6 +105,36 @@ BaseCardComparer* CardComparerFactory::GetCardComparer(ESortingMethod method) {
             break;
     }
     BaseCardComparer* raw = comparer.get();
+    comparers[method] = std::move(comparer);
+    return raw;
+}
+
+int HestrelsTileIDComparer::Compare(const QV_HestrelsTileData& a, const QV_HestrelsTileData& b) const {
+    return Modifier >= 1 ? ThreeWay(a.CardId, b.CardId) : ThreeWay(b.CardId, a.CardId);
+}
+
+int HestrelsTileNameComparer::Compare(const QV_HestrelsTileData& a, const QV_HestrelsTileData& b) const {
+    const int order = ThreeWay(QV_Localization::CompareText(a.GetLocalizedName(false), b.GetLocalizedName(false)), 0);
+    return Modifier >= 1 ? order : -order;
+}
+
+std::map<ESortingMethod, std::unique_ptr<HestrelsTileComparer>>& HestrelsTilesComparerFactory::Comparers() {
+    static std::map<ESortingMethod, std::unique_ptr<HestrelsTileComparer>> s_Comparers;
+    return s_Comparers;
+}
+
+HestrelsTileComparer* HestrelsTilesComparerFactory::GetHestrelsTileComparer(ESortingMethod method) {
+    auto& comparers = Comparers();
+    if (auto it = comparers.find(method); it != comparers.end()) return it->second.get();
+    std::unique_ptr<HestrelsTileComparer> comparer;
+    switch (method) {
+        case ESortingMethod::ID: comparer = std::make_unique<HestrelsTileIDComparer>(); break;
+        case ESortingMethod::Name: comparer = std::make_unique<HestrelsTileNameComparer>(); break;
+        default:
+            Orvo::Log::Error("[HestrelsTilesComparerFactory] - No comparer for sorting method of type " + EnumName(method));
+            return nullptr;
+    }
+    HestrelsTileComparer* raw = comparer.get();
     comparers[method] = std::move(comparer);
     return raw;
 }

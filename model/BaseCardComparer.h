@@ -88,3 +88,33 @@ public:
 private:
     static std::map<ESortingMethod, std::unique_ptr<BaseCardComparer>>& Comparers();
 };
+
+class QV_HestrelsTileData;
+
+// Comparers of Hestrel tile definitions: only the number and the name order tiles. Their direction follows the
+// sort of the cards listed with them (Modifier 1 or more: ascending).
+class HestrelsTileComparer {
+public:
+    virtual ~HestrelsTileComparer() = default;
+    int Modifier = 1;
+    virtual int Compare(const QV_HestrelsTileData& a, const QV_HestrelsTileData& b) const = 0;
+};
+
+class HestrelsTileIDComparer : public HestrelsTileComparer {
+public:
+    int Compare(const QV_HestrelsTileData& a, const QV_HestrelsTileData& b) const override;
+};
+
+class HestrelsTileNameComparer : public HestrelsTileComparer {
+public:
+    int Compare(const QV_HestrelsTileData& a, const QV_HestrelsTileData& b) const override;
+};
+
+class HestrelsTilesComparerFactory {
+public:
+    // The shared comparer of the method (ID or Name); none, logged, for any other method.
+    static HestrelsTileComparer* GetHestrelsTileComparer(ESortingMethod method);
+
+private:
+    static std::map<ESortingMethod, std::unique_ptr<HestrelsTileComparer>>& Comparers();
+};

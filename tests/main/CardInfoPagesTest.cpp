@@ -14,6 +14,9 @@
 #include "ui/hud/HUD_GlobalParameters.h"
 #include "ui/hud/HUDPage.h"
 #include "flow/QV_StateMachine.h"
+#include "ui/frontend/compendium/CompendiumFilter.h"
+#include "model/QV_Localization.h"
+#include "model/BaseCardComparer.h"
 #include "ui/common/kit/UIDataSets.h"
 #include "ui/hud/HUD_CheckGameStateToggle.h"
 #include "foundation/PoolManager.h"
@@ -755,15 +758,49 @@ TEST_F(CardInfoPagesTest, TheMenusCompendiumShowsItsTilesAndOpensATileAndACardEn
     zoom->OnBackButtonClick();
     ASSERT_TRUE(ui->WaitUntil([] { return !IsOpen(EPage::ZoomedHestrelsCompendiumPage); }, 60));
 
-    // Sorted by cost the key shows which way the costs run and tells that a second press turns them round.
+    // Sorted by cost through the comparer every card list shares: the dearest first as that comparer starts, and
+    // a second press turns the order round there too; the key's arrow and tooltips follow.
+    const auto costs = [page] {
+        std::vector<int> shown;
+        for (const UI::CompendiumEntry& entry : page->m_Entries)
+            if (!entry.IsTile && entry.Id > 0 && dynamic_cast<const QV_ProjectCardData*>(entry.Card)) shown.push_back(entry.Cost);
+        return shown;
+    };
+    BaseCardComparer* costComparer = CardComparerFactory::GetCardComparer(ESortingMethod::Cost);
+    ASSERT_NE(costComparer, nullptr);
+    const int startModifier = costComparer->Modifier;
     ASSERT_TRUE(ui->Click("\"" + LocalizationInterface::GetLocalizedText("Compendium/SortCost") + "\""));
     ui->Wait(2);
+    std::vector<int> first = costs();
+    ASSERT_FALSE(first.empty());
+    if (startModifier < 0) EXPECT_TRUE(std::is_sorted(first.rbegin(), first.rend())) << "dearest first";
+    else EXPECT_TRUE(std::is_sorted(first.begin(), first.end()));
     EXPECT_EQ(page->m_CostArrow->GetText(), "\u25B2");
-    EXPECT_EQ(page->SortTooltipKey(UI::CompendiumPage::ESort::cost), "Compendium/TooltipSortInvertCost");
+    EXPECT_EQ(page->SortTooltipKey(UI::CompendiumPage::ESort::cost), "Compendium/TooltipSortCost");
     EXPECT_EQ(page->SortTooltipKey(UI::CompendiumPage::ESort::id), "Compendium/TooltipSortID");
+    const auto labelColour = [page](UI::CompendiumPage::ESort sort) {
+        return page->m_SortButtons[static_cast<std::size_t>(sort)]->GetGameObject()->GetComponentInChildren<engine::Text>()->color;
+    };
+    EXPECT_EQ(labelColour(UI::CompendiumPage::ESort::cost), UI::UIDataSets::Color("Compendium/ButtonActive"));
+    EXPECT_EQ(labelColour(UI::CompendiumPage::ESort::id), UI::UIDataSets::Color("Compendium/ButtonInactive"));
     ASSERT_TRUE(ui->Click("\"" + LocalizationInterface::GetLocalizedText("Compendium/SortCost") + "\""));
     ui->Wait(2);
+    EXPECT_EQ(costComparer->Modifier, -startModifier) << "the shared comparer turned round";
+    std::vector<int> second = costs();
+    if (startModifier < 0) EXPECT_TRUE(std::is_sorted(second.begin(), second.end())) << "cheapest first now";
+    else EXPECT_TRUE(std::is_sorted(second.rbegin(), second.rend()));
     EXPECT_EQ(page->m_CostArrow->GetText(), "\u25BC");
+    // By name the tiles follow the cards' direction through their own shared comparer.
+    ASSERT_TRUE(ui->Click("\"" + LocalizationInterface::GetLocalizedText("Compendium/SortName") + "\""));
+    ui->Wait(2);
+    std::vector<std::string> tileNames;
+    for (const UI::CompendiumEntry& entry : page->m_Entries)
+        if (entry.IsTile) tileNames.push_back(entry.Name);
+    ASSERT_GE(tileNames.size(), 2u);
+    const int direction = CardComparerFactory::GetCardComparer(ESortingMethod::Name)->Modifier;
+    for (std::size_t i = 1; i < tileNames.size(); ++i)
+        EXPECT_LE(QV_Localization::CompareText(tileNames[i - 1], tileNames[i]) * (direction >= 1 ? 1 : -1), 0) << tileNames[i - 1] << " / " << tileNames[i];
+    EXPECT_EQ(HestrelsTilesComparerFactory::GetHestrelsTileComparer(ESortingMethod::Cost), nullptr) << "tiles have no cost order";
     ASSERT_TRUE(ui->Click("MoveToTopButton"));
     ui->Wait(2);
     EXPECT_FLOAT_EQ(page->m_Scroll->GetVerticalNormalizedPosition(), 1.f);

@@ -14,6 +14,8 @@
 #include "model/QV_CardTypes.h"
 #include "model/QV_RulesTypes.h"
 
+class QV_HestrelsTileData;
+
 namespace UI {
 
 struct CompendiumEntry {
@@ -24,6 +26,9 @@ struct CompendiumEntry {
     int Cost = 0;
     std::shared_ptr<QV_CardDataInfo> Info;  // cards only
     std::string TileText;                   // tiles: lower-case number and name
+    // The definitions the shared comparers order, owned by the rule data.
+    const QV_CardData* Card = nullptr;
+    const QV_HestrelsTileData* Tile = nullptr;
 };
 
 // The step of one requirement kind as its widget's plus and minus set it, and the filter value of that step.

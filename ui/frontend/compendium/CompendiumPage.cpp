@@ -7,6 +7,8 @@
 #include "engine/core/Time.h"
 #include "engine/ui/UiFactory.h"
 #include "flow/GameManager.h"
+#include "model/BaseCardComparer.h"
+#include "model/QV_CardDataSet.h"
 #include "foundation/Format.h"
 #include "model/QV_CardDataSet.h"
 #include "model/QV_GameDataSet.h"
@@ -263,6 +265,7 @@ void CompendiumPage::BuildEntries()
         QV_CardData* card = data->GetCardById(id);
         if (!card) continue;
         entry.Name = card->GetLocalizedName(false);
+        entry.Card = card;
         if (auto* project = dynamic_cast<QV_ProjectCardData*>(card)) entry.Cost = project->Cost;
         if (id < 0 && data->CorporationDataSet) {
             std::shared_ptr<QV_CardDataInfo> info;
@@ -281,6 +284,7 @@ void CompendiumPage::BuildEntries()
             CompendiumEntry entry;
             entry.Id = tile->CardId;
             entry.IsTile = true;
+            entry.Tile = tile.get();
             entry.TileType = tile->m_HestrelType;
             entry.Name = tile->GetLocalizedName(false);
             entry.TileText = Lower(tile->GetCardNumber() + " " + entry.Name);
@@ -294,6 +298,7 @@ void CompendiumPage::InitializePage()
 {
     PageBase::InitializePage();
     BuildEntries();
+    MarkSortButtons();
     WriteSortTooltips();
     OnFilterTrigger(m_CurrentTab);
     RecreateCardList();
@@ -323,7 +328,7 @@ void CompendiumPage::OnFilterTrigger(EFiltrer tab)
     const EFiltrer order[] = {EFiltrer::tags, EFiltrer::resources, EFiltrer::globaleffect, EFiltrer::requirement, EFiltrer::cardtype, EFiltrer::content};
     for (std::size_t i = 0; i < m_TabButtons.size(); ++i) {
         if (auto* label = m_TabButtons[i]->GetGameObject()->GetComponentInChildren<engine::Text>())
-            label->color = UIDataSets::Color(order[i] == tab ? "Highlight" : "Text/Primary");
+            label->color = UIDataSets::Color(order[i] == tab ? "Compendium/ButtonActive" : "Compendium/ButtonInactive");
     }
     ShowValues();
 }
@@ -381,7 +386,7 @@ void CompendiumPage::ShowValues()
             }
         }
         if (auto* back = b->GetGameObject()->GetComponent<engine::Image>())
-            back->color = UIDataSets::Color(m_Filter.IsChosen(m_CurrentTab, static_cast<int>(i)) ? "Highlight" : "Surface/PanelLight");
+            back->color = UIDataSets::Color(m_Filter.IsChosen(m_CurrentTab, static_cast<int>(i)) ? "Compendium/ButtonActive" : "Surface/PanelLight");
     }
     for (std::size_t i = 0; i < m_RequirementEntries.size(); ++i) {
         const RequirementEntry& entry = m_RequirementEntries[i];
@@ -396,7 +401,7 @@ void CompendiumPage::ShowValues()
         const bool chosen = m_Filter.IsChosen(EFiltrer::requirement, static_cast<int>(i));
         entry.Value->color = UIDataSets::Color(chosen ? "Surface/Panel" : "Text/Primary");
         if (auto* back = entry.Button->GetGameObject()->GetComponent<engine::Image>())
-            back->color = UIDataSets::Color(chosen ? "Highlight" : "Surface/PanelLight");
+            back->color = UIDataSets::Color(chosen ? "Compendium/ButtonActive" : "Surface/PanelLight");
     }
     const EFiltrer order[] = {EFiltrer::tags, EFiltrer::resources, EFiltrer::globaleffect, EFiltrer::requirement, EFiltrer::cardtype, EFiltrer::content};
     for (std::size_t i = 0; i < m_TabMarkers.size(); ++i) m_TabMarkers[i]->SetActive(m_Filter.HasChoice(order[i]));
@@ -464,45 +469,71 @@ void CompendiumPage::BindRow(engine::RectTransform* row, int index)
     }
 }
 
-void CompendiumPage::SortEntries(ESort sort, bool up)
+ESortingMethod CompendiumPage::MethodOf(ESort sort)
 {
-    // Cards first, tiles after; tiles keep their order under the cost key.
+    switch (sort) {
+        case ESort::alphabetical: return ESortingMethod::Name;
+        case ESort::cost: return ESortingMethod::Cost;
+        case ESort::id: return ESortingMethod::ID;
+    }
+    return ESortingMethod::None;
+}
+
+bool CompendiumPage::SortEntries(ESortingMethod method, bool changeModifier)
+{
+    // The comparers are the ones every card list shares: a direction chosen here holds there too.
+    BaseCardComparer* comparer = CardComparerFactory::GetCardComparer(method);
+    if (!comparer) return false;
+    if (changeModifier && method == m_SortingMethod) comparer->ChangeModifier();
+    m_SortingMethod = method;
+    m_SortingModifier = comparer->Modifier;
+    // Cards first, tiles after; the tiles follow the cards' direction and keep their order under the cost key.
     auto tiles = std::stable_partition(m_Entries.begin(), m_Entries.end(), [](const CompendiumEntry& e) { return !e.IsTile; });
-    auto compare = [sort, up](const CompendiumEntry& a, const CompendiumEntry& b) {
-        switch (sort) {
-            case ESort::alphabetical: return up ? a.Name < b.Name : b.Name < a.Name;
-            case ESort::cost: return up ? a.Cost < b.Cost : b.Cost < a.Cost;
-            case ESort::id: return up ? a.Id < b.Id : b.Id < a.Id;
+    std::stable_sort(m_Entries.begin(), tiles, [comparer](const CompendiumEntry& a, const CompendiumEntry& b) {
+        return a.Card && b.Card && comparer->Compare(*a.Card, *b.Card, nullptr) < 0;
+    });
+    if (method == ESortingMethod::ID || method == ESortingMethod::Name) {
+        if (HestrelsTileComparer* tileComparer = HestrelsTilesComparerFactory::GetHestrelsTileComparer(method)) {
+            tileComparer->Modifier = m_SortingModifier;
+            std::stable_sort(tiles, m_Entries.end(), [tileComparer](const CompendiumEntry& a, const CompendiumEntry& b) {
+                return a.Tile && b.Tile && tileComparer->Compare(*a.Tile, *b.Tile) < 0;
+            });
         }
-        return false;
-    };
-    std::stable_sort(m_Entries.begin(), tiles, compare);
-    if (sort != ESort::cost) std::stable_sort(tiles, m_Entries.end(), compare);
-    m_Sort = sort;
-    m_SortUp = up;
+    }
+    return true;
 }
 
 void CompendiumPage::OnSortTrigger(ESort sort)
 {
     AudioInterface::PlaySound("SFX_SELECT_CARD");
+    const ESortingMethod previous = m_SortingMethod;
+    const ESortingMethod method = MethodOf(sort);
     // The key already chosen turns its order round.
-    SortEntries(sort, m_Sorted && sort == m_Sort ? !m_SortUp : true);
+    if (!SortEntries(method, true)) Orvo::Log::Error("Try sort missing TypeEnum");
+    // The tooltips tell what the next press of each key does.
+    if (previous == ESortingMethod::Cost || method == ESortingMethod::Cost) sortCostUp = !sortCostUp;
+    if (previous == ESortingMethod::Name || method == ESortingMethod::Name) sortAlphabeticalUp = !sortAlphabeticalUp;
+    if (previous == ESortingMethod::ID || method == ESortingMethod::ID) sortIDUp = !sortIDUp;
     m_Sorted = true;
-    for (std::size_t i = 0; i < m_SortButtons.size(); ++i)
-        if (auto* label = m_SortButtons[i]->GetGameObject()->GetComponentInChildren<engine::Text>())
-            label->color = UIDataSets::Color(static_cast<ESort>(i) == sort ? "Highlight" : "Text/Primary");
+    m_Sort = sort;
+    MarkSortButtons();
     WriteSortTooltips();
     RecreateCardList();
 }
 
+void CompendiumPage::MarkSortButtons()
+{
+    for (std::size_t i = 0; i < m_SortButtons.size(); ++i)
+        if (auto* label = m_SortButtons[i]->GetGameObject()->GetComponentInChildren<engine::Text>())
+            label->color = UIDataSets::Color(m_Sorted && static_cast<ESort>(i) == m_Sort ? "Compendium/ButtonActive" : "Compendium/ButtonInactive");
+}
+
 std::string CompendiumPage::SortTooltipKey(ESort sort) const
 {
-    // A press of the key in use turns its order round; any other key sorts its own way up.
-    const bool inverts = m_Sorted && m_Sort == sort && m_SortUp;
     switch (sort) {
-        case ESort::alphabetical: return inverts ? "Compendium/TooltipSortInvertAlphabetical" : "Compendium/TooltipSortAlphabetical";
-        case ESort::cost: return inverts ? "Compendium/TooltipSortInvertCost" : "Compendium/TooltipSortCost";
-        case ESort::id: return inverts ? "Compendium/TooltipSortInvertID" : "Compendium/TooltipSortID";
+        case ESort::alphabetical: return sortAlphabeticalUp ? "Compendium/TooltipSortAlphabetical" : "Compendium/TooltipSortInvertAlphabetical";
+        case ESort::cost: return sortCostUp ? "Compendium/TooltipSortCost" : "Compendium/TooltipSortInvertCost";
+        case ESort::id: return sortIDUp ? "Compendium/TooltipSortID" : "Compendium/TooltipSortInvertID";
     }
     return "";
 }
@@ -512,7 +543,7 @@ void CompendiumPage::WriteSortTooltips()
     for (std::size_t i = 0; i < m_SortButtons.size(); ++i)
         if (auto* content = m_SortButtons[i]->GetGameObject()->GetComponent<TooltipContent>())
             content->BodyKey = SortTooltipKey(static_cast<ESort>(i));
-    m_CostArrow->SetText(m_Sorted && m_Sort == ESort::cost ? (m_SortUp ? "\u25B2" : "\u25BC") : "");
+    m_CostArrow->SetText(m_Sorted && m_Sort == ESort::cost ? (sortCostUp ? "\u25B2" : "\u25BC") : "");
 }
 
 void CompendiumPage::OnScrollToTop()
@@ -523,7 +554,10 @@ void CompendiumPage::OnScrollToTop()
 
 bool CompendiumPage::OnBackButtonClick()
 {
-    SortEntries(ESort::id, true);
+    // Left sorted by number, ascending: a current number sort is turned round only when it runs down.
+    const BaseCardComparer* id = CardComparerFactory::GetCardComparer(ESortingMethod::ID);
+    SortEntries(ESortingMethod::ID, id && id->Modifier < 1);
+    m_Sort = ESort::id;
     WriteSortTooltips();
     RecreateCardList();
     return PageBase::OnBackButtonClick();

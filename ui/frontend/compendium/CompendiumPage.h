@@ -30,8 +30,14 @@ public:
     std::vector<int> m_Shown;                  // positions in m_Entries of the shown ones
     CompendiumFilter::EFiltrer m_CurrentTab = CompendiumFilter::EFiltrer::tags;
     ESort m_Sort = ESort::id;
-    bool m_SortUp = true;
     bool m_Sorted = false;
+    // The shared comparers' method and direction of the last sort (None until the player chose one), and what the
+    // next press of each key does (true: sorts; false: turns the order round).
+    ESortingMethod m_SortingMethod = ESortingMethod::None;
+    int m_SortingModifier = 0;
+    bool sortIDUp = true;
+    bool sortAlphabeticalUp = true;
+    bool sortCostUp = false;
     float timeToUpdateText = 0.6f;
 
     engine::Text* nbCardText = nullptr;
@@ -80,7 +86,10 @@ protected:
 private:
     void BindRow(engine::RectTransform* row, int index);
     void ShowValues();
-    void SortEntries(ESort sort, bool up);
+    // False when the method has no comparer.
+    bool SortEntries(ESortingMethod method, bool changeModifier);
+    static ESortingMethod MethodOf(ESort sort);
+    void MarkSortButtons();
     void WriteSortTooltips();
     float m_SearchTime = 0.f;
     bool m_SearchPending = false;
