@@ -19,6 +19,9 @@
 #include "model/BaseCardComparer.h"
 #include "ui/common/kit/UIDataSets.h"
 #include "ui/hud/HUD_CheckGameStateToggle.h"
+#include "ui/hud/HUD_PlayerTab.h"
+#include "ui/hud/HUD_PlayerTabResourceController.h"
+#include "ui/hud/HUD_PlayerTabs.h"
 #include "foundation/PoolManager.h"
 #include "actions/PlayerActionBank.h"
 #include "actions/BlueCardPlayerAction.h"
@@ -663,10 +666,13 @@ TEST_F(CardInfoPagesTest, TheCardPagesTakeTheTraysControlsWhileTheyShowAndARepla
     EXPECT_FALSE(hand->GetActiveSelf()) << "under the hand's page the hand stays as that page set it";
     EXPECT_TRUE(IsOpen(EPage::ViewPlayerCardsPage));
     EXPECT_TRUE(hud->IsHologramBeamShown()) << "the hand's page keeps its beam";
-    // A click on the overlay beside the hand's page closes it.
+    // A click on the overlay beside the hand's page closes it: its window shrinks away first.
+    auto* view = Page<UI::ViewPlayerCardsPage>(EPage::ViewPlayerCardsPage);
     UI::HUDPage::BlackOverlayClicked().Raise();
-    ui->Wait(2);
-    EXPECT_FALSE(IsOpen(EPage::ViewPlayerCardsPage));
+    EXPECT_TRUE(view->IsClosing());
+    EXPECT_TRUE(IsOpen(EPage::ViewPlayerCardsPage)) << "the window shrinks before the page goes";
+    ASSERT_TRUE(ui->WaitUntil([] { return !IsOpen(EPage::ViewPlayerCardsPage); }, 60));
+    EXPECT_FALSE(view->IsClosing());
     EXPECT_TRUE(hand->GetActiveSelf()) << "the hand comes back with the page's end";
     EXPECT_FALSE(hud->IsHologramBeamShown());
 
@@ -684,6 +690,23 @@ TEST_F(CardInfoPagesTest, TheCardPagesTakeTheTraysControlsWhileTheyShowAndARepla
     UI::HUDPage::BlackOverlayClicked().Raise();
     ui->Wait(2);
     EXPECT_TRUE(IsOpen(EPage::ViewPlayerCardsPage)) << "the page waits for its card";
+    EXPECT_FALSE(view->CheckGameStateToggleContainer()->GetActiveSelf()) << "the board is looked at only for an Ondrel card";
+    Pages().Pop(EPage::ViewPlayerCardsPage);
+    ui->Wait(2);
+    // While an Ondrel card is to be chosen the page steps aside for a look at the board and comes back after it.
+    Pages().Push(EPage::ViewPlayerCardsPage, true,
+                 UI::ViewPlayerCardsPage::InitParam::Create(1, UI::EViewCardsPageMode::ViewOndrelCards, {card->CardId}, nullptr,
+                                                            [](const UI::Cards::CardPlayedParameters&) {}));
+    ASSERT_TRUE(ui->WaitUntil([] { return IsOpen(EPage::ViewPlayerCardsPage); }, 60));
+    ASSERT_TRUE(view->CheckGameStateToggleContainer()->GetActiveSelf());
+    ASSERT_TRUE(Click("ViewPlayerCardsPage/Window/CheckGameState/CheckGameStateButton"));
+    ui->Wait(2);
+    UI::HUD_CheckGameStateToggle* toggle = hud->CheckGameStateToggle();
+    EXPECT_TRUE(toggle->m_IsInspectingBoard);
+    EXPECT_FALSE(IsOpen(EPage::ViewPlayerCardsPage)) << "the page steps aside while the board is looked at";
+    toggle->OnCheckGameStatePressed(false);
+    ASSERT_TRUE(ui->WaitUntil([] { return IsOpen(EPage::ViewPlayerCardsPage); }, 60)) << "the page comes back";
+    EXPECT_EQ(Page<UI::ViewPlayerCardsPage>(EPage::ViewPlayerCardsPage)->Mode(), UI::EViewCardsPageMode::ViewOndrelCards);
     Pages().Pop(EPage::ViewPlayerCardsPage);
     ui->Wait(2);
 
@@ -1112,6 +1135,53 @@ TEST_F(CardInfoPagesTest, TheTutorialForcesTheFullCardsSelectionAndFollowsTheCar
     for (int id : cards) EXPECT_EQ(deselectShown(id), id == cards[2]) << "outside a restricting step nothing changes: " << id;
     UI::ExpandPlayerCardsPage::OnCardChanged.Unsubscribe(token);
     Pages().Pop(EPage::ExpandPlayerCardsPage);
+}
+
+TEST_F(CardInfoPagesTest, WhileACardOfTheHandIsReadInFullTheTabsShowWhatItWouldTakeFromEachSeat)
+{
+    StartGame(2, 9);
+    const auto takes = [](const QV_ProjectCardData& c) { return !UI::ExpandPlayerCardsPage::StolenResourcesOf(c).empty(); };
+    const QV_ProjectCardData* taker = FindCard([&](const QV_ProjectCardData& c) { return c.Cost > 0 && takes(c); });
+    const QV_ProjectCardData* plain = FindCard([&](const QV_ProjectCardData& c) { return c.Cost > 0 && !takes(c); });
+    ASSERT_NE(taker, nullptr);
+    ASSERT_NE(plain, nullptr);
+    const std::vector<QV_StolenResourceStructure> expected = UI::ExpandPlayerCardsPage::StolenResourcesOf(*taker);
+    const auto open = [&](UI::Cards::ECardState state) {
+        auto* p = UI::Cards::BaseCardPreview::Parameters::Create();
+        p->CardID = plain->CardId;
+        p->PlayerID = 1;
+        p->InitialState = state;
+        p->CardList = std::make_unique<std::vector<int>>(std::vector<int>{plain->CardId, taker->CardId});
+        Pages().Push(EPage::ExpandPlayerCardsPage, true, UI::ExpandCardPageParameters::Create(p));
+        EXPECT_TRUE(ui->WaitUntil([] { return IsOpen(EPage::ExpandPlayerCardsPage); }, 60));
+        return Page<UI::ExpandPlayerCardsPage>(EPage::ExpandPlayerCardsPage);
+    };
+    UI::HUD_PlayerTab* other = UI::HUDPage::Current()->PlayerTabs()->GetHudPlayer(2);
+    ASSERT_NE(other, nullptr);
+
+    UI::ExpandPlayerCardsPage* page = open(UI::Cards::ECardState::PlayCard);
+    EXPECT_FALSE(other->IsShowingResourcePanel()) << "the first card takes nothing";
+    page->ForceSelection(taker->CardId);
+    ui->Wait(2);
+    ASSERT_EQ(page->CurrentCardId(), taker->CardId);
+    EXPECT_TRUE(other->IsShowingResourcePanel()) << "the card in view would take from that seat";
+    EXPECT_EQ(other->m_PlayerTabResourceController->Elements().size(), expected.size());
+    page->ForceSelection(plain->CardId);
+    ui->Wait(2);
+    EXPECT_FALSE(other->IsShowingResourcePanel()) << "leafing on takes the panel away";
+    page->ForceSelection(taker->CardId);
+    ui->Wait(2);
+    Pages().Pop(EPage::ExpandPlayerCardsPage);
+    ui->Wait(2);
+    EXPECT_FALSE(other->IsShowingResourcePanel()) << "the panel goes with the page";
+
+    // A card only looked at shows nothing on the tabs.
+    page = open(UI::Cards::ECardState::ViewOnly);
+    page->ForceSelection(taker->CardId);
+    ui->Wait(2);
+    EXPECT_FALSE(other->IsShowingResourcePanel());
+    Pages().Pop(EPage::ExpandPlayerCardsPage);
+    ui->Wait(2);
 }
 
 }  // namespace

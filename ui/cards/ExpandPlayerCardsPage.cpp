@@ -8,6 +8,7 @@
 #include "actions/PlayerActionBank.h"
 #include "app/AudioInterface.h"
 #include "flow/GameFlow.h"
+#include "engine/core/WeakRef.h"
 #include "engine/ui/Tween.h"
 #include "ui/common/PresenterBridge.h"
 #include "flow/QV_Game.h"
@@ -17,7 +18,9 @@
 #include "foundation/Format.h"
 #include "foundation/Log.h"
 #include "foundation/PoolManager.h"
+#include "model/QV_CardAction.h"
 #include "model/QV_CardData.h"
+#include "model/QV_CardDataSet.h"
 #include "model/QV_GameDataSet.h"
 #include "model/QV_PlayerBoardData.h"
 #include "model/QV_PlayerResourceDataBank.h"
@@ -27,6 +30,7 @@
 #include "ui/common/HudLook.h"
 #include "ui/common/HudWidgets.h"
 #include "ui/common/PageView.h"
+#include "ui/common/PlayerTabsResourcePanels.h"
 #include "ui/common/UIManager.h"
 #include "ui/common/cardview/BigCardPreview.h"
 
@@ -112,6 +116,7 @@ void ExpandPlayerCardsPage::InitializePage()
     SelectCardsComponent->SetActive(selecting);
     HudWidgets::SetActive(TxtCostTotal, m_State == ECardState::BuyCard);
     if (selecting) OnSelectedCardsChanged();
+    else if (IsBeginnerAtSetup()) ShowBeginnerCards();
     InitCardToShow(m_CurrentCardID);
     HandleOnCardChange(CurrentGridPage());
 }
@@ -174,7 +179,79 @@ void ExpandPlayerCardsPage::HandleOnCardChange(int pageIndex)
     m_CurrentCardID = m_CardViews[static_cast<std::size_t>(pageIndex)]->CardId();
     if (m_ManagesHud) CardPageHud::SetHologramBeamColorFromCard(m_CurrentCardID);
     ConfigureForCardInView();
+    if (m_State == ECardState::PlayCard) HandleResourcePanel();
     OnCardChanged.Raise(m_CurrentCardID);
+}
+
+bool ExpandPlayerCardsPage::IsBeginnerAtSetup() const
+{
+    const QV_HumanAgent* agent = m_HumanAgent.Get();
+    return agent && HudGame::Current() && HudGame::Phase() == EPhase::PlayerSetup &&
+           agent->SelectedCorporationID == QV_CorporationDataSet::GetCardID(ECorporationType::Beginner);
+}
+
+void ExpandPlayerCardsPage::ShowBeginnerCards()
+{
+    // The beginner corporation keeps every card it is dealt: each is shown chosen, with nothing to press.
+    SelectCardsComponent->SetActive(true);
+    HudWidgets::SetActive(TxtCostTotal, false);
+    const int count = m_HumanAgent.Get() ? static_cast<int>(m_HumanAgent.Get()->SelectedCardIDs.size()) : 0;
+    HudWidgets::SetText(TxtCardsSelected, Orvo::Format(HudGame::Localized("Board/cards_selected"), count));
+    for (Cards::BaseCardPreview* view : m_CardViews) {
+        view->ShowSelected(true, true);
+        view->ShowSelectButton(false);
+    }
+}
+
+std::vector<QV_StolenResourceStructure> ExpandPlayerCardsPage::StolenResourcesOf(const QV_CardData& card)
+{
+    std::vector<QV_StolenResourceStructure> stolen;
+    const auto tryAdd = [&stolen](const QV_CardAction* action) {
+        if (const auto* tile = dynamic_cast<const AddTileAction*>(action)) {
+            if (tile->TileType == EGridTileType::Flooding) stolen.emplace_back(EResourceType::MegaCredit, false, ETagType::None, 0);
+        } else if (const auto* modify = dynamic_cast<const ModifyResourceQuantityAction*>(action)) {
+            if (modify->Parameters.Value <= 0)
+                stolen.emplace_back(modify->Parameters.ResourceType, modify->Parameters.IsProduction, ETagType::None, 0);
+        } else if (const auto* steal = dynamic_cast<const StealResourceAction*>(action)) {
+            if (steal->Value <= 0) stolen.emplace_back(steal->ResourceType, steal->IsResourceProduction, ETagType::None, 0);
+        }
+    };
+    for (const auto& action : card.Actions) {
+        if (const auto* choice = dynamic_cast<const ActionChoiceAction*>(action.get())) {
+            for (const auto& option : choice->ChoiceActions) tryAdd(option.get());
+        } else {
+            tryAdd(action.get());
+        }
+    }
+    return stolen;
+}
+
+void ExpandPlayerCardsPage::HandleResourcePanel()
+{
+    // The player tabs show what the card in view would take from each seat.
+    PlayerTabsResourcePanels::Hide();
+    Cards::BaseCardPreview* view = CardInView();
+    if (!view || !view->CardData()) return;
+    const std::vector<QV_StolenResourceStructure> stolen = StolenResourcesOf(*view->CardData());
+    if (!stolen.empty()) PlayerTabsResourcePanels::Show(stolen);
+}
+
+void ExpandPlayerCardsPage::OnEnable()
+{
+    BaseCardsPage::OnEnable();
+    if (m_ManagesHud) CardPageHud::ShowHologramBeam(true);
+}
+
+void ExpandPlayerCardsPage::OnDisable()
+{
+    if (IsPlayingState())
+        for (Cards::BaseCardPreview* view : m_CardViews)
+            if (auto* big = dynamic_cast<Cards::BigCardPreview*>(view)) big->DropHighlights();
+    if (m_ManagesHud) {
+        CardPageHud::ShowHologramBeam(false);
+        PlayerTabsResourcePanels::Hide();
+    }
+    BaseCardsPage::OnDisable();
 }
 
 void ExpandPlayerCardsPage::ConfigureForCardInView()
@@ -344,7 +421,10 @@ void ExpandPlayerCardsPage::OnCloseButtonClicked()
         OnCloseAnimationComplete();
         return;
     }
-    engine::Tweens::Scale(m_Window, {0.85f, 0.85f, 1.f}, 0.15f).SetEase(engine::Ease::InQuad).OnComplete([this] { OnCloseAnimationComplete(); });
+    engine::WeakRef<ExpandPlayerCardsPage> weak(this);
+    engine::Tweens::Scale(m_Window, {0.85f, 0.85f, 1.f}, 0.15f).SetEase(engine::Ease::InQuad).OnComplete([weak] {
+        if (ExpandPlayerCardsPage* live = weak.Get()) live->OnCloseAnimationComplete();
+    });
 }
 
 void ExpandPlayerCardsPage::OnCloseAnimationComplete()
@@ -374,6 +454,7 @@ void ExpandPlayerCardsPage::ResetPage()
     ReleaseCards();
     ReleaseGrids();
     m_DecreaseCostController->Enable(false);
+    if (m_ManagesHud) PlayerTabsResourcePanels::Hide();
     // The HUD comes back unless the player cards page under this one keeps it as it set it.
     UIManager* pages = UIManager::Instance();
     if (!(pages && pages->IsPageInStack(EPage::ViewPlayerCardsPage))) {

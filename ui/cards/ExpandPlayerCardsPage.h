@@ -7,6 +7,7 @@
 
 #include "engine/core/Event.h"
 #include "flow/QV_HumanAgent.h"
+#include "model/QV_PlayerResourceDataBank.h"
 #include "ui/cards/BaseCardsPage.h"
 #include "ui/cards/CardPageHud.h"
 #include "ui/common/cardview/ExpandCardPageParameters.h"
@@ -49,12 +50,21 @@ public:
 
     // The card view the page shows now.
     Cards::BaseCardPreview* CardInView() const;
+    // What a card would take from the seats (stock or production), in the order of its actions and choices.
+    static std::vector<QV_StolenResourceStructure> StolenResourcesOf(const QV_CardData& card);
 
 protected:
     void InitializePage() override;
     void ResetPage() override;
+    // While the page's object is enabled over a game the HUD's hologram beam shows; disabled, the beam and the
+    // player tabs' resource panel go.
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
+    bool IsBeginnerAtSetup() const;
+    void ShowBeginnerCards();
+    void HandleResourcePanel();
     bool IsPlayingState() const;
     void ShowCards();
     void ConfigureForCardInView();

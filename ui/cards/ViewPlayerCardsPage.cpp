@@ -16,6 +16,8 @@
 #include "model/QV_PlayerBoardData.h"
 #include "ui/cards/ExpandPlayerCardsPage.h"
 #include "ui/common/HudGame.h"
+#include "engine/core/WeakRef.h"
+#include "engine/ui/Tween.h"
 #include "ui/common/PresenterBridge.h"
 #include "ui/common/HestrelsHudViews.h"
 #include "ui/common/cardview/CardPreview.h"
@@ -83,6 +85,12 @@ ViewPlayerCardsPage* ViewPlayerCardsPage::Build(engine::Transform* parent)
                                      280.f, W - 48.f, 40.f, engine::TextAnchor::MiddleCenter);
     page->m_CloseButton = Button(window, "CloseButton", "\u2715", W - 52.f, 12.f, 36.f, 36.f, 18);
     page->m_CloseButton->OnClick().Subscribe([page] { page->OnCloseButtonClick(); });
+    // While an Ondrel card is to be chosen the page cannot close, but the board can be looked at meanwhile.
+    page->m_CheckGameStateToggleContainer = Rect(window, "CheckGameState", W - 292.f, 12.f, 232.f, 36.f)->GetGameObject();
+    engine::Button* inspect = Button(page->m_CheckGameStateToggleContainer->GetTransform(), "CheckGameStateButton",
+                                     HudGame::Localized("Menus/CheckGameState_Title"), 0.f, 0.f, 232.f, 36.f, 14);
+    inspect->OnClick().Subscribe([page] { page->OnForceClickOnCheckGameStateToggle(); });
+    page->m_CheckGameStateToggleContainer->SetActive(false);
     return page;
 }
 
@@ -126,6 +134,8 @@ void ViewPlayerCardsPage::InitializePage()
     m_OnCardsPlayed = nullptr;
     m_TitleKey.clear();
     m_OnClosed = nullptr;
+    m_Closing = false;
+    if (m_Window) m_Window->SetLocalScale({1.f, 1.f, 1.f});
     if (auto* parameters = dynamic_cast<InitParam*>(Orvo::UIPageBase::Parameters())) {
         m_PlayerId = parameters->PlayerID;
         m_Mode = parameters->Mode;
@@ -235,6 +245,8 @@ void ViewPlayerCardsPage::ShowModeElements()
     SetActive(m_TxtNoPlayedCards, noCards);
     // A page that waits for a card cannot be closed.
     SetActive(m_CloseButton, !WaitsForACard());
+    m_CheckGameStateToggleContainer->SetActive(m_Mode == EViewCardsPageMode::ViewOndrelCards ||
+                                               m_Mode == EViewCardsPageMode::ViewOndrelCardsDuringAction);
 }
 
 void ViewPlayerCardsPage::InitializeCardSorter()
@@ -327,11 +339,33 @@ void ViewPlayerCardsPage::OnUseCard(int cardId)
 void ViewPlayerCardsPage::OnCloseButtonClick()
 {
     // A page that waits for a card stays until a card is chosen.
-    if (WaitsForACard()) return;
+    if (WaitsForACard() || m_Closing) return;
     UIManager* pages = UIManager::Instance();
     if (!pages || !pages->IsPageInStack(EPage::ViewPlayerCardsPage)) return;
     AudioInterface::PlaySound("SFX_INGAME_CARDCLOSE");
-    pages->Pop(EPage::ViewPlayerCardsPage);
+    m_Closing = true;
+    const bool skip = PresenterBridge::SkipAnimationSetting && PresenterBridge::SkipAnimationSetting(false);
+    if (skip || !m_Window) {
+        OnCloseAnimationComplete();
+        return;
+    }
+    engine::WeakRef<ViewPlayerCardsPage> weak(this);
+    engine::Tweens::Scale(m_Window, {0.85f, 0.85f, 1.f}, 0.15f).SetEase(engine::Ease::InQuad).OnComplete([weak] {
+        if (ViewPlayerCardsPage* live = weak.Get()) live->OnCloseAnimationComplete();
+    });
+}
+
+void ViewPlayerCardsPage::OnCloseAnimationComplete()
+{
+    if (m_Window) m_Window->SetLocalScale({1.f, 1.f, 1.f});
+    m_Closing = false;
+    if (UIManager* pages = UIManager::Instance(); pages && pages->IsPageInStack(EPage::ViewPlayerCardsPage)) pages->Pop(EPage::ViewPlayerCardsPage);
+}
+
+void ViewPlayerCardsPage::OnForceClickOnCheckGameStateToggle()
+{
+    if (IHudTrayControls* hud = HudGame::Current() ? PresenterBridge::View<IHudTrayControls>() : nullptr; hud && hud->HasHud())
+        hud->ForceInspectionFromPage(EPage::ViewPlayerCardsPage);
 }
 
 bool ViewPlayerCardsPage::OnBackButtonClick()

@@ -44,7 +44,13 @@ public:
     std::vector<int> GetCardIDsList() const override { return m_Cards; }
 
     void SortCards(ESortingMethod method);
+    // The sound, then the window shrinks away and the page closes; nothing while the page waits for a card.
     void OnCloseButtonClick() override;
+    void OnCloseAnimationComplete();
+    bool IsClosing() const { return m_Closing; }
+    // The board is inspected with the page set aside (only offered while an Ondrel card is to be chosen).
+    void OnForceClickOnCheckGameStateToggle();
+    engine::GameObject* CheckGameStateToggleContainer() const { return m_CheckGameStateToggleContainer; }
     bool OnBackButtonClick() override;
     // The chosen card of the hand is played.
     void OnUseCard(int cardId);
@@ -83,6 +89,8 @@ private:
     std::vector<std::pair<ESortingMethod, engine::Button*>> m_SortButtons;
     engine::Text* m_TxtNoPlayedCards = nullptr;
     engine::Button* m_CloseButton = nullptr;
+    engine::GameObject* m_CheckGameStateToggleContainer = nullptr;
+    bool m_Closing = false;
     std::string m_TitleKey;
     std::function<void()> m_OnClosed;
 };

@@ -9,6 +9,7 @@
 #include "engine/ui/UiTypes.h"
 #include "flow/IFlowGame.h"
 #include "model/QV_RulesTypes.h"
+#include "ui/common/EPage.h"
 
 namespace UI {
 
@@ -39,6 +40,8 @@ public:
     virtual void PreventInspectionToggleActivation(bool prevent) = 0;
     virtual void RestoreInspectionToggleState() = 0;
     virtual bool IsInspectingBoard() const = 0;
+    // Starts the board inspection from the page as the inspection toggle would: the page steps aside meanwhile.
+    virtual void ForceInspectionFromPage(EPage page) = 0;
     // The end-of-game look at the board: the result page steps aside until the player comes back to it.
     virtual void InspectBoardEndGame() = 0;
     // Elements of the in-game page that a page over it hides while it shows, and shows again.

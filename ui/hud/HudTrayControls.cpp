@@ -1,5 +1,7 @@
 #include "ui/hud/HudTrayControls.h"
 
+#include "ui/hud/HUD_CheckGameStateToggle.h"
+
 #include "ui/common/UIManager.h"
 #include "ui/hud/HUDPage.h"
 #include "ui/hud/HUD_PlayerTab.h"
@@ -78,6 +80,11 @@ void HudTrayControls::ShowHudElements(const std::vector<EHudPageElements>& eleme
 void HudTrayControls::SetDisplayedPlayerTabDrafting()
 {
     if (HUD_PlayerTab* tab = Hud() ? Hud()->CurrentPlayerTab() : nullptr) tab->SetStatus(HUD_PlayerTab::EPlayerTabStatus::Draft);
+}
+
+void HudTrayControls::ForceInspectionFromPage(EPage page)
+{
+    if (HUD_CheckGameStateToggle* toggle = Hud() ? Hud()->CheckGameStateToggle() : nullptr) toggle->ForceClickOnToggle(page);
 }
 
 void HudTrayControls::SetHologramBeam(engine::Color color)

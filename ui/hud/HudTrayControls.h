@@ -18,6 +18,7 @@ public:
     void PreventInspectionToggleActivation(bool prevent) override;
     void RestoreInspectionToggleState() override;
     bool IsInspectingBoard() const override;
+    void ForceInspectionFromPage(EPage page) override;
     void InspectBoardEndGame() override;
     void ShowHudElements(const std::vector<EHudPageElements>& elements, bool show) override;
     void SetDisplayedPlayerTabDrafting() override;
