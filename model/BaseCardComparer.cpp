@@ -132,7 +132,7 @@ HestrelsTileComparer* HestrelsTilesComparerFactory::GetHestrelsTileComparer(ESor
         case ESortingMethod::Name: comparer = std::make_unique<HestrelsTileNameComparer>(); break;
         default:
             Orvo::Log::Error("[HestrelsTilesComparerFactory] - No comparer for sorting method of type " + EnumName(method));
-            return nullptr;
+            break;
     }
     HestrelsTileComparer* raw = comparer.get();
     comparers[method] = std::move(comparer);

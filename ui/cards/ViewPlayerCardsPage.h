@@ -9,7 +9,7 @@
 
 #include "ui/cards/BaseCardsPage.h"
 #include "ui/cards/CardPageHud.h"
-#include "ui/cards/CardSorter.h"
+#include "ui/common/CardSorter.h"
 #include "ui/common/CardPageViews.h"
 
 class PlayerAction;

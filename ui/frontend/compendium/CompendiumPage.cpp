@@ -482,31 +482,19 @@ ESortingMethod CompendiumPage::MethodOf(ESort sort)
 bool CompendiumPage::SortEntries(ESortingMethod method, bool changeModifier)
 {
     // The comparers are the ones every card list shares: a direction chosen here holds there too.
-    BaseCardComparer* comparer = CardComparerFactory::GetCardComparer(method);
-    if (!comparer) return false;
-    if (changeModifier && method == m_SortingMethod) comparer->ChangeModifier();
-    m_SortingMethod = method;
-    m_SortingModifier = comparer->Modifier;
+    if (!CardComparerFactory::GetCardComparer(method)) return false;
     // Cards first, tiles after; the tiles follow the cards' direction and keep their order under the cost key.
     auto tiles = std::stable_partition(m_Entries.begin(), m_Entries.end(), [](const CompendiumEntry& e) { return !e.IsTile; });
-    std::stable_sort(m_Entries.begin(), tiles, [comparer](const CompendiumEntry& a, const CompendiumEntry& b) {
-        return a.Card && b.Card && comparer->Compare(*a.Card, *b.Card, nullptr) < 0;
-    });
-    if (method == ESortingMethod::ID || method == ESortingMethod::Name) {
-        if (HestrelsTileComparer* tileComparer = HestrelsTilesComparerFactory::GetHestrelsTileComparer(method)) {
-            tileComparer->Modifier = m_SortingModifier;
-            std::stable_sort(tiles, m_Entries.end(), [tileComparer](const CompendiumEntry& a, const CompendiumEntry& b) {
-                return a.Tile && b.Tile && tileComparer->Compare(*a.Tile, *b.Tile) < 0;
-            });
-        }
-    }
+    m_Sorter.SortCardsAndHestrelsTiles(m_Entries.begin(), tiles, tiles, m_Entries.end(), method, changeModifier,
+                                       [](const CompendiumEntry& e) { return e.Card; },
+                                       [](const CompendiumEntry& e) { return e.Tile; });
     return true;
 }
 
 void CompendiumPage::OnSortTrigger(ESort sort)
 {
     AudioInterface::PlaySound("SFX_SELECT_CARD");
-    const ESortingMethod previous = m_SortingMethod;
+    const ESortingMethod previous = m_Sorter.GetCurrentSortingMethod();
     const ESortingMethod method = MethodOf(sort);
     // The key already chosen turns its order round.
     if (!SortEntries(method, true)) Orvo::Log::Error("Try sort missing TypeEnum");

@@ -10,6 +10,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/VirtualList.h"
 #include "ui/common/PageBase.h"
+#include "ui/common/CardSorter.h"
 #include "ui/frontend/compendium/CompendiumFilter.h"
 
 namespace UI {
@@ -33,8 +34,7 @@ public:
     bool m_Sorted = false;
     // The shared comparers' method and direction of the last sort (None until the player chose one), and what the
     // next press of each key does (true: sorts; false: turns the order round).
-    ESortingMethod m_SortingMethod = ESortingMethod::None;
-    int m_SortingModifier = 0;
+    CardSorter m_Sorter;
     bool sortIDUp = true;
     bool sortAlphabeticalUp = true;
     bool sortCostUp = false;

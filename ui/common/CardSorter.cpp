@@ -1,4 +1,4 @@
-#include "ui/cards/CardSorter.h"
+#include "ui/common/CardSorter.h"
 
 #include <algorithm>
 #include <optional>
@@ -54,6 +54,13 @@ int CardSorter::ComparePreviews(const UI::Cards::BaseCardPreview& a, const UI::C
     BaseCardComparer* comparer = CardComparerFactory::GetCardComparer(m_CurrentSortingMethod);
     if (!comparer || !a.CardData() || !b.CardData()) return 0;
     return comparer->Compare(*a.CardData(), *b.CardData(), game);
+}
+
+int CardSorter::CompareTiles(const QV_HestrelsTileData& a, const QV_HestrelsTileData& b) const
+{
+    if (m_CurrentSortingMethod != ESortingMethod::ID && m_CurrentSortingMethod != ESortingMethod::Name) return 0;
+    const HestrelsTileComparer* comparer = HestrelsTilesComparerFactory::GetHestrelsTileComparer(m_CurrentSortingMethod);
+    return comparer ? comparer->Compare(a, b) : 0;
 }
 
 void CardSorter::SaveSortConfiguration(EViewCardsPageMode mode, int playerId) const
