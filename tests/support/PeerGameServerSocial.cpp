@@ -149,6 +149,8 @@ std::vector<PeerGameServer::Outgoing> PeerGameServer::EngageWithFriends(int conn
     own->set_player_id(1);
     own->set_accepted(true);
     for (std::int32_t friendId : engage.friends()) {
+        // The creator names its own seat too: it is seated already.
+        if (friendId != 0 && friendId == session.WwwId) continue;
         // 0 is a seat without a human player: nobody is asked for it.
         game.Seats.push_back({friendId, friendId ? m_Names[friendId] : std::string()});
         auto* confirmation = invitation.add_confirmation();

@@ -259,7 +259,7 @@ TEST_F(OnlineLobbyTest, APrivateGameIsEngagedWithItsInviteesAndStartsForItsCreat
     page->m_invitePlayer->Items()[0]->m_Button->Press();
     page->m_invitePlayer->btnDone->Press();
     ASSERT_EQ(page->m_Players.size(), 2u);
-    EXPECT_EQ(page->MakeSetup().Invitees, std::vector<std::int32_t>{bobId}) << "the seated friend is invited";
+    EXPECT_EQ(page->MakeSetup().Invitees, (std::vector<std::int32_t>{ada->Id(), bobId})) << "every seat is named, the creator's first";
     driver->Step();
     ASSERT_TRUE(page->CreateButton->IsInteractable());
     page->CreateButton->Press();

@@ -506,10 +506,10 @@ GameSetup GameCreationPage::MakeSetup()
     // A private game lets in only the friends it seats, whatever their karma.
     setup.MinKarma = setup.Private || !s.UseKarma ? 0 : s.MinimumKarma;
     setup.MinRank = s.MinimumRank;
-    // The friends seated from the invite panel are invited to their seats.
+    // Every seat of a private game is named to the server in row order, the creator's own first; a seat without
+    // a human player is 0.
     if (setup.Private)
-        for (std::size_t i = 1; i < m_Players.size(); ++i)
-            if (m_Players[i]->WwwId != 0) setup.Invitees.push_back(m_Players[i]->WwwId);
+        for (const auto* row : m_Players) setup.Invitees.push_back(row->WwwId);
     setup.TurnTimeout = OnlineGameParameters::GetTimeInt(s.GameTime);
     setup.ShufflePlayers = m_GameCreationData.IsOnline;
     std::random_device entropy;
