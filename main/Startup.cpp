@@ -11,6 +11,9 @@
 #include "main/FrameWiring.h"
 #include "main/HubWiring.h"
 #include "ui/common/FreeCamPage.h"
+#include "ui/board/HexagonalBoard.h"
+#include "ui/board/PerspectiveCameraController.h"
+#include "engine/core/WeakRef.h"
 #include "analytics/CrossPromoCacheManager.h"
 #include "app/LocalizationInterface.h"
 #include "online/services/NetworkParameters.h"
@@ -243,6 +246,28 @@ void RegisterAll()
     UI::RegisterDebugPages();
     UI::PageRegistry::Register(EPage::FreeCamPage, [](engine::Transform* parent) { return UI::FreeCamPage::Build(parent); },
                                false, true);
+    // The free camera starts from the board's camera and the board's view follows it while it flies.
+    UI::FreeCamPage::MainCamera = []() -> engine::Transform* {
+        UI::HexagonalBoard* board = UI::HexagonalBoard::Current();
+        UI::PerspectiveCameraController* camera = board ? board->CameraController() : nullptr;
+        if (!camera) return nullptr;
+        static engine::WeakRef<engine::Transform> s_Proxy;
+        if (!s_Proxy.Get()) {
+            engine::GameObject* proxy = engine::GameObject::Create("MainCamera");
+            engine::Object::DontDestroyOnLoad(proxy);
+            s_Proxy = engine::WeakRef<engine::Transform>(proxy->GetTransform());
+        }
+        const HexVector3& at = camera->CameraPosition();
+        s_Proxy.Get()->SetPosition({at.x, at.y, at.z});
+        return s_Proxy.Get();
+    };
+    UI::FreeCamPage::CameraMoved = [](engine::Vector3 position, float, float, float) {
+        UI::HexagonalBoard* board = UI::HexagonalBoard::Current();
+        if (UI::PerspectiveCameraController* camera = board ? board->CameraController() : nullptr) {
+            camera->SetTarget({position.x, position.y, position.z});
+            camera->SnapToTarget();
+        }
+    };
 #endif
     engine::SceneManager::RegisterScene("MainMenu", [](engine::Scene) {});
     engine::SceneManager::RegisterScene("Gamescene", [](engine::Scene) {});

@@ -217,7 +217,12 @@ void DebugPage::SetTimeScale(float timeScale)
     const float clamped = std::clamp(timeScale, DebugPageCommands::MIN_TIME_SCALE, DebugPageCommands::MAX_TIME_SCALE);
     if (Orvo::TimeManager* time = Orvo::TimeManager::Instance()) time->SetTimeScale(this, clamped, false, 0.f);
     else engine::Time::SetTimeScale(clamped);
-    CurrentTimeScale = engine::Time::GetTimeScale();
+    ShowTimeScale(engine::Time::GetTimeScale());
+}
+
+void DebugPage::ShowTimeScale(float timeScale)
+{
+    CurrentTimeScale = timeScale;
     if (TimeScaleText) {
         TimeScaleText->SetText(TimeScaleLine(CurrentTimeScale));
         TimeScaleText->GetGameObject()->SetActive(CurrentTimeScale != 1.f);
@@ -413,8 +418,9 @@ void DebugPage::Update()
     if (engine::Input::GetKeyDown(engine::KeyCode::KeypadPlus)) SetTimeScale(engine::Time::GetTimeScale() * 2.f);
     if (engine::Input::GetKeyDown(engine::KeyCode::KeypadMinus)) SetTimeScale(engine::Time::GetTimeScale() * 0.5f);
     if (engine::Input::GetKeyDown(engine::KeyCode::KeypadMultiply)) SetTimeScale(1.f);
-    // Another owner set the time scale (the free camera freezes time): the page takes that value as its own request.
-    if (CurrentTimeScale != engine::Time::GetTimeScale()) SetTimeScale(engine::Time::GetTimeScale());
+    // Another owner set the time scale (the free camera freezes time): the page shows it and leaves it to that
+    // owner. Taken as the page's own request it would outlive the owner's and keep the game slowed for good.
+    if (CurrentTimeScale != engine::Time::GetTimeScale()) ShowTimeScale(engine::Time::GetTimeScale());
     if (!m_DebugIsActive) return;
     // A command shows as soon as its validator holds.
     bool changed = false;

@@ -136,6 +136,8 @@ public:
     static DebugPage* First();
     // Clamped to 1/64..64, asked of the time manager in the page's name.
     void SetTimeScale(float timeScale);
+    // The status line shows the time scale; nothing is asked of the time manager.
+    void ShowTimeScale(float timeScale);
     void SetFPSBaseToggle(bool value) { if (FPS) FPS->ForceFPSToggle(value); }
     std::map<Fennick::DebugModule::EDebugCategory, std::vector<DebugElement*>> m_DebugElements;
 

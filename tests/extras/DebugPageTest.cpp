@@ -211,10 +211,12 @@ TEST_F(DebugPageTest, TheTimeScaleStaysWithinItsBoundsAndTheFrameCounterShowsOnI
     EXPECT_FLOAT_EQ(engine::Time::GetTimeScale(), 1.f);
     for (int i = 0; i < 8; ++i) Run("Speed -", {});
     EXPECT_FLOAT_EQ(engine::Time::GetTimeScale(), 1.f / 64.f);
-    // Another owner freezing time: the page takes the value as its own request, within its bounds.
+    // Another owner freezing time: the page shows it and leaves it to that owner.
     engine::Time::SetTimeScale(0.f);
     driver.Step();
-    EXPECT_FLOAT_EQ(engine::Time::GetTimeScale(), 1.f / 64.f);
+    EXPECT_FLOAT_EQ(engine::Time::GetTimeScale(), 0.f);
+    EXPECT_FLOAT_EQ(page->CurrentTimeScale, 0.f);
+    EXPECT_EQ(page->TimeScaleText->GetText(), "TimeScale : 0.000");
     Run("Speed Reset", {});
 
     ASSERT_NE(page->FPS, nullptr);

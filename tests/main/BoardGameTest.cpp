@@ -37,6 +37,13 @@
 #include "foundation/ThreadManager.h"
 #include "main/LocalGameLauncher.h"
 #include "main/Startup.h"
+#include "engine/core/Time.h"
+#include "ui/board/PerspectiveCameraController.h"
+#include "ui/common/FreeCamPage.h"
+#include "ui/common/UIManager.h"
+#if SOLWEND_DEVELOPER_TOOLS
+#include "extras/cheats/DebugPage.h"
+#endif
 #include "actions/PlayerActionBank.h"
 #include "model/QV_GameBoardData.h"
 #include "model/QV_GameData.h"
@@ -514,5 +521,38 @@ TEST_F(BoardGameTest, TheResultsOverAGameKeepOnlyTheOptionButtonsAndShowTheBoard
 
 TEST_F(BoardGameTest, TheTolvaneMapRendersEachOfItsSlots) { ExpectMapRenders(EBoardType::Tolvane); }
 TEST_F(BoardGameTest, TheVantisMapRendersEachOfItsSlots) { ExpectMapRenders(EBoardType::Vantis); }
+
+#if SOLWEND_DEVELOPER_TOOLS
+TEST_F(BoardGameTest, TheDeveloperPagesFreeCameraStartsAtTheBoardsCameraAndTheBoardFollowsItsFlight)
+{
+    StartGame(2, 9);
+    UI::PerspectiveCameraController* camera = HexagonalBoard::Current()->CameraController();
+    ASSERT_NE(camera, nullptr);
+    // The request state clears the pages over the HUD as it starts.
+    ui->Wait(10);
+    const HexVector3 before = camera->CameraPosition();
+    Fennick::DebugModule::DebugPageCommands::StartFreeCam();
+    ASSERT_TRUE(ui->WaitUntil([] { return UI::UIManager::Instance()->IsPageInStack(EPage::FreeCamPage); }, 60));
+    auto* page = dynamic_cast<UI::FreeCamPage*>(UI::UIManager::Instance()->GetPage(EPage::FreeCamPage));
+    ASSERT_NE(page, nullptr);
+    ui->Wait(2);
+    EXPECT_EQ(engine::Time::GetTimeScale(), 0.f) << "the game stands still";
+    EXPECT_FLOAT_EQ(page->m_FreeCam->GetPosition().x, before.x) << "the flight starts where the board's camera is";
+    EXPECT_FLOAT_EQ(page->m_FreeCam->GetPosition().z, before.z);
+    // D flies right: the board's view goes along.
+    engine::Input::SimulateKey(engine::KeyCode::D, true);
+    ui->Wait(10);
+    engine::Input::SimulateKey(engine::KeyCode::D, false);
+    ui->Wait(2);
+    EXPECT_GT(page->m_FreeCam->GetPosition().x, before.x);
+    EXPECT_NE(camera->CameraPosition().x, before.x) << "the board's camera follows the free camera";
+    UI::UIManager::Instance()->Pop(EPage::FreeCamPage);
+    ui->Wait(2);
+    EXPECT_EQ(engine::Time::GetTimeScale(), 0.f) << "hidden, the page leaves time frozen";
+    engine::Object::Destroy(page->GetGameObject());
+    ui->Wait(2);
+    EXPECT_EQ(engine::Time::GetTimeScale(), 1.f) << "the game's time runs again";
+}
+#endif
 
 }  // namespace

@@ -5,12 +5,15 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "foundation/TimeManager.h"
 #include "ui/common/PageView.h"
 
 namespace UI {
 
 namespace {
 constexpr float kDegrees = 3.14159265358979f / 180.f;
+// A stick pushed less than this is at rest.
+constexpr float kStickDeadZone = 0.2f;
 }
 
 FreeCamPage* FreeCamPage::Build(engine::Transform* parent)
@@ -36,6 +39,42 @@ void FreeCamPage::OnDestroy()
     TakeMainCamera();
     if (m_Shown) UnfreezeTime();
     PageBase::OnDestroy();
+}
+
+float FreeCamPage::Frame() { return engine::Time::GetUnscaledDeltaTime(); }
+
+void FreeCamPage::Update()
+{
+    PageBase::Update();
+    if (!ControlsEnabled || !m_FreeCam) return;
+    using engine::Input;
+    using engine::KeyCode;
+    const engine::Vector3 before = m_FreeCam->GetPosition();
+    const float roll = m_FreeCam->GetRotation(), yaw = m_Yaw, pitch = m_Pitch;
+    if (Input::GetKey(KeyCode::W)) MoveForward();
+    if (Input::GetKey(KeyCode::S)) MoveBack();
+    if (Input::GetKey(KeyCode::D)) MoveRight();
+    if (Input::GetKey(KeyCode::A)) MoveLeft();
+    if (Input::GetKey(KeyCode::E)) MoveUp();
+    if (Input::GetKey(KeyCode::Q)) MoveDown();
+    if (Input::GetKey(KeyCode::RightArrow)) RotateRight();
+    if (Input::GetKey(KeyCode::LeftArrow)) RotateLeft();
+    if (Input::GetKey(KeyCode::UpArrow)) RotateForward();
+    if (Input::GetKey(KeyCode::DownArrow)) RotateBack();
+    if (Input::GetKey(KeyCode::C)) RotateSideRight();
+    if (Input::GetKey(KeyCode::Z)) RotateSideLeft();
+    if (Input::GetKeyDown(KeyCode::PageUp)) MoveSpeedUp();
+    if (Input::GetKeyDown(KeyCode::PageDown)) MoveSpeedDown();
+    if (Input::GetKeyDown(KeyCode::F)) ToggleFreezeTime();
+    // The sticks scale the same moves and turns by how far they are pushed (up is forward).
+    const engine::Vector2 left = GetLeftJoyStickInput(), right = GetRightJoyStickInput();
+    if (std::abs(left.x) > kStickDeadZone) Move(Right(), left.x);
+    if (std::abs(left.y) > kStickDeadZone) Move({0.f, 0.f, 1.f}, -left.y);
+    if (std::abs(right.x) > kStickDeadZone) m_Yaw += right.x * m_RotCamSpeed * Frame();
+    if (std::abs(right.y) > kStickDeadZone) m_Pitch -= right.y * m_RotCamSpeed * Frame();
+    const engine::Vector3 after = m_FreeCam->GetPosition();
+    const bool moved = !(after == before) || m_FreeCam->GetRotation() != roll || m_Yaw != yaw || m_Pitch != pitch;
+    if (moved && CameraMoved) CameraMoved(after, m_FreeCam->GetRotation(), m_Pitch, m_Yaw);
 }
 
 void FreeCamPage::TakeMainCamera()
@@ -70,15 +109,24 @@ void FreeCamPage::Turn(float sign)
     m_FreeCam->SetRotation(m_FreeCam->GetRotation() + sign * m_RotCamSpeed * engine::Time::GetUnscaledDeltaTime());
 }
 
-// The engine keeps a fixed step above zero, so a frozen game gets its smallest step.
+// The owner of the freeze among the time manager's requests.
+static const int s_FreezeOwner = 0;
+
+// The engine keeps a fixed step above zero, so a frozen game gets its smallest step. The time manager, when the
+// application has one, holds the freeze as its latest request, so it keeps the game frozen frame after frame.
 void FreeCamPage::FreezeTime()
 {
+    if (Orvo::TimeManager* time = Orvo::TimeManager::Instance()) time->SetTimeScale(&s_FreezeOwner, 0.f, true, 0.f);
     engine::Time::SetTimeScale(0.f);
     engine::Time::SetFixedDeltaTime(0.f);
 }
 
 void FreeCamPage::UnfreezeTime()
 {
+    Orvo::TimeManager* time = Orvo::TimeManager::Instance();
+    if (time) time->RestoreTimeScale(&s_FreezeOwner, 0.f);
+    // A request made before the freeze (a developer speed) takes over again; without one time runs at its pace.
+    if (time && !time->Requests().empty()) return;
     engine::Time::SetTimeScale(1.f);
     engine::Time::SetFixedDeltaTime(0.02f);
 }

@@ -1,7 +1,10 @@
 // The free-camera page through the page manager and the frame loop.
 #include "tests/ui/common/PageFixture.h"
 
+#include <vector>
+
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "ui/common/FreeCamPage.h"
 
 namespace {
@@ -66,4 +69,61 @@ TEST_F(FreeCamPageTest, TheCameraFliesOnRealTimeWhileGameTimeIsFrozenUntilThePag
     EXPECT_EQ(engine::Time::GetTimeScale(), 0.f);
     engine::Object::Destroy(page->GetGameObject());
     EXPECT_EQ(engine::Time::GetTimeScale(), 1.f);
+}
+
+TEST_F(FreeCamPageTest, TheKeysFlyAndTurnTheCameraAndTheSceneIsToldWhereItWent)
+{
+    LoadPages({EPage::FreeCamPage});
+    auto* page = dynamic_cast<UI::FreeCamPage*>(manager->GetPage(EPage::FreeCamPage));
+    ASSERT_NE(page, nullptr);
+    std::vector<engine::Vector3> told;
+    float toldYaw = 0.f, toldPitch = 0.f;
+    UI::FreeCamPage::CameraMoved = [&](engine::Vector3 position, float, float pitch, float yaw) {
+        told.push_back(position);
+        toldPitch = pitch;
+        toldYaw = yaw;
+    };
+    manager->Push(EPage::FreeCamPage, false, nullptr);
+    driver->Step(2);
+    EXPECT_TRUE(told.empty()) << "a camera at rest tells nothing";
+    const engine::Vector3 start = page->m_FreeCam->GetPosition();
+
+    // Held keys move it on real time while the game's time stands still.
+    engine::Input::SimulateKey(engine::KeyCode::W, true);
+    driver->Step(3);
+    engine::Input::SimulateKey(engine::KeyCode::W, false);
+    driver->Step();
+    EXPECT_EQ(engine::Time::GetTimeScale(), 0.f);
+    EXPECT_GT(page->m_FreeCam->GetPosition().z, start.z) << "forward";
+    ASSERT_FALSE(told.empty());
+    EXPECT_EQ(told.back(), page->m_FreeCam->GetPosition());
+    const std::size_t moves = told.size();
+    driver->Step(2);
+    EXPECT_EQ(told.size(), moves) << "released, it stays";
+
+    engine::Input::SimulateKey(engine::KeyCode::RightArrow, true);
+    engine::Input::SimulateKey(engine::KeyCode::UpArrow, true);
+    driver->Step(2);
+    engine::Input::SimulateKey(engine::KeyCode::RightArrow, false);
+    engine::Input::SimulateKey(engine::KeyCode::UpArrow, false);
+    driver->Step();
+    EXPECT_GT(page->Yaw(), 0.f);
+    EXPECT_GT(page->Pitch(), 0.f);
+    EXPECT_FLOAT_EQ(toldYaw, page->Yaw());
+    EXPECT_FLOAT_EQ(toldPitch, page->Pitch());
+
+    // A key press doubles the speed once, however long it is held; F lets time run again.
+    engine::Input::SimulateKey(engine::KeyCode::PageUp, true);
+    driver->Step(3);
+    engine::Input::SimulateKey(engine::KeyCode::PageUp, false);
+    driver->Step();
+    EXPECT_FLOAT_EQ(page->m_MoveCamSpeed, 10.f);
+    engine::Input::SimulateKey(engine::KeyCode::F, true);
+    driver->Step();
+    engine::Input::SimulateKey(engine::KeyCode::F, false);
+    driver->Step();
+    EXPECT_EQ(engine::Time::GetTimeScale(), 1.f);
+    UI::FreeCamPage::CameraMoved = nullptr;
+    manager->Pop(EPage::FreeCamPage);
+    driver->Step(2);
 }
