@@ -6,6 +6,7 @@
 #include <openssl/x509.h>
 
 #include "foundation/Format.h"
+#include "online/server/ActivePlayerCheck.h"
 #include "online/server/HeartbeatWorkflow.h"
 
 namespace CorvaneNet::Network::ScalableServer {
@@ -662,6 +663,7 @@ void ServerConnection::MarkPacketAsAnswered(const Packet& packet) {
                 if (report.game_id() != *m_SignificantPacketGameId) continue;
                 if (!m_SignificantPacketTurnIndex || *m_SignificantPacketTurnIndex != report.turn_index()) {
                     m_SignificantPacketTurnIndex = report.turn_index();
+                    CheckActivePlayer(report);
                 }
                 break;
             }
@@ -669,6 +671,12 @@ void ServerConnection::MarkPacketAsAnswered(const Packet& packet) {
         }
         default: break;
     }
+}
+
+void ServerConnection::CheckActivePlayer(const StatusReport& report) {
+    // On the main thread, one frame after the report came.
+    auto shared = std::make_shared<const StatusReport>(report);
+    Post([this, shared] { Post([shared] { ApplyReportedActivePlayer(*shared); }); });
 }
 
 void ServerConnection::ReceivedGameStatusReportToResync(const StatusReport& report) {

@@ -248,6 +248,8 @@ private:
     void SendCallback(const std::shared_ptr<Link>& link, const QueuedPacket& entry, const std::error_code& error);
     void MarkPacketAsSent(const Packet& packet);
     void MarkPacketAsAnswered(const Packet& packet);
+    // The tracked game's turn moved on: the running game's commit flags follow the report's active player.
+    void CheckActivePlayer(const StatusReport& report);
     void ReportDropped(std::vector<QueuedPacket> dropped, ErrorCode code);
 
     NetworkParameters& m_NetworkParameters;

@@ -76,6 +76,8 @@
 #include "ui/common/kit/PlayerNames.h"
 #include "ui/hud/HUD_Callout.h"
 #include "ui/hud/LoggerController.h"
+#include "model/OnlineSynchronizationService.h"
+#include "online/protocol/Envelope.h"
 
 namespace {
 
@@ -1145,4 +1147,67 @@ TEST_F(OnlineMenusTest, TheTabOfTheSeatToPlayCountsItsClockDownAndWarnsNearTheEn
     EXPECT_FALSE(clock->FirstWarning());
     EXPECT_TRUE(clock->FirstWarningEnabled);
     EXPECT_LT(seat->Clock->remaining, move / 6);
+}
+
+// A status report in which the tracked game's turn moved on sets the running game's commit flags a frame later:
+// this device's seat asked to act for itself is to commit, asked to act for another seat is to commit for that
+// opponent, and another seat to act clears both; a report of the same turn or of another game changes nothing.
+TEST_F(OnlineMenusTest, AStatusReportOfANewTurnSetsTheRunningGamesCommitFlagsFromItsActivePlayer)
+{
+    namespace async = com::quillory::async;
+    ASSERT_NO_FATAL_FAILURE(OpenUsersGameEntry("Whose turn"));
+    const std::int64_t id = gameId;
+    const std::int32_t wwwId = UI::GameLauncher::ConnectedPlayer()->w_w_w_id;
+    const std::int32_t me = entry->m_StatusReport->LocalIdOf(wwwId);
+    const std::int32_t other = me == 1 ? 2 : 1;
+    entry->m_JoinButton->Press();
+    ExpectOnlineGameLoaded(id);
+    QV_Game* game = GameManager::Instance()->Game();
+    OnlineSynchronizationService* sync = game->GetOnlineSynchronization();
+    ASSERT_NE(sync, nullptr);
+    // From now on only the reports below answer: the clients' polls go unanswered.
+    peer.SetScript([](const SolwendTest::GameServerPeer::Packet& p) -> std::optional<std::vector<SolwendTest::GameServerPeer::Packet>> {
+        if (p.payload().request_number() == 511) return std::vector<SolwendTest::GameServerPeer::Packet>{};
+        return std::nullopt;
+    });
+    const int polls = SolwendTest::CountOf(peer.ReceivedPackets(), 511);
+    AppStartup::ProgramOnline::Instance()->Services()->Handler().GetStartedGameList();
+    ASSERT_TRUE(Pump([&] { return SolwendTest::CountOf(peer.ReceivedPackets(), 511) > polls; }, std::chrono::seconds(40))) << "the program's poll was not sent";
+    int link = 0;
+    std::string log;
+    peer.WithServer([&](SolwendTest::PeerGameServer& server) {
+        link = server.ConnectionOf(wwwId).value_or(0);
+        log = server.Games().at(id).Log;
+    });
+    ASSERT_NE(link, 0);
+    const auto report = [&](std::int64_t game, std::int32_t turnIndex, std::int32_t active, std::int32_t turn) {
+        async::GameStatusReportRequest list;
+        async::StatusReport* r = list.add_reports();
+        r->set_game_id(game);
+        r->set_status(async::IN_PROGRESS);
+        r->set_data(log);
+        r->set_turn_index(turnIndex);
+        r->set_active_player(active);
+        r->set_turn_id(turn);
+        peer.SendRawTo(link, SolwendTest::GameServerPeer::Frame(online::protocol::MakePacket(list, 0)));
+    };
+    const auto flags = [&] { return std::make_pair(sync->needCommit, sync->needCommitForOpponent); };
+    using Flags = std::pair<bool, bool>;
+
+    sync->needCommit = sync->needCommitForOpponent = false;
+    report(id, 1001, me, me);
+    ASSERT_TRUE(Pump([&] { return flags() == Flags{true, false}; })) << "asked to act for itself";
+    report(id, 1002, other, other);
+    ASSERT_TRUE(Pump([&] { return flags() == Flags{false, false}; })) << "the other seat acts";
+    report(id, 1003, me, other);
+    ASSERT_TRUE(Pump([&] { return flags() == Flags{false, true}; })) << "asked to act for the other seat";
+
+    // Neither the same turn again nor another game's report: the flags stay as the test leaves them.
+    sync->needCommit = true;
+    sync->needCommitForOpponent = false;
+    report(id, 1003, other, other);
+    report(id + 1, 1004, other, other);
+    report(id, 1005, me, other);
+    ASSERT_TRUE(Pump([&] { return sync->needCommitForOpponent; })) << "the last report's turn moved on";
+    EXPECT_TRUE(sync->needCommit) << "the same turn or another game's report cleared the flag";
 }
