@@ -89,7 +89,10 @@ ServerConnectionHandler::ServerConnectionHandler(ServerConnection& connection, A
         OnGameStateUpdated(request.game_id(), request.player_id(), request.state());
     });
     const auto authenticated = m_Authentication.Authenticated.Subscribe([this] {
-        if (const auto& player = m_Authentication.AuthenticatedPlayer()) m_ConnectedPlayer = ToRecord(*player);
+        if (const auto& player = m_Authentication.AuthenticatedPlayer()) {
+            m_ConnectedPlayer = ToRecord(*player);
+            m_ConnectedSeat->SetVyqPlayer(m_ConnectedPlayer);
+        }
         GetStartedGameList();
         if (!Authenticated.Empty()) Authenticated.Raise();
     });

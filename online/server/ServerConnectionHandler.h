@@ -113,8 +113,11 @@ public:
     SeatPlayer GetIgnore(std::int32_t wwwId) const { return GetPlayerInList(wwwId, m_IgnoreList); }
     SeatPlayer GetLobbyPlayer(std::int32_t wwwId) const { return GetPlayerInList(wwwId, m_LobbyPlayerList); }
     static SeatPlayer GetPlayerInList(std::int32_t wwwId, const PlayerList& list);
-    // Every object standing for the user: friend, ignored, lobby player, and its seat at the online table.
+    // Every object standing for the user: friend, ignored, lobby player, its seat at the online table, and the
+    // connected player when it is the user signed in here.
     std::vector<Fennick::CorvaneModule::Player*> GetPlayerInAllList(std::int32_t wwwId) const;
+    // The signed-in user as a player object, present; it takes the user's server record at each sign-in.
+    const SeatPlayer& ConnectedSeatPlayer() const { return m_ConnectedSeat; }
     void UpdatePresence(const std::vector<std::int32_t>& wwwIds, Fennick::CorvaneModule::EPresence presence);
 
     void EnterLobby();
@@ -251,6 +254,8 @@ private:
     ChatWorkflow* m_Chat = nullptr;
     std::function<std::string(const std::string&)> m_Localize;
     PlayerList m_FriendList, m_IgnoreList, m_LobbyPlayerList;
+    SeatPlayer m_ConnectedSeat =
+        std::make_shared<Fennick::CorvaneModule::Player>(std::nullopt, Fennick::CorvaneModule::EPresence::present, std::string());
     std::optional<std::map<std::int32_t, std::string>> _codeToTranslationKeys;
     bool _initialGameStartedFetch = true;
     bool m_HasPreviousList = false;

@@ -64,6 +64,12 @@ void ServerConnectionHandler::OnError(const async::ErrorRequest& error) {
         std::string info = "Not Your Turn Debug Info:\n" + Orvo::Format("Turn index: {0}\n", error.turn_index()) +
                            Orvo::Format("Request PlayerID = {0}\n", error.player_id());
         if (m_Table) info += Orvo::Format("Current Player = {0}", m_Table->CurrentPlayerLocalId());
+        if (m_Table && m_Table->GameState) {
+            std::string order;
+            if (const auto& base = m_Table->GameState->Base(); base && base->NextPlayers)
+                for (std::int32_t seat : *base->NextPlayers) order += (order.empty() ? "" : ", ") + std::to_string(seat);
+            info += Orvo::Format("\nPlayer Order = {0}", order);
+        }
         Orvo::Log::Info(info, kTag);
     } else if (error.code() == async::INVITATION_DENIED) {
         if (IOnlinePages* pages = Pages())

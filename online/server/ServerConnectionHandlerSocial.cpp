@@ -86,6 +86,7 @@ std::vector<Fennick::CorvaneModule::Player*> ServerConnectionHandler::GetPlayerI
         for (Fennick::CorvaneModule::Player* seat : m_Table->Players())
             if (seat && seat->VyqPlayer() && seat->VyqPlayer()->w_w_w_id == wwwId) all.push_back(seat);
     }
+    if (m_ConnectedSeat->VyqPlayer() && m_ConnectedSeat->VyqPlayer()->w_w_w_id == wwwId) all.push_back(m_ConnectedSeat.get());
     return all;
 }
 

@@ -3,6 +3,8 @@
 // the menu's list of started games.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "flow/QV_GameInfo.h"
 #include "online/server/LobbyPresenceManager.h"
 #include "online/server/ServerConnectionHandler.h"
@@ -251,6 +253,26 @@ TEST(BridgeSocialTest, FriendsAndIgnoredUsersChangeOnlyWhenTheServerAccepts) {
 
     ada.Handler->GetFriendList();
     ASSERT_TRUE(ada.Until([&] { return !ada.Handler->IsFriend(bobId); }));
+}
+
+// The signed-in user has a player object of its own: present, with the user's server record, and reached by the
+// presence changes of the user's id.
+TEST(BridgeSocialTest, TheConnectedPlayerIsOneOfTheUsersObjectsAndTakesItsPresence) {
+    GameServerPeer peer;
+    peer.ServeGames();
+    Social ada(peer, "ada");
+    const ServerConnectionHandler::SeatPlayer& me = ada.Handler->ConnectedSeatPlayer();
+    ASSERT_TRUE(me->VyqPlayer().has_value());
+    EXPECT_EQ(me->VyqPlayer()->w_w_w_id, ada.Id());
+    EXPECT_EQ(me->Presence(), EPresence::present);
+    const auto all = ada.Handler->GetPlayerInAllList(ada.Id());
+    EXPECT_NE(std::find(all.begin(), all.end(), me.get()), all.end());
+    EXPECT_TRUE(ada.Handler->GetPlayerInAllList(ada.Id() + 1).empty()) << "another user's objects leave it out";
+    int changes = 0;
+    me->OnPresenceChanged.Subscribe([&] { ++changes; });
+    ada.Handler->UpdatePresence({ada.Id()}, EPresence::inGame);
+    EXPECT_EQ(me->Presence(), EPresence::inGame);
+    EXPECT_EQ(changes, 1);
 }
 
 GameConfigurationData Readable() {
