@@ -175,6 +175,31 @@ std::optional<Fennick::RuntimeConfig::DebugToolsParameters> BuildDebugTools()
 #endif
 }
 
+Fennick::RuntimeConfig BuildRuntimeConfig()
+{
+    using Config = Fennick::RuntimeConfig;
+    Config config;
+    Config::Configuration development;
+    development.configurationType = Config::ConfigurationType::Development;
+    development.scalableServerEnvironment = Config::ScalableServerEnvironment::Staging;
+    development.logLevel = Orvo::Log::Verbosity::DEBUG;
+    if (const auto tools = BuildDebugTools()) {
+        development.hasDebugTools = true;
+        development.debugToolsParameters = *tools;
+    }
+    Config::Configuration beta;
+    beta.configurationType = Config::ConfigurationType::Beta;
+    beta.displayedName = "beta";
+    beta.scalableServerEnvironment = Config::ScalableServerEnvironment::Beta;
+    beta.logLevel = Orvo::Log::Verbosity::INFO;
+    Config::Configuration production;
+    production.configurationType = Config::ConfigurationType::Production;
+    production.scalableServerEnvironment = Config::ScalableServerEnvironment::Production;
+    production.logLevel = Orvo::Log::Verbosity::INFO;
+    config.configurations = {development, beta, production};
+    return config;
+}
+
 void AddCommunityHubLauncher(engine::GameObject* root)
 {
     if (root->GetComponent<CommunityHubLauncher>()) return;

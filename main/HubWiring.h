@@ -51,6 +51,11 @@ private:
 // the traffic log, the analytics log and the cheat panel; none in other builds.
 std::optional<Fennick::RuntimeConfig::DebugToolsParameters> BuildDebugTools();
 
+// The program's runtime configuration, one record per build kind: Development logs everything, plays on the
+// staging game server and carries this build's debug tools; Beta and Production log from INFO on, on their own
+// game servers, without debug tools.
+Fennick::RuntimeConfig BuildRuntimeConfig();
+
 // Adds the hub launcher to the online root, launching the hub when it starts; the program's session steps the online
 // services, so the hub does not.
 void AddCommunityHubLauncher(engine::GameObject* root);

@@ -26,6 +26,7 @@
 #include "online/server/ServerConnection.h"
 #include "online/server/ScalableServerManager.h"
 #include "online/server/ServerConnectionHandler.h"
+#include "online/server/SolwendApplicationDelegate.h"
 #include "online/services/NetworkParameters.h"
 #include "online/services/OAuthGate.h"
 #include "online/services/InfrastructureStatusMonitor.h"
@@ -127,6 +128,13 @@ bool ProgramOnline::Build()
     m_Services = std::make_unique<HubOnlineServices>(parameters, s_Gate, *m_Events, options);
     HubOnlineServices::SetCurrent(m_Services.get());
     OnlineSession& session = m_Services->Session();
+    // The runtime configuration of this build's kind: its log level and its game-server environment, whose
+    // address the given settings fill again.
+    m_Delegate = std::make_unique<CorvaneNet::Network::ScalableServer::SolwendApplicationDelegate>(
+        BuildRuntimeConfig(), session, m_Services->Notifications());
+    m_Delegate->Start(*parameters);
+    parameters->ApplyGameServerSettings(s_Address.GameServerHost, s_Address.GameServerPort, s_Address.GameServerKey);
+    m_Delegate->Enable();
     AttachOnlineSide(SideOf(session));
     m_Pages = std::make_unique<UI::OnlinePages>(&session.Handler());
     IOnlinePages::SetInstance(m_Pages.get());
@@ -388,6 +396,7 @@ void ProgramOnline::Update()
     if (!m_Services && !Build()) return;
     m_Events->Update();
     m_Services->Update();
+    m_Delegate->Update();
     if (!m_GameId) return;
     GameManager* games = GameManager::Instance();
     // The table lives as long as the game that reads it.
@@ -421,6 +430,7 @@ void ProgramOnline::OnDestroy()
     m_Status.reset();
     m_StatusToaster.reset();
     m_RestApi.reset();
+    m_Delegate.reset();
     m_Services.reset();
     m_Pages.reset();
     m_Events.reset();

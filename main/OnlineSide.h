@@ -35,6 +35,7 @@ namespace CorvaneNet::Network::ScalableServer {
 class LobbyWorkflow;
 class OnlineSession;
 class ServerConnection;
+class SolwendApplicationDelegate;
 }  // namespace CorvaneNet::Network::ScalableServer
 namespace CorvaneNet::UserInterface {
 class HubOnlineServices;
@@ -80,6 +81,9 @@ public:
     static ProgramOnline* Instance() { return s_Instance; }
     // None until the rule data and the event queue exist (the first frames).
     CorvaneNet::UserInterface::HubOnlineServices* Services() const { return m_Services.get(); }
+    // The online layer's delegate: the runtime configuration applied at start, the online layer's language, and
+    // the game a push notification names opened. None before the services.
+    CorvaneNet::Network::ScalableServer::SolwendApplicationDelegate* OnlineDelegate() const { return m_Delegate.get(); }
 
     // Builds the table of a started online game (the lobby game just started, else the started game of the user's
     // list), makes it the bridge's current game and loads the game scene; the game then plays through the session.
@@ -121,6 +125,7 @@ private:
     // The session's own call queue: it lives as long as the session, whatever is taken down first at quit.
     std::unique_ptr<CorvaneNet::Foundation::EventManager> m_Events;
     std::unique_ptr<CorvaneNet::UserInterface::HubOnlineServices> m_Services;
+    std::unique_ptr<CorvaneNet::Network::ScalableServer::SolwendApplicationDelegate> m_Delegate;
     std::unique_ptr<UI::OnlinePages> m_Pages;
     // The account's game data (the colour preferences) from the web API, kept in the local save.
     std::unique_ptr<Fennick::SaveModule::RestAPIHandler> m_RestApi;

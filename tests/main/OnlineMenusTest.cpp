@@ -78,6 +78,8 @@
 #include "ui/hud/LoggerController.h"
 #include "model/OnlineSynchronizationService.h"
 #include "online/protocol/Envelope.h"
+#include "online/services/PushNotificationManager.h"
+#include "online/server/SolwendApplicationDelegate.h"
 
 namespace {
 
@@ -1210,4 +1212,36 @@ TEST_F(OnlineMenusTest, AStatusReportOfANewTurnSetsTheRunningGamesCommitFlagsFro
     report(id, 1005, me, other);
     ASSERT_TRUE(Pump([&] { return sync->needCommitForOpponent; })) << "the last report's turn moved on";
     EXPECT_TRUE(sync->needCommit) << "the same turn or another game's report cleared the flag";
+}
+
+// The program's online layer has its delegate: a notification of the user's turn posted to the program's
+// notification centre (as the push service posts one) opens that started game from the main menu; one addressed
+// to another account, or telling of a game's end, opens nothing.
+TEST_F(OnlineMenusTest, AYourTurnNotificationPostedToTheProgramOpensThatGameFromTheMainMenu)
+{
+    namespace async = com::quillory::async;
+    ASSERT_NO_FATAL_FAILURE(StartUsersGame("Knock knock", gameId));
+    BackToTheMainMenu();
+    AppStartup::ProgramOnline* online = AppStartup::ProgramOnline::Instance();
+    auto* services = online->Services();
+    ASSERT_NE(online->OnlineDelegate(), nullptr) << "the program made the online layer's delegate";
+    ASSERT_TRUE(Pump([&] { return services->Handler().FindStartedGame(gameId) != nullptr; }));
+    const std::int32_t me = UI::GameLauncher::ConnectedPlayer()->w_w_w_id;
+    const auto post = [&](async::GameNotification::Event event, std::int32_t recipient) {
+        async::GameNotification notification;
+        notification.set_game_id(gameId);
+        notification.set_event(event);
+        notification.set_recipientvyqid(recipient);
+        services->Notifications().PostNotification(CorvaneNet::Network::ScalableServerNotification(notification));
+    };
+
+    for (const auto& [event, recipient] : {std::pair{async::GameNotification::YOUR_TURN, me + 1},
+                                           std::pair{async::GameNotification::GAME_OVER, me}}) {
+        post(event, recipient);
+        EXPECT_TRUE(Pump([&] { return !online->OnlineDelegate()->PendingGame(); })) << event;
+    }
+    EXPECT_FALSE(Pump([] { return GameManager::Instance()->Game() != nullptr; }, std::chrono::seconds(2)))
+        << "a game was opened for another account's turn or a game's end";
+    post(async::GameNotification::YOUR_TURN, me);
+    ExpectOnlineGameLoaded(gameId);
 }
