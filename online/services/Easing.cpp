@@ -233,6 +233,17 @@ std::unique_ptr<FrameTask> Easing::MoveFrom(TransformRef transform, Vector3 targ
     return MoveTo(std::move(transform), back, duration, std::move(easer), std::function<void()>());
 }
 
+std::unique_ptr<FrameTask> Easing::MoveTo(TransformRef transform, Vector3 target, float duration, EaseType ease,
+                                          std::function<void(const Parameters&)> actionAfterEasing,
+                                          Parameters parameters) {
+    return MoveTo(std::move(transform), target, duration, Ease::FromType(ease), std::move(actionAfterEasing),
+                  std::move(parameters));
+}
+
+std::unique_ptr<FrameTask> Easing::MoveFrom(TransformRef transform, Vector3 target, float duration, EaseType ease) {
+    return MoveFrom(std::move(transform), target, duration, Ease::FromType(ease));
+}
+
 std::unique_ptr<FrameTask> Easing::ScaleLayoutTo(engine::WeakRef<engine::LayoutElement> layoutElement,
                                                  float minWidth, float minHeight, float duration, Easer ease,
                                                  std::function<void()> actionAfterEasing) {
@@ -271,6 +282,23 @@ std::unique_ptr<FrameTask> Easing::ScaleFrom(TransformRef transform, Vector3 tar
     return ScaleTo(std::move(transform), back, duration, std::move(easer));
 }
 
+std::unique_ptr<FrameTask> Easing::ScaleTo(TransformRef transform, Vector3 target, float duration, EaseType ease,
+                                           std::function<void()> actionAfterEasing) {
+    return ScaleTo(std::move(transform), target, duration, Ease::FromType(ease), std::move(actionAfterEasing));
+}
+
+std::unique_ptr<FrameTask> Easing::ScaleFrom(TransformRef transform, Vector3 target, float duration, EaseType ease) {
+    return ScaleFrom(std::move(transform), target, duration, Ease::FromType(ease));
+}
+
+std::unique_ptr<FrameTask> Easing::RotateTo(TransformRef transform, float target, float duration, EaseType ease) {
+    return RotateTo(std::move(transform), target, duration, Ease::FromType(ease));
+}
+
+std::unique_ptr<FrameTask> Easing::RotateFrom(TransformRef transform, float target, float duration, EaseType ease) {
+    return RotateFrom(std::move(transform), target, duration, Ease::FromType(ease));
+}
+
 std::unique_ptr<FrameTask> Easing::RotateTo(TransformRef transform, float target, float duration, Easer easer) {
     auto write = [transform](float v) { transform->SetLocalRotation(v); };
     auto read = [transform] { return transform->GetLocalRotation(); };
@@ -303,6 +331,16 @@ std::unique_ptr<FrameTask> Easing::CurveFrom(TransformRef transform, Vector3 con
     return CurveTo(std::move(transform), control, back, duration, std::move(easer));
 }
 
+std::unique_ptr<FrameTask> Easing::CurveTo(TransformRef transform, Vector3 control, Vector3 target, float duration,
+                                           EaseType ease) {
+    return CurveTo(std::move(transform), control, target, duration, Ease::FromType(ease));
+}
+
+std::unique_ptr<FrameTask> Easing::CurveFrom(TransformRef transform, Vector3 control, Vector3 start, float duration,
+                                             EaseType ease) {
+    return CurveFrom(std::move(transform), control, start, duration, Ease::FromType(ease));
+}
+
 std::unique_ptr<FrameTask> Easing::Shake(TransformRef transform, Vector3 amount, float duration) {
     return std::make_unique<ShakeTask>(std::move(transform), amount, duration);
 }
@@ -329,6 +367,12 @@ Vector3 Easing::Wave(float duration, Vector3 from, Vector3 to, float offsetPerce
     return Lerp(from, to, Clamp01(static_cast<float>(s * 0.5 + 0.5)));
 }
 
+Rotation Easing::Wave(float duration, Rotation from, Rotation to, float offsetPercent) {
+    double t = engine::Time::GetTime();
+    double s = std::sin(2.0 * 3.14159265358979323846 * (t + duration * offsetPercent) / duration);
+    return Rotation{AngleBlend(from.Degrees, to.Degrees, Clamp01(static_cast<float>(s * 0.5 + 0.5)))};
+}
+
 float Easing::Loop(float duration, float from, float to, float offsetPercent) {
     double phase = (engine::Time::GetTime() + duration * offsetPercent) / duration;
     double k = phase - std::floor(phase);
@@ -337,6 +381,10 @@ float Easing::Loop(float duration, float from, float to, float offsetPercent) {
 
 Vector3 Easing::Loop(float duration, Vector3 from, Vector3 to, float offsetPercent) {
     return Lerp(from, to, Clamp01(Loop(duration, 0.f, 1.f, offsetPercent)));
+}
+
+Rotation Easing::Loop(float duration, Rotation from, Rotation to, float offsetPercent) {
+    return Rotation{AngleBlend(from.Degrees, to.Degrees, Clamp01(Loop(duration, 0.f, 1.f, offsetPercent)))};
 }
 
 }  // namespace CorvaneNet::Utils

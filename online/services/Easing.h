@@ -25,6 +25,10 @@ enum class EaseType {
 };
 
 using Easer = std::function<float(float)>;
+// A rotation about the view axis in degrees, for the periodic values that blend rotations along the shorter arc.
+struct Rotation {
+    float Degrees = 0.f;
+};
 using Predicate = std::function<bool()>;
 
 struct Ease {
@@ -66,8 +70,13 @@ public:
     static std::unique_ptr<FrameTask> MoveTo(TransformRef transform, Vector3 target, float duration);
     static std::unique_ptr<FrameTask> MoveTo(TransformRef transform, Vector3 target, float duration, EaseType ease,
                                              std::function<void()> actionAfterEasing = {});
+    static std::unique_ptr<FrameTask> MoveTo(TransformRef transform, Vector3 target, float duration, EaseType ease,
+                                             std::function<void(const Parameters&)> actionAfterEasing,
+                                             Parameters parameters);
+    // The ...From forms set the value to `target` at once, then tween it back to where it was.
     static std::unique_ptr<FrameTask> MoveFrom(TransformRef transform, Vector3 target, float duration,
                                                Easer easer = Ease::Linear());
+    static std::unique_ptr<FrameTask> MoveFrom(TransformRef transform, Vector3 target, float duration, EaseType ease);
     // The layout element's minimum width and height; the end sets them exactly.
     static std::unique_ptr<FrameTask> ScaleLayoutTo(engine::WeakRef<engine::LayoutElement> layoutElement,
                                                     float minWidth, float minHeight, float duration, Easer ease,
@@ -79,18 +88,27 @@ public:
                                                           std::function<void()> actionAfterEasing = {});
     static std::unique_ptr<FrameTask> ScaleTo(TransformRef transform, Vector3 target, float duration,
                                               Easer easer = Ease::Linear(), std::function<void()> actionAfterEasing = {});
+    static std::unique_ptr<FrameTask> ScaleTo(TransformRef transform, Vector3 target, float duration, EaseType ease,
+                                              std::function<void()> actionAfterEasing = {});
     static std::unique_ptr<FrameTask> ScaleFrom(TransformRef transform, Vector3 target, float duration,
                                                 Easer easer = Ease::Linear());
+    static std::unique_ptr<FrameTask> ScaleFrom(TransformRef transform, Vector3 target, float duration, EaseType ease);
     // Rotation about the view axis (degrees), blended along the shorter arc with the weight clamped to [0, 1].
     static std::unique_ptr<FrameTask> RotateTo(TransformRef transform, float target, float duration,
                                                Easer easer = Ease::Linear());
+    static std::unique_ptr<FrameTask> RotateTo(TransformRef transform, float target, float duration, EaseType ease);
     static std::unique_ptr<FrameTask> RotateFrom(TransformRef transform, float target, float duration,
                                                  Easer easer = Ease::Linear());
+    static std::unique_ptr<FrameTask> RotateFrom(TransformRef transform, float target, float duration, EaseType ease);
     // Along the quadratic Bezier curve from the position through the pull of control to target.
     static std::unique_ptr<FrameTask> CurveTo(TransformRef transform, Vector3 control, Vector3 target, float duration,
                                               Easer easer = Ease::Linear());
+    static std::unique_ptr<FrameTask> CurveTo(TransformRef transform, Vector3 control, Vector3 target, float duration,
+                                              EaseType ease);
     static std::unique_ptr<FrameTask> CurveFrom(TransformRef transform, Vector3 control, Vector3 start, float duration,
                                                 Easer easer = Ease::Linear());
+    static std::unique_ptr<FrameTask> CurveFrom(TransformRef transform, Vector3 control, Vector3 start, float duration,
+                                                EaseType ease);
     // Random offsets within the amount on each axis around the position, then back to it.
     static std::unique_ptr<FrameTask> Shake(TransformRef transform, Vector3 amount, float duration);
     static std::unique_ptr<FrameTask> Shake(TransformRef transform, float amount, float duration);
@@ -100,9 +118,11 @@ public:
     // Periodic values of the engine's scaled clock.
     static float Wave(float duration, float from, float to, float offsetPercent = 0.f);
     static Vector3 Wave(float duration, Vector3 from, Vector3 to, float offsetPercent = 0.f);
+    static Rotation Wave(float duration, Rotation from, Rotation to, float offsetPercent = 0.f);
     // A ramp from `from` towards `to` that starts again every `duration` seconds.
     static float Loop(float duration, float from, float to, float offsetPercent = 0.f);
     static Vector3 Loop(float duration, Vector3 from, Vector3 to, float offsetPercent = 0.f);
+    static Rotation Loop(float duration, Rotation from, Rotation to, float offsetPercent = 0.f);
 };
 
 }  // namespace CorvaneNet::Utils
