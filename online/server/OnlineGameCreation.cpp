@@ -28,6 +28,7 @@ OnlineGameCreation::OnlineGameCreation(LobbyWorkflow& lobby, GameWorkflow& games
         if (!m_Persistence.IsCurrentGame(gameId)) return;
         m_Persistence.SetCurrentGameDetails(nullptr);
         m_InLobbyGame = false;
+        m_Handler.SetJoinedLobby(false);
         EnterLobbyAgain();
     });
 }
@@ -43,6 +44,7 @@ void OnlineGameCreation::OnGameCreated(const async::GameCreatedRequest& created)
     const std::int64_t gameId = created.details().game_id();
     if (!m_Persistence.IsCurrentGame(gameId)) return;
     m_InLobbyGame = false;
+    m_Handler.SetJoinedLobby(false);
     m_Lobby.ExitLobby();
     m_Persistence.SetCurrentGameDetails(&created.details());
     const auto record = m_Handler.DecodeGameConfigurationData(created.details().configuration().data());
@@ -157,6 +159,7 @@ void OnlineGameCreation::CreateGame(const GameSetup& setup, GameCreationDone don
                            }
                            m_Persistence.SetCurrentGameDetails(details);
                            m_InLobbyGame = true;
+                           m_Handler.SetJoinedLobby(true);
                            GameCreationResult result = Result(*details);
                            result.Password = password;
                            if (done) done(result);
@@ -185,6 +188,7 @@ void OnlineGameCreation::JoinGame(std::int64_t gameId, const std::string& passwo
                      [this, done](LobbyWorkflow::Error error, std::optional<LobbyWorkflow::JoinError> denied,
                                   const async::GameDetails* details) {
                          if (denied) {
+                             if (!m_Handler.JoinGameDenied.Empty()) m_Handler.JoinGameDenied.Raise(*denied);
                              if (done) done(Failure(Orvo::Format("ErrorMsg/JoinDenied_{0}", static_cast<int>(*denied))));
                              return;
                          }
@@ -195,6 +199,7 @@ void OnlineGameCreation::JoinGame(std::int64_t gameId, const std::string& passwo
                          }
                          m_Persistence.SetCurrentGameDetails(details);
                          m_InLobbyGame = true;
+                         m_Handler.SetJoinedLobby(true);
                          if (done) done(Result(*details));
                      });
 }
@@ -223,6 +228,7 @@ void OnlineGameCreation::LeaveGame(GameCreationDone done) {
         }
         m_Persistence.SetCurrentGameDetails(nullptr);
         m_InLobbyGame = false;
+        m_Handler.SetJoinedLobby(false);
         GameCreationResult result;
         result.Ok = true;
         result.GameId = gameId;
@@ -240,6 +246,7 @@ void OnlineGameCreation::ForfeitGame(std::int64_t gameId, GameCreationDone done)
         if (m_Persistence.IsCurrentGame(gameId)) {
             m_Persistence.SetCurrentGameDetails(nullptr);
             m_InLobbyGame = false;
+            m_Handler.SetJoinedLobby(false);
             m_Handler.LeaveGame(true);
             EnterLobbyAgain();
         }

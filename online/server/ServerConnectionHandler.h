@@ -96,6 +96,14 @@ public:
     // A chat line, and whether it came in a history.
     engine::Event<const ChatEntryRaw&, bool> ChatMessageReceived;
     engine::Event<std::int64_t, const com::quillory::Player&, bool> InviteAnswerReceived;
+    // Another player took a seat in, or left, the lobby game the user sits in (the user's own join and leave are
+    // not raised); the server refused a lobby join the user asked.
+    engine::Event<const com::quillory::Player&> PlayerJoined;
+    engine::Event<const com::quillory::Player&> PlayerLeaved;
+    engine::Event<LobbyWorkflow::JoinError> JoinGameDenied;
+    // Whether the user sits in a lobby game that has not started (from its join or creation to its start or leave).
+    bool HasJoinedLobby() const { return m_HasJoinedLobby; }
+    void SetJoinedLobby(bool joined) { m_HasJoinedLobby = joined; }
 
     const PlayerList& FriendList() const { return m_FriendList; }
     const PlayerList& IgnoreList() const { return m_IgnoreList; }
@@ -215,6 +223,8 @@ private:
     void OnBuddyPresences(const std::map<std::int32_t, GeneralWorkflow::Presence>& presences);
     void OnLobbyPlayersUpdated(const std::vector<com::quillory::Player>& players);
     void OnInvitationAnswered(std::int64_t gameId, const com::quillory::Player& invitee, bool accept);
+    void OnNewPlayer(const com::quillory::async::LobbyNewPlayerRequest& joined);
+    void OnPlayerLeftGame(const com::quillory::async::LobbyPlayerLeftGameRequest& left);
     ChatEntryRaw InterpretCode(ChatEntryRaw entry);
     void ScanInvitations(const com::quillory::async::GameStatusReportRequest& reports);
     std::int32_t AuthenticatedWwwId() const;
@@ -258,6 +268,7 @@ private:
         std::make_shared<Fennick::CorvaneModule::Player>(std::nullopt, Fennick::CorvaneModule::EPresence::present, std::string());
     std::optional<std::map<std::int32_t, std::string>> _codeToTranslationKeys;
     bool _initialGameStartedFetch = true;
+    bool m_HasJoinedLobby = false;
     bool m_HasPreviousList = false;
     std::deque<Fennick::CorvaneModule::StatusReport> m_InviteGameList, m_InviteStartedGameList;
     std::set<std::int64_t> m_CancelledInviteGameList;

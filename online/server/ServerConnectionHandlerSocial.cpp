@@ -36,6 +36,9 @@ void ServerConnectionHandler::AttachSocial(GeneralWorkflow& general, LobbyWorkfl
     const auto entered = m_Lobby->EnteredLobby.Subscribe([this] { GetLobbyChatMessageHistory(); });
     const auto players = m_Lobby->LobbyPlayersUpdated.Subscribe(
         [this](const std::vector<com::quillory::Player>& list) { OnLobbyPlayersUpdated(list); });
+    const auto joined = m_Lobby->NewPlayer.Subscribe([this](const async::LobbyNewPlayerRequest& push) { OnNewPlayer(push); });
+    const auto left = m_Lobby->PlayerLeftGame.Subscribe(
+        [this](const async::LobbyPlayerLeftGameRequest& push) { OnPlayerLeftGame(push); });
     const auto line = m_Chat->ChatReceived.Subscribe([this](const ChatEntryRaw& entry) {
         if (!ChatMessageReceived.Empty()) ChatMessageReceived.Raise(InterpretCode(entry), false);
     });
@@ -50,10 +53,33 @@ void ServerConnectionHandler::AttachSocial(GeneralWorkflow& general, LobbyWorkfl
         m_General->PresenceDidChange.Unsubscribe(presences);
         m_Lobby->EnteredLobby.Unsubscribe(entered);
         m_Lobby->LobbyPlayersUpdated.Unsubscribe(players);
+        m_Lobby->NewPlayer.Unsubscribe(joined);
+        m_Lobby->PlayerLeftGame.Unsubscribe(left);
         m_Chat->ChatReceived.Unsubscribe(line);
         m_Chat->ChatHistoryReceived.Unsubscribe(history);
     });
     if (IsAuthenticated()) OnSocialAuthenticated();
+}
+
+void ServerConnectionHandler::OnNewPlayer(const async::LobbyNewPlayerRequest& joined) {
+    const std::int32_t me = AuthenticatedWwwId();
+    if (joined.joining_player() == me) {
+        m_HasJoinedLobby = true;
+        return;
+    }
+    for (const auto& player : joined.game().players())
+        if (player.w_w_w_id() == joined.joining_player()) {
+            if (!PlayerJoined.Empty()) PlayerJoined.Raise(player);
+            return;
+        }
+}
+
+void ServerConnectionHandler::OnPlayerLeftGame(const async::LobbyPlayerLeftGameRequest& left) {
+    if (left.leaving_player().w_w_w_id() == AuthenticatedWwwId()) {
+        m_HasJoinedLobby = false;
+        return;
+    }
+    if (!PlayerLeaved.Empty()) PlayerLeaved.Raise(left.leaving_player());
 }
 
 void ServerConnectionHandler::OnSocialAuthenticated() {

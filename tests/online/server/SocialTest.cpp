@@ -7,6 +7,7 @@
 
 #include "flow/QV_GameInfo.h"
 #include "online/server/LobbyPresenceManager.h"
+#include "online/server/OnlineGameCreation.h"
 #include "online/server/ServerConnectionHandler.h"
 #include "online/server/ServerTestSupport.h"
 #include "support/PeerGameServer.h"
@@ -377,6 +378,52 @@ TEST(BridgeSocialTest, ChatLinesReachTheBridgeWithTheServersCodesInWords) {
         {"hello <b>", false}, {"<Chat.AdministrativeMessage.Welcome.lobby>", false},
         {"hello <b>", true}, {"<Chat.AdministrativeMessage.Welcome.lobby>", true}};
     EXPECT_EQ(lines, expected);
+}
+
+// The bridge tells the seats of a lobby game that is not started who comes and goes, and the one asking that the
+// server refused the join; the user's own join and leave are not told, they only mark the user as seated.
+TEST(BridgeSocialTest, ALobbyGamesSeatsHearWhoJoinsAndLeavesAndARefusedJoinIsRaised) {
+    GameServerPeer peer;
+    peer.ServeGames();
+    Social ada(peer, "ada"), bob(peer, "bob");
+    ada.EnterLobby();
+    bob.EnterLobby();
+    OnlineGameCreation adaCreation(*ada.Lobby, *ada.Games, *ada.Handler, nullptr);
+    OnlineGameCreation bobCreation(*bob.Lobby, *bob.Games, *bob.Handler, nullptr);
+    std::vector<std::int32_t> joined, left;
+    std::vector<LobbyWorkflow::JoinError> refused;
+    ada.Handler->PlayerJoined.Subscribe([&](const com::quillory::Player& p) { joined.push_back(p.w_w_w_id()); });
+    ada.Handler->PlayerLeaved.Subscribe([&](const com::quillory::Player& p) { left.push_back(p.w_w_w_id()); });
+    bob.Handler->PlayerJoined.Subscribe([&](const com::quillory::Player& p) { joined.push_back(-p.w_w_w_id()); });
+    bob.Handler->JoinGameDenied.Subscribe([&](LobbyWorkflow::JoinError e) { refused.push_back(e); });
+
+    GameSetup setup;
+    setup.Players = 2;
+    setup.Private = true;
+    std::optional<GameCreationResult> created, tried, entered, gone;
+    adaCreation.CreateGame(setup, [&](const GameCreationResult& r) { created = r; });
+    ASSERT_TRUE(ada.Until([&] { return created.has_value(); }));
+    ASSERT_TRUE(created->Ok) << created->Error;
+    EXPECT_TRUE(ada.Handler->HasJoinedLobby());
+
+    bobCreation.JoinGame(created->GameId, "guessed", [&](const GameCreationResult& r) { tried = r; });
+    ASSERT_TRUE(bob.Until([&] { return tried.has_value(); }));
+    EXPECT_EQ(refused, (std::vector<LobbyWorkflow::JoinError>{com::quillory::async::LobbyJoinDeniedRequest::PASSWORD_MISMATCH}));
+    EXPECT_FALSE(bob.Handler->HasJoinedLobby());
+
+    bobCreation.JoinGame(created->GameId, created->Password, [&](const GameCreationResult& r) { entered = r; });
+    ASSERT_TRUE(bob.Until([&] { return entered.has_value(); }));
+    ASSERT_TRUE(entered->Ok) << entered->Error;
+    EXPECT_TRUE(bob.Handler->HasJoinedLobby());
+    ASSERT_TRUE(ada.Until([&] { return !joined.empty(); }));
+    EXPECT_EQ(joined, (std::vector<std::int32_t>{bob.Id()})) << "bob's own join is not raised to him";
+
+    bobCreation.LeaveGame([&](const GameCreationResult& r) { gone = r; });
+    ASSERT_TRUE(bob.Until([&] { return gone.has_value(); }));
+    EXPECT_FALSE(bob.Handler->HasJoinedLobby());
+    ASSERT_TRUE(ada.Until([&] { return !left.empty(); }));
+    EXPECT_EQ(left, (std::vector<std::int32_t>{bob.Id()}));
+    EXPECT_TRUE(ada.Handler->HasJoinedLobby());
 }
 
 }  // namespace
