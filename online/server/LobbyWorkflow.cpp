@@ -1,5 +1,7 @@
 #include "online/server/LobbyWorkflow.h"
 
+#include <algorithm>
+
 #include "foundation/Format.h"
 #include "foundation/Log.h"
 #include "online/protocol/PackedList.h"
@@ -109,6 +111,8 @@ void LobbyWorkflow::SetLobbyState(LobbyState state) {
     if (!GameListUpdated.Empty()) GameListUpdated.Raise();
     m_ObservableGames.clear();
     if (!ObservableGamesUpdated.Empty()) ObservableGamesUpdated.Raise(m_ObservableGames);
+    m_JoinedGameIds.clear();
+    if (!LobbyJoinedGameIdsUpdated.Empty()) LobbyJoinedGameIdsUpdated.Raise(m_JoinedGameIds);
     m_State = state;
     Orvo::Log::Info(Orvo::Format("LobbyState: {0}", LobbyStateName(state)), kTag);
     if (!LobbyStateDidChange.Empty()) LobbyStateDidChange.Raise(state);
@@ -147,6 +151,19 @@ bool LobbyWorkflow::CanCall(const char* call) const {
     if (m_Authentication.GetAuthenticationState() == AuthenticationState::Authenticated) return true;
     Orvo::Log::Error(Orvo::Format("{0}: not authenticated on the game server", call), kTag);
     return false;
+}
+
+bool LobbyWorkflow::InLobbyFor(const char* operation) const {
+    if (!CanCall(operation)) return false;
+    if (m_State == LobbyState::InLobby) return true;
+    Orvo::Log::Error(Orvo::Format("Trying to {0} without being in the Lobby (LobbyState={1})", operation, LobbyStateName(m_State)),
+                     kTag);
+    return false;
+}
+
+void LobbyWorkflow::ForgetJoined(std::int64_t gameId) {
+    if (auto it = std::find(m_JoinedGameIds.begin(), m_JoinedGameIds.end(), gameId); it != m_JoinedGameIds.end())
+        m_JoinedGameIds.erase(it);
 }
 
 void LobbyWorkflow::OnGameList(const async::LobbyGameListRequest& list) {
@@ -218,14 +235,15 @@ void LobbyWorkflow::ExitLobby(std::function<void(Error)> done, bool forceSending
 
 void LobbyWorkflow::CreateGame(const async::GameConfiguration& configuration, const std::string& password,
                                std::function<void(Error, const async::GameDetails*)> done) {
-    if (!CanCall("CreateGame") || m_State != LobbyState::InLobby) {
+    if (!InLobbyFor("CreateGame")) {
         if (done) done(ErrorCode::WRONG_STATE, nullptr);
         return;
     }
     m_Calls.Expect(
         m_Connection.SendLobbyCreateGameRequest(configuration, password),
-        [done](const Message& message) {
+        [this, done](const Message& message) {
             if (message.request_number() != 608) return false;
+            m_JoinedGameIds.push_back(message.lobby_game_created_request().game().game_id());
             if (done) done(std::nullopt, &message.lobby_game_created_request().game());
             return true;
         },
@@ -236,19 +254,23 @@ void LobbyWorkflow::CreateGame(const async::GameConfiguration& configuration, co
 
 void LobbyWorkflow::JoinGame(std::int64_t gameId, const std::string& password,
                              std::function<void(Error, std::optional<JoinError>, const async::GameDetails*)> done) {
-    if (!CanCall("JoinGame") || m_State != LobbyState::InLobby) {
+    if (!InLobbyFor("JoinGame")) {
         if (done) done(ErrorCode::WRONG_STATE, std::nullopt, nullptr);
         return;
     }
     m_Calls.Expect(
         m_Connection.SendLobbyJoinGameRequest(gameId, password),
-        [done](const Message& message) {
+        [this, done, gameId](const Message& message) {
             if (message.request_number() == 612) {
                 if (done) done(std::nullopt, message.lobby_join_denied_request().cause(), nullptr);
                 return true;
             }
             if (message.request_number() != 611) return false;
-            if (done) done(std::nullopt, std::nullopt, &message.lobby_new_player_request().game());
+            const async::GameDetails& game = message.lobby_new_player_request().game();
+            if (game.game_id() != gameId)
+                Orvo::Log::Error(Orvo::Format("Joined game {0} mismatch with requested game {1})", game.game_id(), gameId), kTag);
+            m_JoinedGameIds.push_back(game.game_id());
+            if (done) done(std::nullopt, std::nullopt, &game);
             return true;
         },
         [done](ErrorCode code) {
@@ -257,14 +279,21 @@ void LobbyWorkflow::JoinGame(std::int64_t gameId, const std::string& password,
 }
 
 void LobbyWorkflow::LeaveGame(std::int64_t gameId, std::function<void(Error)> done) {
-    if (!CanCall("LeaveGame")) {
+    if (!InLobbyFor("LeaveGame")) {
         if (done) done(ErrorCode::WRONG_STATE);
         return;
     }
     m_Calls.Expect(
         m_Connection.SendLobbyLeaveGameRequest(gameId),
-        [done](const Message& message) {
+        [this, done](const Message& message) {
             if (message.request_number() != 614) return false;
+            const auto& left = message.lobby_player_left_game_request();
+            const auto& me = m_Authentication.AuthenticatedPlayer();
+            if (me && left.leaving_player().w_w_w_id() != me->w_w_w_id())
+                Orvo::Log::Error(Orvo::Format("Current player {0} ({1}) mismatch with leaving player {2} ({3})", me->name(),
+                                              me->w_w_w_id(), left.leaving_player().name(), left.leaving_player().w_w_w_id()),
+                                 kTag);
+            ForgetJoined(left.game().game_id());
             if (done) done(std::nullopt);
             return true;
         },
@@ -273,24 +302,56 @@ void LobbyWorkflow::LeaveGame(std::int64_t gameId, std::function<void(Error)> do
         });
 }
 
-void LobbyWorkflow::StartGame(std::int64_t gameId, std::function<void(Error)> done) {
-    if (!CanCall("StartGame")) {
-        if (done) done(ErrorCode::WRONG_STATE);
+void LobbyWorkflow::StartGame(std::int64_t gameId,
+                              std::function<void(Error, std::optional<StartError>, const async::GameDetails*)> done,
+                              bool fillWithRobots) {
+    if (!InLobbyFor("StartGame")) {
+        if (done) done(ErrorCode::WRONG_STATE, std::nullopt, nullptr);
         return;
     }
     m_Calls.Expect(
-        m_Connection.SendLobbyStartGameRequest(gameId, false),
-        [done](const Message& message) {
+        m_Connection.SendLobbyStartGameRequest(gameId, fillWithRobots),
+        [this, done, gameId](const Message& message) {
             if (message.request_number() == 616) {
-                if (done) done(ErrorCode::WRONG_STATE);
+                if (done) done(std::nullopt, message.lobby_start_game_denied_request().cause(), nullptr);
                 return true;
             }
             if (message.request_number() != 404) return false;
-            if (done) done(std::nullopt);
+            const async::GameDetails& details = message.game_created_request().details();
+            if (details.game_id() != gameId)
+                Orvo::Log::Error(Orvo::Format("Created game {0} mismatch with start game request {1}", details.game_id(), gameId), kTag);
+            ForgetJoined(details.game_id());
+            if (done) done(std::nullopt, std::nullopt, &details);
             return true;
         },
         [done](ErrorCode code) {
-            if (done) done(code);
+            if (done) done(code, std::nullopt, nullptr);
+        });
+}
+
+void LobbyWorkflow::StartGame(std::int64_t gameId, std::function<void(Error)> done) {
+    StartGame(gameId, [done](Error error, std::optional<StartError> refused, const async::GameDetails*) {
+        if (done) done(refused ? Error(ErrorCode::WRONG_STATE) : error);
+    });
+}
+
+void LobbyWorkflow::GetPlayerInformation(std::function<void(Error, const com::quillory::Player*)> done, std::int32_t playerId) {
+    if (!InLobbyFor("GetPlayerInformation")) {
+        if (done) done(ErrorCode::WRONG_STATE, nullptr);
+        return;
+    }
+    m_Calls.Expect(
+        m_Connection.SendAskPlayerInfoRequest(playerId),
+        [done, playerId](const Message& message) {
+            if (message.request_number() != 606) return false;
+            const auto& info = message.lobby_player_info_request();
+            if (info.has_player() && info.player().w_w_w_id() != playerId)
+                Orvo::Log::Error(Orvo::Format("Player information {0} mismatch with request {1}", info.player().w_w_w_id(), playerId), kTag);
+            if (done) done(std::nullopt, info.has_player() ? &info.player() : nullptr);
+            return true;
+        },
+        [done](ErrorCode code) {
+            if (done) done(code, nullptr);
         });
 }
 

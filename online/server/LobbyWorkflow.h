@@ -57,7 +57,18 @@ public:
     void JoinGame(std::int64_t gameId, const std::string& password,
                   std::function<void(Error, std::optional<JoinError>, const com::quillory::async::GameDetails*)> done);
     void LeaveGame(std::int64_t gameId, std::function<void(Error)> done);
+    // A refusal completes with its start error and no error code; the short form reports a refusal as WRONG_STATE.
+    using StartError = com::quillory::async::LobbyStartGameDeniedRequest::StartError;
+    void StartGame(std::int64_t gameId,
+                   std::function<void(Error, std::optional<StartError>, const com::quillory::async::GameDetails*)> done,
+                   bool fillWithRobots = false);
     void StartGame(std::int64_t gameId, std::function<void(Error)> done);
+    // A lobby player's record (none when the server has none).
+    void GetPlayerInformation(std::function<void(Error, const com::quillory::Player*)> done, std::int32_t playerId);
+    // The lobby games this client created or joined and has neither left nor started; emptied at every state
+    // change, which alone raises the event.
+    const std::vector<std::int64_t>& LobbyJoinedGameIds() const { return m_JoinedGameIds; }
+    engine::Event<const std::vector<std::int64_t>&> LobbyJoinedGameIdsUpdated;
 
     // Observing games the user does not play in, from the lobby: the list of the games under way (sent while
     // subscribed), and starting or stopping to watch one, answered with the game's report.
@@ -76,6 +87,9 @@ public:
 
 private:
     bool CanCall(const char* call) const;
+    // Signed in and in the lobby; otherwise the operation's refusal is logged.
+    bool InLobbyFor(const char* operation) const;
+    void ForgetJoined(std::int64_t gameId);
     void SetLobbyState(LobbyState state);
     void OnGameList(const com::quillory::async::LobbyGameListRequest& list);
     void OnPlayerList(const com::quillory::async::LobbyPlayerListRequest& list);
@@ -89,6 +103,7 @@ private:
     std::vector<com::quillory::Player> m_Players;
     std::deque<std::function<void(Error)>> m_EnterWaiters, m_ExitWaiters;
     std::vector<com::quillory::async::GameDetails> m_ObservableGames;
+    std::vector<std::int64_t> m_JoinedGameIds;
     bool m_SubscribedToObservableGames = false;
     bool m_DeAuthenticatedWhileInLobby = false;
     std::vector<std::function<void()>> m_Unsubscribe;

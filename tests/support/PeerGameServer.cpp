@@ -384,6 +384,17 @@ std::vector<PeerGameServer::Outgoing> PeerGameServer::Handle(int connection, con
             out.push_back({connection, MakePacket(async::LobbyExitedRequest(), packet.id())});
             ToLobby(LobbyPlayersPush(), out);
             break;
+        case 605: {
+            // A lobby player's record: the account of that id, or none.
+            const std::int32_t asked = message.ask_player_info_request().player_id();
+            async::LobbyPlayerInfoRequest info;
+            if (auto name = m_Names.find(asked); name != m_Names.end()) {
+                info.mutable_player()->set_w_w_w_id(asked);
+                info.mutable_player()->set_name(name->second);
+            }
+            out.push_back({connection, MakePacket(std::move(info), packet.id())});
+            break;
+        }
         case 607: return CreateLobbyGame(connection, session, packet);
         case 610: return JoinLobbyGame(connection, session, packet);
         case 613: return LeaveLobbyGame(connection, session, packet);

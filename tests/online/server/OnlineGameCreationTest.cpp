@@ -361,4 +361,68 @@ TEST(OnlineGameCreationTest, ASignInThatTheServerFindsInTheLobbyAlreadyIsInTheLo
     EXPECT_TRUE(again.Wait().Ok);
 }
 
+// The lobby's own operations: the games this client created or joined are kept until left or started, a refused
+// start says why, a lobby player's record is asked by id, and outside the lobby nothing is sent.
+TEST(OnlineGameCreationTest, TheLobbyKeepsTheGamesJoinedUntilLeftOrStartedAndAnswersAPlayersRecord) {
+    GameServerPeer peer;
+    peer.ServeGames();
+    Member ada(peer, "ada"), bob(peer, "bob");
+    async::GameConfiguration configuration;
+    configuration.set_max_players(3);
+    std::vector<std::int64_t> created;
+    for (int i = 0; i < 2; ++i)
+        ada.Lobby->CreateGame(configuration, "", [&](LobbyWorkflow::Error error, const async::GameDetails* game) {
+            if (!error && game) created.push_back(game->game_id());
+        });
+    ASSERT_TRUE(ada.Until([&] { return created.size() == 2; }));
+    EXPECT_EQ(ada.Lobby->LobbyJoinedGameIds(), created);
+
+    std::optional<LobbyWorkflow::JoinError> refusedJoin;
+    bool joined = false;
+    bob.Lobby->JoinGame(created[0], "", [&](LobbyWorkflow::Error, std::optional<LobbyWorkflow::JoinError> denied,
+                                            const async::GameDetails* game) { joined = game != nullptr; refusedJoin = denied; });
+    ASSERT_TRUE(bob.Until([&] { return joined; }));
+    EXPECT_EQ(bob.Lobby->LobbyJoinedGameIds(), (std::vector<std::int64_t>{created[0]}));
+
+    // Bob is not the game's creator: the server refuses his start, and his list stays as it was.
+    std::optional<LobbyWorkflow::StartError> refusedStart;
+    bool answered = false;
+    bob.Lobby->StartGame(created[0], [&](LobbyWorkflow::Error error, std::optional<LobbyWorkflow::StartError> refused,
+                                         const async::GameDetails*) { answered = !error; refusedStart = refused; });
+    ASSERT_TRUE(bob.Until([&] { return answered; }));
+    EXPECT_TRUE(refusedStart.has_value());
+    EXPECT_EQ(bob.Lobby->LobbyJoinedGameIds(), (std::vector<std::int64_t>{created[0]}));
+
+    std::optional<std::int64_t> started;
+    ada.Lobby->StartGame(created[0], [&](LobbyWorkflow::Error error, std::optional<LobbyWorkflow::StartError>,
+                                         const async::GameDetails* details) { if (!error && details) started = details->game_id(); });
+    ASSERT_TRUE(ada.Until([&] { return started.has_value(); }));
+    EXPECT_EQ(*started, created[0]);
+    bool left = false;
+    ada.Lobby->LeaveGame(created[1], [&](LobbyWorkflow::Error error) { left = !error; });
+    ASSERT_TRUE(ada.Until([&] { return left; }));
+    EXPECT_TRUE(ada.Lobby->LobbyJoinedGameIds().empty()) << "started and left";
+
+    const std::int32_t bobId = bob.Link.Manager.GetAuthenticationWorkflow()->AuthenticatedPlayer()->w_w_w_id();
+    std::optional<std::string> name;
+    bool none = false;
+    ada.Lobby->GetPlayerInformation([&](LobbyWorkflow::Error, const com::quillory::Player* p) { name = p ? p->name() : ""; }, bobId);
+    ada.Lobby->GetPlayerInformation([&](LobbyWorkflow::Error error, const com::quillory::Player* p) { none = !error && !p; }, 99999);
+    ASSERT_TRUE(ada.Until([&] { return name.has_value() && none; }));
+    EXPECT_EQ(*name, "bob");
+
+    // Outside the lobby every operation fails at once and sends nothing.
+    bool exited = false;
+    ada.Lobby->ExitLobby([&](LobbyWorkflow::Error) { exited = true; });
+    ASSERT_TRUE(ada.Until([&] { return exited; }));
+    const int sent = CountOf(peer.ReceivedPackets(), 605) + CountOf(peer.ReceivedPackets(), 613);
+    std::optional<LobbyWorkflow::Error> outside, outsideLeave;
+    ada.Lobby->GetPlayerInformation([&](LobbyWorkflow::Error error, const com::quillory::Player*) { outside = error; }, bobId);
+    ada.Lobby->LeaveGame(created[1], [&](LobbyWorkflow::Error error) { outsideLeave = error; });
+    ASSERT_TRUE(outside && outsideLeave);
+    EXPECT_EQ(*outside, ErrorCode::WRONG_STATE);
+    EXPECT_EQ(*outsideLeave, ErrorCode::WRONG_STATE);
+    EXPECT_EQ(CountOf(peer.ReceivedPackets(), 605) + CountOf(peer.ReceivedPackets(), 613), sent);
+}
+
 }  // namespace
