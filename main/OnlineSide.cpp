@@ -131,7 +131,7 @@ bool ProgramOnline::Build()
     // The runtime configuration of this build's kind: its log level and its game-server environment, whose
     // address the given settings fill again.
     m_Delegate = std::make_unique<CorvaneNet::Network::ScalableServer::SolwendApplicationDelegate>(
-        BuildRuntimeConfig(), session, m_Services->Notifications());
+        BuildRuntimeConfig(), session, m_Services->Notifications(), &m_Services->Localization());
     m_Delegate->Start(*parameters);
     parameters->ApplyGameServerSettings(s_Address.GameServerHost, s_Address.GameServerPort, s_Address.GameServerKey);
     m_Delegate->Enable();

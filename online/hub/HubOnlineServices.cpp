@@ -3,6 +3,7 @@
 #include "app/CoreApplication.h"
 #include "foundation/Log.h"
 #include "online/services/LeaderboardCatalogue.h"
+#include "online/services/LocalizedText.h"
 #include "online/services/User.h"
 #include "online/services/UserAgent.h"
 
@@ -74,6 +75,10 @@ HubOnlineServices::HubOnlineServices(std::shared_ptr<Network::NetworkParameters>
         });
     m_DetailsToken = m_Gate->OnUserDetailsUpdated.Subscribe([this](auto) { m_Host.Refresh(); });
     m_Avatars = std::make_unique<Utils::AvatarManager>(m_Gate.get());
+    m_Localization = std::make_unique<Foundation::Localization::LocalizationManager>();
+    if (!options.OnlineContent.empty()) m_Localization->SetResourceFolder(options.OnlineContent / "Localization");
+    m_Localization->Init();
+    Foundation::Localization::LocalizedText::SetManager(m_Localization.get());
     // No picture of its own: the pages draw a neutral disc where the avatar would be.
     if (auto stored = Fennick::SaveModule::UserGameData::LoadLocal()) m_ChatReadTimes = std::move(*stored);
 }
@@ -88,6 +93,8 @@ HubOnlineServices::~HubOnlineServices() {
     if (s_Current == this) s_Current = nullptr;
     m_Gate->OnUserDetailsUpdated.Unsubscribe(m_DetailsToken);
     m_Avatars.reset();
+    if (Foundation::Localization::LocalizedText::GetManager() == m_Localization.get())
+        Foundation::Localization::LocalizedText::SetManager(nullptr);
     m_Session.reset();
 }
 

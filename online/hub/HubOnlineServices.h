@@ -18,6 +18,7 @@
 #include "app/NotificationCenter.h"
 #include "online/server/OnlineSession.h"
 #include "online/services/AvatarManager.h"
+#include "online/services/LocalizationManager.h"
 #include "saves/UserGameData.h"
 #include "online/services/NetworkParameters.h"
 #include "online/services/OAuthGate.h"
@@ -95,6 +96,9 @@ public:
     // The avatar pictures of the players the pages show: the host of the settings, cached in the data folder, the
     // neutral picture while none is known.
     Utils::AvatarManager& Avatars() { return *m_Avatars; }
+    // The online layer's own texts (the XLIFF documents of the content folder's "Localization"), which every
+    // LocalizedText component reads while these services live; the game's language is given to it.
+    Foundation::Localization::LocalizationManager& Localization() { return *m_Localization; }
     // When the user last read each chat channel (0: the lobby), kept in the local "GameData" save.
     Fennick::SaveModule::UserGameData& ChatReadTimes() { return m_ChatReadTimes; }
 
@@ -111,6 +115,7 @@ private:
     std::unique_ptr<Network::ScalableServer::OnlineSession> m_Session;
     engine::EventToken m_DetailsToken = 0;
     std::unique_ptr<Utils::AvatarManager> m_Avatars;
+    std::unique_ptr<Foundation::Localization::LocalizationManager> m_Localization;
     Fennick::SaveModule::UserGameData m_ChatReadTimes;
 };
 

@@ -65,9 +65,12 @@ LocalizationManager::LocalizationManager(std::optional<std::vector<Language>> su
     Log::Info("Supported Languages: " + names, LogTags::Localization);
 }
 
-std::vector<TextAsset> LocalizationManager::DefaultResources() const {
+void LocalizationManager::SetResourceFolder(const std::filesystem::path& folder) {
+    m_ResourceSource = [folder] { return ReadFolder(folder); };
+}
+
+std::vector<TextAsset> LocalizationManager::ReadFolder(const std::filesystem::path& folder) {
     std::vector<TextAsset> assets;
-    std::filesystem::path folder = std::filesystem::path(engine::Assets::GetRoot()) / "Localization";
     std::error_code ec;
     std::vector<std::filesystem::path> files;
     for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
@@ -83,7 +86,7 @@ std::vector<TextAsset> LocalizationManager::DefaultResources() const {
 }
 
 void LocalizationManager::Init() {
-    xliffFiles = m_ResourceSource ? m_ResourceSource() : DefaultResources();
+    xliffFiles = m_ResourceSource ? m_ResourceSource() : ReadFolder(std::filesystem::path(engine::Assets::GetRoot()) / "Localization");
     if (!_currentLanguage) {
         std::string saved = KeyValueStore::GetString(_kCurrentLanguagePreferenceKey, "");
         if (saved.empty()) {

@@ -2,6 +2,7 @@
 // documents of that language from the "Localization/" resources, and answers lookups by key.
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <optional>
@@ -42,6 +43,8 @@ public:
 
     // The text resources under "Localization/": by default every file of that folder of the assets, by name.
     void SetResourceSource(std::function<std::vector<TextAsset>()> source) { m_ResourceSource = std::move(source); }
+    // Every file of this folder, by name, in place of the assets' "Localization/" folder.
+    void SetResourceFolder(const std::filesystem::path& folder);
     // The operating system's language name ("French", "English", ...): by default read from the locale settings.
     static void SetSystemLanguageSource(std::function<std::string()> source);
     static std::string SystemLanguage();
@@ -50,7 +53,7 @@ public:
 
 private:
     void LoadLanguage();
-    std::vector<TextAsset> DefaultResources() const;
+    static std::vector<TextAsset> ReadFolder(const std::filesystem::path& folder);
 
     std::optional<Language> _currentLanguage;
     bool _useDefaultLanguage = false;

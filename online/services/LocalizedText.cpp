@@ -50,7 +50,8 @@ void LocalizedText::OnDisable() {
 void LocalizedText::OnDestroy() { Unsubscribe(); }
 
 void LocalizedText::Unsubscribe() {
-    if (m_Subscribed) m_Subscribed->OnLanguageChanged.Unsubscribe(m_Token);
+    // A manager no longer the application's may be gone already (its owner unsets it before destroying it).
+    if (m_Subscribed && m_Subscribed == g_Manager) m_Subscribed->OnLanguageChanged.Unsubscribe(m_Token);
     m_Subscribed = nullptr;
     m_Token = 0;
 }

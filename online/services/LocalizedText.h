@@ -18,8 +18,8 @@ public:
     // Stores the key and shows its text at once.
     void SetKey(const std::string& key);
 
-    // The application's manager that every LocalizedText reads; set once by the online root, which outlives the
-    // components. Without one a component shows its key.
+    // The application's manager that every LocalizedText reads, set by the online root; its owner unsets it before
+    // destroying it, and components still subscribed to it then let it be. Without one a component shows its key.
     static void SetManager(LocalizationManager* manager);
     static LocalizationManager* GetManager();
 

@@ -80,6 +80,7 @@
 #include "online/protocol/Envelope.h"
 #include "online/services/PushNotificationManager.h"
 #include "online/server/SolwendApplicationDelegate.h"
+#include "online/services/LocalizedText.h"
 
 namespace {
 
@@ -418,6 +419,19 @@ TEST_F(OnlineMenusTest, TheProgramSignsInWithTheAccountAndEveryOnlinePartUsesIts
     EXPECT_EQ(UI::GameLauncher::OnlineLobby, &services->Lobby());
     EXPECT_EQ(UI::GameLauncher::OnlineCreation, &services->Creation());
     EXPECT_EQ(services->Parameters().HostPort(), peer.Port()) << "the game server of the environment";
+    // The online layer's texts: its root's localization manager, which every localized text reads, with the
+    // documents shipped in the online content; a text of the hub shows the document's words.
+    using CorvaneNet::Foundation::Localization::LocalizedText;
+    EXPECT_EQ(LocalizedText::GetManager(), &services->Localization());
+    EXPECT_TRUE(services->Localization().IsReady());
+    EXPECT_EQ(services->Localization().GetLocalizedText("Hub.Leaderboard.Title"), "Leaderboard");
+    {
+        engine::GameObject* shown = engine::GameObject::Create("LocalizedTitle");
+        engine::Text* text = shown->AddComponent<engine::Text>();
+        shown->AddComponent<LocalizedText>()->SetKey("Hub.Leaderboard.Title");
+        EXPECT_EQ(text->GetText(), "Leaderboard");
+        engine::Object::DestroyImmediate(shown);
+    }
 
     // Signed out: the online button opens the sign-in pop-up; the account signs in with its password.
     menu->m_OnlineButton->Press();

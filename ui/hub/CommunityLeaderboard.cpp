@@ -13,6 +13,7 @@
 #include "foundation/Log.h"
 #include "online/services/Easing.h"
 #include "online/hub/HubOnlineServices.h"
+#include "online/services/LocalizedText.h"
 #include "online/services/User.h"
 #include "ui/common/PageView.h"
 #include "ui/common/kit/UIDataSets.h"
@@ -122,9 +123,11 @@ CommunityHubLeaderboard* CommunityHubLeaderboard::Build(engine::Transform* paren
     r->Stretch();
     r->GetGameObject()->SetActive(false);
     auto* board = r->GetGameObject()->AddComponent<CommunityHubLeaderboard>();
-    engine::Text* title = F::CreateText(r, LocalizationInterface::GetLocalizedText("Hub.Leaderboard.Title"), 20,
+    engine::Text* title = F::CreateText(r, "", 20,
                                         UIDataSets::Color("Text/Primary"), engine::TextAnchor::MiddleLeft);
     title->GetGameObject()->SetName("Title");
+    // The title is one of the online layer's own texts, and follows its language.
+    title->GetGameObject()->AddComponent<CorvaneNet::Foundation::Localization::LocalizedText>()->SetKey("Hub.Leaderboard.Title");
     title->GetRectTransform()->SetAnchors({0.f, 1.f}, {1.f, 1.f});
     title->GetRectTransform()->SetOffsetMin({16.f, -52.f});
     title->GetRectTransform()->SetOffsetMax({-16.f, -12.f});
