@@ -1,6 +1,8 @@
 #include "online/server/ServerConnectionHandler.h"
 
 #include <algorithm>
+#include <set>
+#include <typeinfo>
 
 #include "flow/GameManager.h"
 #include "flow/QV_Game.h"
@@ -496,6 +498,13 @@ bool ServerConnectionHandler::OnGameStateUpdated(std::int64_t gameId, std::int32
         for (int i = 0; i <= C - 2 && i < R; ++i) {
             if (!SameEvent(*(*mine)[std::size_t(i)], *theirs[std::size_t(i)])) {
                 Orvo::Log::Error("Somethig went wrong, one of our registered events in the wrong order", kTag);
+                if (!mismatch) {
+                    const IEvent& here = *(*mine)[std::size_t(i)];
+                    const IEvent& there = *theirs[std::size_t(i)];
+                    Orvo::Log::Error(Orvo::Format("Event {0} of {1}: here {2} ({3}), received {4} ({5})", i, C, Describe(here),
+                                                  typeid(here).name(), Describe(there), typeid(there).name()),
+                                     kTag);
+                }
                 mismatch = true;
             }
         }
@@ -505,8 +514,22 @@ bool ServerConnectionHandler::OnGameStateUpdated(std::int64_t gameId, std::int32
         SendLogTo(playerId);
         return true;
     }
-    // The tail from the cursor: each event once, by identity, in the received order; a local event the sender
-    // did not have keeps its place before or after the received one by seat.
+    // The tail from the cursor: each received event once, by identity, in the received order, leaving out the
+    // events already played here (a log whose earlier events another client ordered otherwise puts none of them
+    // twice and loses none); a local event the sender did not have keeps its place before or after the received
+    // one by seat.
+    using Identity = std::pair<std::int32_t, std::int64_t>;
+    auto identity = [](const IEvent& event) { return Identity{event.GetPlayerLocalID(), event.GetTime()}; };
+    std::set<Identity> played, sent;
+    for (int i = 0; i < C; ++i) played.insert(identity(*(*mine)[std::size_t(i)]));
+    for (const auto& event : theirs) sent.insert(identity(*event));
+    // A received event in the place of one played here that the sender does not hold at all is that event as the
+    // sender made it (each client made its own of it): it is not played a second time.
+    for (int i = 0; i < C && i < R; ++i)
+        if (!sent.count(identity(*(*mine)[std::size_t(i)]))) played.insert(identity(*theirs[std::size_t(i)]));
+    std::vector<std::shared_ptr<IEvent>> incomingList;
+    for (const auto& event : theirs)
+        if (!played.count(identity(*event))) incomingList.push_back(event);
     std::vector<std::shared_ptr<IEvent>> tail;
     auto holds = [&tail](const IEvent& event) {
         return std::any_of(tail.begin(), tail.end(), [&event](const auto& kept) { return SameEvent(*kept, event); });
@@ -519,14 +542,12 @@ bool ServerConnectionHandler::OnGameStateUpdated(std::int64_t gameId, std::int32
         return std::any_of(localTail.begin(), localTail.end(), [&event](const auto& kept) { return kept.get() == &event; });
     };
     auto inReceived = [&](const IEvent& event) {
-        for (int i = C; i < R; ++i)
-            if (SameEvent(*theirs[std::size_t(i)], event)) return true;
-        return false;
+        return std::any_of(incomingList.begin(), incomingList.end(), [&event](const auto& e) { return SameEvent(*e, event); });
     };
-    for (int i = C; i < R; ++i) {
-        const auto& incoming = theirs[std::size_t(i)];
-        if (i < L) {
-            const auto& kept = (*mine)[std::size_t(i)];
+    for (std::size_t j = 0; j < incomingList.size(); ++j) {
+        const auto& incoming = incomingList[j];
+        if (j < localTail.size()) {
+            const auto& kept = localTail[j];
             if (SameEvent(*kept, *incoming)) {
                 put(kept);
             } else if (inReceived(*kept)) {
@@ -545,6 +566,8 @@ bool ServerConnectionHandler::OnGameStateUpdated(std::int64_t gameId, std::int32
             put(incoming);
         }
     }
+    // Local events past the received ones stay, after them.
+    for (std::size_t j = incomingList.size(); j < localTail.size(); ++j) put(localTail[j]);
     mine->resize(std::size_t(C));
     for (const auto& event : tail) {
         // A move from another client is played here as it was played there: fresh, not as a replayed record.

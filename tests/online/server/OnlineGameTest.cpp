@@ -76,7 +76,7 @@ TEST(OnlineGame, APushedLogKeepsEachEventOnceByIdentityInTheReceivedOrder) {
         std::vector<std::string> Expected;
         bool SentBack;
     };
-    const auto a = Move(1, 10), b = Move(2, 20), c = Move(1, 30), d = Move(2, 40);
+    const auto a = Move(1, 10), b = Move(2, 20), c = Move(1, 30), d = Move(2, 40), e = Move(1, 50);
     const std::vector<Case> cases = {
         {"the same log changes nothing", {a, b}, 2, {a, b}, {"1:10", "2:20"}, false},
         {"a longer log appends its new events in order", {a}, 1, {a, b, c}, {"1:10", "2:20", "1:30"}, false},
@@ -86,8 +86,12 @@ TEST(OnlineGame, APushedLogKeepsEachEventOnceByIdentityInTheReceivedOrder) {
          {"1:10", "2:20", "1:30"}, false},
         {"a shorter log is not merged and the local log goes back", {a, b, c}, 3, {a, b}, {"1:10", "2:20", "1:30"},
          true},
-        {"a handled event that differs is reported and the log goes back", {a, b, c}, 3, {a, d, c, b},
-         {"1:10", "2:20", "1:30", "2:20"}, true},
+        {"a handled event that differs is reported and the log goes back; none is played twice", {a, b, c}, 3,
+         {a, d, c, b}, {"1:10", "2:20", "1:30", "2:40"}, true},
+        {"an event the sender holds before a move played here is played next, and that move not again", {a, c}, 2,
+         {a, b, c, d}, {"1:10", "1:30", "2:20", "2:40"}, false},
+        {"a played move the sender made otherwise in its place is not played again", {a, b, c}, 3,
+         {a, d, c, e}, {"1:10", "2:20", "1:30", "1:50"}, true},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.Name);
