@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "actions/ActionContext.h"
 #include "flow/IFlowGame.h"
 #include "flow/InitializationPhase.h"
 #include "flow/ProductionPhases.h"
@@ -132,6 +133,16 @@ bool HasEnoughCardsToResearch::IsSatisfied() {
     QV_GameData* data = GameData();
     return data && data->CountRemaningActionCard() >= m_CardCountToDraw * m_PlayerCount;
 }
+
+bool IsEverySeatDecidedElsewhere(IFlowGame* game) {
+    IActionContext* context = game ? game->GetActionContext() : nullptr;
+    if (!context) return false;
+    const std::vector<int> seats = game->GetPlayersLocalIDs();
+    return !seats.empty() &&
+           std::all_of(seats.begin(), seats.end(), [context](int seat) { return context->IsSeatDecidedElsewhere(seat); });
+}
+
+bool IsTableWatchedOnlyCondition::IsSatisfied() { return IsEverySeatDecidedElsewhere(m_Game); }
 
 bool HasPendingEventCondition::IsSatisfied() {
     GameState* state = m_Game ? m_Game->GetGameState() : nullptr;

@@ -16,6 +16,9 @@ class PlayerOrderPhase;
 class QV_GameData;
 class QV_PlayerBoardData;
 
+// Whether every seat of the game is decided elsewhere (a game only watched here).
+bool IsEverySeatDecidedElsewhere(IFlowGame* game);
+
 // A condition that keeps the provider and the running game from Begin to End.
 class UFlowGameCondition : public USerializableCondition {
 public:
@@ -96,6 +99,9 @@ private:
 SOLWEND_FLOW_CONDITION(AmIAllowedToPlayCondition)
 SOLWEND_FLOW_CONDITION(CanIncreaseGlobalParameter)
 SOLWEND_FLOW_CONDITION(HasPendingEventCondition)
+// Every seat of the table is decided elsewhere: the game is only watched here, so this table makes no event of
+// its own (a hand-over waits for the one the players' log brings).
+SOLWEND_FLOW_CONDITION(IsTableWatchedOnlyCondition)
 SOLWEND_FLOW_CONDITION(HasSaveEventCondition)
 SOLWEND_FLOW_CONDITION(HasSimultaneousTurnBufferedEvent)
 SOLWEND_FLOW_CONDITION(HasRederePublicEffect)

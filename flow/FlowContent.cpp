@@ -141,6 +141,7 @@ void RegisterConditions(ContentRegistry& r) {
         .Describe("Deck and discard pile hold `m_CardCountToDraw` cards for every seat.")
         .Field("m_CardCountToDraw", &HasEnoughCardsToResearch::m_CardCountToDraw);
     Condition<HasPendingEventCondition>(r, "An event of the log waits to be handled (true without settings).");
+    Condition<IsTableWatchedOnlyCondition>(r, "Every seat is decided elsewhere: the game is only watched here.");
     Condition<HasSaveEventCondition>(r, "The provided event is to be saved.");
     Condition<HasSimultaneousTurnBufferedEvent>(r, "The simultaneous-turn buffer holds an event of the player.");
     Condition<HasRederePublicEffect>(r, "The current player holds the public Redere effect.");

@@ -1,5 +1,7 @@
 #include "flow/RequestInputState.h"
 
+#include "flow/FlowConditions.h"
+#include "flow/IFlowGame.h"
 #include "flow/RequestStates.h"
 
 namespace RequestInputStateDetail {
@@ -74,9 +76,23 @@ bool GiveRedereEffectInputDoneCondition::IsEventValid(const GameActionEvent& eve
     return base && event.TargetChildActionID != -1;
 }
 
+void PlayerChangeInputDoneCondition::InitializeData(IServiceProvider* provider)
+{
+    InputDoneCondition::InitializeData(provider);
+    m_Game = FlowGameOf(provider);
+}
+
+void PlayerChangeInputDoneCondition::CleanData()
+{
+    m_Game = nullptr;
+    InputDoneCondition::CleanData();
+}
+
+bool PlayerChangeInputDoneCondition::EverySeatDecidedElsewhere() const { return IsEverySeatDecidedElsewhere(m_Game); }
+
 bool PlayerChangeInputDoneCondition::IsEventValid(const PlayerChange& event)
 {
-    return InputDoneCondition::IsEventValid(event) && event.LastPlayingPlayerLocalID != -1;
+    return InputDoneCondition::IsEventValid(event) && event.LastPlayingPlayerLocalID != -1 && !EverySeatDecidedElsewhere();
 }
 
 bool SelectHestrelsTilesEventInputDoneCondition::IsEventValid(const SelectHestrelsTilesEvent& event)

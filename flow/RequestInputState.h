@@ -166,10 +166,19 @@ public:
     bool IsEventValid(const GameActionEvent& event) override;
 };
 
+// A hand-over is made at once by the table that reaches it, except on a table whose every seat is decided
+// elsewhere (a game only watched here): that one makes none of its own and takes the hand-over the players' log
+// brings, as a pending event.
 class PlayerChangeInputDoneCondition : public InputDoneCondition<PlayerChange> {
     SOLWEND_CONTENT_CLASS(PlayerChangeInputDoneCondition)
 public:
+    void InitializeData(IServiceProvider* provider) override;
+    void CleanData() override;
     bool IsEventValid(const PlayerChange& event) override;
+
+private:
+    bool EverySeatDecidedElsewhere() const;
+    IFlowGame* m_Game = nullptr;
 };
 
 class SelectHestrelsTilesEventInputDoneCondition : public InputDoneCondition<SelectHestrelsTilesEvent> {
