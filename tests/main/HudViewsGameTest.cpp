@@ -7,6 +7,7 @@
 #include "tests/main/RunningGameFixture.h"
 
 #include <algorithm>
+#include <map>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -23,6 +24,10 @@
 #include "ui/common/kit/Icons.h"
 #include "ui/hud/HUD_PlayerLogger.h"
 #include "ui/hud/LoggerEntryUI.h"
+#include "ui/common/cardview/ActionViews.h"
+#include "ui/common/cardview/CardActionController.h"
+#include "ui/common/cardview/CardEffectController.h"
+#include "model/GameActionEvent.h"
 #include "app/LocalizationInterface.h"
 #include "model/QV_GridSlotTileData.h"
 #include "ui/board/HexagonalBoard.h"
@@ -734,6 +739,100 @@ TEST_F(HudTrayCardViewsTest, TheLogShowsAStandardProjectAndAConversionWithTheirI
     EXPECT_EQ(visualsOf(EActionType::StandardProject), std::vector<std::string>{UI::Icons::Name(EStandardProject::PowerPlant)});
     EXPECT_EQ(visualsOf(EActionType::Conversion), std::vector<std::string>{UI::Icons::Name(EResourceType::Heat)});
     if (const char* shots = std::getenv("SOLWEND_TEST_SHOTS")) ui->Screenshot(std::string(shots) + "/log-element-views.png");
+}
+
+// A played card is logged with the card's own views: what it does once in its row, its card actions on a panel of
+// their own only when it has some, its passive effects; a card action used is logged with the card's actions alone,
+// read from the left.
+TEST_F(HudTrayCardViewsTest, TheLogShowsAPlayedCardAndACardActionWithTheCardsOwnViews)
+{
+    ASSERT_NO_FATAL_FAILURE(StartGame(3, 9));
+    constexpr int kFighters = 119;  // action: one fighter on the card; a protection against stealing
+    const QV_ProjectCardData* plain = PlainBuildingCard();
+    ASSERT_NE(plain, nullptr);
+    const auto* fighters = dynamic_cast<const QV_ProjectCardData*>(Game()->DataSet()->GetCardById(kFighters));
+    ASSERT_NE(fighters, nullptr);
+    for (const QV_ProjectCardData* card : {fighters, plain}) Me()->AddCardToHand(card->CardId, *Game()->GetModelContext());
+    const auto play = [&](const QV_ProjectCardData& card) {
+        ASSERT_TRUE(WaitForMyAction());
+        Give(EResourceType::MegaCredit, 80);
+        ui->Wait(5);
+        Click("HUDPage/PlayerTray/HandCards");
+        ASSERT_TRUE(WaitForCardsPage());
+        Click("Card_" + std::to_string(card.CardId) + "/SelectButton");
+        ASSERT_TRUE(ui->WaitUntil([] { return Pages()->IsPageInStack(EPage::ExpandPlayerCardsPage); }, 120));
+        Click("UseButton");
+        Click("YesButton");
+        ASSERT_TRUE(ui->WaitUntil([&] {
+            return std::find(Me()->UsedCards.begin(), Me()->UsedCards.end(), card.CardId) != Me()->UsedCards.end();
+        }, 600)) << "card " << card.CardId << " was not played";
+    };
+    ASSERT_NO_FATAL_FAILURE(play(*fighters));
+    ASSERT_NO_FATAL_FAILURE(play(*plain));
+    // No action left: the turn ends at once and comes back after the other seats.
+    Click("Tab_Player_1/EndTurnButton");
+    ASSERT_TRUE(ui->WaitUntil([] { return Game()->GetCurrentPlayerLocalId() != 1; }, 600));
+    ASSERT_TRUE(WaitForMyAction()) << "the turn never came back";
+    Click("HUDPage/PlayerTray/CardActions");
+    ASSERT_TRUE(ui->WaitUntil([] { return Pages()->IsPageInStack(EPage::CardActionsPopup); }, 60));
+    Click("CardActionsPopup/Window/Rows/Action_" + std::to_string(kFighters) + "/UseButton");
+    Click("YesButton");
+    ASSERT_TRUE(ui->WaitUntil([] { return Me()->CountResourceOnCard(kFighters, EResourceType::Fighter) == 1; }, 600))
+        << "the card's action put no fighter on it";
+    ui->Wait(10);
+    Click("HUDPage/GameOptionsButtons/LogButton");
+    ASSERT_TRUE(ui->WaitUntil([] { return Pages()->IsPageInStack(EPage::PlayerLoggerMenu); }, 60));
+    ui->Wait(5);
+
+    std::map<int, UI::LoggerPlayedCardActionElement*> played;
+    UI::LoggerBlueCardActionElement* used = nullptr;
+    for (UI::LoggerEntryUI* entry : UI::HUD_PlayerLogger::Current()->Entries())
+        if (auto* turn = dynamic_cast<UI::LoggerActionEntryUI*>(entry); turn && turn->PlayerLocalID() == 1)
+            for (UI::LoggerGameActionEvent* element : turn->Elements()) {
+                const GameActionEvent* event = element->Event();
+                const int card = event->Cards && !event->Cards->empty() ? event->Cards->front() : 0;
+                if (auto* view = dynamic_cast<UI::LoggerPlayedCardActionElement*>(element)) played[card] = view;
+                if (auto* view = dynamic_cast<UI::LoggerBlueCardActionElement*>(element); view && card == kFighters) used = view;
+            }
+    const auto countWhere = [](const auto& list, auto keep) { return static_cast<std::size_t>(std::count_if(list.begin(), list.end(), keep)); };
+    struct Case {
+        const QV_ProjectCardData* Card;
+        bool BluePanel;
+    };
+    for (const Case& c : {Case{fighters, true}, Case{plain, false}}) {
+        SCOPED_TRACE(c.Card->CardId);
+        ASSERT_EQ(played.count(c.Card->CardId), 1u) << "the played card has no element of its own";
+        UI::LoggerPlayedCardActionElement* view = played[c.Card->CardId];
+        EXPECT_EQ(view->m_BlueCardEffectPanel->GetActiveSelf(), c.BluePanel);
+        const std::size_t blue = countWhere(c.Card->Actions, [](const auto& a) { return a && a->IsBluePlayerAction; });
+        EXPECT_EQ(view->m_BlueCardEffectPanel->GetTransform()->GetChildCount(), blue) << "one view per card action on the panel";
+        // What the card does once: its production changes share one row, every other action has a view.
+        const bool production = std::any_of(c.Card->Actions.begin(), c.Card->Actions.end(), [](const auto& a) {
+            auto* r = dynamic_cast<const ModifyResourceQuantityAction*>(a.get());
+            return r && !a->IsBluePlayerAction && r->Parameters.IsProduction;
+        });
+        EXPECT_EQ(view->m_CardActionController->ProductionRow() != nullptr, production);
+        EXPECT_EQ(view->m_CardActionController->Views().size() + (production ? 1u : 0u),
+                  c.Card->Actions.size() - countWhere(c.Card->Actions, [](const auto& a) {
+                      auto* r = dynamic_cast<const ModifyResourceQuantityAction*>(a.get());
+                      return r && !a->IsBluePlayerAction && r->Parameters.IsProduction;
+                  }) + (production ? 1u : 0u));
+        EXPECT_EQ(view->m_PassiveEffectController->Views().size(),
+                  countWhere(c.Card->PassiveEffects, [](const auto& e) { return e && !e->HideInCard; }));
+        EXPECT_GT(view->m_Visuals->GetSizeDelta().x, 0.f) << "the card's views take room at the element's end";
+    }
+    ASSERT_NE(used, nullptr) << "the card action has no element of its own";
+    ASSERT_EQ(used->m_CardActionController->Views().size(), 1u);
+    engine::Transform* blueRow = used->m_CardActionController->m_BlueCardActionContainer;
+    ASSERT_EQ(blueRow->GetChildCount(), 1u);
+    EXPECT_EQ(dynamic_cast<engine::RectTransform*>(blueRow->GetChild(0))->GetPivot().x, 0.f) << "the action reads from the left";
+    if (const char* shots = std::getenv("SOLWEND_TEST_SHOTS")) ui->Screenshot(std::string(shots) + "/log-card-views.png");
+
+    // Set back before the card action, the log gives the action's views back to their pool.
+    UI::Cards::BaseCardActionUI* actionView = used->m_CardActionController->Views().front();
+    used->ResetInstance();
+    EXPECT_TRUE(used->m_CardActionController->Views().empty());
+    EXPECT_FALSE(actionView->GetGameObject()->GetActiveSelf()) << "the view went back to its pool";
 }
 
 // The end of the final plant conversion gives the greyed seats their colours back and clears the tray marks.

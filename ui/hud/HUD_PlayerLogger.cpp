@@ -115,7 +115,10 @@ void HUD_PlayerLogger::UpdateLoggerEventsForReplay()
 void HUD_PlayerLogger::Clear()
 {
     CloseCardPopup();
-    for (LoggerEntryUI* entry : m_LogggerEntries) engine::Object::Destroy(entry->GetGameObject());
+    for (LoggerEntryUI* entry : m_LogggerEntries) {
+        if (auto* turn = dynamic_cast<LoggerActionEntryUI*>(entry)) turn->ResetInstance();
+        engine::Object::Destroy(entry->GetGameObject());
+    }
     m_LogggerEntries.clear();
     m_LastElementActionPlayed = nullptr;
     m_CurrentCardPopupAction = nullptr;

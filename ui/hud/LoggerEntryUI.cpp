@@ -15,6 +15,11 @@
 #include "ui/common/HudGame.h"
 #include "ui/common/HudLook.h"
 #include "ui/common/HudWidgets.h"
+#include "ui/common/cardview/CardActionController.h"
+#include "ui/common/cardview/CardArt.h"
+#include "ui/common/cardview/CardEffectController.h"
+#include "ui/common/cardview/CardPool.h"
+#include "ui/common/cardview/CardViewKit.h"
 #include "ui/common/kit/Icons.h"
 
 namespace UI {
@@ -63,11 +68,22 @@ void LoggerEvent::SetBackgroundType(EBackgroundType type)
     m_Background->shape = top || bottom ? engine::Image::Shape::RoundedRectangle : engine::Image::Shape::Rectangle;
 }
 
-LoggerGameActionEvent* LoggerGameActionEvent::Create(engine::Transform* parent)
+LoggerGameActionEvent* LoggerGameActionEvent::Create(engine::Transform* parent, EActionType type)
+{
+    switch (type) {
+    case EActionType::PlayCard: return Build<LoggerPlayedCardActionElement>(parent);
+    case EActionType::BlueCard: return Build<LoggerBlueCardActionElement>(parent);
+    default: return Build<LoggerGameActionEvent>(parent);
+    }
+}
+
+template <typename T>
+T* LoggerGameActionEvent::Build(engine::Transform* parent)
 {
     engine::Image* back = engine::UiFactory::CreatePanel(parent, "LogElement", HudLook::SurfaceLight(), 0.f);
     back->GetGameObject()->AddComponent<engine::LayoutElement>()->preferredHeight = 26.f;
-    auto* element = back->GetGameObject()->AddComponent<LoggerGameActionEvent>();
+    T* made = back->GetGameObject()->AddComponent<T>();
+    LoggerGameActionEvent* element = made;
     element->m_Background = back;
     element->m_Hitbox = back->GetGameObject()->AddComponent<engine::Button>();
     element->m_Hitbox->targetGraphic = back;
@@ -88,7 +104,42 @@ LoggerGameActionEvent* LoggerGameActionEvent::Create(engine::Transform* parent)
     row->childControlHeight = false;
     row->childForceExpandWidth = false;
     row->childForceExpandHeight = false;
-    return element;
+    element->CreateViews();
+    return made;
+}
+
+engine::RectTransform* LoggerGameActionEvent::CardViewRow(engine::Transform* parent, const std::string& name)
+{
+    engine::RectTransform* row = engine::UiFactory::CreateRect(name, parent);
+    row->SetPivot({1.f, 0.5f});
+    Cards::CardViewKit::Row(row->GetGameObject(), 2.f);
+    auto* fitter = row->GetGameObject()->AddComponent<engine::ContentSizeFitter>();
+    fitter->horizontalFit = fitter->verticalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
+    return row;
+}
+
+void LoggerGameActionEvent::Update()
+{
+    if (m_FitPending) FitTitleToVisuals();
+}
+
+void LoggerGameActionEvent::FitTitleToVisuals()
+{
+    // Hidden views have no size yet.
+    m_FitPending = !GetGameObject()->IsActiveInHierarchy();
+    if (m_FitPending) return;
+    engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*m_Visuals);
+    const float width = engine::LayoutUtility::GetPreferredWidth(*m_Visuals);
+    const float height = engine::LayoutUtility::GetPreferredHeight(*m_Visuals);
+    // Card views are drawn at the small card's size: the element shrinks them to its line and to a third of it.
+    constexpr float kLine = 24.f, kMaxWidth = 160.f;
+    float scale = 1.f;
+    if (height > kLine) scale = kLine / height;
+    if (width * scale > kMaxWidth) scale = kMaxWidth / width;
+    m_Visuals->SetSizeDelta({width, 0.f});
+    m_Visuals->SetLocalScale({scale, scale, 1.f});
+    const float used = width > 0.f ? width * scale + 6.f : 0.f;
+    m_ActionTitleText->GetRectTransform()->SetSizeDelta({std::max(120.f, 450.f - used), 26.f});
 }
 
 EActionType LoggerGameActionEvent::ActionType() const
@@ -186,11 +237,113 @@ void LoggerGameActionEvent::SetUpActionUI(const ::GameActionEvent& event, Player
     }
     default: break;
     }
-    // The title gives the pictures their room.
-    float used = 0.f;
-    for (std::size_t i = 0; i < m_Visuals->GetChildCount(); ++i)
-        if (auto* cell = dynamic_cast<engine::RectTransform*>(m_Visuals->GetChild(i))) used += cell->GetSizeDelta().x + 3.f;
-    if (used > 0.f) m_ActionTitleText->GetRectTransform()->SetSizeDelta({std::max(120.f, 450.f - used), 26.f});
+    FitTitleToVisuals();
+}
+
+namespace {
+Cards::CardActionController* ActionController(engine::RectTransform* actions, engine::RectTransform* blueActions)
+{
+    auto* controller = actions->GetGameObject()->AddComponent<Cards::CardActionController>();
+    controller->m_ActionContainer = actions;
+    controller->m_BlueCardActionContainer = blueActions;
+    // The log draws with the small card's views; without the card pool (no card views at all) it shows none.
+    if (Cards::CardPool* pool = Cards::CardPool::Instance(); pool && pool->Templates())
+        controller->m_CardActionUIDataSet = pool->Templates()->Small().Actions;
+    return controller;
+}
+
+// The panel that sets a card's actions apart from what it does once, as on the card itself.
+engine::Image* BlueActionPanel(engine::Transform* parent)
+{
+    engine::Image* panel = engine::UiFactory::CreatePanel(parent, "BlueCardEffectPanel", Cards::CardArt::SurfaceColor(Cards::CardArt::Surface::ActionBox), 4.f);
+    panel->raycastTarget = false;
+    panel->GetRectTransform()->SetPivot({1.f, 0.5f});
+    auto* row = Cards::CardViewKit::Row(panel->GetGameObject(), 2.f);
+    row->padding = {3, 3, 1, 1};
+    auto* fitter = panel->GetGameObject()->AddComponent<engine::ContentSizeFitter>();
+    fitter->horizontalFit = fitter->verticalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
+    return panel;
+}
+
+const QV_CardData* FirstCard(const GameActionEvent& event)
+{
+    const QV_GameDataSet* data = HudGame::DataSet();
+    return data && event.Cards && !event.Cards->empty() ? data->GetCardById(event.Cards->front()) : nullptr;
+}
+}  // namespace
+
+void LoggerPlayedCardActionElement::CreateViews()
+{
+    engine::RectTransform* effects = CardViewRow(m_Visuals, "PassiveEffects");
+    m_PassiveEffectController = effects->GetGameObject()->AddComponent<Cards::CardEffectController>();
+    m_PassiveEffectController->m_EffectContainer = effects;
+    if (Cards::CardPool* pool = Cards::CardPool::Instance(); pool && pool->Templates())
+        m_PassiveEffectController->m_CardEffectUIDataSet = pool->Templates()->Small().Effects;
+    engine::RectTransform* actions = CardViewRow(m_Visuals, "CardActions");
+    engine::Image* blue = BlueActionPanel(m_Visuals);
+    m_BlueCardEffectPanel = blue->GetGameObject();
+    m_BlueCardEffectPanel->SetActive(false);
+    m_CardActionController = ActionController(actions, blue->GetRectTransform());
+}
+
+void LoggerPlayedCardActionElement::SetUpActionUI(const ::GameActionEvent& event, PlayerAction* action)
+{
+    LoggerGameActionEvent::SetUpActionUI(event, action);
+    const auto* card = dynamic_cast<const QV_ProjectCardData*>(FirstCard(event));
+    if (!card) return;
+    CardActionList blue, others;
+    for (const auto& cardAction : card->Actions)
+        if (cardAction) (cardAction->IsBluePlayerAction ? blue : others).push_back(cardAction);
+    m_BlueCardEffectPanel->SetActive(!blue.empty());
+    if (m_CardActionController->m_CardActionUIDataSet) {
+        if (!blue.empty()) m_CardActionController->ConfigureBlueCardActions(blue);
+        m_CardActionController->ConfigureActions(others, false);
+    }
+    if (m_PassiveEffectController->m_CardEffectUIDataSet) m_PassiveEffectController->ConfigureEffects(card->PassiveEffects, false);
+    FitTitleToVisuals();
+}
+
+void LoggerPlayedCardActionElement::ResetInstance()
+{
+    if (m_CardActionController) m_CardActionController->ResetInstance();
+    if (m_PassiveEffectController) m_PassiveEffectController->ResetInstance();
+    if (m_BlueCardEffectPanel) m_BlueCardEffectPanel->SetActive(false);
+}
+
+void LoggerBlueCardActionElement::CreateViews()
+{
+    engine::RectTransform* actions = CardViewRow(m_Visuals, "CardActions");
+    engine::Image* blue = BlueActionPanel(m_Visuals);
+    m_CardActionController = ActionController(actions, blue->GetRectTransform());
+}
+
+void LoggerBlueCardActionElement::SetUpActionUI(const ::GameActionEvent& event, PlayerAction* action)
+{
+    LoggerGameActionEvent::SetUpActionUI(event, action);
+    CardActionList actions;
+    if (!event.Cards || event.Cards->empty()) {
+        // A corporation's own action names no card.
+        const QV_GameDataSet* data = HudGame::DataSet();
+        QV_PlayerBoardData* board = HudGame::Board(event.PlayerLocalID);
+        const QV_CorporationData* corporation =
+            data && data->CorporationDataSet && board ? data->CorporationDataSet->GetCardByType(board->Corporation) : nullptr;
+        if (corporation) actions = corporation->Actions;
+    } else if (const QV_CardData* card = FirstCard(event)) {
+        for (const auto& cardAction : card->Actions)
+            if (cardAction && cardAction->IsBluePlayerAction) actions.push_back(cardAction);
+    }
+    if (!m_CardActionController->m_CardActionUIDataSet) return;
+    m_CardActionController->ConfigureActions(actions, false);
+    // The card's actions read from the left, as on the card.
+    engine::Transform* blue = m_CardActionController->m_BlueCardActionContainer;
+    for (std::size_t i = 0; i < blue->GetChildCount(); ++i)
+        if (auto* view = dynamic_cast<engine::RectTransform*>(blue->GetChild(i))) view->SetPivot({0.f, view->GetPivot().y});
+    FitTitleToVisuals();
+}
+
+void LoggerBlueCardActionElement::ResetInstance()
+{
+    if (m_CardActionController) m_CardActionController->ResetInstance();
 }
 
 engine::RectTransform* LoggerEntryUI::Root(engine::Transform* parent, const std::string& name)
@@ -242,8 +395,9 @@ void LoggerActionEntryUI::Initialize(int playerLocalId)
 void LoggerActionEntryUI::AddGameActionEvent(const std::shared_ptr<::GameActionEvent>& event, std::function<void(LoggerGameActionEvent&)> onClick)
 {
     if (!event) return;
-    LoggerGameActionEvent* element = LoggerGameActionEvent::Create(m_Elements);
+    LoggerGameActionEvent* element = LoggerGameActionEvent::Create(m_Elements, static_cast<EActionType>(event->ActionType));
     if (!element->TryInitialize(event, onClick)) {
+        element->ResetInstance();
         engine::Object::DestroyImmediate(element->GetGameObject());
         return;
     }
@@ -296,6 +450,11 @@ bool LoggerActionEntryUI::IsLastElementLoggedOfType(EActionType type) const
     return m_LastElementLogged && m_LastElementLogged->ActionType() == type;
 }
 
+void LoggerActionEntryUI::ResetInstance()
+{
+    for (LoggerGameActionEvent* element : Elements()) element->ResetInstance();
+}
+
 std::vector<LoggerGameActionEvent*> LoggerActionEntryUI::Elements() const
 {
     std::vector<LoggerGameActionEvent*> all;
@@ -311,6 +470,7 @@ bool LoggerActionEntryUI::ValidatePlayerActionsForReplay(int eventIndex)
             continue;
         }
         for (LoggerGameActionEvent* element : it->second) {
+            element->ResetInstance();
             engine::Object::Destroy(element->GetGameObject());
             --m_CountElementLogged;
         }

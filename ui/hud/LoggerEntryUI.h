@@ -16,6 +16,11 @@
 class GameActionEvent;
 class SolarPhaseEvent;
 
+namespace UI::Cards {
+class CardActionController;
+class CardEffectController;
+}  // namespace UI::Cards
+
 namespace UI {
 
 class LoggerEvent : public engine::MonoBehaviour {
@@ -40,19 +45,58 @@ public:
     // converted resource, a trade's payment with its amounts.
     engine::RectTransform* m_Visuals = nullptr;
 
-    static LoggerGameActionEvent* Create(engine::Transform* parent);
+    // The element view of the action kind: a played card and a card action show the card's own action views.
+    static LoggerGameActionEvent* Create(engine::Transform* parent, EActionType type);
     // False when the event's action is not a top-level action of the seat (nothing is shown then).
     bool TryInitialize(const std::shared_ptr<::GameActionEvent>& event, std::function<void(LoggerGameActionEvent&)> onClick);
     const ::GameActionEvent* Event() const { return m_GameActionEvent.get(); }
     EActionType ActionType() const;
     // The icon names shown at the element's right end, each with its amount when it has one ("steel 2").
     const std::vector<std::string>& ShownVisuals() const { return m_ShownVisuals; }
+    // Gives the pooled views the element took back to their pools (before the element goes).
+    virtual void ResetInstance() {}
+
+protected:
+    // Builds the kind's own views, once, when the element is made.
+    virtual void CreateViews() {}
+    virtual void SetUpActionUI(const ::GameActionEvent& event, PlayerAction* action);
+    // The pictures take their room from the title; an element logged while the log is closed is fitted once shown.
+    void FitTitleToVisuals();
+    void Update() override;
+    // A row of card views at the element's right end, laid out by its content.
+    engine::RectTransform* CardViewRow(engine::Transform* parent, const std::string& name);
 
 private:
+    template <typename T>
+    static T* Build(engine::Transform* parent);
     void AddVisual(const std::string& icon, int amount);
     std::vector<std::string> m_ShownVisuals;
+    bool m_FitPending = false;
     bool TrySetupActionEvent(const ::GameActionEvent& event);
-    void SetUpActionUI(const ::GameActionEvent& event, PlayerAction* action);
+};
+
+// A played project card: its immediate actions and passive effects, its card actions on a panel of their own.
+class LoggerPlayedCardActionElement : public LoggerGameActionEvent {
+public:
+    Cards::CardActionController* m_CardActionController = nullptr;
+    Cards::CardEffectController* m_PassiveEffectController = nullptr;
+    engine::GameObject* m_BlueCardEffectPanel = nullptr;
+    void ResetInstance() override;
+
+protected:
+    void CreateViews() override;
+    void SetUpActionUI(const ::GameActionEvent& event, PlayerAction* action) override;
+};
+
+// A card action used: the card's actions, or the corporation's when no card is named, laid out from the left.
+class LoggerBlueCardActionElement : public LoggerGameActionEvent {
+public:
+    Cards::CardActionController* m_CardActionController = nullptr;
+    void ResetInstance() override;
+
+protected:
+    void CreateViews() override;
+    void SetUpActionUI(const ::GameActionEvent& event, PlayerAction* action) override;
 };
 
 class LoggerEntryUI : public engine::MonoBehaviour {
@@ -76,6 +120,8 @@ public:
     int PlayerLocalID() const { return m_PlayerLocalID; }
     int CountElementLogged() const { return m_CountElementLogged; }
     std::vector<LoggerGameActionEvent*> Elements() const;
+    // Gives every element's pooled views back (before the entry goes).
+    void ResetInstance();
 
 private:
     void AddNewActionLog(LoggerGameActionEvent* element);
