@@ -407,6 +407,49 @@ TEST_F(BoardGameTest, ABoardTooltipClosesOnThePlacingPressAndWhenTheTurnPasses)
     EXPECT_FALSE(boardTooltipOpen()) << "the resting pointer opened it again";
 }
 
+// During a placement a cell that may be chosen is outlined under the pointer, opaque with a white ring, and gets
+// its own look back when the pointer leaves; a cell that may not be chosen is never outlined, and once the tile is
+// down no cell may be outlined any more.
+TEST_F(BoardGameTest, ACellThatMayBeChosenIsOutlinedUnderThePointerAndOnlyDuringThePlacement)
+{
+    StartGame(3, 9);
+    const std::set<int> greenery = StartStandardProject("Greenery");
+    ASSERT_GE(greenery.size(), 2u);
+    const int first = *greenery.begin(), second = *std::next(greenery.begin());
+    const int dimmed = DimmedFreeCell(greenery);
+    ASSERT_GE(dimmed, 0);
+    HexagonalBoardTile* cell = HexagonalBoard::Current()->Grid().at(first);
+    const float alpha = cell->Graphic()->Alpha;
+    const engine::Color fill = cell->Graphic()->Color1;
+    Mouse(SDL_MOUSEMOTION, TileCentre(first));
+    ui->Wait(3);
+    EXPECT_TRUE(cell->IsOutlined());
+    EXPECT_EQ(cell->Graphic()->Alpha, 1.f);
+    ui->Screenshot((dataDir / "outlined-cell.png").string());
+    Mouse(SDL_MOUSEMOTION, TileCentre(second));
+    ui->Wait(3);
+    EXPECT_FALSE(cell->IsOutlined());
+    EXPECT_EQ(cell->Graphic()->Alpha, alpha) << "the cell's own look is back";
+    EXPECT_EQ(cell->Graphic()->Color1.r, fill.r);
+    EXPECT_TRUE(HexagonalBoard::Current()->Grid().at(second)->IsOutlined());
+    Mouse(SDL_MOUSEMOTION, TileCentre(dimmed));
+    ui->Wait(3);
+    EXPECT_FALSE(HexagonalBoard::Current()->Grid().at(dimmed)->IsOutlined()) << "a cell that may not be chosen";
+    EXPECT_FALSE(HexagonalBoard::Current()->Grid().at(second)->IsOutlined());
+
+    Click(TileName(second));
+    ASSERT_TRUE(ui->WaitUntil([&] { return Placed(second) != nullptr; }, 600)) << "no greenery placed";
+    ui->Wait(10);
+    for (int id : greenery) {
+        const auto* trigger = HexagonalBoard::Current()->Grid().at(id)->GetGameObject()->GetComponent<UI::TooltipTrigger>();
+        EXPECT_FALSE(trigger->enableTileOutline) << id;
+        EXPECT_FALSE(HexagonalBoard::Current()->Grid().at(id)->IsOutlined()) << id;
+    }
+    Mouse(SDL_MOUSEMOTION, TileCentre(first));
+    ui->Wait(3);
+    EXPECT_FALSE(cell->IsOutlined()) << "no placement, no outline";
+}
+
 // The solar phase's ocean is placed on the board by the seat that raises the oceans: the free ocean areas glow
 // (the rest is veiled), a click on a dimmed cell or a drag answers nothing, and a click on a lit area puts the
 // ocean there in the rules board.

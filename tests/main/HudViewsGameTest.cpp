@@ -56,6 +56,10 @@
 #include "flow/QV_AIAgent.h"
 #include "flow/RemoteSeatAgent.h"
 #include "ui/common/HidePageOnPlayerEndTurn.h"
+#include "ui/hud/FundAwardPage.h"
+#include "ui/board/BoardTooltips.h"
+#include "ui/common/kit/PanelBonusTileToolTip.h"
+#include "ui/common/kit/TooltipTrigger.h"
 
 namespace {
 
@@ -426,6 +430,20 @@ protected:
     }
     bool WaitForCardsPage() { return ui->WaitUntil([] { return Pages()->IsPageInStack(EPage::ViewPlayerCardsPage); }, 120); }
     static int Stock(EResourceType type) { return (*Me()->ResourceBank)[type]->Quantity(); }
+    // Plays a card of the hand through the tray's hand, the big card and its confirmation, with the money given.
+    void PlayFromHand(const QV_ProjectCardData& card, int money)
+    {
+        ASSERT_TRUE(WaitForMyAction());
+        Give(EResourceType::MegaCredit, money);
+        ui->Wait(5);
+        Click("HUDPage/PlayerTray/HandCards");
+        ASSERT_TRUE(WaitForCardsPage());
+        Click("Card_" + std::to_string(card.CardId) + "/SelectButton");
+        ASSERT_TRUE(ui->WaitUntil([] { return Pages()->IsPageInStack(EPage::ExpandPlayerCardsPage); }, 120));
+        Click("UseButton");
+        Click("YesButton");
+    }
+    static bool Played(int cardId) { return std::find(Me()->UsedCards.begin(), Me()->UsedCards.end(), cardId) != Me()->UsedCards.end(); }
     // A building card with no requirement whose play only changes stocks or productions, costing at least 6.
     static const QV_ProjectCardData* PlainBuildingCard()
     {
@@ -654,7 +672,8 @@ TEST_F(HudTrayCardViewsTest, TheHudFitsNarrowAndWideScreensWithEveryElementOnScr
 }
 
 // A special tile on the board explains itself: its kind, its owner, the note of a named volcanic slot, and the
-// flavour of the card of this game's content that puts that tile down.
+// flavour of the card of this game's content that puts that tile down. Once it stands, the cell's tooltip is the
+// board's shared bonus panel, which tells the place, the tile and the flavour line by line.
 TEST_F(HudTrayCardViewsTest, ASpecialTilesTooltipTellsItsPlaceOwnerAndTheFlavourOfTheCardThatMadeIt)
 {
     ASSERT_NO_FATAL_FAILURE(StartGame(2, 6));
@@ -678,9 +697,35 @@ TEST_F(HudTrayCardViewsTest, ASpecialTilesTooltipTellsItsPlaceOwnerAndTheFlavour
         EGridTileType Type;
         bool Volcano;
     };
+    UI::PanelBonusTileToolTip* panel = UI::HexagonalBoard::Current()->Tooltips().BonusPanel();
+    const auto text = [](const std::string& key) { return LocalizationInterface::GetLocalizedText(key); };
     for (const Case& c : {Case{named, EGridTileType::Capital, true}, Case{plain, EGridTileType::NaturalPreserve, false}}) {
-        Game()->GameData->BoardData->GetGridElementByID(c.Slot)->PlaceTile(std::make_unique<QV_GridTileData>(c.Type, 1));
+        // As a placement does: the tile goes on the slot, then the board hears of it.
+        QV_GridSlotTileData* slot = Game()->GameData->BoardData->GetGridElementByID(c.Slot);
+        slot->PlaceTile(std::make_unique<QV_GridTileData>(c.Type, 1));
+        QV_GridSlotTileData::RaiseTilePlacedEvent(slot, nullptr);
         ui->Wait(5);
+        UI::HexagonalBoardTile* cell = UI::HexagonalBoard::Current()->Grid().at(c.Slot);
+        auto* trigger = cell->GetGameObject()->GetComponent<UI::TooltipTrigger>();
+        EXPECT_EQ(trigger->m_gridTileType, c.Type);
+        EXPECT_EQ(trigger->normalPanel.Get(), panel->GetGameObject()) << "the special tile speaks on the bonus panel";
+        ui->Hover(cell->GetGameObject()->GetName());
+        ASSERT_TRUE(ui->WaitUntil([&] { return panel->GetGameObject()->IsActiveInHierarchy(); }, 90)) << "the bonus panel did not open";
+        const std::string tileName = text("Tooltip/Tile_" + Orvo::EnumInfo<EGridTileType>::GetName(c.Type));
+        const std::string place = c.Volcano ? text("Board/loc_" + Orvo::EnumInfo<EGridTileLocationName>::GetName(cell->GridLocationName())) : tileName;
+        EXPECT_EQ(panel->title->GetText(), place);
+        EXPECT_EQ(panel->title2->GetGameObject()->GetActiveSelf(), c.Volcano);
+        if (c.Volcano) {
+            EXPECT_EQ(panel->title2->GetText(), tileName);
+            EXPECT_EQ(panel->text[0]->GetText(), text("Tooltip/Volcano"));
+        }
+        EXPECT_EQ(panel->text[c.Volcano ? 1 : 0]->GetText(), cardFlavour(c.Type));
+        if (const char* shots = std::getenv("SOLWEND_TEST_SHOTS"); shots && c.Volcano) {
+            ui->Wait(30);
+            ui->Screenshot(std::string(shots) + "/special-tile-tooltip.png");
+        }
+        ui->Hover("Tab_Player_1");
+        ASSERT_TRUE(ui->WaitUntil([&] { return !panel->GetGameObject()->IsActiveInHierarchy(); }, 60));
         auto* content = UI::HexagonalBoard::Current()->Grid().at(c.Slot)->GetGameObject()->GetComponent<UI::TooltipContent>();
         ASSERT_NE(content, nullptr);
         const std::string flavour = cardFlavour(c.Type);
@@ -690,11 +735,13 @@ TEST_F(HudTrayCardViewsTest, ASpecialTilesTooltipTellsItsPlaceOwnerAndTheFlavour
         EXPECT_NE((content->Title + content->Body).find(LocalizationInterface::GetLocalizedText("Tooltip/Tile_" + Orvo::EnumInfo<EGridTileType>::GetName(c.Type))),
                   std::string::npos) << content->Title << " / " << content->Body;
     }
-    if (const char* shots = std::getenv("SOLWEND_TEST_SHOTS")) {
-        ui->Hover(UI::HexagonalBoard::Current()->Grid().at(named)->GetGameObject()->GetName());
-        ui->Wait(60);
-        ui->Screenshot(std::string(shots) + "/special-tile-tooltip.png");
-    }
+    // Taken off again (a game set back), the tile's cell speaks on its own panel again.
+    Game()->GameData->BoardData->GetGridElementByID(plain)->RemoveTile();
+    UI::HexagonalBoard::Current()->Grid().at(plain)->ResetTile();
+    ui->Wait(5);
+    auto* trigger = UI::HexagonalBoard::Current()->Grid().at(plain)->GetGameObject()->GetComponent<UI::TooltipTrigger>();
+    EXPECT_EQ(trigger->m_gridTileType, EGridTileType::Invalid);
+    EXPECT_NE(trigger->normalPanel.Get(), panel->GetGameObject());
 }
 
 // The log draws each action with its own picture: a standard project with its icon, a conversion with the
@@ -754,18 +801,8 @@ TEST_F(HudTrayCardViewsTest, TheLogShowsAPlayedCardAndACardActionWithTheCardsOwn
     ASSERT_NE(fighters, nullptr);
     for (const QV_ProjectCardData* card : {fighters, plain}) Me()->AddCardToHand(card->CardId, *Game()->GetModelContext());
     const auto play = [&](const QV_ProjectCardData& card) {
-        ASSERT_TRUE(WaitForMyAction());
-        Give(EResourceType::MegaCredit, 80);
-        ui->Wait(5);
-        Click("HUDPage/PlayerTray/HandCards");
-        ASSERT_TRUE(WaitForCardsPage());
-        Click("Card_" + std::to_string(card.CardId) + "/SelectButton");
-        ASSERT_TRUE(ui->WaitUntil([] { return Pages()->IsPageInStack(EPage::ExpandPlayerCardsPage); }, 120));
-        Click("UseButton");
-        Click("YesButton");
-        ASSERT_TRUE(ui->WaitUntil([&] {
-            return std::find(Me()->UsedCards.begin(), Me()->UsedCards.end(), card.CardId) != Me()->UsedCards.end();
-        }, 600)) << "card " << card.CardId << " was not played";
+        ASSERT_NO_FATAL_FAILURE(PlayFromHand(card, 80));
+        ASSERT_TRUE(ui->WaitUntil([&] { return Played(card.CardId); }, 600)) << "card " << card.CardId << " was not played";
     };
     ASSERT_NO_FATAL_FAILURE(play(*fighters));
     ASSERT_NO_FATAL_FAILURE(play(*plain));
@@ -833,6 +870,50 @@ TEST_F(HudTrayCardViewsTest, TheLogShowsAPlayedCardAndACardActionWithTheCardsOwn
     used->ResetInstance();
     EXPECT_TRUE(used->m_CardActionController->Views().empty());
     EXPECT_FALSE(actionView->GetGameObject()->GetActiveSelf()) << "the view went back to its pool";
+}
+
+// A card that funds an award opens the awards panel in funding mode over the game: every award at the card's price,
+// an award funded already no more offered, the seat's money left out of it; the award picked is funded by the seat,
+// at that price, and the page goes.
+TEST_F(HudTrayCardViewsTest, ACardThatFundsAnAwardOffersTheAwardsPanelAtTheCardsPrice)
+{
+    ASSERT_NO_FATAL_FAILURE(StartGame(3, 9));
+    constexpr int kFundsAnAward = 89;  // an event: fund any award for nothing
+    const auto* card = dynamic_cast<const QV_ProjectCardData*>(Game()->DataSet()->GetCardById(kFundsAnAward));
+    ASSERT_NE(card, nullptr);
+    Me()->AddCardToHand(kFundsAnAward, *Game()->GetModelContext());
+    QV_AwardsData& awards = *Game()->GameData->AwardsData;
+    const std::vector<EAwardType> enabled = AchievementUtility::GetEnabledAwardType(*Game()->GetModelContext(), Game()->GameData->BoardData->BoardType);
+    ASSERT_GE(enabled.size(), 3u);
+    ASSERT_TRUE(awards.PurchaseAchievement(enabled[0], 2)) << "another seat funded the first award";
+    // Just the card's cost: no money is left for an award at its usual price.
+    ASSERT_NO_FATAL_FAILURE(PlayFromHand(*card, card->Cost));
+    ASSERT_TRUE(ui->WaitUntil([] { return Pages()->IsPageInStack(EPage::FundAwards); }, 600)) << "no award-funding page";
+    ui->Wait(5);
+    EXPECT_EQ(Stock(EResourceType::MegaCredit), 0);
+    auto* page = dynamic_cast<UI::FundAwardPage*>(Pages()->GetPage(EPage::FundAwards));
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->Panel()->m_ActionElements.size(), enabled.size());
+    for (UI::ActionElementBase* element : page->Panel()->m_ActionElements) {
+        auto* award = dynamic_cast<UI::FundAwardElement*>(element);
+        ASSERT_NE(award, nullptr) << "every award is offered for funding";
+        SCOPED_TRACE(Orvo::EnumInfo<EAwardType>::GetName(award->AwardType));
+        EXPECT_EQ(award->CostText->GetText(), "0");
+        EXPECT_EQ(award->UseButton->GetGameObject()->GetActiveSelf(), award->AwardType != enabled[0]);
+    }
+    if (const char* shots = std::getenv("SOLWEND_TEST_SHOTS")) ui->Screenshot(std::string(shots) + "/fund-award-page.png");
+    EXPECT_FALSE(page->ChooseAward(enabled[0])) << "a funded award is not offered";
+    Click("FundAwardPage/Window/AwardsPanel/Award_" + Orvo::EnumInfo<EAwardType>::GetName(enabled[1]) + "/UseButton");
+    ASSERT_TRUE(ui->WaitUntil([&] { return awards.IsAchievementPurchased(enabled[1]); }, 600)) << "the award picked was not funded";
+    ASSERT_TRUE(ui->WaitUntil([] { return !Pages()->IsPageInStack(EPage::FundAwards); }, 120));
+    const auto funder = [&](EAwardType type) {
+        for (const auto& slot : awards.GetAchievements())
+            if (slot && slot->Type == type) return slot->PlayerID;
+        return -1;
+    };
+    EXPECT_EQ(funder(enabled[1]), 1);
+    EXPECT_EQ(Stock(EResourceType::MegaCredit), 0) << "funded at the card's price";
+    EXPECT_TRUE(Played(kFundsAnAward));
 }
 
 // The end of the final plant conversion gives the greyed seats their colours back and clears the tray marks.

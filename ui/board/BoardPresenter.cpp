@@ -16,6 +16,7 @@
 #include "ui/common/GenericPopup.h"
 #include "ui/common/PresenterBridge.h"
 #include "ui/common/UIManager.h"
+#include "ui/common/kit/TooltipTrigger.h"
 #include "ui/common/kit/UIDataSets.h"
 
 namespace UI {
@@ -109,13 +110,23 @@ void BoardPresenter::SetAsTileType(int tileId, EGridTileType type, EPlayerColor 
     tile->SetAsTileType(type, seat && color != EPlayerColor::None ? seat->MainColor : engine::Color::White(), ownerId);
 }
 
-void BoardPresenter::SetTileTooltip(int tileId, PlaceTilePlayerAction* action, bool /*outline*/, bool tooltip)
+void BoardPresenter::SetTileTooltip(int tileId, PlaceTilePlayerAction* action, bool outline, bool tooltip)
 {
-    if (HexagonalBoardTile* tile = Tile(tileId)) {
-        tile->placeTilePlayerAction = action;
-        tile->ShowsBonusPreview = tooltip;
-        BoardTooltips::SetPreview(*tile, tooltip);
+    HexagonalBoardTile* tile = Tile(tileId);
+    if (!tile) return;
+    tile->placeTilePlayerAction = action;
+    tile->ShowsBonusPreview = tooltip;
+    BoardTooltips::SetPreview(*tile, tooltip);
+    auto* trigger = tile->GetGameObject()->GetComponent<TooltipTrigger>();
+    if (!trigger) return;
+    if (outline) {
+        trigger->enableTileOutline = true;
+        return;
     }
+    // The slot is reset: no outline, no tooltip.
+    trigger->ObjectOutlineOff();
+    trigger->ClearTileOutline();
+    trigger->DisableTooltip();
 }
 
 HexVector3 BoardPresenter::GetCameraTarget() const

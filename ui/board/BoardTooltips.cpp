@@ -16,7 +16,9 @@
 #include "ui/board/HexagonalBoard.h"
 #include "ui/board/HexagonalBoardTile.h"
 #include "ui/board/PlacementBonusTile.h"
+#include "ui/board/TilesPanelBonusToolTip.h"
 #include "ui/board/TilesTooltipList.h"
+#include "engine/ui/Layout.h"
 #include "ui/common/kit/Icons.h"
 #include "ui/common/kit/PanelBonusTileToolTip.h"
 #include "ui/common/kit/PlayerNames.h"
@@ -71,6 +73,9 @@ void BoardTooltips::Build(HexagonalBoard& board)
     m_Canvas = canvas->GetGameObject();
     m_BonusPanel = PanelBonusTileToolTip::Build(canvas->GetTransform());
     m_InfoPanel = TooltipPanelView::Build(canvas->GetTransform());
+    auto* special = board.GetGameObject()->AddComponent<TilesPanelBonusToolTip>();
+    special->m_Board = &board;
+    special->PanelBonusTileToolTipMobile = special->PanelBonusTileToolTipPC = m_BonusPanel;
     // One panel per named location, listed on the cells' parent where each cell finds its own.
     if (engine::RectTransform* cells = board.TileContainer()) {
         auto* list = cells->GetGameObject()->AddComponent<TilesTooltipList>();
@@ -123,11 +128,21 @@ void BoardTooltips::Attach(HexagonalBoardTile& tile)
     engine::WeakRef<TooltipTrigger> self(trigger);
     PanelBonusTileToolTip* panel = m_BonusPanel;
     trigger->OnTooltipActive.Subscribe([cell, self, panel](bool shown) {
-        if (!shown || !cell || !self || !self->enableTileTooltip) return;
-        if (const QV_GridSlotTileData* slot = SlotOf(*cell.Get()); slot && slot->BonusTileToolTip) {
+        if (!shown || !cell || !self || self->TooltipPanel.Get() != panel->GetGameObject()) return;
+        const QV_GridSlotTileData* slot = SlotOf(*cell.Get());
+        if (self->enableTileTooltip) {
+            // During a placement: what placing here would give each player.
+            if (!slot || !slot->BonusTileToolTip) return;
             panel->SetData(*slot->BonusTileToolTip);
-            self->PlacePanel();
+        } else if (self->m_gridTileType != EGridTileType::Invalid) {
+            // A special tile stands here: its name, place and flavour.
+            panel->SetText(self->m_gridTileType, slot);
+            if (auto* rect = dynamic_cast<engine::RectTransform*>(panel->GetTransform()))
+                engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
+        } else {
+            return;
         }
+        self->PlacePanel();
     });
     Describe(tile);
 }
@@ -180,6 +195,14 @@ void BoardTooltips::Describe(HexagonalBoardTile& tile)
     }
     content->Title = RichText::Escape(title);
     content->Body = body;
+    // A special tile taken off again (a game set back) gives the cell its own panel back.
+    auto* trigger = tile.GetGameObject()->GetComponent<TooltipTrigger>();
+    if (trigger && trigger->m_gridTileType != EGridTileType::Invalid && (!placed || placed->TileType != trigger->m_gridTileType)) {
+        engine::GameObject* own = tile.LocationTooltipPanel();
+        HexagonalBoard* board = HexagonalBoard::Current();
+        engine::GameObject* info = own ? own : board && board->Tooltips().InfoPanel() ? board->Tooltips().InfoPanel()->GetGameObject() : nullptr;
+        trigger->InitSpecialTooltip(info, EGridTileType::Invalid);
+    }
 }
 
 void BoardTooltips::ShowIndicator(bool show, engine::Vector2 at)

@@ -37,6 +37,9 @@ void HexTileGraphic::Populate(const engine::DrawContext& ctx)
         ctx.list->OutlinePolygon(engine::DrawList::Hexagon(centre, radius * 0.97f), std::max(1.f, radius * 0.03f),
                                  faded(EdgeColor, 1.f));
     }
+    if (Outline)
+        ctx.list->OutlinePolygon(engine::DrawList::Hexagon(centre, radius * 0.99f), std::max(3.f, radius * 0.14f),
+                                 faded(engine::Color::White(), 1.f));
     if (Dimmed && DimColor.a > 0.f)
         ctx.list->FillPolygon(engine::DrawList::Hexagon(centre, radius), faded(DimColor, 1.f));
 }

@@ -17,6 +17,8 @@ public:
     float Highlight = 0.f;
     bool Glow = false;
     bool Dimmed = false;
+    // The opaque white ring of a cell outlined under the pointer.
+    bool Outline = false;
     engine::Color EdgeColor = engine::Color::White();
     engine::Color GlowColor = engine::Color::White();
     engine::Color DimColor = engine::Color::Clear();

@@ -20,6 +20,7 @@
 #include "ui/board/PlacementBonusTile.h"
 #include "ui/board/TileRandomizer.h"
 #include "ui/board/TilesTooltipList.h"
+#include "ui/common/kit/TooltipTrigger.h"
 #include "ui/board/VisualTileController.h"
 #include "ui/common/kit/Icons.h"
 #include "ui/common/kit/UIDataSets.h"
@@ -368,6 +369,9 @@ void HexagonalBoardTile::HighlightTile() { HighlightTile(m_MatColor1, m_MatColor
 
 void HexagonalBoardTile::HighlightTile(engine::Color first, engine::Color second)
 {
+    // The highlight is the cell's look from now on: an outline's kept look would undo it.
+    if (auto* trigger = GetGameObject()->GetComponent<TooltipTrigger>()) trigger->ResetMaterialSaved();
+    m_Graphic->Outline = false;
     SetMaterialColor(first, second, 1.f, 0.f);
     m_Graphic->Glow = true;
     m_Graphic->Dimmed = false;
@@ -376,6 +380,8 @@ void HexagonalBoardTile::HighlightTile(engine::Color first, engine::Color second
 
 void HexagonalBoardTile::UnhighlightTile()
 {
+    if (auto* trigger = GetGameObject()->GetComponent<TooltipTrigger>()) trigger->ClearTileOutline();
+    m_Graphic->Outline = false;
     if (m_IsHighlighted) SetMaterialColor(m_MatColor1, m_OwnerColor, m_DefaultAlpha, 0.f);
     m_Graphic->Glow = false;
     ShowsBonusPreview = false;
@@ -385,6 +391,26 @@ void HexagonalBoardTile::UnhighlightTile()
         SetMaterialColor(main, main, 1.f, 0.f);
     }
 }
+
+void HexagonalBoardTile::SaveMaterial() { m_SavedLook = Look{m_Graphic->Color1, m_Graphic->Color2, m_Graphic->Alpha, m_Graphic->Outline}; }
+
+void HexagonalBoardTile::SetOutline(bool opaqueWhite)
+{
+    m_Graphic->Outline = opaqueWhite;
+    if (opaqueWhite) m_Graphic->Alpha = 1.f;
+}
+
+void HexagonalBoardTile::RestoreMaterial()
+{
+    if (!m_SavedLook) return;
+    m_Graphic->Color1 = m_SavedLook->Color1;
+    m_Graphic->Color2 = m_SavedLook->Color2;
+    m_Graphic->Alpha = m_SavedLook->Alpha;
+    m_Graphic->Outline = m_SavedLook->Outline;
+    m_SavedLook.reset();
+}
+
+bool HexagonalBoardTile::IsOutlined() const { return m_Graphic->Outline; }
 
 void HexagonalBoardTile::SetDimmed(bool dimmed) { m_Graphic->Dimmed = dimmed && !m_IsHighlighted; }
 

@@ -15,6 +15,7 @@
 #include "model/QV_GridSlotTileData.h"
 #include "ui/board/GridTileEffectDataSet.h"
 #include "ui/board/HexTileGraphic.h"
+#include "ui/common/kit/ITooltipHost.h"
 
 class PlaceTilePlayerAction;
 class QV_GameBoardData;
@@ -24,7 +25,9 @@ namespace UI {
 class PlacementBonusTile;
 class VisualTileController;
 
-class HexagonalBoardTile : public engine::MonoBehaviour, public Fennick::InputModule::ITouchedBoardTile {
+class HexagonalBoardTile : public engine::MonoBehaviour,
+                           public Fennick::InputModule::ITouchedBoardTile,
+                           public ITooltipOutlineTarget {
 public:
     // A tile view object under parent, with its hexagon, anchors and texts; id is the preset board tile id.
     static HexagonalBoardTile* Create(engine::Transform* parent, int boardTileId);
@@ -83,7 +86,21 @@ public:
     // "_Alpha" of a cell that is not highlighted.
     static constexpr float DefaultTileAlpha = 0.25f;
 
+    // The outline under the pointer: the cell's look is kept, then drawn opaque with a white ring.
+    void SaveMaterial() override;
+    void SetOutline(bool opaqueWhite) override;
+    void RestoreMaterial() override;
+    void ForgetMaterial() override { m_SavedLook.reset(); }
+    bool HasSavedMaterial() const override { return m_SavedLook.has_value(); }
+    bool IsOutlined() const;
+
 private:
+    struct Look {
+        engine::Color Color1, Color2;
+        float Alpha = 1.f;
+        bool Outline = false;
+    };
+    std::optional<Look> m_SavedLook;
     void InitializeLocationName(EGridTileLocationName location);
     void InitializePlacementBonuses(const std::vector<EBonusType>& bonuses, int costValue);
     void CreatePlacementBonus(EBonusType bonus, int costValue, engine::Vector2 anchorMin, engine::Vector2 anchorMax);

@@ -62,7 +62,6 @@ void RegisterCardPages()
     inGame(EPage::ChooseCardActionCardPage, [](engine::Transform* parent) { return ChooseCardActionCardPage::Build(parent); });
     inGame(EPage::ChooseResourceToConvertCardPage, [](engine::Transform* parent) { return ChooseResourceToConvertCardPage::Build(parent); });
     inGame(EPage::CopyProductionPage, [](engine::Transform* parent) { return CopyProductionPage::Build(parent); });
-    inGame(EPage::FundAwards, [](engine::Transform* parent) { return FundAwardPage::Build(parent); });
     inGame(EPage::GlobalParameterSelection, [](engine::Transform* parent) { return GlobalParameterSelectionPage::Build(parent); });
     inGame(EPage::ResourcePayment, [](engine::Transform* parent) { return ResourcePaymentPage::Build(parent); });
     inGame(EPage::CardEffectsPopup, [](engine::Transform* parent) { return CardEffectsPopup::Build(parent); });

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "actions/AwardPlayerAction.h"
 #include "engine/ui/UiFactory.h"
 #include "actions/PlayerAction.h"
 #include "actions/PlayerActionBank.h"
@@ -15,7 +14,6 @@
 #include "foundation/Log.h"
 #include "foundation/PoolManager.h"
 #include "foundation/ResourceManager.h"
-#include "model/AchievementHandler.h"
 #include "model/QV_CardAction.h"
 #include "model/QV_CardData.h"
 #include "model/QV_CardDataSet.h"
@@ -69,7 +67,6 @@ PageBase::PageParameters* DecisionRequest::CreateCopy() const
     copy->CardID = CardID;
     copy->Total = Total;
     copy->Amount = Amount;
-    copy->Price = Price;
     copy->IsProduction = IsProduction;
     copy->ForceShow = ForceShow;
     copy->Resource = Resource;
@@ -89,7 +86,7 @@ PageBase::PageParameters* DecisionRequest::CreateCopy() const
 
 void DecisionRequest::Reset()
 {
-    PlayerID = CardID = Total = Amount = Price = 0;
+    PlayerID = CardID = Total = Amount = 0;
     IsProduction = ForceShow = false;
     Resource = PaymentResource = EResourceType::None;
     TitleTileType = EGridTileType::Invalid;
@@ -536,57 +533,6 @@ void StealResourcePage::ResetPage()
         for (PlayerResourceElement* entry : playerResourceElements) pools->ReleaseInstance(entry->GetGameObject(), Orvo::ReleaseOption::KEEP);
     playerResourceElements.clear();
     ChoicePageBase::ResetPage();
-}
-
-// ---- the award to fund
-
-FundAwardPage* FundAwardPage::Build(engine::Transform* parent)
-{
-    auto* page = PageView::CreatePage<FundAwardPage>(parent, "FundAwardPage");
-    page->PageEnumValue = EPage::FundAwards;
-    page->BuildChoiceWindow("Window", 560.f, 460.f);
-    return page;
-}
-
-void FundAwardPage::InitializePage()
-{
-    ChoicePageBase::InitializePage();
-    ClearContainer();
-    m_Buttons.clear();
-    m_HasSelection = false;
-    DecisionRequest* request = RequestOf(*this);
-    QV_Game* game = HudGame::Current();
-    QV_PlayerBoardData* board = HudGame::Board(HudGame::CurrentPlayerLocalId());
-    auto* bank = board ? dynamic_cast<PlayerActionBank*>(board->PlayerActionBank.get()) : nullptr;
-    m_TitleText->SetText(Orvo::Format(HudGame::Localized("Board/fund_award"), request ? request->Price : 0));
-    if (!bank || !game) return;
-    const QV_AwardsData* awards = game->GameData ? game->GameData->AwardsData.get() : nullptr;
-    for (AwardPlayerAction* action : bank->GetAllSpecificPlayerAction<AwardPlayerAction>()) {
-        const EAwardType type = action->AwardType();
-        engine::Button* button = ChoiceButton(m_Container, "Award_" + Orvo::EnumInfo<EAwardType>::GetName(type),
-                                              AchievementUtility::GetAwardLocalizedName(type, game->GetModelContext()), 480.f);
-        button->SetInteractable(awards && !awards->IsAchievementPurchased(type) && awards->AvailableNumberOfAchievements() > 0);
-        button->OnClick().Subscribe([this, type] { OnAwardClicked(type); });
-        m_Buttons.emplace_back(type, button);
-    }
-    m_ConfirmButton->SetInteractable(false);
-}
-
-void FundAwardPage::OnAwardClicked(EAwardType award)
-{
-    m_Selected = award;
-    m_HasSelection = true;
-    for (const auto& [type, button] : m_Buttons) Mark(button, type == award);
-    m_ConfirmButton->SetInteractable(true);
-}
-
-void FundAwardPage::Confirm()
-{
-    DecisionRequest* request = RequestOf(*this);
-    if (!request || !m_HasSelection || !TakeAnswer()) return;
-    std::function<void(int)> answer = request->OnInt;
-    // The action pops the page once it has the answer.
-    if (answer) answer(static_cast<int>(m_Selected));
 }
 
 // ---- the solar phase's parameter

@@ -1,8 +1,7 @@
 // The small decision pages of the card actions, each a page of its own over ChoicePageBase: the alternatives of a
 // card (ChooseCardActionCardPage), how many units to convert (ChooseResourceToConvertCardPage), the production to
-// copy (CopyProductionPage), the player to steal from (StealResourcePage), the award to fund (FundAwardPage), the
-// solar phase's parameter (GlobalParameterSelectionPage) and the payment of a cost partly in another resource
-// (ResourcePaymentPage).
+// copy (CopyProductionPage), the player to steal from (StealResourcePage), the solar phase's parameter
+// (GlobalParameterSelectionPage) and the payment of a cost partly in another resource (ResourcePaymentPage).
 #pragma once
 
 #include <functional>
@@ -36,7 +35,6 @@ struct DecisionRequest : PageBase::PageParameters {
     int CardID = 0;
     int Total = 0;
     int Amount = 0;
-    int Price = 0;
     bool IsProduction = false;
     bool ForceShow = false;
     EResourceType Resource = EResourceType::None;
@@ -145,19 +143,6 @@ private:
     int m_SelectedPlayerID = NO_STEAL_PLAYER_ID;
     bool m_HasSelection = false;
     bool m_AnswerAtOnce = false;
-};
-
-class FundAwardPage : public ChoicePageBase {
-public:
-    static FundAwardPage* Build(engine::Transform* parent);
-    void OnAwardClicked(EAwardType award);
-protected:
-    void InitializePage() override;
-    void Confirm() override;
-private:
-    std::vector<std::pair<EAwardType, engine::Button*>> m_Buttons;
-    EAwardType m_Selected{};
-    bool m_HasSelection = false;
 };
 
 class GlobalParameterSelectionPage : public ChoicePageBase {

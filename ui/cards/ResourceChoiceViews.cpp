@@ -40,7 +40,6 @@ void ResourceChoiceViews::Register()
 {
     PresenterBridge::RegisterView<IResourceChoicePages>(&Instance());
     PresenterBridge::RegisterView<ICopyProductionPage>(&Instance());
-    PresenterBridge::RegisterView<IFundAwardsPage>(&Instance());
     PresenterBridge::RegisterView<ICardPagePresenter>(&Instance());
 }
 
@@ -150,18 +149,6 @@ void ResourceChoiceViews::Show(const std::vector<CopyProductionCardData>& candid
             }
     }
 }
-
-void ResourceChoiceViews::Push(int price, std::function<void(EAwardType)> onAwardChosen)
-{
-    DecisionRequest* request = DecisionRequest::Create();
-    request->Price = price;
-    request->OnInt = [onAwardChosen](int award) {
-        if (onAwardChosen) onAwardChosen(static_cast<EAwardType>(award));
-    };
-    PushRequest(EPage::FundAwards, request);
-}
-
-void ResourceChoiceViews::Pop() { PopIfOpen(EPage::FundAwards); }
 
 void ResourceChoiceViews::ShowOpponentCardPage(int owner, int cardId, bool isCardAction, const std::string& title,
                                                std::function<void()> onClosed)

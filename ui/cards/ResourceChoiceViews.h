@@ -1,15 +1,15 @@
-// The views through which the resource, choice, copy-production and award actions ask a local human: they push
-// the decision pages with the request, and each page answers once through the request's callback.
+// The views through which the resource, choice and copy-production actions ask a local human: they push the
+// decision pages with the request, and each page answers once through the request's callback. (The award to fund
+// is asked on the HUD's awards panel.)
 #pragma once
 
 #include "actions/CardPagePresenter.h"
 #include "actions/CopyProductionPlayerAction.h"
-#include "actions/FundAwardPlayerAction.h"
 #include "actions/IResourceChoicePages.h"
 
 namespace UI {
 
-class ResourceChoiceViews : public IResourceChoicePages, public ICopyProductionPage, public IFundAwardsPage, public ICardPagePresenter {
+class ResourceChoiceViews : public IResourceChoicePages, public ICopyProductionPage, public ICardPagePresenter {
 public:
     static ResourceChoiceViews& Instance();
     static void Register();
@@ -30,10 +30,6 @@ public:
 
     // ICopyProductionPage
     void Show(const std::vector<CopyProductionCardData>& candidates, std::function<void(int)> onSelected) override;
-
-    // IFundAwardsPage
-    void Push(int price, std::function<void(EAwardType)> onAwardChosen) override;
-    void Pop() override;
 
     // ICardPagePresenter
     void ShowOpponentCardPage(int owner, int cardId, bool isCardAction, const std::string& title, std::function<void()> onClosed) override;

@@ -2,6 +2,7 @@
 
 #include "ui/common/PageRegistry.h"
 #include "ui/hud/ActionPopupPage.h"
+#include "ui/hud/FundAwardPage.h"
 #include "ui/hud/HUDPage.h"
 #include "ui/hud/HUD_HamburgerPage.h"
 #include "ui/hud/HUD_PlayerLogger.h"
@@ -30,6 +31,11 @@ void RegisterHudPages()
     actions.Page = EPage::ActionPopup;
     actions.Builder = [](engine::Transform* parent) { return ActionPopupPage::Build(parent); };
     PageRegistry::Register(actions);
+    PageRegistry::Entry fund = hud;
+    fund.Page = EPage::FundAwards;
+    fund.Builder = [](engine::Transform* parent) { return FundAwardPage::Build(parent); };
+    PageRegistry::Register(fund);
+    FundAwardPage::Register();
     HudPresenter::Register();
 }
 

@@ -25,13 +25,16 @@ public:
     virtual void TooltipUiIndicator(bool show) = 0;
 };
 
-// A board tile that can be outlined while its tooltip may open.
+// A board tile that can be outlined while its tooltip may open: its look is kept before the outline and put
+// back after it, unless something else (a highlight) changed the look meanwhile and the kept copy was forgotten.
 class ITooltipOutlineTarget {
 public:
     virtual ~ITooltipOutlineTarget() = default;
     virtual void SaveMaterial() = 0;
     virtual void SetOutline(bool opaqueWhite) = 0;
+    // Puts the kept look back and forgets it.
     virtual void RestoreMaterial() = 0;
+    virtual void ForgetMaterial() = 0;
     virtual bool HasSavedMaterial() const = 0;
 };
 

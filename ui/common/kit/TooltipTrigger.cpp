@@ -107,10 +107,16 @@ void TooltipTrigger::OnDestroy()
 
 void TooltipTrigger::OnPointerEnter(engine::PointerEventData& data)
 {
+    // A tile that may be chosen is outlined under the pointer, whether or not its tooltip opens.
+    if (CanOutline()) ObjectOutlineOn();
     if (!hasToClick && data.clickCount == 0 && CanOpenTooltip()) EnableTooltip();
 }
 
-void TooltipTrigger::OnPointerExit(engine::PointerEventData&) { DisableTooltip(); }
+void TooltipTrigger::OnPointerExit(engine::PointerEventData&)
+{
+    ObjectOutlineOff();
+    DisableTooltip();
+}
 
 void TooltipTrigger::OnTouchDownTrigger(Fennick::InputModule::InputData& data)
 {
@@ -242,13 +248,13 @@ void TooltipTrigger::ClearTileOutline()
 
 void TooltipTrigger::ResetMaterialSaved()
 {
-    if (auto* target = GetGameObject()->GetComponent<ITooltipOutlineTarget>()) target->RestoreMaterial();
+    if (auto* target = GetGameObject()->GetComponent<ITooltipOutlineTarget>()) target->ForgetMaterial();
 }
 
 void TooltipTrigger::ObjectOutlineOn()
 {
     if (auto* target = GetGameObject()->GetComponent<ITooltipOutlineTarget>()) {
-        target->SaveMaterial();
+        if (!target->HasSavedMaterial()) target->SaveMaterial();
         target->SetOutline(true);
     }
 }
