@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "flow/GameManager.h"
 #include "flow/QV_Game.h"
+#include "flow/QV_GameInfo.h"
 #include "foundation/Format.h"
 #include "foundation/Log.h"
 #include "model/CorvaneNetSerializer.h"
@@ -65,7 +66,15 @@ std::string Player::Name() const
 
 bool Player::IsMe() const
 {
-    if (!m_Table || !m_Table->IsOnline) return true;
+    if (!m_Table) return true;
+    if (!m_Table->IsOnline) {
+        // A table the game server plays runs its flow as a local one on every client, each seat in turn; the seat
+        // of this device is the one the connection holds for the table.
+        IServerConnectionHandler* handler = IServerConnectionHandler::Instance();
+        const GameInfo* served = handler ? handler->GameInfo() : nullptr;
+        if (served == m_Table && handler->MyLocalId() > 0) return m_Table->GetLocalIDWithPlayer(this) == handler->MyLocalId();
+        return true;
+    }
     const quillory::Player* me = ConnectedRecord();
     return m_VyqPlayer && me && m_VyqPlayer->w_w_w_id == me->w_w_w_id;
 }

@@ -54,7 +54,7 @@ public:
     std::string Name() const;
     void SetName(std::string name) { m_Name = std::move(name); }
     void ChangeName(std::string name) { m_Name = std::move(name); }
-    // Offline always; online when the server record is the connected user's.
+    // Offline always; online (and at a table the game server plays) when the seat is the connected user's.
     bool IsMe() const;
     // Counts the clock down by the frame's unscaled duration.
     void UpdateClock();

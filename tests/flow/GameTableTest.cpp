@@ -78,6 +78,35 @@ TEST(GameTable, TheCurrentPlayerEventFiresOnChangesOnlyAndOfflineMyIdFollowsIt)
     EXPECT_EQ(info.GetFirstPlayerLocalId(), 2);
 }
 
+// A table the game server plays runs as a local one on each client: only the seat the connection holds is this
+// device's, whatever seat is to play; a table no connection serves (or a connection holding no seat) is all "me".
+TEST(GameTable, AtAServerPlayedTableOnlyTheConnectionsSeatIsMe)
+{
+    auto dataSet = MakeFlowDataSet();
+    QV_GameInfo info(dataSet.get());
+    info.CreatePlayer(std::nullopt, EAgentType::Human, EPresence::inGame, "");
+    info.CreatePlayer(std::nullopt, EAgentType::Human, EPresence::inGame, "");
+    info.SetNextPlayers({2, 1});
+    QV_GameInfo other(dataSet.get());
+    FakeServerHandler handler(&info);
+    ScopedSetter<IServerConnectionHandler*> connection(&IServerConnectionHandler::Instance,
+                                                       &IServerConnectionHandler::SetInstance, &handler);
+    struct Case {
+        QV_GameInfo* Served;
+        int Seat;
+        bool FirstIsMe, SecondIsMe;
+    };
+    for (const Case& c : {Case{&info, 1, true, false}, Case{&info, 2, false, true}, Case{&info, -1, true, true},
+                          Case{&other, 1, true, true}}) {
+        handler.Info = c.Served;
+        handler.MyId = c.Seat;
+        SCOPED_TRACE(c.Seat);
+        EXPECT_EQ(info.GetPlayerWithLocalId(1)->IsMe(), c.FirstIsMe);
+        EXPECT_EQ(info.GetPlayerWithLocalId(2)->IsMe(), c.SecondIsMe);
+        EXPECT_EQ(info.GetPlayerWithLocalId(2)->IsOpponent(), !c.SecondIsMe) << "the seat to play";
+    }
+}
+
 TEST(GameTable, OnlineIdsAreTheServerRecordsAndLeftPlayersCountOnlyInSynchronousGames)
 {
     auto dataSet = MakeFlowDataSet();

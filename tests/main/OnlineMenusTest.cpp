@@ -990,7 +990,8 @@ TEST_F(OnlineMenusTest, TheHudsChatButtonLightsForTheOtherPlayersLineAndOpensThe
 // An online table runs its flow as a local game on the client, and its HUD still plays it as an online one: no
 // hand-over of the device, the seats named by their accounts, the user's set-up sent while the other seat still
 // chooses tells that the game waits for the players and keeps the HUD's frame, and the user's own moves are not
-// told back on the log's strip while the other seat's are.
+// told back on the log's strip while the other seat's are. Only this device's seat is the user's ("me"): the other
+// seat is an opponent whose tab says nothing of "you", and the seat tabs and the tray go while the other seat chooses.
 TEST_F(OnlineMenusTest, TheHudOfAnOnlineTableWaitsForTheOtherSeatAndNamesTheAccounts)
 {
     ASSERT_TRUE(engine::Display::OpenOffscreen(1280, 720));
@@ -1043,6 +1044,20 @@ TEST_F(OnlineMenusTest, TheHudOfAnOnlineTableWaitsForTheOtherSeatAndNamesTheAcco
     ASSERT_TRUE(Pump([&] { return game->GetCurrentPlayerLocalId() == other; }, std::chrono::seconds(10)))
         << "the table does not turn to bob's seat: " << game->GetCurrentPlayerLocalId();
     EXPECT_EQ(UI::HudGame::MyPlayerLocalId(), seat);
+    EXPECT_FALSE(hud->IsHudElementShown(EHudPageElements::PlayerTabs)) << "the tabs go while bob chooses";
+    EXPECT_FALSE(hud->IsHudElementShown(EHudPageElements::PlayerTray)) << "the tray goes while bob chooses";
+    QV_Player* mySeat = game->GameInfo->GetPlayerWithLocalId(me);
+    QV_Player* bobsSeat = game->GameInfo->GetPlayerWithLocalId(other);
+    ASSERT_TRUE(mySeat && bobsSeat);
+    EXPECT_TRUE(mySeat->IsMe());
+    EXPECT_FALSE(bobsSeat->IsMe()) << "bob's seat is not this device's, even on its turn";
+    EXPECT_TRUE(bobsSeat->IsOpponent());
+    EXPECT_FALSE(mySeat->IsOpponent());
+    hud->PlayerTabs()->GetHudPlayer(me)->UpdateAllInfo();
+    hud->PlayerTabs()->GetHudPlayer(other)->UpdateAllInfo();
+    const std::string you = LocalizationInterface::GetLocalizedText("Board/tab_you");
+    EXPECT_EQ(hud->PlayerTabs()->GetHudPlayer(me)->m_YouText->GetText(), you);
+    EXPECT_EQ(hud->PlayerTabs()->GetHudPlayer(other)->m_YouText->GetText(), "") << "bob's tab says nothing of \"you\"";
 
     // The log's strip: bob's move is told, the user's own is not.
     auto* logger = dynamic_cast<UI::LoggerController*>(game->PlayerLogger.get());
