@@ -50,6 +50,7 @@
 #include "ui/cards/SellPatentPopupPage.h"
 #include "ui/cards/CardCollectionPopups.h"
 #include "ui/cards/ShowOpponentCardPage.h"
+#include "ui/common/cardview/CardArt.h"
 #include "ui/cards/ShowPlayerLogCardPage.h"
 #include "ui/cards/TradeActionElement.h"
 #include "ui/cards/ViewCorporationCardPage.h"
@@ -349,6 +350,15 @@ TEST_F(CardInfoPagesTest, TheOpponentCardPageShowsEachCardInTurnClosesItselfAndC
     EXPECT_EQ(page->BlueActionView()->CardId(), actionCard->CardId);
     EXPECT_EQ(page->BlueActionView()->m_TitleText->GetText(), actionCard->GetLocalizedName(false));
     EXPECT_EQ(page->BlueActionView()->m_DescriptionText->GetText(), actionCard->GetLocalizedAction());
+    // Beside the name, the card's picture: without one drawn, the card mark in the colour of the card's kind.
+    engine::Image* picture = page->BlueActionView()->m_CardImage;
+    ASSERT_NE(picture, nullptr);
+    EXPECT_TRUE(picture->GetGameObject()->GetActiveSelf());
+    EXPECT_NE(picture->sprite, nullptr);
+    const engine::Color kind = UI::Cards::CardArt::CardColor(actionCard->Color);
+    EXPECT_FLOAT_EQ(picture->color.r, kind.r);
+    EXPECT_FLOAT_EQ(picture->color.g, kind.g);
+    EXPECT_FLOAT_EQ(picture->color.b, kind.b);
     ui->Screenshot((dataDir / "opponent-action.png").string());
     Pages().Pop(EPage::ShowOpponentCardPage);
     EXPECT_EQ(completed, 1);

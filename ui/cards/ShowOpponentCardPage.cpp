@@ -58,7 +58,10 @@ void ShowOpponentCardPage::Lay(ShowOpponentCardPage* page)
                                    CardWidth - 32.f, 24.f, engine::TextAnchor::MiddleCenter);
     page->m_BlueActionText->color = HudLook::MutedText();
     page->m_BluePreview = blue->GetGameObject()->AddComponent<Cards::BlueCardActionPreview>();
-    page->m_BluePreview->m_TitleText = Label(blue->GetTransform(), "Title", "", PageView::TitleSize, 16.f, 38.f, CardWidth - 32.f, 36.f,
+    page->m_BluePreview->m_CardImage = engine::UiFactory::CreatePanel(blue->GetTransform(), "CardImage", engine::Color::White(), 0.f);
+    engine::UiFactory::Place(page->m_BluePreview->m_CardImage->GetRectTransform(), 16.f, 40.f, 32.f, 32.f);
+    page->m_BluePreview->m_CardImage->raycastTarget = false;
+    page->m_BluePreview->m_TitleText = Label(blue->GetTransform(), "Title", "", PageView::TitleSize, 56.f, 38.f, CardWidth - 112.f, 36.f,
                                              engine::TextAnchor::MiddleCenter);
     page->m_BluePreview->m_TitleText->fontStyle = engine::Text::FontStyle::Bold;
     page->m_BluePreview->m_DescriptionText = Label(blue->GetTransform(), "Description", "", PageView::BodySize, 16.f, 80.f, CardWidth - 32.f,

@@ -12,8 +12,10 @@
 #include "ui/common/HudLook.h"
 #include "ui/common/HudWidgets.h"
 #include "ui/common/cardview/ActionViews.h"
+#include "ui/common/cardview/CardArt.h"
 #include "ui/common/cardview/CardViewKit.h"
 #include "ui/common/cardview/EffectViews.h"
+#include "ui/common/kit/Icons.h"
 #include "ui/common/kit/UIDataSets.h"
 
 namespace UI::Cards {
@@ -147,6 +149,14 @@ void BlueCardActionPreview::Initialize(int, int cardId)
         return;
     }
     m_CardId = cardId;
+    if (m_CardImage) {
+        // The card's own picture when it has one drawn, else the card mark in the colour of the card's kind.
+        const bool drawn = !card->Image.empty() && Icons::IsRegistered(card->Image);
+        m_CardImage->sprite = drawn ? Icons::Sprite(card->Image) : CardArt::CardIcon();
+        m_CardImage->color = drawn ? engine::Color::White() : CardArt::CardColor(card->Color);
+        m_CardImage->preserveAspect = true;
+        m_CardImage->GetGameObject()->SetActive(m_CardImage->sprite != nullptr);
+    }
     if (m_TitleText) m_TitleText->SetText(card->GetLocalizedName(false));
     if (m_DescriptionText) m_DescriptionText->SetText(card->GetLocalizedAction());
 }
