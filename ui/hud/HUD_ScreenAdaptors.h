@@ -5,6 +5,8 @@
 #include "engine/core/MonoBehaviour.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphics.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScreenSafeArea.h"
 
 namespace UI {
 
@@ -26,6 +28,28 @@ public:
 
 protected:
     void Start() override;
+};
+
+// Keeps a HUD side clear of a device's frame: when part of the screen's width is covered, the element moves by
+// half the covered width as the device turns, by the side it sits on. Idle for good on a screen nothing covers.
+class BezelAdaptator : public engine::MonoBehaviour {
+public:
+    // The element sits on the right of the HUD.
+    bool rightHUDPosition = false;
+    // What a right-side element moves by, beyond the shift, on the turns that bring the frame to its side.
+    float specificRightShiftValue = 0.f;
+    float ShiftValue() const { return m_shiftValue; }
+
+protected:
+    void Start() override;
+    void Update() override;
+
+private:
+    engine::ScreenOrientation m_screenOrientation = engine::ScreenOrientation::Unknown;
+    engine::RectTransform* m_rectTransform = nullptr;
+    float m_baseLeftValue = 0.f;
+    float m_widthValue = 0.f;
+    float m_shiftValue = 0.f;
 };
 
 // An image of the player identifier tab and the colour it takes.
