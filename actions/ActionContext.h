@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "actions/ActionEvents.h"
 #include "actions/ActionViews.h"
 #include "model/IServicePlayerAction.h"
 #include "model/QV_RulesTypes.h"
@@ -85,9 +86,13 @@ public:
 
     ActionContextState& ContextState() { return m_ContextState; }
     const ActionContextState& ContextState() const { return m_ContextState; }
+    // The events this game's rules raise; held shared so that a listener left behind unsubscribes safely.
+    ActionEvents& Events() { return *m_Events; }
+    const std::shared_ptr<ActionEvents>& EventsHandle() const { return m_Events; }
 
 private:
     ActionContextState m_ContextState;
+    std::shared_ptr<ActionEvents> m_Events = std::make_shared<ActionEvents>();
 };
 
 // A context for actions that run outside a running game (tools, tests): data only, no generators,

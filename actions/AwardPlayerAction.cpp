@@ -59,13 +59,10 @@ const std::vector<EGridTileType>& LandlordTiles()
 
 }  // namespace
 
-engine::Event<EAwardType, int>& AwardPlayerAction::OnAwardPurchased()
+void AwardPlayerAction::TriggerOnAwardPurchased(IActionContext* context, EAwardType award, int playerId)
 {
-    static engine::Event<EAwardType, int> event;
-    return event;
+    if (context) context->Events().OnAwardPurchased.Raise(award, playerId);
 }
-
-void AwardPlayerAction::TriggerOnAwardPurchased(EAwardType award, int playerId) { OnAwardPurchased().Raise(award, playerId); }
 
 void AwardPlayerAction::Init(const PlayerActionCreationArgs& args, EAwardType award, int forcedCost)
 {
@@ -152,7 +149,7 @@ void AwardPlayerAction::HandleGameActionEvent(const GameActionEventPtr& event, P
         sequence.AppendResourceChange(event->PlayerLocalID, EResourceType::MegaCredit, -price);
     }
     if (data && data->AwardsData) data->AwardsData->PurchaseAchievement(award, event->PlayerLocalID);
-    TriggerOnAwardPurchased(award, event->PlayerLocalID);
+    TriggerOnAwardPurchased(m_Service, award, event->PlayerLocalID);
     ApplyAIBenefitsForAwardPurchase(*event);
     sequence.Play(std::move(callback));
 }

@@ -9,9 +9,8 @@
 
 class AwardPlayerAction : public PlayerAction {
 public:
-    // Raised after every funding with the award and the funder's local id.
-    static engine::Event<EAwardType, int>& OnAwardPurchased();
-    static void TriggerOnAwardPurchased(EAwardType award, int playerId);
+    // Raises a funding (the award, the funder's local id) on the game's own events; nothing without a context.
+    static void TriggerOnAwardPurchased(IActionContext* context, EAwardType award, int playerId);
 
     using PlayerAction::Init;
     // forcedCost -1: the board's running price.

@@ -15,15 +15,9 @@
 using Orvo::Format;
 using Orvo::Log;
 
-engine::Event<int, int>& BlueCardPlayerAction::OnBlueCardActionPlayed()
+void BlueCardPlayerAction::TriggerOnBlueCardActionPlayed(IActionContext* context, int playerID, int cardID)
 {
-    static engine::Event<int, int> event;
-    return event;
-}
-
-void BlueCardPlayerAction::TriggerOnBlueCardActionPlayed(int playerID, int cardID)
-{
-    if (!OnBlueCardActionPlayed().Empty()) OnBlueCardActionPlayed().Raise(playerID, cardID);
+    if (context) context->Events().OnBlueCardActionPlayed.Raise(playerID, cardID);
 }
 
 void BlueCardPlayerAction::Init(const PlayerActionCreationArgs& args)
@@ -85,7 +79,7 @@ void BlueCardPlayerAction::HandleGameActionEvent(const GameActionEventPtr& event
     QV_PlayerBoardData* board = data ? data->GetPlayerBoardData(OwnerPlayerID()) : nullptr;
     if (board && board->BlueActionsTracker())
         board->BlueActionsTracker()->PlayedBlueAction(event->PlayerLocalID, CardID(), event->IsReuse);
-    TriggerOnBlueCardActionPlayed(event->PlayerLocalID, CardID());
+    TriggerOnBlueCardActionPlayed(m_Service, event->PlayerLocalID, CardID());
     if (m_Service && m_Service->HasRunningGame() && !m_Service->IsReloadingGame() &&
         !m_Service->SettingsSkipAnimation(event->PlayerLocalID)) {
         Animate(event, std::move(callback));
@@ -111,7 +105,7 @@ void BlueCardPlayerAction::Animate(const GameActionEventPtr& event, PlayerAction
 void BlueCardPlayerAction::OnEndHandleGameActionEvent(PlayerActionCallback callback)
 {
     GameActionEventPtr own = GetActionEvent();
-    TriggerOnBlueCardActionPlayed(own ? own->PlayerLocalID : OwnerPlayerID(), CardID());
+    TriggerOnBlueCardActionPlayed(m_Service, own ? own->PlayerLocalID : OwnerPlayerID(), CardID());
     callback();
 }
 

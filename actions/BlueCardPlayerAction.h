@@ -12,8 +12,8 @@ class QV_ProjectCardData;
 
 class BlueCardPlayerAction : public PlayerAction {
 public:
-    static engine::Event<int, int>& OnBlueCardActionPlayed();
-    static void TriggerOnBlueCardActionPlayed(int playerID, int cardID);
+    // Raises the use on the game's own events; nothing without a context.
+    static void TriggerOnBlueCardActionPlayed(IActionContext* context, int playerID, int cardID);
 
     // The card's own repeatable action, from the project cards.
     void Init(const PlayerActionCreationArgs& args) override;

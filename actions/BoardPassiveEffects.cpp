@@ -178,7 +178,7 @@ void OnHestrelPlacedPassiveEffect::ActivatePassiveEffect()
 
 void OnHestrelPlacedPassiveEffect::AttachStaticListeners()
 {
-    ListenStatic(QV_HestrelsTile::OnNewHestrelBuilt(),
+    ListenGame(&ActionEvents::OnNewHestrelBuilt,
                  [this](EHestrelType type, const std::vector<int>& owners) { OnNewHestrelBuilt(type, owners); });
 }
 
@@ -290,7 +290,7 @@ void OnIncreaseResourcePassiveEffect::AttachStaticListeners()
     ListenStatic(QV_PlayerBoardData::OnResourceProductionChanged(), [this](QV_PlayerBoardData* board, QV_PlayerResourceData* record) {
         OnResourceProductionChanged(board, record);
     });
-    ListenStatic(QV_PlayerBoardData::OnCardResourceChanged(), [this](int playerId, int cardId, EResourceType type, int amount) {
+    ListenGame(&ActionEvents::OnCardResourceChanged, [this](int playerId, int cardId, EResourceType type, int amount) {
         OnCardResourceChanged(playerId, cardId, type, amount);
     });
 }
@@ -360,7 +360,7 @@ void GainOnStandardProjectPassiveEffect::ActivatePassiveEffect()
 
 void GainOnStandardProjectPassiveEffect::AttachStaticListeners()
 {
-    ListenStatic(StandardProjectPlayerAction::OnStandardProjectPurchased(),
+    ListenGame(&ActionEvents::OnStandardProjectPurchased,
                  [this](EStandardProject project, int playerId) { OnStandardProjectPurchased(project, playerId); });
 }
 

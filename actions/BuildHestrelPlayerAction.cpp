@@ -167,6 +167,7 @@ void BuildHestrelPlayerAction::PlaceHestrel(EHestrelType tile)
         return;
     }
     live->BuildHestrel(OwnerPlayerID());
+    m_Service->Events().OnNewHestrelBuilt.Raise(tile, live->PlayerIDsHestrels());
     HestrelsUtils::ManageAchievements(*live, *m_Service, OwnerPlayerID(), false);
     if (m_Service->IsTutorialActive())
         if (IHestrelsBoardPage* page = ViewsOf(m_Service).HestrelsBoardPage) page->ShowDisplayOnly(1, true);

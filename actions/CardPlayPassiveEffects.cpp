@@ -123,7 +123,7 @@ void GainOnTagPassiveEffect::ActivatePassiveEffect()
 void GainOnTagPassiveEffect::AttachStaticListeners()
 {
     if (!m_EffectData || !m_EffectData->TriggerOnCardPlayed) return;
-    ListenStatic(CardPlayerAction::OnCardPlayed(), [this](const CardPlayedArgs& args, IServicePlayerAction*) {
+    ListenGame(&ActionEvents::OnCardPlayed, [this](const CardPlayedArgs& args, IServicePlayerAction*) {
         if (args.CardData) OnCardPlayed(args.PlayerID, *args.CardData);
     });
 }
@@ -242,7 +242,7 @@ void GainOnFirstTagOfTypePassiveEffect::ActivatePassiveEffect()
 
 void GainOnFirstTagOfTypePassiveEffect::AttachStaticListeners()
 {
-    ListenStatic(CardPlayerAction::OnCardPlayed(), [this](const CardPlayedArgs& args, IServicePlayerAction*) {
+    ListenGame(&ActionEvents::OnCardPlayed, [this](const CardPlayedArgs& args, IServicePlayerAction*) {
         if (args.CardData) OnCardPlayed(args.PlayerID, *args.CardData);
     });
 }
@@ -270,10 +270,10 @@ float GainOnFirstTagOfTypePassiveEffect::GetPassiveEffectCustomValue()
 
 void GainOnSpendPassiveEffect::AttachStaticListeners()
 {
-    ListenStatic(CardPlayerAction::OnCardPlayed(), [this](const CardPlayedArgs& args, IServicePlayerAction*) {
+    ListenGame(&ActionEvents::OnCardPlayed, [this](const CardPlayedArgs& args, IServicePlayerAction*) {
         if (args.CardData) OnCardPlayed(args.PlayerID, *args.CardData);
     });
-    ListenStatic(StandardProjectPlayerAction::OnStandardProjectPurchased(),
+    ListenGame(&ActionEvents::OnStandardProjectPurchased,
                  [this](EStandardProject project, int playerId) { OnStandardProjectPurchased(project, playerId); });
 }
 
@@ -335,10 +335,10 @@ void GainOnVictoryPointIconPassiveEffect::ActivatePassiveEffect()
 
 void GainOnVictoryPointIconPassiveEffect::AttachStaticListeners()
 {
-    ListenStatic(CardPlayerAction::OnCardPlayed(), [this](const CardPlayedArgs& args, IServicePlayerAction*) {
+    ListenGame(&ActionEvents::OnCardPlayed, [this](const CardPlayedArgs& args, IServicePlayerAction*) {
         if (args.CardData) OnCardPlayed(args.PlayerID, *args.CardData);
     });
-    ListenStatic(QV_PlayerBoardData::OnCorporationSet(),
+    ListenGame(&ActionEvents::OnCorporationSet,
                  [this](int playerId, ECorporationType corporation) { OnCorporationSet(playerId, corporation); });
 }
 
@@ -376,7 +376,7 @@ void GainOnVictoryPointIconPassiveEffect::OnCorporationSet(int playerId, ECorpor
 
 void OnCardPlayedPassiveEffect::AttachStaticListeners()
 {
-    ListenStatic(CardPlayerAction::OnCardPlayed(), [this](const CardPlayedArgs& args, IServicePlayerAction*) { OnCardPlayed(args.PlayerID); });
+    ListenGame(&ActionEvents::OnCardPlayed, [this](const CardPlayedArgs& args, IServicePlayerAction*) { OnCardPlayed(args.PlayerID); });
 }
 
 void OnCardPlayedPassiveEffect::OnCardPlayed(int playerId)
@@ -391,7 +391,7 @@ void OnCardEventPlayedPassiveEffect::ActivatePassiveEffect()
 
 void OnCardEventPlayedPassiveEffect::AttachStaticListeners()
 {
-    ListenStatic(CardPlayerAction::OnEventCardPlayed(), [this](int playerId, int cardId) { OnEventCardPlayed(playerId, cardId); });
+    ListenGame(&ActionEvents::OnEventCardPlayed, [this](int playerId, int cardId) { OnEventCardPlayed(playerId, cardId); });
 }
 
 void OnCardEventPlayedPassiveEffect::OnEventCardPlayed(int playerId, int /*cardId*/)
@@ -434,7 +434,7 @@ void ZarkunConferencePassiveEffect::ActivatePassiveEffect()
 
 void ZarkunConferencePassiveEffect::AttachStaticListeners()
 {
-    ListenStatic(CardPlayerAction::OnCardPlayed(), [this](const CardPlayedArgs& args, IServicePlayerAction*) {
+    ListenGame(&ActionEvents::OnCardPlayed, [this](const CardPlayedArgs& args, IServicePlayerAction*) {
         if (args.CardData) OnCardPlayed(args.PlayerID, *args.CardData);
     });
 }
@@ -523,7 +523,7 @@ void RederePublicPassiveEffect::ActivatePassiveEffect()
 
 void RederePublicPassiveEffect::AttachStaticListeners()
 {
-    ListenStatic(CardPlayerAction::OnCardPlayed(), [this](const CardPlayedArgs& args, IServicePlayerAction*) {
+    ListenGame(&ActionEvents::OnCardPlayed, [this](const CardPlayedArgs& args, IServicePlayerAction*) {
         if (args.CardData) OnCardPlayed(args.PlayerID, *args.CardData);
     });
 }
@@ -611,7 +611,7 @@ void ViralEnhancersPassiveEffect::ActivatePassiveEffect()
 
 void ViralEnhancersPassiveEffect::AttachStaticListeners()
 {
-    ListenStatic(CardPlayerAction::OnCardPlayed(), [this](const CardPlayedArgs& args, IServicePlayerAction*) {
+    ListenGame(&ActionEvents::OnCardPlayed, [this](const CardPlayedArgs& args, IServicePlayerAction*) {
         if (args.CardData) OnCardPlayed(args.PlayerID, *args.CardData);
     });
 }

@@ -63,26 +63,14 @@ const char* CardKindKey(ECardColor color)
 
 }  // namespace
 
-engine::Event<int, int>& CardPlayerAction::OnEventCardPlayed()
-{
-    static engine::Event<int, int> event;
-    return event;
-}
-
-engine::Event<const CardPlayedArgs&, IServicePlayerAction*>& CardPlayerAction::OnCardPlayed()
-{
-    static engine::Event<const CardPlayedArgs&, IServicePlayerAction*> event;
-    return event;
-}
-
 void CardPlayerAction::TriggerOnCardPlayed(const CardPlayedArgs& args, IServicePlayerAction* service)
 {
-    if (!OnCardPlayed().Empty()) OnCardPlayed().Raise(args, service);
+    if (auto* context = dynamic_cast<IActionContext*>(service)) context->Events().OnCardPlayed.Raise(args, service);
 }
 
-void CardPlayerAction::TriggerOnEventCardPlayed(int playerID, int cardID)
+void CardPlayerAction::TriggerOnEventCardPlayed(IServicePlayerAction* service, int playerID, int cardID)
 {
-    if (!OnEventCardPlayed().Empty()) OnEventCardPlayed().Raise(playerID, cardID);
+    if (auto* context = dynamic_cast<IActionContext*>(service)) context->Events().OnEventCardPlayed.Raise(playerID, cardID);
 }
 
 CardPlayAchievements& CardPlayerAction::Achievements()
@@ -300,7 +288,7 @@ void CardPlayerAction::HandleGameActionEventAfterCardShown(const GameActionEvent
         callback();
         return;
     }
-    if (m_CardData->CanHoldResource) board->AddResourceToCard(CardID(), m_CardData->HeldResource, 0);
+    if (m_CardData->CanHoldResource) AddCardResource(m_Service, *board, CardID(), m_CardData->HeldResource, 0);
     const int removed = m_IsOndrelCard ? board->RemoveOndrelCardFromHand(CardID()) : board->RemoveCardFromHand(CardID());
     if (removed < 0) {
         Log::Error("Card could not be removed: " + std::to_string(CardID()) + ", skipping action", s_LogTag());
@@ -334,7 +322,7 @@ void CardPlayerAction::HandleGameActionEventAfterCardShown(const GameActionEvent
     board->CardPlayerActionHistory.push_back(this);
     if (animate)
         if (ICardPagePresenter* presenter = ViewsOf(m_Service).CardPages) presenter->UpdatePlayerTab(event->PlayerLocalID);
-    if (HasTag(ETagType::Event)) TriggerOnEventCardPlayed(event->PlayerLocalID, CardID());
+    if (HasTag(ETagType::Event)) TriggerOnEventCardPlayed(m_Service, event->PlayerLocalID, CardID());
     TriggerOnCardPlayed(CardPlayedArgs{OwnerPlayerID(), m_CardData}, m_Service);
     if (QV_PassiveValues* owner = PlayerPassiveValues()) {
         owner->ResetTemporaryCardDiscount();
@@ -369,9 +357,9 @@ void CardPlayerAction::PayForAction(const GameActionEvent& event)
     pay(EResourceType::Titanium, titanium);
     pay(EResourceType::Heat, heat);
     if (microbes != 0 && IsUsed(*board, QV_PlayerBoardData::VEZEZIDEVORUZ_CARDID))
-        board->AddResourceToCard(QV_PlayerBoardData::VEZEZIDEVORUZ_CARDID, EResourceType::Microbe, -microbes);
+        AddCardResource(m_Service, *board, QV_PlayerBoardData::VEZEZIDEVORUZ_CARDID, EResourceType::Microbe, -microbes);
     if (floaters != 0 && IsUsed(*board, QV_PlayerBoardData::DIRIGIBLES_CARDID))
-        board->AddResourceToCard(QV_PlayerBoardData::DIRIGIBLES_CARDID, EResourceType::Floater, -floaters);
+        AddCardResource(m_Service, *board, QV_PlayerBoardData::DIRIGIBLES_CARDID, EResourceType::Floater, -floaters);
     const bool localUser = m_Service->GetUserAllowedToPlayLocalID() == event.PlayerLocalID;
     if (money == 0 && microbes == 0 && heat == 0 && floaters == 0 && (steel != 0 || titanium != 0) && localUser)
         if (const auto& achievement = Achievements().ActivateItsASteal) achievement(event.PlayerLocalID);

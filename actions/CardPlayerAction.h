@@ -27,10 +27,10 @@ struct CardPlayAchievements {
 
 class CardPlayerAction : public PlayerAction {
 public:
-    static engine::Event<int, int>& OnEventCardPlayed();
-    static engine::Event<const CardPlayedArgs&, IServicePlayerAction*>& OnCardPlayed();
+    // Raise the play on the game's own events (those of the action context behind the service); nothing
+    // without one.
     static void TriggerOnCardPlayed(const CardPlayedArgs& args, IServicePlayerAction* service);
-    static void TriggerOnEventCardPlayed(int playerID, int cardID);
+    static void TriggerOnEventCardPlayed(IServicePlayerAction* service, int playerID, int cardID);
     static CardPlayAchievements& Achievements();
 
     CardPlayerAction();

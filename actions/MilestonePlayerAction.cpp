@@ -21,12 +21,6 @@ namespace {
 std::string MilestoneName(EMilestoneType milestone) { return Orvo::EnumInfo<EMilestoneType>::GetName(milestone); }
 }  // namespace
 
-engine::Event<EMilestoneType, int>& MilestonePlayerAction::OnMilestonePurchased()
-{
-    static engine::Event<EMilestoneType, int> event;
-    return event;
-}
-
 void MilestonePlayerAction::Init(const PlayerActionCreationArgs& args, EMilestoneType milestone)
 {
     PlayerAction::Init(args);
@@ -122,7 +116,7 @@ void MilestonePlayerAction::HandleGameActionEvent(const GameActionEventPtr& even
         sequence.AppendResourceChange(event->PlayerLocalID, EResourceType::MegaCredit, -cost);
     }
     if (data && data->MilestonesData) data->MilestonesData->PurchaseAchievement(milestone, event->PlayerLocalID);
-    if (data && data->CopyCount == 0) OnMilestonePurchased().Raise(milestone, event->PlayerLocalID);
+    if (data && data->CopyCount == 0) m_Service->Events().OnMilestonePurchased.Raise(milestone, event->PlayerLocalID);
     sequence.Play(std::move(callback));
 }
 

@@ -6,9 +6,6 @@
 
 class MilestonePlayerAction : public PlayerAction {
 public:
-    // Raised after every claim with the milestone and the claimer's local id.
-    static engine::Event<EMilestoneType, int>& OnMilestonePurchased();
-
     using PlayerAction::Init;
     void Init(const PlayerActionCreationArgs& args, EMilestoneType milestone);
     void Reset() override;

@@ -20,12 +20,6 @@ namespace {
 bool HasBit(ERulesException value, ERulesException bit) { return (static_cast<int>(value) & static_cast<int>(bit)) != 0; }
 }  // namespace
 
-engine::Event<int, EResourceType, bool, int>& BaseModifyResourceQuantityPlayerAction::OnIncreaseResourceAction()
-{
-    static engine::Event<int, EResourceType, bool, int> event;
-    return event;
-}
-
 void BaseModifyResourceQuantityPlayerAction::Init(const PlayerActionCreationArgs& args, const ResourceActionParameters& parameters)
 {
     PlayerAction::Init(args);
@@ -242,10 +236,10 @@ int BaseModifyResourceQuantityPlayerAction::AddResourceToPlayer(QV_PlayerBoardDa
         if (cardId == 0) return 0;
         const int held = board.CountResourceOnCard(cardId, type);
         if (quantity < 0 && LoseAsMuchAsPossible() && held < -quantity) {
-            board.AddResourceToCard(cardId, type, -held);
+            AddCardResource(m_Service, board, cardId, type, -held);
             return 0;
         }
-        board.AddResourceToCard(cardId, type, quantity);
+        AddCardResource(m_Service, board, cardId, type, quantity);
         return board.CountResourceOnCard(cardId, type);
     }
     return 0;
@@ -305,7 +299,7 @@ void BaseModifyResourceQuantityPlayerAction::HandleGameActionEvent(const GameAct
                 const int from = event->Cards->front();
                 const int held = board->CountResourceOnCard(from, paid);
                 const int taken = std::min(held, entry.Quantity);
-                board->AddResourceToCard(from, paid, -taken);
+                AddCardResource(m_Service, *board, from, paid, -taken);
                 if (paid == EResourceType::Floater && type == EResourceType::Heat) d += 2 * taken;
             }
         }
@@ -326,7 +320,7 @@ void BaseModifyResourceQuantityPlayerAction::HandleGameActionEvent(const GameAct
     }
     AddResourceToPlayer(*board, type, d, event->ResourceInfo->IsProdResource, card);
     callback();
-    OnIncreaseResourceAction().Raise(target, type, event->ResourceInfo->IsProdResource, d);
+    if (m_Service) m_Service->Events().OnIncreaseResourceAction.Raise(target, type, event->ResourceInfo->IsProdResource, d);
 }
 
 // --- ModifyResourceQuantityPlayerAction ---

@@ -10,9 +10,6 @@
 
 class BaseModifyResourceQuantityPlayerAction : public PlayerAction {
 public:
-    // Raised after every applied change: player, resource, production flag, signed amount.
-    static engine::Event<int, EResourceType, bool, int>& OnIncreaseResourceAction();
-
     void Init(const PlayerActionCreationArgs& args) override { PlayerAction::Init(args); }
     virtual void Init(const PlayerActionCreationArgs& args, const ResourceActionParameters& parameters);
     void Reset() override;

@@ -71,12 +71,6 @@ void AppendHudStep(IScoreActionView* view, TileAnimationSequence* sequence, HudS
 
 }  // namespace
 
-engine::Event<int, EGridTileType>& PlaceTilePlayerAction::OnTilePlaced()
-{
-    static engine::Event<int, EGridTileType> event;
-    return event;
-}
-
 engine::Event<PlaceTilePlayerAction*>& PlaceTilePlayerAction::OnBeginAskForTilePlacement()
 {
     static engine::Event<PlaceTilePlayerAction*> event;
@@ -376,12 +370,16 @@ void PlaceTilePlayerAction::PlaceTileOnBoard(const GameActionEvent& event, QV_Gr
         if (m_IsTileIDUnset) GiveTilePlacementBonus(const_cast<GameActionEvent&>(event), slot, sequence);
     }
 
-    if (!OnTilePlaced().Empty()) {
+    if (m_Service && !m_Service->Events().OnTilePlaced.Empty()) {
         const EGridTileType placed = m_GridTileType;
         if (sequence) {
-            sequence->Append([player, placed] { OnTilePlaced().Raise(player, placed); });
+            // The sequence may play after the game is gone: it raises on the game's events while they live.
+            const std::weak_ptr<ActionEvents> events = m_Service->EventsHandle();
+            sequence->Append([events, player, placed] {
+                if (const std::shared_ptr<ActionEvents> held = events.lock()) held->OnTilePlaced.Raise(player, placed);
+            });
         } else {
-            OnTilePlaced().Raise(player, placed);
+            m_Service->Events().OnTilePlaced.Raise(player, placed);
         }
     }
 }

@@ -23,8 +23,7 @@ public:
     // Scores of the candidate slots, in candidate order.
     using TileValues = std::vector<std::pair<QV_GridSlotTileData*, float>>;
 
-    // Every placement handled by this class: (player, tile type).
-    static engine::Event<int, EGridTileType>& OnTilePlaced();
+    // A placement asked of the user (the board waits for a touch), and its end.
     static engine::Event<PlaceTilePlayerAction*>& OnBeginAskForTilePlacement();
     static engine::Event<PlaceTilePlayerAction*>& OnEndAskForTilePlacement();
 

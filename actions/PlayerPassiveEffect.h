@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "actions/ActionContext.h"
 #include "actions/PlayerAction.h"
 #include "engine/core/Event.h"
 #include "foundation/Log.h"
@@ -44,7 +45,7 @@ public:
     // The effect's own AI worth, added to that of its created actions.
     virtual float GetPassiveEffectCustomValue() = 0;
     virtual void InitializeData() {}
-    // Class-wide events; subscribed once per effect object.
+    // The game's events (on its action context) and the class-wide ones; subscribed once per effect object.
     virtual void AttachStaticListeners() {}
     // Events of particular model objects; subscribed on every Initialize.
     virtual void AttachNonStaticListeners() {}
@@ -93,6 +94,17 @@ protected:
             if (*alive) handler(args...);
         });
         m_StaticSubscriptions.push_back([&event, token] { event.Unsubscribe(token); });
+    }
+    // Subscribes a handler to one of the events of the effect's game (its context's) until the listeners are
+    // detached; nothing without a context. Another game's plays never reach it.
+    template <typename... Args, typename F>
+    void ListenGame(engine::Event<Args...> ActionEvents::*member, F handler)
+    {
+        if (!m_Service) return;
+        const std::shared_ptr<bool> alive = m_Alive;
+        m_StaticSubscriptions.push_back(SubscribeToGameEvent(m_Service->EventsHandle(), member, [alive, handler](Args... args) {
+            if (*alive) handler(args...);
+        }));
     }
     // The same for an event of a model object that lives as long as the game data.
     template <typename... Args, typename F>

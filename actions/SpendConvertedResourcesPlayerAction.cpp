@@ -38,12 +38,12 @@ GameActionEventPtr SpendConvertedResourcesPlayerAction::CreateActionEventSpecifi
 }
 
 void SpendConvertedResourcesPlayerAction::HandleConversion(const GameActionEventPtr& event, PlayerActionCallback callback,
-                                                           const char* what, engine::Event<int>& done)
+                                                           const char* what, engine::Event<int> ActionEvents::*done)
 {
     if (IsActionLogOn()) LogInfoAction("Player " + std::to_string(event->PlayerLocalID) + what);
     SetEndOfPlayCallback(std::move(callback));
-    BaseModifyResourceQuantityPlayerAction::HandleGameActionEvent(event, [this, &done] {
-        done.Raise(OwnerPlayerID());
+    BaseModifyResourceQuantityPlayerAction::HandleGameActionEvent(event, [this, done] {
+        if (m_Service) (m_Service->Events().*done).Raise(OwnerPlayerID());
         ConsumeEndOfPlayCallback();
     });
 }
@@ -71,12 +71,6 @@ void SpendConvertedResourcesPlayerAction::RegisterFactories()
 
 // --- HeatConversionPlayerAction ---
 
-engine::Event<int>& HeatConversionPlayerAction::OnHeatConversionDone()
-{
-    static engine::Event<int> event;
-    return event;
-}
-
 void HeatConversionPlayerAction::Init(const PlayerActionCreationArgs& args)
 {
     auto* temperature = Orvo::PoolManager::Acquire<IncreaseGlobalParameterPlayerAction>();
@@ -91,7 +85,7 @@ std::string HeatConversionPlayerAction::GetPlayerLogString(const GameActionEvent
 
 void HeatConversionPlayerAction::HandleGameActionEvent(const GameActionEventPtr& event, PlayerActionCallback callback)
 {
-    HandleConversion(event, std::move(callback), " convert heat", OnHeatConversionDone());
+    HandleConversion(event, std::move(callback), " convert heat", &ActionEvents::OnHeatConversionDone);
 }
 
 float HeatConversionPlayerAction::EvaluateAIValueSpecific()
@@ -103,12 +97,6 @@ float HeatConversionPlayerAction::EvaluateAIValueSpecific()
 }
 
 // --- PlantConversionPlayerAction ---
-
-engine::Event<int>& PlantConversionPlayerAction::OnPlantConversionDone()
-{
-    static engine::Event<int> event;
-    return event;
-}
 
 void PlantConversionPlayerAction::Init(const PlayerActionCreationArgs& args)
 {
@@ -131,7 +119,7 @@ std::string PlantConversionPlayerAction::GetPlayerLogString(const GameActionEven
 
 void PlantConversionPlayerAction::HandleGameActionEvent(const GameActionEventPtr& event, PlayerActionCallback callback)
 {
-    HandleConversion(event, std::move(callback), " convert plants", OnPlantConversionDone());
+    HandleConversion(event, std::move(callback), " convert plants", &ActionEvents::OnPlantConversionDone);
 }
 
 float PlantConversionPlayerAction::EvaluateAIValueSpecific()

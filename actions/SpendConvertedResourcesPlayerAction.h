@@ -2,6 +2,7 @@
 // amount spent is the game's conversion rate less the player's discount.
 #pragma once
 
+#include "actions/ActionEvents.h"
 #include "actions/ModifyResourceQuantityPlayerAction.h"
 #include "engine/core/Event.h"
 
@@ -18,16 +19,13 @@ protected:
     // Sets the spent resource (stock, own player) and adds the conversion's only child.
     void InitConversion(const PlayerActionCreationArgs& args, EResourceType resource, PlayerAction* child);
     GameActionEventPtr CreateActionEventSpecific() override;
-    // Spends the recorded amount, then raises the done event and ends the play.
+    // Spends the recorded amount, then raises the done event of the game's events and ends the play.
     void HandleConversion(const GameActionEventPtr& event, PlayerActionCallback callback, const char* what,
-                          engine::Event<int>& done);
+                          engine::Event<int> ActionEvents::*done);
 };
 
 class HeatConversionPlayerAction : public SpendConvertedResourcesPlayerAction {
 public:
-    // Raised with the player's local id once the heat is spent.
-    static engine::Event<int>& OnHeatConversionDone();
-
     using SpendConvertedResourcesPlayerAction::Init;
     void Init(const PlayerActionCreationArgs& args) override;
     std::string ClassName() const override { return "HeatConversionPlayerAction"; }
@@ -40,9 +38,6 @@ protected:
 
 class PlantConversionPlayerAction : public SpendConvertedResourcesPlayerAction {
 public:
-    // Raised with the player's local id once the plants are spent.
-    static engine::Event<int>& OnPlantConversionDone();
-
     using SpendConvertedResourcesPlayerAction::Init;
     void Init(const PlayerActionCreationArgs& args) override;
     // The greenery goes on the given tile (-1: the player chooses it).

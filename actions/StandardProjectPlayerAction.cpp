@@ -83,15 +83,10 @@ int HeatInPayment(const GameActionEvent& event)
 
 }  // namespace
 
-engine::Event<EStandardProject, int>& StandardProjectPlayerAction::OnStandardProjectPurchased()
+void StandardProjectPlayerAction::TriggerOnStandardProjectPurchased(IActionContext* context, EStandardProject project,
+                                                                    int playerId)
 {
-    static engine::Event<EStandardProject, int> event;
-    return event;
-}
-
-void StandardProjectPlayerAction::TriggerOnStandardProjectPurchased(EStandardProject project, int playerId)
-{
-    OnStandardProjectPurchased().Raise(project, playerId);
+    if (context) context->Events().OnStandardProjectPurchased.Raise(project, playerId);
 }
 
 void StandardProjectPlayerAction::Init(const PlayerActionCreationArgs& args, EStandardProject project)
@@ -248,7 +243,7 @@ void StandardProjectPlayerAction::HandleGameActionEvent(const GameActionEventPtr
         board->ResourceBank->GetResourceByType(EResourceType::Heat)->IncrementQuantityValue(-payment.Heat);
         sequence.AppendResourceChange(event->PlayerLocalID, EResourceType::Heat, -payment.Heat);
     }
-    TriggerOnStandardProjectPurchased(project, event->PlayerLocalID);
+    TriggerOnStandardProjectPurchased(m_Service, project, event->PlayerLocalID);
     if (payment.MegaCredits > 0) {
         board->ResourceBank->GetResourceByType(EResourceType::MegaCredit)->IncrementQuantityValue(-payment.MegaCredits);
         sequence.AppendResourceChange(event->PlayerLocalID, EResourceType::MegaCredit, -payment.MegaCredits);

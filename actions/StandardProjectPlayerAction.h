@@ -8,9 +8,8 @@
 
 class StandardProjectPlayerAction : public PlayerAction {
 public:
-    // Raised once per purchase, before the price is taken.
-    static engine::Event<EStandardProject, int>& OnStandardProjectPurchased();
-    static void TriggerOnStandardProjectPurchased(EStandardProject project, int playerId);
+    // Raises the purchase on the game's own events, once per purchase, before the price is taken.
+    static void TriggerOnStandardProjectPurchased(IActionContext* context, EStandardProject project, int playerId);
 
     using PlayerAction::Init;
     void Init(const PlayerActionCreationArgs& args, EStandardProject project);

@@ -188,7 +188,7 @@ void StealResourcePlayerAction::HandleGameActionEvent(const GameActionEventPtr& 
                                                      : 0;
         if (event->KeepStolenResource && thief && lost > 0) {
             AddResourceToPlayer(*thief, type, lost, production, 0);
-            OnIncreaseResourceAction().Raise(OwnerPlayerID(), type, production, lost);
+            if (m_Service) m_Service->Events().OnIncreaseResourceAction.Raise(OwnerPlayerID(), type, production, lost);
         }
         callback();
     });

@@ -237,7 +237,8 @@ void HandleGiveRedereEffectEventState::HandleEvent(const std::shared_ptr<GameAct
     if (board && corporation) {
         const int microbes = static_cast<int>(std::count(corporation->Tags.begin(), corporation->Tags.end(), ETagType::Microbe));
         if (event->TargetChildActionID == 0) {
-            board->AddResourceToCard(-static_cast<int>(board->Corporation), EResourceType::Microbe, microbes);
+            AddCardResource(_Game ? _Game->GetActionContext() : nullptr, *board, -static_cast<int>(board->Corporation),
+                            EResourceType::Microbe, microbes);
         } else if (event->TargetChildActionID == 1) {
             if (QV_PlayerResourceData* money = Money(board)) money->IncrementQuantityValue(2 * microbes, true);
         }

@@ -246,7 +246,8 @@ void PlayerSetupCorporationPassiveEffectsState::SetupPassiveEffectsForPlayer(int
     const ECorporationType type = board->Corporation;
     const QV_CorporationData* definition = CorporationOf(*m_CurrentGame, type);
     if (!definition) return;
-    if (definition->CanHoldResource) board->AddResourceToCard(definition->CardId, definition->HeldResource, 0);
+    if (definition->CanHoldResource)
+        AddCardResource(m_CurrentGame->GetActionContext(), *board, definition->CardId, definition->HeldResource, 0);
     const PlayerActionCreationArgs args{playerLocalId, definition->CardId, m_CurrentGame->GetActionContext()};
 
     m_CurrentGame->InstallCorporationPassiveEffects(playerLocalId);

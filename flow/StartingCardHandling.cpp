@@ -1,5 +1,6 @@
 #include "flow/StartingCardHandling.h"
 
+#include "actions/ActionContext.h"
 #include "actions/HestrelsUtils.h"
 #include "foundation/Log.h"
 #include "model/GameState.h"
@@ -60,7 +61,7 @@ void HandleStartingCorporationEventState::SetupStartingCorporation(ECorporationT
             money->IncrementQuantityValue(definition->StartMCAction->Parameters.Value, true);
     // The OskarelRepublic solo production bonus is granted by the corporation set-up state alone, whichever
     // device handles this event and however the corporation was chosen.
-    board->CallCorporationSetCallback(corporation);
+    if (IActionContext* context = _Game->GetActionContext()) context->Events().OnCorporationSet.Raise(playerLocalId, corporation);
     if (IFlowSeat* seat = _Context ? _Context->GetSeat(playerLocalId) : nullptr)
         if (seat->IsHuman()) seat->ClearSelectedCards();
     Orvo::Log::DebugLazy([&] { return "Corporation is set to " + std::string(definition ? definition->GetLocalizedName(false) : "none"); });

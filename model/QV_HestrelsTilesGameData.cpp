@@ -12,12 +12,6 @@
 #include "model/QV_GameDataSet.h"
 #include "model/QV_PlayerResourceDataBank.h"
 
-engine::Event<EHestrelType, const std::vector<int>&>& QV_HestrelsTile::OnNewHestrelBuilt()
-{
-    static engine::Event<EHestrelType, const std::vector<int>&> s_Event;
-    return s_Event;
-}
-
 bool QV_HestrelsTile::CanHestrelReceiveResourcesFrom(IGameModelContext& context, int playerLocalId) const
 {
     if (playerLocalId == 0) {
@@ -72,7 +66,6 @@ void QV_HestrelsTile::BuildHestrel(int playerLocalId)
 {
     m_PlayerIDsHestrels.push_back(playerLocalId);
     if (m_CurrentLevel < static_cast<int>(m_PlayerIDsHestrels.size())) ++m_CurrentLevel;
-    if (!OnNewHestrelBuilt().Empty()) OnNewHestrelBuilt().Raise(m_HestrelTileType, m_PlayerIDsHestrels);
 }
 
 void QV_HestrelsTile::SetTradingPlayer(int playerLocalId)

@@ -20,9 +20,6 @@ public:
     static constexpr int MAX_LEVEL = 6;
     static constexpr int MAX_TOTAL_HESTRELS_COUNT = 3;
 
-    // Shared by every tile: (type, marker owners) after a marker is built.
-    static engine::Event<EHestrelType, const std::vector<int>&>& OnNewHestrelBuilt();
-
     QV_HestrelsTile(EHestrelType type, int level) : m_HestrelTileType(type), m_CurrentLevel(level), m_BaseLevel(level)
     {
         m_PlayerIDsHestrels.reserve(3);

@@ -48,18 +48,6 @@ EPlayerColor QV_PlayerBoardData::GetPlayerColorTypeAt(int index)
     return s_Colors[index];
 }
 
-engine::Event<int, ECorporationType>& QV_PlayerBoardData::OnCorporationSet()
-{
-    static engine::Event<int, ECorporationType> s_Event;
-    return s_Event;
-}
-
-engine::Event<int, int, EResourceType, int>& QV_PlayerBoardData::OnCardResourceChanged()
-{
-    static engine::Event<int, int, EResourceType, int> s_Event;
-    return s_Event;
-}
-
 engine::Event<QV_PlayerBoardData*, QV_PlayerResourceData*>& QV_PlayerBoardData::OnResourceChanged()
 {
     static engine::Event<QV_PlayerBoardData*, QV_PlayerResourceData*> s_Event;
@@ -157,11 +145,6 @@ void QV_PlayerBoardData::SetVovavedavuroRating(int value, IGameModelContext* con
 void QV_PlayerBoardData::IncreaseVovavedavuroRating(int amount, IGameModelContext* context)
 {
     SetVovavedavuroRating(VovavedavuroRating + amount, context);
-}
-
-void QV_PlayerBoardData::CallCorporationSetCallback(ECorporationType corporation)
-{
-    if (!OnCorporationSet().Empty()) OnCorporationSet().Raise(PlayerLocalID, corporation);
 }
 
 bool QV_PlayerBoardData::IsCorporationSet() const
@@ -429,7 +412,7 @@ bool QV_PlayerBoardData::RemoveOndrelCardAction(int cardId)
 
 // --- Card resources
 
-void QV_PlayerBoardData::AddResourceToCard(int cardId, EResourceType type, int amount)
+std::optional<EResourceType> QV_PlayerBoardData::AddResourceToCard(int cardId, EResourceType type, int amount)
 {
     Log::InfoLazy([&] { return Format("Adding {0} {1} to {2}", amount, EnumName(type), cardId); }, GameLogTags::PlayerResources);
     const QV_CardData* card = nullptr;
@@ -448,12 +431,12 @@ void QV_PlayerBoardData::AddResourceToCard(int cardId, EResourceType type, int a
         } else if (type != card->HeldResource) {
             Log::Error(Format("The card {0} cannot hold resource or not this one {1}", card->ToString(), EnumName(type)),
                        GameLogTags::PlayerResources);
-            return;
+            return std::nullopt;
         }
     }
     int& count = m_ResourcesOnCards[cardId][type];
     count = count + amount < 0 ? 0 : count + amount;
-    OnCardResourceChanged().Raise(PlayerLocalID, cardId, type, amount);
+    return type;
 }
 
 int QV_PlayerBoardData::CountResourceOnCard(int cardId, EResourceType type) const

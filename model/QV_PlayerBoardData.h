@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -43,8 +44,6 @@ public:
     static EPlayerColor GetPlayerColorTypeAt(int index);
 
     // Shared events: every board of every game data, copies included, raises them.
-    static engine::Event<int, ECorporationType>& OnCorporationSet();
-    static engine::Event<int, int, EResourceType, int>& OnCardResourceChanged();
     static engine::Event<QV_PlayerBoardData*, QV_PlayerResourceData*>& OnResourceChanged();
     static engine::Event<QV_PlayerBoardData*, QV_PlayerResourceData*>& OnResourceProductionChanged();
 
@@ -104,7 +103,6 @@ public:
     void IncreaseVovavedavuroRating(int amount, IGameModelContext* context = nullptr);
 
     void SetCorporationType(ECorporationType corporation) { Corporation = corporation; }
-    void CallCorporationSetCallback(ECorporationType corporation);
     bool IsCorporationSet() const;
     void SetPlayerColor(EPlayerColor color) { PlayerColor = color; }
 
@@ -150,7 +148,9 @@ public:
     bool RemoveOndrelCardAction(int cardId);
 
     // Card resources.
-    void AddResourceToCard(int cardId, EResourceType type, int amount);
+    // The resource the card keeps (a wild card becomes the card's own); none when the card cannot hold it (logged,
+    // nothing changed). The caller raises the change on its game's events.
+    std::optional<EResourceType> AddResourceToCard(int cardId, EResourceType type, int amount);
     int CountResourceOnCard(int cardId, EResourceType type) const;
     int CountResourceOnAllCard(EResourceType type) const;
     int GetTotalNumberOfCardResources(EResourceType type) const;

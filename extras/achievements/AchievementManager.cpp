@@ -454,14 +454,8 @@ void AchievementManager::AttachListeners()
     if (m_Attached || Instance() != this) return;
     m_Attached = true;
     m_EndTurn = QV_Player::EndTurn().Subscribe([this](void*, const EndTurnArgs& args) { OnPlayerEndTurn(args); });
-    m_TilePlaced = PlaceTilePlayerAction::OnTilePlaced().Subscribe([this](int player, EGridTileType tile) { OnTilePlaced(player, tile); });
     m_Parameter = QV_GlobalParameterGameData::OnGlobalParameterChanged().Subscribe(
         [this](int, QV_GlobalParameterGameData* parameter) { OnGlobalParameterChanged(parameter); });
-    m_CardPlayed = CardPlayerAction::OnCardPlayed().Subscribe([this](const CardPlayedArgs& args, IServicePlayerAction*) {
-        if (args.CardData) OnCardPlayed(args.PlayerID, args.CardData->Era, args.CardData->CardDisplayedId);
-    });
-    m_Corporation = QV_PlayerBoardData::OnCorporationSet().Subscribe(
-        [this](int player, ECorporationType corporation) { OnCorporationSet(player, corporation); });
     CardPlayerAction::Achievements().ActivateItsASteal = [this](int player) {
         QV_Game* game = RunningGame();
         QV_Player* seat = game && game->GameInfo ? game->GameInfo->GetPlayerWithLocalId(player) : nullptr;
@@ -473,6 +467,20 @@ void AchievementManager::AttachListeners()
 
 void AchievementManager::AttachToGame(QV_Game& game)
 {
+    // The plays, corporations and tiles of this game only, heard while the manager listens.
+    for (const auto& unsubscribe : m_GameSubscriptions) unsubscribe();
+    m_GameSubscriptions.clear();
+    if (m_Attached) {
+        const std::shared_ptr<ActionEvents>& events = game.EventsHandle();
+        m_GameSubscriptions.push_back(SubscribeToGameEvent(events, &ActionEvents::OnCardPlayed,
+                                                           [this](const CardPlayedArgs& args, IServicePlayerAction*) {
+            if (args.CardData) OnCardPlayed(args.PlayerID, args.CardData->Era, args.CardData->CardDisplayedId);
+        }));
+        m_GameSubscriptions.push_back(SubscribeToGameEvent(events, &ActionEvents::OnCorporationSet,
+            [this](int player, ECorporationType corporation) { OnCorporationSet(player, corporation); }));
+        m_GameSubscriptions.push_back(SubscribeToGameEvent(events, &ActionEvents::OnTilePlaced,
+            [this](int player, EGridTileType tile) { OnTilePlaced(player, tile); }));
+    }
     GameViews& views = game.Views();
     views.ScoreAchievements = &m_ScoreSink;
     // The rules call this only for this device's human, outside a tutorial and a replay.
@@ -484,10 +492,9 @@ void AchievementManager::DetachListeners()
     if (!m_Attached) return;
     m_Attached = false;
     QV_Player::EndTurn().Unsubscribe(m_EndTurn);
-    PlaceTilePlayerAction::OnTilePlaced().Unsubscribe(m_TilePlaced);
     QV_GlobalParameterGameData::OnGlobalParameterChanged().Unsubscribe(m_Parameter);
-    CardPlayerAction::OnCardPlayed().Unsubscribe(m_CardPlayed);
-    QV_PlayerBoardData::OnCorporationSet().Unsubscribe(m_Corporation);
+    for (const auto& unsubscribe : m_GameSubscriptions) unsubscribe();
+    m_GameSubscriptions.clear();
     CardPlayerAction::Achievements().ActivateItsASteal = nullptr;
     if (UI::PresenterBridge::View<UI::IEndGameAchievements>() == &m_EndGameSink)
         UI::PresenterBridge::RegisterView<UI::IEndGameAchievements>(nullptr);

@@ -88,6 +88,12 @@ std::function<void()> ListenPages(bool pushes, HANDLER handler)
 
 }  // namespace
 
+std::shared_ptr<ActionEvents> EventDependency::RunningGameEvents()
+{
+    QV_Game* game = RunningGame();
+    return game ? game->EventsHandle() : nullptr;
+}
+
 void EventDependency::Cease()
 {
     if (m_Unsubscribe) m_Unsubscribe();
@@ -152,11 +158,11 @@ void ButtonClickDependency::Cease()
 void BuyAchievementDependency::Initialize()
 {
     if (m_Category == EAchievementCategory::Award) {
-        Listen(AwardPlayerAction::OnAwardPurchased(), [this](EAwardType type, int player) {
+        ListenGame(&ActionEvents::OnAwardPurchased, [this](EAwardType type, int player) {
             if (type == m_AwardType && player == PlayerLocalID) IsSatisfied = true;
         });
     } else {
-        Listen(MilestonePlayerAction::OnMilestonePurchased(), [this](EMilestoneType type, int player) {
+        ListenGame(&ActionEvents::OnMilestonePurchased, [this](EMilestoneType type, int player) {
             if (type == m_MilestoneType && player == PlayerLocalID) IsSatisfied = true;
         });
     }
@@ -181,14 +187,14 @@ void BuyCardDependency::Cease()
 
 void BuyStandardProjectDependency::Initialize()
 {
-    Listen(StandardProjectPlayerAction::OnStandardProjectPurchased(), [this](EStandardProject project, int player) {
+    ListenGame(&ActionEvents::OnStandardProjectPurchased, [this](EStandardProject project, int player) {
         if (project == m_Type && player == PlayerLocalID) IsSatisfied = true;
     });
 }
 
 void PlaceTileDependency::Initialize()
 {
-    Listen(PlaceTilePlayerAction::OnTilePlaced(), [this](int player, EGridTileType type) {
+    ListenGame(&ActionEvents::OnTilePlaced, [this](int player, EGridTileType type) {
         if (player == PlayerLocalID && type == m_Type) IsSatisfied = true;
     });
 }
@@ -196,14 +202,14 @@ void PlaceTileDependency::Initialize()
 void UseActionDependency::Initialize()
 {
     if (!IsBlueCardAction) return;
-    Listen(BlueCardPlayerAction::OnBlueCardActionPlayed(), [this](int player, int card) {
+    ListenGame(&ActionEvents::OnBlueCardActionPlayed, [this](int player, int card) {
         if (player == PlayerLocalID && (m_CardId == 0 || m_CardId == card)) IsSatisfied = true;
     });
 }
 
 void UseCardDependency::Initialize()
 {
-    Listen(CardPlayerAction::OnCardPlayed(), [this](const CardPlayedArgs& args, IServicePlayerAction*) {
+    ListenGame(&ActionEvents::OnCardPlayed, [this](const CardPlayedArgs& args, IServicePlayerAction*) {
         if (args.PlayerID != PlayerLocalID) return;
         if (m_CardId == 0 || (args.CardData && args.CardData->CardId == m_CardId)) IsSatisfied = true;
     });
@@ -211,7 +217,7 @@ void UseCardDependency::Initialize()
 
 void SelectCorporationDependency::Initialize()
 {
-    Listen(QV_PlayerBoardData::OnCorporationSet(), [this](int player, ECorporationType) {
+    ListenGame(&ActionEvents::OnCorporationSet, [this](int player, ECorporationType) {
         if (player == PlayerLocalID) IsSatisfied = true;
     });
 }
@@ -246,9 +252,6 @@ void ClickTextPopupDependency::Cease()
 
 // Conversions --------------------------------------------------------------------------------------------------
 
-engine::Event<int>& ConvertHeatActionDependency::Done() const { return HeatConversionPlayerAction::OnHeatConversionDone(); }
-engine::Event<int>& ConvertPlantActionDependency::Done() const { return PlantConversionPlayerAction::OnPlantConversionDone(); }
-
 void ConvertResourceActionDependency::Initialize()
 {
     QV_Game* game = RunningGame();
@@ -263,7 +266,7 @@ void ConvertResourceActionDependency::Initialize()
             if (auto* bank = dynamic_cast<PlayerActionBank*>(board->PlayerActionBank.get())) bank->ResetAllActionCachedValues();
         }
     }
-    Listen(Done(), [this](int player) {
+    ListenGame(Done(), [this](int player) {
         if (player == PlayerLocalID) IsSatisfied = true;
     });
 }

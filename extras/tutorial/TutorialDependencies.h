@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "actions/ActionEvents.h"
 #include "actions/PlayerAction.h"
 #include "engine/core/Event.h"
 #include "engine/core/MonoBehaviour.h"
@@ -38,6 +39,15 @@ protected:
         const engine::EventToken token = event.Subscribe(std::move(handler));
         m_Unsubscribe = [&event, token] { event.Unsubscribe(token); };
     }
+    // The same for one of the running game's own events; nothing without a running game.
+    template <typename... Args, typename HANDLER>
+    void ListenGame(engine::Event<Args...> ActionEvents::*member, HANDLER handler)
+    {
+        m_Unsubscribe = SubscribeToGameEvent(RunningGameEvents(), member, std::move(handler));
+    }
+
+private:
+    static std::shared_ptr<ActionEvents> RunningGameEvents();
 };
 
 class ButtonClickDependency : public TutorialDependency {
@@ -103,19 +113,19 @@ public:
 
 protected:
     virtual EResourceType Resource() const = 0;
-    virtual engine::Event<int>& Done() const = 0;
+    virtual engine::Event<int> ActionEvents::*Done() const = 0;
 };
 
 class ConvertHeatActionDependency : public ConvertResourceActionDependency {
 protected:
     EResourceType Resource() const override { return EResourceType::Heat; }
-    engine::Event<int>& Done() const override;
+    engine::Event<int> ActionEvents::*Done() const override { return &ActionEvents::OnHeatConversionDone; }
 };
 
 class ConvertPlantActionDependency : public ConvertResourceActionDependency {
 protected:
     EResourceType Resource() const override { return EResourceType::Plant; }
-    engine::Event<int>& Done() const override;
+    engine::Event<int> ActionEvents::*Done() const override { return &ActionEvents::OnPlantConversionDone; }
 };
 
 class ForceCardAvailableDependency : public TutorialDependency {

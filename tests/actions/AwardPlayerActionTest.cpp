@@ -64,7 +64,7 @@ TEST_F(AwardFunding, PriceRunsWithFundingsOfAnyPlayerUntilNoneLeft)
     auto* thermalist = Make(1, EAwardType::Thermalist);
     EXPECT_EQ(banker->GetAwardCost(), 8);
     std::vector<std::pair<EAwardType, int>> heard;
-    auto token = AwardPlayerAction::OnAwardPurchased().Subscribe([&](EAwardType a, int p) { heard.emplace_back(a, p); });
+    auto token = context.Events().OnAwardPurchased.Subscribe([&](EAwardType a, int p) { heard.emplace_back(a, p); });
 
     ASSERT_TRUE(banker->CanPlayAction(true));
     GameActionEventPtr event = banker->GetActionEvent();
@@ -88,7 +88,7 @@ TEST_F(AwardFunding, PriceRunsWithFundingsOfAnyPlayerUntilNoneLeft)
     EXPECT_FALSE(thermalist->CanPlayAction(true));  // all three prices used
     EXPECT_EQ(thermalist->GetAwardCost(), 0);
 
-    AwardPlayerAction::OnAwardPurchased().Unsubscribe(token);
+    context.Events().OnAwardPurchased.Unsubscribe(token);
     ASSERT_EQ(heard.size(), 3u);
     EXPECT_EQ(heard[1], std::make_pair(EAwardType::Miner, 2));
 }

@@ -104,9 +104,9 @@ TEST_F(BoardPassives, HestrelsBuiltCountByTargetAndType)
             d.Target = c.Target;
             d.m_TargetHestrelType = c.Type;
         });
-        QV_HestrelsTile::OnNewHestrelBuilt().Raise(EHestrelType::Velmorin, {2, 1});
-        QV_HestrelsTile::OnNewHestrelBuilt().Raise(EHestrelType::Draskel, {1, 2});
-        QV_HestrelsTile::OnNewHestrelBuilt().Raise(EHestrelType::Draskel, {});
+        context.Events().OnNewHestrelBuilt.Raise(EHestrelType::Velmorin, {2, 1});
+        context.Events().OnNewHestrelBuilt.Raise(EHestrelType::Draskel, {1, 2});
+        context.Events().OnNewHestrelBuilt.Raise(EHestrelType::Draskel, {});
         EXPECT_EQ(effect->TriggerCount, c.Expected) << static_cast<int>(c.Target) << " " << static_cast<int>(c.Type);
         PassiveBank(game, 1).ReleaseAllPassive();
     }
@@ -169,10 +169,10 @@ TEST_F(BoardPassives, ResourceGainsCountPerThresholdAndCardTargets)
                 d.CardResourceTarget = c.Target;
             },
             70);
-        game.GetPlayerBoardData(1)->AddResourceToCard(70, EResourceType::Microbe, 1);
-        game.GetPlayerBoardData(1)->AddResourceToCard(80, EResourceType::Microbe, 1);
-        game.GetPlayerBoardData(2)->AddResourceToCard(80, EResourceType::Microbe, 1);
-        game.GetPlayerBoardData(1)->AddResourceToCard(80, EResourceType::Animal, 1);
+        AddCardResource(&context, *game.GetPlayerBoardData(1), 70, EResourceType::Microbe, 1);
+        AddCardResource(&context, *game.GetPlayerBoardData(1), 80, EResourceType::Microbe, 1);
+        AddCardResource(&context, *game.GetPlayerBoardData(2), 80, EResourceType::Microbe, 1);
+        AddCardResource(&context, *game.GetPlayerBoardData(1), 80, EResourceType::Animal, 1);
         EXPECT_EQ(effect->TriggerCount, c.Expected) << static_cast<int>(c.Target);
         PassiveBank(game, 1).RemovePassiveEffects([effect](const PlayerPassiveEffect& e) { return &e == effect; });
     }
@@ -181,10 +181,10 @@ TEST_F(BoardPassives, ResourceGainsCountPerThresholdAndCardTargets)
 TEST_F(BoardPassives, StandardProjectsOtherThanSellingGiveThreeMoney)
 {
     PlayerPassiveEffect* effect = Give<GainOnStandardProjectEffect>(1, [](auto&) {});
-    StandardProjectPlayerAction::TriggerOnStandardProjectPurchased(EStandardProject::SellPatents, 1);
-    StandardProjectPlayerAction::TriggerOnStandardProjectPurchased(EStandardProject::PowerPlant, 2);
+    StandardProjectPlayerAction::TriggerOnStandardProjectPurchased(&context, EStandardProject::SellPatents, 1);
+    StandardProjectPlayerAction::TriggerOnStandardProjectPurchased(&context, EStandardProject::PowerPlant, 2);
     EXPECT_EQ(effect->TriggerCount, 0);
-    StandardProjectPlayerAction::TriggerOnStandardProjectPurchased(EStandardProject::PowerPlant, 1);
+    StandardProjectPlayerAction::TriggerOnStandardProjectPurchased(&context, EStandardProject::PowerPlant, 1);
     EXPECT_EQ(effect->TriggerCount, 1);
 
     auto* project = Orvo::PoolManager::Acquire<StandardProjectPlayerAction>();

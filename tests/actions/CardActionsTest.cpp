@@ -82,7 +82,7 @@ TEST_F(CardActions, ACardActionIsUsedOncePerGenerationAndRaisesItsSignalTwice)
     EXPECT_FALSE(blue->IsReplayable());
 
     int signals = 0;
-    auto token = BlueCardPlayerAction::OnBlueCardActionPlayed().Subscribe([&](int player, int card) {
+    auto token = world->context->Events().OnBlueCardActionPlayed.Subscribe([&](int player, int card) {
         EXPECT_EQ(player, 2);
         EXPECT_EQ(card, Workshop);
         ++signals;
@@ -103,7 +103,7 @@ TEST_F(CardActions, ACardActionIsUsedOncePerGenerationAndRaisesItsSignalTwice)
     GameActionEventPtr reuse = blue->GetActionEvent();
     reuse->IsReuse = true;
     world->Play(reuse);
-    BlueCardPlayerAction::OnBlueCardActionPlayed().Unsubscribe(token);
+    world->context->Events().OnBlueCardActionPlayed.Unsubscribe(token);
     EXPECT_EQ(world->Stock(2, EResourceType::MegaCredit), 2);
     EXPECT_EQ(world->Board(2).BlueActionsTracker()->BlueCardActionsPlayedThisGen(), (std::vector<int>{Workshop}));
 }
@@ -120,14 +120,14 @@ TEST_F(CardActions, AnOpponentsCardActionIsShownBeforeItEnds)
     blue->Init({2, Workshop, &showing});
     world->Bank(2).AddAction(blue, PlayerActionBank::EPlayerActionCategory::AvailableActions);
     int signals = 0;
-    auto token = BlueCardPlayerAction::OnBlueCardActionPlayed().Subscribe([&](int, int) { ++signals; });
+    auto token = showing.Events().OnBlueCardActionPlayed.Subscribe([&](int, int) { ++signals; });
     bool done = false;
     blue->PlayAction(blue->GetActionEvent(), [&] { done = true; });
     EXPECT_EQ(pages.CardPages, 1);
     EXPECT_EQ(signals, 1);
     EXPECT_FALSE(done);
     pages.Closers.front()();
-    BlueCardPlayerAction::OnBlueCardActionPlayed().Unsubscribe(token);
+    showing.Events().OnBlueCardActionPlayed.Unsubscribe(token);
     EXPECT_EQ(signals, 2);
     EXPECT_TRUE(done);
 }

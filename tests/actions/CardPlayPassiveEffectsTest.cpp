@@ -106,8 +106,8 @@ TEST_F(CardPassives, FirstTagsSpendingIconsAndEventCards)
     Played(1, *static_cast<const QV_ProjectCardData*>(data->GetCardById(5)));
     EXPECT_EQ(printed->TriggerCount, 1);
     EXPECT_EQ(paid->TriggerCount, 0);
-    StandardProjectPlayerAction::TriggerOnStandardProjectPurchased(EStandardProject::City, 1);      // 25
-    StandardProjectPlayerAction::TriggerOnStandardProjectPurchased(EStandardProject::PowerPlant, 1);  // 11
+    StandardProjectPlayerAction::TriggerOnStandardProjectPurchased(&context, EStandardProject::City, 1);      // 25
+    StandardProjectPlayerAction::TriggerOnStandardProjectPurchased(&context, EStandardProject::PowerPlant, 1);  // 11
     EXPECT_EQ(paid->TriggerCount, 1);
 
     PlayerPassiveEffect* noIcon = Give<GainOnVictoryPointIconEffect>(1, [](auto& d) { d.TypeOfIcon = ECardTypeOfVictoryPointIcon::Any; });
@@ -117,17 +117,17 @@ TEST_F(CardPassives, FirstTagsSpendingIconsAndEventCards)
     Played(1, plain);
     Played(1, *cards.back());
     EXPECT_EQ(noIcon->TriggerCount, 1);
-    QV_PlayerBoardData::OnCorporationSet().Raise(1, ECorporationType::Ferazil);
-    QV_PlayerBoardData::OnCorporationSet().Raise(1, ECorporationType::Ferazil);  // the same corporation again
-    QV_PlayerBoardData::OnCorporationSet().Raise(2, ECorporationType::Ziduzu);
+    context.Events().OnCorporationSet.Raise(1, ECorporationType::Ferazil);
+    context.Events().OnCorporationSet.Raise(1, ECorporationType::Ferazil);  // the same corporation again
+    context.Events().OnCorporationSet.Raise(2, ECorporationType::Ziduzu);
     EXPECT_EQ(noIcon->TriggerCount, 2);
 
     PlayerPassiveEffect* events = Orvo::PoolManager::Acquire<OnCardEventPlayedPassiveEffect>();
     events->Init({1, 0, &context});
     PassiveBank(game, 1).AddPassiveEffect(events);
     events->Initialize();
-    CardPlayerAction::TriggerOnEventCardPlayed(1, 3);
-    CardPlayerAction::TriggerOnEventCardPlayed(2, 3);
+    CardPlayerAction::TriggerOnEventCardPlayed(&context, 1, 3);
+    CardPlayerAction::TriggerOnEventCardPlayed(&context, 2, 3);
     EXPECT_EQ(events->TriggerCount, 1);
 }
 

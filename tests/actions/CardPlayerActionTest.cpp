@@ -210,16 +210,16 @@ TEST_F(CardPlay, TheAIsPaymentCoversAnAffordableCard)
 TEST_F(CardPlay, AnEventCardRaisesTheEventCardSignalBeforeTheCardPlayed)
 {
     std::vector<std::string> heard;
-    auto eventToken = CardPlayerAction::OnEventCardPlayed().Subscribe(
+    auto eventToken = world->context->Events().OnEventCardPlayed.Subscribe(
         [&](int player, int card) { heard.push_back("event " + std::to_string(player) + " " + std::to_string(card)); });
-    auto playedToken = CardPlayerAction::OnCardPlayed().Subscribe([&](const CardPlayedArgs& args, IServicePlayerAction*) {
+    auto playedToken = world->context->Events().OnCardPlayed.Subscribe([&](const CardPlayedArgs& args, IServicePlayerAction*) {
         heard.push_back("played " + std::to_string(args.PlayerID) + " " + std::to_string(args.CardData->CardId));
     });
     world->Give(1, EResourceType::MegaCredit, 30);
     world->Play(world->Hand(1, Strike)->GetActionEvent());
     world->Play(world->Hand(1, Foundry)->GetActionEvent());
-    CardPlayerAction::OnEventCardPlayed().Unsubscribe(eventToken);
-    CardPlayerAction::OnCardPlayed().Unsubscribe(playedToken);
+    world->context->Events().OnEventCardPlayed.Unsubscribe(eventToken);
+    world->context->Events().OnCardPlayed.Unsubscribe(playedToken);
     EXPECT_EQ(heard, (std::vector<std::string>{"event 1 103", "played 1 103", "played 1 101"}));
     EXPECT_EQ(world->Stock(1, EResourceType::Heat), 3);
 }

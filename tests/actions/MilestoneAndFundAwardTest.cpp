@@ -92,7 +92,7 @@ TEST_F(Achievements, MilestonesFillTheListFromItsEndUntilNoneIsLeft)
     EXPECT_EQ(event->ActionType, static_cast<int>(EActionType::Milestone));
     EXPECT_EQ(event->Achievement->AchievementCategory, static_cast<int>(EAchievementCategory::Milestone));
     std::vector<std::pair<EMilestoneType, int>> heard;
-    auto token = MilestonePlayerAction::OnMilestonePurchased().Subscribe([&](EMilestoneType m, int p) { heard.emplace_back(m, p); });
+    auto token = context->Events().OnMilestonePurchased.Subscribe([&](EMilestoneType m, int p) { heard.emplace_back(m, p); });
     Play(event);
     EXPECT_EQ(Money(1).Quantity(), 22);
     EXPECT_FALSE(Make<MilestonePlayerAction>(2, EMilestoneType::Terraformer)->CanPlayAction(true));  // claimed
@@ -107,7 +107,7 @@ TEST_F(Achievements, MilestonesFillTheListFromItsEndUntilNoneIsLeft)
         auto* late = Make<MilestonePlayerAction>(player, EMilestoneType::Mayor);
         EXPECT_FALSE(late->AreRequirementsMetForPlayer(player));
     }
-    MilestonePlayerAction::OnMilestonePurchased().Unsubscribe(token);
+    context->Events().OnMilestonePurchased.Unsubscribe(token);
     EXPECT_EQ(heard, (std::vector<std::pair<EMilestoneType, int>>{{EMilestoneType::Terraformer, 1}}));
 }
 

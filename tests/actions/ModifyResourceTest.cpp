@@ -58,11 +58,11 @@ TEST_F(ModifyResource, GainsAndLossesOfStockAndProduction)
     EXPECT_EQ(gain->GetResourcesCost(), ResourceMap{});
     EXPECT_EQ(gain->GetResourcesIncome(true), (ResourceMap{{{EResourceType::Plant, true}, 2}}));
     int raised = 0;
-    auto token = BaseModifyResourceQuantityPlayerAction::OnIncreaseResourceAction().Subscribe(
+    auto token = context.Events().OnIncreaseResourceAction.Subscribe(
         [&](int player, EResourceType, bool, int amount) { raised += player == 1 ? amount : 100; });
     Play(loss);
     Play(gain);
-    BaseModifyResourceQuantityPlayerAction::OnIncreaseResourceAction().Unsubscribe(token);
+    context.Events().OnIncreaseResourceAction.Unsubscribe(token);
     EXPECT_EQ(Resource(1, EResourceType::MegaCredit).Quantity(), 0);
     EXPECT_EQ(Resource(1, EResourceType::Plant).ProductionQuantity, 2);
     EXPECT_EQ(raised, -3);

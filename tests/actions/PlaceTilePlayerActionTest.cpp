@@ -162,10 +162,10 @@ TEST_F(Placement, AMarkerEarnsNothingButIsPlacedAndAnnounced)
     w.Slot(5).Infos->Bonuses = {EBonusType::Plant};
     std::vector<std::pair<int, T>> announced;
     const engine::EventToken token =
-        PlaceTilePlayerAction::OnTilePlaced().Subscribe([&](int player, T type) { announced.push_back({player, type}); });
+        w.context->Events().OnTilePlaced.Subscribe([&](int player, T type) { announced.push_back({player, type}); });
     auto* marker = w.MakeFromAsset(1, T::ReservedForPlayer, R::AnywhereButWater);
     w.Play(OnSlot(marker, 5));
-    PlaceTilePlayerAction::OnTilePlaced().Unsubscribe(token);
+    w.context->Events().OnTilePlaced.Unsubscribe(token);
     EXPECT_TRUE(w.Slot(5).IsReservedForPlayer(1));
     EXPECT_EQ(w.Stock(1, EResourceType::MegaCredit), 20);
     EXPECT_EQ(w.Stock(1, EResourceType::Plant), 0);

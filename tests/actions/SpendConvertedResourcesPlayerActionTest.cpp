@@ -81,10 +81,10 @@ TEST_F(Conversions, PlantsAreSpentLessTheDiscountAndTheGreeneryIsPlaced)
     ASSERT_GT(tile, 0);
 
     std::vector<int> done;
-    const engine::EventToken token = PlantConversionPlayerAction::OnPlantConversionDone().Subscribe([&](int id) { done.push_back(id); });
+    const engine::EventToken token = w.context->Events().OnPlantConversionDone.Subscribe([&](int id) { done.push_back(id); });
     const GameActionEventPtr recorded = Copy(event);
     w.Play(event);
-    PlantConversionPlayerAction::OnPlantConversionDone().Unsubscribe(token);
+    w.context->Events().OnPlantConversionDone.Unsubscribe(token);
     EXPECT_EQ(done, std::vector<int>{2});
     EXPECT_EQ(w.Stock(2, EResourceType::Plant), 2);
     EXPECT_TRUE(w.Slot(tile).IsPlacementOfType(EGridTileType::Greenery));
@@ -107,11 +107,11 @@ TEST_F(Conversions, HeatRaisesTheTemperatureAndIsWorthNothingAtItsMaximum)
     EXPECT_FLOAT_EQ(heat->EvaluateOwnAIValue(), w.Board(1).PlayerDynamicValues->HeatConvertionBaseValue);
     const int temperature = w.game->TemperatureLevel->Value;
     std::vector<int> done;
-    const engine::EventToken token = HeatConversionPlayerAction::OnHeatConversionDone().Subscribe([&](int id) { done.push_back(id); });
+    const engine::EventToken token = w.context->Events().OnHeatConversionDone.Subscribe([&](int id) { done.push_back(id); });
     GameActionEventPtr event = heat->GetActionEvent();
     const GameActionEventPtr recorded = Copy(event);
     w.Play(event);
-    HeatConversionPlayerAction::OnHeatConversionDone().Unsubscribe(token);
+    w.context->Events().OnHeatConversionDone.Unsubscribe(token);
     EXPECT_EQ(done, std::vector<int>{1});
     EXPECT_EQ(w.Stock(1, EResourceType::Heat), 2);
     EXPECT_EQ(w.game->TemperatureLevel->Value, temperature + w.game->TemperatureLevel->IncreaseMultiplier);

@@ -104,14 +104,14 @@ TEST_F(StandardProjects, PriceDiscountAndHeatPaymentAreCappedAndReplay)
         if (c.HeatAsked > 0) event->ResourcesToSpend = std::vector<ResourceInformation>{{static_cast<int>(EResourceType::Heat), false, c.HeatAsked}};
 
         std::vector<int> moneyAtPurchase;
-        auto token = StandardProjectPlayerAction::OnStandardProjectPurchased().Subscribe([&](EStandardProject project, int player) {
+        auto token = world->context->Events().OnStandardProjectPurchased.Subscribe([&](EStandardProject project, int player) {
             EXPECT_EQ(project, EStandardProject::PowerPlant);
             EXPECT_EQ(player, 1);
             moneyAtPurchase.push_back(world->Resource(1, EResourceType::MegaCredit).Quantity());
         });
         GameActionEventPtr logged = ThroughTheLog(*event);
         world->Play(event);
-        StandardProjectPlayerAction::OnStandardProjectPurchased().Unsubscribe(token);
+        world->context->Events().OnStandardProjectPurchased.Unsubscribe(token);
 
         EXPECT_EQ(moneyAtPurchase, std::vector<int>{20});
         EXPECT_EQ(world->Resource(1, EResourceType::MegaCredit).Quantity(), c.MoneyLeft);
@@ -206,7 +206,7 @@ TEST_F(StandardProjects, EvaluationRaisesNoEventsAndChangesNothing)
     auto* plant = Project(EStandardProject::PowerPlant, 2);
     WeighResourcesByMoneyRate(*world->Board(2).PlayerDynamicValues);
     int raised = 0;
-    auto purchase = StandardProjectPlayerAction::OnStandardProjectPurchased().Subscribe([&](EStandardProject, int) { ++raised; });
+    auto purchase = world->context->Events().OnStandardProjectPurchased.Subscribe([&](EStandardProject, int) { ++raised; });
     auto resource = QV_PlayerBoardData::OnResourceChanged().Subscribe([&](QV_PlayerBoardData*, QV_PlayerResourceData*) { ++raised; });
     auto production =
         QV_PlayerBoardData::OnResourceProductionChanged().Subscribe([&](QV_PlayerBoardData*, QV_PlayerResourceData*) { ++raised; });
@@ -215,7 +215,7 @@ TEST_F(StandardProjects, EvaluationRaisesNoEventsAndChangesNothing)
     EXPECT_GT(plant->GetAIValue(), 0.f);
     // The AI prices by its own weight, not by the player's real discounts.
     EXPECT_FLOAT_EQ(plant->GetAICost(), 14.f - world->Board(2).PlayerDynamicValues->StandardProjectDiscount);
-    StandardProjectPlayerAction::OnStandardProjectPurchased().Unsubscribe(purchase);
+    world->context->Events().OnStandardProjectPurchased.Unsubscribe(purchase);
     QV_PlayerBoardData::OnResourceChanged().Unsubscribe(resource);
     QV_PlayerBoardData::OnResourceProductionChanged().Unsubscribe(production);
     EXPECT_EQ(raised, 0);

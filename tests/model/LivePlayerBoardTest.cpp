@@ -144,22 +144,14 @@ TEST_F(PlayerBoard, PlayedCardCounts)
 
 TEST_F(PlayerBoard, CardResourcesNeverBelowZero)
 {
-    std::vector<int> reported;
-    const auto token = QV_PlayerBoardData::OnCardResourceChanged().Subscribe(
-        [&](int player, int, EResourceType, int amount) {
-            if (player == 1) reported.push_back(amount);
-        });
-    board.AddResourceToCard(5, EResourceType::Animal, 3);
-    board.AddResourceToCard(5, EResourceType::Animal, -5);
+    EXPECT_EQ(board.AddResourceToCard(5, EResourceType::Animal, 3), EResourceType::Animal);
+    EXPECT_EQ(board.AddResourceToCard(5, EResourceType::Animal, -5), EResourceType::Animal);
     EXPECT_EQ(board.CountResourceOnCard(5, EResourceType::Animal), 0);
-    EXPECT_EQ(reported, (std::vector<int>{3, -5}));
     // A card that cannot hold resources stores a wild card resource as its own, and refuses another one.
-    board.AddResourceToCard(4, EResourceType::WildCard, 2);
+    EXPECT_EQ(board.AddResourceToCard(4, EResourceType::WildCard, 2), EResourceType::Microbe);
     EXPECT_EQ(board.CountResourceOnCard(4, EResourceType::Microbe), 2);
-    board.AddResourceToCard(4, EResourceType::Floater, 2);
+    EXPECT_EQ(board.AddResourceToCard(4, EResourceType::Floater, 2), std::nullopt);
     EXPECT_EQ(board.CountResourceOnCard(4, EResourceType::Floater), 0);
-    EXPECT_EQ(reported.size(), 3u);
-    QV_PlayerBoardData::OnCardResourceChanged().Unsubscribe(token);
 
     board.AddSRRResourceToCard(7);
     board.AddSRRResourceToCard(7);
