@@ -12,6 +12,7 @@
 #include "model/QV_RulesTypes.h"
 
 class IServicePlayerAction;
+class QV_GridSlotTileData;
 struct CardPlayedArgs;
 
 struct ActionEvents {
@@ -38,6 +39,9 @@ struct ActionEvents {
     // A resource or a production changed through a resource action: the target, the resource, production, the
     // signed amount.
     engine::Event<int, EResourceType, bool, int> OnIncreaseResourceAction;
+    // A tile was put on a slot of the data the placement plays on (the live data or an evaluation copy): the slot
+    // after, a copy of the slot before.
+    engine::Event<QV_GridSlotTileData*, QV_GridSlotTileData*> OnSlotTilePlaced;
     // A tile was placed (after its animation when the placement has one): the player, the tile.
     engine::Event<int, EGridTileType> OnTilePlaced;
 };

@@ -53,7 +53,7 @@ void OnTilePlacedPassiveEffect::ActivatePassiveEffect()
 
 void OnTilePlacedPassiveEffect::AttachStaticListeners()
 {
-    ListenStatic(QV_GridSlotTileData::TilePlaced(),
+    ListenGame(&ActionEvents::OnSlotTilePlaced,
                  [this](QV_GridSlotTileData* slot, QV_GridSlotTileData* previous) { OnTilePlacedHandler(slot, previous); });
 }
 
@@ -141,7 +141,7 @@ void TilePlacementBonusPassiveEffect::ActivatePassiveEffect()
 
 void TilePlacementBonusPassiveEffect::AttachStaticListeners()
 {
-    ListenStatic(QV_GridSlotTileData::TilePlaced(),
+    ListenGame(&ActionEvents::OnSlotTilePlaced,
                  [this](QV_GridSlotTileData* slot, QV_GridSlotTileData* previous) { OnTilePlacedHandler(slot, previous); });
 }
 

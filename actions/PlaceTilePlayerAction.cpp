@@ -363,7 +363,7 @@ void PlaceTilePlayerAction::PlaceTileOnBoard(const GameActionEvent& event, QV_Gr
 
     std::unique_ptr<QV_GridSlotTileData> before = CopyOf(&slot);
     slot.PlaceTile(std::make_unique<QV_GridTileData>(tileType, player));
-    QV_GridSlotTileData::RaiseTilePlacedEvent(&slot, before.get());
+    if (m_Service) m_Service->Events().OnSlotTilePlaced.Raise(&slot, before.get());
 
     if (!IsMarker(tileType)) {
         GiveAdjacentWaterTileBonus(event, slot, sequence);

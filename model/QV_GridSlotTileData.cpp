@@ -86,12 +86,6 @@ EBonusType BonusTypeHelper::GetCorrespondingBonusType(EResourceType resource)
     }
 }
 
-engine::Event<QV_GridSlotTileData*, QV_GridSlotTileData*>& QV_GridSlotTileData::TilePlaced()
-{
-    static engine::Event<QV_GridSlotTileData*, QV_GridSlotTileData*> s_Event;
-    return s_Event;
-}
-
 QV_GridSlotTileData::QV_GridSlotTileData(const HexagonalGridTileInfo& info)
     : Infos(std::make_shared<HexagonalGridTileInfo>(info)), InitialTileType(info.TileType),
       BonusTileToolTip(std::make_shared<::BonusTileToolTip>())

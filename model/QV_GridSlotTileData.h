@@ -101,13 +101,6 @@ public:
 
 class QV_GridSlotTileData : public BaseData {
 public:
-    // Shared by every board: (slot after, copy of the slot before). Raised by the placing action.
-    static engine::Event<QV_GridSlotTileData*, QV_GridSlotTileData*>& TilePlaced();
-    static void RaiseTilePlacedEvent(QV_GridSlotTileData* slot, QV_GridSlotTileData* oldSlot)
-    {
-        TilePlaced().Raise(slot, oldSlot);
-    }
-
     explicit QV_GridSlotTileData(const HexagonalGridTileInfo& info);
 
     std::shared_ptr<HexagonalGridTileInfo> Infos;

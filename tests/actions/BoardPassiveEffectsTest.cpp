@@ -19,7 +19,7 @@ struct BoardPassives : PassiveEffectWorld {
         ASSERT_NE(slot, nullptr);
         std::unique_ptr<BaseData> before = slot->Copy();
         slot->PlaceTile(std::make_unique<QV_GridTileData>(type, owner));
-        QV_GridSlotTileData::RaiseTilePlacedEvent(slot, static_cast<QV_GridSlotTileData*>(before.get()));
+        context.Events().OnSlotTilePlaced.Raise(slot, static_cast<QV_GridSlotTileData*>(before.get()));
     }
     QV_PlayerProductionResourceData& Resource(int player, EResourceType type)
     {

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "actions/ActionEvents.h"
 #include "actions/CardPlayerAction.h"
 #include "actions/StandardProjectPlayerAction.h"
+#include "model/QV_GameBoardData.h"
+#include "model/QV_GridSlotTileData.h"
 #include "tests/actions/PassiveEffectTestUtil.h"
 #include "tests/model/LiveStateTestUtil.h"
 
@@ -72,6 +75,21 @@ TEST_F(TwoGames, AnEventOfOneGameReachesTheEffectsOfThatGameOnly)
              }), 1, 0);
          },
          [](TwoGames&, IActionContext& c, QV_GameData&) { c.Events().OnNewHestrelBuilt.Raise(EHestrelType::Velmorin, {2}); }},
+        {"tile placed",
+         [](TwoGames& w, IActionContext& c, QV_GameData& g) {
+             return GiveEffect(c, g, w.Define<OnTilePlacedEffect>([](OnTilePlacedEffect& d) {
+                 d.TileType = EGridTileType::Ocean;
+                 d.Target = ECardTarget::Everyone;
+                 d.GainedActions = {GainDefinition(EResourceType::MegaCredit, 2)};
+             }), 1, 0);
+         },
+         [](TwoGames&, IActionContext& c, QV_GameData& g) {
+             // As the placement does: the game's own slot changes, then the event with the slot as it was.
+             QV_GridSlotTileData* slot = g.BoardData->GetGridElementByID(1);
+             std::unique_ptr<BaseData> before = slot->Copy();
+             slot->PlaceTile(std::make_unique<QV_GridTileData>(EGridTileType::Ocean, 2));
+             c.Events().OnSlotTilePlaced.Raise(slot, static_cast<QV_GridSlotTileData*>(before.get()));
+         }},
     };
     for (const Case& c : cases) {
         PlayerPassiveEffect* mine = c.Give(*this, context, game);

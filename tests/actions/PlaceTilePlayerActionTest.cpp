@@ -59,9 +59,9 @@ TEST_F(Placement, AnAIGreeneryTakesTheBestSlotEarnsOceanMoneyAndReplays)
     EXPECT_FALSE(w.Slot(5).HasPlacedTile());
     int placedEvents = 0;
     const engine::EventToken token =
-        QV_GridSlotTileData::TilePlaced().Subscribe([&](QV_GridSlotTileData*, QV_GridSlotTileData*) { ++placedEvents; });
+        w.context->Events().OnSlotTilePlaced.Subscribe([&](QV_GridSlotTileData*, QV_GridSlotTileData*) { ++placedEvents; });
     w.Play(event);
-    QV_GridSlotTileData::TilePlaced().Unsubscribe(token);
+    w.context->Events().OnSlotTilePlaced.Unsubscribe(token);
     EXPECT_EQ(placedEvents, 1);
     EXPECT_TRUE(w.Slot(5).IsPlacementOfType(T::Greenery));
     EXPECT_EQ(w.Slot(5).PlacedTile()->OwnerID, 2);
@@ -381,13 +381,13 @@ TEST_F(Placement, TwoGreeneriesOfOneMoveTakeTwoSlotsWithoutTouchingTheLiveGame)
     w.Board(2).ResourceBank->Plant()->SetQuantityValue(1, false);
     int raised = 0;
     const engine::EventToken tiles =
-        QV_GridSlotTileData::TilePlaced().Subscribe([&](QV_GridSlotTileData*, QV_GridSlotTileData*) { ++raised; });
+        w.context->Events().OnSlotTilePlaced.Subscribe([&](QV_GridSlotTileData*, QV_GridSlotTileData*) { ++raised; });
     const engine::EventToken parameters =
         QV_GlobalParameterGameData::OnGlobalParameterChanged().Subscribe([&](int, QV_GlobalParameterGameData*) { ++raised; });
     const std::string before = w.Digest();
     ASSERT_TRUE(parent->CanPlayAction(true));
     parent->GetAIValue();
-    QV_GridSlotTileData::TilePlaced().Unsubscribe(tiles);
+    w.context->Events().OnSlotTilePlaced.Unsubscribe(tiles);
     QV_GlobalParameterGameData::OnGlobalParameterChanged().Unsubscribe(parameters);
     EXPECT_EQ(raised, 0);
     EXPECT_EQ(w.Digest(), before);
