@@ -56,6 +56,7 @@
 #include "flow/QV_AIAgent.h"
 #include "flow/RemoteSeatAgent.h"
 #include "ui/common/HidePageOnPlayerEndTurn.h"
+#include "actions/ActionEvents.h"
 #include "ui/hud/FundAwardPage.h"
 #include "ui/board/BoardTooltips.h"
 #include "ui/common/kit/PanelBonusTileToolTip.h"
@@ -703,7 +704,7 @@ TEST_F(HudTrayCardViewsTest, ASpecialTilesTooltipTellsItsPlaceOwnerAndTheFlavour
         // As a placement does: the tile goes on the slot, then the board hears of it.
         QV_GridSlotTileData* slot = Game()->GameData->BoardData->GetGridElementByID(c.Slot);
         slot->PlaceTile(std::make_unique<QV_GridTileData>(c.Type, 1));
-        QV_GridSlotTileData::RaiseTilePlacedEvent(slot, nullptr);
+        Game()->EventsHandle()->OnSlotTilePlaced.Raise(slot, nullptr);
         ui->Wait(5);
         UI::HexagonalBoardTile* cell = UI::HexagonalBoard::Current()->Grid().at(c.Slot);
         auto* trigger = cell->GetGameObject()->GetComponent<UI::TooltipTrigger>();

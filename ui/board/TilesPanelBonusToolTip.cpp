@@ -1,5 +1,6 @@
 #include "ui/board/TilesPanelBonusToolTip.h"
 
+#include "actions/ActionEvents.h"
 #include "flow/GameManager.h"
 #include "flow/QV_Game.h"
 #include "model/QV_GameBoardData.h"
@@ -15,13 +16,20 @@ namespace UI {
 void TilesPanelBonusToolTip::OnEnable()
 {
     if (m_TilePlacedToken) return;
-    m_TilePlacedToken = QV_GridSlotTileData::TilePlaced().Subscribe(
+    QV_Game* game = GameManager::IsInstanced() ? GameManager::Instance()->Game() : nullptr;
+    if (!game) return;
+    const std::shared_ptr<ActionEvents>& events = game->EventsHandle();
+    if (!events) return;
+    m_Events = events;
+    m_TilePlacedToken = events->OnSlotTilePlaced.Subscribe(
         [this](QV_GridSlotTileData* slot, QV_GridSlotTileData* oldSlot) { SetSpecialToolTip(slot, oldSlot); });
 }
 
 void TilesPanelBonusToolTip::OnDisable()
 {
-    if (m_TilePlacedToken) QV_GridSlotTileData::TilePlaced().Unsubscribe(m_TilePlacedToken);
+    if (const std::shared_ptr<ActionEvents> events = m_Events.lock(); events && m_TilePlacedToken)
+        events->OnSlotTilePlaced.Unsubscribe(m_TilePlacedToken);
+    m_Events.reset();
     m_TilePlacedToken = 0;
 }
 

@@ -2,10 +2,13 @@
 // cell, the cell's tooltip becomes that panel, telling the tile's name, its place and the flavour of its card.
 #pragma once
 
+#include <memory>
+
 #include "engine/core/Event.h"
 #include "engine/core/MonoBehaviour.h"
 
 class QV_GridSlotTileData;
+struct ActionEvents;
 
 namespace UI {
 
@@ -26,6 +29,8 @@ protected:
     void OnDisable() override;
 
 private:
+    // The running game's events the panel listens to, held weakly: the game may go first.
+    std::weak_ptr<ActionEvents> m_Events;
     engine::EventToken m_TilePlacedToken = 0;
 };
 

@@ -47,8 +47,6 @@ public:
     // The trade row, first in a game with Hestrel tiles; none otherwise.
     TradeActionElement* TradeRow() const { return m_TradeRow; }
     bool IsListeningToOverlay() const { return m_OverlayToken != 0; }
-    // A pop-up destroyed while shown (its game left) stops listening to the overlay, which outlives it.
-    ~CardActionsPopup() override;
 
 protected:
     void InitializePage() override;
