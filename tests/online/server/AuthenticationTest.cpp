@@ -138,8 +138,10 @@ TEST(AuthenticationWorkflowTest, AnUnansweredSignInRebuildsTheLinkAfterAWaitThat
         clock.Now += seconds(1);
         client.Authentication().Update();
         EXPECT_EQ(static_cast<int>(i) + 1, client.Authentication().FailedSignIns()) << i;
-        ASSERT_TRUE(client.PumpUntil([&] { return signIns() == static_cast<int>(i) + 2; })) << i;
-        EXPECT_EQ(static_cast<int>(i) + 2, peer.ConnectionCount()) << "the sign-in goes out on a new link";
+        // The peer may record the sign-in before it counts the link it came on.
+        ASSERT_TRUE(client.PumpUntil([&] {
+            return signIns() == static_cast<int>(i) + 2 && peer.ConnectionCount() == static_cast<int>(i) + 2;
+        })) << i << ": the sign-in goes out on a new link (links: " << peer.ConnectionCount() << ")";
     }
 
     // An answer ends the count: the next unanswered sign-in is given 15 s again.
