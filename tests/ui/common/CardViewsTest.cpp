@@ -40,6 +40,7 @@
 #include "ui/common/cardview/CardInfoElements.h"
 #include "ui/common/PresenterBridge.h"
 #include "ui/common/cardview/CardPool.h"
+#include "ui/common/cardview/CorporationCard.h"
 #include "ui/common/cardview/CardRequirementController.h"
 #include "ui/common/cardview/EffectViews.h"
 #include "ui/common/cardview/RequirementViews.h"
@@ -196,6 +197,60 @@ TEST_F(CardViews, EveryAuthoredCardAndCorporationBuildsSmallAndBigWithNoErrorAnd
         }
     }
     EXPECT_GT(corporations, 20);
+}
+
+// Every corporation in its own view: its texts fit their boxes (the effect and action text under the boxes
+// included), and its boxes stand apart from each other and from the card's foot, in both layouts.
+TEST_F(CardViews, EveryCorporationsViewFitsItsTextsAndKeepsItsBoxesApartAndClearOfTheFoot)
+{
+    int shown = 0;
+    UI::Cards::CorporationCard* view = UI::Cards::CorporationCard::Create(Canvas->GetTransform());
+    engine::UiFactory::Place(CardViewKit::RectOf(view), 10.f, 10.f, UI::Cards::CorporationCard::Width, UI::Cards::CorporationCard::Height);
+    auto check = [&](int id, bool mode2) {
+        const std::string which = "corporation " + std::to_string(id) + (mode2 ? " (second layout)" : "");
+        EXPECT_TRUE(Errors.empty()) << which << ": " << Errors.front();
+        EXPECT_EQ(view->UsesSecondLayout(), mode2) << which;
+        for (const std::string& problem : Overflowing(*view->GetGameObject())) ADD_FAILURE() << which << ": " << problem;
+        std::vector<engine::RectTransform*> boxes;
+        for (const char* name : {"Starting/StartingActions", "Starting/ForcedAction", "EffectsAndActions/Effects", "EffectsAndActions/Actions",
+                                 "EffectsAndActionsMode2/EffectsAndActions"})
+            if (engine::Transform* box = view->GetTransform()->Find(name); box && box->GetGameObject()->IsActiveInHierarchy())
+                boxes.push_back(CardViewKit::RectOf(box));
+        const engine::Rect button = CardViewKit::RectOf(view->m_BtnSelect)->GetScreenRect();
+        const engine::Rect badge = CardViewKit::RectOf(view->m_VictoryPoint->GetTransform())->GetScreenRect();
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            const engine::Rect r = boxes[i]->GetScreenRect();
+            const std::string name = boxes[i]->GetGameObject()->GetName();
+            EXPECT_FALSE(r.Overlaps(button)) << which << ": " << name << " under the select button";
+            if (view->m_VictoryPoint->GetActiveSelf()) {
+                EXPECT_FALSE(r.Overlaps(badge)) << which << ": " << name << " under the badge";
+            }
+            for (std::size_t j = i + 1; j < boxes.size(); ++j)
+                EXPECT_FALSE(r.Overlaps(boxes[j]->GetScreenRect())) << which << ": " << name << " over " << boxes[j]->GetGameObject()->GetName();
+        }
+        engine::Text* description = mode2 ? view->m_TxtEffectOrActionDescriptionMode2 : view->m_TxtEffectOrActionDescription;
+        if (!view->EffectOrActionText().empty()) {
+            EXPECT_TRUE(description->GetGameObject()->IsActiveInHierarchy()) << which;
+            EXPECT_FALSE(description->GetLaidOutCharacters().empty()) << which << " draws none of its effect and action text";
+        }
+    };
+    for (int id : Pool->CardListId()) {
+        if (id >= 0) continue;
+        QV_CorporationData* corporation = Authored().DataSet->CorporationDataSet->GetCardById(id);
+        ASSERT_NE(corporation, nullptr) << id;
+        const bool authoredLayout = corporation->DisplayMode2;
+        for (bool mode2 : {false, true}) {
+            corporation->DisplayMode2 = mode2;
+            Errors.clear();
+            view->Initialize(corporation->CorporationType(), std::nullopt, [](ECorporationType) {}, false);
+            corporation->DisplayMode2 = authoredLayout;
+            engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*CardViewKit::RectOf(view));
+            check(id, mode2);
+            ++shown;
+        }
+    }
+    view->ResetInstance();
+    EXPECT_GT(shown, 40);
 }
 
 // The first authored card that passes the test, or 0.

@@ -1,5 +1,8 @@
 #include "ui/common/cardview/CorporationCard.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "app/AudioInterface.h"
 #include "app/LocalizationInterface.h"
 #include "engine/ui/Layout.h"
@@ -132,6 +135,7 @@ void CorporationCard::Build()
         fitter->horizontalFit = fitter->verticalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
         Kit::Row(content->GetGameObject(), 3.f * k);
         m_Boxes.push_back(content);
+        m_BoxHeights.push_back(height);
         return content;
     };
     auto effects = [&](engine::Transform* container) {
@@ -428,6 +432,62 @@ void CorporationCard::LayoutBox(engine::GameObject* box)
 
 bool CorporationCard::UsesSecondLayout() const { return !m_ChoiceActionMode && m_DisplayMode2; }
 
+void CorporationCard::ArrangeTexts(bool choiceActionMode)
+{
+    const float k = Metrics.Scale;
+    const float x = 10.f * k, w = 148.f * k, top = 67.f * k, foot = FootTop * k, gap = 2.f * k;
+    if (choiceActionMode) {
+        // The choice panel has its own place: the texts keep theirs above it.
+        engine::UiFactory::Place(Kit::RectOf(m_TxtFlavor), x, top, w, 18.f * k);
+        engine::UiFactory::Place(Kit::RectOf(m_TxtStartingMoney), x, 85.f * k, w, 18.f * k);
+        return;
+    }
+    // The height a text takes at its full size in the card's width.
+    const auto natural = [&](engine::Text* text) {
+        if (text->GetText().empty()) return 0.f;
+        engine::UiFactory::Place(Kit::RectOf(text), x, 0.f, w, foot);
+        return std::ceil(text->GetLayout().height) + 1.f;
+    };
+    engine::GameObject* layout = m_DisplayMode2 ? m_EffectOrActionContainerMode2 : m_EffectOrActionContainer;
+    engine::Text* rules = m_DisplayMode2 ? m_TxtEffectOrActionDescriptionMode2 : m_TxtEffectOrActionDescription;
+    std::vector<std::size_t> shown;
+    float boxes = 0.f;
+    for (std::size_t i = 0; i < m_Boxes.size(); ++i) {
+        engine::GameObject* holder = m_Boxes[i]->GetParent()->GetGameObject();
+        engine::Transform* area = holder->GetTransform()->GetParent();
+        if ((area != m_StartingEffectContainer->GetTransform() && area != layout->GetTransform()) || !holder->GetActiveSelf()) continue;
+        shown.push_back(i);
+        boxes += m_BoxHeights[i];
+    }
+    const float flavour = natural(m_TxtFlavor), money = natural(m_TxtStartingMoney), text = natural(rules);
+    const float gaps = gap * static_cast<float>(shown.size() + 1);
+    // The card's rules come first: a flavour that would leave them no room gives its place up.
+    const bool withFlavour = flavour > 0.f && flavour + money + gaps + boxes + text <= foot - top;
+    Kit::Show(m_TxtFlavor, withFlavour);
+    float y = top;
+    if (withFlavour) {
+        engine::UiFactory::Place(Kit::RectOf(m_TxtFlavor), x, y, w, flavour);
+        y += flavour;
+    }
+    engine::UiFactory::Place(Kit::RectOf(m_TxtStartingMoney), x, y, w, money);
+    y += money + gap;
+    // Still short of room: the boxes give up to two fifths of their height, their views drawn smaller.
+    const float over = y + boxes + gaps - gap + text - foot;
+    const float squeeze = over > 0.f && boxes > 0.f ? std::max(0.6f, 1.f - over / boxes) : 1.f;
+    for (std::size_t i : shown) {
+        engine::GameObject* holder = m_Boxes[i]->GetParent()->GetGameObject();
+        auto* rect = Kit::RectOf(holder->GetTransform());
+        const float height = m_BoxHeights[i] * squeeze;
+        rect->SetSizeDelta({rect->GetSizeDelta().x, height});
+        rect->SetAnchoredPosition({rect->GetAnchoredPosition().x, -y});
+        LayoutBox(holder);
+        y += height + gap;
+    }
+    // The effect and action text takes what is left above the foot (its size shrinks to fit, if it must).
+    rules->alignment = engine::TextAnchor::UpperCenter;
+    engine::UiFactory::Place(Kit::RectOf(rules), x, y, w, std::max(0.f, foot - y));
+}
+
 void CorporationCard::ConfigureChoiceActionVisual(bool choiceActionMode)
 {
     m_ChoiceActionMode = choiceActionMode;
@@ -436,19 +496,7 @@ void CorporationCard::ConfigureChoiceActionVisual(bool choiceActionMode)
     Kit::Show(m_StartingEffectContainer, !choiceActionMode);
     Kit::Show(m_EffectOrActionContainer, !choiceActionMode && !m_DisplayMode2);
     Kit::Show(m_EffectOrActionContainerMode2, !choiceActionMode && m_DisplayMode2);
-    // The first layout's text goes under whichever of its boxes show.
-    if (!choiceActionMode && !m_DisplayMode2) {
-        float y = 167.f * Metrics.Scale;
-        for (engine::RectTransform* content : m_Boxes) {
-            engine::GameObject* holder = content->GetParent()->GetGameObject();
-            if (holder->GetTransform()->GetParent() != m_EffectOrActionContainer->GetTransform() || !holder->GetActiveSelf()) continue;
-            auto* rect = Kit::RectOf(holder->GetTransform());
-            rect->SetAnchoredPosition({rect->GetAnchoredPosition().x, -y});
-            y += rect->GetSizeDelta().y + 3.f * Metrics.Scale;
-        }
-        engine::UiFactory::Place(Kit::RectOf(m_TxtEffectOrActionDescription), 10.f * Metrics.Scale, y, 148.f * Metrics.Scale,
-                                 std::max(0.f, 202.f * Metrics.Scale - y));
-    }
+    ArrangeTexts(choiceActionMode);
     Kit::Show(m_ActionChoiceContainer, choiceActionMode);
     const float scale = choiceActionMode ? ChoiceModeScale : 1.f;
     GetTransform()->SetLocalScale({scale, scale, 1.f});

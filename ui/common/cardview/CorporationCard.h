@@ -94,12 +94,18 @@ private:
     void ConfigureActionsAndEffects(const QV_CorporationData& corporation, const std::optional<CardActionList>& cardActions);
     void ConfigureCardActionPanel(const QV_CorporationData& corporation);
     void ConfigureChoiceActionVisual(bool choiceActionMode);
+    // Flavour, starting money, the boxes that show and the effect and action text, one under the other.
+    void ArrangeTexts(bool choiceActionMode);
     void ConfigureVictoryPoints(const QV_CorporationData& corporation);
     void ShowEffects(const CardEffectList& effects);
     void LayoutBox(engine::GameObject* box);
 
+    // The top of the card's foot (its select button and badge), in the anatomy's units.
+    static constexpr float FootTop = 204.f;
+
     std::vector<engine::GameObject*> m_ToResetObjects;
     std::vector<engine::RectTransform*> m_Boxes;
+    std::vector<float> m_BoxHeights;  // each box's height as built
     engine::RectTransform* m_ChoiceList = nullptr;
     ECorporationType m_CorporationType = ECorporationType::None;
     bool m_ChoiceActionMode = false;
