@@ -549,14 +549,33 @@ TEST_F(CardInfoPagesTest, ACardActionRowUnderThePointerPointsAtTheParameterItRai
     UI::HUD_GlobalParameterBar* bar = UI::HUDPage::Current()->GlobalParameters()->BarOf(raised);
     ASSERT_NE(bar, nullptr);
     EXPECT_FALSE(bar->GainFill->GetGameObject()->GetActiveSelf());
+    // The card also spends animals taken from any card: the other seat's tab shows what it has of them.
+    QV_ProjectCardData* rules = Game()->DataSet()->Cards.GetCardById(card->CardId);
+    ASSERT_NE(rules, nullptr);
+    struct Restore {
+        QV_ProjectCardData* Card;
+        CardActionList Actions;
+        ~Restore() { Card->Actions = Actions; }
+    } restore{rules, rules->Actions};
+    auto takeAnimal = std::make_shared<ModifyResourceQuantityAction>();
+    takeAnimal->Parameters = ResourceActionParameters(EResourceType::Animal, -1, false);
+    takeAnimal->Parameters.CardResourceTarget = ECardResourceTarget::AnyCard;
+    auto steal = std::make_shared<SpendToGainAction>();
+    steal->SpendingActions = {takeAnimal};
+    rules->Actions.push_back(steal);
+    UI::HUD_PlayerTab* other = UI::HUDPage::Current()->PlayerTabs()->GetHudPlayer(2);
+    ASSERT_NE(other, nullptr);
+    EXPECT_FALSE(other->IsShowingResourcePanel());
     std::string path;
     for (engine::Transform* t = row->GetTransform(); t; t = t->GetParent()) path = t->GetGameObject()->GetName() + (path.empty() ? "" : "/" + path);
     ASSERT_TRUE(ui->Hover(path.substr(path.find("CardActionsPopup"))));
     ui->Wait(3);
     EXPECT_TRUE(bar->GainFill->GetGameObject()->GetActiveSelf()) << "the raised parameter is pointed at";
+    EXPECT_TRUE(other->IsShowingResourcePanel()) << "the tab shows the animals the card could take";
     ui->Hover("Tab_Player_1");
     ui->Wait(3);
     EXPECT_FALSE(bar->GainFill->GetGameObject()->GetActiveSelf());
+    EXPECT_FALSE(other->IsShowingResourcePanel()) << "leaving the row takes the panel away";
 }
 
 TEST_F(CardInfoPagesTest, WithoutHestrelTilesAndCardActionsTheActionsPopupSaysSo)

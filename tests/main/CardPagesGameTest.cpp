@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/main/RunningGameFixture.h"
+#include "tests/support/ScopedHook.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -299,6 +300,17 @@ TEST_F(CardPagesGameTest, ACardPaidPartlyWithSteelItsActionAndASaleOfPatents)
     Click("Conversion_Steel/Up");
     const int steelValue = (fullCost - big->ShownCost()) / 2;
     EXPECT_GE(steelValue, 2);
+    {
+        // A tutorial step that restricts the cards to another one does not let this one be played.
+        ScopedHook<std::function<std::optional<UI::TutorialCardSelection>()>> step(
+            UI::TutorialCardRules::RestrictingSelection,
+            []() -> std::optional<UI::TutorialCardSelection> { return UI::TutorialCardSelection{{Settlement}, {}}; });
+        Click("UseButton");
+        ui->Wait(5);
+        EXPECT_FALSE(IsOpen(EPage::GenericPopup)) << "the step's other card is neither played nor explained";
+        EXPECT_FALSE(Played(Mirror));
+        EXPECT_TRUE(IsOpen(EPage::ExpandPlayerCardsPage));
+    }
     Click("UseButton");
     Click("YesButton");
     ASSERT_TRUE(ui->WaitUntil([] { return Played(Mirror); }, 600)) << "the card was not played";
@@ -407,6 +419,12 @@ TEST_F(CardPagesGameTest, AChoiceOfACardActionPaidPartlyWithHeatSpendsTheHeatCho
     Click("ChooseCardActionCardPage/Window/CardCostDecreaseController/Conversion_Heat/Up");
     ui->Wait(5);
     ui->Screenshot((dataDir / "choice-with-heat.png").string());
+    // The same page on a large screen, for a look at the card's in-card choice there.
+    engine::Display::ResizeOffscreen(1920, 1080);
+    ui->Wait(5);
+    ui->Screenshot((dataDir / "choice-with-heat-1920.png").string());
+    engine::Display::ResizeOffscreen(1280, 720);
+    ui->Wait(5);
     Click("ChooseCardActionCardPage/Window/ConfirmButton");
     ASSERT_TRUE(ui->WaitUntil([this] {
         if (IsOpen(EPage::GenericPopup)) ui->Click("YesButton");
@@ -416,6 +434,62 @@ TEST_F(CardPagesGameTest, AChoiceOfACardActionPaidPartlyWithHeatSpendsTheHeatCho
     EXPECT_EQ(Stock(EResourceType::Heat), 2) << "the two heat chosen";
     EXPECT_EQ(Stock(EResourceType::MegaCredit), 7) << "money paid only what the heat left";
     EXPECT_EQ(Stock(EResourceType::Titanium), 0);
+}
+
+// A card's choice that may be declined shows its cancel button; cancelling closes the page, takes nothing and
+// gives nothing.
+TEST_F(CardPagesGameTest, AChoiceThatMayBeDeclinedIsCancelledForNothing)
+{
+    constexpr int ChoiceCard = 227;
+    StartGame(1, 8);
+    Click(CardTarget(QV_CorporationDataSet::GetCardID(ECorporationType::Ferazil), "SelectButton"));
+    ASSERT_TRUE(WaitForPage(EPage::CardSelectionPage));
+    Click("DoneButton");
+    Click("YesButton");
+    ASSERT_TRUE(WaitForMyAction());
+
+    // The card's first alternative as this test needs it: two steel for nothing, which the player may decline.
+    QV_ProjectCardData* card = Game()->DataSet()->Cards.GetCardById(ChoiceCard);
+    ASSERT_NE(card, nullptr);
+    auto* choice = dynamic_cast<ActionChoiceAction*>(card->Actions.at(0).get());
+    ASSERT_TRUE(choice && choice->ChoiceActions.size() == 2u);
+    auto steel = std::make_shared<ModifyResourceQuantityAction>();
+    steel->Parameters = ResourceActionParameters(EResourceType::Steel, 2, false);
+    auto optional = std::make_shared<ActionsListAction>();
+    optional->Actions = {steel};
+    optional->IsMandatory = false;
+    choice->ChoiceActions[0] = optional;
+    QV_GameModelContext context(*Game());
+    Me()->AddCardToUsedCards(ChoiceCard, context);
+    auto* bank = dynamic_cast<PlayerActionBank*>(Me()->PlayerActionBank.get());
+    auto* blue = Orvo::PoolManager::Acquire<BlueCardPlayerAction>();
+    blue->Init(PlayerActionCreationArgs{1, ChoiceCard, Game()});
+    ASSERT_TRUE(bank->AddAction(blue, PlayerActionBank::EPlayerActionCategory::AvailableActions));
+    Give(EResourceType::MegaCredit, 10);
+    Give(EResourceType::Steel, 0);
+    Give(EResourceType::Titanium, 0);
+    ui->Wait(5);
+
+    Click("HUDPage/PlayerTray/CardActions");
+    ASSERT_TRUE(WaitForPage(EPage::CardActionsPopup));
+    Click("Action_" + std::to_string(ChoiceCard) + "/UseButton");
+    ASSERT_TRUE(ui->WaitUntil([this] {
+        if (IsOpen(EPage::ChooseCardActionCardPage)) return true;
+        if (IsOpen(EPage::GenericPopup)) ui->Click("YesButton");
+        return false;
+    }, 600)) << "no choice page";
+    auto* page = Page<UI::ChooseCardActionCardPage>(EPage::ChooseCardActionCardPage);
+    ASSERT_TRUE(ui->WaitUntil([page] { return page->ChoiceController()->Choices().size() == 2u; }, 60));
+    EXPECT_TRUE(page->CancelButton()->GetGameObject()->GetActiveSelf()) << "the steel may be declined";
+    Click("ChooseCardActionCardPage/Window/CancelButton");
+    ASSERT_TRUE(ui->WaitUntil([this] {
+        if (IsOpen(EPage::GenericPopup)) ui->Click("YesButton");
+        return !IsOpen(EPage::ChooseCardActionCardPage);
+    }, 600)) << "the cancel did not close the choice";
+    ui->Wait(10);
+    EXPECT_EQ(Stock(EResourceType::Steel), 0) << "nothing gained";
+    EXPECT_EQ(Stock(EResourceType::Titanium), 0);
+    EXPECT_EQ(Stock(EResourceType::MegaCredit), 10) << "nothing spent";
 }
 
 // The scoreboard button of a solo leaderboard entry shows that game's own score, straight on the scoreboard and

@@ -32,6 +32,7 @@
 #include "ui/common/PageView.h"
 #include "ui/common/PlayerTabsResourcePanels.h"
 #include "ui/common/UIManager.h"
+#include "ui/common/TutorialCardRules.h"
 #include "ui/common/cardview/BigCardPreview.h"
 
 namespace UI {
@@ -347,6 +348,11 @@ void ExpandPlayerCardsPage::OnConfirmPressed()
 {
     Cards::BaseCardPreview* view = CardInView();
     if (!view) return;
+    // A tutorial step that restricts the cards plays none of the others.
+    if (const std::optional<TutorialCardSelection> step = TutorialCardRules::Restricting();
+        step && !step->SelectableCardIds.empty() &&
+        std::find(step->SelectableCardIds.begin(), step->SelectableCardIds.end(), m_CurrentCardID) == step->SelectableCardIds.end())
+        return;
     if (!IsCardPlayable()) {
         QV_Game* game = HudGame::Current();
         const bool actionsLeft = game && game->GetCurrentPlayerActionsLeft() > 0;
