@@ -33,6 +33,7 @@
 #include "ui/common/cardview/ActionViews.h"
 #include "ui/common/cardview/BigCardPreview.h"
 #include "ui/common/cardview/CardActionController.h"
+#include "ui/common/cardview/CardArt.h"
 #include "ui/common/cardview/CardActionChoiceController.h"
 #include "ui/common/cardview/CardChoiceFactory.h"
 #include "ui/common/TutorialCardRules.h"
@@ -621,6 +622,32 @@ TEST_F(CardViews, CorporationBadgesWriteTheRuleOfTheirPoints)
     }
     vp->ConfigureVictoryPoints(nullptr);
     EXPECT_FALSE(holder->GetActiveSelf());
+}
+
+// A rule of points for what stands next to the capital or to a commercial district, naming no tile of its own,
+// shows the tile it counts (water, cities) on the small and big card badges.
+TEST_F(CardViews, ABadgeOfPointsCountedNextToATileShowsTheCountedTile)
+{
+    std::vector<std::pair<int, EGridTileType>> cases;
+    for (int id : Pool->CardListId()) {
+        const QV_CardData* card = id > 0 ? Authored().DataSet->GetCardById(id) : nullptr;
+        const IncreaseVictoryPointEffect* rule = card ? card->VictoryPointEffect.get() : nullptr;
+        if (!rule || rule->TileType != EGridTileType::Normal) continue;
+        if (rule->VPEffect == ECardVPEffect::ByCapital) cases.emplace_back(id, EGridTileType::Ocean);
+        if (rule->VPEffect == ECardVPEffect::ByCommercialDistrict) cases.emplace_back(id, EGridTileType::City);
+    }
+    ASSERT_FALSE(cases.empty()) << "no authored rule counts next to a tile without naming one";
+    for (const auto& [id, counted] : cases)
+        for (bool big : {false, true}) {
+            BaseCardPreview* view = big ? static_cast<BaseCardPreview*>(Show<BigCardPreview>(id, 10.f, 10.f)) : Show<CardPreview>(id, 10.f, 10.f);
+            ASSERT_NE(view, nullptr) << id;
+            engine::Transform* icon = view->VictoryPointBadge()->GetTransform()->Find("ByVp/Icon");
+            ASSERT_NE(icon, nullptr) << id;
+            EXPECT_TRUE(icon->GetGameObject()->GetActiveSelf()) << id;
+            EXPECT_NE(icon->GetGameObject()->GetComponent<engine::Image>()->sprite, nullptr) << "card " << id << " draws no tile";
+            EXPECT_EQ(icon->GetGameObject()->GetComponent<engine::Image>()->sprite, CardArt::Tile(counted)) << "card " << id;
+            Pool->ResetCard(view);
+        }
 }
 
 // The tabs' resource panels as the HUD keeps them: the resources shown now.

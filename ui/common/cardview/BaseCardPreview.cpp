@@ -491,7 +491,7 @@ void BaseCardPreview::ConfigureVictoryPoints()
     case ECardVPEffect::ByCapital:
     case ECardVPEffect::ByCommercialDistrict:
         Kit::Show(m_ImgResource, true);
-        m_ImgResource->sprite = CardArt::Tile(rule->TileType);
+        m_ImgResource->sprite = CardArt::Tile(CardArt::CountedNextTo(rule->VPEffect, rule->TileType));
         Kit::Show(m_RedBorder, rule->VPEffect == ECardVPEffect::ByCommercialDistrict);
         perAmount(rule->TileAmount);
         break;

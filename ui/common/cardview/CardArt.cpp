@@ -9,6 +9,13 @@ SpritePtr Tag(ETagType tag) { return UIDataSets::CardResources().GetTagSpriteByT
 SpritePtr WhiteTag(ETagType tag) { return UIDataSets::CardResourcesWhite().GetTagSpriteByTagType(tag); }
 engine::Color TagColor(ETagType tag) { return UIDataSets::CardResources().GetTagColorByTagType(tag); }
 SpritePtr Tile(EGridTileType tile) { return UIDataSets::CardResources().GetTileSpriteByTileType(tile); }
+EGridTileType CountedNextTo(ECardVPEffect effect, EGridTileType named)
+{
+    if (named != EGridTileType::Normal && named != EGridTileType::Invalid) return named;
+    if (effect == ECardVPEffect::ByCapital) return EGridTileType::Ocean;
+    if (effect == ECardVPEffect::ByCommercialDistrict) return EGridTileType::City;
+    return named;
+}
 SpritePtr WhiteTile(EGridTileType tile) { return UIDataSets::CardResourcesWhite().GetTileSpriteByTileType(tile); }
 SpritePtr GlobalParameter(EGlobalParameter parameter)
 {

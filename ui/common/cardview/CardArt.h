@@ -19,6 +19,9 @@ SpritePtr WhiteTag(ETagType tag);
 SpritePtr WhiteTile(EGridTileType tile);
 engine::Color TagColor(ETagType tag);
 SpritePtr Tile(EGridTileType tile);
+// The tiles a victory-point rule counts next to the capital (water) or to a commercial district (cities), when the
+// rule names none of its own.
+EGridTileType CountedNextTo(ECardVPEffect effect, EGridTileType named);
 SpritePtr GlobalParameter(EGlobalParameter parameter);
 SpritePtr HestrelIcon();
 SpritePtr TradeFleetIcon();

@@ -443,7 +443,9 @@ void CardVictoryPoint::ConfigureVictoryPoints(const IncreaseVictoryPointEffect* 
     case ECardVPEffect::ByTag: SetupVpByTag(rule->TagType); break;
     case ECardVPEffect::ByTileType:
     case ECardVPEffect::ByCapital:
-    case ECardVPEffect::ByCommercialDistrict: SetupVPByTile(rule->Target, rule->VPEffect, rule->TileType, rule->TileAmount); break;
+    case ECardVPEffect::ByCommercialDistrict:
+        SetupVPByTile(rule->Target, rule->VPEffect, CardArt::CountedNextTo(rule->VPEffect, rule->TileType), rule->TileAmount);
+        break;
     case ECardVPEffect::ByCardResource: SetupVpByCardResource(rule->ResourceType, rule->CardResourceAmount); break;
     case ECardVPEffect::MustHaveAtLeastXResourcesOnCard: SetupVpByAtLeastCardResource(rule->ResourceType); break;
     case ECardVPEffect::ByHestrel: SetupVpByHestrel(rule->Target, rule->HestrelAmount); break;

@@ -303,7 +303,10 @@ void CorporationCard::ConfigureVictoryPoints(const QV_CorporationData& corporati
     case ECardVPEffect::ByTileType: per(rule->TileAmount); icon = CardArt::WhiteTile(rule->TileType); break;
     case ECardVPEffect::ByCardResource: per(rule->CardResourceAmount); icon = CardArt::Resource(rule->ResourceType); break;
     case ECardVPEffect::ByCapital:
-    case ECardVPEffect::ByCommercialDistrict: per(rule->TileAmount); icon = CardArt::Tile(rule->TileType); break;
+    case ECardVPEffect::ByCommercialDistrict:
+        per(rule->TileAmount);
+        icon = CardArt::Tile(CardArt::CountedNextTo(rule->VPEffect, rule->TileType));
+        break;
     case ECardVPEffect::MustHaveAtLeastXResourcesOnCard: text = ":" + text; icon = CardArt::Resource(corporation.HeldResource); break;
     case ECardVPEffect::ByHestrel: per(rule->HestrelAmount); icon = CardArt::HestrelIcon(); break;
     case ECardVPEffect::Static: break;
