@@ -38,6 +38,7 @@
 #include "saves/LocalGameSave.h"
 #include "ui/board/hestrels/HestrelsBoardPage.h"
 #include "ui/cards/CardActionElement.h"
+#include "ui/cards/CardSelectionPage.h"
 #include "ui/cards/CardActionsPopup.h"
 #include "ui/cards/ExpandPlayerCardsPage.h"
 #include "model/QV_PlayerBoardData.h"
@@ -1162,6 +1163,91 @@ TEST_F(CardInfoPagesTest, TheTutorialForcesTheFullCardsSelectionAndFollowsTheCar
     }
     page->UpdateBasedOnTutorialSelectableCards();
     for (int id : cards) EXPECT_EQ(deselectShown(id), id == cards[2]) << "outside a restricting step nothing changes: " << id;
+    UI::ExpandPlayerCardsPage::OnCardChanged.Unsubscribe(token);
+    Pages().Pop(EPage::ExpandPlayerCardsPage);
+}
+
+TEST_F(CardInfoPagesTest, ADraftPickMarksTheShownSeatsTabAsDraftingAndAPlainPickDoesNot)
+{
+    StartGame(2, 9);
+    std::vector<int> cards;
+    for (int i = 0; i < 3; ++i) {
+        const QV_ProjectCardData* card = FindCard([](const QV_ProjectCardData& c) { return c.Cost > 0; }, cards);
+        ASSERT_NE(card, nullptr);
+        cards.push_back(card->CardId);
+    }
+    UI::HUD_PlayerTab* tab = UI::HUDPage::Current()->CurrentPlayerTab();
+    ASSERT_NE(tab, nullptr);
+    using Status = UI::HUD_PlayerTab::EPlayerTabStatus;
+    for (const bool draft : {false, true}) {
+        SCOPED_TRACE(draft ? "draft" : "plain choice");
+        tab->SetStatus(Status::None);
+        const auto state = draft ? UI::ESelectCardsState::DraftSelection : UI::ESelectCardsState::SelectCards;
+        Pages().Push(EPage::CardSelectionPage, true,
+                     UI::CardSelectionPage::PageParameters::Create(cards, state, [] {}, Me(), UI::HudGame::HumanAgent(1), 0,
+                                                                   draft ? std::vector<int>{cards[0]} : std::vector<int>{}));
+        ASSERT_TRUE(ui->WaitUntil([] { return IsOpen(EPage::CardSelectionPage); }, 60));
+        ui->Wait(2);
+        EXPECT_EQ(tab->GetStatus(), draft ? Status::Draft : Status::None);
+        Pages().Pop(EPage::CardSelectionPage);
+        ui->Wait(2);
+    }
+}
+
+TEST_F(CardInfoPagesTest, TheFullCardsLieInAStripThatADragLeafsThroughOnTheCardItSettlesOn)
+{
+    StartGame(2, 9);
+    std::vector<int> cards;
+    for (int i = 0; i < 3; ++i) {
+        const QV_ProjectCardData* card = FindCard([](const QV_ProjectCardData& c) { return c.Cost > 0; }, cards);
+        ASSERT_NE(card, nullptr);
+        cards.push_back(card->CardId);
+    }
+    auto* p = UI::Cards::BaseCardPreview::Parameters::Create();
+    p->CardID = cards[2];
+    p->PlayerID = 1;
+    p->InitialState = UI::Cards::ECardState::ViewOnly;
+    p->CardList = std::make_unique<std::vector<int>>(cards);
+    Pages().Push(EPage::ExpandPlayerCardsPage, true, UI::ExpandCardPageParameters::Create(p));
+    ASSERT_TRUE(ui->WaitUntil([] { return IsOpen(EPage::ExpandPlayerCardsPage); }, 60));
+    auto* page = Page<UI::ExpandPlayerCardsPage>(EPage::ExpandPlayerCardsPage);
+    std::vector<int> told;
+    const engine::EventToken token = UI::ExpandPlayerCardsPage::OnCardChanged.Subscribe([&](int card) { told.push_back(card); });
+    ui->Wait(3);
+    // Opened on the third card, the strip starts there, with every card beside it in the strip.
+    EXPECT_EQ(page->CurrentCardId(), cards[2]);
+    ASSERT_NE(page->GridSnap(), nullptr);
+    EXPECT_EQ(page->GridSnap()->PageCount(), 3);
+    EXPECT_EQ(page->GridSnap()->GetPage(), 2);
+
+    struct Case {
+        const char* what;
+        float dx;
+        int card;
+    };
+    const float width = dynamic_cast<engine::RectTransform*>(page->GridSnap()->GetTransform())->GetSize().x;
+    const Case cases[] = {
+        {"a drag to the right brings the card before it", width * 0.6f, 1},
+        {"a short drag settles back on the card in view", width * 0.1f, 1},
+        {"no card before the first", width * 0.6f, 0},
+        {"a drag to the left brings the next card", -width * 0.6f, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        told.clear();
+        ASSERT_TRUE(ui->Drag("ExpandPlayerCardsPage/Window/Cards", c.dx, 0.f)) << ui->LastError();
+        ui->WaitUntil([&] { return !page->GridSnap()->IsSnapping(); }, 120);
+        ui->Wait(2);
+        EXPECT_EQ(page->GridSnap()->GetPage(), c.card);
+        EXPECT_EQ(page->CurrentCardId(), cards[static_cast<std::size_t>(c.card)]) << "the page follows the card it settles on";
+        EXPECT_EQ(page->CurrentGridPage(), c.card);
+    }
+    EXPECT_EQ(told, (std::vector<int>{cards[1]})) << "the last settle announced the card it brought";
+    // The arrows bring their card into view at once.
+    ASSERT_TRUE(ui->Click("ExpandPlayerCardsPage/Window/NextPage"));
+    ui->Wait(2);
+    EXPECT_EQ(page->GridSnap()->GetPage(), 2);
+    EXPECT_EQ(page->CurrentCardId(), cards[2]);
     UI::ExpandPlayerCardsPage::OnCardChanged.Unsubscribe(token);
     Pages().Pop(EPage::ExpandPlayerCardsPage);
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/ui/Layout.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/ScrollSnap.h"
 #include "foundation/Format.h"
 #include "ui/common/HudLook.h"
 #include "ui/common/HudWidgets.h"
@@ -35,7 +37,27 @@ void BaseCardsPage::BuildWindow(const std::string& name, float width, float heig
     const float k = bigCards ? 2.f : 1.f;
     const float gridWidth = columns * SmallWidth * k + (columns - 1) * Gap;
     const float gridHeight = rows * SmallHeight * k + (rows - 1) * Gap;
-    ScrollContainer = Rect(m_Window, "Cards", (width - gridWidth) / 2.f, 58.f, gridWidth, gridHeight);
+    // The grid pages lie side by side in a strip that shows one at a time: a drag leafs through them and, let go,
+    // the strip settles on the nearest page (or the next one after a flick).
+    m_GridWidth = gridWidth;
+    m_GridHeight = gridHeight;
+    engine::RectTransform* strip = Rect(m_Window, "Cards", (width - gridWidth) / 2.f, 58.f, gridWidth, gridHeight);
+    engine::RectTransform* viewport = engine::UiFactory::CreateRect("Viewport", strip);
+    viewport->Stretch();
+    viewport->GetGameObject()->AddComponent<engine::RectMask2D>();
+    ScrollContainer = engine::UiFactory::CreateRect("Content", viewport);
+    engine::UiFactory::Place(ScrollContainer, 0.f, 0.f, gridWidth, gridHeight);
+    auto* grip = strip->GetGameObject()->AddComponent<engine::Image>();
+    grip->color = engine::Color::White().WithAlpha(0.f);
+    m_Scroll = strip->GetGameObject()->AddComponent<engine::ScrollRect>();
+    m_Scroll->content = ScrollContainer;
+    m_Scroll->viewport = viewport;
+    m_Scroll->horizontal = true;
+    m_Scroll->vertical = false;
+    m_Snap = strip->GetGameObject()->AddComponent<engine::ScrollSnap>();
+    m_Snap->scrollRect = m_Scroll;
+    m_Snap->horizontal = true;
+    m_Snap->onPageChanged.Subscribe([this](int page) { OnSnappedToGridPage(page); });
     m_PreviousPageButton = Button(m_Window, "PreviousPage", "\u25C0", 12.f, 58.f + gridHeight / 2.f - 24.f, 36.f, 48.f, 20);
     m_NextPageButton = Button(m_Window, "NextPage", "\u25B6", width - 48.f, 58.f + gridHeight / 2.f - 24.f, 36.f, 48.f, 20);
     m_PageNumberText = Label(m_Window, "PageNumber", "", PageView::SmallSize, width / 2.f - 60.f, 58.f + gridHeight + 2.f, 120.f, 18.f,
@@ -46,10 +68,9 @@ void BaseCardsPage::BuildWindow(const std::string& name, float width, float heig
 
 engine::RectTransform* BaseCardsPage::CreateCardSelectionGridObject(engine::Transform* parent)
 {
+    const float index = static_cast<float>(gridObject.size());
     engine::RectTransform* grid = engine::UiFactory::CreateRect(Orvo::Format("Grid_{0}", gridObject.size()), parent);
-    grid->SetAnchors({0.f, 0.f}, {1.f, 1.f});
-    grid->SetOffsetMin({0.f, 0.f});
-    grid->SetOffsetMax({0.f, 0.f});
+    engine::UiFactory::Place(grid, index * m_GridWidth, 0.f, m_GridWidth, m_GridHeight);
     auto* layout = grid->GetGameObject()->AddComponent<engine::GridLayoutGroup>();
     const float k = m_BigCards ? 2.f : 1.f;
     layout->cellSize = {SmallWidth * k, SmallHeight * k};
@@ -58,6 +79,7 @@ engine::RectTransform* BaseCardsPage::CreateCardSelectionGridObject(engine::Tran
     layout->constraintCount = m_Columns;
     layout->childAlignment = engine::TextAnchor::UpperCenter;
     gridObject.push_back(grid);
+    if (parent == ScrollContainer) engine::UiFactory::Place(ScrollContainer, 0.f, 0.f, m_GridWidth * (index + 1.f), m_GridHeight);
     return grid;
 }
 
@@ -99,8 +121,19 @@ void BaseCardsPage::ShowGridPage(int page)
 {
     const int count = GridPageCount();
     m_CurrentGrid = count == 0 ? 0 : std::clamp(page, 0, count - 1);
-    for (int i = 0; i < count; ++i) gridObject[static_cast<std::size_t>(i)]->GetGameObject()->SetActive(i == m_CurrentGrid);
+    // The strip jumps to the page at once (the arrows and the opening card); only a drag glides.
+    m_TurningGrid = true;
+    if (m_Snap) m_Snap->GoToPage(m_CurrentGrid, false);
+    m_TurningGrid = false;
     UpdatePageButtons();
+}
+
+void BaseCardsPage::OnSnappedToGridPage(int page)
+{
+    if (m_TurningGrid || page == m_CurrentGrid) return;
+    m_CurrentGrid = std::clamp(page, 0, std::max(0, GridPageCount() - 1));
+    UpdatePageButtons();
+    OnGridPageChanged(m_CurrentGrid);
 }
 
 void BaseCardsPage::UpdatePageButtons()
@@ -140,6 +173,7 @@ void BaseCardsPage::ReleaseGrids()
     for (auto it = gridObject.rbegin(); it != gridObject.rend(); ++it) engine::Object::Destroy((*it)->GetGameObject());
     gridObject.clear();
     m_CurrentGrid = 0;
+    if (ScrollContainer) engine::UiFactory::Place(ScrollContainer, 0.f, 0.f, m_GridWidth, m_GridHeight);
 }
 
 }  // namespace UI

@@ -1,5 +1,6 @@
-// The base of the pages that lay card views out in pages of cards: the window, its title, the grid pages (one
-// shown at a time, turned with the previous and next buttons) and the card views the page took from the pool.
+// The base of the pages that lay card views out in pages of cards: the window, its title, the grid pages (side by
+// side in a snapping strip that shows one at a time, turned with a drag or the previous and next buttons) and the
+// card views the page took from the pool.
 #pragma once
 
 #include <functional>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "engine/ui/Graphics.h"
+#include "engine/ui/ScrollSnap.h"
 #include "engine/ui/Selectable.h"
 #include "ui/common/PageBase.h"
 #include "ui/common/cardview/BaseCardPreview.h"
@@ -31,7 +33,10 @@ public:
 
     int CurrentGridPage() const { return m_CurrentGrid; }
     int GridPageCount() const { return static_cast<int>(gridObject.size()); }
+    // Brings the grid page into view at once.
     void ShowGridPage(int page);
+    // The strip of grid pages, which a drag leafs through.
+    engine::ScrollSnap* GridSnap() const { return m_Snap; }
     const std::vector<Cards::BaseCardPreview*>& CardViews() const { return m_CardViews; }
     const std::vector<Cards::CorporationCard*>& CorporationCards() const { return m_CorporationCards; }
     Cards::BaseCardPreview* FindCardView(int cardId) const;
@@ -50,6 +55,8 @@ protected:
     void ReleaseCards();
     void ReleaseGrids();
     void UpdatePageButtons();
+    // A drag of the strip settled on another grid page.
+    virtual void OnGridPageChanged(int /*page*/) {}
 
     engine::RectTransform* m_Window = nullptr;
     engine::Button* m_PreviousPageButton = nullptr;
@@ -61,6 +68,13 @@ protected:
     int m_Rows = 2;
     bool m_BigCards = false;
     int m_CurrentGrid = 0;
+
+private:
+    void OnSnappedToGridPage(int page);
+    engine::ScrollRect* m_Scroll = nullptr;
+    engine::ScrollSnap* m_Snap = nullptr;
+    float m_GridWidth = 0.f, m_GridHeight = 0.f;
+    bool m_TurningGrid = false;
 };
 
 }  // namespace UI

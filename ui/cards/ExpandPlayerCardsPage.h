@@ -60,6 +60,8 @@ protected:
     // player tabs' resource panel go.
     void OnEnable() override;
     void OnDisable() override;
+    // Leafing through the cards with a drag follows the card it settles on.
+    void OnGridPageChanged(int page) override { HandleOnCardChange(page); }
 
 private:
     bool IsBeginnerAtSetup() const;
