@@ -1,6 +1,7 @@
 #include "ui/common/BackgroundPage.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/AudioInterface.h"
 #include "engine/core/Time.h"
@@ -30,6 +31,7 @@ BackgroundPage* BackgroundPage::Build(engine::Transform* parent)
     glow->GetRectTransform()->SetSizeDelta({620.f, 620.f});
     planet->GetRectTransform()->SetSizeDelta({520.f, 520.f});
     page->Planet = planet->GetRectTransform();
+    page->PlanetGlow = glow->GetRectTransform();
 
     RectTransform* frame = UiFactory::CreateRect("WindowFrame", page->GetTransform());
     frame->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
@@ -107,17 +109,56 @@ void BackgroundPage::StartTransitionToGamescene(std::function<void()> continuati
 
 engine::Task BackgroundPage::Exit(std::function<void()> continuation)
 {
+    // The planet is captured: its disc glides to the middle of the window and swells until it fills it, the glow
+    // fading, and the loading page takes that last frame as its picture.
     const double start = engine::Time::GetTime();
+    auto* self = dynamic_cast<engine::RectTransform*>(GetTransform());
+    const engine::Vector2 page = self ? self->GetSize() : engine::Vector2{1280.f, 720.f};
     const engine::Vector2 from = Planet ? Planet->GetAnchoredPosition() : engine::Vector2{};
+    const engine::Vector2 fromSize = Planet ? Planet->GetSizeDelta() : engine::Vector2{};
+    const engine::Vector2 glowFrom = PlanetGlow ? PlanetGlow->GetAnchoredPosition() : engine::Vector2{};
+    const engine::Vector2 glowSize = PlanetGlow ? PlanetGlow->GetSizeDelta() : engine::Vector2{};
+    auto* glowImage = PlanetGlow ? PlanetGlow->GetGameObject()->GetComponent<engine::Image>() : nullptr;
+    const float glowAlpha = glowImage ? glowImage->color.a : 0.f;
+    // The discs hang from the bottom right corner: the middle of the window lies half the page up and to the left.
+    const engine::Vector2 middle{-page.x / 2.f, page.y / 2.f};
+    const float cover = CapturedPlanetDiameter(page);
+    const auto at = [&](float f) {
+        const float e = f * f * (3.f - 2.f * f);  // eased in and out
+        if (Planet) {
+            Planet->SetAnchoredPosition({from.x + (middle.x - from.x) * e, from.y + (middle.y - from.y) * e});
+            Planet->SetSizeDelta({fromSize.x + (cover - fromSize.x) * e, fromSize.y + (cover - fromSize.y) * e});
+        }
+        if (PlanetGlow) {
+            PlanetGlow->SetAnchoredPosition({glowFrom.x + (middle.x - glowFrom.x) * e, glowFrom.y + (middle.y - glowFrom.y) * e});
+            PlanetGlow->SetSizeDelta({glowSize.x + (cover - glowSize.x) * e, glowSize.y + (cover - glowSize.y) * e});
+        }
+        if (glowImage) glowImage->color.a = glowAlpha * (1.f - e);
+    };
     while (engine::Time::GetTime() - start < m_ExitSeconds) {
-        const float f = static_cast<float>((engine::Time::GetTime() - start) / m_ExitSeconds);
-        if (Planet) Planet->SetAnchoredPosition({from.x - 500.f * f * f, from.y + 200.f * f * f});
+        at(std::clamp(static_cast<float>((engine::Time::GetTime() - start) / m_ExitSeconds), 0.f, 1.f));
         co_await engine::WaitForFrame();
     }
-    if (Planet) Planet->SetAnchoredPosition(from);
+    at(1.f);
+    // The captured frame is drawn with the disc filling the window.
+    co_await engine::WaitForFrame();
     if (UIManager* manager = UIManager::Instance(); manager && manager->IsLoaded(EPage::LoadingPage))
         manager->Push(EPage::LoadingPage, false, nullptr);
+    if (Planet) {
+        Planet->SetAnchoredPosition(from);
+        Planet->SetSizeDelta(fromSize);
+    }
+    if (PlanetGlow) {
+        PlanetGlow->SetAnchoredPosition(glowFrom);
+        PlanetGlow->SetSizeDelta(glowSize);
+    }
+    if (glowImage) glowImage->color.a = glowAlpha;
     if (continuation) continuation();
+}
+
+float BackgroundPage::CapturedPlanetDiameter(engine::Vector2 page)
+{
+    return std::sqrt(page.x * page.x + page.y * page.y) * 1.05f;
 }
 
 void BackgroundPage::DoResizeAsync(float width, float height)

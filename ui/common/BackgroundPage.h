@@ -25,8 +25,11 @@ public:
     // Called when the opening ends: pushes the main menu once, unless a menu is already stacked.
     void OnIntroComplete();
     void PlayMenuReveal();
-    // The exit animation, then the continuation once.
+    // The exit into a game: the planet is captured (it fills the window), the loading page shows that frame, then
+    // the continuation runs once.
     void StartTransitionToGamescene(std::function<void()> continuation);
+    // The diameter of the disc that covers a page of this size from its middle.
+    static float CapturedPlanetDiameter(engine::Vector2 page);
     void DoResizeAsync(float width, float height);
     void Resize(float width, float height);
     void EnableHUD();
@@ -35,6 +38,7 @@ public:
 
     std::vector<HUDBackgroundPage*> HUDsBackground;
     engine::RectTransform* Planet = nullptr;
+    engine::RectTransform* PlanetGlow = nullptr;
     // The network-quality indicator the game-server connection drives while the page is registered.
     LagFeedbackController* LagFeedback = nullptr;
     bool IsIntroCompleted = false;
