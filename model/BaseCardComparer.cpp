@@ -13,6 +13,14 @@ int ThreeWay(T a, T b) {
     return a < b ? -1 : (b < a ? 1 : 0);
 }
 
+// One comparer per method, made on first use; a method without a comparer is remembered as none, so its error is
+// logged once.
+template <typename Comparer, typename Make>
+Comparer* CachedComparer(std::map<ESortingMethod, std::unique_ptr<Comparer>>& cache, ESortingMethod method, Make make) {
+    if (auto it = cache.find(method); it != cache.end()) return it->second.get();
+    return (cache[method] = make(method)).get();
+}
+
 const QV_ProjectCardData* AsProjectCard(const QV_CardData& card) {
     auto* project = dynamic_cast<const QV_ProjectCardData*>(&card);
     return project && !project->IsCorporationCard() ? project : nullptr;
@@ -88,25 +96,20 @@ std::map<ESortingMethod, std::unique_ptr<BaseCardComparer>>& CardComparerFactory
 void CardComparerFactory::Reset() { Comparers().clear(); }
 
 BaseCardComparer* CardComparerFactory::GetCardComparer(ESortingMethod method) {
-    auto& comparers = Comparers();
-    auto it = comparers.find(method);
-    if (it != comparers.end()) return it->second.get();
-    std::unique_ptr<BaseCardComparer> comparer;
-    switch (method) {
-        case ESortingMethod::Cost: comparer = std::make_unique<CardCostComparer>(); break;
-        case ESortingMethod::Playability: comparer = std::make_unique<CardPlayabilityComparer>(); break;
-        case ESortingMethod::CardColor: comparer = std::make_unique<CardColorComparer>(); break;
-        case ESortingMethod::Tags: comparer = std::make_unique<CardTagComparer>(); break;
-        case ESortingMethod::Chronological: comparer = std::make_unique<CardChronologicalComparer>(); break;
-        case ESortingMethod::Name: comparer = std::make_unique<CardNameComparer>(); break;
-        case ESortingMethod::ID: comparer = std::make_unique<CardIDComparer>(); break;
-        default:
-            Orvo::Log::Error("[CardComparerFactory] - No comparer for sorting method of type " + EnumName(method));
-            break;
-    }
-    BaseCardComparer* raw = comparer.get();
-    comparers[method] = std::move(comparer);
-    return raw;
+    return CachedComparer(Comparers(), method, [](ESortingMethod m) -> std::unique_ptr<BaseCardComparer> {
+        switch (m) {
+            case ESortingMethod::Cost: return std::make_unique<CardCostComparer>();
+            case ESortingMethod::Playability: return std::make_unique<CardPlayabilityComparer>();
+            case ESortingMethod::CardColor: return std::make_unique<CardColorComparer>();
+            case ESortingMethod::Tags: return std::make_unique<CardTagComparer>();
+            case ESortingMethod::Chronological: return std::make_unique<CardChronologicalComparer>();
+            case ESortingMethod::Name: return std::make_unique<CardNameComparer>();
+            case ESortingMethod::ID: return std::make_unique<CardIDComparer>();
+            default:
+                Orvo::Log::Error("[CardComparerFactory] - No comparer for sorting method of type " + EnumName(m));
+                return nullptr;
+        }
+    });
 }
 
 int HestrelsTileIDComparer::Compare(const QV_HestrelsTileData& a, const QV_HestrelsTileData& b) const {
@@ -124,17 +127,13 @@ std::map<ESortingMethod, std::unique_ptr<HestrelsTileComparer>>& HestrelsTilesCo
 }
 
 HestrelsTileComparer* HestrelsTilesComparerFactory::GetHestrelsTileComparer(ESortingMethod method) {
-    auto& comparers = Comparers();
-    if (auto it = comparers.find(method); it != comparers.end()) return it->second.get();
-    std::unique_ptr<HestrelsTileComparer> comparer;
-    switch (method) {
-        case ESortingMethod::ID: comparer = std::make_unique<HestrelsTileIDComparer>(); break;
-        case ESortingMethod::Name: comparer = std::make_unique<HestrelsTileNameComparer>(); break;
-        default:
-            Orvo::Log::Error("[HestrelsTilesComparerFactory] - No comparer for sorting method of type " + EnumName(method));
-            break;
-    }
-    HestrelsTileComparer* raw = comparer.get();
-    comparers[method] = std::move(comparer);
-    return raw;
+    return CachedComparer(Comparers(), method, [](ESortingMethod m) -> std::unique_ptr<HestrelsTileComparer> {
+        switch (m) {
+            case ESortingMethod::ID: return std::make_unique<HestrelsTileIDComparer>();
+            case ESortingMethod::Name: return std::make_unique<HestrelsTileNameComparer>();
+            default:
+                Orvo::Log::Error("[HestrelsTilesComparerFactory] - No comparer for sorting method of type " + EnumName(m));
+                return nullptr;
+        }
+    });
 }
