@@ -8,6 +8,7 @@
 #include "ui/common/MultiTabPage.h"
 #include "ui/common/kit/UIDataSets.h"
 #include "ui/common/PageFixture.h"
+#include "ui/common/UIManager.h"
 
 namespace {
 using UI::HestrelsBoardPresenter;
@@ -41,23 +42,31 @@ TEST_F(HestrelsPresenterTest, WithoutABoardEveryAnimationEndsAtOnce)
     EXPECT_FALSE(presenter.IsAnimating());
 }
 
-TEST_F(HestrelsPresenterTest, DrawingSeveralTilesFinishesOnceAfterTheLastAndPopsTheBoard)
+TEST_F(HestrelsPresenterTest, DrawingSeveralTilesFinishesOnceAfterTheLastAndPopsTheBoardUnlessATutorialTalksAboutIt)
 {
     LoadPages({EPage::HestrelsBoard});
-    int finished = 0;
-    presenter.ShowAnimationOnly(1, [&] { ++finished; });
-    driver->Step(2);
-    EXPECT_TRUE(manager->IsPageInStack(EPage::HestrelsBoard));
-    for (EHestrelType tile : {EHestrelType::Uvra, EHestrelType::Senthe, EHestrelType::Nyssal}) {
-        presenter.AddNewHestrel(tile);
-        Run(0.5f);
-        EXPECT_EQ(finished, 0) << "a tile added restarts the showing";
+    const auto tutorialBefore = UI::UIManager::IsTutorialActive;
+    for (const bool tutorial : {false, true}) {
+        SCOPED_TRACE(tutorial ? "in a tutorial" : "outside a tutorial");
+        UI::UIManager::IsTutorialActive = [tutorial] { return tutorial; };
+        int finished = 0;
+        presenter.ShowAnimationOnly(1, [&] { ++finished; });
+        driver->Step(2);
+        EXPECT_TRUE(manager->IsPageInStack(EPage::HestrelsBoard));
+        for (EHestrelType tile : {EHestrelType::Uvra, EHestrelType::Senthe, EHestrelType::Nyssal}) {
+            presenter.AddNewHestrel(tile);
+            Run(0.5f);
+            EXPECT_EQ(finished, 0) << "a tile added restarts the showing";
+        }
+        Run(1.2f);
+        EXPECT_EQ(finished, 1);
+        EXPECT_EQ(manager->IsPageInStack(EPage::HestrelsBoard), tutorial) << "the tutorial keeps the board for its next step";
+        Run(5.f);
+        EXPECT_EQ(finished, 1) << "the time-out does not finish it again";
+        if (manager->IsPageInStack(EPage::HestrelsBoard)) manager->Pop(EPage::HestrelsBoard);
+        driver->Step(2);
     }
-    Run(1.2f);
-    EXPECT_EQ(finished, 1);
-    EXPECT_FALSE(manager->IsPageInStack(EPage::HestrelsBoard));
-    Run(5.f);
-    EXPECT_EQ(finished, 1) << "the time-out does not finish it again";
+    UI::UIManager::IsTutorialActive = tutorialBefore;
 }
 
 TEST_F(HestrelsPresenterTest, AnAnimationThatNeverSettlesEndsByItsTimeOut)
