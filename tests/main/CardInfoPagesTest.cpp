@@ -1252,6 +1252,46 @@ TEST_F(CardInfoPagesTest, TheFullCardsLieInAStripThatADragLeafsThroughOnTheCardI
     Pages().Pop(EPage::ExpandPlayerCardsPage);
 }
 
+TEST_F(CardInfoPagesTest, AHandOfTwoPagesTurnsWithItsArrowsOnlyWhileNoPageCoversIt)
+{
+    StartGame(2, 9);
+    std::vector<int> cards;
+    while (cards.size() < 12) {
+        const QV_ProjectCardData* card = FindCard([](const QV_ProjectCardData& c) { return c.Cost > 0; }, cards);
+        ASSERT_NE(card, nullptr);
+        cards.push_back(card->CardId);
+    }
+    Pages().Push(EPage::ViewPlayerCardsPage, true,
+                 UI::ViewPlayerCardsPage::InitParam::Create(1, UI::EViewCardsPageMode::ViewPlayerUsedCards, cards, nullptr, nullptr));
+    ASSERT_TRUE(ui->WaitUntil([] { return IsOpen(EPage::ViewPlayerCardsPage); }, 60));
+    auto* view = Page<UI::ViewPlayerCardsPage>(EPage::ViewPlayerCardsPage);
+    ui->Wait(3);
+    ASSERT_EQ(view->GridPageCount(), 2);
+    engine::GameObject* next = ui->Find("ViewPlayerCardsPage/Window/NextPage");
+    ASSERT_NE(next, nullptr);
+    const auto arrow = [next] { return next; };
+    EXPECT_TRUE(arrow()->IsActiveInHierarchy());
+    // A card read in full over the page covers it: its arrows go, and come back with it.
+    auto* p = UI::Cards::BaseCardPreview::Parameters::Create();
+    p->CardID = cards[0];
+    p->PlayerID = 1;
+    p->InitialState = UI::Cards::ECardState::ViewOnly;
+    Pages().Push(EPage::ExpandPlayerCardsPage, true, UI::ExpandCardPageParameters::Create(p));
+    ASSERT_TRUE(ui->WaitUntil([] { return IsOpen(EPage::ExpandPlayerCardsPage); }, 60));
+    ui->Wait(2);
+    EXPECT_FALSE(arrow()->IsActiveInHierarchy());
+    Pages().Pop(EPage::ExpandPlayerCardsPage);
+    ASSERT_TRUE(ui->WaitUntil([] { return !IsOpen(EPage::ExpandPlayerCardsPage); }, 60));
+    ui->Wait(2);
+    EXPECT_TRUE(arrow()->IsActiveInHierarchy());
+    ASSERT_TRUE(ui->Click("ViewPlayerCardsPage/Window/NextPage"));
+    ui->Wait(2);
+    EXPECT_EQ(view->CurrentGridPage(), 1);
+    EXPECT_EQ(view->GridSnap()->GetPage(), 1) << "the strip shows the page turned to";
+    EXPECT_FALSE(arrow()->IsActiveInHierarchy()) << "no page after the last";
+    Pages().Pop(EPage::ViewPlayerCardsPage);
+}
+
 TEST_F(CardInfoPagesTest, WhileACardOfTheHandIsReadInFullTheTabsShowWhatItWouldTakeFromEachSeat)
 {
     StartGame(2, 9);

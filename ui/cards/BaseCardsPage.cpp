@@ -139,9 +139,15 @@ void BaseCardsPage::OnSnappedToGridPage(int page)
 void BaseCardsPage::UpdatePageButtons()
 {
     const int count = GridPageCount();
-    HudWidgets::SetActive(m_PreviousPageButton, count > 1 && m_CurrentGrid > 0);
-    HudWidgets::SetActive(m_NextPageButton, count > 1 && m_CurrentGrid < count - 1);
+    HudWidgets::SetActive(m_PreviousPageButton, m_ArrowsAllowed && count > 1 && m_CurrentGrid > 0);
+    HudWidgets::SetActive(m_NextPageButton, m_ArrowsAllowed && count > 1 && m_CurrentGrid < count - 1);
     HudWidgets::SetText(m_PageNumberText, count > 1 ? Orvo::Format("{0} / {1}", m_CurrentGrid + 1, count) : std::string());
+}
+
+void BaseCardsPage::SetPageArrowsAllowed(bool allowed)
+{
+    m_ArrowsAllowed = allowed;
+    UpdatePageButtons();
 }
 
 void BaseCardsPage::InitCardToShow(int cardId)

@@ -55,6 +55,8 @@ protected:
     void ReleaseCards();
     void ReleaseGrids();
     void UpdatePageButtons();
+    // Whether the previous and next buttons may show (they show only where there is a page to turn to).
+    void SetPageArrowsAllowed(bool allowed);
     // A drag of the strip settled on another grid page.
     virtual void OnGridPageChanged(int /*page*/) {}
 
@@ -75,6 +77,7 @@ private:
     engine::ScrollSnap* m_Snap = nullptr;
     float m_GridWidth = 0.f, m_GridHeight = 0.f;
     bool m_TurningGrid = false;
+    bool m_ArrowsAllowed = true;
 };
 
 }  // namespace UI

@@ -325,6 +325,12 @@ void ViewPlayerCardsPage::OpenCard(int cardId)
     pages->Push(EPage::ExpandPlayerCardsPage, true, ExpandPlayerCardsPage::PageParameters::Create(p));
 }
 
+void ViewPlayerCardsPage::EnableInputs(bool enable, engine::Object* owner)
+{
+    BaseCardsPage::EnableInputs(enable, owner);
+    SetPageArrowsAllowed(enable);
+}
+
 void ViewPlayerCardsPage::OnUseCard(int cardId)
 {
     QV_Game* game = HudGame::Current();

@@ -61,6 +61,8 @@ public:
     bool IsViewingOndrelCardsDuringAction() const override { return m_Mode == EViewCardsPageMode::ViewOndrelCardsDuringAction; }
     // The card ids in the order shown.
     std::vector<int> ShownOrder() const;
+    // Covered by another page, the strip's arrows go until the page is on top again.
+    void EnableInputs(bool enable, engine::Object* owner) override;
 
 protected:
     void InitializePage() override;
