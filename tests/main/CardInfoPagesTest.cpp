@@ -1249,6 +1249,20 @@ TEST_F(CardInfoPagesTest, TheFullCardsLieInAStripThatADragLeafsThroughOnTheCardI
     EXPECT_EQ(page->GridSnap()->GetPage(), 2);
     EXPECT_EQ(page->CurrentCardId(), cards[2]);
     UI::ExpandPlayerCardsPage::OnCardChanged.Unsubscribe(token);
+    // Closed and opened again in one frame, on the second card: the strip counts only the new pages, and shows
+    // the card asked for.
+    Pages().Pop(EPage::ExpandPlayerCardsPage);
+    auto* again = UI::Cards::BaseCardPreview::Parameters::Create();
+    again->CardID = cards[1];
+    again->PlayerID = 1;
+    again->InitialState = UI::Cards::ECardState::ViewOnly;
+    again->CardList = std::make_unique<std::vector<int>>(cards);
+    Pages().Push(EPage::ExpandPlayerCardsPage, true, UI::ExpandCardPageParameters::Create(again));
+    EXPECT_EQ(page->GridSnap()->GetPage(), 1);
+    ui->Wait(3);
+    EXPECT_EQ(page->GridSnap()->PageCount(), 3);
+    EXPECT_EQ(page->GridSnap()->GetPage(), 1);
+    EXPECT_NEAR(page->ScrollContainer->GetAnchoredPosition().x, -width, 0.5f) << "the second card fills the strip";
     Pages().Pop(EPage::ExpandPlayerCardsPage);
 }
 

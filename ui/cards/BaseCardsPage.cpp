@@ -176,7 +176,11 @@ void BaseCardsPage::ReleaseCards()
 
 void BaseCardsPage::ReleaseGrids()
 {
-    for (auto it = gridObject.rbegin(); it != gridObject.rend(); ++it) engine::Object::Destroy((*it)->GetGameObject());
+    // Gone at the end of the frame: hidden now, so that the strip counts only the pages made meanwhile.
+    for (auto it = gridObject.rbegin(); it != gridObject.rend(); ++it) {
+        (*it)->GetGameObject()->SetActive(false);
+        engine::Object::Destroy((*it)->GetGameObject());
+    }
     gridObject.clear();
     m_CurrentGrid = 0;
     if (ScrollContainer) engine::UiFactory::Place(ScrollContainer, 0.f, 0.f, m_GridWidth, m_GridHeight);
