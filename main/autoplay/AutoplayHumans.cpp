@@ -65,6 +65,7 @@
 #include "ui/board/HexagonalBoardTile.h"
 #include "ui/board/hestrels/HestrelsBoardPage.h"
 #include "ui/board/hestrels/ZoomedHestrelTileUI.h"
+#include "ui/cards/BaseCardsPage.h"
 #include "ui/cards/DecisionPages.h"
 #include "ui/common/GameSceneViews.h"
 #include "ui/common/GenericPopup.h"
@@ -472,6 +473,8 @@ private:
     bool UseActionRow(const std::string& row, PlayerAction* action);
     // Clicks a card's button on a card page, turning its pages until the card shows.
     bool ClickCard(int cardId, const std::string& button);
+    // The target is on the page of cards in view (a card on another page of the strip is there but hidden).
+    bool CardInView(const std::string& target) const;
     bool PayAsTheAIDoes(PlayerAction* action);
     // The trade the AI chose, from the board's enlarged tile through the payment page.
     bool Trade(int seat, TradeWithHestrelPlayerAction* trade);
@@ -498,16 +501,31 @@ bool HumanDriver::Click(const std::string& target, int frames)
     return false;
 }
 
+bool HumanDriver::CardInView(const std::string& target) const
+{
+    engine::GameObject* found = m_Ui.Find(target);
+    if (!found) return false;
+    for (engine::Transform* t = found->GetTransform(); t; t = t->GetParent()) {
+        auto* page = t->GetGameObject()->GetComponent<UI::BaseCardsPage>();
+        if (!page) continue;
+        for (int grid = 0; grid < page->GridPageCount(); ++grid)
+            for (engine::Transform* up = found->GetTransform(); up; up = up->GetParent())
+                if (up == page->gridObject[static_cast<std::size_t>(grid)]) return grid == page->CurrentGridPage();
+        return true;
+    }
+    return true;
+}
+
 bool HumanDriver::ClickCard(int cardId, const std::string& button)
 {
     const std::string target = "Card_" + std::to_string(cardId) + "/" + button;
     m_Ui.WaitUntil([&] { return m_Ui.Find(target) || m_Ui.Find("NextPage") || m_Ui.Find("PreviousPage"); }, 120);
     // Back to the first page, then forward page by page.
-    for (int page = 0; page < 12 && !m_Ui.Find(target) && m_Ui.Find("PreviousPage"); ++page) {
+    for (int page = 0; page < 12 && !CardInView(target) && m_Ui.Find("PreviousPage"); ++page) {
         m_Ui.Click("PreviousPage");
         m_Ui.Wait(2);
     }
-    for (int page = 0; page < 12 && !m_Ui.Find(target) && m_Ui.Find("NextPage"); ++page) {
+    for (int page = 0; page < 12 && !CardInView(target) && m_Ui.Find("NextPage"); ++page) {
         m_Ui.Click("NextPage");
         m_Ui.Wait(2);
     }
