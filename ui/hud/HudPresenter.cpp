@@ -465,13 +465,24 @@ void HudPresenter::PlaySequence(const std::vector<HudSequenceStep>& steps, std::
             any = true;
         }
     }
-    // A game left while its sequence plays has released the actions waiting on it.
-    sequence->AppendCallback([done, game = HudGame::Current()] {
-        if (done && HudGame::Current() == game) done();
+    // A game left while its sequence plays has released the actions waiting on it: the sequence stops as the game
+    // is left, so that its end never reaches a game made since (which may sit where the left one was).
+    QV_Game* game = HudGame::Current();
+    auto leftToken = std::make_shared<engine::EventToken>(0);
+    sequence->AppendCallback([done, game, leftToken] {
+        if (HudGame::Current() != game) return;
+        if (game && *leftToken) game->OnGameLeft.Unsubscribe(*leftToken);
+        if (done) done();
     });
     if (!any || SkipAnimations()) {
         sequence->Complete();
         return;
+    }
+    if (game) {
+        std::weak_ptr<engine::Sequence> playing = sequence;
+        *leftToken = game->OnGameLeft.Subscribe([playing] {
+            if (auto running = playing.lock()) running->Kill();
+        });
     }
     engine::TweenManager::Add(sequence);
 }
