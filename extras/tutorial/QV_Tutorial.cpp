@@ -21,6 +21,7 @@
 #include "flow/GameManager.h"
 #include "flow/QV_Game.h"
 #include "flow/QV_GameInfo.h"
+#include "flow/QV_Player.h"
 #include "foundation/Format.h"
 #include "foundation/Log.h"
 #include "model/QV_GameData.h"
@@ -104,6 +105,32 @@ private:
     ITilePlacementGame* m_Board;
 };
 
+// The tutorial game's record from the set-up record's seats: a human or an AI seat each, numbered from 1.
+std::shared_ptr<Fennick::SaveModule::LocalGameSave> MakeTutorialGameSetup(const QV_Tutorial& tutorial, const QV_CustomSetupData& record)
+{
+    Fennick::SaveModule::LocalGameSettings settings;
+    settings.GameSeed = tutorial.GameSeed;
+    settings.Variant = EGameVariant::Tutorial;
+    settings.BoardType = record.BoardType;
+    settings.UseBeginnerCorporation = record.UseBeginnerCorp;
+    settings.GameName = tutorial.ID;
+    int position = 1;
+    for (const QV_CustomPlayer& player : record.CustomPlayers) {
+        Fennick::SaveModule::LocalGameSavePlayerInfo seat;
+        seat.PlayerLocalID = position++;
+        seat.SetAgentType(player.AgentType == EAgentType::AI ? Fennick::SaveModule::EAgentType::AI
+                                                             : Fennick::SaveModule::EAgentType::Human);
+        seat.SetAILevel(player.AgentType == EAgentType::AI ? (player.AILevel == EAILevel::None ? EAILevel::Easy : player.AILevel)
+                                                           : EAILevel::None);
+        settings.Seats.push_back(seat);
+    }
+    auto save = std::make_shared<Fennick::SaveModule::LocalGameSave>(settings);
+    save->IsTutorial = true;
+    save->SetGameVariant(EGameVariant::Tutorial);
+    for (const auto& seat : settings.Seats) save->StartingPlayerOrder.push_back(seat.PlayerLocalID);
+    return save;
+}
+
 }  // namespace
 
 // The step behaviour -------------------------------------------------------------------------------------------
@@ -130,6 +157,7 @@ void QV_TutorialStepBehaviour::CustomEnterStep()
             expanded->UpdateBasedOnTutorialSelectableCards();
     if (step->ResInc_Use) ApplyResourceIncrease(*step);
     if (step->BlockUIButtons) BlockButtons(*step);
+    if (step->OverridingAIValues()) ImposeAIValues(*step);
 }
 
 void QV_TutorialStepBehaviour::CustomExitStep()
@@ -146,6 +174,36 @@ void QV_TutorialStepBehaviour::CustomExitStep()
         page->HideBlocker();
     }
     UnblockButtons(*step);
+    RestoreAIValues();
+}
+
+void QV_TutorialStepBehaviour::ImposeAIValues(const QV_TutorialStep& step)
+{
+    RestoreAIValues();
+    QV_Game* game = RunningGame();
+    if (!game || !game->GameData || !game->GameInfo) return;
+    for (int id : game->GameInfo->GetPlayersLocalIDs()) {
+        QV_Player* seat = game->GameInfo->GetPlayerWithLocalId(id);
+        if (!seat || !seat->IsAI()) continue;
+        QV_PlayerBoardData* board = game->GameData->GetPlayerBoardData(id);
+        if (!board || board->PlayerLocalID != id || !board->PlayerDynamicValues) continue;
+        m_KeptAIValues.emplace_back(id, AIPlayerDynamicValues::CreateCopy(*board->PlayerDynamicValues));
+        board->PlayerDynamicValues = AIPlayerDynamicValues::CreateCopy(step.OverridingAIValues()->Values);
+    }
+    m_AIValuesGame = game;
+    Orvo::Log::Info("The step's AI weights stand in for " + std::to_string(m_KeptAIValues.size()) + " AI seats", Tag());
+}
+
+void QV_TutorialStepBehaviour::RestoreAIValues()
+{
+    if (m_KeptAIValues.empty()) return;
+    // Weights kept from a game that has gone since have no board to go back to.
+    QV_Game* game = RunningGame() == m_AIValuesGame ? m_AIValuesGame : nullptr;
+    for (auto& [id, values] : m_KeptAIValues) {
+        QV_PlayerBoardData* board = game && game->GameData ? game->GameData->GetPlayerBoardData(id) : nullptr;
+        if (board && board->PlayerLocalID == id) board->PlayerDynamicValues = AIPlayerDynamicValues::CreateCopy(*values);
+    }
+    m_KeptAIValues.clear();
 }
 
 void QV_TutorialStepBehaviour::ApplyResourceIncrease(const QV_TutorialStep& step)
@@ -343,26 +401,28 @@ bool QV_TutorialManager::LaunchTutorialGame()
     DebugInitGameCheats::SetCustomSetupData(std::make_unique<QV_CustomSetupData>(record));
     DebugInitGameCheats::ToggleUseCustomGame(true);
 
-    Fennick::SaveModule::LocalGameSettings settings;
-    settings.GameSeed = tutorial->GameSeed;
-    settings.Variant = EGameVariant::Tutorial;
-    settings.BoardType = record.BoardType;
-    settings.UseBeginnerCorporation = record.UseBeginnerCorp;
-    settings.GameName = tutorial->ID;
-    int position = 1;
-    for (const QV_CustomPlayer& player : record.CustomPlayers) {
-        Fennick::SaveModule::LocalGameSavePlayerInfo seat;
-        seat.PlayerLocalID = position++;
-        seat.SetAgentType(player.AgentType == EAgentType::AI ? Fennick::SaveModule::EAgentType::AI
-                                                             : Fennick::SaveModule::EAgentType::Human);
-        seat.SetAILevel(player.AgentType == EAgentType::AI ? (player.AILevel == EAILevel::None ? EAILevel::Easy : player.AILevel)
-                                                           : EAILevel::None);
-        settings.Seats.push_back(seat);
+    if (!tutorial->TutorialGameSetup) tutorial->TutorialGameSetup = MakeTutorialGameSetup(*tutorial, record);
+    const std::shared_ptr<Fennick::SaveModule::LocalGameSave>& save = tutorial->TutorialGameSetup;
+    // The record starts without a log each time; a tutorial with a saved game takes that game's log and seed.
+    save->GameStateBase.reset();
+    save->StateSummary.reset();
+    if (!tutorial->Save.empty()) {
+        Fennick::SaveModule::LocalGameSave saved;
+        std::string error;
+        if (!Fennick::SaveModule::SaveManager::LoadFromJson(tutorial->Save, saved, error)) {
+            Orvo::Log::Error("Cannot launch the tutorial game " + tutorial->ID + ": its saved game cannot be read: " + error, Tag());
+            DebugInitGameCheats::Clear();
+            return false;
+        }
+        save->GameStateBase = saved.GameStateBase;
+        save->GameSeed = saved.GameSeed;
+        if (saved.GameSeed != tutorial->GameSeed)
+            Orvo::Log::Warning("The saved game of " + tutorial->ID + " has the seed " + std::to_string(saved.GameSeed) +
+                                   ", the tutorial forces " + std::to_string(tutorial->GameSeed),
+                               Tag());
+        const std::size_t events = saved.GameStateBase && saved.GameStateBase->Events ? saved.GameStateBase->Events->size() : 0;
+        Orvo::Log::Info("The tutorial game " + tutorial->ID + " starts from a saved game of " + std::to_string(events) + " events", Tag());
     }
-    auto save = std::make_shared<Fennick::SaveModule::LocalGameSave>(settings);
-    save->IsTutorial = true;
-    save->SetGameVariant(EGameVariant::Tutorial);
-    for (const auto& seat : settings.Seats) save->StartingPlayerOrder.push_back(seat.PlayerLocalID);
 
     auto info = std::make_unique<QV_GameInfo>(games->DataSet.get(), save);
     info->ForceGameSeed(tutorial->GameSeed);
@@ -387,12 +447,27 @@ bool QV_TutorialManager::LaunchTutorialGame()
     info->GameName = tutorial->ID;
     if (const auto* version = Fennick::VersionModule::VersionManager::ApplicationVersionNumber())
         info->GameVersionCreated = version->GetVersionShortStr();
-    info->SetNextPlayers(info->GetPlayersLocalIDs());
+    // A saved game keeps its own turn order; a new one plays in seat order.
+    const auto& base = info->GameState ? info->GameState->Base() : nullptr;
+    if (!base || !base->NextPlayers || base->NextPlayers->empty()) info->SetNextPlayers(info->GetPlayersLocalIDs());
+    // The settings a local table is created with: two seats, not ranked, the tutorial's turn time-out.
+    Fennick::CorvaneModule::GameConfiguration configuration;
+    configuration.name = tutorial->ID;
+    configuration.maxPlayers = 2;
+    configuration.minKarma = 1;
+    configuration.rated = false;
+    configuration.timeout = tutorial->GameTime;
+    info->SetGameInfo(configuration, info->GameID);
     info->m_CustomSetupData = std::make_unique<QV_CustomSetupData>(record);
     info->TutorialCustomSetup = [] {
         QV_TutorialManager* manager = QV_TutorialManager::Instance();
         QV_Tutorial* current = manager ? manager->CurrentQVTutorial() : nullptr;
         return current ? current->CustomSetupData.get() : nullptr;
+    };
+    info->TutorialAIValues = []() -> const AIValuesDataSet* {
+        QV_TutorialManager* manager = QV_TutorialManager::Instance();
+        QV_TutorialStep* step = manager && manager->IsTutorialActive() ? manager->CurrentQVStep() : nullptr;
+        return step ? step->OverridingAIValues() : nullptr;
     };
     Orvo::Log::Info("Create offline game " + tutorial->ID, Tag());
     Fennick::DebugModule::OfflineGameTable::Shared().Install(std::move(info));

@@ -6,12 +6,14 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/WeakRef.h"
 #include "engine/ui/Selectable.h"
 #include "extras/tutorial/TutorialFramework.h"
 #include "foundation/EnumInfo.h"
+#include "model/AIPlayerDynamicValues.h"
 #include "model/QV_CustomSetupData.h"
 #include "model/QV_RulesTypes.h"
 #include "saves/BaseConfiguration.h"
@@ -26,6 +28,10 @@ class CanvasGroup;
 class QV_Game;
 class ITilePlacementGame;
 struct GameVariantDataInfo;
+
+namespace Fennick::SaveModule {
+class LocalGameSave;
+}  // namespace Fennick::SaveModule
 
 namespace Fennick::TutorialModule {
 
@@ -133,6 +139,15 @@ public:
     bool SkipActionConfirmation = false;
     int ForcedBluePlayerActionID = -1;
     int ForcedActionMultipleChoiceIndex = -1;
+    // The weights every AI seat plays by while the step runs, in place of its level's.
+    bool OverrideAIValuesDataSet = false;
+    std::shared_ptr<const ::AIValuesDataSet> AIValuesDataSet;
+
+    // The step's weights when it asks for them to stand in for the levels'; none otherwise.
+    const ::AIValuesDataSet* OverridingAIValues() const
+    {
+        return OverrideAIValuesDataSet ? AIValuesDataSet.get() : nullptr;
+    }
 };
 
 class QV_Tutorial : public Tutorial {
@@ -144,6 +159,12 @@ public:
     std::string TitleLocalization;
     // The prepared game: its set-up record (seats, board, decks, corporations, starting state).
     std::shared_ptr<QV_CustomSetupData> CustomSetupData;
+    // A saved local game in the saves' text form; when there is one the tutorial game starts from its event log
+    // and its seed, replayed up to where the learner takes over.
+    std::string Save;
+    // The tutorial game's record: its settings and seats, and at launch the event log to replay. Made from the
+    // set-up record's seats when the tutorials are read.
+    std::shared_ptr<Fennick::SaveModule::LocalGameSave> TutorialGameSetup;
 
     QV_TutorialStep* CurrentQVStep() const { return dynamic_cast<QV_TutorialStep*>(CurrentStep()); }
 };
@@ -179,6 +200,12 @@ private:
     void ApplyResourceIncrease(const QV_TutorialStep& step);
     void BlockButtons(QV_TutorialStep& step);
     void UnblockButtons(QV_TutorialStep& step);
+    void ImposeAIValues(const QV_TutorialStep& step);
+    void RestoreAIValues();
+
+    // The AI seats' own weights, kept while the step's stand in for them.
+    std::vector<std::pair<int, std::shared_ptr<const AIPlayerDynamicValues>>> m_KeptAIValues;
+    QV_Game* m_AIValuesGame = nullptr;
 };
 
 class QV_TutorialManager : public TutorialManager {

@@ -272,6 +272,7 @@ const std::vector<TutorialArrowMark>& TutorialArrows::Marks()
         {EPage::HUDPage, "EndTurnButton", "", A::PlayerTabButton},
         {EPage::HUDPage, "HeatConversion", "", A::HeatConversion},
         {EPage::HUDPage, "PlantConversion", "", A::PlantConversion},
+        {EPage::HUDPage, "HandCards", "", A::SelectHandDeck},
         {EPage::ActionPopup, "UseButton", "StandardProject_City", A::StandardProjectCity},
         {EPage::ActionPopup, "UseButton", "StandardProject_Greenery", A::StandardProjectGreenery},
         {EPage::ActionPopup, "UseButton", "StandardProject_Aquifer", A::StandardProjectAquifer},

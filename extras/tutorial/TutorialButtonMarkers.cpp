@@ -19,6 +19,7 @@ const std::vector<TutorialButtonMark>& TutorialButtonMarkers::Marks()
         {EPage::HUDPage, "HeatConversion", "", T::P_Tray_HeatConvertion},
         {EPage::HUDPage, "PlantConversion", "", T::P_Tray_PlantConvertion},
         {EPage::HUDPage, "LogButton", "", T::P_Tray_Logger},
+        {EPage::HUDPage, "HandCards", "", T::P_Tray_PlayerCards},
         {EPage::HUDPage, "MenuButton", "", T::Default, true},
         {EPage::ActionPopup, "UseButton", "StandardProject_City", T::CityStandardProject},
         {EPage::ActionPopup, "UseButton", "StandardProject_Greenery", T::GreeneryStandardProject},

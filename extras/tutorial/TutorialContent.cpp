@@ -12,6 +12,9 @@
 #include "extras/tutorial/QV_Tutorial.h"
 #include "extras/tutorial/TutorialDependencies.h"
 #include "foundation/EnumInfo.h"
+#include "model/AIPlayerDynamicValues.h"
+#include "model/ContentDatabase.h"
+#include "model/QV_GameDataSet.h"
 
 namespace Fennick::TutorialModule {
 
@@ -110,6 +113,49 @@ private:
     std::string m_Where;
     std::set<std::string> m_Used;
 };
+
+// A file the tutorials name by its path under the assets: a relative path that stays inside them, to a regular
+// file of at most 16 MiB.
+std::filesystem::path ContentFile(const std::string& relative, const std::string& where)
+{
+    const std::filesystem::path path(relative);
+    bool inside = !relative.empty() && path.is_relative();
+    for (const auto& part : path)
+        if (part == "..") inside = false;
+    if (!inside) throw Failure(where + ": needs a path inside the assets, not " + relative);
+    const std::filesystem::path file = std::filesystem::path(engine::Assets::GetRoot()) / path;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) throw Failure(where + ": no file " + relative + " in the assets");
+    if (std::filesystem::file_size(file, ec) > (16u << 20) || ec) throw Failure(where + ": " + relative + " is too large to read");
+    return file;
+}
+
+std::string ReadContentText(const std::string& relative, const std::string& where)
+{
+    std::ifstream in(ContentFile(relative, where), std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    if (!in && !in.eof()) throw Failure(where + ": cannot read " + relative);
+    return text.str();
+}
+
+// A set of AI weights, a content file of its own.
+std::shared_ptr<const AIValuesDataSet> ReadAIValues(const std::string& relative, const std::string& where)
+{
+    ContentFile(relative, where);
+    RegisterModelContent();
+    ContentDatabase content;
+    content.SetLogErrors(false);
+    json data;
+    if (!LoadContentJsonFile(engine::Assets::GetRoot(), relative, data) || !content.AddAssetJson(relative, data))
+        throw Failure(where + ": " + relative + " is not a content file");
+    content.ResolveReferences();
+    auto values = content.Find<AIValuesDataSet>(relative);
+    if (!values || content.HasErrors())
+        throw Failure(where + ": " + relative + " holds no AI weights" +
+                      (content.HasErrors() ? ": " + content.Diagnostics().front().ToString() : std::string()));
+    return values;
+}
 
 EHudPageElements ParseHudElement(const json& field, const std::string& where)
 {
@@ -286,6 +332,12 @@ std::shared_ptr<QV_TutorialStep> ReadStep(const json& object, const std::string&
     f.Bool("SkipActionConfirmation", step->SkipActionConfirmation);
     f.Int("ForcedBluePlayerActionID", step->ForcedBluePlayerActionID);
     f.Int("ForcedActionMultipleChoiceIndex", step->ForcedActionMultipleChoiceIndex);
+    f.Bool("OverrideAIValuesDataSet", step->OverrideAIValuesDataSet);
+    std::string weights;
+    f.Text("AIValuesDataSet", weights);
+    if (!weights.empty()) step->AIValuesDataSet = ReadAIValues(weights, where + ".AIValuesDataSet");
+    if (step->OverrideAIValuesDataSet && !step->AIValuesDataSet)
+        throw Failure(where + ": OverrideAIValuesDataSet needs the AIValuesDataSet to stand in");
     return step;
 }
 
@@ -366,6 +418,9 @@ std::shared_ptr<QV_Tutorial> ReadTutorial(const json& object, const std::string&
         s.Enums("corporationTypes", tutorial->Setup.corporationTypes);
     }
     if (const json* record = f.Find("CustomSetupData")) tutorial->CustomSetupData = ReadSetupData(*record, where + ".CustomSetupData");
+    std::string save;
+    f.Text("Save", save);
+    if (!save.empty()) tutorial->Save = ReadContentText(save, where + ".Save");
     const json* steps = f.Find("Steps");
     if (!steps || !steps->is_array()) throw Failure(where + ".Steps: needs a list of steps");
     for (std::size_t i = 0; i < steps->size(); ++i)

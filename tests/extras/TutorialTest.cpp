@@ -414,13 +414,28 @@ TEST(TutorialContentTest, TheAuthoredTutorialsLoadAndTheLoaderRefusesWhatItCanno
         {R"({"Tutorials":[{"ID":"A","Steps":[{"Dependencies":[{"$type":"TeleportDependency"}]}]}]})", "no dependency kind"},
         {R"({"Tutorials":[{"ID":"A","Steps":[{"PopupType":"Middle"}]}]})", "no member named Middle"},
         {R"({"Tutorials":[{"Steps":[]}]})", "needs an ID"},
+        {R"({"Tutorials":[{"ID":"A","Save":"../Tutorials.json","Steps":[]}]})", "needs a path inside the assets"},
+        {R"({"Tutorials":[{"ID":"A","Save":"/etc/passwd","Steps":[]}]})", "needs a path inside the assets"},
+        {R"({"Tutorials":[{"ID":"A","Save":"ui/tutorials/none.save","Steps":[]}]})", "no file ui/tutorials/none.save"},
+        {R"({"Tutorials":[{"ID":"A","Steps":[{"OverrideAIValuesDataSet":true}]}]})", "needs the AIValuesDataSet"},
+        {R"({"Tutorials":[{"ID":"A","Steps":[{"AIValuesDataSet":"ai/AIDataSet.json"}]}]})", "holds no AI weights"},
     };
     for (const Case& c : cases) {
         std::string problem;
         EXPECT_FALSE(TutorialContent::ReadText(c.json, problem)) << c.json;
         EXPECT_NE(problem.find(c.problem), std::string::npos) << problem;
     }
+    // A step's AI weights are a content file of their own; a saved game is read as the saves' text.
     std::string none;
+    auto weights = TutorialContent::ReadText(
+        R"({"Tutorials":[{"ID":"A","Save":"ui/tutorials/ProjectCards.save","Steps":[{"OverrideAIValuesDataSet":true,"AIValuesDataSet":"ai/AIValues_Tutorial.json"}]}]})",
+        none);
+    ASSERT_TRUE(weights) << none;
+    auto* tutorial = dynamic_cast<QV_Tutorial*>(weights->front().get());
+    auto* step = dynamic_cast<QV_TutorialStep*>(tutorial->StepList.front().get());
+    ASSERT_TRUE(step->OverridingAIValues());
+    EXPECT_EQ(step->OverridingAIValues()->Values.CardMinimumValue, 40.f);
+    EXPECT_NE(tutorial->Save.find("\"GameStateBinary\""), std::string::npos);
     auto jumps = TutorialContent::ReadText(
         R"({"Tutorials":[{"ID":"A","Steps":[{"StepJumps":[{"TargetJumpToStep":1}]},{"Name":"B"}]}]})", none);
     ASSERT_TRUE(jumps) << none;

@@ -71,12 +71,14 @@ protected:
         ASSERT_TRUE(Click("StandardProject_Asteroid/UseButton"));
         ASSERT_TRUE(WaitForStep("Finish"));
     }
-    // The last pop-up confirmed and the end pop-up's way out taken back to the menus.
+    // The last pop-up confirmed and the end pop-up's way out taken back to the menus: No when it offers the next
+    // tutorial, its OK after the last one.
     void EndTheTutorial()
     {
         ASSERT_TRUE(Click("TutorialPage/Popups/PopupCentered/OkButton"));
         ASSERT_TRUE(ui->WaitUntil([] { return OnTop(EPage::GenericPopup); }, 600)) << "no end pop-up";
-        ASSERT_TRUE(Click("GenericPopup/Window/Buttons/YesButton"));
+        const bool offersNext = ui->Find("GenericPopup/Window/Buttons/NoButton") != nullptr;
+        ASSERT_TRUE(Click(offersNext ? "GenericPopup/Window/Buttons/NoButton" : "GenericPopup/Window/Buttons/YesButton"));
         ASSERT_TRUE(ui->WaitUntil([] {
             UI::UIManager* pages = UI::UIManager::Instance();
             return pages && !pages->IsPageInStack(EPage::TutorialPage) && !pages->IsPageInStack(EPage::HUDPage) &&

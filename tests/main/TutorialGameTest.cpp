@@ -196,3 +196,37 @@ TEST_F(TutorialGame, AShownArrowDrawsAboveTheInterfaceWhereItsButtonIsAndGoesBac
 }
 
 }  // namespace
+
+namespace {
+
+// The card weight of a seat's board: the AI plays no project card it values below it.
+float CardMinimumValue(int seat)
+{
+    QV_PlayerBoardData* board = UI::HudGame::Board(seat);
+    return board && board->PlayerDynamicValues ? board->PlayerDynamicValues->CardMinimumValue : -1.f;
+}
+
+}  // namespace
+
+// The project cards' tutorial takes up a saved game: its log is replayed once the first step lets the game go on,
+// and while a step brings its own AI weights the rival plays by them, its level's coming back after the step.
+TEST_F(TutorialGame, ASavedGameIsReplayedAndAStepsAIWeightsHoldWhileItRuns)
+{
+    StartTutorialFromTheMenu(2);
+    ASSERT_TRUE(WaitForStep("Welcome"));
+    EXPECT_EQ(CardMinimumValue(2), 40.f) << "the step's weights";
+    EXPECT_EQ(UI::HudGame::Board(1)->Corporation, ECorporationType::None) << "nothing replayed before the first OK";
+    ASSERT_TRUE(Click("TutorialPage/Popups/PopupCentered/OkButton"));
+    ASSERT_TRUE(WaitForStep("Hand"));
+    // The saved game's corporation and its four bought projects in the learner's hand.
+    ASSERT_TRUE(ui->WaitUntil([] {
+        QV_PlayerBoardData* learner = UI::HudGame::Board(1);
+        return !UI::HudGame::IsReloading() && learner->Corporation != ECorporationType::None &&
+               learner->HandCards.size() == 4u;
+    }, 3000)) << "the saved game was not replayed";
+    EXPECT_EQ(CardMinimumValue(2), 40.f);
+    EXPECT_NE(CardMinimumValue(1), 40.f) << "the learner's seat is not an AI";
+    ASSERT_TRUE(Click("HUDPage/PlayerTray/HandCards"));
+    ASSERT_TRUE(WaitForStep("Finish"));
+    EXPECT_EQ(CardMinimumValue(2), 2.f) << "the easy rival's own weights are back";
+}

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Plays the authored tutorials with --script through the real pages, from an empty data folder: every step waits
 # for the action it teaches, the completed tutorial's achievement shows its pop-up and is still unlocked in the
-# next runs, and a tutorial left halfway starts again from its first step.
+# next runs, a tutorial left halfway starts again from its first step, and the tutorial that takes up a saved game
+# replays its log before the learner goes on.
 set -euo pipefail
 bin="$1"
 dir="$(mktemp -d)"
@@ -144,11 +145,36 @@ click HUDPage/TopBar/TopActionButtons/StandardProjectsButton
 wait 40
 click StandardProject_Asteroid/UseButton
 SCRIPT
+    finish_tutorial YesButton second-end.txt
+    # The third tutorial takes up a saved game: the first tutorial's game after its first generation.
+    cat <<'SCRIPT'
+wait-for TutorialPage/Popups/PopupCentered/OkButton
+wait 30
+dump-tree resumed.txt
+click TutorialPage/Popups/PopupCentered/OkButton
+wait-for TutorialPage/Popups/PopupLeft
+wait 60
+dump-tree hand.txt
+click HUDPage/PlayerTray/HandCards
+SCRIPT
     finish_tutorial YesButton last.txt
     back_to_menu
 } | play both
 grep -q 'Achievement TutorialGameStructure already unlocked' "$log" || fail "the first tutorial's achievement was not kept"
 grep -q 'Create offline game Tutorial_StandardProjects' "$log" || fail "the second tutorial was not launched"
-[ "$(steps | sed 's/.*Finish Welcome/Welcome/')" = "Welcome Corporation YourTurn Asteroid Finish " ] || fail "the second tutorial ran as: $(steps)"
+first="Welcome Goal Corporation ResearchOpens Research YourTurn Parameters StandardProject EndTurn Rival Heat Finish"
+[ "$(steps)" = "$first Welcome Corporation YourTurn Asteroid Finish Welcome Hand Finish " ] || fail "the tutorials ran as: $(steps)"
+grep -A3 '^    AchievementPopup \[' "$dir/second-end.txt" | grep -q 'text="Standard Projects"' || fail "no pop-up of the second achievement"
+grep -q 'text="Well done. Go on with the next tutorial, Project cards?"' "$dir/second-end.txt" || fail "no offer of the third tutorial"
+# The third tutorial's game starts from the saved log: before the learner's OK nothing of it shows, after it the
+# saved game's corporation, its four bought projects in hand and its rival playing by the step's own weights.
+grep -q 'Create offline game Tutorial_ProjectCards' "$log" || fail "the third tutorial was not launched"
+grep -q 'The tutorial game Tutorial_ProjectCards starts from a saved game of 11 events' "$log" || fail "the saved game was not read"
+grep -q 'CorporationName (inactive) .* text=""' "$dir/resumed.txt" || fail "the saved game was played before the first step"
+grep -q 'CorporationName \[.*text="Fresh Charter"' "$dir/hand.txt" || fail "the saved game's corporation is not the learner's"
+grep -A1 'HandCards \[' "$dir/hand.txt" | grep -q 'text="☰ 4"' || fail "the saved game's projects are not in hand"
+grep -q 'TutorialArrow_SelectHandDeck \[' "$dir/hand.txt" || fail "no arrow on the hand"
+grep -q "The step's AI weights stand in for 1 AI seats" "$log" || fail "the step's AI weights did not reach the rival"
 grep -q 'text="You have finished every tutorial. Good luck in your first real game!"' "$dir/last.txt" || fail "no end of the tutorials"
-grep -A3 '^    AchievementPopup \[' "$dir/last.txt" | grep -q 'text="Standard Projects"' || fail "no pop-up of the second achievement"
+grep -q 'Achievement TutorialCards unlocked: Project Cards' "$log" || fail "the third tutorial's achievement was not unlocked"
+no_save_left "the tutorial taken up from a saved game"
