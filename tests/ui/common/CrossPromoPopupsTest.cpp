@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include "analytics/AnalyticsEvents.h"
@@ -13,12 +14,14 @@
 #include "app/CoreApplication.h"
 #include "analytics/CrossPromoCacheManager.h"
 #include "app/LocalizationInterface.h"
+#include "engine/core/Assets.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Display.h"
 #include "engine/ui/UiSystem.h"
 #include "support/SamplePictures.h"
 #include "tests/online/services/CatalogueFixture.h"
 #include "ui/common/crosspromo/BannerManager.h"
+#include "ui/common/crosspromo/CrossPromoSkin.h"
 #include "ui/common/crosspromo/GameDetailsPopup.h"
 #include "ui/common/crosspromo/InterstitialPopup.h"
 #include "ui/common/crosspromo/MoreGamesPopup.h"
@@ -173,6 +176,43 @@ TEST(CrossPromoLayout, TilesTakeTheFirstRowThenTheLeftmostColumnWhereTheyFit)
     EXPECT_EQ(banner.Inset, 120.f);
 }
 
+// The skin's record: the authored asset read whole, its colours through the colour bank's names; a field of the
+// wrong kind or an unknown one is refused by name.
+TEST(CrossPromoSkinTest, TheAuthoredSkinIsReadAndAFaultyFieldIsNamed)
+{
+    const char* root = std::getenv("SOLWEND_TEST_ROOT");
+    engine::Assets::SetRoot((fs::path(root ? root : ".") / "assets").string());
+    UI::UIDataSets::Colors();
+    ASSERT_TRUE(UI::UIDataSets::LoadedColors());
+    std::ifstream in(fs::path(engine::Assets::GetRoot()) / CrossPromoSkin::ASSET_PATH);
+    std::string error;
+    auto authored = CrossPromoSkin::Read(nlohmann::json::parse(in), error);
+    ASSERT_TRUE(authored) << error;
+    EXPECT_EQ(authored->TileBorderSize, 4.f);
+    EXPECT_EQ(authored->PopupHeaderText.FontSize, 22);
+    EXPECT_EQ(authored->TileButton, "CrossPromo/TileButton");
+    EXPECT_EQ(authored->TileBorderColor, UI::UIDataSets::Color("Surface/Row"));
+    EXPECT_EQ(CrossPromoSkin().TileBorderSize, 2.f) << "the default border";
+
+    struct Case {
+        const char* json;
+        const char* field;
+    };
+    const Case cases[] = {
+        {R"({"TileBorderSize":"wide"})", "TileBorderSize"},
+        {R"({"TileBorderSize":-1})", "TileBorderSize"},
+        {R"({"TileBorderColor":"Nowhere/Colour"})", "TileBorderColor"},
+        {R"({"TileButton":3})", "TileButton"},
+        {R"({"PopupHeaderText":{"Size":3}})", "no field named Size"},
+        {R"({"TileGlow":1})", "TileGlow"},
+    };
+    for (const Case& c : cases) {
+        std::string problem;
+        EXPECT_FALSE(CrossPromoSkin::Read(nlohmann::json::parse(c.json), problem)) << c.json;
+        EXPECT_NE(problem.find(c.field), std::string::npos) << problem;
+    }
+}
+
 TEST_F(CrossPromoPopups, TheShowcaseIsCachedShownOfflineAndRefreshedOnline)
 {
     // Online: the featured list with its pictures, then the banner.
@@ -183,6 +223,10 @@ TEST_F(CrossPromoPopups, TheShowcaseIsCachedShownOfflineAndRefreshedOnline)
     EXPECT_EQ(more->Tiles()[2]->ui.TextButton->GetText(), "Coming soon");
     EXPECT_EQ(more->Tiles()[1]->ui.TextButton->GetText(), "Learn more");
     EXPECT_EQ(more->Tiles()[0]->ui.TextButton->GetText(), "Play now");
+    // The tiles wear the skin: its border colour around the picture, its border width.
+    const CrossPromoSkin& skin = CrossPromoSkin::Current();
+    EXPECT_EQ(more->Tiles()[0]->GetGameObject()->GetComponent<engine::Image>()->color, skin.TileBorderColor);
+    EXPECT_EQ(dynamic_cast<engine::RectTransform*>(more->Tiles()[0]->ui.Image->GetTransform())->GetOffsetMin().x, skin.TileBorderSize);
     ASSERT_TRUE(analytics->HasContext<CorvaneNet::Analytics::CrossPromoAnalyticsContext>());
     more->Tab(GameProductTag::family)->SetIsOn(true);
     ASSERT_TRUE(Frames([&] { return AllPictures(*more) && more->Tiles().size() == 1; }));

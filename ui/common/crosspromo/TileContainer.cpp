@@ -10,6 +10,7 @@
 #include "engine/ui/UiFactory.h"
 #include "model/QV_RulesTypes.h"
 #include "ui/common/PageView.h"
+#include "ui/common/crosspromo/CrossPromoSkin.h"
 #include "ui/common/crosspromo/GameDetailsPopup.h"
 #include "ui/common/kit/Icons.h"
 #include "ui/common/kit/UIDataSets.h"
@@ -32,17 +33,20 @@ TileContainer::Placement TileContainer::Layout(int column, int row, int width, i
 
 TileContainer* TileContainer::Create(engine::Transform* parent)
 {
-    engine::Image* frame = engine::UiFactory::CreatePanel(parent, "Tile", ::UI::UIDataSets::Color("Surface/Row"), 6.f);
+    // The frame is the tile's border: its colour, and its width around the picture, are the skin's.
+    const CrossPromoSkin& skin = CrossPromoSkin::Current();
+    engine::Image* frame = engine::UiFactory::CreatePanel(parent, "Tile", skin.TileBorderColor, 6.f);
     auto* tile = frame->GetGameObject()->AddComponent<TileContainer>();
     tile->ui.RectTransform = dynamic_cast<engine::RectTransform*>(frame->GetTransform());
     tile->ComingSoonColor = ::UI::UIDataSets::Color("Surface/PanelLight");
-    tile->PublishedColor = ::UI::UIDataSets::Color("Accent");
+    tile->PublishedColor = skin.TileButtonColor;
+    tile->PublishedColor.a *= skin.TileButtonAlpha;
 
     engine::Image* picture = engine::UiFactory::CreatePanel(frame->GetTransform(), "TileImage", engine::Color::White(), 6.f);
     auto* pictureRect = dynamic_cast<engine::RectTransform*>(picture->GetTransform());
     pictureRect->Stretch();
-    pictureRect->SetOffsetMin({4.f, 48.f});
-    pictureRect->SetOffsetMax({-4.f, -4.f});
+    pictureRect->SetOffsetMin({skin.TileBorderSize, 48.f});
+    pictureRect->SetOffsetMax({-skin.TileBorderSize, -skin.TileBorderSize});
     tile->ui.Image = picture;
     engine::WeakRef<TileContainer> self(tile);
     picture->GetGameObject()->AddComponent<engine::Button>()->OnClick().Subscribe([self] {
@@ -51,7 +55,7 @@ TileContainer* TileContainer::Create(engine::Transform* parent)
 
     engine::Text* loading = ::UI::PageView::Label(frame->GetTransform(), "CrossPromo.loading", ::UI::PageView::SmallSize,
                                                 engine::TextAnchor::MiddleCenter);
-    loading->color = ::UI::UIDataSets::Color("Text/Muted");
+    loading->color = skin.TileLoadingColor;
     dynamic_cast<engine::RectTransform*>(loading->GetTransform())->Stretch();
     tile->ui.Loading = loading->GetGameObject();
 
@@ -64,6 +68,7 @@ TileContainer* TileContainer::Create(engine::Transform* parent)
     actionRect->SetAnchoredPosition({0.f, 5.f});
     tile->ui.ImageButton = action->GetGameObject()->GetComponent<engine::Image>();
     tile->ui.TextButton = action->GetGameObject()->GetComponentInChildren<engine::Text>();
+    if (tile->ui.TextButton && skin.TileButtonText.FontSize > 0) tile->ui.TextButton->fontSize = skin.TileButtonText.FontSize;
     action->OnClick().Subscribe([self] {
         if (auto* t = self.Get()) t->TileButton_Clicked();
     });
