@@ -4,7 +4,8 @@
 // whole step: flow, HUD, board and drawing) is timed; the figures are the median, the 99th percentile and the
 // slowest frame, in ms, over every frame, then apart over the frames in which an AI seat was asked for an action
 // or sent one (its decision runs inside such a frame) and over the others (the HUD's own frames). The cpu_ figures
-// time the same frames by the thread's own processor time, which a loaded machine's other work does not inflate.
+// time the same frames by the thread's own processor time, which a loaded machine's other work does not inflate;
+// cpu_still_ counts the HUD's frames that repainted nothing (nothing on the screen changed).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -71,38 +72,88 @@ double Percentile(std::vector<double> sorted, double p)
     return sorted[std::min(index, sorted.size() - 1)];
 }
 
+// Starts a 5-seat local game drawn offscreen at the size and waits for the human's first action request.
+struct HudGame {
+    std::filesystem::path dataDir;
+    std::unique_ptr<engine::HeadlessDriver> driver;
+    std::unique_ptr<engine::UiDriver> ui;
+    std::string error;
+
+    bool Start(int width, int height)
+    {
+        dataDir = std::filesystem::temp_directory_path() / "solwend-bench-hud";
+        std::filesystem::remove_all(dataDir);
+        std::filesystem::create_directories(dataDir);
+        ::setenv("SOLWEND_DATA_DIR", dataDir.c_str(), 1);
+        Fennick::SaveModule::SaveManager::ForgetHeldFiles();
+        engine::Input::Reset();
+        Orvo::ThreadManager::Initialize();
+        driver = std::make_unique<engine::HeadlessDriver>();
+        if (!engine::StartOffscreenPresentation(width, height)) {
+            error = "no offscreen presentation";
+            return false;
+        }
+        engine::AudioController::Initialize(std::make_unique<engine::NullAudioDevice>());
+        Orvo::RegisterFoundationTypes();
+        UI::GenericPopup::ClearQueue();
+        AppStartup::RegisterAll();
+        engine::SceneManager::RegisterScene("Boot", AppStartup::BuildBootScene);
+        engine::SceneManager::LoadScene("Boot");
+        ui = std::make_unique<engine::UiDriver>([this] { driver->Step(); });
+        // The set-up choices (corporation, research) are made by the human seat's AI: the figures are the HUD's.
+        UI::PresenterBridge::RegisterView<UI::IHumanAgentCardPages>(nullptr);
+        const bool started = ui->WaitUntil([] {
+            UI::UIManager* pages = UI::UIManager::Instance();
+            return pages && pages->IsPageInStack(EPage::MainMenuPage);
+        }, 900) && AppStartup::CreateNewLocalGame(5, 9, error) && AppStartup::ResumeLatestLocalGame() && ui->WaitUntil(HumanAsked, 20000);
+        if (!started) error = "the game never reached the human's turn " + error;
+        return started;
+    }
+
+    // The human ends the turn and the log window is opened over the tabs.
+    void EndTurnWithLogOpen()
+    {
+        ui->Click("Tab_Player_1/EndTurnButton");
+        ui->Wait(3);
+        if (UI::UIManager::Instance()->IsPageInStack(EPage::GenericPopup)) ui->Click("YesButton");
+        if (!UI::UIManager::Instance()->IsPageInStack(EPage::PlayerLoggerMenu)) ui->Click("HUDPage/GameOptionsButtons/LogButton");
+    }
+
+    ~HudGame()
+    {
+        if (QV_Game* game = Game(); game && game->GameFlow) game->GameFlow->Stop();
+        ui.reset();
+        UI::PresenterBridge::Uninstall();
+        engine::TweenManager::KillAll();
+        engine::Display::Close();
+        driver.reset();
+        engine::AudioController::Shutdown();
+        engine::Input::Reset();
+        Fennick::SaveModule::SaveManager::ForgetHeldFiles();
+        std::filesystem::remove_all(dataDir);
+    }
+};
+
+void Report(benchmark::State& state, std::vector<double>& list, const std::string& prefix)
+{
+    std::sort(list.begin(), list.end());
+    state.counters[prefix + "frames"] = static_cast<double>(list.size());
+    state.counters[prefix + "p50_ms"] = Percentile(list, 0.50);
+    state.counters[prefix + "p99_ms"] = Percentile(list, 0.99);
+    state.counters[prefix + "max_ms"] = list.empty() ? 0.0 : list.back();
+    // Frames over the HUD's budget of 4 ms.
+    state.counters[prefix + "over_4ms"] = static_cast<double>(list.end() - std::upper_bound(list.begin(), list.end(), 4.0));
+}
+
 void BM_HudFrameFiveSeats(benchmark::State& state)
 {
-    const auto dataDir = std::filesystem::temp_directory_path() / "solwend-bench-hud";
-    std::filesystem::remove_all(dataDir);
-    std::filesystem::create_directories(dataDir);
-    ::setenv("SOLWEND_DATA_DIR", dataDir.c_str(), 1);
-    Fennick::SaveModule::SaveManager::ForgetHeldFiles();
-    engine::Input::Reset();
-    Orvo::ThreadManager::Initialize();
-    auto driver = std::make_unique<engine::HeadlessDriver>();
-    if (!engine::StartOffscreenPresentation(1280, 720)) {
-        state.SkipWithError("no offscreen presentation");
-        return;
-    }
-    engine::AudioController::Initialize(std::make_unique<engine::NullAudioDevice>());
-    Orvo::RegisterFoundationTypes();
-    UI::GenericPopup::ClearQueue();
-    AppStartup::RegisterAll();
-    engine::SceneManager::RegisterScene("Boot", AppStartup::BuildBootScene);
-    engine::SceneManager::LoadScene("Boot");
-    auto ui = std::make_unique<engine::UiDriver>([&driver] { driver->Step(); });
-    // The set-up choices (corporation, research) are made by the human seat's AI: the figures are the HUD's.
-    UI::PresenterBridge::RegisterView<UI::IHumanAgentCardPages>(nullptr);
-    std::string error;
-    const bool started = ui->WaitUntil([] {
-        UI::UIManager* pages = UI::UIManager::Instance();
-        return pages && pages->IsPageInStack(EPage::MainMenuPage);
-    }, 900) && AppStartup::CreateNewLocalGame(5, 9, error) && AppStartup::ResumeLatestLocalGame() && ui->WaitUntil(HumanAsked, 20000);
-
-    std::vector<double> frames, decisionFrames, hudFrames, cpuFrames, cpuHudFrames;
+    HudGame hud;
+    const bool started = hud.Start(1280, 720);
+    auto& driver = hud.driver;
+    auto& ui = hud.ui;
+    std::vector<double> frames, decisionFrames, hudFrames, cpuFrames, cpuHudFrames, cpuStillFrames;
     if (!started) {
-        state.SkipWithError(("the game never reached the human's turn " + error).c_str());
+        state.SkipWithError(hud.error.c_str());
     } else {
         for (auto _ : state) {
             // The human ends the turn; then the next minute of play (3600 frames) or the frames until the human
@@ -112,11 +163,8 @@ void BM_HudFrameFiveSeats(benchmark::State& state)
             hudFrames.clear();
             cpuFrames.clear();
             cpuHudFrames.clear();
-            ui->Click("Tab_Player_1/EndTurnButton");
-            ui->Wait(3);
-            if (UI::UIManager::Instance()->IsPageInStack(EPage::GenericPopup)) ui->Click("YesButton");
-            // The log window covers the tabs: it opens once the turn is ended.
-            if (!UI::UIManager::Instance()->IsPageInStack(EPage::PlayerLoggerMenu)) ui->Click("HUDPage/GameOptionsButtons/LogButton");
+            cpuStillFrames.clear();
+            hud.EndTurnWithLogOpen();
             // An AI seat asked for an action chooses it in the frame it is asked, or sends one.
             bool decided = false;
             auto isAI = [](int player) {
@@ -141,37 +189,44 @@ void BM_HudFrameFiveSeats(benchmark::State& state)
                 (decided ? decisionFrames : hudFrames).push_back(ms);
                 cpuFrames.push_back(cpu);
                 if (!decided) cpuHudFrames.push_back(cpu);
+                // Frames that repainted nothing: nothing on the screen changed.
+                if (!decided && engine::Display::LastRepaintedPixels() == 0) cpuStillFrames.push_back(cpu);
             }
             RequestInputState<GameActionEvent>::PlayerInputSent().Unsubscribe(token);
             RequestInputState<GameActionEvent>::InputRequested().Unsubscribe(asked);
         }
     }
-    auto report = [&state](std::vector<double>& list, const std::string& prefix) {
-        std::sort(list.begin(), list.end());
-        state.counters[prefix + "frames"] = static_cast<double>(list.size());
-        state.counters[prefix + "p50_ms"] = Percentile(list, 0.50);
-        state.counters[prefix + "p99_ms"] = Percentile(list, 0.99);
-        state.counters[prefix + "max_ms"] = list.empty() ? 0.0 : list.back();
-        // Frames over the HUD's budget of 4 ms.
-        state.counters[prefix + "over_4ms"] = static_cast<double>(list.end() - std::upper_bound(list.begin(), list.end(), 4.0));
-    };
-    report(frames, "");
-    report(hudFrames, "hud_");
-    report(decisionFrames, "ai_");
-    report(cpuFrames, "cpu_");
-    report(cpuHudFrames, "cpu_hud_");
-
-    if (QV_Game* game = Game(); game && game->GameFlow) game->GameFlow->Stop();
-    ui.reset();
-    UI::PresenterBridge::Uninstall();
-    engine::TweenManager::KillAll();
-    engine::Display::Close();
-    driver.reset();
-    engine::AudioController::Shutdown();
-    engine::Input::Reset();
-    Fennick::SaveModule::SaveManager::ForgetHeldFiles();
-    std::filesystem::remove_all(dataDir);
+    Report(state, frames, "");
+    Report(state, hudFrames, "hud_");
+    Report(state, decisionFrames, "ai_");
+    Report(state, cpuFrames, "cpu_");
+    Report(state, cpuHudFrames, "cpu_hud_");
+    Report(state, cpuStillFrames, "cpu_still_");
 }
 BENCHMARK(BM_HudFrameFiveSeats)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// A whole redraw of the HUD of the same game at 1920x1080 with the log open: each frame is stepped, then the
+// whole screen is drawn again from the frame's commands; only that drawing is timed, by the thread's own time.
+void BM_WholeRedrawFullHd(benchmark::State& state)
+{
+    HudGame hud;
+    if (!hud.Start(1920, 1080)) {
+        state.SkipWithError(hud.error.c_str());
+        return;
+    }
+    hud.EndTurnWithLogOpen();
+    std::vector<double> cpuFrames;
+    for (auto _ : state) {
+        for (int frame = 0; frame < 240 && !HumanAsked(); ++frame) {
+            hud.driver->Step();
+            engine::Display::Invalidate();
+            const double begin = ThreadMs();
+            engine::Display::RenderFrame();
+            cpuFrames.push_back(ThreadMs() - begin);
+        }
+    }
+    Report(state, cpuFrames, "cpu_");
+}
+BENCHMARK(BM_WholeRedrawFullHd)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

@@ -135,6 +135,7 @@ void InputSystem::PollPlatform() {
             case SDL_WINDOWEVENT_FOCUS_LOST: WindowEvents().Raise({WindowEvent::Kind::FocusLost, 0, 0}); break;
             case SDL_WINDOWEVENT_MINIMIZED: WindowEvents().Raise({WindowEvent::Kind::Minimized, 0, 0}); break;
             case SDL_WINDOWEVENT_RESTORED: WindowEvents().Raise({WindowEvent::Kind::Restored, 0, 0}); break;
+            case SDL_WINDOWEVENT_EXPOSED: WindowEvents().Raise({WindowEvent::Kind::Exposed, 0, 0}); break;
             case SDL_WINDOWEVENT_LEAVE: break;
             default: break;
             }

@@ -7,7 +7,8 @@
 namespace engine {
 
 struct WindowEvent {
-    enum class Kind { Resized, CloseRequested, FocusGained, FocusLost, Minimized, Restored };
+    // Exposed: the window's pixels must be shown again (it was uncovered or its contents lost).
+    enum class Kind { Resized, CloseRequested, FocusGained, FocusLost, Minimized, Restored, Exposed };
     Kind kind = Kind::Resized;
     int width = 0, height = 0;  // pixels, for Resized
 };

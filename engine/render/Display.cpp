@@ -61,6 +61,11 @@ struct DisplayState {
     bool havePrevious = false;
     long repaintedPixels = 0;
     bool subscribed = false;
+    // The window's renderer draws in software into a surface kept between presents: frames repaint only what
+    // changed there too. An accelerated renderer's back buffer holds nothing to trust after a present.
+    bool softwareWindow = false;
+    // The last frame was not shown yet (the window was uncovered since).
+    bool presentPending = false;
 };
 
 DisplayState& D() {
@@ -72,7 +77,9 @@ void Subscribe() {
     if (D().subscribed) return;
     D().subscribed = true;
     InputSystem::WindowEvents().Subscribe([](const WindowEvent& e) {
-        if (e.kind == WindowEvent::Kind::Resized && !Display::IsOffscreen()) Display::RefreshSize();
+        if (Display::IsOffscreen()) return;
+        if (e.kind == WindowEvent::Kind::Resized) Display::RefreshSize();
+        if (e.kind == WindowEvent::Kind::Exposed || e.kind == WindowEvent::Kind::Restored) D().presentPending = true;
     });
 }
 
@@ -99,7 +106,12 @@ bool Display::OpenWindow(const std::string& title, int width, int height, bool f
         Close();
         return false;
     }
+    SDL_RendererInfo info{};
+    d.softwareWindow = SDL_GetRendererInfo(d.sdlRenderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    Debug::Log(Concat("Render: the window draws with the ", info.name ? info.name : "unknown", " renderer (",
+                      d.softwareWindow ? "software: frames repaint only what changed" : "accelerated: frames are drawn whole", ")"));
     d.renderer = std::make_unique<Renderer>(d.sdlRenderer);
+    d.havePrevious = false;
     Screen::SetFullScreenFlag(fullscreen);
     RefreshSize();
     SDL_StartTextInput();
@@ -152,6 +164,8 @@ void Display::Close() {
     d.masks = MaskCompositor{};
     if (d.sdlRenderer) SDL_DestroyRenderer(d.sdlRenderer);
     d.sdlRenderer = nullptr;
+    d.softwareWindow = false;
+    d.havePrevious = false;
     if (d.surface) SDL_FreeSurface(d.surface);
     d.surface = nullptr;
     if (d.window) {
@@ -233,6 +247,8 @@ void Display::RefreshSize() {
     if (!d.sdlRenderer) return;
     int w = 0, h = 0;
     if (SDL_GetRendererOutputSize(d.sdlRenderer, &w, &h) == 0 && w > 0 && h > 0) Screen::SetSize(w, h);
+    // A new window surface holds none of the last frame.
+    if (d.window) d.havePrevious = false;
     if (d.window) {
         int ww = 0, wh = 0;
         SDL_GetWindowSize(d.window, &ww, &wh);
@@ -252,10 +268,10 @@ void Display::RenderFrame() {
     UiSystem::BuildDrawList(d.last);
     if (d.overlay) d.overlay(d.last);
     d.masks.Compose(*d.renderer, MaskLayers::Frame(), Screen::Width(), Screen::Height());
-    // Offscreen the surface keeps the last frame, so only what changed is drawn again; a window's back
-    // buffer holds nothing to trust after a present.
+    // Offscreen, and in a window drawn in software, the surface keeps the last frame, so only what changed is
+    // drawn again.
     std::optional<std::vector<Rect>> damage;
-    if (d.surface && d.havePrevious) {
+    if ((d.surface || d.softwareWindow) && d.havePrevious) {
         Renderer& r = *d.renderer;
         const std::uint64_t drawn = d.previousContent;
         damage = FrameDamage::Between(
@@ -270,13 +286,18 @@ void Display::RenderFrame() {
         d.renderer->Clear(d.background);
         d.renderer->Execute(d.last);
         d.repaintedPixels = static_cast<long>(Screen::Width()) * Screen::Height();
-    } else {
+    } else if (!damage->empty()) {
         d.renderer->Repaint(d.last, *damage, d.background);
         d.repaintedPixels = 0;
         for (const Rect& r : *damage) d.repaintedPixels += static_cast<long>(r.width * r.height);
+    } else {
+        d.repaintedPixels = 0;
     }
     d.havePrevious = true;
     d.previousContent = d.renderer->ContentRevision();
+    // A frame that repainted nothing shows what is already shown; a window uncovered since shows it again.
+    if (d.repaintedPixels == 0 && !d.presentPending) return;
+    d.presentPending = false;
     SDL_RenderPresent(d.sdlRenderer);
 }
 

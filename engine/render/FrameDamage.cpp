@@ -110,6 +110,14 @@ bool Matches(const Item& a, const Item& b) { return HashOf(a) == HashOf(b) && Sa
 
 float Area(const Rect& r) { return std::max(0.f, r.width) * std::max(0.f, r.height); }
 
+// The rectangles, or a whole redraw when they cover more of the screen than repainting them is worth.
+std::optional<std::vector<Rect>> Settled(std::vector<Rect> rects, const Rect& screen) {
+    float covered = 0.f;
+    for (const Rect& r : rects) covered += Area(r);
+    if (covered > Area(screen) * FrameDamage::WholeShare) return std::nullopt;
+    return rects;
+}
+
 }  // namespace
 
 void FrameDamage::Add(std::vector<Rect>& rects, Rect r) {
@@ -149,8 +157,29 @@ void FrameDamage::Add(std::vector<Rect>& rects, Rect r) {
 
 std::optional<std::vector<Rect>> FrameDamage::Between(const DrawList& before, const DrawList& after, const Rect& screen,
                                                       const BoundsOf& bounds, const Redrawn& redrawn) {
-    const std::vector<Item> a = Flatten(before, screen), b = Flatten(after, screen);
     std::vector<Rect> rects;
+    // Most frames draw what the last one drew: compared in place first, clips and all, without the items.
+    if (before.Size() == after.Size()) {
+        const auto& x = before.Commands();
+        const auto& y = after.Commands();
+        std::size_t k = 0;
+        while (k < x.size() && DrawsSame(x[k], y[k])) ++k;
+        if (k == x.size()) {
+            std::vector<Rect> clips;
+            for (const DrawCommand& c : y) {
+                switch (c.kind) {
+                case DrawCommand::Kind::PushClip: clips.push_back(clips.empty() ? c.rect : clips.back().Intersect(c.rect)); break;
+                case DrawCommand::Kind::PopClip:
+                    if (!clips.empty()) clips.pop_back();
+                    break;
+                default:
+                    if (redrawn(c)) Add(rects, bounds(c).Intersect(clips.empty() ? screen : clips.back()).Intersect(screen));
+                }
+            }
+            return Settled(std::move(rects), screen);
+        }
+    }
+    const std::vector<Item> a = Flatten(before, screen), b = Flatten(after, screen);
     auto damage = [&](const Item& item) { Add(rects, bounds(*item.command).Intersect(item.clip).Intersect(screen)); };
     const std::size_t n = a.size(), m = b.size();
     std::size_t i = 0, j = 0;
@@ -186,10 +215,7 @@ std::optional<std::vector<Rect>> FrameDamage::Between(const DrawList& before, co
     }
     for (; i < n; ++i) damage(a[i]);
     for (; j < m; ++j) damage(b[j]);
-    float covered = 0.f;
-    for (const Rect& r : rects) covered += Area(r);
-    if (covered > Area(screen) * 0.6f) return std::nullopt;
-    return rects;
+    return Settled(std::move(rects), screen);
 }
 
 }  // namespace engine

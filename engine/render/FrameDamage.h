@@ -19,6 +19,8 @@ public:
     static constexpr std::size_t MaxRects = 8;
     // Commands looked ahead to find the next match after a difference.
     static constexpr std::size_t Window = 48;
+    // Damage covering more than this share of the screen is drawn as a whole frame.
+    static constexpr float WholeShare = 0.6f;
 
     // The pixels a command may touch.
     using BoundsOf = std::function<Rect(const DrawCommand&)>;

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <cstdlib>
@@ -23,6 +24,10 @@ constexpr float kPi = 3.14159265358979f;
 constexpr long kCachedMeshMinPixels = 64 * 64;
 // Pictures of meshes kept at most (in pixels) before those not drawn lately go.
 constexpr long kMeshCacheBudget = 8 * 1024 * 1024;
+// Opaque fills smaller than this many pixels are not looked for as covering what is drawn before them.
+constexpr float kCoverMinPixels = 64.f * 64.f;
+// Opaque fills kept as covers at most while the commands are looked over.
+constexpr std::size_t kMaxCovers = 16;
 
 std::uint64_t Mix(std::uint64_t h, std::uint64_t v) { return (h ^ v) * 0x100000001b3ull ^ (h >> 31); }
 
@@ -544,8 +549,7 @@ void Renderer::Repaint(const DrawList& list, const std::vector<Rect>& damage, Co
     ++m_Frame;
     const auto& commands = list.Commands();
     // Each command's bounds once, for every rectangle.
-    std::vector<Rect> bounds(commands.size());
-    std::vector<char> known(commands.size(), 0);
+    FindHidden(commands, m_Bounds, m_Hidden);
     for (const Rect& area : damage) {
     Rect d{std::floor(area.x), std::floor(area.y), std::ceil(area.xMax()) - std::floor(area.x),
            std::ceil(area.yMax()) - std::floor(area.y)};
@@ -566,11 +570,7 @@ void Renderer::Repaint(const DrawList& list, const std::vector<Rect>& damage, Co
             continue;
         default: break;
         }
-        if (!known[i]) {
-            bounds[i] = Bounds(c);
-            known[i] = 1;
-        }
-        if (!bounds[i].Overlaps(m_Clips.back())) continue;
+        if (m_Hidden[i] || !m_Bounds[i].Overlaps(m_Clips.back())) continue;
         DrawOne(c);
     }
     }
@@ -601,9 +601,60 @@ void Renderer::DrawTextRun(const DrawCommand& c) {
     }
 }
 
+void Renderer::FindHidden(const std::vector<DrawCommand>& commands, std::vector<Rect>& bounds, std::vector<char>& hidden) {
+    const std::size_t n = commands.size();
+    bounds.assign(n, Rect{});
+    hidden.assign(n, 0);
+    // The clip each command is drawn in.
+    std::vector<Rect> clipOf(n);
+    std::vector<Rect> clips{{-1e7f, -1e7f, 2e7f, 2e7f}};
+    for (std::size_t i = 0; i < n; ++i) {
+        const DrawCommand& c = commands[i];
+        if (c.kind == DrawCommand::Kind::PushClip) clips.push_back(clips.back().Intersect(c.rect));
+        else if (c.kind == DrawCommand::Kind::PopClip && clips.size() > 1) clips.pop_back();
+        clipOf[i] = clips.back();
+    }
+    // From the last command back: the opaque rectangles seen so far paint over what is drawn before them.
+    std::vector<Rect> covers;
+    for (std::size_t i = n; i-- > 0;) {
+        const DrawCommand& c = commands[i];
+        if (c.kind == DrawCommand::Kind::PushClip || c.kind == DrawCommand::Kind::PopClip) continue;
+        bounds[i] = Bounds(c);
+        const Rect drawn = bounds[i].Intersect(clipOf[i]);
+        for (const Rect& cover : covers)
+            if (drawn.x >= cover.x && drawn.y >= cover.y && drawn.xMax() <= cover.xMax() && drawn.yMax() <= cover.yMax()) {
+                hidden[i] = 1;
+                break;
+            }
+        if (hidden[i] || c.outline || c.rotation != 0.f || c.color.A8() != 255) continue;
+        if (c.kind != DrawCommand::Kind::Rect && c.kind != DrawCommand::Kind::RoundedRect) continue;
+        // The body of the fill (between rounded corners), a pixel in from each side against rounding, inside its clip.
+        Rect body = c.rect;
+        const float radius = c.kind == DrawCommand::Kind::RoundedRect
+                                 ? std::max(0.f, std::min(c.radius, std::min(c.rect.width, c.rect.height) * 0.5f))
+                                 : 0.f;
+        if (radius > 0.5f) body = {body.x, body.y + radius, body.width, body.height - 2.f * radius};
+        body = Rect{body.x + 1.f, body.y + 1.f, body.width - 2.f, body.height - 2.f}.Intersect(clipOf[i]);
+        if (body.width * body.height < kCoverMinPixels) continue;
+        // A few large covers are enough: those inside the new one go, and past the limit the smallest.
+        std::erase_if(covers, [&](const Rect& r) {
+            return r.x >= body.x && r.y >= body.y && r.xMax() <= body.xMax() && r.yMax() <= body.yMax();
+        });
+        covers.push_back(body);
+        if (covers.size() > kMaxCovers)
+            covers.erase(std::min_element(covers.begin(), covers.end(),
+                                          [](const Rect& a, const Rect& b) { return a.width * a.height < b.width * b.height; }));
+    }
+    m_HiddenCommands = 0;
+    for (char h : hidden) m_HiddenCommands += h;
+}
+
 void Renderer::Execute(const DrawList& list) {
     ++m_Frame;
-    for (const DrawCommand& c : list.Commands()) DrawOne(c);
+    const auto& commands = list.Commands();
+    FindHidden(commands, m_Bounds, m_Hidden);
+    for (std::size_t i = 0; i < commands.size(); ++i)
+        if (!m_Hidden[i]) DrawOne(commands[i]);
     TrimTextCache();
     TrimMeshCache();
 }
@@ -681,6 +732,12 @@ bool Renderer::DrawCachedShape(const std::vector<Vector2>& points, const std::ve
     const int ox = static_cast<int>(std::floor(x0)), oy = static_cast<int>(std::floor(y0));
     const int w = static_cast<int>(std::ceil(x1)) - ox + 1, h = static_cast<int>(std::ceil(y1)) - oy + 1;
     if (static_cast<long>(w) * h < minPixels || w > 4096 || h > 4096) return false;
+    // A shape of one alpha (a fade of it) is kept opaque and given its alpha when copied: every step of a fade
+    // copies the same picture.
+    const std::uint8_t alpha = colors[0].A8();
+    bool oneAlpha = true;
+    for (std::size_t i = 0; i < points.size() && oneAlpha; ++i) oneAlpha = colors[i].A8() == alpha;
+    if (oneAlpha && alpha == 0) return true;
     std::uint64_t key = 1469598103934665603ull;
     key = Mix(key, points.size());
     for (std::size_t i = 0; i < points.size(); ++i) {
@@ -688,7 +745,8 @@ bool Renderer::DrawCachedShape(const std::vector<Vector2>& points, const std::ve
         key = Mix(key, static_cast<std::uint64_t>(std::llround((points[i].x - static_cast<float>(ox)) * 256.f)));
         key = Mix(key, static_cast<std::uint64_t>(std::llround((points[i].y - static_cast<float>(oy)) * 256.f)));
         const Color& col = colors[i];
-        key = Mix(key, std::uint64_t(col.R8()) | std::uint64_t(col.G8()) << 8 | std::uint64_t(col.B8()) << 16 | std::uint64_t(col.A8()) << 24);
+        const std::uint64_t a = oneAlpha ? 255u : col.A8();
+        key = Mix(key, std::uint64_t(col.R8()) | std::uint64_t(col.G8()) << 8 | std::uint64_t(col.B8()) << 16 | a << 24);
     }
     key = Mix(key, indices.size());
     for (int i : indices) key = Mix(key, static_cast<std::uint64_t>(i));
@@ -697,15 +755,19 @@ bool Renderer::DrawCachedShape(const std::vector<Vector2>& points, const std::ve
         SDL_Texture* t = SDL_CreateTexture(m_Renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
         if (!t) return false;
         std::vector<SDL_Vertex> verts(points.size());
-        for (std::size_t i = 0; i < points.size(); ++i)
-            verts[i] = SDL_Vertex{{points[i].x - static_cast<float>(ox), points[i].y - static_cast<float>(oy)}, ToSdl(colors[i]), {0.f, 0.f}};
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            SDL_Color col = ToSdl(colors[i]);
+            if (oneAlpha) col.a = 255;
+            verts[i] = SDL_Vertex{{points[i].x - static_cast<float>(ox), points[i].y - static_cast<float>(oy)}, col, {0.f, 0.f}};
+        }
         SDL_Texture* previous = SDL_GetRenderTarget(m_Renderer);
         SDL_SetRenderTarget(m_Renderer, t);
         SDL_RenderSetClipRect(m_Renderer, nullptr);
         SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(m_Renderer, 0, 0, 0, 0);
         SDL_RenderClear(m_Renderer);
-        // The picture holds the mesh's own colours and alpha; it is blended when copied, as the mesh would be.
+        // The picture holds the mesh's own colours and alpha (or none, given when copied); it is blended when copied,
+        // as the mesh would be.
         SDL_RenderGeometry(m_Renderer, nullptr, verts.data(), static_cast<int>(verts.size()), indices.empty() ? nullptr : indices.data(),
                            static_cast<int>(indices.size()));
         SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
@@ -718,6 +780,7 @@ bool Renderer::DrawCachedShape(const std::vector<Vector2>& points, const std::ve
     }
     it->second.lastUsed = m_Frame;
     SDL_Rect dst{ox, oy, w, h};
+    SDL_SetTextureAlphaMod(it->second.texture, oneAlpha ? alpha : 255);
     SDL_RenderCopy(m_Renderer, it->second.texture, nullptr, &dst);
     return true;
 }

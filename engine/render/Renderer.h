@@ -78,6 +78,8 @@ public:
     std::size_t CachedMeshCount() const { return m_MeshCache.size(); }
     // Meshes rasterised into a picture so far.
     long RasterisedMeshCount() const { return m_RasterisedMeshes; }
+    // Commands of the last list drawn that were skipped: wholly under a later opaque fill.
+    std::size_t HiddenCommandCount() const { return m_HiddenCommands; }
 
 
 private:
@@ -99,6 +101,8 @@ private:
     void Touch(const std::string& id);
     bool Store(const std::string& id, SDL_Surface* surface);
     SDL_Texture* SvgSprite(const std::string& id, const Rect& dst, Vector2& size);
+    // Each command's bounds, and whether a later opaque fill paints over all of it.
+    void FindHidden(const std::vector<DrawCommand>& commands, std::vector<Rect>& bounds, std::vector<char>& hidden);
     void DrawOne(const DrawCommand& c);
     void DrawRotatedRect(const DrawCommand& c, float radius);
     void DrawMesh(const DrawCommand& c);
@@ -131,6 +135,9 @@ private:
     long m_MeshCachePixels = 0;
     long m_RasterisedMeshes = 0;
     std::vector<Rect> m_Clips;
+    std::vector<Rect> m_Bounds;
+    std::vector<char> m_Hidden;
+    std::size_t m_HiddenCommands = 0;
     long m_Frame = 0;
     bool m_FontsMissing = false;
     std::uint64_t m_ContentRevision = 1;

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/StructureWatch.h"
 
 namespace engine {
 
@@ -15,16 +16,25 @@ void Canvas::OnDestroy() {
     if (auto* r = dynamic_cast<RectTransform*>(GetTransform()); r && r->m_Canvas == this) r->m_Canvas = nullptr;
 }
 
-bool Canvas::IsRootCanvas() const {
-    GameObject* p = GetGameObject()->GetParent();
-    return !p || !p->GetComponentInParent<Canvas>(true);
-}
-
-Canvas* Canvas::GetRootCanvas() const {
+void Canvas::FindRoot() const {
+    const std::uint64_t revision = StructureWatch::Revision();
+    if (m_RootRevision == revision) return;
     Canvas* root = const_cast<Canvas*>(this);
     for (GameObject* p = GetGameObject()->GetParent(); p; p = p->GetParent())
         if (Canvas* c = p->GetComponent<Canvas>()) root = c;
-    return root;
+    m_Root = root;
+    m_IsRoot = root == this;
+    m_RootRevision = revision;
+}
+
+bool Canvas::IsRootCanvas() const {
+    FindRoot();
+    return m_IsRoot;
+}
+
+Canvas* Canvas::GetRootCanvas() const {
+    FindRoot();
+    return m_Root;
 }
 
 Vector2 Canvas::GetCanvasSize() const {

@@ -2,6 +2,8 @@
 // resolution, and canvas groups (alpha, interactable and raycast blocking for a subtree).
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/MonoBehaviour.h"
 #include "engine/ui/RectTransform.h"
 
@@ -33,7 +35,12 @@ protected:
     void OnDestroy() override;
 
 private:
+    // The root found for the hierarchy at a structure revision: parents and canvases change only with one.
+    void FindRoot() const;
     float m_ScaleFactor = 1.f;
+    mutable std::uint64_t m_RootRevision = 0;
+    mutable Canvas* m_Root = nullptr;
+    mutable bool m_IsRoot = true;
 };
 
 class CanvasScaler : public MonoBehaviour {

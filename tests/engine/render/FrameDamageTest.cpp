@@ -215,6 +215,56 @@ TEST_F(FrameDamageTest, ALargeShadedMeshIsRasterisedOnceAndBlendsAsDrawnDirectly
     EXPECT_GE(renderer->CachedMeshCount(), 1u);
 }
 
+// A large shape of one alpha fading out is rasterised once: each step copies the same picture at its alpha, and
+// blends as the shape drawn at that alpha would.
+TEST_F(FrameDamageTest, AShapeFadingOutCopiesOnePictureAtEachAlpha) {
+    Renderer* renderer = Display::GetRenderer();
+    const long before = renderer->RasterisedMeshCount();
+    for (float alpha : {1.f, 0.5f, 0.25f}) {
+        list.Clear();
+        list.GradientRect({40.f, 40.f, 200.f, 120.f}, Color{1.f, 0.f, 0.f, alpha}, Color{1.f, 0.f, 0.f, alpha});
+        DrawAndCompare("alpha " + std::to_string(alpha));
+        const std::vector<std::uint8_t> pixels = Frame();
+        const std::uint8_t* p = &pixels[(static_cast<std::size_t>(100) * W + 140) * 4];
+        const std::uint8_t a = Color{1.f, 0.f, 0.f, alpha}.A8();
+        // Red at that alpha over the background (10, 20, 30).
+        EXPECT_NEAR(p[0], (255 * a + 10 * (255 - a)) / 255, 2) << alpha;
+        EXPECT_NEAR(p[2], (30 * (255 - a)) / 255, 2) << alpha;
+    }
+    EXPECT_EQ(renderer->RasterisedMeshCount(), before + 1);
+}
+
+// A command wholly under a later opaque fill is not drawn; one reaching out of the fill, or out of the clip the
+// fill is drawn in, still shows where it is not covered.
+TEST_F(FrameDamageTest, CommandsUnderALaterOpaqueFillAreSkipped) {
+    const Color red = Color::FromBytes(200, 0, 0), green = Color::FromBytes(0, 200, 0), yellow = Color::FromBytes(220, 220, 0),
+                blue = Color::FromBytes(0, 0, 200), grey = Color::FromBytes(90, 90, 90);
+    list.Clear();
+    list.FillRect({10.f, 10.f, 100.f, 100.f}, red);
+    list.Text("under the panel", {20.f, 20.f}, 14, Color::White());
+    list.FillRect({150.f, 10.f, 100.f, 40.f}, green);
+    list.FillRect({10.f, 150.f, 50.f, 50.f}, yellow);
+    list.FillRoundedRect({0.f, 0.f, 200.f, 120.f}, 6.f, blue);
+    list.PushClip({0.f, 140.f, 30.f, 100.f});
+    list.FillRect({0.f, 140.f, 300.f, 100.f}, grey);
+    list.PopClip();
+    Display::Invalidate();
+    Display::RenderFrame();
+    EXPECT_EQ(Display::GetRenderer()->HiddenCommandCount(), 2u) << "the red fill and the text";
+    const std::vector<std::uint8_t> pixels = Frame();
+    auto is = [&pixels](int x, int y, Color c) {
+        const std::uint8_t* p = &pixels[(static_cast<std::size_t>(y) * W + x) * 4];
+        return p[0] == c.R8() && p[1] == c.G8() && p[2] == c.B8();
+    };
+    EXPECT_TRUE(is(50, 50, blue));
+    EXPECT_TRUE(is(220, 30, green)) << "out of the panel";
+    EXPECT_TRUE(is(45, 170, yellow)) << "out of the clip of the fill over it";
+    EXPECT_TRUE(is(15, 170, grey));
+    // Drawn over the last frame the same.
+    list.FillRect({260.f, 10.f, 20.f, 20.f}, red);
+    DrawAndCompare("a fill added");
+}
+
 // The rectangles kept: overlapping ones merge, far ones stay apart, and never more than the limit.
 TEST(FrameDamageRects, OverlappingMergeFarOnesStayApartUpToTheLimit) {
     std::vector<Rect> rects;
