@@ -4,13 +4,16 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <cstdlib>
+#include <vector>
 
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Display.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Tween.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/WidgetGallery.h"
@@ -95,6 +98,44 @@ TEST(Window, AnswersMouseAndKeyboardAndClosesCleanly) {
     engine::TweenManager::KillAll();
     engine::Display::Close();
     EXPECT_FALSE(engine::Display::IsOpen());
+}
+
+// A window drawn by the software renderer keeps its last frame: a frame repaints only what changed, and after a
+// change the window holds what a whole redraw gives.
+TEST(Window, DrawnInSoftwareRepaintsOnlyWhatChanged) {
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display) GTEST_SKIP() << "no X display (CTest runs this case under xvfb-run)";
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    engine::HeadlessDriver driver;
+    engine::Input::Reset();
+    ASSERT_TRUE(engine::Display::OpenWindow("Solwend test", 1024, 600));
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "");
+    engine::InputSystem::Install();
+    engine::UiSystem::Install();
+    engine::Display::Install();
+    engine::WidgetGallery* g = engine::BuildWidgetGallery();
+    driver.Step(3);
+    const long whole = static_cast<long>(engine::Screen::Width()) * engine::Screen::Height();
+    // The gallery's own animations may repaint a little; never the whole window.
+    driver.Step();
+    EXPECT_LT(engine::Display::LastRepaintedPixels(), whole / 4);
+    auto pixels = [] {
+        const int w = engine::Screen::Width(), h = engine::Screen::Height();
+        std::vector<std::uint8_t> out(static_cast<std::size_t>(w) * h * 4);
+        SDL_RenderReadPixels(engine::Display::GetRenderer()->GetSdlRenderer(), nullptr, SDL_PIXELFORMAT_RGBA32, out.data(), w * 4);
+        return out;
+    };
+    g->input->SetText("Changed here");
+    driver.Step();
+    EXPECT_GT(engine::Display::LastRepaintedPixels(), 0);
+    EXPECT_LT(engine::Display::LastRepaintedPixels(), whole / 2);
+    const std::vector<std::uint8_t> over = pixels();
+    engine::Display::Invalidate();
+    engine::Display::RenderFrame();
+    EXPECT_EQ(engine::Display::LastRepaintedPixels(), whole);
+    EXPECT_TRUE(over == pixels());
+    engine::TweenManager::KillAll();
+    engine::Display::Close();
 }
 
 }  // namespace
