@@ -80,7 +80,10 @@ std::vector<Item> Flatten(const DrawList& list, const Rect& screen) {
     return items;
 }
 
-bool SameBytes(const Color& a, const Color& b) { return Hasher::Bytes(a) == Hasher::Bytes(b); }
+// The same colour, or one drawn as the same bytes.
+bool SameBytes(const Color& a, const Color& b) {
+    return (a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a) || Hasher::Bytes(a) == Hasher::Bytes(b);
+}
 
 // Equal commands, colours compared as the bytes drawn (a colour tween often moves less than one step).
 bool DrawsSame(const DrawCommand& a, const DrawCommand& b) {

@@ -549,7 +549,7 @@ void Renderer::Repaint(const DrawList& list, const std::vector<Rect>& damage, Co
     ++m_Frame;
     const auto& commands = list.Commands();
     // Each command's bounds once, for every rectangle.
-    FindHidden(commands, m_Bounds, m_Hidden);
+    FindHidden(commands, true, m_Bounds, m_Hidden);
     for (const Rect& area : damage) {
     Rect d{std::floor(area.x), std::floor(area.y), std::ceil(area.xMax()) - std::floor(area.x),
            std::ceil(area.yMax()) - std::floor(area.y)};
@@ -601,7 +601,7 @@ void Renderer::DrawTextRun(const DrawCommand& c) {
     }
 }
 
-void Renderer::FindHidden(const std::vector<DrawCommand>& commands, std::vector<Rect>& bounds, std::vector<char>& hidden) {
+void Renderer::FindHidden(const std::vector<DrawCommand>& commands, bool withBounds, std::vector<Rect>& bounds, std::vector<char>& hidden) {
     const std::size_t n = commands.size();
     bounds.assign(n, Rect{});
     hidden.assign(n, 0);
@@ -619,7 +619,8 @@ void Renderer::FindHidden(const std::vector<DrawCommand>& commands, std::vector<
     for (std::size_t i = n; i-- > 0;) {
         const DrawCommand& c = commands[i];
         if (c.kind == DrawCommand::Kind::PushClip || c.kind == DrawCommand::Kind::PopClip) continue;
-        bounds[i] = Bounds(c);
+        // Text is measured for its bounds: only when they are wanted or may be covered.
+        if (withBounds || !covers.empty()) bounds[i] = Bounds(c);
         const Rect drawn = bounds[i].Intersect(clipOf[i]);
         for (const Rect& cover : covers)
             if (drawn.x >= cover.x && drawn.y >= cover.y && drawn.xMax() <= cover.xMax() && drawn.yMax() <= cover.yMax()) {
@@ -652,7 +653,7 @@ void Renderer::FindHidden(const std::vector<DrawCommand>& commands, std::vector<
 void Renderer::Execute(const DrawList& list) {
     ++m_Frame;
     const auto& commands = list.Commands();
-    FindHidden(commands, m_Bounds, m_Hidden);
+    FindHidden(commands, false, m_Bounds, m_Hidden);
     for (std::size_t i = 0; i < commands.size(); ++i)
         if (!m_Hidden[i]) DrawOne(commands[i]);
     TrimTextCache();

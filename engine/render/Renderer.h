@@ -101,8 +101,9 @@ private:
     void Touch(const std::string& id);
     bool Store(const std::string& id, SDL_Surface* surface);
     SDL_Texture* SvgSprite(const std::string& id, const Rect& dst, Vector2& size);
-    // Each command's bounds, and whether a later opaque fill paints over all of it.
-    void FindHidden(const std::vector<DrawCommand>& commands, std::vector<Rect>& bounds, std::vector<char>& hidden);
+    // Whether a later opaque fill paints over all of each command, and the commands' bounds (withBounds: of every
+    // command, else of those that may be covered).
+    void FindHidden(const std::vector<DrawCommand>& commands, bool withBounds, std::vector<Rect>& bounds, std::vector<char>& hidden);
     void DrawOne(const DrawCommand& c);
     void DrawRotatedRect(const DrawCommand& c, float radius);
     void DrawMesh(const DrawCommand& c);
