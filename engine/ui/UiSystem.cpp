@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -131,6 +133,38 @@ Snapshot& S() {
     return s;
 }
 
+// What a component type is to the drawing walk, found once per type: most components are none of these, and
+// a component is cast only to what its type is.
+enum TypeBits : unsigned {
+    IsBehaviour = 1u << 0, IsCanvas = 1u << 1, IsGroup = 1u << 2, IsGraphic = 1u << 3, IsMask = 1u << 4,
+    IsRectMask = 1u << 5, IsShapeMask = 1u << 6, IsRaycaster = 1u << 7, IsScaler = 1u << 8, IsScrollRect = 1u << 9,
+};
+
+struct TypeInfo {
+    unsigned bits = 0;
+    SignatureFn signature = nullptr;
+};
+
+const TypeInfo& InfoOf(Component* c) {
+    static std::unordered_map<const std::type_info*, TypeInfo> known;
+    const std::type_info* type = &typeid(*c);
+    auto it = known.find(type);
+    if (it != known.end()) return it->second;
+    TypeInfo info;
+    if (dynamic_cast<Behaviour*>(c)) info.bits |= IsBehaviour;
+    if (dynamic_cast<Canvas*>(c)) info.bits |= IsCanvas;
+    if (dynamic_cast<CanvasGroup*>(c)) info.bits |= IsGroup;
+    if (dynamic_cast<Graphic*>(c)) info.bits |= IsGraphic;
+    if (dynamic_cast<Mask*>(c)) info.bits |= IsMask;
+    if (dynamic_cast<RectMask2D*>(c)) info.bits |= IsRectMask;
+    if (dynamic_cast<ShapeMask*>(c)) info.bits |= IsShapeMask;
+    if (dynamic_cast<GraphicRaycaster*>(c)) info.bits |= IsRaycaster;
+    if (dynamic_cast<CanvasScaler*>(c)) info.bits |= IsScaler;
+    if (dynamic_cast<ScrollRect*>(c)) info.bits |= IsScrollRect;
+    info.signature = SignatureOf(c);
+    return known.emplace(type, info).first->second;
+}
+
 void Flatten(Snapshot& s, GameObject& o, bool underCanvas) {
     if (!o.IsActiveInHierarchy() || !o.IsAlive()) return;
     int index = static_cast<int>(s.nodes.size());
@@ -144,24 +178,26 @@ void Flatten(Snapshot& s, GameObject& o, bool underCanvas) {
     for (std::size_t i = 0; i < o.GetComponentCount(); ++i) {
         Component* c = o.GetComponentAt(i);
         if (!c || !c->IsAlive()) continue;
-        auto* b = dynamic_cast<Behaviour*>(c);
-        bool enabled = !b || b->GetEnabled();
-        if (auto* canvas = dynamic_cast<Canvas*>(c)) {
+        const TypeInfo& info = InfoOf(c);
+        const unsigned bits = info.bits;
+        bool enabled = !(bits & IsBehaviour) || static_cast<Behaviour*>(c)->GetEnabled();
+        if (bits & IsCanvas) {
+            auto* canvas = dynamic_cast<Canvas*>(c);
             if (enabled) n.canvas = canvas;
             else disabledCanvas = canvas;
         }
         if (!enabled) continue;
-        if (auto* g = dynamic_cast<CanvasGroup*>(c)) s.groups.push_back(g);
-        if (auto* g = dynamic_cast<Graphic*>(c)) s.graphics.push_back(g);
-        if (auto* m = dynamic_cast<Mask*>(c); m && !n.mask) n.mask = m;
-        if (dynamic_cast<RectMask2D*>(c)) n.rectMask = true;
-        if (auto* m = dynamic_cast<ShapeMask*>(c); m && !n.shapeMask) n.shapeMask = m;
-        if (dynamic_cast<GraphicRaycaster*>(c)) n.raycaster = true;
-        if (auto* sc = dynamic_cast<CanvasScaler*>(c)) s.scalers.push_back(sc);
-        if (auto* sr = dynamic_cast<ScrollRect*>(c))
-            if (RectTransform* content = sr->content.Get()) s.scrollContents.push_back(content);
+        if (bits & IsGroup) s.groups.push_back(dynamic_cast<CanvasGroup*>(c));
+        if (bits & IsGraphic) s.graphics.push_back(dynamic_cast<Graphic*>(c));
+        if ((bits & IsMask) && !n.mask) n.mask = dynamic_cast<Mask*>(c);
+        if (bits & IsRectMask) n.rectMask = true;
+        if ((bits & IsShapeMask) && !n.shapeMask) n.shapeMask = dynamic_cast<ShapeMask*>(c);
+        if (bits & IsRaycaster) n.raycaster = true;
+        if (bits & IsScaler) s.scalers.push_back(dynamic_cast<CanvasScaler*>(c));
+        if (bits & IsScrollRect)
+            if (RectTransform* content = dynamic_cast<ScrollRect*>(c)->content.Get()) s.scrollContents.push_back(content);
         if (n.rect)
-            if (SignatureFn f = SignatureOf(c)) s.layoutFields.push_back({c, n.rect, f, f(*c)});
+            if (SignatureFn f = info.signature) s.layoutFields.push_back({c, n.rect, f, f(*c)});
     }
     if (disabledCanvas && !n.canvas && underCanvas) n.hiddenCanvas = true;
     n.rootCanvas = n.canvas && !underCanvas;
