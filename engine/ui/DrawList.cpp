@@ -1,6 +1,7 @@
 #include "engine/ui/DrawList.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace engine {
@@ -105,12 +106,20 @@ void DrawList::PopClip() {
 }
 
 std::vector<Vector2> DrawList::Hexagon(Vector2 c, float radius, bool pointyTop) {
+    // The corners' cosines and sines, both ways up, worked out once.
+    static const auto corners = [] {
+        constexpr float kPi = 3.14159265358979f;
+        std::array<std::array<Vector2, 6>, 2> steps{};
+        for (int top = 0; top < 2; ++top)
+            for (int i = 0; i < 6; ++i) {
+                float a = kPi / 3.f * i + (top ? kPi / 6.f : 0.f);
+                steps[top][i] = {std::cos(a), std::sin(a)};
+            }
+        return steps;
+    }();
     std::vector<Vector2> pts;
-    constexpr float kPi = 3.14159265358979f;
-    for (int i = 0; i < 6; ++i) {
-        float a = kPi / 3.f * i + (pointyTop ? kPi / 6.f : 0.f);
-        pts.push_back({c.x + radius * std::cos(a), c.y + radius * std::sin(a)});
-    }
+    pts.reserve(6);
+    for (Vector2 step : corners[pointyTop ? 1 : 0]) pts.push_back({c.x + radius * step.x, c.y + radius * step.y});
     return pts;
 }
 

@@ -1,6 +1,7 @@
 #include "engine/ui/Graphics.h"
 
 #include <cmath>
+#include <map>
 
 #include <nlohmann/json.hpp>
 
@@ -27,13 +28,25 @@ bool ReadColor(const nlohmann::json& f, const char* key, Color& out) {
     return false;
 }
 
-std::vector<Vector2> Ellipse(const Rect& r, int segments) {
-    std::vector<Vector2> pts;
-    Vector2 c = r.center();
+// The cosine and sine of each step around a circle of that many segments, worked out once.
+const std::vector<Vector2>& UnitCircle(int segments) {
+    static std::map<int, std::vector<Vector2>> circles;
+    auto it = circles.find(segments);
+    if (it != circles.end()) return it->second;
+    std::vector<Vector2> steps;
+    steps.reserve(static_cast<std::size_t>(segments));
     for (int i = 0; i < segments; ++i) {
         float a = 6.2831853f * i / segments;
-        pts.push_back({c.x + r.width * 0.5f * std::cos(a), c.y + r.height * 0.5f * std::sin(a)});
+        steps.push_back({std::cos(a), std::sin(a)});
     }
+    return circles.emplace(segments, std::move(steps)).first->second;
+}
+
+std::vector<Vector2> Ellipse(const Rect& r, int segments) {
+    std::vector<Vector2> pts;
+    pts.reserve(static_cast<std::size_t>(std::max(0, segments)));
+    Vector2 c = r.center();
+    for (Vector2 step : UnitCircle(segments)) pts.push_back({c.x + r.width * 0.5f * step.x, c.y + r.height * 0.5f * step.y});
     return pts;
 }
 
