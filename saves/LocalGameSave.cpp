@@ -189,11 +189,75 @@ void LocalGameSave::ReadEntryJson(JsonIn& in)
     BaseSave::ReadJson(in);
 }
 
+namespace {
+
+// The log in its older JSON form: an object whose "Events" and "PlayerSeats" list each entry as the base64 text of
+// its own Protocol Buffers record, and whose "NextPlayers" lists the seats' local ids. A list left out stays absent.
+std::shared_ptr<::GameStateBase> ReadOlderGameState(const Json& older, std::string& error)
+{
+    if (!older.is_object()) {
+        error = "member GameState is not an object";
+        return nullptr;
+    }
+    auto log = std::make_shared<::GameStateBase>();
+    const auto entries = [&](const char* name, auto decode, auto& into) {
+        const auto it = older.find(name);
+        if (it == older.end() || it->is_null()) return true;
+        if (!it->is_array()) {
+            error = std::string("GameState.") + name + " is not a list";
+            return false;
+        }
+        into.emplace();
+        for (const Json& item : *it) {
+            std::string bytes, why;
+            if (!item.is_string() || !Base64Decode(item.get<std::string>(), bytes)) {
+                error = std::string("GameState.") + name + " holds an entry that is not base64 text";
+                return false;
+            }
+            auto entry = decode(bytes, &why);
+            if (!entry) {
+                error = std::string("GameState.") + name + " holds an entry that does not decode: " + why;
+                return false;
+            }
+            into->push_back(std::move(entry));
+        }
+        return true;
+    };
+    if (!entries("Events", [](const std::string& b, std::string* w) { return CorvaneNetSerializer::DeserializeEvent(b, w); },
+                 log->Events) ||
+        !entries("PlayerSeats", [](const std::string& b, std::string* w) { return CorvaneNetSerializer::DeserializeSeat(b, w); },
+                 log->PlayerSeats))
+        return nullptr;
+    if (const auto it = older.find("NextPlayers"); it != older.end() && !it->is_null()) {
+        if (!it->is_array()) {
+            error = "GameState.NextPlayers is not a list";
+            return nullptr;
+        }
+        log->NextPlayers.emplace();
+        for (const Json& id : *it) {
+            std::int32_t value = 0;
+            if (!JsonIn::Read(id, value)) {
+                error = "GameState.NextPlayers holds an entry that is not a seat id";
+                return nullptr;
+            }
+            log->NextPlayers->push_back(value);
+        }
+    }
+    return log;
+}
+
+}  // namespace
+
 void LocalGameSave::ReadJson(JsonIn& in)
 {
     ReadEntryJson(in);
-    // The older JSON form of the log is not read back: only whether one was stored.
-    if (const Json* older = in.Find("GameState"); in.Ok() && older && !older->is_null()) m_HasOlderGameState = true;
+    // The older JSON form of the log, read as the fall-back of a save without its bytes.
+    if (const Json* older = in.Find("GameState"); in.Ok() && older && !older->is_null()) {
+        m_HasOlderGameState = true;
+        std::string error;
+        m_OlderGameState = ReadOlderGameState(*older, error);
+        if (!m_OlderGameState) in.Fail(error);
+    }
 }
 
 bool LocalGameSave::CheckValues(std::string& error) const

@@ -218,6 +218,49 @@ TEST_F(SaveTest, LocalSavesWithoutLogOrSummaryLoadAsNotPlayableWithTheDefaultSum
     EXPECT_EQ(ErrorCount(), 0);
 }
 
+// A save written before the log was kept as bytes holds it in its older JSON form: read back as the fall-back, and
+// never over the bytes; an older log that does not decode makes the file unreadable, and it is kept aside.
+TEST_F(SaveTest, ALocalSaveWithoutItsBytesTakesItsLogFromTheOlderJsonForm)
+{
+    std::string first, second;
+    ASSERT_TRUE(CorvaneNetSerializer::Serialize(first, GameActionEvent(1, 4, 1)));
+    ASSERT_TRUE(CorvaneNetSerializer::Serialize(second, GameActionEvent(2, 3, 2)));
+    const std::string older = R"("GameState":{"Events":[")" + Base64Encode(first) + R"(",")" + Base64Encode(second) +
+                              R"("],"NextPlayers":[2,1]},)";
+    WriteSaveText(Saves() / "LocalGameSave" / "Local_0001_2026-01-02",
+                  R"({"SaveFileName":"Local_0001_2026-01-02",)" + older + R"("Players":[{"PlayerLocalID":1},{"PlayerLocalID":2}]})");
+    // Both forms: the bytes win.
+    std::string bytes;
+    GameStateBase one;
+    one.Events.emplace();
+    one.Events->push_back(std::make_shared<GameActionEvent>(1, 9, 1));
+    ASSERT_TRUE(CorvaneNetSerializer::Serialize(bytes, one));
+    WriteSaveText(Saves() / "LocalGameSave" / "Local_0002_2026-01-02",
+                  R"({"SaveFileName":"Local_0002_2026-01-02",)" + older + R"("GameStateBinary":")" + Base64Encode(bytes) +
+                      R"(","Players":[{"PlayerLocalID":1}]})");
+    const auto broken = Saves() / "LocalGameSave" / "Local_0003_2026-01-02";
+    WriteSaveText(broken, R"({"SaveFileName":"Local_0003_2026-01-02","GameState":{"Events":["not base64!"]},"Players":[{"PlayerLocalID":1}]})");
+    SaveGameManager::Instance()->InitializeLocalSaveGames();
+    const auto& games = SaveGameManager::Instance()->GetLocalGames();
+    ASSERT_EQ(games.size(), 2u);
+    const auto& log = games[0]->GameStateBase;
+    ASSERT_TRUE(log && log->Events);
+    ASSERT_EQ(log->Events->size(), 2u);
+    EXPECT_EQ(log->Events->at(1)->GetPlayerLocalID(), 2);
+    EXPECT_EQ(log->NextPlayers, (std::optional<std::vector<std::int32_t>>{{2, 1}}));
+    EXPECT_FALSE(log->PlayerSeats);
+    ASSERT_TRUE(games[0]->RebuildGameState());
+    EXPECT_EQ(games[0]->RebuildGameState()->EventsCount(), 2);
+    ASSERT_TRUE(games[1]->GameStateBase && games[1]->GameStateBase->Events);
+    EXPECT_EQ(games[1]->GameStateBase->Events->size(), 1u);
+    EXPECT_TRUE(fs::exists(Saves() / "Unreadable" / "LocalGameSave" / "Local_0003_2026-01-02"));
+    // Written again, the record keeps its log as bytes and the older member null.
+    ASSERT_TRUE(games[0]->Save());
+    const auto json = Json::parse(ReadText(Saves() / "LocalGameSave" / "Local_0001_2026-01-02"));
+    EXPECT_TRUE(json["GameState"].is_null());
+    EXPECT_FALSE(json["GameStateBinary"].is_null());
+}
+
 TEST_F(SaveTest, SoloLeaderboardKeepsAtMostOneHundredEntriesAndRefusesToRemoveAMissingOne)
 {
     LocalSoloGameSave seeded;
