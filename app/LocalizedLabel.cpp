@@ -35,6 +35,11 @@ void LocalizedLabel::Refresh()
     m_Text->SetText(*m_Shown);
 }
 
+LocalizedLabel::~LocalizedLabel()
+{
+    if (m_Token != 0) LocalizationInterface::OnLanguageChanged().Unsubscribe(m_Token);
+}
+
 void LocalizedLabel::OnDestroy()
 {
     if (m_Token != 0) LocalizationInterface::OnLanguageChanged().Unsubscribe(m_Token);

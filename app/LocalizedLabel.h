@@ -19,6 +19,8 @@ class LocalizedLabel : public engine::MonoBehaviour {
 public:
     // Adds the label to the text's object (or reuses it) and shows the key's text now.
     static LocalizedLabel* Attach(engine::Text* text, const std::string& key);
+    // A label whose object never woke gets no destroy callback: it stops listening here too.
+    ~LocalizedLabel() override;
 
     const std::string& Term() const { return m_Term; }
     void SetTerm(const std::string& key);
