@@ -7,6 +7,7 @@
 #include "tests/support/ScopedHook.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <filesystem>
 #include <fstream>
 #include <utility>
@@ -108,6 +109,17 @@ protected:
             return agent && agent->HasPendingActionRequest() && Game()->GetCurrentPlayerLocalId() == 1 && !Game()->GameFlow->IsPaused &&
                    !IsOpen(EPage::GenericPopup);
         }, frames);
+    }
+    // A one-seat game of seed 8 begun as Ferazil, keeping the project cards given, up to the seat's first action.
+    void StartAsFerazil(std::initializer_list<int> kept = {})
+    {
+        ASSERT_NO_FATAL_FAILURE(StartGame(1, 8));
+        Click(CardTarget(QV_CorporationDataSet::GetCardID(ECorporationType::Ferazil), "SelectButton"));
+        ASSERT_TRUE(WaitForPage(EPage::CardSelectionPage));
+        for (int card : kept) Click(CardTarget(card, "SelectButton"));
+        Click("DoneButton");
+        Click("YesButton");
+        ASSERT_TRUE(WaitForMyAction());
     }
     static int Stock(EResourceType type) { return (*Me()->ResourceBank)[type]->Quantity(); }
     static bool Played(int cardId)
@@ -267,13 +279,7 @@ TEST_F(CardPagesGameTest, ResearchBeyondTheMoneyCannotBeConfirmedAndLeavingTheGa
 TEST_F(CardPagesGameTest, ACardPaidPartlyWithSteelItsActionAndASaleOfPatents)
 {
     constexpr int Mirror = 181, Settlement = 186, Landslide = 51;
-    StartGame(1, 8);
-    Click(CardTarget(QV_CorporationDataSet::GetCardID(ECorporationType::Ferazil), "SelectButton"));
-    ASSERT_TRUE(WaitForPage(EPage::CardSelectionPage));
-    for (int card : {Mirror, Settlement, Landslide}) Click(CardTarget(card, "SelectButton"));
-    Click("DoneButton");
-    Click("YesButton");
-    ASSERT_TRUE(WaitForMyAction());
+    ASSERT_NO_FATAL_FAILURE(StartAsFerazil({Mirror, Settlement, Landslide}));
     ASSERT_EQ(Me()->Corporation, ECorporationType::Ferazil);
     const int money = Stock(EResourceType::MegaCredit), steel = Stock(EResourceType::Steel);
     ASSERT_GE(steel, 2);
@@ -356,12 +362,7 @@ TEST_F(CardPagesGameTest, ACardPaidPartlyWithSteelItsActionAndASaleOfPatents)
 TEST_F(CardPagesGameTest, AChoiceOfACardActionPaidPartlyWithHeatSpendsTheHeatChosen)
 {
     constexpr int ChoiceCard = 227;
-    StartGame(1, 8);
-    Click(CardTarget(QV_CorporationDataSet::GetCardID(ECorporationType::Ferazil), "SelectButton"));
-    ASSERT_TRUE(WaitForPage(EPage::CardSelectionPage));
-    Click("DoneButton");
-    Click("YesButton");
-    ASSERT_TRUE(WaitForMyAction());
+    ASSERT_NO_FATAL_FAILURE(StartAsFerazil());
 
     // The card's choice as this test needs it: lose three titanium, or spend five money for two steel.
     QV_ProjectCardData* card = Game()->DataSet()->Cards.GetCardById(ChoiceCard);
@@ -441,12 +442,7 @@ TEST_F(CardPagesGameTest, AChoiceOfACardActionPaidPartlyWithHeatSpendsTheHeatCho
 TEST_F(CardPagesGameTest, AChoiceThatMayBeDeclinedIsCancelledForNothing)
 {
     constexpr int ChoiceCard = 227;
-    StartGame(1, 8);
-    Click(CardTarget(QV_CorporationDataSet::GetCardID(ECorporationType::Ferazil), "SelectButton"));
-    ASSERT_TRUE(WaitForPage(EPage::CardSelectionPage));
-    Click("DoneButton");
-    Click("YesButton");
-    ASSERT_TRUE(WaitForMyAction());
+    ASSERT_NO_FATAL_FAILURE(StartAsFerazil());
 
     // The card's first alternative as this test needs it: two steel for nothing, which the player may decline.
     QV_ProjectCardData* card = Game()->DataSet()->Cards.GetCardById(ChoiceCard);
@@ -526,13 +522,7 @@ TEST_F(CardPagesGameTest, TheSoloLeaderboardsScoreboardButtonShowsThatGamesScore
 TEST_F(CardPagesGameTest, TheHandDimsTheCardsThePlayerCannotPlayNow)
 {
     constexpr int Mirror = 181, Settlement = 186, Landslide = 51;
-    StartGame(1, 8);
-    Click(CardTarget(QV_CorporationDataSet::GetCardID(ECorporationType::Ferazil), "SelectButton"));
-    ASSERT_TRUE(WaitForPage(EPage::CardSelectionPage));
-    for (int card : {Mirror, Settlement, Landslide}) Click(CardTarget(card, "SelectButton"));
-    Click("DoneButton");
-    Click("YesButton");
-    ASSERT_TRUE(WaitForMyAction());
+    ASSERT_NO_FATAL_FAILURE(StartAsFerazil({Mirror, Settlement, Landslide}));
     auto opacity = [this](int card) {
         auto* hand = Page<UI::ViewPlayerCardsPage>(EPage::ViewPlayerCardsPage);
         auto* view = hand ? dynamic_cast<UI::Cards::CardPreview*>(hand->FindCardView(card)) : nullptr;
@@ -557,12 +547,7 @@ TEST_F(CardPagesGameTest, TheHandDimsTheCardsThePlayerCannotPlayNow)
 TEST_F(CardPagesGameTest, AResourceTargetIsChosenOnThePlayerCardPage)
 {
     constexpr int Other = 26, Holder = 92, SporeCloud = 160;
-    StartGame(1, 8);
-    Click(CardTarget(QV_CorporationDataSet::GetCardID(ECorporationType::Ferazil), "SelectButton"));
-    ASSERT_TRUE(WaitForPage(EPage::CardSelectionPage));
-    Click("DoneButton");
-    Click("YesButton");
-    ASSERT_TRUE(WaitForMyAction());
+    ASSERT_NO_FATAL_FAILURE(StartAsFerazil());
     // The test's own set-up, as earlier plays would leave it: two microbe cards in play (one alone is taken without
     // asking), the spore card in hand.
     for (int card : {Other, Holder}) {
@@ -677,13 +662,7 @@ TEST_F(CardPagesGameTest, ACardPageOpenWhenTheGameIsForfeitedLetsItsFreedSeatGo)
     for (const Case& c : {Case{"the big card page", EPage::ExpandPlayerCardsPage}, Case{"the sell patents page", EPage::SellPatentPopupPage},
                           Case{"the big card page again", EPage::ExpandPlayerCardsPage}}) {
         SCOPED_TRACE(c.name);
-        StartGame(1, 8);
-        Click(CardTarget(QV_CorporationDataSet::GetCardID(ECorporationType::Ferazil), "SelectButton"));
-        ASSERT_TRUE(WaitForPage(EPage::CardSelectionPage));
-        for (int card : {Mirror, Settlement, Landslide}) Click(CardTarget(card, "SelectButton"));
-        Click("DoneButton");
-        Click("YesButton");
-        ASSERT_TRUE(WaitForMyAction());
+        ASSERT_NO_FATAL_FAILURE(StartAsFerazil({Mirror, Settlement, Landslide}));
         if (c.page == EPage::ExpandPlayerCardsPage) {
             Click("HUDPage/PlayerTray/HandCards");
             Click(CardTarget(Mirror, "SelectButton"));
