@@ -57,6 +57,8 @@
 #include "flow/RemoteSeatAgent.h"
 #include "ui/common/HidePageOnPlayerEndTurn.h"
 #include "actions/ActionEvents.h"
+#include "ui/hud/HUD_GlobalParameterBar.h"
+#include "ui/hud/HUD_GlobalParameters.h"
 #include "ui/hud/FundAwardPage.h"
 #include "ui/board/BoardTooltips.h"
 #include "ui/common/kit/PanelBonusTileToolTip.h"
@@ -915,6 +917,32 @@ TEST_F(HudTrayCardViewsTest, ACardThatFundsAnAwardOffersTheAwardsPanelAtTheCards
     EXPECT_EQ(funder(enabled[1]), 1);
     EXPECT_EQ(Stock(EResourceType::MegaCredit), 0) << "funded at the card's price";
     EXPECT_TRUE(Played(kFundsAnAward));
+}
+
+// What a card would raise lights up on the parameter bars, through what its spend-to-gain actions give too.
+TEST_F(HudTrayCardViewsTest, TheHudLightsTheParametersACardsActionsRaise)
+{
+    ASSERT_NO_FATAL_FAILURE(StartGame(2, 6));
+    // A card whose only raise sits behind a spend-to-gain action.
+    const QV_ProjectCardData* found = nullptr;
+    EGlobalParameter raised = EGlobalParameter::TemperatureLevel;
+    for (const QV_ProjectCardData* card : Game()->DataSet()->Cards.Cards())
+        for (const auto& action : card->Actions)
+            if (auto* trade = dynamic_cast<const SpendToGainAction*>(action.get()); trade && !found)
+                for (const auto& gain : trade->ResultingActions)
+                    if (auto* raise = dynamic_cast<const IncreaseGlobalParameterAction*>(gain.get());
+                        raise && raise->GlobalResourceType != EGlobalParameter::OceanLevel && raise->GlobalResourceType != EGlobalParameter::DroviaScale) {
+                        found = card;
+                        raised = raise->GlobalResourceType;
+                    }
+    ASSERT_NE(found, nullptr);
+    UI::HUD_GlobalParameterBar* bar = HUDPage::Current()->GlobalParameters()->BarOf(raised);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FALSE(bar->GainFill->GetGameObject()->GetActiveSelf());
+    HUDPage::Current()->ShowAffectedHUDElements(found->CardId, true);
+    EXPECT_TRUE(bar->GainFill->GetGameObject()->GetActiveSelf());
+    HUDPage::Current()->ShowAffectedHUDElements(found->CardId, false);
+    EXPECT_FALSE(bar->GainFill->GetGameObject()->GetActiveSelf());
 }
 
 // The end of the final plant conversion gives the greyed seats their colours back and clears the tray marks.

@@ -177,23 +177,10 @@ void CardActionElement::OnUIActionElementClicked(const CardActionElement* clicke
     m_ActionController->TryDecreaseResourceAmount(0);
 }
 
-namespace {
-// Raised parameters, through the gains of a spend-to-gain action too.
-void ShowAffectedGlobalParams(Cards::ICardHighlightView& view, const CardActionList& actions, bool show)
-{
-    for (const auto& action : actions) {
-        if (auto* raise = dynamic_cast<const IncreaseGlobalParameterAction*>(action.get()))
-            view.ShowAffectedGlobalParams(raise->GlobalResourceType, show, 0);
-        else if (auto* trade = dynamic_cast<const SpendToGainAction*>(action.get()))
-            ShowAffectedGlobalParams(view, trade->ResultingActions, show);
-    }
-}
-}  // namespace
-
 void CardActionElement::OnSelectionChanged(bool selected)
 {
     if (!HudGame::Current() || !m_BlueCardPlayerAction) return;
-    if (auto* view = PresenterBridge::View<Cards::ICardHighlightView>()) ShowAffectedGlobalParams(*view, m_BlueCardPlayerAction->CardActions(), selected);
+    if (auto* view = PresenterBridge::View<Cards::ICardHighlightView>()) view->ShowAffectedHUDElements(m_BlueCardPlayerAction->CardActions(), selected);
 }
 
 void CardActionElement::ResetInstance()

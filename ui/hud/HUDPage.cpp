@@ -558,6 +558,23 @@ void HUDPage::StopInspectBoardEndGame()
     if (UIManager* pages = UIManager::Instance(); pages && pages->HistorySize() > 0) pages->ShowLastPageAddedToHistory();
 }
 
+void HUDPage::ShowAffectedHUDElements(int cardId, bool show)
+{
+    const QV_GameDataSet* data = HudGame::DataSet();
+    const auto* card = data && cardId > 0 ? dynamic_cast<const QV_ProjectCardData*>(data->GetCardById(cardId)) : nullptr;
+    if (card) ShowAffectedHUDElements(card->Actions, show);
+}
+
+void HUDPage::ShowAffectedHUDElements(const CardActionList& actions, bool show)
+{
+    for (const auto& action : actions) {
+        if (auto* raise = dynamic_cast<const IncreaseGlobalParameterAction*>(action.get()))
+            ShowAffectedGlobalParams(raise->GlobalResourceType, show, 0);
+        else if (auto* trade = dynamic_cast<const SpendToGainAction*>(action.get()))
+            ShowAffectedHUDElements(trade->ResultingActions, show);
+    }
+}
+
 void HUDPage::ShowAffectedGlobalParams(EGlobalParameter parameter, bool show, int amount)
 {
     if (!m_GlobalParameters) return;

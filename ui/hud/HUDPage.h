@@ -12,6 +12,7 @@
 #include "engine/core/Event.h"
 #include "flow/EPhase.h"
 #include "flow/IFlowGame.h"
+#include "model/QV_CardAction.h"
 #include "ui/common/PageBase.h"
 #include "ui/common/UIManager.h"
 #include "ui/hud/HUD_Callout.h"
@@ -94,6 +95,9 @@ public:
     void InspectBoardEndGame();
     void StopInspectBoardEndGame();
     void ShowAffectedGlobalParams(EGlobalParameter parameter, bool show, int amount);
+    // The parameters a card's actions raise (through what a spend-to-gain action gives too), lit or put out.
+    void ShowAffectedHUDElements(int cardId, bool show);
+    void ShowAffectedHUDElements(const CardActionList& actions, bool show);
     void ShowMissingGlobalParams(EGlobalParameter parameter, bool show);
     void HideCardPages();
     void QuitGame(bool forfeit);

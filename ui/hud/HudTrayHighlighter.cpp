@@ -49,6 +49,11 @@ void HudTrayHighlighter::HighlightMissingRequiredResources(bool highlight, bool 
     if (HUD_PlayerTray* tray = Tray()) tray->HighlightMissingRequiredResources(highlight, isProduction, resources);
 }
 
+void HudTrayHighlighter::ShowAffectedHUDElements(const CardActionList& actions, bool highlight)
+{
+    if (HUDPage* hud = HUDPage::Current()) hud->ShowAffectedHUDElements(actions, highlight);
+}
+
 void HudTrayHighlighter::ShowAffectedGlobalParams(EGlobalParameter parameter, bool highlight, int steps)
 {
     if (HUDPage* hud = HUDPage::Current()) hud->ShowAffectedGlobalParams(parameter, highlight, steps);

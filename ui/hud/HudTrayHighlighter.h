@@ -19,6 +19,7 @@ public:
     void HighlightResources(bool highlight, bool isProduction, const std::map<EResourceType, int>& resources) override;
     void HighlightMissingRequiredResources(bool highlight, bool isProduction, const std::map<EResourceType, int>& resources) override;
     void ShowAffectedGlobalParams(EGlobalParameter parameter, bool highlight, int steps) override;
+    void ShowAffectedHUDElements(const CardActionList& actions, bool highlight) override;
     void ShowMissingGlobalParams(EGlobalParameter parameter, bool highlight) override;
     void HighlightCardActions(bool highlight) override;
     void HighlightCardEffects(bool highlight) override;

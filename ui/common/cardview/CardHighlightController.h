@@ -21,6 +21,8 @@ public:
     virtual void HighlightResources(bool on, bool production, const std::map<EResourceType, int>& amounts) = 0;
     virtual void HighlightMissingRequiredResources(bool on, bool production, const std::map<EResourceType, int>& amounts) = 0;
     virtual void ShowAffectedGlobalParams(EGlobalParameter parameter, bool on, int steps) = 0;
+    // What a card action row's actions would change on the HUD (the parameters they raise).
+    virtual void ShowAffectedHUDElements(const CardActionList& actions, bool on) = 0;
     virtual void ShowMissingGlobalParams(EGlobalParameter parameter, bool on) = 0;
     virtual void HighlightCardActions(bool on) = 0;
     virtual void HighlightCardEffects(bool on) = 0;
