@@ -57,6 +57,7 @@
 #include "flow/RemoteSeatAgent.h"
 #include "ui/common/HidePageOnPlayerEndTurn.h"
 #include "actions/ActionEvents.h"
+#include "ui/hud/HUD_ScreenAdaptors.h"
 #include "ui/hud/HUD_GlobalParameterBar.h"
 #include "ui/hud/HUD_GlobalParameters.h"
 #include "ui/hud/FundAwardPage.h"
@@ -651,6 +652,16 @@ TEST_F(HudTrayCardViewsTest, TheHudFitsNarrowAndWideScreensWithEveryElementOnScr
     };
     const std::vector<std::string> elements = {"HUDPage/GameOptionsButtons/MenuButton", "HUDPage/PlayerTabs", "HUDPage/PlayerTray",
                                                "HUDPage/TopBar", "HUDPage/GlobalParameters"};
+    // The sides carry the frame adaptor, idle on a screen nothing covers.
+    for (const auto& [path, right] : std::vector<std::pair<std::string, bool>>{
+             {"HUDPage/GlobalParameters", false}, {"HUDPage/PlayerTabs", true}, {"HUDPage/GameOptionsButtons", true}}) {
+        engine::GameObject* side = engine::UiDriver::FindByPath(path);
+        ASSERT_NE(side, nullptr) << path;
+        auto* bezel = side->GetComponent<UI::BezelAdaptator>();
+        ASSERT_NE(bezel, nullptr) << path;
+        EXPECT_EQ(bezel->rightHUDPosition, right) << path;
+        EXPECT_EQ(bezel->ShiftValue(), 0.f) << path;
+    }
     for (const auto& [w, h] : std::vector<std::pair<int, int>>{{1024, 600}, {1024, 768}, {1920, 1080}, {2340, 1080}}) {
         engine::Display::ResizeOffscreen(w, h);
         ui->Wait(5);
@@ -943,6 +954,47 @@ TEST_F(HudTrayCardViewsTest, TheHudLightsTheParametersACardsActionsRaise)
     EXPECT_TRUE(bar->GainFill->GetGameObject()->GetActiveSelf());
     HUDPage::Current()->ShowAffectedHUDElements(found->CardId, false);
     EXPECT_FALSE(bar->GainFill->GetGameObject()->GetActiveSelf());
+}
+
+// The elements come back with their "Open" animation, faded in from nothing, and are gone at once when hidden;
+// the tray turned to another seat plays its "Switch" and is whole again after it.
+TEST_F(HudTrayCardViewsTest, TheHudsElementsFadeInWhenTheyOpenAndTheTraySwitchesSeats)
+{
+    ASSERT_NO_FATAL_FAILURE(StartGame(3, 6));
+    HUDPage* hud = HUDPage::Current();
+    ui->Wait(30);
+    for (EHudPageElements element : {EHudPageElements::ActionButtons, EHudPageElements::GlobalParameters, EHudPageElements::Deck,
+                                     EHudPageElements::PlayerTray}) {
+        SCOPED_TRACE(static_cast<int>(element));
+        engine::Animator* animator = hud->AnimatorOf(element);
+        ASSERT_NE(animator, nullptr);
+        engine::GameObject* object = hud->GetHUDElement(element);
+        auto* group = object->GetComponent<engine::CanvasGroup>();
+        ASSERT_NE(group, nullptr);
+        hud->ShowHudElement(element, false);
+        EXPECT_FALSE(object->GetActiveSelf()) << "hidden at once";
+        EXPECT_FALSE(animator->GetBool("Open"));
+        hud->ShowHudElement(element, true);
+        EXPECT_TRUE(object->GetActiveSelf());
+        EXPECT_TRUE(animator->GetBool("Open"));
+        ui->Wait(1);
+        EXPECT_EQ(animator->GetCurrentAnimatorStateInfo().name, "Opening");
+        EXPECT_LT(group->alpha, 1.f) << "it fades in";
+        ASSERT_TRUE(ui->WaitUntil([&] { return animator->GetCurrentAnimatorStateInfo().name == "Opened"; }, 240));
+        EXPECT_FLOAT_EQ(group->alpha, 1.f);
+    }
+    EXPECT_EQ(hud->AnimatorOf(EHudPageElements::PlayerTabs), nullptr) << "the tabs switch on and off as they are";
+    engine::Animator* tray = hud->AnimatorOf(EHudPageElements::PlayerTray);
+    Click("Tab_Player_2");
+    ASSERT_TRUE(ui->WaitUntil([&] { return hud->DisplayedPlayerLocalId == 2; }, 60));
+    ui->Wait(1);
+    EXPECT_EQ(tray->GetCurrentAnimatorStateInfo().name, "Switching");
+    ASSERT_TRUE(ui->WaitUntil([&] { return tray->GetCurrentAnimatorStateInfo().name == "Opened"; }, 240));
+    EXPECT_FLOAT_EQ(hud->PlayerTray()->GetGameObject()->GetComponent<engine::CanvasGroup>()->alpha, 1.f);
+    // The same seat again plays nothing.
+    hud->SetPlayerTray(2);
+    ui->Wait(1);
+    EXPECT_EQ(tray->GetCurrentAnimatorStateInfo().name, "Opened");
 }
 
 // The end of the final plant conversion gives the greyed seats their colours back and clears the tray marks.

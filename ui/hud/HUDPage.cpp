@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
 #include "app/ProgramShortcuts.h"
+#include "engine/ui/Animator.h"
 #include "flow/EventBookkeepingStates.h"
 #include "flow/GameFlow.h"
 #include "flow/HandleEventStates.h"
@@ -26,6 +29,7 @@
 #include "ui/common/PageShortcuts.h"
 #include "ui/common/PageView.h"
 #include "ui/hud/HUD_Activators.h"
+#include "ui/hud/HUD_ScreenAdaptors.h"
 #include "ui/hud/HUD_HamburgerPage.h"
 #include "ui/hud/HUD_PlayerLogger.h"
 #include "ui/common/HudGame.h"
@@ -66,6 +70,27 @@ std::string NameOf(EHudPageElements element)
     return index >= 0 && index < 8 ? kNames[index] : std::to_string(index);
 }
 
+// The state machine of an element that shows and hides: "Open" fades it in when it comes back; the tray's
+// "Switch" dims and brings it back as it turns to another seat.
+const std::shared_ptr<engine::AnimatorController>& ElementController()
+{
+    static const std::shared_ptr<engine::AnimatorController> controller = engine::AnimatorController::FromJson(nlohmann::json::parse(R"({
+      "parameters": [{"name": "Open", "type": "Bool", "defaultBool": true}, {"name": "Switch", "type": "Trigger"}],
+      "states": [
+        {"name": "Opened", "length": 1, "loop": true},
+        {"name": "Opening", "length": 0.25, "curves": [{"property": "alpha", "keys": [[0, 0], [0.25, 1]]}]},
+        {"name": "Switching", "length": 0.3, "curves": [{"property": "alpha", "keys": [[0, 1], [0.12, 0.35], [0.3, 1]]}]}
+      ],
+      "transitions": [
+        {"to": "Switching", "conditions": [{"parameter": "Switch"}]},
+        {"from": "Opening", "to": "Opened", "exitTime": 1.0},
+        {"from": "Switching", "to": "Opened", "exitTime": 1.0}
+      ],
+      "defaultState": "Opened"
+    })"));
+    return controller;
+}
+
 bool Contains(const std::vector<EHudPageElements>& list, EHudPageElements element)
 {
     return std::find(list.begin(), list.end(), element) != list.end();
@@ -92,6 +117,7 @@ HUDPage* HUDPage::Build(engine::Transform* parent)
     if (HudTopBarControls()) HudTopBarControls()(page->m_TopBar);
     engine::RectTransform* options = Rect(root, "GameOptionsButtons", 1032.f, 6.f, 240.f, 40.f);
     page->m_gameOptionsButtonsContainer = options->GetGameObject();
+    options->GetGameObject()->AddComponent<BezelAdaptator>()->rightHUDPosition = true;
     engine::Button* log = Button(options, "LogButton", HudGame::Localized("Board/top_log"), 0.f, 4.f, 116.f, 32.f, 14);
     log->OnClick().Subscribe([] { HUD_PlayerLogger::ToggleLogger(); });
     engine::Button* menu = Button(options, "MenuButton", "\u2630 " + HudGame::Localized("Board/top_menu"), 124.f, 4.f, 116.f, 32.f, 14);
@@ -157,10 +183,13 @@ void HUDPage::CreateElements()
     }
     if (!m_GlobalParameters) {
         m_GlobalParameters = HUD_GlobalParameters::Build(root);
+        // The HUD's sides keep clear of a device's frame.
+        m_GlobalParameters->GetGameObject()->AddComponent<BezelAdaptator>();
         if (const QV_GameDataSet* dataSet = HudGame::DataSet()) m_GlobalParameters->Initialize(*dataSet);
     }
     if (!m_PlayerTabs) {
         m_PlayerTabs = HUD_PlayerTabs::Build(root, this);
+        m_PlayerTabs->GetGameObject()->AddComponent<BezelAdaptator>()->rightHUDPosition = true;
         m_PlayerTabs->Initialize();
     }
     if (!m_CheckGameStateToggle) {
@@ -183,6 +212,19 @@ void HUDPage::CreateElements()
                      {EHudPageElements::CheckGameStateToggle, m_CheckGameStateToggle->GetGameObject()},
                      {EHudPageElements::GameOptionsButtons, m_gameOptionsButtonsContainer},
                      {EHudPageElements::Callouts, m_Callout->GetGameObject()}};
+    // The elements that show and hide with their own animation: all but the seat tabs and the callout, which are
+    // switched on and off as they are.
+    m_HudElementsAnimator.clear();
+    for (const auto& [kind, object] : m_HudElements) {
+        if (kind == EHudPageElements::PlayerTabs || kind == EHudPageElements::Callouts || !object) continue;
+        engine::Animator* animator = object->GetComponent<engine::Animator>();
+        if (!animator) {
+            HudWidgets::GroupOf(object);
+            animator = object->AddComponent<engine::Animator>();
+            animator->SetController(ElementController());
+        }
+        m_HudElementsAnimator.emplace_back(kind, animator);
+    }
     m_Callout->GetTransform()->SetAsLastSibling();
     HudTooltips::Attach(*this);
 }
@@ -243,8 +285,22 @@ void HUDPage::ShowHudElement(EHudPageElements element, bool show)
 {
     const std::string name = NameOf(element);
     Orvo::Log::Info(Orvo::Format(show ? "Showing {0} in HUD" : "Hiding {0} in HUD", name), Orvo::GameLogTags::HUD);
-    for (auto& [kind, object] : m_HudElements)
-        if (kind == element && object && object->GetActiveSelf() != show) object->SetActive(show);
+    for (auto& [kind, object] : m_HudElements) {
+        if (kind != element || !object) continue;
+        engine::Animator* animator = AnimatorOf(element);
+        if (animator) animator->SetBool("Open", show);
+        if (object->GetActiveSelf() == show) continue;
+        // Hidden at once, so that a hidden element never takes a click; shown, it fades in.
+        object->SetActive(show);
+        if (animator && show) animator->Play("Opening");
+    }
+}
+
+engine::Animator* HUDPage::AnimatorOf(EHudPageElements element) const
+{
+    for (const auto& [kind, animator] : m_HudElementsAnimator)
+        if (kind == element) return animator;
+    return nullptr;
 }
 
 void HUDPage::ShowHudElements(const std::vector<EHudPageElements>& elements)
@@ -307,7 +363,10 @@ void HUDPage::SetPlayerTray(int playerLocalId)
     DisplayedPlayerLocalId = playerLocalId;
     Orvo::Log::Info(Orvo::Format("Setting tray to player {0} in HUD.", playerLocalId), Orvo::GameLogTags::HUD);
     if (!m_PlayerTray) return;
+    const bool switching = m_PlayerTray->PlayerData && !m_PlayerTray->IsCurrentlyDisplayingPlayer(playerLocalId);
     m_PlayerTray->Initialize(playerLocalId);
+    if (engine::Animator* animator = AnimatorOf(EHudPageElements::PlayerTray); switching && animator && m_PlayerTray->GetGameObject()->IsActiveInHierarchy())
+        animator->SetTrigger("Switch");
     if (m_PlayerTabs) {
         m_PlayerTabs->UnhighlightAllPlayerTabs();
         if (HUD_PlayerTab* tab = m_PlayerTabs->GetHudPlayer(playerLocalId)) tab->ShowPlayerTrayIndicator();

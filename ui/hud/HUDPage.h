@@ -25,6 +25,10 @@
 #include "ui/hud/HUD_TextPopupAgents.h"
 #include "ui/hud/HUD_TopActionButtons.h"
 
+namespace engine {
+class Animator;
+}
+
 namespace UI {
 
 class HUDPage : public PageBase, public IHUDPageOverlay {
@@ -68,6 +72,8 @@ public:
     void HideAllHUDElementsBut(const std::vector<EHudPageElements>& keep);
     void ShowAllHUDElementsBut(const std::vector<EHudPageElements>& hide);
     bool IsHudElementShown(EHudPageElements element) const;
+    // The element's show-and-hide animation ("Open", and "Switch" on the tray), or none.
+    engine::Animator* AnimatorOf(EHudPageElements element) const;
     std::vector<EHudPageElements> ShownHudElements() const;
     engine::GameObject* GetHUDElement(EHudPageElements element) const;
     void EnableInputOnHudElement(EHudPageElements element, bool enabled);
@@ -137,6 +143,8 @@ private:
     engine::Image* m_BlackOverlay = nullptr;
     engine::Image* m_HologramBeam = nullptr;
     engine::Image* m_HologramBeamCore = nullptr;
+    // The animation state machine of each element that has one, in the order of the element map.
+    std::vector<std::pair<EHudPageElements, engine::Animator*>> m_HudElementsAnimator;
     // The canvas width the layout was last fitted to, and each placed element's own position.
     float m_AdaptedWidth = 0.f;
     std::size_t m_LayoutChildren = 0;
