@@ -8,12 +8,16 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "model/ModelEvents.h"
 #include "model/QV_CardTypes.h"
 #include "model/QV_RulesTypes.h"
 
+class GameActionEventPlayer;
 class IServicePlayerAction;
+class PlaceTilePlayerAction;
 class QV_GridSlotTileData;
 struct CardPlayedArgs;
+struct PlayingEventArgs;
 
 struct ActionEvents {
     // A card was played (after its effects were put in place), with the context it was played on.
@@ -44,21 +48,13 @@ struct ActionEvents {
     engine::Event<QV_GridSlotTileData*, QV_GridSlotTileData*> OnSlotTilePlaced;
     // A tile was placed (after its animation when the placement has one): the player, the tile.
     engine::Event<int, EGridTileType> OnTilePlaced;
+    // A placement is asked of the user (the board waits for a touch on one of its slots), and its end.
+    engine::Event<PlaceTilePlayerAction*> OnBeginAskForTilePlacement;
+    engine::Event<PlaceTilePlayerAction*> OnEndAskForTilePlacement;
+    // The game's event player starts playing an event tree, and stops (done or abandoned).
+    engine::Event<GameActionEventPlayer*, const PlayingEventArgs&> PlayingEventStarted;
+    engine::Event<GameActionEventPlayer*, const PlayingEventArgs&> PlayingEventStopped;
 };
-
-// Subscribes a handler to one event of a game's set; the call returned unsubscribes it, and does nothing once the
-// game (and its set) is gone.
-template <typename... Args, typename F>
-std::function<void()> SubscribeToGameEvent(const std::shared_ptr<ActionEvents>& events,
-                                           engine::Event<Args...> ActionEvents::*member, F handler)
-{
-    if (!events) return [] {};
-    const engine::EventToken token = ((*events).*member).Subscribe(std::move(handler));
-    const std::weak_ptr<ActionEvents> weak = events;
-    return [weak, member, token] {
-        if (const std::shared_ptr<ActionEvents> held = weak.lock()) ((*held).*member).Unsubscribe(token);
-    };
-}
 
 class IActionContext;
 class QV_PlayerBoardData;

@@ -232,7 +232,7 @@ void OnGlobalParameterIncreasePassiveEffect::ActivatePassiveEffect()
 
 void OnGlobalParameterIncreasePassiveEffect::AttachStaticListeners()
 {
-    ListenStatic(QV_GlobalParameterGameData::OnGlobalParameterChanged(),
+    ListenModel(&ModelEvents::OnGlobalParameterChanged,
                  [this](int delta, QV_GlobalParameterGameData* parameter) { OnGlobalParameterChanged(delta, parameter); });
 }
 
@@ -285,9 +285,9 @@ void OnIncreaseResourcePassiveEffect::ActivatePassiveEffect()
 
 void OnIncreaseResourcePassiveEffect::AttachStaticListeners()
 {
-    ListenStatic(QV_PlayerBoardData::OnResourceChanged(),
+    ListenModel(&ModelEvents::OnResourceChanged,
                  [this](QV_PlayerBoardData* board, QV_PlayerResourceData* record) { OnResourceChanged(board, record); });
-    ListenStatic(QV_PlayerBoardData::OnResourceProductionChanged(), [this](QV_PlayerBoardData* board, QV_PlayerResourceData* record) {
+    ListenModel(&ModelEvents::OnResourceProductionChanged, [this](QV_PlayerBoardData* board, QV_PlayerResourceData* record) {
         OnResourceProductionChanged(board, record);
     });
     ListenGame(&ActionEvents::OnCardResourceChanged, [this](int playerId, int cardId, EResourceType type, int amount) {

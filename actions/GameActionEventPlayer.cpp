@@ -21,18 +21,6 @@ const GameActionEvent& BlankGameActionEvent()
 }
 }  // namespace
 
-engine::Event<GameActionEventPlayer*, const PlayingEventArgs&>& GameActionEventPlayer::PlayingEventStarted()
-{
-    static engine::Event<GameActionEventPlayer*, const PlayingEventArgs&> event;
-    return event;
-}
-
-engine::Event<GameActionEventPlayer*, const PlayingEventArgs&>& GameActionEventPlayer::PlayingEventStopped()
-{
-    static engine::Event<GameActionEventPlayer*, const PlayingEventArgs&> event;
-    return event;
-}
-
 GameActionEventPlayer::GameActionEventPlayer(IActionContext* game, QV_GameData* gameData)
     : m_Game(game), m_GameData(gameData), m_DefaultPassives(std::make_unique<TriggeredPassivesRecorder>(game)),
       m_Passives(m_DefaultPassives.get())
@@ -55,8 +43,10 @@ void GameActionEventPlayer::PlayAll(const GameActionEventPtr& root, Callback cal
     m_OnActionHandledCallback = std::move(callback);
     m_ActionQueue = {};
     if (root) m_ActionQueue.AddElementToQueue(root);
-    if (m_Game) m_Game->ContextState().PlayingEventPlayer = this;
-    PlayingEventStarted().Raise(this, PlayingEventArgs{root});
+    if (m_Game) {
+        m_Game->ContextState().PlayingEventPlayer = this;
+        m_Game->Events().PlayingEventStarted.Raise(this, PlayingEventArgs{root});
+    }
     if (root && root->GameActionID) {
         if (PlayerAction* action = PlayerAction::GetPlayerActionByPathID(*root->GameActionID, root->PlayerLocalID, m_GameData))
             action->ResetEvaluableGameData();
@@ -240,8 +230,10 @@ void GameActionEventPlayer::Stop()
 {
     GameActionEventPtr root = std::move(m_RootEvent);
     m_RootEvent = nullptr;
-    if (m_Game && m_Game->ContextState().PlayingEventPlayer == this) m_Game->ContextState().PlayingEventPlayer = nullptr;
-    PlayingEventStopped().Raise(this, PlayingEventArgs{root});
+    if (m_Game) {
+        if (m_Game->ContextState().PlayingEventPlayer == this) m_Game->ContextState().PlayingEventPlayer = nullptr;
+        m_Game->Events().PlayingEventStopped.Raise(this, PlayingEventArgs{root});
+    }
     Callback callback = std::move(m_OnActionHandledCallback);
     m_OnActionHandledCallback = nullptr;
     if (callback) callback();

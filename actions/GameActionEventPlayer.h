@@ -74,9 +74,6 @@ public:
     GameActionEventPlayer(IActionContext* game, QV_GameData* gameData);
     ~GameActionEventPlayer();
 
-    static engine::Event<GameActionEventPlayer*, const PlayingEventArgs&>& PlayingEventStarted();
-    static engine::Event<GameActionEventPlayer*, const PlayingEventArgs&>& PlayingEventStopped();
-
     void SetPassivesRecorder(ITriggeredPassivesRecorder* recorder) { m_Passives = recorder; }
     void PlayAll(const GameActionEventPtr& root, Callback callback);
     void HandleTriggeredPassives(const GameActionEventPtr& event, Callback callback);

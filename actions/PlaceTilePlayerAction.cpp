@@ -71,18 +71,6 @@ void AppendHudStep(IScoreActionView* view, TileAnimationSequence* sequence, HudS
 
 }  // namespace
 
-engine::Event<PlaceTilePlayerAction*>& PlaceTilePlayerAction::OnBeginAskForTilePlacement()
-{
-    static engine::Event<PlaceTilePlayerAction*> event;
-    return event;
-}
-
-engine::Event<PlaceTilePlayerAction*>& PlaceTilePlayerAction::OnEndAskForTilePlacement()
-{
-    static engine::Event<PlaceTilePlayerAction*> event;
-    return event;
-}
-
 
 // ---- Set-up ----
 
@@ -733,7 +721,7 @@ void PlaceTilePlayerAction::AskUserForTilePlacement()
 {
     StopWaitingForTouch();
     m_TouchToken = TilePlacementServices::OnTouchUpTrigger().Subscribe([this](const TileTouchData& touch) { HandleOnTouchUpEvent(touch); });
-    OnBeginAskForTilePlacement().Raise(this);
+    if (m_Service) m_Service->Events().OnBeginAskForTilePlacement.Raise(this);
 }
 
 void PlaceTilePlayerAction::SetInspectingBoard(bool inspecting)
@@ -816,7 +804,7 @@ void PlaceTilePlayerAction::FinalizePlaceTile(QV_GridSlotTileData& slot)
 {
     m_IsCheckPlacingTile = false;
     m_TileID = slot.TileID();
-    OnEndAskForTilePlacement().Raise(this);
+    if (m_Service) m_Service->Events().OnEndAskForTilePlacement.Raise(this);
     UpdateActionEvent(*GetActionEvent(), slot);
     ConsumeEndOfPlayCallback();
 }

@@ -23,10 +23,6 @@ public:
     // Scores of the candidate slots, in candidate order.
     using TileValues = std::vector<std::pair<QV_GridSlotTileData*, float>>;
 
-    // A placement asked of the user (the board waits for a touch), and its end.
-    static engine::Event<PlaceTilePlayerAction*>& OnBeginAskForTilePlacement();
-    static engine::Event<PlaceTilePlayerAction*>& OnEndAskForTilePlacement();
-
     void Init(const PlayerActionCreationArgs& args) override;
     // The set-up of a card's tile action: the class's own Init, then the asset's rule and tile type.
     virtual void Init(const PlayerActionCreationArgs& args, const AddTileAction& asset);

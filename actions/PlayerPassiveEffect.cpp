@@ -143,6 +143,12 @@ void PlayerPassiveEffect::OnPassiveEffectAddedToBank()
 
 QV_GameData* PlayerPassiveEffect::GameData() const { return m_Service ? m_Service->GetGameData() : nullptr; }
 
+std::shared_ptr<ModelEvents> PlayerPassiveEffect::LiveModelEvents() const
+{
+    QV_GameData* data = GameData();
+    return data ? data->EventsHandle() : nullptr;
+}
+
 QV_PlayerBoardData* PlayerPassiveEffect::PlayerBoardData() const
 {
     QV_GameData* data = GameData();

@@ -45,7 +45,7 @@ public:
     // The effect's own AI worth, added to that of its created actions.
     virtual float GetPassiveEffectCustomValue() = 0;
     virtual void InitializeData() {}
-    // The game's events (on its action context) and the class-wide ones; subscribed once per effect object.
+    // The game's events (on its action context and its live data); subscribed once per effect object.
     virtual void AttachStaticListeners() {}
     // Events of particular model objects; subscribed on every Initialize.
     virtual void AttachNonStaticListeners() {}
@@ -85,16 +85,6 @@ public:
     void AbandonNonStaticListeners();
 
 protected:
-    // Subscribes a handler to a class-wide event until the listeners are detached.
-    template <typename... Args, typename F>
-    void ListenStatic(engine::Event<Args...>& event, F handler)
-    {
-        const std::shared_ptr<bool> alive = m_Alive;
-        const engine::EventToken token = event.Subscribe([alive, handler](Args... args) {
-            if (*alive) handler(args...);
-        });
-        m_StaticSubscriptions.push_back([&event, token] { event.Unsubscribe(token); });
-    }
     // Subscribes a handler to one of the events of the effect's game (its context's) until the listeners are
     // detached; nothing without a context. Another game's plays never reach it.
     template <typename... Args, typename F>
@@ -103,6 +93,18 @@ protected:
         if (!m_Service) return;
         const std::shared_ptr<bool> alive = m_Alive;
         m_StaticSubscriptions.push_back(SubscribeToGameEvent(m_Service->EventsHandle(), member, [alive, handler](Args... args) {
+            if (*alive) handler(args...);
+        }));
+    }
+    // The same for one of the events of the effect's live game data (its context's): a change of this game's
+    // data, never of another game's; nothing without live data.
+    template <typename... Args, typename F>
+    void ListenModel(engine::Event<Args...> ModelEvents::*member, F handler)
+    {
+        const std::shared_ptr<ModelEvents> events = LiveModelEvents();
+        if (!events) return;
+        const std::shared_ptr<bool> alive = m_Alive;
+        m_StaticSubscriptions.push_back(SubscribeToGameEvent(events, member, [alive, handler](Args... args) {
             if (*alive) handler(args...);
         }));
     }
@@ -126,6 +128,8 @@ protected:
     bool IsLiveSlot(const QV_GridSlotTileData* slot) const;
     bool IsLiveParameter(const QV_GlobalParameterGameData* parameter) const;
     QV_GameData* GameData() const;
+    // The events of the context's live game data; none without it.
+    std::shared_ptr<ModelEvents> LiveModelEvents() const;
     // The owner's seat has an AI decision maker above level 1.
     bool OwnerHasAdvancedAI() const;
     // The action of a definition for the owner with the given card id, or none.

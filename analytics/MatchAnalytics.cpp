@@ -1,5 +1,7 @@
 #include "analytics/MatchAnalytics.h"
 
+#include <utility>
+
 #include "analytics/AnalyticsEvents.h"
 #include "analytics/AnalyticsContext.h"
 #include "flow/EPhase.h"
@@ -42,12 +44,13 @@ std::vector<std::string> Expansions(const QV_GameInfo& info)
 
 MatchAnalytics::MatchAnalytics()
 {
-    m_PhaseToken = QV_Phase::PhaseStart().Subscribe([this](QV_Phase* phase) { OnPhaseStart(phase); });
+    GameManager* games = GameManager::Instance();
+    ListenTo(games ? games->Game() : nullptr);
 }
 
 MatchAnalytics::~MatchAnalytics()
 {
-    QV_Phase::PhaseStart().Unsubscribe(m_PhaseToken);
+    if (m_StopPhases) std::exchange(m_StopPhases, nullptr)();
     if (m_Game) Stop("application_quit", std::nullopt);
 }
 
@@ -72,10 +75,20 @@ void MatchAnalytics::OnPhaseStart(QV_Phase* phase)
     }
 }
 
+void MatchAnalytics::ListenTo(QV_Game* game)
+{
+    const std::shared_ptr<FlowEvents> events = game ? game->FlowEventsHandle() : nullptr;
+    if (m_Watched.lock() == events) return;
+    if (m_StopPhases) std::exchange(m_StopPhases, nullptr)();
+    m_Watched = events;
+    m_StopPhases = SubscribeToGameEvent(events, &FlowEvents::PhaseStart, [this](QV_Phase* phase) { OnPhaseStart(phase); });
+}
+
 void MatchAnalytics::Update()
 {
     GameManager* games = GameManager::Instance();
     QV_Game* current = games ? games->Game() : nullptr;
+    ListenTo(current);
     if (current != m_Ended) m_Ended = nullptr;
     if (m_Game && current != m_Game) Stop("quit", std::nullopt);
 }

@@ -3,11 +3,14 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "analytics/AnalyticsTypes.h"
 #include "engine/core/Event.h"
+#include "flow/FlowEvents.h"
 
 class QV_Game;
 class QV_Phase;
@@ -28,10 +31,13 @@ public:
 
 private:
     void OnPhaseStart(QV_Phase* phase);
+    // Listens to the phases of the current game, and of no other game.
+    void ListenTo(QV_Game* game);
     void Start(QV_Game& game);
     void Stop(const std::string& endReason, std::optional<MATCH_STOP::player_result> result);
 
-    engine::EventToken m_PhaseToken = 0;
+    std::weak_ptr<FlowEvents> m_Watched;
+    std::function<void()> m_StopPhases;
     QV_Game* m_Game = nullptr;
     std::int64_t m_GameId = 0;
     const QV_Game* m_Ended = nullptr;

@@ -183,12 +183,6 @@ void StashGameDataState::Begin(IServiceProvider* provider)
     stash->CurrentStash = std::move(stashed);
 }
 
-engine::Event<const StashedGameData&>& ApplyStashedGameDataState::StashedGameDataApplied()
-{
-    static engine::Event<const StashedGameData&> event;
-    return event;
-}
-
 void ApplyStashedGameDataState::Begin(IServiceProvider* provider)
 {
     StashGameDataService* service = provider ? provider->GetStashGameDataService() : nullptr;
@@ -217,7 +211,7 @@ void ApplyStashedGameDataState::Begin(IServiceProvider* provider)
     context->StatesPresenter().RedrawBoardBasedOnGameData();
     if (stash->RNGService)
         if (RandomGeneratorService* random = provider->GetRandomGeneratorService()) random->DeepCopy(*stash->RNGService);
-    if (!StashedGameDataApplied().Empty()) StashedGameDataApplied().Raise(*stash);
+    context->GameFlowEvents().StashedGameDataApplied.Raise(*stash);
 }
 
 void ToHandleTransition::Begin(IServiceProvider* provider)

@@ -101,7 +101,7 @@ public:
 class ApplyStashedGameDataState : public BookkeepingState {
     SOLWEND_CONTENT_CLASS(ApplyStashedGameDataState)
 public:
-    static engine::Event<const StashedGameData&>& StashedGameDataApplied();
+    // Tells the game's flow events StashedGameDataApplied once the stash is live again.
     void Begin(IServiceProvider* provider) override;
 };
 

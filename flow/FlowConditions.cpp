@@ -1,6 +1,7 @@
 #include "flow/FlowConditions.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "actions/ActionContext.h"
 #include "flow/IFlowGame.h"
@@ -67,14 +68,15 @@ bool EndProductionPhaseCondition::IsSatisfied() {
 
 void EndPlayerOrderPhaseCondition::OnBegin() {
     if (m_Game) m_StartingPhasePlayerOrder = m_Game->GetGenerationPlayerOrder();
-    m_PhaseStartToken = QV_Phase::PhaseStart().Subscribe([this](QV_Phase*) {
-        if (m_Game) m_StartingPhasePlayerOrder = m_Game->GetGenerationPlayerOrder();
-    });
+    if (m_StopPhaseStart) std::exchange(m_StopPhaseStart, nullptr)();
+    if (m_Game)
+        m_StopPhaseStart = SubscribeToGameEvent(m_Game->FlowEventsHandle(), &FlowEvents::PhaseStart, [this](QV_Phase*) {
+            if (m_Game) m_StartingPhasePlayerOrder = m_Game->GetGenerationPlayerOrder();
+        });
 }
 
 void EndPlayerOrderPhaseCondition::OnEnd() {
-    if (m_PhaseStartToken) QV_Phase::PhaseStart().Unsubscribe(m_PhaseStartToken);
-    m_PhaseStartToken = 0;
+    if (m_StopPhaseStart) std::exchange(m_StopPhaseStart, nullptr)();
     m_StartingPhasePlayerOrder.clear();
 }
 

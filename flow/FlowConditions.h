@@ -1,6 +1,7 @@
 // The conditions the game-flow graph tests the game with: phase ends and the general vocabulary.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "flow/USerializableState.h"
@@ -59,7 +60,7 @@ protected:
 
 private:
     std::vector<int> m_StartingPhasePlayerOrder;
-    std::uint64_t m_PhaseStartToken = 0;
+    std::function<void()> m_StopPhaseStart;
 };
 
 class EndSolarPhaseCondition : public UFlowGameCondition {

@@ -11,42 +11,9 @@
 #include "model/GameState.h"
 
 namespace {
-// The engine's notification after every change of any machine's current state reaches the driver's.
-void RelayStateChanges()
-{
-    static const bool subscribed = [] {
-        SimpleStateMachine::StateChangedNotification().Subscribe([] { GameFlow::OnStateChanged(); });
-        return true;
-    }();
-    (void)subscribed;
-}
-
 // The phase or state machine a state is, when it is one.
 const QV_StateMachine* AsMachine(const IState* state) { return dynamic_cast<const QV_StateMachine*>(state); }
 }  // namespace
-
-engine::Event<GameFlow*, const GameReplayStatusChangedArgs&>& GameFlow::GameReplayStatusChanged()
-{
-    static engine::Event<GameFlow*, const GameReplayStatusChangedArgs&> event;
-    return event;
-}
-
-engine::Event<>& GameFlow::GameReloadingDone()
-{
-    static engine::Event<> event;
-    return event;
-}
-
-engine::Event<>& GameFlow::OnStateChangedAction()
-{
-    static engine::Event<> event;
-    return event;
-}
-
-void GameFlow::OnStateChanged()
-{
-    if (!OnStateChangedAction().Empty()) OnStateChangedAction().Raise();
-}
 
 void GameFlow::Initialize(QV_Game& game)
 {
@@ -56,7 +23,8 @@ void GameFlow::Initialize(QV_Game& game)
 
 void GameFlow::Initialize(QV_Game& game, QV_StateMachine* root)
 {
-    RelayStateChanges();
+    // The flow of a game tells that game's listeners.
+    m_Events = game.FlowEventsHandle();
     m_GameInfo = game.GameInfo;
     SetIsReloadingGame(true);
     m_ReloadIndex = 0;
@@ -154,7 +122,7 @@ void GameFlow::SetIsReplay(bool value)
 {
     if (m_IsReplay == value) return;
     m_IsReplay = value;
-    if (!GameReplayStatusChanged().Empty()) GameReplayStatusChanged().Raise(this, GameReplayStatusChangedArgs{value});
+    m_Events->GameReplayStatusChanged.Raise(this, GameReplayStatusChangedArgs{value});
 }
 
 void GameFlow::SetIsReloadingGame(bool value)
@@ -163,6 +131,6 @@ void GameFlow::SetIsReloadingGame(bool value)
     m_IsReloadingGame = value;
     if (!value) {
         Orvo::Log::Info("------------------- Finish Reloading game -------------------", Orvo::GameLogTags::GeneralWorkflow);
-        GameReloadingDone().Raise();
+        m_Events->GameReloadingDone.Raise();
     }
 }

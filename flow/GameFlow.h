@@ -4,10 +4,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Event.h"
 #include "flow/EPhase.h"
+#include "flow/FlowEvents.h"
 
 class EventProvider;
 struct GameViews;
@@ -22,14 +25,14 @@ struct GameReplayStatusChangedArgs {
 
 class GameFlow {
 public:
-    static engine::Event<GameFlow*, const GameReplayStatusChangedArgs&>& GameReplayStatusChanged();
-    static engine::Event<>& GameReloadingDone();
-    static engine::Event<>& OnStateChangedAction();
-    // Called by the state-machine engine after every change of any machine's current state.
-    static void OnStateChanged();
-
-    // The views of the game that owns the flow (its tutorial and loading page); none: a headless flow.
-    explicit GameFlow(const GameViews* views = nullptr) : m_Views(views) {}
+    // The views of the game that owns the flow (its tutorial and loading page); none: a headless flow. The flow
+    // tells its game's flow events (those given, then those of the game it is initialized for; its own set
+    // without a game) when a replay begins or stops and a reload ends.
+    explicit GameFlow(const GameViews* views = nullptr, std::shared_ptr<FlowEvents> events = nullptr)
+        : m_Views(views), m_Events(events ? std::move(events) : std::make_shared<FlowEvents>())
+    {
+    }
+    FlowEvents& Events() { return *m_Events; }
 
     bool IsPaused = false;
 
@@ -62,6 +65,7 @@ public:
 
 private:
     const GameViews* m_Views = nullptr;
+    std::shared_ptr<FlowEvents> m_Events;
     bool m_IsEvaluating = false;
     bool m_IsReplay = false;
     QV_StateMachine* m_StateMachine = nullptr;

@@ -82,7 +82,7 @@ void HandleGameActionEventState::TellOtherPlayerHasPlayed(const GameActionEvent&
     auto* game = dynamic_cast<QV_Game*>(_Game);
     if (!game || game->IsReloadingGame() || !game->IsSeatDecidedElsewhere(event.PlayerLocalID)) return;
     QV_Player* player = game->GameInfo ? game->GameInfo->GetPlayerWithLocalId(event.PlayerLocalID) : nullptr;
-    if (!ActionPhase::OtherPlayerHasPlayed().Empty()) ActionPhase::OtherPlayerHasPlayed().Raise(OtherPlayerHasPlayedArgs{player});
+    game->GameFlowEvents().OtherPlayerHasPlayed.Raise(OtherPlayerHasPlayedArgs{player});
 }
 
 // ---- player changes ----

@@ -35,17 +35,8 @@ int CurrentGeneration(QV_GameData* data);
 template <typename TEvent>
 class HandleEventStateT : public HandleEventState {
 public:
-    static engine::Event<const std::shared_ptr<TEvent>&>& StartHandlingGameStateEvent()
-    {
-        static engine::Event<const std::shared_ptr<TEvent>&> event;
-        return event;
-    }
-    static engine::Event<const std::shared_ptr<TEvent>&>& GameStateEventHandled()
-    {
-        static engine::Event<const std::shared_ptr<TEvent>&> event;
-        return event;
-    }
-
+    // The start and the end of the handling are told on the game's flow events (StartHandlingGameStateEvent,
+    // GameStateEventHandled of the event's kind).
     bool CanHandle(const IEvent* event) const override { return dynamic_cast<const TEvent*>(event) != nullptr; }
 
     void Begin(IServiceProvider* provider) override
@@ -53,7 +44,7 @@ public:
         InitializeData(provider);
         std::shared_ptr<IEvent> current = _EventProvider ? _EventProvider->CurrentEvent : nullptr;
         auto typed = std::dynamic_pointer_cast<TEvent>(current);
-        if (!StartHandlingGameStateEvent().Empty()) StartHandlingGameStateEvent().Raise(typed);
+        if (_Game) _Game->GameFlowEvents().template StartHandlingGameStateEvent<TEvent>().Raise(typed);
         if (!current) {
             Orvo::Log::Error(std::string("Handle event (") + ClassName() +
                                  ") called with a null currentEvent in the EventProvider. Might be a fail somewhere.",
@@ -106,7 +97,7 @@ public:
         _EventProvider->CurrentStatus = _EventProvider->CurrentStatus & ~EventProvider::EStatus::ToHandle;
         if (m_HandledEventHistory)
             m_HandledEventHistory->RegisterHandledEvent(typed, HandleEventStateDetail::CurrentGeneration(_GameData));
-        if (!GameStateEventHandled().Empty()) GameStateEventHandled().Raise(typed);
+        if (_Game) _Game->GameFlowEvents().template GameStateEventHandled<TEvent>().Raise(typed);
     }
 
 protected:

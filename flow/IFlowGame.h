@@ -5,9 +5,11 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "flow/FlowEvents.h"
 #include "model/IGameModelContext.h"
 #include "model/QV_CardTypes.h"
 #include "model/QV_RulesTypes.h"
@@ -155,6 +157,13 @@ public:
 
     // ---- presentation; none when no view is installed ----
     virtual IFlowPresenter* GetPresenter() { return nullptr; }
+
+    // ---- the events of this game's flow; held shared, so that a listener left behind unsubscribes safely ----
+    FlowEvents& GameFlowEvents() { return *m_FlowEvents; }
+    const std::shared_ptr<FlowEvents>& FlowEventsHandle() const { return m_FlowEvents; }
+
+private:
+    std::shared_ptr<FlowEvents> m_FlowEvents = std::make_shared<FlowEvents>();
 };
 
 // The running game behind a provider's current game; none outside a game.

@@ -1,5 +1,7 @@
 #include "flow/OnlineGameSynchronizer.h"
 
+#include <utility>
+
 #include "engine/core/Object.h"
 #include "flow/GameFlow.h"
 #include "flow/GameManager.h"
@@ -49,7 +51,10 @@ void OnlineGameSynchronizer::AttachListeners()
         m_HeartbeatToken = serverConnectionHandler->HeartbeatStateDidChange.Subscribe(
             [this](EHeartbeatState state) { HeartbeatStateDidChange(state); });
     }
-    m_ReloadToken = GameFlow::GameReloadingDone().Subscribe([this] { SetNeedSynchronisation(); });
+    std::shared_ptr<FlowEvents> events = SynchronizedGameEvents;
+    if (!events)
+        if (GameManager* manager = GameManager::Instance(); manager && manager->Game()) events = manager->Game()->FlowEventsHandle();
+    m_StopReload = SubscribeToGameEvent(events, &FlowEvents::GameReloadingDone, [this] { SetNeedSynchronisation(); });
 }
 
 void OnlineGameSynchronizer::DetachListeners()
@@ -62,7 +67,7 @@ void OnlineGameSynchronizer::DetachListeners()
         serverConnectionHandler->Authenticated.Unsubscribe(m_AuthToken);
         serverConnectionHandler->HeartbeatStateDidChange.Unsubscribe(m_HeartbeatToken);
     }
-    GameFlow::GameReloadingDone().Unsubscribe(m_ReloadToken);
+    if (m_StopReload) std::exchange(m_StopReload, nullptr)();
 }
 
 void OnlineGameSynchronizer::HeartbeatStateDidChange(EHeartbeatState state)

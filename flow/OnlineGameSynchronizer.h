@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/MonoBehaviour.h"
+#include "flow/FlowEvents.h"
 #include "flow/OnlineRecords.h"
 
 // The interface kit's blocking alert. Without an installed presenter no alert is shown.
@@ -29,6 +30,9 @@ class OnlineGameSynchronizer : public engine::MonoBehaviour {
 public:
     Fennick::CorvaneModule::IServerConnectionHandler* serverConnectionHandler = nullptr;
     bool doNeedSynchronization = true;
+    // The flow events of the game synchronized, whose reloads ask for the server's list again; the running game's
+    // when none is set.
+    std::shared_ptr<FlowEvents> SynchronizedGameEvents;
 
     // What the component does when it starts: keeps the handler and listens, or goes away offline.
     // False when it removed itself.
@@ -53,5 +57,6 @@ protected:
 private:
     bool m_Attached = false;
     int m_NotConnectedAlert = -1;
-    engine::EventToken m_ListToken = 0, m_ReplacedToken = 0, m_ReloadToken = 0, m_AuthToken = 0, m_HeartbeatToken = 0;
+    engine::EventToken m_ListToken = 0, m_ReplacedToken = 0, m_AuthToken = 0, m_HeartbeatToken = 0;
+    std::function<void()> m_StopReload;
 };

@@ -38,6 +38,7 @@ void EndMultiTurnPhaseCondition<TEvent>::InitializeData(IServiceProvider* provid
     m_PlayersEndPhaseEventStatus.clear();
     for (int player : m_PlayerIDs) m_PlayersEndPhaseEventStatus[player] = static_cast<int>(EStatus::None);
     m_GameState = game ? game->GetGameState() : nullptr;
+    m_Events = game ? game->FlowEventsHandle() : nullptr;
 }
 
 template <typename TEvent>
@@ -45,27 +46,27 @@ void EndMultiTurnPhaseCondition<TEvent>::CleanData() {
     m_PlayerIDs.clear();
     m_PlayersEndPhaseEventStatus.clear();
     m_GameState = nullptr;
+    m_Events = nullptr;
 }
 
 template <typename TEvent>
 void EndMultiTurnPhaseCondition<TEvent>::AttachListeners() {
     DetachListeners();
-    m_PhaseEndToken = QV_Phase::PhaseEnd().Subscribe([this](QV_Phase* phase) { OnPhaseEnd(phase); });
-    m_PlayerChangeToken = HandleEventStateT<PlayerChange>::GameStateEventHandled().Subscribe(
-        [this](const std::shared_ptr<PlayerChange>& change) { OnPlayerChangeHandled(change); });
-    m_StashToken = ApplyStashedGameDataState::StashedGameDataApplied().Subscribe(
-        [this](const StashedGameData& stash) { OnStashedGameDataApplied(stash); });
-    m_GenericToken = HandleEventStateT<TEvent>::GameStateEventHandled().Subscribe(
-        [this](const std::shared_ptr<TEvent>& event) { OnGenericEventHandled(event); });
+    const std::shared_ptr<FlowEvents>& events = m_Events;
+    m_Unsubscribers.push_back(SubscribeToGameEvent(events, &FlowEvents::PhaseEnd, [this](QV_Phase* phase) { OnPhaseEnd(phase); }));
+    m_Unsubscribers.push_back(SubscribeToFlowEvent(events, [](FlowEvents& of) -> auto& { return of.GameStateEventHandled<PlayerChange>(); },
+        [this](const std::shared_ptr<PlayerChange>& change) { OnPlayerChangeHandled(change); }));
+    m_Unsubscribers.push_back(SubscribeToGameEvent(events, &FlowEvents::StashedGameDataApplied,
+        [this](const StashedGameData& stash) { OnStashedGameDataApplied(stash); }));
+    m_Unsubscribers.push_back(SubscribeToFlowEvent(events, [](FlowEvents& of) -> auto& { return of.GameStateEventHandled<TEvent>(); },
+        [this](const std::shared_ptr<TEvent>& event) { OnGenericEventHandled(event); }));
 }
 
 template <typename TEvent>
 void EndMultiTurnPhaseCondition<TEvent>::DetachListeners() {
-    if (m_PhaseEndToken) QV_Phase::PhaseEnd().Unsubscribe(m_PhaseEndToken);
-    if (m_PlayerChangeToken) HandleEventStateT<PlayerChange>::GameStateEventHandled().Unsubscribe(m_PlayerChangeToken);
-    if (m_StashToken) ApplyStashedGameDataState::StashedGameDataApplied().Unsubscribe(m_StashToken);
-    if (m_GenericToken) HandleEventStateT<TEvent>::GameStateEventHandled().Unsubscribe(m_GenericToken);
-    m_PhaseEndToken = m_PlayerChangeToken = m_StashToken = m_GenericToken = 0;
+    std::vector<std::function<void()>> unsubscribers = std::move(m_Unsubscribers);
+    m_Unsubscribers.clear();
+    for (const auto& unsubscribe : unsubscribers) unsubscribe();
 }
 
 template <typename TEvent>

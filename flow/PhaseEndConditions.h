@@ -3,12 +3,14 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
 
 #include "engine/core/Event.h"
 #include "flow/FlowConditions.h"
+#include "flow/FlowEvents.h"
 #include "foundation/EnumInfo.h"
 #include "model/EventProvider.h"
 
@@ -62,7 +64,9 @@ protected:
 private:
     void Add(int player, EStatus flag);
     void Remove(int player, EStatus flag);
-    engine::EventToken m_PhaseEndToken = 0, m_GenericToken = 0, m_PlayerChangeToken = 0, m_StashToken = 0;
+    // The game's flow events the condition listens to while it runs.
+    std::shared_ptr<FlowEvents> m_Events;
+    std::vector<std::function<void()>> m_Unsubscribers;
 };
 
 // Closed by a pass: an end of turn of kind Pass or PassOndrel (a plain end of turn does not close the phase).

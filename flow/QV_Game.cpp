@@ -89,13 +89,7 @@ void ReleaseActionBanks(QV_GameData* data)
 }
 }  // namespace
 
-engine::Event<>& QV_Game::OnSolarPhaseComplete()
-{
-    static engine::Event<> event;
-    return event;
-}
-
-QV_Game::QV_Game() : GameFlow(std::make_unique<::GameFlow>(&m_Views)), m_Handle(std::make_shared<QV_Game*>(this))
+QV_Game::QV_Game() : GameFlow(std::make_unique<::GameFlow>(&m_Views, FlowEventsHandle())), m_Handle(std::make_shared<QV_Game*>(this))
 {
     m_SolarPhasesComplete[EGameExtension::Drovia] = true;
     m_SolarPhasesComplete[EGameExtension::Hestrels] = true;
@@ -285,6 +279,7 @@ void QV_Game::CreateGameData()
     if (!IPlayerBanksFactory::Get()) RegisterPlayerBanksFactory();
     ReleaseActionBanks(GameData.get());
     GameData = std::make_unique<QV_GameData>(*dataSet, GameInfo->Settings());
+    GameData->AttachEvents(m_ModelEvents);
     m_LiveState = std::make_unique<QV_GameDataLiveState>(*GameData, &GameInfo->Settings());
     if (const GameVariantDataInfo* variant = GameInfo->GameVariantInfo) {
         for (auto& [id, board] : GameData->PlayerBoardData) {
@@ -495,7 +490,7 @@ void QV_Game::CompleteSolarPhaseStep(EGameExtension extension, bool completed)
     for (const auto& [key, done] : m_SolarPhasesComplete) {
         if (!done) return;
     }
-    OnSolarPhaseComplete().Raise();
+    GameFlowEvents().OnSolarPhaseComplete.Raise();
 }
 
 int QV_Game::GetPlayerConversionCost(int playerLocalId, EResourceType resource) const
@@ -545,9 +540,11 @@ void QV_Game::ForceSetGameData(const QV_GameData& data)
     std::unique_ptr<BaseData> copy = data.Copy();
     auto* typed = dynamic_cast<QV_GameData*>(copy.get());
     if (!typed) return;
-    // The live object stays the same: the event player and the live state keep pointing at it.
+    // The live object stays the same: the event player and the live state keep pointing at it, and the game's
+    // events are raised by the parameters and boards it now holds.
     *GameData = std::move(*typed);
     GameData->CopyCount = 0;
+    GameData->AttachEvents(m_ModelEvents);
 }
 
 void QV_Game::GetUnusedHestrelsTiles(std::vector<EHestrelType>& types) const
@@ -753,11 +750,13 @@ void QV_Game::ForceSetGameData(std::unique_ptr<QV_GameData> data)
     if (!GameData) {
         GameData = std::move(data);
         GameData->CopyCount = 0;
+        GameData->AttachEvents(m_ModelEvents);
         m_LiveState = std::make_unique<QV_GameDataLiveState>(*GameData, GameInfo ? &GameInfo->Settings() : nullptr);
         return;
     }
     *GameData = std::move(*data);
     GameData->CopyCount = 0;
+    GameData->AttachEvents(m_ModelEvents);
 }
 
 bool QV_Game::SaveCurrentGame()

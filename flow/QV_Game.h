@@ -16,6 +16,7 @@
 #include "model/Game.h"
 #include "model/GameActionEvent.h"
 #include "model/IGameModelContext.h"
+#include "model/ModelEvents.h"
 #include "model/QV_RulesTypes.h"
 
 namespace Fennick::SaveModule {
@@ -104,8 +105,6 @@ private:
 
 class QV_Game : public Game, public IActionContext, public IFlowStateContext {
 public:
-    static engine::Event<>& OnSolarPhaseComplete();
-
     QV_Game();
     ~QV_Game() override;
     QV_Game(const QV_Game&) = delete;
@@ -114,6 +113,10 @@ public:
     // Expires when this game is freed: a seat, which outlives its game in the settings, and whatever else keeps
     // the game past one call can tell that it is gone.
     std::weak_ptr<QV_Game*> Handle() const { return m_Handle; }
+    // The events of the game's live data (resources, productions, global parameters, generation), whichever data
+    // is live: the game gives them to each data it makes live. Held shared, like the rules' events.
+    const std::shared_ptr<ModelEvents>& ModelEventsHandle() const { return m_ModelEvents; }
+    ModelEvents& ModelEventsOfGame() { return *m_ModelEvents; }
 
     engine::Event<> OnCreateGameData;
     engine::Event<> OnCreateGameDataComplete;
@@ -313,6 +316,7 @@ private:
     bool m_InitializationComplete = false;
     bool m_GiveRedereEffectPhaseHandledComplete = false;
     std::shared_ptr<QV_Game*> m_Handle;
+    std::shared_ptr<ModelEvents> m_ModelEvents = std::make_shared<ModelEvents>();
     std::map<EGameExtension, bool> m_SolarPhasesComplete;
     std::vector<const QV_HestrelsTileData*> m_AvailableHestrelsTiles;
     std::unique_ptr<GameActionEventPlayer> m_GameActionEventPlayer;

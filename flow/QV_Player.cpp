@@ -45,27 +45,20 @@ IQV_PlayerPresenter* QV_Player::Presenter() const
     return game ? game->Views().Player : nullptr;
 }
 
-engine::Event<QV_Player*, const PlayerStartActionPhaseArgs&>& QV_Player::PlayerStartActionPhase()
-{
-    static engine::Event<QV_Player*, const PlayerStartActionPhaseArgs&> event;
-    return event;
-}
-
-engine::Event<void*, const EndTurnArgs&>& QV_Player::EndTurn()
-{
-    static engine::Event<void*, const EndTurnArgs&> event;
-    return event;
-}
-
 void QV_Player::RaiseEndTurn(void* sender, const EndTurnArgs& args)
 {
-    if (!EndTurn().Empty()) EndTurn().Raise(sender, args);
+    QV_Player* seat = args.Player;
+    if (!seat) return;
+    QV_Game* game = seat->Game();
+    const std::shared_ptr<FlowEvents> events = game ? game->FlowEventsHandle() : nullptr;
+    // The seat first (unless disposed), as its own turn ends; then whoever listens to its game.
+    if (!seat->m_IsDisposed) seat->OnEndTurn(sender, args);
+    if (events) events->EndTurn.Raise(sender, args);
 }
 
 QV_Player::QV_Player(std::optional<quillory::Player> record, EPresence presence, std::string name)
     : Player(std::move(record), presence, std::move(name))
 {
-    m_EndTurnToken = EndTurn().Subscribe([this](void* sender, const EndTurnArgs& args) { OnEndTurn(sender, args); });
 }
 
 QV_Player::~QV_Player() { Dispose(true); }
@@ -187,7 +180,7 @@ void QV_Player::SelectAction(int playingPlayerLocalId)
     ISolwendAgent* agent = AskAgent(playingPlayerLocalId);
     if (!agent) return;
     agent->SelectAction([this](PlayerAction* action) { AnswerWithAction(action); });
-    if (!PlayerStartActionPhase().Empty()) PlayerStartActionPhase().Raise(this, PlayerStartActionPhaseArgs{this});
+    if (QV_Game* game = Game()) game->GameFlowEvents().PlayerStartActionPhase.Raise(this, PlayerStartActionPhaseArgs{this});
 }
 
 void QV_Player::SelectDraftCard(int countToSelect)
@@ -441,13 +434,9 @@ void QV_Player::Begin(IServiceProvider* serviceProvider)
 
 void QV_Player::End() { m_Game.reset(); }
 
-void QV_Player::Dispose(bool disposing)
+void QV_Player::Dispose(bool /*disposing*/)
 {
     if (m_IsDisposed) return;
-    if (disposing && m_EndTurnToken != 0) {
-        EndTurn().Unsubscribe(m_EndTurnToken);
-        m_EndTurnToken = 0;
-    }
     PlayingAgent = nullptr;
     m_IsDisposed = true;
 }

@@ -56,9 +56,8 @@ class QV_Player : public Fennick::CorvaneModule::Player, public IFlowSeat {
 public:
     static constexpr int NEUTRAL_PLAYER_ID = -1;
 
-    // One event for all seats.
-    static engine::Event<QV_Player*, const PlayerStartActionPhaseArgs&>& PlayerStartActionPhase();
-    static engine::Event<void*, const EndTurnArgs&>& EndTurn();
+    // The seat of the arguments ends its turn, then its game's flow events tell EndTurn (none without a seat).
+    // The seat's game's flow events tell PlayerStartActionPhase when it is asked for an action.
     static void RaiseEndTurn(void* sender, const EndTurnArgs& args);
 
     QV_Player(std::optional<quillory::Player> record, Fennick::CorvaneModule::EPresence presence, std::string name);
@@ -150,5 +149,4 @@ private:
     bool m_SkipNextReplayPopup = false;
     std::weak_ptr<QV_Game*> m_Game;
     bool m_IsDisposed = false;
-    engine::EventToken m_EndTurnToken = 0;
 };

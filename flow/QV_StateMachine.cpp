@@ -36,6 +36,10 @@ void QV_StateMachine::CleanData() {
     _OnlineSynchronizationService = nullptr;
 }
 
+std::shared_ptr<FlowEvents> QV_StateMachine::FlowEventsOfGame() const {
+    return m_Game ? m_Game->FlowEventsHandle() : nullptr;
+}
+
 bool QV_StateMachine::CannotUpdate() const { return m_Game && m_Game->IsPaused(); }
 
 void QV_StateMachine::Update() {
@@ -43,29 +47,14 @@ void QV_StateMachine::Update() {
     SimpleStateMachine::Update();
 }
 
-engine::Event<const OtherPlayerHasPlayedArgs&>& ActionPhase::OtherPlayerHasPlayed() {
-    static engine::Event<const OtherPlayerHasPlayedArgs&> s_Event;
-    return s_Event;
-}
-
-engine::Event<QV_Phase*>& QV_Phase::PhaseStart() {
-    static engine::Event<QV_Phase*> s_Event;
-    return s_Event;
-}
-
-engine::Event<QV_Phase*>& QV_Phase::PhaseEnd() {
-    static engine::Event<QV_Phase*> s_Event;
-    return s_Event;
-}
-
 void QV_Phase::BeginState(IServiceProvider* provider) {
     QV_StateMachine::BeginState(provider);
-    PhaseStart().Raise(this);
+    if (m_Game) m_Game->GameFlowEvents().PhaseStart.Raise(this);
 }
 
 void QV_Phase::EndState() {
     QV_StateMachine::EndState();
-    PhaseEnd().Raise(this);
+    if (m_Game) m_Game->GameFlowEvents().PhaseEnd.Raise(this);
 }
 
 EPhase PhaseOf(const IState* state) {

@@ -1,8 +1,11 @@
 // The game's machines: each serves the game's services to everything below it and stands still while paused.
 #pragma once
 
+#include <memory>
+
 #include "engine/core/Event.h"
 #include "flow/EPhase.h"
+#include "flow/FlowEvents.h"
 #include "flow/SimpleStateMachine.h"
 #include "model/IServiceProvider.h"
 
@@ -29,6 +32,8 @@ public:
 
     // The running game as the flow sees it; none outside a game.
     IFlowGame* GetFlowGame() const { return m_Game; }
+    // The running game's flow events; none outside a game.
+    std::shared_ptr<FlowEvents> FlowEventsOfGame() const;
 
 protected:
     RandomGeneratorService* _RandomService = nullptr;
@@ -42,12 +47,10 @@ protected:
     IFlowGame* m_Game = nullptr;
 };
 
-// A phase of a generation: announces its start and end to the whole program.
+// A phase of a generation: announces its start and end on its game's flow events.
 class QV_Phase : public QV_StateMachine {
     SOLWEND_CONTENT_CLASS(QV_Phase)
 public:
-    static engine::Event<QV_Phase*>& PhaseStart();
-    static engine::Event<QV_Phase*>& PhaseEnd();
 
     EPhase m_PhaseID = EPhase::None;
     EPhase PhaseID() const { return m_PhaseID; }
@@ -61,13 +64,11 @@ struct OtherPlayerHasPlayedArgs {
     QV_Player* Player = nullptr;
 };
 
-// The action phase of a generation; its work lies in its inner states.
+// The action phase of a generation; its work lies in its inner states. Once a move of a seat decided on another
+// device has been played here (never while a game reloads), the game's flow events tell OtherPlayerHasPlayed: the
+// pages a player opened for a look close, since what they showed may have changed.
 class ActionPhase : public QV_Phase {
     SOLWEND_CONTENT_CLASS(ActionPhase)
-public:
-    // Raised once a move of a seat decided on another device has been played here (never while a game
-    // reloads): the pages a player opened for a look close, since what they showed may have changed.
-    static engine::Event<const OtherPlayerHasPlayedArgs&>& OtherPlayerHasPlayed();
 };
 
 // The phase id of a state when it is a phase, else None.

@@ -32,17 +32,8 @@ int CurrentGeneration(IServiceProvider* provider);
 template <typename TInput>
 class RequestInputState : public QV_StateMachine {
 public:
-    static engine::Event<const InputRequestedArgs&>& InputRequested()
-    {
-        static engine::Event<const InputRequestedArgs&> event;
-        return event;
-    }
-    static engine::Event<const std::shared_ptr<TInput>&>& PlayerInputSent()
-    {
-        static engine::Event<const std::shared_ptr<TInput>&> event;
-        return event;
-    }
-
+    // The request and the sent input are told on the game's flow events (InputRequested, PlayerInputSent of the
+    // input's kind).
     IFlowStateContext* CurrentContext() const { return IFlowStateContext::Of(ServiceProvider); }
     QV_GameData* CurrentGameData() const
     {
@@ -58,7 +49,7 @@ public:
         if (provider) provider->CurrentStatus = provider->CurrentStatus & ~EventProvider::EStatus::ToInput;
         if (EventHistory* history = GetEventHistory())
             history->RegisterRequestedEvent(input, RequestInputStateDetail::CurrentGeneration(this));
-        if (!PlayerInputSent().Empty()) PlayerInputSent().Raise(input);
+        if (const std::shared_ptr<FlowEvents> events = FlowEventsOfGame()) events->template PlayerInputSent<TInput>().Raise(input);
     }
 
     void BeginState(IServiceProvider* provider) override
@@ -69,7 +60,8 @@ public:
         std::shared_ptr<TInput> input = GetDefaultInput(playerId, proxyId);
         RequestInputStateDetail::PublishDefaultInput(this, input);
         RequestInput();
-        if (!InputRequested().Empty()) InputRequested().Raise(InputRequestedArgs{playerId});
+        if (const std::shared_ptr<FlowEvents> events = FlowEventsOfGame())
+            events->template InputRequested<TInput>().Raise(InputRequestedArgs{playerId});
     }
 
     void EndState() override

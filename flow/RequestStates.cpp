@@ -494,16 +494,16 @@ void RequestStartingCardEventState::BeginState(IServiceProvider* provider)
     m_BufferedEventProvider = std::make_unique<EventProvider>(*shared);
     shared->Reset();
     StopListening();
-    auto listen = [this](auto& event) {
-        const auto token = event.Subscribe([this](const auto& sent) {
+    const std::shared_ptr<FlowEvents> events = FlowEventsOfGame();
+    auto listen = [this, &events](auto pick) {
+        m_Unsubscribers.push_back(SubscribeToFlowEvent(events, pick, [this](const auto& sent) {
             if (sent) OnPartSent(*sent);
-        });
-        m_Unsubscribers.push_back([&event, token] { event.Unsubscribe(token); });
+        }));
     };
-    listen(RequestInputState<SelectResearchCardsEvent>::PlayerInputSent());
-    listen(RequestInputState<SelectOndrelCardsEvent>::PlayerInputSent());
-    listen(RequestInputState<StartingCorporationEvent>::PlayerInputSent());
-    listen(RequestInputState<SelectHestrelsTilesEvent>::PlayerInputSent());
+    listen([](FlowEvents& of) -> auto& { return of.PlayerInputSent<SelectResearchCardsEvent>(); });
+    listen([](FlowEvents& of) -> auto& { return of.PlayerInputSent<SelectOndrelCardsEvent>(); });
+    listen([](FlowEvents& of) -> auto& { return of.PlayerInputSent<StartingCorporationEvent>(); });
+    listen([](FlowEvents& of) -> auto& { return of.PlayerInputSent<SelectHestrelsTilesEvent>(); });
 }
 
 void RequestStartingCardEventState::OnPartSent(const IEvent& sent)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "flow/IFlowGame.h"
 #include "foundation/Format.h"
 #include "foundation/Log.h"
 
@@ -27,11 +28,6 @@ bool USerializableStateTransition::IsAllowedFrom(const IState* state) const {
 std::string StateName(const IState* state) {
     if (const auto* named = dynamic_cast<const UNamedFlowObject*>(state)) return named->GetName();
     return "null";
-}
-
-engine::Event<>& SimpleStateMachine::StateChangedNotification() {
-    static engine::Event<> s_Event;
-    return s_Event;
 }
 
 USerializableState* SimpleStateMachine::StartState() const {
@@ -72,7 +68,7 @@ void SimpleStateMachine::SetCurrentState(IState* state) {
         if (auto* user = dynamic_cast<IServiceUser*>(state)) user->Begin(ServiceProvider);
     }
     m_CurrentStateChangedEvent.Raise(this);
-    StateChangedNotification().Raise();
+    if (IFlowGame* game = FlowGameOf(ServiceProvider)) game->GameFlowEvents().StateChanged.Raise();
 }
 
 bool SimpleStateMachine::TryToTransition() {

@@ -14,10 +14,9 @@ public:
     // Configuration: begun and ended with the machine, never evaluated by it.
     std::vector<std::shared_ptr<USerializableCondition>> AdditionalConditions;
 
-    // Listeners called with the machine after each change of its current state.
+    // Listeners called with the machine after each change of its current state; the game's flow events tell
+    // StateChanged as well.
     engine::Event<SimpleStateMachine*> m_CurrentStateChangedEvent;
-    // Raised after every change of any machine's current state; the game driver relays it.
-    static engine::Event<>& StateChangedNotification();
 
     IServiceProvider* ServiceProvider = nullptr;
 

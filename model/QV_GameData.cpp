@@ -46,12 +46,6 @@ void MoveToTop(std::vector<int>& list, const std::vector<int>& topIds)
 }
 }  // namespace
 
-engine::Event<int>& QV_GameData::OnGenerationLevelChanged()
-{
-    static engine::Event<int> s_Event;
-    return s_Event;
-}
-
 QV_GameData::QV_GameData(const QV_GameDataSet& dataSet, const IQV_GameSettings& settings)
 {
     GenerationLevel = dataSet.InitialGenerationLevel;
@@ -86,6 +80,17 @@ QV_GameData::QV_GameData(const QV_GameDataSet& dataSet, const IQV_GameSettings& 
         PlayerBoardData.emplace_back(id, std::make_unique<QV_PlayerBoardData>(id, settings.GetPlayerAILevel(id), &dataSet,
                                                                           settings.GetTutorialAIValues()));
     }
+    AttachEvents(std::make_shared<ModelEvents>());
+}
+
+void QV_GameData::AttachEvents(std::shared_ptr<ModelEvents> events)
+{
+    m_Events.Set(std::move(events));
+    ModelEvents* raised = m_Events.Get().get();
+    for (QV_GlobalParameterGameData* parameter : {OceanLevel.get(), OxygenLevel.get(), TemperatureLevel.get(), DroviaScaleLevel.get()})
+        if (parameter) parameter->SetEvents(raised);
+    for (auto& entry : PlayerBoardData)
+        if (entry.second) entry.second->SetEvents(raised);
 }
 
 QV_PlayerBoardData* QV_GameData::GetPlayerBoardData(int playerLocalId) const
@@ -129,7 +134,7 @@ void QV_GameData::IncrementGenerationLevel(int amount)
     if (amount == 0) return;
     GenerationLevel += amount;
     Log::InfoLazy([&] { return Format("Increment Generation to {0}", GenerationLevel); });
-    if (!OnGenerationLevelChanged().Empty()) OnGenerationLevelChanged().Raise(GenerationLevel);
+    if (ModelEvents* events = Events()) events->OnGenerationLevelChanged.Raise(GenerationLevel);
 }
 
 bool QV_GameData::IsFullyTerraformed() const

@@ -11,6 +11,7 @@
 
 #include "engine/core/Event.h"
 #include "model/AchievementHandler.h"
+#include "model/ModelEvents.h"
 #include "model/QV_GameBoardData.h"
 #include "model/QV_GlobalParameterGameData.h"
 #include "model/QV_HestrelsTilesGameData.h"
@@ -26,11 +27,18 @@ class QV_GameData : public BaseData {
 public:
     using PlayerBoards = std::vector<std::pair<int, std::unique_ptr<QV_PlayerBoardData>>>;
 
-    // Shared by every instance, copies included: the new generation.
-    static engine::Event<int>& OnGenerationLevelChanged();
-
     QV_GameData() = default;
+    // Live data of a new game, with its own events.
     QV_GameData(const QV_GameDataSet& dataSet, const IQV_GameSettings& settings);
+
+    // The events this data, its global parameters and its boards raise; none on a copy (its changes reach no one).
+    // Held shared, so that a listener left behind unsubscribes safely once the game is gone.
+    ModelEvents* Events() const { return m_Events.Get().get(); }
+    const std::shared_ptr<ModelEvents>& EventsHandle() const { return m_Events.Get(); }
+    // Gives this data, its global parameters and its boards the events to raise (none: they raise nothing). Data
+    // that becomes the live data of a game takes the game's events; the parameters and boards of data assigned
+    // over it take them again.
+    void AttachEvents(std::shared_ptr<ModelEvents> events);
 
     int CopyCount = 0;
     int GenerationLevel = 0;
@@ -86,8 +94,7 @@ public:
     int CountRemaningActionCard() const { return static_cast<int>(ActionCardsDeck.size() + DiscardedCards.size()); }
 
     // A deep copy for evaluation and stashing; the copy count grows by one. What a copy shares with its source:
-    //   shared: the static rule data; the static events (generation, global parameters, tile placed, marker built,
-    //     corporation set, card and board resources); a player board's rating, hand-size and played-count
+    //   shared: the static rule data; a player board's rating, hand-size and played-count
     //     subscribers; a tag bank's subscribers; a production record's subscribers (the source board's relays);
     //     the forced corporation actions and card-play history (objects of the action bank); discount objects.
     //   owned: every list, map, queue and stack (decks top to bottom, corporations, discard pile, hands, played
@@ -95,7 +102,7 @@ public:
     //     and the action, passive-effect and victory-point banks through their own copies), the global
     //     parameters, the board with every slot, tile and info record, the milestone and award records, the
     //     Hestrel tiles (none stays none).
-    //   not carried: a board's draft selection and offer subscribers, stock subscribers, Last values, the
+    //   not carried: the events of the data, its parameters and boards (a copy raises to no one); a board's draft selection and offer subscribers, stock subscribers, Last values, the
     //     last-point player of a parameter, a blue-action tracker's generation, the slots' tooltips.
     std::unique_ptr<BaseData> Copy() const override;
     // The same copy, shared. Once the last holder lets it go, its storage is kept for a later copy, which it
@@ -108,6 +115,8 @@ public:
     std::string ToString() const override { return ToString(nullptr); }
 
 private:
+    KeptHandle<std::shared_ptr<ModelEvents>> m_Events;
+
     void UpdateDeckCounter(IGameModelContext& context) const;
     IGameModelPresenter* LivePresenter(IGameModelContext& context) const;
 };

@@ -5,14 +5,9 @@
 #include "foundation/Format.h"
 #include "foundation/Log.h"
 #include "model/IGameModelContext.h"
+#include "model/ModelEvents.h"
 #include "model/QV_EnumNames.h"
 #include "model/QV_GameData.h"
-
-engine::Event<int, QV_GlobalParameterGameData*>& QV_GlobalParameterGameData::OnGlobalParameterChanged()
-{
-    static engine::Event<int, QV_GlobalParameterGameData*> s_Event;
-    return s_Event;
-}
 
 QV_GlobalParameterGameData::QV_GlobalParameterGameData(EGlobalParameter type, const QV_GlobalParameterData& data)
     : Value(data.InitialAmount), MinValue(data.MinValue), MaxValue(data.MaxValue),
@@ -56,9 +51,7 @@ void QV_GlobalParameterGameData::SetValue(int value, bool triggerPassiveEffects,
             presenter->ShowCallout("EndGame/CalloutImmediate", 2.0f);
         }
     }
-    if (!OnGlobalParameterChanged().Empty() && old != value && triggerPassiveEffects) {
-        OnGlobalParameterChanged().Raise(value - old, this);
-    }
+    if (m_Events && old != value && triggerPassiveEffects) m_Events->OnGlobalParameterChanged.Raise(value - old, this);
 }
 
 std::unique_ptr<BaseData> QV_GlobalParameterGameData::Copy() const

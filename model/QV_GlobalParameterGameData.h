@@ -9,6 +9,7 @@
 #include "model/QV_GlobalParameterData.h"
 
 class IGameModelContext;
+struct ModelEvents;
 
 enum class EGlobalParameterNumberState : std::int32_t { Initial = 0, Incomplete = 1, Active = 2, Complete = 3 };
 ORVO_ENUM(EGlobalParameterNumberState, Initial, Incomplete, Active, Complete)
@@ -27,9 +28,6 @@ public:
 
 class QV_GlobalParameterGameData : public BaseData {
 public:
-    // Shared by every instance, copies included: (new value minus old value, the parameter).
-    static engine::Event<int, QV_GlobalParameterGameData*>& OnGlobalParameterChanged();
-
     explicit QV_GlobalParameterGameData(EGlobalParameter type) : GlobalParameterType(type) {}
     QV_GlobalParameterGameData(EGlobalParameter type, const QV_GlobalParameterData& data);
 
@@ -48,6 +46,12 @@ public:
     void IncreaseValue(int steps, bool triggerPassiveEffects, IGameModelContext* context = nullptr);
     void SetValue(int value, bool triggerPassiveEffects, IGameModelContext* context = nullptr);
 
-    // The last-point player is not carried.
+    // Where a change of value is raised (its game data's events); none on a copy.
+    void SetEvents(ModelEvents* events) { m_Events = events; }
+
+    // The last-point player and the events are not carried.
     std::unique_ptr<BaseData> Copy() const override;
+
+private:
+    ModelEvents* m_Events = nullptr;
 };

@@ -7,6 +7,7 @@
 #include "foundation/Log.h"
 #include "model/CopyOf.h"
 #include "model/IGameModelContext.h"
+#include "model/ModelEvents.h"
 #include "model/QV_EnumNames.h"
 #include "model/QV_GameData.h"
 #include "model/QV_GameDataSet.h"
@@ -46,18 +47,6 @@ EPlayerColor QV_PlayerBoardData::GetPlayerColorTypeAt(int index)
                                             EPlayerColor::Red, EPlayerColor::Blue};
     if (index < 0 || index >= static_cast<int>(std::size(s_Colors))) return EPlayerColor::None;
     return s_Colors[index];
-}
-
-engine::Event<QV_PlayerBoardData*, QV_PlayerResourceData*>& QV_PlayerBoardData::OnResourceChanged()
-{
-    static engine::Event<QV_PlayerBoardData*, QV_PlayerResourceData*> s_Event;
-    return s_Event;
-}
-
-engine::Event<QV_PlayerBoardData*, QV_PlayerResourceData*>& QV_PlayerBoardData::OnResourceProductionChanged()
-{
-    static engine::Event<QV_PlayerBoardData*, QV_PlayerResourceData*> s_Event;
-    return s_Event;
 }
 
 QV_PlayerBoardData::QV_PlayerBoardData(const QV_GameDataSet* dataSet)
@@ -103,11 +92,11 @@ QV_PlayerBoardData::~QV_PlayerBoardData()
 void QV_PlayerBoardData::SubscribeResourceRecord(QV_PlayerProductionResourceData* record)
 {
     const engine::EventToken stock = record->OnResourceChanged.Subscribe([this](QV_PlayerResourceData* changed) {
-        if (!OnResourceChanged().Empty()) OnResourceChanged().Raise(this, changed);
+        if (m_Events) m_Events->OnResourceChanged.Raise(this, changed);
     });
     const engine::EventToken production =
         record->OnProductionResourceChanged.Subscribe([this](QV_PlayerResourceData* changed) {
-            if (!OnResourceProductionChanged().Empty()) OnResourceProductionChanged().Raise(this, changed);
+            if (m_Events) m_Events->OnResourceProductionChanged.Raise(this, changed);
         });
     m_RelayTokens.push_back({record, {stock, production}});
 }

@@ -24,6 +24,7 @@ class IGameModelContext;
 class QV_GameDataSet;
 class PlayerAction;
 class CardPlayerAction;
+struct ModelEvents;
 struct RemovedResourceData;
 
 enum class EPlayerColor : std::int32_t { Green = 0, Grey = 1, Yellow = 2, Red = 3, Blue = 4, None = 5 };
@@ -42,10 +43,6 @@ public:
 
     // The player colour of a seat index (local id - 1); None outside the colour list.
     static EPlayerColor GetPlayerColorTypeAt(int index);
-
-    // Shared events: every board of every game data, copies included, raises them.
-    static engine::Event<QV_PlayerBoardData*, QV_PlayerResourceData*>& OnResourceChanged();
-    static engine::Event<QV_PlayerBoardData*, QV_PlayerResourceData*>& OnResourceProductionChanged();
 
     // Per-board events; a copy keeps the subscribers of the first three, not those of OnCardsSet.
     engine::Event<int> OnVovavedavuroRatingChanged;
@@ -184,12 +181,16 @@ public:
 
     std::string GetPlayerNameOrCorporation(int nbCharMAX, IGameModelContext* context) const;
 
+    // Where the changes of this board's resources are raised (its game data's events); none on a copy.
+    void SetEvents(ModelEvents* events) { m_Events = events; }
+
     std::unique_ptr<BaseData> Copy() const override;
-    // Makes this board what Copy() makes of the source, reusing its lists' storage.
+    // Makes this board what Copy() makes of the source, reusing its lists' storage; the events are not carried.
     void AssignCopyOf(const QV_PlayerBoardData& source);
     std::string ToString() const override;
 
 private:
+    ModelEvents* m_Events = nullptr;
     void SubscribeResourceRecord(QV_PlayerProductionResourceData* record);
     const QV_CardData* FindCardData(int cardId) const;
     std::unique_ptr<std::set<int>> m_SelectedDraftCards;

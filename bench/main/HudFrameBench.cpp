@@ -172,10 +172,11 @@ void BM_HudFrameFiveSeats(benchmark::State& state)
                 QV_Player* seat = game ? game->GameInfo->GetPlayerWithLocalId(player) : nullptr;
                 return seat && seat->IsAI();
             };
-            const auto asked = RequestInputState<GameActionEvent>::InputRequested().Subscribe([&](const InputRequestedArgs& args) {
+            FlowEvents& events = Game()->GameFlowEvents();
+            const auto asked = events.InputRequested<GameActionEvent>().Subscribe([&](const InputRequestedArgs& args) {
                 if (isAI(args.PlayerID)) decided = true;
             });
-            const auto token = RequestInputState<GameActionEvent>::PlayerInputSent().Subscribe([&](const std::shared_ptr<GameActionEvent>& event) {
+            const auto token = events.PlayerInputSent<GameActionEvent>().Subscribe([&](const std::shared_ptr<GameActionEvent>& event) {
                 if (event && isAI(event->PlayerLocalID)) decided = true;
             });
             for (int frame = 0; frame < 3600 && !HumanAsked(); ++frame) {
@@ -192,8 +193,8 @@ void BM_HudFrameFiveSeats(benchmark::State& state)
                 // Frames that repainted nothing: nothing on the screen changed.
                 if (!decided && engine::Display::LastRepaintedPixels() == 0) cpuStillFrames.push_back(cpu);
             }
-            RequestInputState<GameActionEvent>::PlayerInputSent().Unsubscribe(token);
-            RequestInputState<GameActionEvent>::InputRequested().Unsubscribe(asked);
+            events.PlayerInputSent<GameActionEvent>().Unsubscribe(token);
+            events.InputRequested<GameActionEvent>().Unsubscribe(asked);
         }
     }
     Report(state, frames, "");

@@ -453,9 +453,6 @@ void AchievementManager::AttachListeners()
 {
     if (m_Attached || Instance() != this) return;
     m_Attached = true;
-    m_EndTurn = QV_Player::EndTurn().Subscribe([this](void*, const EndTurnArgs& args) { OnPlayerEndTurn(args); });
-    m_Parameter = QV_GlobalParameterGameData::OnGlobalParameterChanged().Subscribe(
-        [this](int, QV_GlobalParameterGameData* parameter) { OnGlobalParameterChanged(parameter); });
     CardPlayerAction::Achievements().ActivateItsASteal = [this](int player) {
         QV_Game* game = RunningGame();
         QV_Player* seat = game && game->GameInfo ? game->GameInfo->GetPlayerWithLocalId(player) : nullptr;
@@ -480,6 +477,10 @@ void AchievementManager::AttachToGame(QV_Game& game)
             [this](int player, ECorporationType corporation) { OnCorporationSet(player, corporation); }));
         m_GameSubscriptions.push_back(SubscribeToGameEvent(events, &ActionEvents::OnTilePlaced,
             [this](int player, EGridTileType tile) { OnTilePlaced(player, tile); }));
+        m_GameSubscriptions.push_back(SubscribeToGameEvent(game.FlowEventsHandle(), &FlowEvents::EndTurn,
+            [this](void*, const EndTurnArgs& args) { OnPlayerEndTurn(args); }));
+        m_GameSubscriptions.push_back(SubscribeToGameEvent(game.ModelEventsHandle(), &ModelEvents::OnGlobalParameterChanged,
+            [this](int, QV_GlobalParameterGameData* parameter) { OnGlobalParameterChanged(parameter); }));
     }
     GameViews& views = game.Views();
     views.ScoreAchievements = &m_ScoreSink;
@@ -491,8 +492,6 @@ void AchievementManager::DetachListeners()
 {
     if (!m_Attached) return;
     m_Attached = false;
-    QV_Player::EndTurn().Unsubscribe(m_EndTurn);
-    QV_GlobalParameterGameData::OnGlobalParameterChanged().Unsubscribe(m_Parameter);
     for (const auto& unsubscribe : m_GameSubscriptions) unsubscribe();
     m_GameSubscriptions.clear();
     CardPlayerAction::Achievements().ActivateItsASteal = nullptr;

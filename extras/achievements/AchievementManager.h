@@ -171,7 +171,6 @@ private:
     engine::EventToken m_AuthenticatedToken = 0;
     std::vector<EAchievement> corvaneAchievements;
     std::vector<CorvaneNet::Network::RestApi::AwardData> localAchievements;
-    engine::EventToken m_EndTurn = 0, m_Parameter = 0;
     // The running game's own events heard, each as the call that unsubscribes it.
     std::vector<std::function<void()>> m_GameSubscriptions;
 };

@@ -6,6 +6,7 @@
 #include <iostream>
 #include <optional>
 #include <sstream>
+#include <utility>
 
 #include "app/ApplicationManager.h"
 #include "app/VersionConfig.h"
@@ -127,10 +128,6 @@ void DebugRuns::AIvsAI()
 {
     DebugExperimentalCheats::ToggleIsHumanReplacedByAI(true);
     QV_CustomSetupData& setup = DebugInitGameCheats::NewGameDataSet();
-    if (!m_PhaseSubscribed) {
-        m_PhaseToken = QV_Phase::PhaseStart().Subscribe([this](QV_Phase* phase) { OnPhaseStart(phase); });
-        m_PhaseSubscribed = true;
-    }
     setup.CustomPlayers.clear();
     for (int i = 0; i < Options.NumberOfPlayers; ++i) {
         QV_CustomPlayer player;
@@ -142,7 +139,11 @@ void DebugRuns::AIvsAI()
     // Each game of a run deals differently.
     setup.GameSeed = 1 + CurrentNumberOfGames;
     DebugInitGameCheats::ToggleUseCustomGame(true);
+    QV_Game* running = CurrentGame();
+    const std::weak_ptr<QV_Game*> previous = running ? running->Handle() : std::weak_ptr<QV_Game*>();
     save = DebugInitGameCheats::StartGame();
+    StopListeningToPhases();
+    StartCoroutine(ListenToNextGame(previous));
     engine::Time::SetTimeScale(TIME_SCALE);
     Orvo::Log::Info(Orvo::Format("Starting AI vs AI game with {0} AI's ({1}) on {2}", Options.NumberOfPlayers,
                                  Orvo::EnumInfo<EAILevel>::GetName(Options.AILevel_Enum),
@@ -156,11 +157,28 @@ void DebugRuns::OnPhaseStart(QV_Phase* aStartingPhase)
     const bool end = aStartingPhase->PhaseID() == EPhase::EndGame;
     const bool pastLastGeneration = Options.MaxGeneration > 0 && game->GameData->GenerationLevel > Options.MaxGeneration;
     if (!end && !pastLastGeneration) return;
-    if (m_PhaseSubscribed) {
-        QV_Phase::PhaseStart().Unsubscribe(m_PhaseToken);
-        m_PhaseSubscribed = false;
-    }
+    StopListeningToPhases();
     FinishBatchGame(*game, !end);
+}
+
+engine::Task DebugRuns::ListenToNextGame(std::weak_ptr<QV_Game*> previous)
+{
+    // The started game, not the one it replaces: that one's handle is expired or another.
+    auto isNext = [previous] {
+        QV_Game* game = CurrentGame();
+        if (!game) return false;
+        const std::shared_ptr<QV_Game*> before = previous.lock();
+        return !before || *before != game;
+    };
+    co_await engine::WaitUntil(isNext);
+    if (QV_Game* game = CurrentGame())
+        m_StopPhases = SubscribeToGameEvent(game->FlowEventsHandle(), &FlowEvents::PhaseStart,
+                                            [this](QV_Phase* phase) { OnPhaseStart(phase); });
+}
+
+void DebugRuns::StopListeningToPhases()
+{
+    if (m_StopPhases) std::exchange(m_StopPhases, nullptr)();
 }
 
 void DebugRuns::FinishBatchGame(QV_Game& game, bool stoppedEarly)
@@ -233,8 +251,7 @@ void DebugRuns::OnApplicationQuit()
 
 void DebugRuns::OnDestroy()
 {
-    if (m_PhaseSubscribed) QV_Phase::PhaseStart().Unsubscribe(m_PhaseToken);
-    m_PhaseSubscribed = false;
+    StopListeningToPhases();
 }
 
 engine::Task DebugRuns::CheckAllSavesAsync()

@@ -63,12 +63,14 @@ protected:
 
 private:
     engine::Task StartWhenReady();
+    // Once the game started by the run is there (another than the one given), listens to its phases.
+    engine::Task ListenToNextGame(std::weak_ptr<QV_Game*> previous);
+    void StopListeningToPhases();
     void ApplyBatchSettings();
     void FinishBatchGame(QV_Game& game, bool stoppedEarly);
     void Say(const std::string& line);
 
-    engine::EventToken m_PhaseToken{};
-    bool m_PhaseSubscribed = false;
+    std::function<void()> m_StopPhases;
     int m_Good = 0, m_Damaged = 0, m_Skipped = 0;
 };
 

@@ -94,6 +94,12 @@ std::shared_ptr<ActionEvents> EventDependency::RunningGameEvents()
     return game ? game->EventsHandle() : nullptr;
 }
 
+std::shared_ptr<FlowEvents> EventDependency::RunningFlowEvents()
+{
+    QV_Game* game = RunningGame();
+    return game ? game->FlowEventsHandle() : nullptr;
+}
+
 void EventDependency::Cease()
 {
     if (m_Unsubscribe) m_Unsubscribe();
@@ -458,21 +464,21 @@ bool WaitForPlayerTabButtonDependency::Verify()
 
 void SkipPassTurnDependency::Initialize()
 {
-    Listen(HandleEventStateT<GameActionEvent>::GameStateEventHandled(), [this](const std::shared_ptr<GameActionEvent>& event) {
+    ListenFlow([](FlowEvents& of) -> auto& { return of.GameStateEventHandled<GameActionEvent>(); }, [this](const std::shared_ptr<GameActionEvent>& event) {
         if (event && event->ActionType == 1 && event->PlayerLocalID == PlayerLocalID) IsSatisfied = true;
     });
 }
 
 void WaitForActionToFinishDependency::Initialize()
 {
-    Listen(HandleEventStateT<GameActionEvent>::GameStateEventHandled(), [this](const std::shared_ptr<GameActionEvent>& event) {
+    ListenFlow([](FlowEvents& of) -> auto& { return of.GameStateEventHandled<GameActionEvent>(); }, [this](const std::shared_ptr<GameActionEvent>& event) {
         if (event && event->PlayerLocalID == PlayerLocalID) IsSatisfied = true;
     });
 }
 
 void WaitForPlayerTurnDependency::Initialize()
 {
-    Listen(RequestInputState<GameActionEvent>::InputRequested(), [this](const InputRequestedArgs&) {
+    ListenFlow([](FlowEvents& of) -> auto& { return of.InputRequested<GameActionEvent>(); }, [this](const InputRequestedArgs&) {
         QV_Game* game = RunningGame();
         if (game && game->GetCurrentPlayerLocalId() == PlayerLocalID) IsSatisfied = true;
     });
@@ -480,7 +486,7 @@ void WaitForPlayerTurnDependency::Initialize()
 
 void WaitEndSolarPhaseDependency::Initialize()
 {
-    Listen(QV_Game::OnSolarPhaseComplete(), [this] { IsSatisfied = true; });
+    ListenFlow([](FlowEvents& of) -> auto& { return of.OnSolarPhaseComplete; }, [this] { IsSatisfied = true; });
 }
 
 bool StartPhaseDependency::Verify()

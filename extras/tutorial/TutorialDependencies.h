@@ -46,8 +46,16 @@ protected:
         m_Unsubscribe = SubscribeToGameEvent(RunningGameEvents(), member, std::move(handler));
     }
 
+    // The same for one of the running game's flow events, chosen by the call given the set.
+    template <typename PICK, typename HANDLER>
+    void ListenFlow(PICK pick, HANDLER handler)
+    {
+        m_Unsubscribe = SubscribeToFlowEvent(RunningFlowEvents(), pick, std::move(handler));
+    }
+
 private:
     static std::shared_ptr<ActionEvents> RunningGameEvents();
+    static std::shared_ptr<FlowEvents> RunningFlowEvents();
 };
 
 class ButtonClickDependency : public TutorialDependency {

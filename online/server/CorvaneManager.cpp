@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+#include "flow/GameManager.h"
+#include "flow/QV_Game.h"
 #include "flow/RequestInputState.h"
 #include "model/ContentDatabase.h"
 #include "online/server/OnlineStateConditions.h"
@@ -41,20 +43,34 @@ CorvaneManager::CorvaneManager(ScalableServerManager& server, IScalableServerHos
     m_Failed = m_Server.GetAuthenticationWorkflow()->FailedToAuthenticate.Subscribe([this] {
         if (m_Login && !m_Login->Optional) EndLogin(false);
     });
-    m_ActionInput = RequestInputState<GameActionEvent>::PlayerInputSent().Subscribe(
+    ListenToRunningGame();
+}
+
+void CorvaneManager::ListenToRunningGame() {
+    GameManager* games = GameManager::Instance();
+    // Between games the last one's events stay (they go with their game).
+    if (QV_Game* game = games ? games->Game() : nullptr) ListenToGame(game->FlowEventsHandle());
+}
+
+void CorvaneManager::ListenToGame(const std::shared_ptr<FlowEvents>& events) {
+    if (m_ListenedGame.lock() == events) return;
+    for (const auto& stop : m_StopInputs) stop();
+    m_StopInputs.clear();
+    m_ListenedGame = events;
+    m_StopInputs.push_back(SubscribeToFlowEvent(events, [](FlowEvents& of) -> auto& { return of.PlayerInputSent<GameActionEvent>(); },
         [this](const std::shared_ptr<GameActionEvent>& event) {
             if (event) OnActionInputSent(event->TurnEndType);
-        });
+        }));
     // A seat's research pick and its final plant conversion are announced to the other clients of the game.
-    m_ResearchInput = RequestInputState<SelectResearchCardsEvent>::PlayerInputSent().Subscribe(
+    m_StopInputs.push_back(SubscribeToFlowEvent(events, [](FlowEvents& of) -> auto& { return of.PlayerInputSent<SelectResearchCardsEvent>(); },
         [this](const std::shared_ptr<SelectResearchCardsEvent>& event) {
             if (event && LinkConnected()) m_ServerConnectionHandler->SendPlayerReadyMessage(Pavlune::PlayerReadyMessage(event->PlayerLocalID));
-        });
-    m_PlantInput = RequestInputState<FinalPlantConversionEvent>::PlayerInputSent().Subscribe(
+        }));
+    m_StopInputs.push_back(SubscribeToFlowEvent(events, [](FlowEvents& of) -> auto& { return of.PlayerInputSent<FinalPlantConversionEvent>(); },
         [this](const std::shared_ptr<FinalPlantConversionEvent>& event) {
             if (event && LinkConnected())
                 m_ServerConnectionHandler->SendPlayerFinalPlantConversion(Pavlune::FinalPlantConversionMessage(event->PlayerLocalID));
-        });
+        }));
 }
 
 bool CorvaneManager::LinkConnected() const {
@@ -68,9 +84,8 @@ CorvaneManager::~CorvaneManager() {
         m_ConnectionStateMachine->End();
     }
     if (s_Instance == this) s_Instance = nullptr;
-    RequestInputState<GameActionEvent>::PlayerInputSent().Unsubscribe(m_ActionInput);
-    RequestInputState<SelectResearchCardsEvent>::PlayerInputSent().Unsubscribe(m_ResearchInput);
-    RequestInputState<FinalPlantConversionEvent>::PlayerInputSent().Unsubscribe(m_PlantInput);
+    for (const auto& stop : m_StopInputs) stop();
+    m_StopInputs.clear();
     if (AuthenticationWorkflow* authentication = m_Server.GetAuthenticationWorkflow()) {
         authentication->Authenticated.Unsubscribe(m_Authenticated);
         authentication->FailedToAuthenticate.Unsubscribe(m_Failed);
@@ -147,6 +162,7 @@ void CorvaneManager::EndLogin(bool success) {
 }
 
 void CorvaneManager::Update() {
+    ListenToRunningGame();
     if (StopNetworkUpdate) return;
     ComputeAuthenticationState();
     if (m_Login && std::chrono::steady_clock::now() >= m_Login->Deadline) {

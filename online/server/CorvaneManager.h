@@ -10,8 +10,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Event.h"
+#include "flow/FlowEvents.h"
 #include "flow/SimpleStateMachine.h"
 #include "online/server/ScalableServerManager.h"
 #include "online/server/ServerConnectionHandler.h"
@@ -56,6 +58,9 @@ public:
     bool IsAuthenticated() { return State() == AuthenticationState::Authenticated; }
     bool IsAuthenticatedCachedValue() const { return m_State == AuthenticationState::Authenticated; }
     bool StopNetworkUpdate = false;
+    // Hears the moves sent in that game (its flow events) and in no other: the running game's, followed each
+    // update while a game runs; none hears nothing.
+    void ListenToGame(const std::shared_ptr<FlowEvents>& events);
 
     // Signs in to the game server: with optional true a signed-in account is enough, the game-server session
     // follows when it can; otherwise the session must be opened. Ends once, with success, a failure, or a
@@ -97,6 +102,7 @@ private:
     void ComputeAuthenticationState();
     void EndLogin(bool success);
     void OnActionInputSent(std::int32_t turnEndType);
+    void ListenToRunningGame();
     bool LinkConnected() const;
 
     CorvaneNet::Network::ScalableServer::ScalableServerManager& m_Server;
@@ -106,7 +112,9 @@ private:
     AuthenticationState m_State = AuthenticationState::Unknown;
     bool m_FailedToAuthenticate = false;
     std::optional<PendingLogin> m_Login;
-    engine::EventToken m_Authenticated = 0, m_Failed = 0, m_ActionInput = 0, m_ResearchInput = 0, m_PlantInput = 0;
+    engine::EventToken m_Authenticated = 0, m_Failed = 0;
+    std::weak_ptr<FlowEvents> m_ListenedGame;
+    std::vector<std::function<void()>> m_StopInputs;
     std::shared_ptr<ContentDatabase> m_ConnectionContent;
     std::shared_ptr<SimpleStateMachine> m_ConnectionStateMachine;
     engine::EventToken m_MachineChanged = 0;

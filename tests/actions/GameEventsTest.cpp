@@ -1,5 +1,5 @@
-// The events a game's rules raise reach the passive effects of that game only: two games of one process, each with
-// the same effect for the same seat, and each kind of event raised on one of them.
+// The events a game's rules and live data raise reach the passive effects of that game only: two games of one
+// process, each with the same effect for the same seat, and each kind of event raised on one of them.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -67,6 +67,25 @@ TEST_F(TwoGames, AnEventOfOneGameReachesTheEffectsOfThatGameOnly)
          [](TwoGames&, IActionContext& c, QV_GameData& g) {
              AddCardResource(&c, *g.GetPlayerBoardData(1), 70, EResourceType::Microbe, 1);
          }},
+        {"resource gained",
+         [](TwoGames& w, IActionContext& c, QV_GameData& g) {
+             return GiveEffect(c, g, w.Define<OnIncreaseResourceEffect>([](OnIncreaseResourceEffect& d) {
+                 d.ResourceToCheck = EResourceType::Heat;
+                 d.AmountToTrigger = 1;
+                 d.GainedActions = {GainDefinition(EResourceType::MegaCredit, 1)};
+             }), 1, 0);
+         },
+         [](TwoGames&, IActionContext&, QV_GameData& g) {
+             g.GetPlayerBoardData(1)->ResourceBank->Heat()->IncrementQuantityValue(1);
+         }},
+        {"global parameter raised",
+         [](TwoGames& w, IActionContext& c, QV_GameData& g) {
+             return GiveEffect(c, g, w.Define<OnGlobalParameterIncreaseEffect>([](OnGlobalParameterIncreaseEffect& d) {
+                 d.m_GlobalParameterType = EGlobalParameter::OxygenLevel;
+                 d.GainedActions = {GainDefinition(EResourceType::MegaCredit, 1)};
+             }), 1, 0);
+         },
+         [](TwoGames&, IActionContext&, QV_GameData& g) { g.OxygenLevel->IncreaseValue(1, true); }},
         {"Hestrel built",
          [](TwoGames& w, IActionContext& c, QV_GameData& g) {
              return GiveEffect(c, g, w.Define<OnHestrelPlacedEffect>([](OnHestrelPlacedEffect& d) {

@@ -1,6 +1,6 @@
 // Games of one process played in turn, action by action, with the AI weighing each play before it is made: every
-// play leaves its game in the state it reaches when the game is played alone, and a third game begun and dropped
-// without its end between them changes neither.
+// play leaves its game in the state it reaches when the game is played alone, each game tells its own listeners
+// what it tells them alone, and a third game begun and dropped without its end between them changes neither.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "actions/CardPlayerAction.h"
+#include "actions/GameActionEventPlayer.h"
 #include "model/GameDataDigest.h"
 #include "tests/actions/CardPlayTestUtil.h"
 #include "tests/actions/PassiveEffectTestUtil.h"
@@ -30,6 +31,13 @@ public:
         for (int player : m_Game.settings.Players) WeighResourcesByMoneyRate(*m_Game.Board(player).PlayerDynamicValues);
         m_Effects.push_back(Give(1, ETagType::Building, EResourceType::MegaCredit, 1));
         m_Effects.push_back(Give(2, ETagType::Space, EResourceType::Heat, 2));
+        // What the game tells of its plays and of its seats' resources.
+        ActionEvents& events = m_Game.context->Events();
+        events.PlayingEventStarted.Subscribe([this](GameActionEventPlayer*, const PlayingEventArgs&) { ++m_Told; });
+        events.PlayingEventStopped.Subscribe([this](GameActionEventPlayer*, const PlayingEventArgs&) { ++m_Told; });
+        m_Game.game->Events()->OnResourceChanged.Subscribe([this](QV_PlayerBoardData*, QV_PlayerResourceData*) { ++m_Told; });
+        m_Game.game->Events()->OnResourceProductionChanged.Subscribe(
+            [this](QV_PlayerBoardData*, QV_PlayerResourceData*) { ++m_Told; });
     }
     ~ScriptedGame()
     {
@@ -67,6 +75,8 @@ public:
         for (const PlayerPassiveEffect* effect : m_Effects) fired += effect->FiredCount;
         return fired;
     }
+    // How many plays and resource changes the game told its own listeners.
+    int Told() const { return m_Told; }
     // Dropped as a game left without its end: the effects stay in their banks, subscribed.
     void DropWithoutEnd() { m_EndOnDestruction = false; }
 
@@ -91,6 +101,7 @@ private:
     std::size_t m_Next = 0;
     std::vector<PlayerPassiveEffect*> m_Effects;
     bool m_EndOnDestruction = true;
+    int m_Told = 0;
 };
 
 TEST(GamesSideBySide, GamesPlayedInTurnEndEveryPlayAsTheyDoAlone)
@@ -106,16 +117,20 @@ TEST(GamesSideBySide, GamesPlayedInTurnEndEveryPlayAsTheyDoAlone)
     const std::vector<Step> second{{2, Foundry}, {1, Spaceyard}, {2, Strike}, {1, Monument}, {2, Coupon}};
 
     std::vector<std::uint64_t> firstAlone, secondAlone;
+    int firstTold = 0, secondTold = 0;
     {
         ScriptedGame game(*data, first);
         firstAlone = game.PlayAll();
         EXPECT_EQ(game.Fired(), 2);  // seat 1's building tag, seat 2's space tag
+        firstTold = game.Told();
     }
     {
         ScriptedGame game(*data, second);
         secondAlone = game.PlayAll();
         EXPECT_EQ(game.Fired(), 2);  // the same, on other cards: seat 2's building earns nothing
+        secondTold = game.Told();
     }
+    EXPECT_GE(firstTold, 2 * static_cast<int>(first.size()));  // each play starts and stops at least
     ASSERT_EQ(firstAlone.size(), first.size());
     ASSERT_EQ(secondAlone.size(), second.size());
 
@@ -142,6 +157,8 @@ TEST(GamesSideBySide, GamesPlayedInTurnEndEveryPlayAsTheyDoAlone)
         EXPECT_EQ(played[1], secondAlone);
         EXPECT_EQ(a.Fired(), 2);
         EXPECT_EQ(b.Fired(), 2);
+        EXPECT_EQ(a.Told(), firstTold);
+        EXPECT_EQ(b.Told(), secondTold);
     }
 }
 

@@ -70,12 +70,12 @@ struct ParameterAndRating : ::testing::Test {
         Bank(*game, 1).CloseBuiltInActions();
         Bank(*game, 2).CloseBuiltInActions();
         context->Views().ScoreView = &view;
-        token = QV_GlobalParameterGameData::OnGlobalParameterChanged().Subscribe(
+        token = game->Events()->OnGlobalParameterChanged.Subscribe(
             [this](int delta, QV_GlobalParameterGameData* p) { changes.emplace_back(delta, p->GlobalParameterType); });
     }
     void TearDown() override
     {
-        QV_GlobalParameterGameData::OnGlobalParameterChanged().Unsubscribe(token);
+        game->Events()->OnGlobalParameterChanged.Unsubscribe(token);
         Bank(*game, 1).ReleaseAllActions();
         Bank(*game, 2).ReleaseAllActions();
     }

@@ -27,7 +27,7 @@ public:
     }
     void AttachStaticListeners() override
     {
-        ListenStatic(QV_PlayerBoardData::OnResourceChanged(), [this](QV_PlayerBoardData*, QV_PlayerResourceData*) { ++Heard; });
+        ListenModel(&ModelEvents::OnResourceChanged, [this](QV_PlayerBoardData*, QV_PlayerResourceData*) { ++Heard; });
     }
     ResourceMap GetResourcesForAction(PlayerAction*, bool) override { return Estimate; }
     void Reset() override
@@ -142,9 +142,9 @@ TEST_F(PassiveContract, BankMergesEstimatesPerKeyAndPointsAddTheCreatedActions)
 TEST_F(PassiveContract, CopiesShareTheEffectsAndCountOnlyLiveEventsUntilReleased)
 {
     TestPassiveEffect* effect = Give(1, 0);
-    const std::size_t listeners = QV_PlayerBoardData::OnResourceChanged().Count();
+    const std::size_t listeners = game.Events()->OnResourceChanged.Count();
     effect->Initialize();  // static listeners stay subscribed once
-    EXPECT_EQ(QV_PlayerBoardData::OnResourceChanged().Count(), listeners);
+    EXPECT_EQ(game.Events()->OnResourceChanged.Count(), listeners);
 
     std::unique_ptr<BaseData> copy = game.Copy();
     auto& copied = static_cast<QV_GameData&>(*copy);
@@ -159,9 +159,9 @@ TEST_F(PassiveContract, CopiesShareTheEffectsAndCountOnlyLiveEventsUntilReleased
     auto& pool = Orvo::Pool<TestResourceAction>::Instance();
     const int freeActions = pool.FreeCount();
     PassiveBank(game, 1).ReleaseAllPassive();
-    EXPECT_EQ(QV_PlayerBoardData::OnResourceChanged().Count(), listeners);
+    EXPECT_EQ(game.Events()->OnResourceChanged.Count(), listeners);
     copy.reset();
-    EXPECT_EQ(QV_PlayerBoardData::OnResourceChanged().Count(), listeners - 1);
+    EXPECT_EQ(game.Events()->OnResourceChanged.Count(), listeners - 1);
     EXPECT_EQ(pool.FreeCount(), freeActions + 1);
     ActionBank(game, 1).PassiveEffectActions.clear();
     ActionBank(game, 1).ResetActionBank();
@@ -171,7 +171,7 @@ TEST_F(PassiveContract, CopiesShareTheEffectsAndCountOnlyLiveEventsUntilReleased
 // (the game is over) they leave the class-wide events, so the next game in the process never reaches them.
 TEST_F(PassiveContract, ACopyBackInThePoolHoldsNoEffectPastItsLiveBank)
 {
-    const std::size_t listeners = QV_PlayerBoardData::OnResourceChanged().Count();
+    const std::size_t listeners = game.Events()->OnResourceChanged.Count();
     Give(1, 0);
     std::shared_ptr<QV_GameData> copy = QV_GameData::SharedCopyOf(game);
     ASSERT_EQ(PassiveBank(*copy, 1).PassiveEffects().size(), 1u);
@@ -181,7 +181,7 @@ TEST_F(PassiveContract, ACopyBackInThePoolHoldsNoEffectPastItsLiveBank)
     auto& pool = Orvo::Pool<TestResourceAction>::Instance();
     const int freeActions = pool.FreeCount();
     PassiveBank(game, 1).ReleaseAllPassive();
-    EXPECT_EQ(QV_PlayerBoardData::OnResourceChanged().Count(), listeners) << "the effect still listens";
+    EXPECT_EQ(game.Events()->OnResourceChanged.Count(), listeners) << "the effect still listens";
     EXPECT_EQ(pool.FreeCount(), freeActions + 1) << "the effect's action was not given back";
     ActionBank(game, 1).PassiveEffectActions.clear();
     ActionBank(game, 1).ResetActionBank();

@@ -383,12 +383,12 @@ TEST_F(Placement, TwoGreeneriesOfOneMoveTakeTwoSlotsWithoutTouchingTheLiveGame)
     const engine::EventToken tiles =
         w.context->Events().OnSlotTilePlaced.Subscribe([&](QV_GridSlotTileData*, QV_GridSlotTileData*) { ++raised; });
     const engine::EventToken parameters =
-        QV_GlobalParameterGameData::OnGlobalParameterChanged().Subscribe([&](int, QV_GlobalParameterGameData*) { ++raised; });
+        w.game->Events()->OnGlobalParameterChanged.Subscribe([&](int, QV_GlobalParameterGameData*) { ++raised; });
     const std::string before = w.Digest();
     ASSERT_TRUE(parent->CanPlayAction(true));
     parent->GetAIValue();
     w.context->Events().OnSlotTilePlaced.Unsubscribe(tiles);
-    QV_GlobalParameterGameData::OnGlobalParameterChanged().Unsubscribe(parameters);
+    w.game->Events()->OnGlobalParameterChanged.Unsubscribe(parameters);
     EXPECT_EQ(raised, 0);
     EXPECT_EQ(w.Digest(), before);
     EXPECT_EQ(first->GetActionEvent()->TilePlacement->TileID, 5);

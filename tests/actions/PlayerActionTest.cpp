@@ -497,12 +497,12 @@ TEST_F(Actions, ReactionsWithoutInputPlayFirstThoseWithInputLast)
     std::vector<std::string> order;
     GameActionEventPlayer player(&context, &game);
     player.SetPassivesRecorder(&recorder);
-    auto token = QV_PlayerBoardData::OnResourceChanged().Subscribe([&](QV_PlayerBoardData* board, QV_PlayerResourceData* r) {
+    auto token = game.Events()->OnResourceChanged.Subscribe([&](QV_PlayerBoardData* board, QV_PlayerResourceData* r) {
         order.push_back(std::to_string(board->PlayerLocalID) + ":" + std::to_string(static_cast<int>(r->ResourceType)));
     });
     GameActionEventPtr event = root->GetActionEvent();
     player.PlayAll(event, [] {});
-    QV_PlayerBoardData::OnResourceChanged().Unsubscribe(token);
+    game.Events()->OnResourceChanged.Unsubscribe(token);
     // The root pays, the quiet reaction plays before the root's child, the asking one after everything.
     EXPECT_EQ(order, (std::vector<std::string>{"1:1", "2:8", "1:16", "2:32"}));
     EXPECT_EQ(event->PassiveEffectsTriggered->size(), 2u);

@@ -207,17 +207,17 @@ TEST_F(StandardProjects, EvaluationRaisesNoEventsAndChangesNothing)
     WeighResourcesByMoneyRate(*world->Board(2).PlayerDynamicValues);
     int raised = 0;
     auto purchase = world->context->Events().OnStandardProjectPurchased.Subscribe([&](EStandardProject, int) { ++raised; });
-    auto resource = QV_PlayerBoardData::OnResourceChanged().Subscribe([&](QV_PlayerBoardData*, QV_PlayerResourceData*) { ++raised; });
+    auto resource = world->game->Events()->OnResourceChanged.Subscribe([&](QV_PlayerBoardData*, QV_PlayerResourceData*) { ++raised; });
     auto production =
-        QV_PlayerBoardData::OnResourceProductionChanged().Subscribe([&](QV_PlayerBoardData*, QV_PlayerResourceData*) { ++raised; });
+        world->game->Events()->OnResourceProductionChanged.Subscribe([&](QV_PlayerBoardData*, QV_PlayerResourceData*) { ++raised; });
     const std::string before = world->Digest();
     EXPECT_TRUE(plant->CanPlayAction(true));
     EXPECT_GT(plant->GetAIValue(), 0.f);
     // The AI prices by its own weight, not by the player's real discounts.
     EXPECT_FLOAT_EQ(plant->GetAICost(), 14.f - world->Board(2).PlayerDynamicValues->StandardProjectDiscount);
     world->context->Events().OnStandardProjectPurchased.Unsubscribe(purchase);
-    QV_PlayerBoardData::OnResourceChanged().Unsubscribe(resource);
-    QV_PlayerBoardData::OnResourceProductionChanged().Unsubscribe(production);
+    world->game->Events()->OnResourceChanged.Unsubscribe(resource);
+    world->game->Events()->OnResourceProductionChanged.Unsubscribe(production);
     EXPECT_EQ(raised, 0);
     EXPECT_EQ(world->Digest(), before);
 }

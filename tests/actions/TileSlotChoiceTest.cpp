@@ -78,13 +78,13 @@ struct SlotChoice : ::testing::Test {
     void SetUp() override
     {
         w.context->HumanIsAI = false;  // player 1 is this device's human
-        beginToken = PlaceTilePlayerAction::OnBeginAskForTilePlacement().Subscribe([this](PlaceTilePlayerAction*) { ++begun; });
-        endToken = PlaceTilePlayerAction::OnEndAskForTilePlacement().Subscribe([this](PlaceTilePlayerAction*) { ++ended; });
+        beginToken = w.context->Events().OnBeginAskForTilePlacement.Subscribe([this](PlaceTilePlayerAction*) { ++begun; });
+        endToken = w.context->Events().OnEndAskForTilePlacement.Subscribe([this](PlaceTilePlayerAction*) { ++ended; });
     }
     void TearDown() override
     {
-        PlaceTilePlayerAction::OnBeginAskForTilePlacement().Unsubscribe(beginToken);
-        PlaceTilePlayerAction::OnEndAskForTilePlacement().Unsubscribe(endToken);
+        w.context->Events().OnBeginAskForTilePlacement.Unsubscribe(beginToken);
+        w.context->Events().OnEndAskForTilePlacement.Unsubscribe(endToken);
         player.reset();
         world.reset();
     }

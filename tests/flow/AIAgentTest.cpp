@@ -67,14 +67,14 @@ TEST(AIAgent, SelectActionAnswersTheBestPlayableActionUnplayed)
     game.Game.GetEventProvider()->SetCurrentProvidedEvent(event, EventProvider::EStatus::ToInput);
 
     std::vector<QV_Player*> started;
-    auto token = QV_Player::PlayerStartActionPhase().Subscribe([&](QV_Player* s, const PlayerStartActionPhaseArgs&) {
+    auto token = game.Game.GameFlowEvents().PlayerStartActionPhase.Subscribe([&](QV_Player* s, const PlayerStartActionPhaseArgs&) {
         // The AI has already answered when listeners hear of the request.
         EXPECT_EQ(game.Game.GetEventProvider()->CurrentEvent, best->GetActionEvent());
         started.push_back(s);
     });
     const int money = game.Board(1)->ResourceBank->MegaCredits()->Quantity();
     seat->SelectAction(1);
-    QV_Player::PlayerStartActionPhase().Unsubscribe(token);
+    game.Game.GameFlowEvents().PlayerStartActionPhase.Unsubscribe(token);
     EXPECT_EQ(started, std::vector<QV_Player*>{seat});
     EXPECT_EQ(game.Game.GetEventProvider()->CurrentEvent, best->GetActionEvent());
     EXPECT_EQ(game.Game.GetEventProvider()->CurrentStatus, EventProvider::EStatus::ToInput);

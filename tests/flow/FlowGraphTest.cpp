@@ -162,12 +162,12 @@ TEST(FlowGraphTest, GamesRunFromSetUpToTheEnd)
         }
         if (c.Redere) game.Data->Corporations.push_back(ECorporationType::Redere);
         int generations = 0;
-        auto token = QV_Phase::PhaseStart().Subscribe([&](QV_Phase* phase) {
+        auto token = game.GameFlowEvents().PhaseStart.Subscribe([&](QV_Phase* phase) {
             if (phase->PhaseID() == EPhase::Action && c.Variant != EGameVariant::SoloMode && ++generations >= c.Generations)
                 MaxOutPlanet(game);
         });
         RunResult result = RunGame(game, graph);
-        QV_Phase::PhaseStart().Unsubscribe(token);
+        game.GameFlowEvents().PhaseStart.Unsubscribe(token);
         EXPECT_TRUE(result.Over) << "stopped after " << result.Steps << " steps in " << result.Path;
         EXPECT_EQ(result.Events["StartingCardEvent"], c.Seats);
         EXPECT_EQ(result.Events["FinalPlantConversionEvent"], c.Seats);

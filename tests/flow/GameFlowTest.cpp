@@ -42,12 +42,10 @@ struct TwoPhaseGraph {
 struct ReloadCounter {
     explicit ReloadCounter(QV_Game& game)
     {
-        Token = GameFlow::GameReloadingDone().Subscribe([this] { ++Done; });
+        game.GameFlowEvents().GameReloadingDone.Subscribe([this] { ++Done; });
         game.Views().PopLoadingPage = [this] { ++Pops; };
     }
-    ~ReloadCounter() { GameFlow::GameReloadingDone().Unsubscribe(Token); }
     int Done = 0, Pops = 0;
-    engine::EventToken Token = 0;
 };
 
 void StoreEvents(QV_GameInfo& info, int count)
@@ -131,11 +129,10 @@ TEST(GameFlow, TheReplayFlagRaisesItsEventOnChangesOnlyAndTheTutorialMayHoldTheF
     GameViews views;
     GameFlow flow(&views);
     int raised = 0;
-    auto token = GameFlow::GameReplayStatusChanged().Subscribe([&](GameFlow*, const GameReplayStatusChangedArgs&) { ++raised; });
+    flow.Events().GameReplayStatusChanged.Subscribe([&](GameFlow*, const GameReplayStatusChangedArgs&) { ++raised; });
     flow.SetIsReplay(true);
     flow.SetIsReplay(true);
     flow.SetIsReplay(false);
-    GameFlow::GameReplayStatusChanged().Unsubscribe(token);
     EXPECT_EQ(raised, 2);
 
     views.TutorialStepPausesFlow = [] { return true; };

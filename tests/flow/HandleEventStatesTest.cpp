@@ -30,7 +30,7 @@ TEST(HandleEventStateTest, UpdateEventStatusMarksOnlyItsOwnKindOfEvent)
 {
     FlowStatesTestGame game;
     int handled = 0;
-    auto token = HandleEventStateT<DraftCardEvent>::GameStateEventHandled().Subscribe([&](const auto&) { ++handled; });
+    auto token = game.GameFlowEvents().GameStateEventHandled<DraftCardEvent>().Subscribe([&](const auto&) { ++handled; });
     HandleDraftCardEventState state;
     auto draft = std::make_shared<DraftCardEvent>(1, 1);
     draft->SelectedCards = OrderedIntSet{2};
@@ -49,7 +49,7 @@ TEST(HandleEventStateTest, UpdateEventStatusMarksOnlyItsOwnKindOfEvent)
     EXPECT_EQ(game.GetEventProvider()->CurrentStatus, EventProvider::EStatus::ToHandle);
     EXPECT_EQ(handled, 1);
     state.End();
-    HandleEventStateT<DraftCardEvent>::GameStateEventHandled().Unsubscribe(token);
+    game.GameFlowEvents().GameStateEventHandled<DraftCardEvent>().Unsubscribe(token);
 }
 
 TEST(HandleSelectResearchCardsEventStateTest, ResearchCostsThePurchasePriceExceptTheBeginnersStartingHand)
@@ -135,7 +135,7 @@ TEST(PlayerOrderHandlePlayerChangeStateTest, ThePlayerOrderChangeIsMarkedHandled
 {
     FlowStatesTestGame game;
     std::vector<std::string> seen;
-    auto token = HandleEventStateT<PlayerChange>::GameStateEventHandled().Subscribe(
+    auto token = game.GameFlowEvents().GameStateEventHandled<PlayerChange>().Subscribe(
         [&](const auto&) { seen.push_back(game.Journal.back()); });
     PlayerOrderHandlePlayerChangeState state;
     auto change = std::make_shared<PlayerChange>(2, 1);
@@ -144,7 +144,7 @@ TEST(PlayerOrderHandlePlayerChangeStateTest, ThePlayerOrderChangeIsMarkedHandled
     EXPECT_EQ(seen, (std::vector<std::string>{"current 2", "generation order"}));
     EXPECT_EQ(game.CurrentPlayer, 2);
     state.End();
-    HandleEventStateT<PlayerChange>::GameStateEventHandled().Unsubscribe(token);
+    game.GameFlowEvents().GameStateEventHandled<PlayerChange>().Unsubscribe(token);
 }
 
 TEST(HandleDroviaSolarPhaseEventStateTest, RaisesFollowTheBonusChainOfTheChosenParameter)
@@ -303,7 +303,7 @@ TEST(ApplyStashedGameDataStateTest, TheTakeBackRestoresTheGameAndRewindsTheLog)
     GiveMoney(game, 1, 9);
     game.State.CurrentEventIndex = 1;
     int applied = 0;
-    auto token = ApplyStashedGameDataState::StashedGameDataApplied().Subscribe([&](const auto&) { ++applied; });
+    auto token = game.GameFlowEvents().StashedGameDataApplied.Subscribe([&](const auto&) { ++applied; });
     ApplyStashedGameDataState apply;
     apply.Begin(&game);
     EXPECT_EQ(applied, 1);
@@ -315,7 +315,7 @@ TEST(ApplyStashedGameDataStateTest, TheTakeBackRestoresTheGameAndRewindsTheLog)
     EXPECT_EQ(game.Seat(1).ReplayPopups, 0);  // only the next event is replayed
     apply.Begin(&game);                       // no stash: nothing
     EXPECT_EQ(applied, 1);
-    ApplyStashedGameDataState::StashedGameDataApplied().Unsubscribe(token);
+    game.GameFlowEvents().StashedGameDataApplied.Unsubscribe(token);
 }
 
 TEST(ApplyStashedGameDataStateTest, TheReplayPopupIsShownOnlyOfflineInMultiplayerAfterSeveralEvents)

@@ -622,22 +622,22 @@ TEST(HumanAgent, ConversionsAskWithTheirCostOrTheOverchargeWarning)
 }
 
 // A game dropped in its action phase without its quit (its manager destroyed, as when the program closes) ends
-// its flow: the conditions that began on it leave the class-wide phase events, and a second game in the same
-// process plays on the same shared flow graph.
+// its flow: the phase events the conditions that began on it listened to go with it, and a second game in the
+// same process plays on the same shared flow graph.
 TEST(HumanAgent, AGameDroppedWithoutItsQuitLeavesThePhaseEventsAndTheNextGamePlays)
 {
-    const std::size_t starts = QV_Phase::PhaseStart().Count();
-    const std::size_t ends = QV_Phase::PhaseEnd().Count();
+    std::weak_ptr<FlowEvents> firstEvents;
     {
         LiveGame first({true, false});
         first.Autopilot = [&] { first.AnswerSetUpPages(); };
         ASSERT_TRUE(first.RunUntil([&] { return HumanToAct(first, 1); }));
-        EXPECT_GT(QV_Phase::PhaseStart().Count() + QV_Phase::PhaseEnd().Count(), starts + ends);
+        ASSERT_NE(first.Manager->Game(), nullptr);
+        firstEvents = first.Manager->Game()->FlowEventsHandle();
+        EXPECT_GT(firstEvents.lock()->PhaseStart.Count() + firstEvents.lock()->PhaseEnd.Count(), 0u);
         engine::Object::DestroyImmediate(first.Holder);
         first.Holder = nullptr;
     }
-    EXPECT_EQ(QV_Phase::PhaseStart().Count(), starts);
-    EXPECT_EQ(QV_Phase::PhaseEnd().Count(), ends);
+    EXPECT_TRUE(firstEvents.expired()) << "the dropped game's flow events outlive it";
 
     LiveGame second({true, false});
     second.Autopilot = [&] { second.AnswerSetUpPages(); };

@@ -172,9 +172,13 @@ TEST_F(OnlineTable, AListWithoutThisGameKeepsTheResynchronizationDue)
 
 TEST_F(OnlineTable, TheEndOfTheReplayAndAnAuthenticationAskForTheList)
 {
+    auto events = std::make_shared<FlowEvents>();
+    Synchronizer.SynchronizedGameEvents = events;
     ASSERT_TRUE(Synchronizer.StartSynchronizer(&Handler));
     Synchronizer.doNeedSynchronization = false;
-    GameFlow::GameReloadingDone().Raise();
+    FlowEvents().GameReloadingDone.Raise();  // another game's reload asks for nothing
+    EXPECT_FALSE(Synchronizer.doNeedSynchronization);
+    events->GameReloadingDone.Raise();
     EXPECT_TRUE(Synchronizer.doNeedSynchronization);
     Handler.Authenticated.Raise();
     EXPECT_EQ(Handler.ListRequests, 2);

@@ -22,8 +22,8 @@ std::shared_ptr<PlayerChange> ChangeFrom(int player) {
     change->LastPlayingPlayerLocalID = player;
     return change;
 }
-void Handled(const std::shared_ptr<GameActionEvent>& e) { HandleEventStateT<GameActionEvent>::GameStateEventHandled().Raise(e); }
-void Handled(const std::shared_ptr<PlayerChange>& c) { HandleEventStateT<PlayerChange>::GameStateEventHandled().Raise(c); }
+void Handled(IFlowGame& game, const std::shared_ptr<GameActionEvent>& e) { game.GameFlowEvents().GameStateEventHandled<GameActionEvent>().Raise(e); }
+void Handled(IFlowGame& game, const std::shared_ptr<PlayerChange>& c) { game.GameFlowEvents().GameStateEventHandled<PlayerChange>().Raise(c); }
 
 TEST(PhaseEndConditionsTest, ActionPhaseEndsAfterEveryPassAndThePlayerChangeAfterIt) {
     FlowTestGame game;
@@ -32,32 +32,32 @@ TEST(PhaseEndConditionsTest, ActionPhaseEndsAfterEveryPassAndThePlayerChangeAfte
     end.m_RequiredStatus = EMultiTurnPhaseStatus::HasSentGenericEvent | EMultiTurnPhaseStatus::HasSentPlayerChange;
     end.Begin(&game);
     EXPECT_FALSE(end.IsSatisfied());
-    Handled(ChangeFrom(1));  // no pass yet: the change does not count
+    Handled(game, ChangeFrom(1));  // no pass yet: the change does not count
     EXPECT_EQ(end.StatusOf(1), 1);
-    Handled(EndTurn(1, 1));  // a plain end of turn does not close the phase
+    Handled(game, EndTurn(1, 1));  // a plain end of turn does not close the phase
     EXPECT_EQ(end.StatusOf(1), 1);
-    Handled(EndTurn(1, 0));
-    Handled(ChangeFrom(1));
+    Handled(game, EndTurn(1, 0));
+    Handled(game, ChangeFrom(1));
     EXPECT_EQ(end.StatusOf(1), 7);
-    Handled(EndTurn(2, 2));  // passing in the Ondrel phase closes it too
-    Handled(EndTurn(9, 0));  // not a seat of the game
+    Handled(game, EndTurn(2, 2));  // passing in the Ondrel phase closes it too
+    Handled(game, EndTurn(9, 0));  // not a seat of the game
     EXPECT_FALSE(end.IsSatisfied());
-    Handled(ChangeFrom(2));
+    Handled(game, ChangeFrom(2));
     EXPECT_TRUE(end.IsSatisfied());
     // Any phase's end clears the progress.
     QV_Phase phase;
-    QV_Phase::PhaseEnd().Raise(&phase);
+    game.GameFlowEvents().PhaseEnd.Raise(&phase);
     EXPECT_EQ(end.StatusOf(1), 1);
     EXPECT_FALSE(end.IsSatisfied());
     end.End();
-    Handled(EndTurn(1, 0));  // no longer listening
+    Handled(game, EndTurn(1, 0));  // no longer listening
     EXPECT_EQ(end.StatusOf(1), 0);
 
     // With the default requirement the passes alone close it; no seats: satisfied.
     EndActionPhaseCondition passes;
     passes.Begin(&game);
-    Handled(EndTurn(1, 0));
-    Handled(EndTurn(2, 0));
+    Handled(game, EndTurn(1, 0));
+    Handled(game, EndTurn(2, 0));
     EXPECT_TRUE(passes.IsSatisfied());
     passes.End();
     game.Players.clear();
@@ -80,17 +80,17 @@ TEST(PhaseEndConditionsTest, ATakeBackRewindsOnlyTheFlagsOfTheEventsItRemoved) {
     auto change1 = ChangeFrom(1), change2 = ChangeFrom(2);
     for (auto e : {pass1, pass2}) {
         log(e);
-        Handled(e);
+        Handled(game, e);
     }
     log(change1);
-    Handled(change1);
+    Handled(game, change1);
     log(change2);
-    Handled(change2);
+    Handled(game, change2);
     EXPECT_TRUE(end.IsSatisfied());
     // Taking back from the second pass on: seat 2's pass and both changes after it are rewound.
     StashedGameData stash;
     stash.GameStateEventIndex = 1;
-    ApplyStashedGameDataState::StashedGameDataApplied().Raise(stash);
+    game.GameFlowEvents().StashedGameDataApplied.Raise(stash);
     EXPECT_EQ(end.StatusOf(1), 3);  // its pass stays, its change was taken back
     EXPECT_EQ(end.StatusOf(2), 1);
     EXPECT_FALSE(end.IsSatisfied());

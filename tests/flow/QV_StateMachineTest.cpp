@@ -13,17 +13,14 @@ class QV_StateMachineTest : public ::testing::Test {
 protected:
     void SetUp() override {
         FlowJournal::Clear();
-        m_Start = QV_Phase::PhaseStart().Subscribe(
+        // The phases of the fixture's game, as its flow events tell them.
+        game.GameFlowEvents().PhaseStart.Subscribe(
             [](QV_Phase* p) { FlowJournal::Lines().push_back("start " + p->GetName()); });
-        m_End = QV_Phase::PhaseEnd().Subscribe(
+        game.GameFlowEvents().PhaseEnd.Subscribe(
             [](QV_Phase* p) { FlowJournal::Lines().push_back("stop " + p->GetName()); });
     }
-    void TearDown() override {
-        QV_Phase::PhaseStart().Unsubscribe(m_Start);
-        QV_Phase::PhaseEnd().Unsubscribe(m_End);
-        FlowJournal::Clear();
-    }
-    engine::EventToken m_Start = 0, m_End = 0;
+    void TearDown() override { FlowJournal::Clear(); }
+    FlowTestGame game;
 };
 
 // Root: [Init, Research (phase with [Pick]), Action (phase with [Play])]; Research -> Action on "next".
@@ -46,7 +43,6 @@ FlowTestContent Phases() {
 TEST_F(QV_StateMachineTest, EveryGameMachineServesTheGamesServicesAsItself) {
     auto content = Phases();
     auto root = content.Get<QV_StateMachine>("g/Root.json");
-    FlowTestGame game;
     root->Begin(&game);
     EXPECT_EQ(root->ServiceProvider, root.get());
     EXPECT_EQ(root->GetEventProvider(), game.GetEventProvider());
@@ -73,7 +69,6 @@ TEST_F(QV_StateMachineTest, EveryGameMachineServesTheGamesServicesAsItself) {
 TEST_F(QV_StateMachineTest, APhaseChangeRaisesTheOldPhasesEndThenTheNewPhasesStart) {
     auto content = Phases();
     auto root = content.Get<QV_StateMachine>("g/Root.json");
-    FlowTestGame game;
     root->Begin(&game);
     EXPECT_EQ(PhaseOf(root->GetCurrentState()), EPhase::None);  // a plain state is no phase
     FlowJournal::Flags()["init"] = true;
@@ -107,7 +102,6 @@ public:
 TEST_F(QV_StateMachineTest, APausedGameStepsNoMachineAndResumesWhereItStood) {
     auto content = Phases();
     auto root = content.Get<QV_StateMachine>("g/Root.json");
-    FlowTestGame game;
     root->Begin(&game);
     FlowJournal::Flags()["init"] = true;
     game.Paused = true;

@@ -49,9 +49,9 @@ TEST(RequestInputStateTest, TheRequestCycleAsksTheSeatWaitsForTheAnswerAndRegist
     game.DataSet->MaxNbActionPerTurn = 2;
     RequestGraph<RequestGameActionEventState, GameActionEventInputDoneCondition> graph;
     std::vector<int> requested, sent;
-    auto requestedToken = RequestInputState<GameActionEvent>::InputRequested().Subscribe(
+    auto requestedToken = game.GameFlowEvents().InputRequested<GameActionEvent>().Subscribe(
         [&](const InputRequestedArgs& args) { requested.push_back(args.PlayerID); });
-    auto sentToken = RequestInputState<GameActionEvent>::PlayerInputSent().Subscribe(
+    auto sentToken = game.GameFlowEvents().PlayerInputSent<GameActionEvent>().Subscribe(
         [&](const std::shared_ptr<GameActionEvent>& event) { sent.push_back(event->PlayerLocalID); });
 
     game.GetOnlineSynchronization()->IsActionSynchronized = true;
@@ -83,8 +83,8 @@ TEST(RequestInputStateTest, TheRequestCycleAsksTheSeatWaitsForTheAnswerAndRegist
     graph.Machine->End();
     EXPECT_EQ(game.GetRequestedPlayerToPlay()->PlayerID, -1);
 
-    RequestInputState<GameActionEvent>::InputRequested().Unsubscribe(requestedToken);
-    RequestInputState<GameActionEvent>::PlayerInputSent().Unsubscribe(sentToken);
+    game.GameFlowEvents().InputRequested<GameActionEvent>().Unsubscribe(requestedToken);
+    game.GameFlowEvents().PlayerInputSent<GameActionEvent>().Unsubscribe(sentToken);
 }
 
 TEST(RequestInputStateTest, AnAbandonedRequestRegistersNothing)
@@ -92,7 +92,7 @@ TEST(RequestInputStateTest, AnAbandonedRequestRegistersNothing)
     FlowStatesTestGame game;
     RequestGraph<RequestGameActionEventState, GameActionEventInputDoneCondition> graph;
     int sent = 0;
-    auto token = RequestInputState<GameActionEvent>::PlayerInputSent().Subscribe([&](const auto&) { ++sent; });
+    auto token = game.GameFlowEvents().PlayerInputSent<GameActionEvent>().Subscribe([&](const auto&) { ++sent; });
     graph.Machine->Begin(&game);
     // Another kind of event replaced the request's.
     game.GetEventProvider()->SetCurrentProvidedEvent(Change(2, 1), EventProvider::EStatus::ToInput);
@@ -103,7 +103,7 @@ TEST(RequestInputStateTest, AnAbandonedRequestRegistersNothing)
     graph.Machine->End();
     EXPECT_EQ(sent, 0);
     EXPECT_TRUE(game.GetEventHistory()->History().empty());
-    RequestInputState<GameActionEvent>::PlayerInputSent().Unsubscribe(token);
+    game.GameFlowEvents().PlayerInputSent<GameActionEvent>().Unsubscribe(token);
 }
 
 TEST(RequestInputStateTest, ACompleteDefaultEventLeavesInTheStepThatEnteredTheRequest)
@@ -330,7 +330,7 @@ TEST(RequestGiveRedereEffectInputStateTest, TheRewardIsDecidedWithoutAskingWhenT
     game.GetRequestedPlayerToPlay()->PlayerID = 1;  // the enclosing states' choice is not used
     RequestGiveRedereEffectInputState request;
     int sent = 0;
-    auto token = RequestInputState<GameActionEvent>::PlayerInputSent().Subscribe([&](const auto&) { ++sent; });
+    auto token = game.GameFlowEvents().PlayerInputSent<GameActionEvent>().Subscribe([&](const auto&) { ++sent; });
     request.Begin(&game);
     auto event = std::dynamic_pointer_cast<GameActionEvent>(game.GetEventProvider()->CurrentEvent);
     ASSERT_TRUE(event);
@@ -344,7 +344,7 @@ TEST(RequestGiveRedereEffectInputStateTest, TheRewardIsDecidedWithoutAskingWhenT
     EXPECT_EQ(event->TargetChildActionID, 1);  // the corporation holds no microbes: credits
     request.End();
     EXPECT_EQ(sent, 0);  // ToSave replaced ToInput: no completion
-    RequestInputState<GameActionEvent>::PlayerInputSent().Unsubscribe(token);
+    game.GameFlowEvents().PlayerInputSent<GameActionEvent>().Unsubscribe(token);
 }
 
 TEST(RequestDraftCardEventStateTest, ASeatThatChangesHandsIsAskedAgain)
@@ -385,7 +385,7 @@ TEST(RequestStartingCardEventStateTest, TheInnerRequestsAnswersMergeIntoTheStart
     outer.Machine->States = {starting, outer.After};
     std::dynamic_pointer_cast<SimpleStateTransition>(outer.Machine->Transitions[0])->AllowedPreviousStates = {starting};
     int sent = 0;
-    auto token = RequestInputState<StartingCardEvent>::PlayerInputSent().Subscribe([&](const auto&) { ++sent; });
+    auto token = game.GameFlowEvents().PlayerInputSent<StartingCardEvent>().Subscribe([&](const auto&) { ++sent; });
 
     EventProvider& provider = *game.GetEventProvider();
     game.Seat(1).OnRequest = [&](const std::string& call) {
@@ -406,7 +406,7 @@ TEST(RequestStartingCardEventStateTest, TheInnerRequestsAnswersMergeIntoTheStart
     EXPECT_EQ(*merged->SelectedCards, (std::vector<int>{4, 5}));
     EXPECT_EQ(provider.CurrentStatus, EventProvider::EStatus::None);
     outer.Machine->End();
-    RequestInputState<StartingCardEvent>::PlayerInputSent().Unsubscribe(token);
+    game.GameFlowEvents().PlayerInputSent<StartingCardEvent>().Unsubscribe(token);
 }
 
 }  // namespace

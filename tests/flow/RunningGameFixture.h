@@ -66,12 +66,16 @@ struct FlowRunningGame {
 struct EndTurnCounter {
     explicit EndTurnCounter(QV_Player* seat) : Seat(seat)
     {
-        Token = QV_Player::EndTurn().Subscribe([this](void*, const EndTurnArgs& args) {
-            if (args.Player == Seat) ++Count;
-        });
+        QV_Game* game = seat ? seat->Game() : nullptr;
+        Stop = SubscribeToGameEvent(game ? game->FlowEventsHandle() : nullptr, &FlowEvents::EndTurn,
+                                    [this](void*, const EndTurnArgs& args) {
+                                        if (args.Player == Seat) ++Count;
+                                    });
     }
-    ~EndTurnCounter() { QV_Player::EndTurn().Unsubscribe(Token); }
+    ~EndTurnCounter() { Stop(); }
+    EndTurnCounter(const EndTurnCounter&) = delete;
+    EndTurnCounter& operator=(const EndTurnCounter&) = delete;
     QV_Player* Seat;
     int Count = 0;
-    engine::EventToken Token = 0;
+    std::function<void()> Stop;
 };

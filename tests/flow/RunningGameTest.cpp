@@ -142,13 +142,12 @@ TEST(RunningGame, TheSolarPhaseCompletesWhenEveryExpansionStepHas)
 {
     FlowRunningGame game(Seats(2));
     int completed = 0;
-    auto token = QV_Game::OnSolarPhaseComplete().Subscribe([&] { ++completed; });
+    game.Game.GameFlowEvents().OnSolarPhaseComplete.Subscribe([&] { ++completed; });
     IFlowGame& flow = game.Game;  // the phases reach the running game through its flow interface
     flow.CompleteSolarPhaseStep(EGameExtension::Drovia, false);
     EXPECT_EQ(completed, 0);
     flow.CompleteSolarPhaseStep(EGameExtension::Drovia, true);
     EXPECT_EQ(completed, 1);
-    QV_Game::OnSolarPhaseComplete().Unsubscribe(token);
 }
 
 TEST(RunningGame, ConversionCostsAndRatesReadThePlayersDiscountsAndBonuses)

@@ -221,7 +221,7 @@ TEST(HandleStartingCardEventStateTest, ThePartsAreHandledAndTheStartingCardMarke
     starting->SelectedOndrelCards = std::vector<int>{9};
     starting->SelectedHestrelsTiles = std::vector<int>{static_cast<int>(EHestrelType::Velmorin)};
     int handled = 0;
-    auto token = HandleEventStateT<StartingCardEvent>::GameStateEventHandled().Subscribe([&](const auto&) { ++handled; });
+    auto token = game.GameFlowEvents().GameStateEventHandled<StartingCardEvent>().Subscribe([&](const auto&) { ++handled; });
     game.GetEventProvider()->SetCurrentProvidedEvent(starting, EventProvider::EStatus::ToHandle);
     HandleStartingCardEventState handler;
     handler.Begin(&game);
@@ -235,7 +235,7 @@ TEST(HandleStartingCardEventStateTest, ThePartsAreHandledAndTheStartingCardMarke
     EXPECT_FALSE(game.Data->HestrelsTiles && game.Data->HestrelsTiles->Count() > 0);
     EXPECT_EQ(game.Seat(1).ClearedSelections, 0);  // an AI seat keeps no selections
     handler.End();
-    HandleEventStateT<StartingCardEvent>::GameStateEventHandled().Unsubscribe(token);
+    game.GameFlowEvents().GameStateEventHandled<StartingCardEvent>().Unsubscribe(token);
 }
 
 TEST(HandleStartingCardEventStateTest, ExpansionPartsAreHandledWhenTheGameUsesThem)

@@ -99,10 +99,9 @@ TEST_F(SimpleStateMachineTest, EndStopsTheCurrentStateThenEndsSubComponentsTwice
     auto root = content.Get<SimpleStateMachine>("g/Root.json");
     root->Begin(nullptr);
     int changes = 0;
-    auto token = SimpleStateMachine::StateChangedNotification().Subscribe([&] { ++changes; });
+    root->m_CurrentStateChangedEvent.Subscribe([&](SimpleStateMachine*) { ++changes; });
     FlowJournal::Lines().clear();
     root->End();
-    SimpleStateMachine::StateChangedNotification().Unsubscribe(token);
     EXPECT_FALSE(root->IsStarted());
     EXPECT_EQ(root->GetCurrentState(), nullptr);
     EXPECT_EQ(changes, 1);  // also raised when the state becomes none

@@ -709,14 +709,14 @@ TEST_F(CardInfoPagesTest, TheCardPagesTakeTheTraysControlsWhileTheyShowAndARepla
     // Another device's move closes the hand's page, but not one that waits for the card an action plays.
     Click("HUDPage/PlayerTray/HandCards");
     ASSERT_TRUE(ui->WaitUntil([] { return IsOpen(EPage::ViewPlayerCardsPage); }, 60));
-    ActionPhase::OtherPlayerHasPlayed().Raise(OtherPlayerHasPlayedArgs{Game()->GameInfo->GetPlayerWithLocalId(2)});
+    Game()->GameFlowEvents().OtherPlayerHasPlayed.Raise(OtherPlayerHasPlayedArgs{Game()->GameInfo->GetPlayerWithLocalId(2)});
     ui->Wait(2);
     EXPECT_FALSE(IsOpen(EPage::ViewPlayerCardsPage));
     Pages().Push(EPage::ViewPlayerCardsPage, true,
                  UI::ViewPlayerCardsPage::InitParam::Create(1, UI::EViewCardsPageMode::ViewHandCardsDuringAction,
                                                             {card->CardId}, nullptr, [](const UI::Cards::CardPlayedParameters&) {}));
     ASSERT_TRUE(ui->WaitUntil([] { return IsOpen(EPage::ViewPlayerCardsPage); }, 60));
-    ActionPhase::OtherPlayerHasPlayed().Raise(OtherPlayerHasPlayedArgs{Game()->GameInfo->GetPlayerWithLocalId(2)});
+    Game()->GameFlowEvents().OtherPlayerHasPlayed.Raise(OtherPlayerHasPlayedArgs{Game()->GameInfo->GetPlayerWithLocalId(2)});
     UI::HUDPage::BlackOverlayClicked().Raise();
     ui->Wait(2);
     EXPECT_TRUE(IsOpen(EPage::ViewPlayerCardsPage)) << "the page waits for its card";
@@ -748,7 +748,7 @@ TEST_F(CardInfoPagesTest, TheCardPagesTakeTheTraysControlsWhileTheyShowAndARepla
     Pages().Push(EPage::ExpandPlayerCardsPage, true, UI::ExpandCardPageParameters::Create(p));
     ASSERT_TRUE(ui->WaitUntil([] { return IsOpen(EPage::ExpandPlayerCardsPage); }, 60));
     EXPECT_FALSE(hand->GetActiveSelf());
-    GameFlow::GameReplayStatusChanged().Raise(Game()->GameFlow.get(), GameReplayStatusChangedArgs{true});
+    Game()->GameFlowEvents().GameReplayStatusChanged.Raise(Game()->GameFlow.get(), GameReplayStatusChangedArgs{true});
     EXPECT_FALSE(IsOpen(EPage::ExpandPlayerCardsPage)) << "a replay closes the full card at once";
     ui->Wait(2);
     EXPECT_TRUE(hand->GetActiveSelf());
@@ -760,7 +760,7 @@ TEST_F(CardInfoPagesTest, TheCardPagesTakeTheTraysControlsWhileTheyShowAndARepla
     Pages().Push(EPage::ExpandPlayerCardsPage, true, UI::ExpandCardPageParameters::Create(again));
     ASSERT_TRUE(ui->WaitUntil([] { return IsOpen(EPage::ExpandPlayerCardsPage); }, 60));
     EXPECT_TRUE(hud->IsHologramBeamShown());
-    ActionPhase::OtherPlayerHasPlayed().Raise(OtherPlayerHasPlayedArgs{Game()->GameInfo->GetPlayerWithLocalId(2)});
+    Game()->GameFlowEvents().OtherPlayerHasPlayed.Raise(OtherPlayerHasPlayedArgs{Game()->GameInfo->GetPlayerWithLocalId(2)});
     EXPECT_FALSE(IsOpen(EPage::ExpandPlayerCardsPage)) << "another device's move closes the full card at once";
     ui->Wait(2);
     EXPECT_FALSE(hud->IsHologramBeamShown());

@@ -154,7 +154,7 @@ protected:
     {
         ASSERT_NO_FATAL_FAILURE(StartGame(3, 9));
         requests = 0;
-        const auto asked = RequestInputState<GameActionEvent>::InputRequested().Subscribe([&](const InputRequestedArgs& args) {
+        const auto asked = Game()->GameFlowEvents().InputRequested<GameActionEvent>().Subscribe([&](const InputRequestedArgs& args) {
             if (args.PlayerID != 1) ++requests;
         });
         UI::UIManager* pages = UI::UIManager::Instance();
@@ -162,7 +162,7 @@ protected:
         Confirm();
         const bool opened = ui->WaitFor(button, 60) && ui->Click(button) && pages->IsPageInStack(page);
         const bool arrived = opened && ui->WaitUntil([&] { return requests >= 3 || !pages->IsPageInStack(page); }, 3000);
-        RequestInputState<GameActionEvent>::InputRequested().Unsubscribe(asked);
+        Game()->GameFlowEvents().InputRequested<GameActionEvent>().Unsubscribe(asked);
         ASSERT_TRUE(opened) << button << " opened no page: " << ui->LastError();
         ASSERT_TRUE(arrived) << "the other seats were not asked";
     }
@@ -234,14 +234,14 @@ TEST_F(HudGameTest, ThreeSeatsTheHumanPlaysTwoTurnsThroughTheHudAlone)
     ui->Wait(5);
     // The greenery's place is a board tap (the board's view): the test taps the first legal cell.
     PlaceTilePlayerAction* placement = nullptr;
-    const auto token = PlaceTilePlayerAction::OnBeginAskForTilePlacement().Subscribe([&](PlaceTilePlayerAction* action) { placement = action; });
+    const auto token = Game()->Events().OnBeginAskForTilePlacement.Subscribe([&](PlaceTilePlayerAction* action) { placement = action; });
     Click("HUDPage/PlayerTray/PlantConversion");
     // A second press during the lock sends no second request: one confirmation only.
     hud->PlayerTray()->OnPlantConversion();
     EXPECT_EQ(UI::GenericPopup::QueuedCount(), 0u);
     Confirm();
     ASSERT_TRUE(ui->WaitUntil([&] { return placement != nullptr; }, 600)) << "no placement asked";
-    PlaceTilePlayerAction::OnBeginAskForTilePlacement().Unsubscribe(token);
+    Game()->Events().OnBeginAskForTilePlacement.Unsubscribe(token);
     EXPECT_TRUE(hud->CheckGameStateToggle()->IsCheckGameStateToggleActive()) << "the toggle shows during a placement";
     const std::vector<int> cells = placement->HighlightAllAvailableTilesForPlacement();
     ASSERT_FALSE(cells.empty());
@@ -287,7 +287,7 @@ TEST_F(HudGameTest, DuringAnAISeatsTurnTheTrayAndItsTabFollowThatSeat)
     };
     // Subscribed after the HUD: it sees the HUD as each request left it.
     std::vector<Seen> requests;
-    const auto token = RequestInputState<GameActionEvent>::InputRequested().Subscribe(
+    const auto token = Game()->GameFlowEvents().InputRequested<GameActionEvent>().Subscribe(
         [&](const InputRequestedArgs& args) { requests.push_back(look(args.PlayerID)); });
     Click("Tab_Player_1/EndTurnButton");
     if (UI::UIManager::Instance()->IsPageInStack(EPage::GenericPopup)) Confirm();
@@ -305,7 +305,7 @@ TEST_F(HudGameTest, DuringAnAISeatsTurnTheTrayAndItsTabFollowThatSeat)
         last = current;
         return MyActionAsked();
     }, 5000);
-    RequestInputState<GameActionEvent>::InputRequested().Unsubscribe(token);
+    Game()->GameFlowEvents().InputRequested<GameActionEvent>().Unsubscribe(token);
     ASSERT_TRUE(back) << "the turn never came back";
     EXPECT_GT(frames, 0);
     EXPECT_EQ(strayFrames, 0) << "frames of an AI turn whose tray showed another seat";
@@ -349,11 +349,11 @@ TEST_F(HudGameTest, ActivatorsShowTheirObjectsOnTheirEventsAndEndThemOutsideThei
     auto onReplayEnd = replay("ReplayEnd", {EPhase::Action}, false);
     auto stash = make("Stash", [](engine::GameObject& o) { o.AddComponent<UI::ActivateOnStashedGameDataApplied>(); });
     for (auto* o : {inAction.Get(), inResearch.Get(), onReplayEnd.Get(), stash.Get()}) EXPECT_FALSE(o->GetActiveSelf()) << o->GetName();
-    GameFlow::GameReplayStatusChanged().Raise(Game()->GameFlow.get(), GameReplayStatusChangedArgs{true});
+    Game()->GameFlowEvents().GameReplayStatusChanged.Raise(Game()->GameFlow.get(), GameReplayStatusChangedArgs{true});
     EXPECT_TRUE(inAction->GetActiveSelf());
     EXPECT_FALSE(inResearch->GetActiveSelf()) << "not an allowed phase";
     EXPECT_FALSE(onReplayEnd->GetActiveSelf()) << "waits for the replay's end";
-    ApplyStashedGameDataState::StashedGameDataApplied().Raise(StashedGameData{});
+    Game()->GameFlowEvents().StashedGameDataApplied.Raise(StashedGameData{});
     EXPECT_TRUE(stash->GetActiveSelf());
 
     auto fromGeneration = [&](const std::string& name, int level) {
@@ -398,10 +398,10 @@ TEST_F(HudGameTest, ActivatorsShowTheirObjectsOnTheirEventsAndEndThemOutsideThei
     auto device = make("DevicePassed", [](engine::GameObject& o) { o.AddComponent<UI::ActivateOnDevicePassed>(); });
     bool activeInPlayerOrder = true;
     engine::WeakRef<engine::GameObject> orderDevice;
-    const auto token = QV_Phase::PhaseStart().Subscribe([&](QV_Phase* phase) {
+    const auto token = Game()->GameFlowEvents().PhaseStart.Subscribe([&](QV_Phase* phase) {
         if (!phase || phase->PhaseID() != EPhase::PlayerOrder || UI::HudGame::Phase() != EPhase::PlayerOrder) return;
         orderDevice = make("DevicePassedInOrder", [](engine::GameObject& o) { o.AddComponent<UI::ActivateOnDevicePassed>(); });
-        HandleEventStateT<PlayerChange>::GameStateEventHandled().Raise(std::make_shared<PlayerChange>(1, 0));
+        Game()->GameFlowEvents().GameStateEventHandled<PlayerChange>().Raise(std::make_shared<PlayerChange>(1, 0));
         activeInPlayerOrder = orderDevice->GetActiveSelf();
     });
     EXPECT_FALSE(device->GetActiveSelf());
@@ -410,7 +410,7 @@ TEST_F(HudGameTest, ActivatorsShowTheirObjectsOnTheirEventsAndEndThemOutsideThei
     ASSERT_TRUE(ui->WaitUntil([] { return Game()->GetCurrentPlayerLocalId() != 1; }, 600));
     ASSERT_TRUE(ui->WaitUntil([&] { return device->GetActiveSelf(); }, 600)) << "the next seat's turn did not show it";
     ASSERT_TRUE(ui->WaitUntil([] { return Game()->GameData->GenerationLevel == 2; }, 6000)) << "generation 2 never came";
-    QV_Phase::PhaseStart().Unsubscribe(token);
+    Game()->GameFlowEvents().PhaseStart.Unsubscribe(token);
     ASSERT_NE(orderDevice.Get(), nullptr) << "no players' order phase seen";
     EXPECT_FALSE(activeInPlayerOrder);
     EXPECT_EQ(generationTwo.Get(), nullptr) << "gone when the generation became 2";
@@ -422,7 +422,7 @@ TEST_F(HudGameTest, AnEndedGenerationActivatorNoLongerListensToTheGeneration)
 {
     StartGame(3, 9);
     const int generation = Game()->GameData->GenerationLevel;
-    auto& changed = QV_GameData::OnGenerationLevelChanged();
+    auto& changed = Game()->ModelEventsOfGame().OnGenerationLevelChanged;
     const std::size_t listeners = changed.Count();
     engine::Transform* root = HUDPage::Current()->GetTransform();
     auto make = [root](const std::string& name, int level) {
@@ -462,10 +462,10 @@ TEST_F(HudGameTest, APassWithBothActionsLeftEndsOnlyThePassingSeatsGeneration)
     int askedAgain = 0;
     bool passed = false;
     std::map<int, int> actions;
-    const auto asked = RequestInputState<GameActionEvent>::InputRequested().Subscribe([&](const InputRequestedArgs& args) {
+    const auto asked = Game()->GameFlowEvents().InputRequested<GameActionEvent>().Subscribe([&](const InputRequestedArgs& args) {
         if (passed && args.PlayerID == 1 && Game()->GameData->GenerationLevel == generation) ++askedAgain;
     });
-    const auto handled = HandleEventStateT<GameActionEvent>::GameStateEventHandled().Subscribe([&](const std::shared_ptr<GameActionEvent>& event) {
+    const auto handled = Game()->GameFlowEvents().GameStateEventHandled<GameActionEvent>().Subscribe([&](const std::shared_ptr<GameActionEvent>& event) {
         if (!event || Game()->GameData->GenerationLevel != generation) return;
         ++actions[event->PlayerLocalID];
         if (event->PlayerLocalID == 1 && event->ActionType == static_cast<int>(EActionType::EndTurn)) passed = true;
@@ -475,8 +475,8 @@ TEST_F(HudGameTest, APassWithBothActionsLeftEndsOnlyThePassingSeatsGeneration)
     ASSERT_TRUE(UI::UIManager::Instance()->IsPageInStack(EPage::GenericPopup)) << "a pass asks first";
     Confirm();
     const bool next = ui->WaitUntil([&] { return Game()->GameData->GenerationLevel > generation; }, 8000);
-    RequestInputState<GameActionEvent>::InputRequested().Unsubscribe(asked);
-    HandleEventStateT<GameActionEvent>::GameStateEventHandled().Unsubscribe(handled);
+    Game()->GameFlowEvents().InputRequested<GameActionEvent>().Unsubscribe(asked);
+    Game()->GameFlowEvents().GameStateEventHandled<GameActionEvent>().Unsubscribe(handled);
     ASSERT_TRUE(next) << "the generation never ended";
     EXPECT_EQ(askedAgain, 0) << "the passed seat was asked again in the same generation";
     EXPECT_EQ(actions[1], 1) << "the pass alone";
@@ -589,9 +589,9 @@ TEST_F(HudGameTest, TheInGameMenuStaysOpenAsTheOtherSeatsRequestsArrive)
     Click("HamburgerMenu/Window/QuitButton");
     ASSERT_TRUE(pages->IsPageInStack(EPage::GenericPopup));
     const int before = requests;
-    const auto more = RequestInputState<GameActionEvent>::InputRequested().Subscribe([&](const InputRequestedArgs&) { ++requests; });
+    const auto more = Game()->GameFlowEvents().InputRequested<GameActionEvent>().Subscribe([&](const InputRequestedArgs&) { ++requests; });
     ui->WaitUntil([&] { return requests >= before + 2 || !pages->IsPageInStack(EPage::GenericPopup); }, 3000);
-    RequestInputState<GameActionEvent>::InputRequested().Unsubscribe(more);
+    Game()->GameFlowEvents().InputRequested<GameActionEvent>().Unsubscribe(more);
     EXPECT_TRUE(pages->IsPageInStack(EPage::GenericPopup)) << "the menu's confirmation closed after " << requests - before << " requests";
     Click("NoButton");
     EXPECT_TRUE(pages->IsPageInStack(EPage::HamburgerMenu));

@@ -1008,7 +1008,7 @@ TEST_F(HudTrayCardViewsTest, TheEndOfTheFinalPlantConversionGivesTheGreyedSeatsT
     ASSERT_TRUE(Tab(1)->m_IdentifierTab->IsDisabled()) << "a seat done converting is greyed";
     QV_Phase* phase = Game()->GetRootStateMachine()->GetState<QV_Phase>([](QV_Phase* p) { return p->PhaseID() == EPhase::FinalPlantConversion; });
     ASSERT_NE(phase, nullptr);
-    QV_Phase::PhaseEnd().Raise(phase);
+    Game()->GameFlowEvents().PhaseEnd.Raise(phase);
     ui->Wait(2);
     EXPECT_FALSE(Tab(1)->m_IdentifierTab->IsDisabled()) << "the seat's colours come back";
     for (int id : {1, 2}) EXPECT_FALSE(Tab(id)->IsShowingPlayerTrayIndicator()) << id;
@@ -1106,10 +1106,10 @@ TEST_F(HudViewsGameTest, TheActionPopupClosesThroughItsPanelsAnimationAndOnARepl
     EXPECT_FALSE(popup->IsClosing);
     EXPECT_TRUE(popup->ButtonsGroup()->interactable);
     EXPECT_EQ(popup->AnimatorOf(EActionType::StandardProject)->GetCurrentAnimatorStateInfo().name, "Open");
-    GameFlow::GameReplayStatusChanged().Raise(Game()->GameFlow.get(), GameReplayStatusChangedArgs{false});
+    Game()->GameFlowEvents().GameReplayStatusChanged.Raise(Game()->GameFlow.get(), GameReplayStatusChangedArgs{false});
     ui->Wait(30);
     EXPECT_TRUE(ActionPopupOpen());
-    GameFlow::GameReplayStatusChanged().Raise(Game()->GameFlow.get(), GameReplayStatusChangedArgs{true});
+    Game()->GameFlowEvents().GameReplayStatusChanged.Raise(Game()->GameFlow.get(), GameReplayStatusChangedArgs{true});
     EXPECT_TRUE(popup->IsClosing);
     ASSERT_TRUE(ui->WaitUntil([] { return !ActionPopupOpen(); }, 60)) << "a replay's start closes the pop-up";
 
@@ -1119,7 +1119,7 @@ TEST_F(HudViewsGameTest, TheActionPopupClosesThroughItsPanelsAnimationAndOnARepl
     ASSERT_TRUE(ui->WaitUntil([] { return !ActionPopupOpen(); }, 60)) << "a click on the black overlay closes it";
     // Out of the stack it listens no more.
     popup->IsClosing = false;
-    GameFlow::GameReplayStatusChanged().Raise(Game()->GameFlow.get(), GameReplayStatusChangedArgs{true});
+    Game()->GameFlowEvents().GameReplayStatusChanged.Raise(Game()->GameFlow.get(), GameReplayStatusChangedArgs{true});
     HUDPage::BlackOverlayClicked().Raise();
     EXPECT_FALSE(popup->IsClosing);
 }
@@ -1163,7 +1163,7 @@ TEST_F(HudViewsGameTest, AMoveOfASeatPlayedOnAnotherDeviceClosesTheActionPopup)
     other->SetAgent(std::move(held));
     ASSERT_TRUE(Game()->IsSeatDecidedElsewhere(2));
     std::vector<QV_Player*> told;
-    const engine::EventToken token = ActionPhase::OtherPlayerHasPlayed().Subscribe([&](const OtherPlayerHasPlayedArgs& args) { told.push_back(args.Player); });
+    const engine::EventToken token = Game()->GameFlowEvents().OtherPlayerHasPlayed.Subscribe([&](const OtherPlayerHasPlayedArgs& args) { told.push_back(args.Player); });
     Click("Tab_Player_1/EndTurnButton");
     Click("YesButton");
     ASSERT_TRUE(ui->WaitUntil([&] { return seat->IsHolding(); }, 600)) << "seat 2 was never asked for its action";
@@ -1179,7 +1179,7 @@ TEST_F(HudViewsGameTest, AMoveOfASeatPlayedOnAnotherDeviceClosesTheActionPopup)
     EXPECT_EQ(told.front(), other);
     ASSERT_TRUE(ui->WaitUntil([] { return !ActionPopupOpen(); }, 60));
     EXPECT_EQ(endOfTurnCloses, 0);
-    ActionPhase::OtherPlayerHasPlayed().Unsubscribe(token);
+    Game()->GameFlowEvents().OtherPlayerHasPlayed.Unsubscribe(token);
 }
 
 }  // namespace

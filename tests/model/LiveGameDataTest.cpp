@@ -78,12 +78,27 @@ TEST_F(GameData, PlanetParameterQueries)
     EXPECT_TRUE(game.IsSoloWinner(settings));
 
     int generations = 0;
-    const auto token = QV_GameData::OnGenerationLevelChanged().Subscribe([&](int) { ++generations; });
+    ASSERT_NE(game.Events(), nullptr);
+    game.Events()->OnGenerationLevelChanged.Subscribe([&](int) { ++generations; });
     game.IncrementGenerationLevel(0);
     game.IncrementGenerationLevel(1);
     EXPECT_EQ(generations, 1);
     EXPECT_EQ(game.GenerationLevel, 2);
-    QV_GameData::OnGenerationLevelChanged().Unsubscribe(token);
+    // A copy's changes reach no one, its parameters' and boards' included.
+    std::unique_ptr<BaseData> copied = game.Copy();
+    auto& copy = static_cast<QV_GameData&>(*copied);
+    EXPECT_EQ(copy.Events(), nullptr);
+    int heard = 0;
+    game.Events()->OnGlobalParameterChanged.Subscribe([&](int, QV_GlobalParameterGameData*) { ++heard; });
+    game.Events()->OnResourceChanged.Subscribe([&](QV_PlayerBoardData*, QV_PlayerResourceData*) { ++heard; });
+    copy.IncrementGenerationLevel(1);
+    copy.OceanLevel->SetValue(copy.OceanLevel->Value - 1, true);
+    copy.GetPlayerBoardData(1)->ResourceBank->Heat()->IncrementQuantityValue(2);
+    EXPECT_EQ(generations, 1);
+    EXPECT_EQ(heard, 0);
+    game.OceanLevel->SetValue(game.OceanLevel->Value - 1, true);
+    game.GetPlayerBoardData(1)->ResourceBank->Heat()->IncrementQuantityValue(2);
+    EXPECT_EQ(heard, 2);
 
     // Slot 10's neighbours 5, 6, 9, 11, 14, 15: two oceans and one flooding tile.
     for (auto [id, type] : {std::pair{5, EGridTileType::Ocean}, std::pair{14, EGridTileType::Ocean},

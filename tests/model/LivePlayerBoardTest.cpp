@@ -193,12 +193,12 @@ TEST_F(PlayerBoard, PaymentTestsWorkOnACopyOfTheBank)
     EXPECT_EQ(board.ResourceBank->Steel()->Quantity(), 0);
     // The trial on the copied bank tells the interface nothing, not even through the shared production listeners.
     int production = 0;
-    const auto token = QV_PlayerBoardData::OnResourceProductionChanged().Subscribe(
+    const auto token = game.Events()->OnResourceProductionChanged.Subscribe(
         [&](QV_PlayerBoardData*, QV_PlayerResourceData*) { ++production; });
     const std::map<QV_ResourceData, int> productionBonus{{{EResourceType::Steel, true}, 2}};
     EXPECT_FALSE(board.CanPayCost(1, EResourceType::Steel, &productionBonus));
     EXPECT_EQ(production, 0);
-    QV_PlayerBoardData::OnResourceProductionChanged().Unsubscribe(token);
+    game.Events()->OnResourceProductionChanged.Unsubscribe(token);
 
     board.PassiveValues->IncrementStandardProjectDiscount(EStandardProject::City, 4);
     EXPECT_EQ(board.GetStandardProjectCost(context, EStandardProject::City), 21);
@@ -289,9 +289,9 @@ TEST_F(PlayerBoard, CopyOwnsEverythingAndKeepsThreeSubscriberLists)
 TEST_F(PlayerBoard, ResourceRelaysReportTheBoardAndStopWhenItGoes)
 {
     std::vector<QV_PlayerBoardData*> stock, production;
-    const auto a = QV_PlayerBoardData::OnResourceChanged().Subscribe(
-        [&](QV_PlayerBoardData* b, QV_PlayerResourceData*) { stock.push_back(b); });
-    const auto b = QV_PlayerBoardData::OnResourceProductionChanged().Subscribe(
+    ModelEvents& events = *game.Events();
+    events.OnResourceChanged.Subscribe([&](QV_PlayerBoardData* b, QV_PlayerResourceData*) { stock.push_back(b); });
+    events.OnResourceProductionChanged.Subscribe(
         [&](QV_PlayerBoardData* p, QV_PlayerResourceData*) { production.push_back(p); });
     board.ResourceBank->Steel()->IncrementQuantityValue(2);
     board.ResourceBank->Steel()->IncrementProductionQuantityValue(1);
@@ -299,6 +299,7 @@ TEST_F(PlayerBoard, ResourceRelaysReportTheBoardAndStopWhenItGoes)
     EXPECT_EQ(production, (std::vector<QV_PlayerBoardData*>{&board}));
 
     auto source = std::make_unique<QV_PlayerBoardData>(3, EAILevel::Easy, data.get());
+    source->SetEvents(&events);
     std::unique_ptr<QV_PlayerBoardData> copy = CopyOf(source.get());
     copy->ResourceBank->Steel()->IncrementProductionQuantityValue(1);
     EXPECT_EQ(production.back(), source.get());  // the copy's production reaches its source's listeners
@@ -307,8 +308,6 @@ TEST_F(PlayerBoard, ResourceRelaysReportTheBoardAndStopWhenItGoes)
     copy->ResourceBank->Steel()->IncrementQuantityValue(1);
     EXPECT_EQ(production.size(), 2u);
     EXPECT_EQ(stock.size(), 1u);
-    QV_PlayerBoardData::OnResourceChanged().Unsubscribe(a);
-    QV_PlayerBoardData::OnResourceProductionChanged().Unsubscribe(b);
 }
 
 }  // namespace

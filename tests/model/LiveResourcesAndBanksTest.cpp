@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "model/CopyOf.h"
+#include "model/ModelEvents.h"
 #include "model/QV_BlueActionsTracker.h"
 #include "model/QV_GlobalParameterGameData.h"
 #include "model/QV_PassiveValues.h"
@@ -272,10 +273,11 @@ TEST(LiveGlobalParameter, StepsAreClampedAndTheEventCarriesTheChange)
     EXPECT_EQ(temperature.GetMaxNumberOfIncreases(), 19);
     EXPECT_EQ(temperature.GetNumberOfIncreases(), 3);
     std::vector<int> changes;
-    const auto token = QV_GlobalParameterGameData::OnGlobalParameterChanged().Subscribe(
-        [&](int change, QV_GlobalParameterGameData* p) {
-            if (p == &temperature) changes.push_back(change);
-        });
+    ModelEvents events;
+    temperature.SetEvents(&events);
+    events.OnGlobalParameterChanged.Subscribe([&](int change, QV_GlobalParameterGameData* p) {
+        if (p == &temperature) changes.push_back(change);
+    });
     temperature.SetValue(6, true);
     temperature.IncreaseValue(3, true);
     EXPECT_EQ(temperature.Value, 8);
@@ -288,7 +290,6 @@ TEST(LiveGlobalParameter, StepsAreClampedAndTheEventCarriesTheChange)
     EXPECT_EQ(changes, (std::vector<int>{30, 2, -37, -1}));
     temperature.SetValue(0, false);
     EXPECT_EQ(changes.size(), 4u);
-    QV_GlobalParameterGameData::OnGlobalParameterChanged().Unsubscribe(token);
 
     temperature.PlayerIDWhoHasIncreasedLastPoint = 2;
     std::unique_ptr<QV_GlobalParameterGameData> copy = CopyOf(&temperature);

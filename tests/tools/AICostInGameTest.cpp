@@ -47,14 +47,15 @@ std::string KindOf(PlayerAction& action)
 // Records, as each chosen action starts to play, the AI cost the seat weighed it with.
 class ChoiceRecorder {
 public:
-    ChoiceRecorder()
-    {
-        m_Token = GameActionEventPlayer::PlayingEventStarted().Subscribe(
-            [this](GameActionEventPlayer*, const PlayingEventArgs& args) { Record(args.RootEvent); });
-    }
-    ~ChoiceRecorder() { GameActionEventPlayer::PlayingEventStarted().Unsubscribe(m_Token); }
+    ChoiceRecorder() = default;
     ChoiceRecorder(const ChoiceRecorder&) = delete;
     ChoiceRecorder& operator=(const ChoiceRecorder&) = delete;
+    // Listens to the game's event player from the game's start; the game ends before the recorder.
+    void Listen(QV_Game& game)
+    {
+        game.Events().PlayingEventStarted.Subscribe(
+            [this](GameActionEventPlayer*, const PlayingEventArgs& args) { Record(args.RootEvent); });
+    }
 
     std::vector<Choice> Choices;
 
@@ -81,8 +82,6 @@ private:
         }
         Choices.push_back(choice);
     }
-
-    engine::EventToken m_Token = 0;
 };
 
 }  // namespace
@@ -95,11 +94,12 @@ TEST(AICostInGame, EachKindOfChosenActionCarriesItsOwnCost)
     options.Levels = {EAILevel::Hard};
     const char* root = std::getenv("SOLWEND_TEST_ROOT");
     options.Assets = std::filesystem::path(root ? root : ".") / "assets";
+    ChoiceRecorder recorder;
+    options.OnGameStarted = [&recorder](QV_Game& game) { recorder.Listen(game); };
     SimRunner runner(options);
     std::string error;
     ASSERT_TRUE(runner.Load(error)) << error;
 
-    ChoiceRecorder recorder;
     std::string log;
     const SimGameResult result = runner.PlayOnly(3, log);
     ASSERT_TRUE(result.Finished) << result.Failure;

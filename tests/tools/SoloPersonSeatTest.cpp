@@ -8,6 +8,7 @@
 
 #include "actions/GameActionEventPlayer.h"
 #include "actions/PlayerAction.h"
+#include "flow/QV_Game.h"
 #include "model/GameActionEvent.h"
 #include "model/QV_RulesTypes.h"
 #include "tools/solwend-sim/SimRunner.h"
@@ -28,18 +29,19 @@ Claims PlaySolo(int seed, bool asPerson)
     if (asPerson) options.PersonSeats = {1};
     const char* root = std::getenv("SOLWEND_TEST_ROOT");
     options.Assets = std::filesystem::path(root ? root : ".") / "assets";
+    Claims claims;
+    options.OnGameStarted = [&claims](QV_Game& game) {
+        game.Events().PlayingEventStarted.Subscribe([&claims](GameActionEventPlayer*, const PlayingEventArgs& args) {
+            if (!args.RootEvent) return;
+            claims.Milestones += args.RootEvent->ActionType == static_cast<std::int32_t>(EActionType::Milestone);
+            claims.Awards += args.RootEvent->ActionType == static_cast<std::int32_t>(EActionType::Award);
+        });
+    };
     SimRunner runner(options);
     std::string error;
     EXPECT_TRUE(runner.Load(error)) << error;
-    Claims claims;
-    const auto token = GameActionEventPlayer::PlayingEventStarted().Subscribe([&claims](GameActionEventPlayer*, const PlayingEventArgs& args) {
-        if (!args.RootEvent) return;
-        claims.Milestones += args.RootEvent->ActionType == static_cast<std::int32_t>(EActionType::Milestone);
-        claims.Awards += args.RootEvent->ActionType == static_cast<std::int32_t>(EActionType::Award);
-    });
     std::string log;
     const SimGameResult result = runner.PlayOnly(seed, log);
-    GameActionEventPlayer::PlayingEventStarted().Unsubscribe(token);
     EXPECT_TRUE(result.Finished && result.Failure.empty()) << result.Failure;
     return claims;
 }

@@ -179,6 +179,7 @@ bool SimRunner::RunGame(int seed, const std::string* storedLog, Run& run, SimGam
     QV_Game* game = manager->Game();
     bool ok = game != nullptr;
     if (!ok) result.Failure = "no game started";
+    if (ok && m_Options.OnGameStarted) m_Options.OnGameStarted(*game);
     // Each seat's corporation powers, as the live game plays them.
     std::unique_ptr<CorporationPowerWatch> powers =
         game && !storedLog ? std::make_unique<CorporationPowerWatch>(*game, *m_DataSet) : nullptr;

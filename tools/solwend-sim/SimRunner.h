@@ -44,6 +44,8 @@ struct SimOptions {
     // Frames after which a game counts as a stall whatever happens.
     long long MaxFrames = 5'000'000;
     bool Replay = true;
+    // Called with the game as soon as it is made, before its first frame: a caller subscribes to its events here.
+    std::function<void(QV_Game&)> OnGameStarted;
     // Called with the game at its end (or, in a replay, once the reload is over), before it is left.
     std::function<void(QV_Game&)> OnFinalState;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "app/ApplicationManager.h"
 #include "app/InputManager.h"
@@ -203,8 +204,10 @@ engine::Task HexagonalBoard::Initialize(const QV_GameBoardData& board, std::func
     if (game && game->GameInfo) InitializeCustomSetup(game->GameInfo->CustomSetupData());
     UnhighlightAllTiles();
     Orvo::Log::Info("Finished creating board", Orvo::LogTags::UI);
-    if (!m_IsInitialized && game) {
-        m_ParameterToken = QV_GlobalParameterGameData::OnGlobalParameterChanged().Subscribe(
+    if (game) {
+        // The parameters of the game the board shows, and of no other game.
+        if (m_StopParameter) m_StopParameter();
+        m_StopParameter = SubscribeToGameEvent(game->ModelEventsHandle(), &ModelEvents::OnGlobalParameterChanged,
             [this](int value, QV_GlobalParameterGameData* parameter) { OnGlobalParameterChangedHandler(value, parameter); });
     }
     m_IsInitialized = true;
@@ -220,8 +223,7 @@ engine::Task HexagonalBoard::Initialize(const QV_GameBoardData& board, std::func
 
 void HexagonalBoard::OnDestroy()
 {
-    if (m_IsInitialized && m_ParameterToken) QV_GlobalParameterGameData::OnGlobalParameterChanged().Unsubscribe(m_ParameterToken);
-    m_ParameterToken = 0;
+    if (m_StopParameter) std::exchange(m_StopParameter, nullptr)();
     m_IsInitialized = false;
     if (PlanetTween) PlanetTween->Kill(false);
     m_Tooltips.Destroy();

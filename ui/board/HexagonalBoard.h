@@ -121,7 +121,8 @@ private:
     int m_TooltipTurn = 0;
     int m_LaidOutRevision = -1;
     engine::Rect m_LaidOutScreen;
-    engine::EventToken m_ParameterToken = 0;
+    // Stops listening to the shown game's global parameters.
+    std::function<void()> m_StopParameter;
     float m_GrassOverlay = 0.f;
     std::shared_ptr<engine::Tween> PlanetTween;
     int m_PlayingSequences = 0;

@@ -1,10 +1,13 @@
 #include "ui/cards/CardPageHud.h"
 
+#include <utility>
+
 #include "app/ApplicationManager.h"
 #include "flow/GameFlow.h"
 #include "flow/QV_StateMachine.h"
 #include "model/QV_CardData.h"
 #include "model/QV_GameDataSet.h"
+#include "ui/common/HudGame.h"
 #include "ui/common/HudOverlayEvents.h"
 #include "ui/common/kit/UIDataSets.h"
 #include "saves/BaseConfiguration.h"
@@ -48,7 +51,9 @@ void CardPageHud::CloseOnReplay(std::function<void()> close, bool honourKeepOpen
     m_Close = std::move(close);
     m_HonourKeepOpen = honourKeepOpen;
     if (m_Listening) return;
-    m_ReplayToken = GameFlow::GameReplayStatusChanged().Subscribe([this](GameFlow*, const GameReplayStatusChangedArgs& args) {
+    QV_Game* game = HudGame::Current();
+    m_StopReplay = SubscribeToGameEvent(game ? game->FlowEventsHandle() : nullptr, &FlowEvents::GameReplayStatusChanged,
+                                        [this](GameFlow*, const GameReplayStatusChangedArgs& args) {
         const ApplicationManager* app = ApplicationManager::Instance();
         const bool keepOpen = m_HonourKeepOpen && app && app->Configuration() && app->Configuration()->Settings.DoDisableClosingPopups;
         if (args.IsReplay && !keepOpen && m_Close) m_Close();
@@ -59,10 +64,12 @@ void CardPageHud::CloseOnReplay(std::function<void()> close, bool honourKeepOpen
 void CardPageHud::CloseOnOtherPlayerMove(std::function<void()> close)
 {
     m_CloseOnMove = std::move(close);
-    if (m_OtherPlayerToken) return;
-    m_OtherPlayerToken = ActionPhase::OtherPlayerHasPlayed().Subscribe([this](const OtherPlayerHasPlayedArgs&) {
-        if (m_CloseOnMove) m_CloseOnMove();
-    });
+    if (m_StopOtherPlayer) return;
+    QV_Game* game = HudGame::Current();
+    m_StopOtherPlayer = SubscribeToGameEvent(game ? game->FlowEventsHandle() : nullptr, &FlowEvents::OtherPlayerHasPlayed,
+                                             [this](const OtherPlayerHasPlayedArgs&) {
+                                                 if (m_CloseOnMove) m_CloseOnMove();
+                                             });
 }
 
 void CardPageHud::CloseOnOverlayClick(std::function<void()> close)
@@ -76,10 +83,10 @@ void CardPageHud::CloseOnOverlayClick(std::function<void()> close)
 
 void CardPageHud::StopListening()
 {
-    if (m_Listening) GameFlow::GameReplayStatusChanged().Unsubscribe(m_ReplayToken);
-    if (m_OtherPlayerToken) ActionPhase::OtherPlayerHasPlayed().Unsubscribe(m_OtherPlayerToken);
+    if (m_StopReplay) std::exchange(m_StopReplay, nullptr)();
+    if (m_StopOtherPlayer) std::exchange(m_StopOtherPlayer, nullptr)();
     if (m_OverlayToken) HudBlackOverlayClicked().Unsubscribe(m_OverlayToken);
-    m_OtherPlayerToken = m_OverlayToken = 0;
+    m_OverlayToken = 0;
     m_Listening = false;
     m_Close = m_CloseOnMove = m_CloseOnOverlay = nullptr;
 }

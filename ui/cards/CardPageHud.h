@@ -30,7 +30,9 @@ public:
 
 private:
     bool m_Taken = false;
-    engine::EventToken m_ReplayToken = 0, m_OtherPlayerToken = 0, m_OverlayToken = 0;
+    engine::EventToken m_OverlayToken = 0;
+    // Stop listening to the shown game's replays and to its moves made on other devices.
+    std::function<void()> m_StopReplay, m_StopOtherPlayer;
     bool m_Listening = false;
     bool m_HonourKeepOpen = false;
     std::function<void()> m_Close, m_CloseOnMove, m_CloseOnOverlay;

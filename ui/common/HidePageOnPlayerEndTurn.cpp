@@ -1,7 +1,10 @@
 #include "ui/common/HidePageOnPlayerEndTurn.h"
 
+#include <utility>
+
 #include "engine/core/GameObject.h"
 #include "flow/QV_Player.h"
+#include "ui/common/HudGame.h"
 #include "ui/common/PageBase.h"
 #include "ui/common/UIManager.h"
 
@@ -11,14 +14,16 @@ void HidePageOnPlayerEndTurn::OnEnable()
 {
     if (!m_Page) m_Page = GetGameObject()->GetComponent<PageBase>();
     if (m_Listening) return;
-    m_EndTurnToken = QV_Player::EndTurn().Subscribe([this](void*, const EndTurnArgs&) { OnEndTurn(); });
+    QV_Game* game = HudGame::Current();
+    m_StopEndTurn = SubscribeToGameEvent(game ? game->FlowEventsHandle() : nullptr, &FlowEvents::EndTurn,
+                                         [this](void*, const EndTurnArgs&) { OnEndTurn(); });
     m_Listening = true;
 }
 
 void HidePageOnPlayerEndTurn::OnDisable()
 {
     if (!m_Listening) return;
-    QV_Player::EndTurn().Unsubscribe(m_EndTurnToken);
+    if (m_StopEndTurn) std::exchange(m_StopEndTurn, nullptr)();
     m_Listening = false;
 }
 

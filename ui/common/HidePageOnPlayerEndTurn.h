@@ -2,6 +2,8 @@
 // into the next seat's turn.
 #pragma once
 
+#include <functional>
+
 #include "engine/core/Event.h"
 #include "engine/core/MonoBehaviour.h"
 
@@ -24,7 +26,8 @@ protected:
 
 private:
     void OnEndTurn();
-    engine::EventToken m_EndTurnToken = 0;
+    // Stops listening to the shown game's ends of turn.
+    std::function<void()> m_StopEndTurn;
     bool m_Listening = false;
 };
 

@@ -1,5 +1,7 @@
 #include "ui/hud/ActionPopupPage.h"
 
+#include <utility>
+
 #include "app/ProgramShortcuts.h"
 #include "engine/core/WeakRef.h"
 #include "engine/ui/Animator.h"
@@ -187,9 +189,12 @@ void ActionPopupPage::AttachListeners()
     if (m_Listening) return;
     m_Listening = true;
     m_OverlayToken = HUDPage::BlackOverlayClicked().Subscribe([this] { OnCloseButtonClick(); });
-    m_ReplayToken = GameFlow::GameReplayStatusChanged().Subscribe(
+    QV_Game* game = HudGame::Current();
+    const std::shared_ptr<FlowEvents> events = game ? game->FlowEventsHandle() : nullptr;
+    m_StopReplay = SubscribeToGameEvent(events, &FlowEvents::GameReplayStatusChanged,
         [this](GameFlow* sender, const GameReplayStatusChangedArgs& args) { OnGameReplayStatusChanged(sender, args); });
-    m_OtherPlayerToken = ActionPhase::OtherPlayerHasPlayed().Subscribe([this](const OtherPlayerHasPlayedArgs& args) { OnOnlinePlayerHasPlayed(args); });
+    m_StopOtherPlayer = SubscribeToGameEvent(events, &FlowEvents::OtherPlayerHasPlayed,
+        [this](const OtherPlayerHasPlayedArgs& args) { OnOnlinePlayerHasPlayed(args); });
     m_HideToken = hidePageOnPlayerEndTurn->OnHidePage.Subscribe([] {
         if (HUDPage* hud = HUDPage::Current(); hud && hud->TopActionButtons()) hud->TopActionButtons()->DisableSelectedStateAllButtons();
     });
@@ -199,8 +204,8 @@ void ActionPopupPage::DetachListeners()
 {
     if (m_Listening) {
         HUDPage::BlackOverlayClicked().Unsubscribe(m_OverlayToken);
-        GameFlow::GameReplayStatusChanged().Unsubscribe(m_ReplayToken);
-        ActionPhase::OtherPlayerHasPlayed().Unsubscribe(m_OtherPlayerToken);
+        if (m_StopReplay) std::exchange(m_StopReplay, nullptr)();
+        if (m_StopOtherPlayer) std::exchange(m_StopOtherPlayer, nullptr)();
         if (engine::IsLive(hidePageOnPlayerEndTurn)) hidePageOnPlayerEndTurn->OnHidePage.Unsubscribe(m_HideToken);
         m_Listening = false;
     }

@@ -2,6 +2,8 @@
 // tooltip they share and the heat-payment control. The top action buttons open it on one panel and switch it.
 #pragma once
 
+#include <functional>
+
 #include "actions/PlayerAction.h"
 #include "ui/common/PageBase.h"
 #include "ui/hud/ActionPanelBase.h"
@@ -78,7 +80,9 @@ private:
     engine::Animator* m_AnimatorMilestones = nullptr;
     engine::Animator* m_AnimatorAwards = nullptr;
     engine::CanvasGroup* m_CanvasGroupButtons = nullptr;
-    engine::EventToken m_OverlayToken = 0, m_ReplayToken = 0, m_OtherPlayerToken = 0, m_HideToken = 0;
+    engine::EventToken m_OverlayToken = 0, m_HideToken = 0;
+    // Stop listening to the shown game's replays and to its moves made on other devices.
+    std::function<void()> m_StopReplay, m_StopOtherPlayer;
     bool m_Listening = false;
     CardCostDecreaseController* m_DecreaseCostController = nullptr;
     EActionType m_Current = EActionType::StandardProject;

@@ -764,34 +764,36 @@ void HUDPage::OnUnload()
 void HUDPage::AttachListeners()
 {
     DetachListeners();
-    auto keep = [this](auto& event, auto handler) {
-        auto token = event.Subscribe(std::move(handler));
-        m_Unsubscribers.push_back([&event, token] { event.Unsubscribe(token); });
+    // The events of the game the HUD shows, and of no other game.
+    QV_Game* shown = HudGame::Current();
+    const std::shared_ptr<FlowEvents> events = shown ? shown->FlowEventsHandle() : nullptr;
+    auto keep = [this, &events](auto pick, auto handler) {
+        m_Unsubscribers.push_back(SubscribeToFlowEvent(events, pick, std::move(handler)));
     };
-    keep(QV_Phase::PhaseStart(), [this](QV_Phase* phase) { OnPhaseStart(phase ? phase->PhaseID() : EPhase::None, phase ? phase->GetName() : ""); });
-    keep(QV_Phase::PhaseEnd(), [this](QV_Phase* phase) { OnPhaseEnd(phase ? phase->PhaseID() : EPhase::None); });
-    keep(RequestInputState<GameActionEvent>::InputRequested(), [this](const InputRequestedArgs& args) { OnGameActionInputRequested(args.PlayerID); });
+    keep([](FlowEvents& of) -> auto& { return of.PhaseStart; }, [this](QV_Phase* phase) { OnPhaseStart(phase ? phase->PhaseID() : EPhase::None, phase ? phase->GetName() : ""); });
+    keep([](FlowEvents& of) -> auto& { return of.PhaseEnd; }, [this](QV_Phase* phase) { OnPhaseEnd(phase ? phase->PhaseID() : EPhase::None); });
+    keep([](FlowEvents& of) -> auto& { return of.InputRequested<GameActionEvent>(); }, [this](const InputRequestedArgs& args) { OnGameActionInputRequested(args.PlayerID); });
     auto simpleRequest = [this](const InputRequestedArgs& args) {
         ChangePlayer(args.PlayerID);
         if (m_PlayerTray) m_PlayerTray->RefreshAllDisplay();
     };
-    keep(RequestInputState<DraftCardEvent>::InputRequested(), simpleRequest);
-    keep(RequestInputState<StartingCardEvent>::InputRequested(), simpleRequest);
-    keep(RequestInputState<SelectResearchCardsEvent>::InputRequested(), simpleRequest);
-    keep(RequestInputState<FinalPlantConversionEvent>::InputRequested(), [this, simpleRequest](const InputRequestedArgs& args) {
+    keep([](FlowEvents& of) -> auto& { return of.InputRequested<DraftCardEvent>(); }, simpleRequest);
+    keep([](FlowEvents& of) -> auto& { return of.InputRequested<StartingCardEvent>(); }, simpleRequest);
+    keep([](FlowEvents& of) -> auto& { return of.InputRequested<SelectResearchCardsEvent>(); }, simpleRequest);
+    keep([](FlowEvents& of) -> auto& { return of.InputRequested<FinalPlantConversionEvent>(); }, [this, simpleRequest](const InputRequestedArgs& args) {
         simpleRequest(args);
         if (m_CurrentPlayerTab) m_CurrentPlayerTab->HandleFinalPlantConversionRequest();
     });
-    keep(RequestInputState<GameActionEvent>::PlayerInputSent(), [this](const std::shared_ptr<GameActionEvent>& event) {
+    keep([](FlowEvents& of) -> auto& { return of.PlayerInputSent<GameActionEvent>(); }, [this](const std::shared_ptr<GameActionEvent>& event) {
         if (HUD_PlayerTab* tab = event && m_PlayerTabs ? m_PlayerTabs->GetHudPlayer(event->PlayerLocalID) : nullptr)
             tab->EndTurnPanel()->HideEndTurnButton();
     });
-    keep(RequestInputState<FinalPlantConversionEvent>::PlayerInputSent(), [this](const std::shared_ptr<FinalPlantConversionEvent>& event) {
+    keep([](FlowEvents& of) -> auto& { return of.PlayerInputSent<FinalPlantConversionEvent>(); }, [this](const std::shared_ptr<FinalPlantConversionEvent>& event) {
         if (HUD_PlayerTab* tab = event && m_PlayerTabs ? m_PlayerTabs->GetHudPlayer(event->PlayerLocalID) : nullptr)
             tab->EndTurnPanel()->HideEndTurnButton();
         ClearCallouts();
     });
-    keep(RequestInputState<StartingCardEvent>::PlayerInputSent(), [this](const std::shared_ptr<StartingCardEvent>&) {
+    keep([](FlowEvents& of) -> auto& { return of.PlayerInputSent<StartingCardEvent>(); }, [this](const std::shared_ptr<StartingCardEvent>&) {
         QV_Game* game = HudGame::Current();
         int humans = 0;
         if (game && game->GameInfo)
@@ -801,7 +803,7 @@ void HUDPage::AttachListeners()
         else if (game && HudGame::IsOnline() && WaitsOnOthers<EndPlayerSetupPhaseCondition>(PhaseOf(game, EPhase::PlayerSetup)))
             DisplayWaitingForPlayers();
     });
-    keep(RequestInputState<SelectResearchCardsEvent>::PlayerInputSent(), [this](const std::shared_ptr<SelectResearchCardsEvent>& event) {
+    keep([](FlowEvents& of) -> auto& { return of.PlayerInputSent<SelectResearchCardsEvent>(); }, [this](const std::shared_ptr<SelectResearchCardsEvent>& event) {
         if (HUD_PlayerTab* tab = event && m_PlayerTabs ? m_PlayerTabs->GetHudPlayer(event->PlayerLocalID) : nullptr)
             tab->SetStatus(HUD_PlayerTab::EPlayerTabStatus::Ready);
         QV_Game* game = HudGame::Current();
@@ -809,11 +811,11 @@ void HUDPage::AttachListeners()
             WaitsOnOthers<EndResearchPhaseCondition>(game->GetRootStateMachine()))
             DisplayWaitingForPlayers();
     });
-    keep(RequestInputState<DraftCardEvent>::PlayerInputSent(), [this](const std::shared_ptr<DraftCardEvent>&) {
+    keep([](FlowEvents& of) -> auto& { return of.PlayerInputSent<DraftCardEvent>(); }, [this](const std::shared_ptr<DraftCardEvent>&) {
         QV_Game* game = HudGame::Current();
         if (game && HudGame::IsOnline() && WaitsOnOthers<EndSubDraftPhaseCondition>(PhaseOf(game, EPhase::Draft))) DisplayWaitingForPlayers();
     });
-    keep(HandleEventStateT<StartingCorporationEvent>::GameStateEventHandled(), [this](const std::shared_ptr<StartingCorporationEvent>& event) {
+    keep([](FlowEvents& of) -> auto& { return of.GameStateEventHandled<StartingCorporationEvent>(); }, [this](const std::shared_ptr<StartingCorporationEvent>& event) {
         if (!event) return;
         const int player = event->GetPlayerLocalID();
         QV_Player* seat = HudGame::Seat(player);
@@ -830,15 +832,15 @@ void HUDPage::AttachListeners()
         }
         if (m_PlayerTabs) m_PlayerTabs->UpdatePlayer(player);
     });
-    keep(HandleEventStateT<StartingCardEvent>::GameStateEventHandled(), [this](const std::shared_ptr<StartingCardEvent>& event) {
+    keep([](FlowEvents& of) -> auto& { return of.GameStateEventHandled<StartingCardEvent>(); }, [this](const std::shared_ptr<StartingCardEvent>& event) {
         if (event && m_PlayerTabs) m_PlayerTabs->UpdatePlayer(event->PlayerLocalID);
     });
-    keep(HandleEventStateT<GameActionEvent>::GameStateEventHandled(), [this](const std::shared_ptr<GameActionEvent>& event) {
+    keep([](FlowEvents& of) -> auto& { return of.GameStateEventHandled<GameActionEvent>(); }, [this](const std::shared_ptr<GameActionEvent>& event) {
         if (!event || event->ActionType != static_cast<int>(EActionType::EndTurn) || !m_PlayerTabs) return;
         if (HUD_PlayerTab* tab = m_PlayerTabs->GetHudPlayer(event->PlayerLocalID))
             tab->HandleEndTurnAction(static_cast<EEndTurnType>(event->TurnEndType));
     });
-    keep(HandleEventStateT<PlayerChange>::GameStateEventHandled(), [this](const std::shared_ptr<PlayerChange>& event) {
+    keep([](FlowEvents& of) -> auto& { return of.GameStateEventHandled<PlayerChange>(); }, [this](const std::shared_ptr<PlayerChange>& event) {
         if (!event) return;
         TurnStartCallout(event->PlayerLocalID);
         const EPhase phase = HudGame::Phase();
@@ -857,11 +859,11 @@ void HUDPage::AttachListeners()
             if (HUD_PlayerTab* tab = m_PlayerTabs->GetHudPlayer(event->PlayerLocalID)) tab->SetStatus(HUD_PlayerTab::EPlayerTabStatus::ConversionPhase);
         }
     });
-    keep(HandleEventStateT<FinalPlantConversionEvent>::GameStateEventHandled(), [this](const std::shared_ptr<FinalPlantConversionEvent>& event) {
+    keep([](FlowEvents& of) -> auto& { return of.GameStateEventHandled<FinalPlantConversionEvent>(); }, [this](const std::shared_ptr<FinalPlantConversionEvent>& event) {
         if (HUD_PlayerTab* tab = event && m_PlayerTabs ? m_PlayerTabs->GetHudPlayer(event->PlayerLocalID) : nullptr)
             tab->SetStatus(HUD_PlayerTab::EPlayerTabStatus::ConversionDone);
     });
-    keep(ApplyStashedGameDataState::StashedGameDataApplied(), [this](const StashedGameData&) {
+    keep([](FlowEvents& of) -> auto& { return of.StashedGameDataApplied; }, [this](const StashedGameData&) {
         if (m_GlobalParameters) m_GlobalParameters->ShowModelValues();
         if (QV_GameData* data = HudGame::Data(); data && m_PlayerTabs) {
             std::map<int, const QV_PlayerBoardData*> boards;

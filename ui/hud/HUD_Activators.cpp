@@ -1,6 +1,7 @@
 #include "ui/hud/HUD_Activators.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "flow/EventBookkeepingStates.h"
@@ -39,18 +40,19 @@ void HUD_Activator::Activate() { GetGameObject()->SetActive(true); }
 
 std::function<void()> ActivateOnDevicePassed::Subscribe()
 {
-    auto& event = HandleEventStateT<PlayerChange>::GameStateEventHandled();
-    const auto token = event.Subscribe([this](const std::shared_ptr<PlayerChange>&) {
-        if (HudGame::Phase() != EPhase::PlayerOrder) Activate();
-    });
-    return [&event, token] { event.Unsubscribe(token); };
+    QV_Game* game = HudGame::Current();
+    return SubscribeToFlowEvent(game ? game->FlowEventsHandle() : nullptr,
+                                [](FlowEvents& of) -> auto& { return of.GameStateEventHandled<PlayerChange>(); },
+                                [this](const std::shared_ptr<PlayerChange>&) {
+                                    if (HudGame::Phase() != EPhase::PlayerOrder) Activate();
+                                });
 }
 
 std::function<void()> ActivateOnReplay::Subscribe()
 {
-    auto& event = GameFlow::GameReplayStatusChanged();
-    const auto token = event.Subscribe([this](GameFlow* sender, const GameReplayStatusChangedArgs& args) { OnReplayStatusChanged(sender, args); });
-    return [&event, token] { event.Unsubscribe(token); };
+    QV_Game* game = HudGame::Current();
+    return SubscribeToGameEvent(game ? game->FlowEventsHandle() : nullptr, &FlowEvents::GameReplayStatusChanged,
+                                [this](GameFlow* sender, const GameReplayStatusChangedArgs& args) { OnReplayStatusChanged(sender, args); });
 }
 
 bool ActivateOnReplay::BaseTestPasses(const GameReplayStatusChangedArgs& args) const
@@ -86,24 +88,25 @@ void ActivateOnOnlineReplay::OnReplayStatusChanged(GameFlow*, const GameReplaySt
 
 std::function<void()> ActivateOnStashedGameDataApplied::Subscribe()
 {
-    auto& event = ApplyStashedGameDataState::StashedGameDataApplied();
-    const auto token = event.Subscribe([this](const StashedGameData&) { Activate(); });
-    return [&event, token] { event.Unsubscribe(token); };
+    QV_Game* game = HudGame::Current();
+    return SubscribeToGameEvent(game ? game->FlowEventsHandle() : nullptr, &FlowEvents::StashedGameDataApplied,
+                                [this](const StashedGameData&) { Activate(); });
 }
 
 void OnPhasePopupAgentEvaluator::Awake()
 {
     OnSetUp();
-    m_Event = m_ActivateOnPhaseStart ? &QV_Phase::PhaseStart() : &QV_Phase::PhaseEnd();
-    m_Token = m_Event->Subscribe([this](QV_Phase* phase) { UpdatePopupAgentActiveState(phase ? phase->PhaseID() : EPhase::None); });
+    QV_Game* game = HudGame::Current();
+    m_StopPhase = SubscribeToGameEvent(game ? game->FlowEventsHandle() : nullptr,
+                                       m_ActivateOnPhaseStart ? &FlowEvents::PhaseStart : &FlowEvents::PhaseEnd,
+                                       [this](QV_Phase* phase) { UpdatePopupAgentActiveState(phase ? phase->PhaseID() : EPhase::None); });
     if (m_ActivateOnPhaseStart) UpdatePopupAgentActiveState(HudGame::Phase());
 }
 
 void OnPhasePopupAgentEvaluator::OnDestroy()
 {
     // The event it subscribed to, even when m_ActivateOnPhaseStart changed since.
-    if (m_Event) m_Event->Unsubscribe(m_Token);
-    m_Event = nullptr;
+    if (m_StopPhase) std::exchange(m_StopPhase, nullptr)();
 }
 
 void OnPhasePopupAgentEvaluator::UpdatePopupAgentActiveState(EPhase phase)
@@ -137,15 +140,15 @@ void InvokeActionForExpectedState::TryInvokeAction(IStateMachine* sender)
 void DestroyOnGeneration::OnEnable()
 {
     // Subscribed first: a destroy from the first test runs OnDisable, which takes the subscription back.
-    m_Token = QV_GameData::OnGenerationLevelChanged().Subscribe([this](int generation) { Test(generation); });
-    m_Subscribed = true;
+    if (QV_Game* game = HudGame::Current())
+        m_StopGeneration = SubscribeToGameEvent(game->ModelEventsHandle(), &ModelEvents::OnGenerationLevelChanged,
+                                                [this](int generation) { Test(generation); });
     if (QV_GameData* data = HudGame::Data()) Test(data->GenerationLevel);
 }
 
 void DestroyOnGeneration::OnDisable()
 {
-    if (m_Subscribed) QV_GameData::OnGenerationLevelChanged().Unsubscribe(m_Token);
-    m_Subscribed = false;
+    if (m_StopGeneration) std::exchange(m_StopGeneration, nullptr)();
 }
 
 void DestroyOnGeneration::Test(int generation)

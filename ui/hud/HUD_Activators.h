@@ -82,8 +82,8 @@ protected:
     virtual void OnSetUp() {}
 
 private:
-    engine::EventToken m_Token = 0;
-    engine::Event<QV_Phase*>* m_Event = nullptr;
+    // Stops listening to the shown game's phase starts or ends.
+    std::function<void()> m_StopPhase;
 };
 
 // A phase evaluator that also requires the research condition of the game's root state machine to answer
@@ -126,8 +126,8 @@ protected:
 
 private:
     void Test(int generation);
-    engine::EventToken m_Token = 0;
-    bool m_Subscribed = false;
+    // Stops listening to the shown game's generations.
+    std::function<void()> m_StopGeneration;
 };
 
 // At creation, removes only itself when the current phase is allowed, else destroys its whole object.

@@ -1,7 +1,9 @@
 #include "ui/hud/HUD_CheckGameStateToggle.h"
 
 #include <algorithm>
+#include <utility>
 
+#include "actions/ActionEvents.h"
 #include "actions/PlaceTilePlayerAction.h"
 #include "foundation/Log.h"
 #include "ui/common/UIManager.h"
@@ -35,14 +37,15 @@ void HUD_CheckGameStateToggle::Initialize()
         m_Pushed = pages->OnPagePushed.Subscribe([this](EPage page) { OnPageShown(page); });
         m_Popped = pages->OnPagePoped.Subscribe([this](EPage page) { OnPageHidden(page); });
     }
-    m_BeginPlacement = PlaceTilePlayerAction::OnBeginAskForTilePlacement().Subscribe([this](PlaceTilePlayerAction* action) {
+    const std::shared_ptr<ActionEvents> events = HudGame::Current() ? HudGame::Current()->EventsHandle() : nullptr;
+    m_StopBeginPlacement = SubscribeToGameEvent(events, &ActionEvents::OnBeginAskForTilePlacement, [this](PlaceTilePlayerAction* action) {
         if (!GetGameObject()->GetActiveSelf()) {
             SetCheckGameStateToggleActive(true);
             placeTilePlayerAction = action;
         }
         if (GetGameObject()->GetActiveSelf()) UpdateInteractability(checkGameStateTogglePage);
     });
-    m_EndPlacement = PlaceTilePlayerAction::OnEndAskForTilePlacement().Subscribe([this](PlaceTilePlayerAction*) {
+    m_StopEndPlacement = SubscribeToGameEvent(events, &ActionEvents::OnEndAskForTilePlacement, [this](PlaceTilePlayerAction*) {
         if (GetGameObject()->GetActiveSelf()) SetCheckGameStateToggleActive(false);
         placeTilePlayerAction = nullptr;
     });
@@ -57,9 +60,9 @@ void HUD_CheckGameStateToggle::ResetInstance()
         if (m_Pushed) pages->OnPagePushed.Unsubscribe(m_Pushed);
         if (m_Popped) pages->OnPagePoped.Unsubscribe(m_Popped);
     }
-    if (m_BeginPlacement) PlaceTilePlayerAction::OnBeginAskForTilePlacement().Unsubscribe(m_BeginPlacement);
-    if (m_EndPlacement) PlaceTilePlayerAction::OnEndAskForTilePlacement().Unsubscribe(m_EndPlacement);
-    m_Pushed = m_Popped = m_BeginPlacement = m_EndPlacement = 0;
+    if (m_StopBeginPlacement) std::exchange(m_StopBeginPlacement, nullptr)();
+    if (m_StopEndPlacement) std::exchange(m_StopEndPlacement, nullptr)();
+    m_Pushed = m_Popped = 0;
 }
 
 void HUD_CheckGameStateToggle::SetCheckGameStateToggleActive(bool active)

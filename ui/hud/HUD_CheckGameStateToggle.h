@@ -3,6 +3,7 @@
 // history and gives the HUD back its functions, switched off it brings the page back.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -63,7 +64,9 @@ private:
     bool m_IsOn = false;
     bool m_PreviousActiveState = false;
     bool m_PreviousInteractState = false;
-    engine::EventToken m_Pushed = 0, m_Popped = 0, m_BeginPlacement = 0, m_EndPlacement = 0;
+    engine::EventToken m_Pushed = 0, m_Popped = 0;
+    // Stop listening to the running game's placement requests.
+    std::function<void()> m_StopBeginPlacement, m_StopEndPlacement;
 };
 
 }  // namespace UI

@@ -1,5 +1,7 @@
 #include "ui/hud/HUD_PlayerLogger.h"
 
+#include <utility>
+
 #include "flow/QV_GameInfo.h"
 #include "model/GameActionEvent.h"
 #include "model/GameEvents.h"
@@ -30,7 +32,9 @@ HUD_PlayerLogger* HUD_PlayerLogger::Build(engine::Transform* parent)
     page->m_ScrollRect = engine::UiFactory::CreateScrollView(window->GetTransform(), &page->m_PlayerLoggerElementContainer);
     engine::UiFactory::Place(dynamic_cast<engine::RectTransform*>(page->m_ScrollRect->GetTransform()), 8.f, 46.f, 496.f, 494.f);
     if (auto* background = page->m_ScrollRect->GetGameObject()->GetComponent<engine::Image>()) background->color = HudLook::Surface();
-    page->m_GenerationToken = QV_GameData::OnGenerationLevelChanged().Subscribe([page](int level) { page->LogGenerationIncrement(level); });
+    if (QV_Game* game = HudGame::Current())
+        page->m_StopGeneration = SubscribeToGameEvent(game->ModelEventsHandle(), &ModelEvents::OnGenerationLevelChanged,
+                                                      [page](int level) { page->LogGenerationIncrement(level); });
     page->LogGenerationIncrement(1);
     return page;
 }
@@ -169,15 +173,15 @@ bool HUD_PlayerLogger::CloseCardPopup()
 
 HUD_PlayerLogger::~HUD_PlayerLogger()
 {
-    if (m_GenerationToken) QV_GameData::OnGenerationLevelChanged().Unsubscribe(m_GenerationToken);
+    if (m_StopGeneration) m_StopGeneration();
     if (m_OverlayToken) HUDPage::BlackOverlayClicked().Unsubscribe(m_OverlayToken);
 }
 
 void HUD_PlayerLogger::OnDestroy()
 {
-    if (m_GenerationToken) QV_GameData::OnGenerationLevelChanged().Unsubscribe(m_GenerationToken);
+    if (m_StopGeneration) std::exchange(m_StopGeneration, nullptr)();
     if (m_OverlayToken) HUDPage::BlackOverlayClicked().Unsubscribe(m_OverlayToken);
-    m_GenerationToken = m_OverlayToken = 0;
+    m_OverlayToken = 0;
     PageBase::OnDestroy();
 }
 

@@ -3,6 +3,7 @@
 // when the game data is set back to an earlier event.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -56,7 +57,8 @@ private:
     LoggerActionEntryUI* m_LastElementActionPlayed = nullptr;
     LoggerGameActionEvent* m_CurrentCardPopupAction = nullptr;
     engine::EventToken m_OverlayToken = 0;
-    engine::EventToken m_GenerationToken = 0;
+    // Stops listening to the shown game's generations.
+    std::function<void()> m_StopGeneration;
     bool m_CardPopupOpen = false;
     bool m_ScrollToEnd = false;
     int m_LastGeneration = 0;

@@ -1,5 +1,7 @@
 #include "ui/hud/HUD_TextPopupAgents.h"
 
+#include <utility>
+
 #include "engine/core/GameObject.h"
 #include "flow/GameFlow.h"
 #include "flow/QV_Player.h"
@@ -79,17 +81,18 @@ void HUD_PassDevicePopup::Awake()
 {
     HUD_SimpleTextPopupAgent::Awake();
     // A human seat that sends an action holds the device.
-    m_Token = RequestInputState<GameActionEvent>::PlayerInputSent().Subscribe([this](const std::shared_ptr<GameActionEvent>& event) {
-        QV_Player* seat = event ? HudGame::Seat(event->PlayerLocalID) : nullptr;
-        if (seat && seat->IsHuman()) m_LastHandedTo = event->PlayerLocalID;
-    });
-    m_Subscribed = true;
+    QV_Game* game = HudGame::Current();
+    m_StopInputSent = SubscribeToFlowEvent(game ? game->FlowEventsHandle() : nullptr,
+        [](FlowEvents& of) -> auto& { return of.PlayerInputSent<GameActionEvent>(); },
+        [this](const std::shared_ptr<GameActionEvent>& event) {
+            QV_Player* seat = event ? HudGame::Seat(event->PlayerLocalID) : nullptr;
+            if (seat && seat->IsHuman()) m_LastHandedTo = event->PlayerLocalID;
+        });
 }
 
 void HUD_PassDevicePopup::OnDestroy()
 {
-    if (m_Subscribed) RequestInputState<GameActionEvent>::PlayerInputSent().Unsubscribe(m_Token);
-    m_Subscribed = false;
+    if (m_StopInputSent) std::exchange(m_StopInputSent, nullptr)();
     HUD_SimpleTextPopupAgent::OnDestroy();
 }
 

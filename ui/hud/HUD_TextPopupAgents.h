@@ -62,8 +62,8 @@ protected:
 
 private:
     int m_LastHandedTo = 0;
-    engine::EventToken m_Token = 0;
-    bool m_Subscribed = false;
+    // Stops listening to the shown game's sent actions.
+    std::function<void()> m_StopInputSent;
 };
 
 // Online games: says that another seat forfeited, named in its colour. It takes the game server's bridge when it is

@@ -111,10 +111,12 @@ TEST(OnlineManagerTest, MovesOfTheCurrentOnlineGameAskForTheClocksUnlessTheyEndA
     bool succeeded = false;
     online.Manager->Login(false, [&] { succeeded = true; });
     ASSERT_TRUE(online.Until([&] { return succeeded; }));
-    auto move = [](std::int32_t turnEndType) {
+    auto game = std::make_shared<FlowEvents>();
+    online.Manager->ListenToGame(game);
+    auto move = [&game](std::int32_t turnEndType) {
         auto event = std::make_shared<GameActionEvent>(1, 1, 1);
         event->TurnEndType = turnEndType;
-        RequestInputState<GameActionEvent>::PlayerInputSent().Raise(event);
+        game->PlayerInputSent<GameActionEvent>().Raise(event);
     };
     move(0);  // no current game
     online.Manager->GetServerConnectionHandler().SetCurrentGame(nullptr, 5000);
@@ -137,8 +139,12 @@ TEST(OnlineManagerTest, AResearchPickAndAFinalPlantConversionAreAnnouncedToTheNe
     auto& handler = online.Manager->GetServerConnectionHandler();
     handler.SetCurrentGame(&table, 5000);
     handler.SetMySeat(2);
-    RequestInputState<SelectResearchCardsEvent>::PlayerInputSent().Raise(std::make_shared<SelectResearchCardsEvent>(2, 2));
-    RequestInputState<FinalPlantConversionEvent>::PlayerInputSent().Raise(std::make_shared<FinalPlantConversionEvent>(2, 2));
+    auto game = std::make_shared<FlowEvents>();
+    online.Manager->ListenToGame(game);
+    FlowEvents other;  // another game's picks are not announced
+    other.PlayerInputSent<SelectResearchCardsEvent>().Raise(std::make_shared<SelectResearchCardsEvent>(2, 2));
+    game->PlayerInputSent<SelectResearchCardsEvent>().Raise(std::make_shared<SelectResearchCardsEvent>(2, 2));
+    game->PlayerInputSent<FinalPlantConversionEvent>().Raise(std::make_shared<FinalPlantConversionEvent>(2, 2));
     ASSERT_TRUE(online.Peer.WaitFor([](const auto& received) { return CountOf(received, 502) == 2; }));
     std::vector<std::string> kinds;
     for (const auto& r : online.Peer.ReceivedPackets()) {

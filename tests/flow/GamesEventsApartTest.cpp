@@ -1,0 +1,115 @@
+// Two running games of one process: whatever the flow or the live data of one tells (phases, replays, reloads,
+// turns, the solar phase, requests, handled events, take-backs, resources, parameters, generations) reaches the
+// listeners of that game and never those of the other.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "flow/GameFlow.h"
+#include "flow/QV_StateMachine.h"
+#include "flow/RequestInputState.h"
+#include "model/GameActionEvent.h"
+#include "model/GameEvents.h"
+#include "model/StashGameDataService.h"
+#include "tests/flow/RunningGameFixture.h"
+
+namespace {
+
+using Heard = std::map<std::string, int>;
+
+// Counts, by name, every flow and model event of one game.
+void Listen(QV_Game& game, Heard& heard)
+{
+    FlowEvents& flow = game.GameFlowEvents();
+    auto count = [&heard](const char* name) { return [&heard, name](auto&&...) { ++heard[name]; }; };
+    flow.PhaseStart.Subscribe(count("phase start"));
+    flow.PhaseEnd.Subscribe(count("phase end"));
+    flow.GameReplayStatusChanged.Subscribe(count("replay"));
+    flow.GameReloadingDone.Subscribe(count("reload done"));
+    flow.EndTurn.Subscribe(count("end turn"));
+    flow.OnSolarPhaseComplete.Subscribe(count("solar phase"));
+    flow.StateChanged.Subscribe(count("state changed"));
+    flow.StashedGameDataApplied.Subscribe(count("stash applied"));
+    flow.InputRequested<GameActionEvent>().Subscribe(count("input requested"));
+    flow.PlayerInputSent<GameActionEvent>().Subscribe(count("input sent"));
+    flow.GameStateEventHandled<GameActionEvent>().Subscribe(count("event handled"));
+    ModelEvents& model = game.ModelEventsOfGame();
+    model.OnGenerationLevelChanged.Subscribe(count("generation"));
+    model.OnResourceChanged.Subscribe(count("resource"));
+    model.OnResourceProductionChanged.Subscribe(count("production"));
+    model.OnGlobalParameterChanged.Subscribe(count("parameter"));
+}
+
+TEST(GamesEventsApart, WhatOneGameTellsReachesItsOwnListenersOnly)
+{
+    struct Case {
+        std::string Name;
+        std::function<void(FlowRunningGame&)> Raise;
+    };
+    const std::vector<Case> cases{
+        {"phase start", [](FlowRunningGame& g) {
+             QV_Phase phase;
+             phase.Begin(&g.Game);
+             phase.End();
+         }},
+        {"replay", [](FlowRunningGame& g) { g.Game.GameFlow->SetIsReplay(!g.Game.GameFlow->IsReplay()); }},
+        {"reload done", [](FlowRunningGame& g) {
+             g.Game.GameFlow->SetIsReloadingGame(true);
+             g.Game.GameFlow->SetIsReloadingGame(false);
+         }},
+        {"end turn", [](FlowRunningGame& g) { QV_Player::RaiseEndTurn(nullptr, EndTurnArgs{g.Seat(1)}); }},
+        {"solar phase", [](FlowRunningGame& g) {
+             g.Game.CompleteSolarPhaseStep(EGameExtension::Drovia, false);
+             g.Game.CompleteSolarPhaseStep(EGameExtension::Drovia, true);
+         }},
+        {"generation", [](FlowRunningGame& g) { g.Game.GameData->IncrementGenerationLevel(1); }},
+        {"resource", [](FlowRunningGame& g) { g.Board(1)->ResourceBank->Heat()->IncrementQuantityValue(2); }},
+        {"production", [](FlowRunningGame& g) { g.Board(2)->ResourceBank->Steel()->IncrementProductionQuantityValue(1); }},
+        {"parameter", [](FlowRunningGame& g) { g.Game.GameData->OxygenLevel->IncreaseValue(1, true); }},
+        // A take-back puts a copy's parameters and boards in the live data: they raise on the game's events.
+        {"parameter after a take-back", [](FlowRunningGame& g) {
+             std::unique_ptr<BaseData> stash = g.Game.GameData->Copy();
+             g.Game.ForceSetGameData(static_cast<QV_GameData&>(*stash));
+             g.Game.GameData->TemperatureLevel->IncreaseValue(1, true);
+         }},
+    };
+    for (const Case& c : cases) {
+        FlowRunningGame a(std::vector<SeatSpec>(2));
+        FlowRunningGame b(std::vector<SeatSpec>(2));
+        a.Start();
+        b.Start();
+        Heard heardA, heardB;
+        Listen(a.Game, heardA);
+        Listen(b.Game, heardB);
+        c.Raise(a);
+        const std::string told = c.Name == "parameter after a take-back" ? "parameter" : c.Name;
+        EXPECT_GE(heardA[told], 1) << c.Name;
+        EXPECT_TRUE(heardB.empty()) << c.Name << ": the other game heard " << heardB.begin()->first;
+        // And the other way round.
+        heardA.clear();
+        c.Raise(b);
+        EXPECT_GE(heardB[told], 1) << c.Name;
+        EXPECT_TRUE(heardA.empty()) << c.Name << ": the other game heard " << heardA.begin()->first;
+    }
+}
+
+// An evaluation copy of a game's data changes without telling anyone.
+TEST(GamesEventsApart, ACopyOfTheLiveDataTellsNoOne)
+{
+    FlowRunningGame game(std::vector<SeatSpec>(2));
+    game.Start();
+    Heard heard;
+    Listen(game.Game, heard);
+    std::unique_ptr<BaseData> copied = game.Game.GameData->Copy();
+    auto& copy = static_cast<QV_GameData&>(*copied);
+    copy.IncrementGenerationLevel(1);
+    copy.OxygenLevel->IncreaseValue(1, true);
+    copy.GetPlayerBoardData(1)->ResourceBank->Heat()->IncrementQuantityValue(3);
+    EXPECT_TRUE(heard.empty()) << heard.begin()->first;
+}
+
+}  // namespace
