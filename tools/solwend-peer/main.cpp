@@ -5,6 +5,7 @@
 // HTTPS), for clients that sign in as a person would; with -AutoStart a full lobby game starts by itself; with
 // -Buddies the accounts of each pair are each other's buddies from the start; with -MoveTimeMs every move has
 // that long on the seats' clocks.
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -37,7 +38,8 @@ void Usage() {
                  "  time runs out is played by the robot, for which the next seat's client commits.\n"
                  "  With -Faults, once a game has had a few turns, every N ms\n"
                  "  (2000) the next fault of the list hits the next open link, N faults in all (0: no end); each fault\n"
-                 "  is printed.\n";
+                 "  is printed. A silence lasts until every link it caught is closed by its client, -SilenceMs\n"
+                 "  (3000) at most.\n";
 }
 
 // Whether some game has had a few turns and none has ended: the faults fall mid-game.
@@ -50,6 +52,14 @@ bool MidGame(SolwendTest::GameServerPeer& peer) {
         }
     });
     return under && !ended;
+}
+
+// Whether any of the links is still open.
+bool StillOpen(const SolwendTest::GameServerPeer& peer, const std::vector<int>& links) {
+    const std::vector<int> open = peer.OpenConnections();
+    for (int link : links)
+        if (std::find(open.begin(), open.end(), link) != open.end()) return true;
+    return false;
 }
 
 }  // namespace
@@ -178,8 +188,15 @@ int main(int argc, char** argv) {
             peer.SendRawTo(connection, std::string("\x7F\xFF\xFF\xFF", 4));
         } else {
             // A stalled server: the links stay open and nothing comes; what was sent meanwhile is answered after.
+            // The silence lasts until each link it caught has been given up by its client (so it outlasts any
+            // client time-out however loaded the machine), or -SilenceMs at most.
             peer.SetHeld(true);
-            std::this_thread::sleep_for(std::chrono::milliseconds(silenceMs));
+            const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(silenceMs);
+            while (std::chrono::steady_clock::now() < until && StillOpen(peer, open)) {
+                if (sigtimedwait(&stop, nullptr, &tick) >= 0) return 0;
+            }
+            std::cout << (StillOpen(peer, open) ? "silence ended by time" : "silence ended: its links were given up")
+                      << std::endl;
             peer.SetHeld(false);
         }
         next = std::chrono::steady_clock::now() + std::chrono::milliseconds(faultEveryMs);

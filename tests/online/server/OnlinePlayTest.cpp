@@ -196,19 +196,20 @@ TEST_F(OnlinePlayTest, AClientKilledMidGameSignsInAgainAndEndsWithTheOthersState
 }
 
 // Faults on the links, one after another while the game is under way: a link closed at once, a frame whose length
-// word is zero or far too big, and a spell of silence longer than the clients' time-out, all while the peer merges
-// the frames it has waiting into one write. Each link that breaks is rebuilt, the client signs in again and goes
-// on from the server's log: both end in one state, no move lost or played twice.
+// word is zero or far too big, and a spell of silence that lasts until the clients give the silent links up, all
+// while the peer merges the frames it has waiting into one write. Each link that breaks is rebuilt, the client
+// signs in again and goes on from the server's log: both end in one state, no move lost or played twice. The
+// clients' time-out is a few seconds, so a loaded machine's slow answers do not break the links over and over.
 class LinkFaultTest : public OnlinePlayTest {
 protected:
     std::vector<std::string> PeerArgs() const override {
         return {"-Merge", "-Faults", "drop,zero,silence,oversized", "-FaultEveryMs", "800", "-FaultCount", "8",
-                "-SilenceMs", "2500"};
+                "-SilenceMs", "60000"};
     }
 };
 
 TEST_F(LinkFaultTest, ClientsRebuildBrokenLinksAndEndInOneState) {
-    const std::vector<std::string> fast{"-ServerTimeout", "1.5", "-Seed", "6"};
+    const std::vector<std::string> fast{"-ServerTimeout", "4", "-Seed", "6"};
     std::vector<std::string> creator = fast;
     creator.insert(creator.end(), {"-Create", "2"});
     auto ada = Client("ada", creator, "faults");
@@ -233,6 +234,9 @@ TEST_F(LinkFaultTest, ClientsRebuildBrokenLinksAndEndInOneState) {
     for (const char* kind : {"fault drop", "fault zero", "fault oversized"})
         for (auto at = faults.find(kind); at != std::string::npos; at = faults.find(kind, at + 1)) ++broken;
     EXPECT_GE(broken, 3) << faults;
+    // The clients gave up every silent link by their time-out.
+    EXPECT_NE(faults.find("silence ended: its links were given up"), std::string::npos) << faults;
+    EXPECT_EQ(faults.find("silence ended by time"), std::string::npos) << faults;
     EXPECT_GE(signIns(*ada) + signIns(*bob), 2 + broken) << ada->Output() << bob->Output() << faults;
 }
 
