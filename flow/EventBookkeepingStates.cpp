@@ -4,6 +4,7 @@
 
 #include "foundation/Format.h"
 #include "foundation/Log.h"
+#include "model/GameEvents.h"
 #include "model/GameState.h"
 #include "model/QV_GameData.h"
 #include "model/QV_PlayerBoardData.h"
@@ -21,6 +22,21 @@ std::vector<int> NextPlayersOf(GameState* state)
 {
     if (state && state->Base() && state->Base()->NextPlayers) return *state->Base()->NextPlayers;
     return {};
+}
+
+// A hand-over is made by every table that reaches it, at one point of the game: its time is not the moment the
+// table made it but follows from the events played before it (the latest of their times, one tick on, and as many
+// more as the seat it leaves), so each table makes the same event and a log merged from several holds it once.
+void TimeHandOver(const GameState& state, PlayerChange& change)
+{
+    const auto& base = state.Base();
+    if (!base || !base->Events) return;
+    const std::size_t played = static_cast<std::size_t>(std::clamp(state.CurrentEventIndex, 0, state.EventsCount()));
+    std::int64_t latest = 0;
+    for (std::size_t i = 0; i < played; ++i)
+        if (const auto& event = (*base->Events)[i]) latest = std::max(latest, event->GetTime());
+    if (latest == 0) return;  // nothing played yet: the table's own moment stands
+    change.Time = latest + 1 + std::max(0, change.LastPlayingPlayerLocalID);
 }
 
 }  // namespace
@@ -46,6 +62,7 @@ void SaveEventState::Begin(IServiceProvider* provider)
         if (!state->Base()) state->SetBase(std::make_shared<GameStateBase>());
         const auto& base = state->Base();
         if (!base->Events || !Contains(*base->Events, event.get())) {
+            if (auto* change = dynamic_cast<PlayerChange*>(event.get())) TimeHandOver(*state, *change);
             Orvo::Log::InfoLazy([&] { return Orvo::Format("ID :  {0} PlayerLocalID:  {1}  ProxyPlayerID: {2} Time:  {3}", state->EventsCount(),
                                          event->GetPlayerLocalID(), event->GetProxyPlayerLocalID(), event->GetTime()); },
                             Orvo::GameLogTags::GameState);

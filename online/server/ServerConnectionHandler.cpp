@@ -511,8 +511,7 @@ bool ServerConnectionHandler::OnGameStateUpdated(std::int64_t gameId, std::int32
     }
     if (R < L) {
         Orvo::Log::Error("Somethig went wrong, the sender did not receive some of my previous events", kTag);
-        SendLogTo(playerId);
-        return true;
+        return SendLogTo(playerId);
     }
     // The tail from the cursor: each received event once, by identity, in the received order, leaving out the
     // events already played here (a log whose earlier events another client ordered otherwise puts none of them
@@ -577,14 +576,15 @@ bool ServerConnectionHandler::OnGameStateUpdated(std::int64_t gameId, std::int32
     mine->insert(mine->end(), tail.begin(), tail.end());
     if (!ServerLogMerged.Empty()) ServerLogMerged.Raise(R);
     if (!mismatch) return false;
-    SendLogTo(playerId);
-    return true;
+    return SendLogTo(playerId);
 }
 
-void ServerConnectionHandler::SendLogTo(std::int32_t seat) {
-    // The local log goes back to that seat as a game-state message; an observer sends nothing.
-    if (!m_CurrentGame || seat <= 0) return;
+bool ServerConnectionHandler::SendLogTo(std::int32_t seat) {
+    // The local log goes back to that seat as a game-state message; an observer (who holds no seat here) sends
+    // nothing: its log is only ever the players' own.
+    if (!m_CurrentGame || seat <= 0 || m_MySeat <= 0) return false;
     SendMessage(Pavlune::MessageType::GameStateChanged, {seat});
+    return true;
 }
 
 std::string ServerConnectionHandler::EncodeGameConfigurationData(const GameConfigurationData& record) {

@@ -236,7 +236,7 @@ private:
     void OnPlayerForfeit(const com::quillory::async::GameForfeitedRequest& forfeited);
     void OnGameAborted(const com::quillory::async::GameAbortedRequest& aborted);
     void OnSeatPresences(const std::map<std::int32_t, GameWorkflow::Presence>& changes);
-    void SendLogTo(std::int32_t seat);
+    bool SendLogTo(std::int32_t seat);
     void OnClientData(const com::quillory::async::ClientDataRequest& data);
     void ReceiveMessageType(Pavlune::MessageType type);
     void MulticastToNextPlayers(const Pavlune::IMessage& message, const char* what);

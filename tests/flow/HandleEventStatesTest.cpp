@@ -228,6 +228,32 @@ TEST(SaveEventStateTest, AnEventJoinsTheLogOnceWhileTheSummaryAndSaveAreWrittenE
     EXPECT_EQ(game.State.StateSummary.players_size(), 5);
 }
 
+// Two tables that played the same events (in another order) each make the hand-over at their own moment: both
+// save it with one time, after every played event; the hand-over from another seat has another time.
+TEST(SaveEventStateTest, EveryTableSavesTheSameHandOverWithOneTime)
+{
+    auto handOver = [](std::vector<std::int64_t> playedTimes, int leaving, int proxy) {
+        FlowStatesTestGame game({1, 2});
+        for (std::int64_t time : playedTimes) {
+            auto played = std::make_shared<GameActionEvent>(1, 1, 5);
+            played->Time = time;
+            game.State.SaveEvent(played);
+        }
+        game.State.SaveEvent(std::make_shared<GameActionEvent>(2, 2, 5));  // received, not played yet
+        game.State.CurrentEventIndex = static_cast<int>(playedTimes.size());
+        auto change = std::make_shared<PlayerChange>(2, proxy);
+        change->LastPlayingPlayerLocalID = leaving;
+        game.GetEventProvider()->SetCurrentProvidedEvent(change, EventProvider::EStatus::ToSave);
+        SaveEventState save;
+        save.Begin(&game);
+        return change->Time;
+    };
+    const std::int64_t here = handOver({100, 300, 200}, 1, 1);
+    EXPECT_EQ(here, handOver({200, 100, 300}, 1, 2));
+    EXPECT_GT(here, 300);
+    EXPECT_NE(here, handOver({200, 100, 300}, 3, 2));
+}
+
 TEST(ReorderStateTest, TheHandOverGoesToTheEntryAfterTheCurrentPlayer)
 {
     FlowStatesTestGame game({1, 2, 3});

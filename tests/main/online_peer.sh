@@ -8,7 +8,8 @@
 #                                             runs both clients at once (each --online ROLE, with the options and
 #                                             the words of $ada_options or $bob_options) and fails unless both exit
 #                                             0 with no FATAL line in their logs; with $eve_role set, a third client
-#                                             eve (evenote) runs beside them with that role
+#                                             eve (evenote) runs beside them with that role (from the start,
+#                                             or once ada's game log holds $eve_after events)
 #   fail MESSAGE                              prints the message and the end of each client's errors, exits 1
 # Each client's standard output is in $dir/ada/out.txt and $dir/bob/out.txt, its errors in err.txt.
 : "${bin:?}" "${peerBin:?}" "${seed:?}"
@@ -59,7 +60,18 @@ online_clients() {
   online_client bob bobtide bob-secret "$bobRole" "$@" ${bob_options:-} &
   local second=$! third=""
   if [ -n "${eve_role:-}" ]; then
-    online_client eve evenote eve-secret "$eve_role" "$@" &
+    # With $eve_after set, eve starts once ada's client saves event $eve_after of its game (or ada has ended).
+    (
+      if [ -n "${eve_after:-}" ]; then
+        for _ in $(seq 3000); do
+          [ -f "$dir/ada/rc.txt" ] && break
+          saved="$(grep -o 'GameState\] ID :  [0-9]*' "$dir/ada/data/Player.log" 2>/dev/null | tail -1 | awk '{print $4}' || true)"
+          [ "${saved:-0}" -ge "$eve_after" ] && break
+          sleep 0.1
+        done
+      fi
+      online_client eve evenote eve-secret "$eve_role" "$@"
+    ) &
     third=$!
     clients+=(eve)
   fi

@@ -75,6 +75,7 @@ TEST(OnlineGame, APushedLogKeepsEachEventOnceByIdentityInTheReceivedOrder) {
         Log Pushed;
         std::vector<std::string> Expected;
         bool SentBack;
+        int Seat = 1;  // 0: an observer
     };
     const auto a = Move(1, 10), b = Move(2, 20), c = Move(1, 30), d = Move(2, 40), e = Move(1, 50);
     const std::vector<Case> cases = {
@@ -92,11 +93,15 @@ TEST(OnlineGame, APushedLogKeepsEachEventOnceByIdentityInTheReceivedOrder) {
          {a, b, c, d}, {"1:10", "1:30", "2:20", "2:40"}, false},
         {"a played move the sender made otherwise in its place is not played again", {a, b, c}, 3,
          {a, d, c, e}, {"1:10", "2:20", "1:30", "1:50"}, true},
+        {"an observer sends no log back, however the received one differs", {a, b, c}, 3, {a, d, c, b},
+         {"1:10", "2:20", "1:30", "2:40"}, false, 0},
+        {"nor when the received log is shorter", {a, b, c}, 3, {a, b}, {"1:10", "2:20", "1:30"}, false, 0},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.Name);
         Bridge bridge;
         bridge.Local(test.Local, test.Cursor);
+        bridge.Handler->SetMySeat(test.Seat);
         const bool sentBack = bridge.Handler->OnGameStateUpdated(77, 2, Bytes(test.Pushed));
         EXPECT_EQ(Ids(bridge.Table), test.Expected);
         EXPECT_EQ(sentBack, test.SentBack);
