@@ -29,6 +29,7 @@ OnlineGameCreation::OnlineGameCreation(LobbyWorkflow& lobby, GameWorkflow& games
         m_Persistence.SetCurrentGameDetails(nullptr);
         m_InLobbyGame = false;
         m_Handler.SetJoinedLobby(false);
+        m_Handler.DropLobbyGame();
         EnterLobbyAgain();
     });
 }
@@ -45,6 +46,7 @@ void OnlineGameCreation::OnGameCreated(const async::GameCreatedRequest& created)
     if (!m_Persistence.IsCurrentGame(gameId)) return;
     m_InLobbyGame = false;
     m_Handler.SetJoinedLobby(false);
+    m_Handler.DropLobbyGame();
     m_Lobby.ExitLobby();
     m_Persistence.SetCurrentGameDetails(&created.details());
     const auto record = m_Handler.DecodeGameConfigurationData(created.details().configuration().data());
@@ -160,6 +162,7 @@ void OnlineGameCreation::CreateGame(const GameSetup& setup, GameCreationDone don
                            m_Persistence.SetCurrentGameDetails(details);
                            m_InLobbyGame = true;
                            m_Handler.SetJoinedLobby(true);
+                           m_Handler.SeatCreatedLobbyGame(*details);
                            GameCreationResult result = Result(*details);
                            result.Password = password;
                            if (done) done(result);
@@ -200,6 +203,7 @@ void OnlineGameCreation::JoinGame(std::int64_t gameId, const std::string& passwo
                          m_Persistence.SetCurrentGameDetails(details);
                          m_InLobbyGame = true;
                          m_Handler.SetJoinedLobby(true);
+                         m_Handler.SeatJoinedLobbyGame(*details);
                          if (done) done(Result(*details));
                      });
 }
@@ -229,6 +233,7 @@ void OnlineGameCreation::LeaveGame(GameCreationDone done) {
         m_Persistence.SetCurrentGameDetails(nullptr);
         m_InLobbyGame = false;
         m_Handler.SetJoinedLobby(false);
+        m_Handler.LeftLobbyGame();
         GameCreationResult result;
         result.Ok = true;
         result.GameId = gameId;
@@ -247,6 +252,7 @@ void OnlineGameCreation::ForfeitGame(std::int64_t gameId, GameCreationDone done)
             m_Persistence.SetCurrentGameDetails(nullptr);
             m_InLobbyGame = false;
             m_Handler.SetJoinedLobby(false);
+            m_Handler.DropLobbyGame();
             m_Handler.LeaveGame(true);
             EnterLobbyAgain();
         }

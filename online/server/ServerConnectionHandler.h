@@ -96,14 +96,29 @@ public:
     // A chat line, and whether it came in a history.
     engine::Event<const ChatEntryRaw&, bool> ChatMessageReceived;
     engine::Event<std::int64_t, const com::quillory::Player&, bool> InviteAnswerReceived;
-    // Another player took a seat in, or left, the lobby game the user sits in (the user's own join and leave are
-    // not raised); the server refused a lobby join the user asked.
+    // A player took a seat in, or left, the lobby game the user sits in (the user too when creating the game or
+    // joining it; another player's leaving only, and every seat when the user leaves); the server refused a lobby
+    // join the user asked.
     engine::Event<const com::quillory::Player&> PlayerJoined;
     engine::Event<const com::quillory::Player&> PlayerLeaved;
     engine::Event<LobbyWorkflow::JoinError> JoinGameDenied;
     // Whether the user sits in a lobby game that has not started (from its join or creation to its start or leave).
     bool HasJoinedLobby() const { return m_HasJoinedLobby; }
     void SetJoinedLobby(bool joined) { m_HasJoinedLobby = joined; }
+    // The seats of the lobby game the user sits in, as players join and leave it: the joining step seats a player
+    // at the next free human seat (or a new one, absent) and raises PlayerJoined; the leaving step frees the seat
+    // of that account, resets the table once no seat holds a player, and raises PlayerLeaved.
+    const Fennick::CorvaneModule::GameInfo& LobbyTable() const { return *m_LobbyTable; }
+    void TriggerPlayerJoinedEvent(const com::quillory::Player& player);
+    void TriggerPlayerLeavedEvent(const com::quillory::Player& player);
+    // The lobby game the user created or joined: the connected user, or each player the details list below the
+    // game's seat count, goes through the joining step.
+    void SeatCreatedLobbyGame(const com::quillory::async::GameDetails& details);
+    void SeatJoinedLobbyGame(const com::quillory::async::GameDetails& details);
+    // The user left the lobby game: every player of it goes through the leaving step. Its start or its end: the
+    // lobby seats are dropped without a word (the game's own table seats the players).
+    void LeftLobbyGame();
+    void DropLobbyGame();
 
     const PlayerList& FriendList() const { return m_FriendList; }
     const PlayerList& IgnoreList() const { return m_IgnoreList; }
@@ -274,6 +289,8 @@ private:
     std::set<std::int64_t> m_CancelledInviteGameList;
     std::int64_t m_LastGameIdAnswered = -1;
     IGameCreation* m_Creation = nullptr;
+    std::unique_ptr<Fennick::CorvaneModule::GameInfo> m_LobbyTable = std::make_unique<Fennick::CorvaneModule::GameInfo>();
+    std::optional<com::quillory::async::GameDetails> m_LobbyGame;
     std::mutex m_MergeLock;
     std::vector<std::function<void()>> m_Unsubscribe;
 };

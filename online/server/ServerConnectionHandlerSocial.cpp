@@ -62,6 +62,7 @@ void ServerConnectionHandler::AttachSocial(GeneralWorkflow& general, LobbyWorkfl
 }
 
 void ServerConnectionHandler::OnNewPlayer(const async::LobbyNewPlayerRequest& joined) {
+    if (m_LobbyGame && joined.game().game_id() == m_LobbyGame->game_id()) m_LobbyGame = joined.game();
     const std::int32_t me = AuthenticatedWwwId();
     if (joined.joining_player() == me) {
         m_HasJoinedLobby = true;
@@ -69,17 +70,55 @@ void ServerConnectionHandler::OnNewPlayer(const async::LobbyNewPlayerRequest& jo
     }
     for (const auto& player : joined.game().players())
         if (player.w_w_w_id() == joined.joining_player()) {
-            if (!PlayerJoined.Empty()) PlayerJoined.Raise(player);
+            TriggerPlayerJoinedEvent(player);
             return;
         }
 }
 
 void ServerConnectionHandler::OnPlayerLeftGame(const async::LobbyPlayerLeftGameRequest& left) {
     if (left.leaving_player().w_w_w_id() == AuthenticatedWwwId()) {
+        // The game as the user sat in it stays until the leave's answer frees its seats.
         m_HasJoinedLobby = false;
         return;
     }
-    if (!PlayerLeaved.Empty()) PlayerLeaved.Raise(left.leaving_player());
+    if (m_LobbyGame && left.game().game_id() == m_LobbyGame->game_id()) m_LobbyGame = left.game();
+    TriggerPlayerLeavedEvent(left.leaving_player());
+}
+
+void ServerConnectionHandler::TriggerPlayerJoinedEvent(const com::quillory::Player& player) {
+    // A player already seated keeps the seat (a join pushed after the join's own answer listed it).
+    if (!m_LobbyTable->GetPlayerWithWwwId(player.w_w_w_id())) m_LobbyTable->OnPlayerOnlineJoin(ToRecord(player));
+    if (!PlayerJoined.Empty()) PlayerJoined.Raise(player);
+}
+
+void ServerConnectionHandler::TriggerPlayerLeavedEvent(const com::quillory::Player& player) {
+    m_LobbyTable->OnPlayerOnlineLeave(ToRecord(player));
+    if (!PlayerLeaved.Empty()) PlayerLeaved.Raise(player);
+}
+
+void ServerConnectionHandler::SeatCreatedLobbyGame(const async::GameDetails& details) {
+    DropLobbyGame();
+    m_LobbyGame = details;
+    if (const auto& me = m_Authentication.AuthenticatedPlayer()) TriggerPlayerJoinedEvent(*me);
+}
+
+void ServerConnectionHandler::SeatJoinedLobbyGame(const async::GameDetails& details) {
+    DropLobbyGame();
+    m_LobbyGame = details;
+    const int seats = details.configuration().max_players();
+    for (int i = 0; i < seats && i < details.players_size(); ++i) TriggerPlayerJoinedEvent(details.players(i));
+}
+
+void ServerConnectionHandler::LeftLobbyGame() {
+    if (!m_LobbyGame) return;
+    const async::GameDetails game = *m_LobbyGame;
+    for (const auto& player : game.players()) TriggerPlayerLeavedEvent(player);
+    DropLobbyGame();
+}
+
+void ServerConnectionHandler::DropLobbyGame() {
+    m_LobbyGame.reset();
+    m_LobbyTable->Reset();
 }
 
 void ServerConnectionHandler::OnSocialAuthenticated() {
@@ -112,6 +151,7 @@ std::vector<Fennick::CorvaneModule::Player*> ServerConnectionHandler::GetPlayerI
         for (Fennick::CorvaneModule::Player* seat : m_Table->Players())
             if (seat && seat->VyqPlayer() && seat->VyqPlayer()->w_w_w_id == wwwId) all.push_back(seat);
     }
+    if (Fennick::CorvaneModule::Player* seat = m_LobbyTable->GetPlayerWithWwwId(wwwId)) all.push_back(seat);
     if (m_ConnectedSeat->VyqPlayer() && m_ConnectedSeat->VyqPlayer()->w_w_w_id == wwwId) all.push_back(m_ConnectedSeat.get());
     return all;
 }

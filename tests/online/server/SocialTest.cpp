@@ -380,9 +380,10 @@ TEST(BridgeSocialTest, ChatLinesReachTheBridgeWithTheServersCodesInWords) {
     EXPECT_EQ(lines, expected);
 }
 
-// The bridge tells the seats of a lobby game that is not started who comes and goes, and the one asking that the
-// server refused the join; the user's own join and leave are not told, they only mark the user as seated.
-TEST(BridgeSocialTest, ALobbyGamesSeatsHearWhoJoinsAndLeavesAndARefusedJoinIsRaised) {
+// The seats of a lobby game that is not started, on each side: the creator is seated by the creation, the joiner
+// seats every player the join's answer lists, each hears who comes and goes, and the user leaving frees every seat
+// of its own table; the one asking hears that the server refused its join.
+TEST(BridgeSocialTest, ALobbyGamesSeatsFollowWhoJoinsAndLeavesAndARefusedJoinIsRaised) {
     GameServerPeer peer;
     peer.ServeGames();
     Social ada(peer, "ada"), bob(peer, "bob");
@@ -390,12 +391,20 @@ TEST(BridgeSocialTest, ALobbyGamesSeatsHearWhoJoinsAndLeavesAndARefusedJoinIsRai
     bob.EnterLobby();
     OnlineGameCreation adaCreation(*ada.Lobby, *ada.Games, *ada.Handler, nullptr);
     OnlineGameCreation bobCreation(*bob.Lobby, *bob.Games, *bob.Handler, nullptr);
-    std::vector<std::int32_t> joined, left;
+    std::vector<std::int32_t> adaJoined, adaLeft, bobJoined, bobLeft;
     std::vector<LobbyWorkflow::JoinError> refused;
-    ada.Handler->PlayerJoined.Subscribe([&](const com::quillory::Player& p) { joined.push_back(p.w_w_w_id()); });
-    ada.Handler->PlayerLeaved.Subscribe([&](const com::quillory::Player& p) { left.push_back(p.w_w_w_id()); });
-    bob.Handler->PlayerJoined.Subscribe([&](const com::quillory::Player& p) { joined.push_back(-p.w_w_w_id()); });
+    ada.Handler->PlayerJoined.Subscribe([&](const com::quillory::Player& p) { adaJoined.push_back(p.w_w_w_id()); });
+    ada.Handler->PlayerLeaved.Subscribe([&](const com::quillory::Player& p) { adaLeft.push_back(p.w_w_w_id()); });
+    bob.Handler->PlayerJoined.Subscribe([&](const com::quillory::Player& p) { bobJoined.push_back(p.w_w_w_id()); });
+    bob.Handler->PlayerLeaved.Subscribe([&](const com::quillory::Player& p) { bobLeft.push_back(p.w_w_w_id()); });
     bob.Handler->JoinGameDenied.Subscribe([&](LobbyWorkflow::JoinError e) { refused.push_back(e); });
+    // The account seated at each seat of a lobby table, 0 for a free one.
+    auto seats = [](const Social& side) {
+        std::vector<std::int32_t> ids;
+        for (const auto* seat : side.Handler->LobbyTable().Players())
+            ids.push_back(seat->VyqPlayer() ? seat->VyqPlayer()->w_w_w_id : 0);
+        return ids;
+    };
 
     GameSetup setup;
     setup.Players = 2;
@@ -405,24 +414,37 @@ TEST(BridgeSocialTest, ALobbyGamesSeatsHearWhoJoinsAndLeavesAndARefusedJoinIsRai
     ASSERT_TRUE(ada.Until([&] { return created.has_value(); }));
     ASSERT_TRUE(created->Ok) << created->Error;
     EXPECT_TRUE(ada.Handler->HasJoinedLobby());
+    EXPECT_EQ(adaJoined, (std::vector<std::int32_t>{ada.Id()}));
+    EXPECT_EQ(seats(ada), (std::vector<std::int32_t>{ada.Id()}));
 
     bobCreation.JoinGame(created->GameId, "guessed", [&](const GameCreationResult& r) { tried = r; });
     ASSERT_TRUE(bob.Until([&] { return tried.has_value(); }));
     EXPECT_EQ(refused, (std::vector<LobbyWorkflow::JoinError>{com::quillory::async::LobbyJoinDeniedRequest::PASSWORD_MISMATCH}));
     EXPECT_FALSE(bob.Handler->HasJoinedLobby());
+    EXPECT_TRUE(bobJoined.empty());
 
     bobCreation.JoinGame(created->GameId, created->Password, [&](const GameCreationResult& r) { entered = r; });
     ASSERT_TRUE(bob.Until([&] { return entered.has_value(); }));
     ASSERT_TRUE(entered->Ok) << entered->Error;
     EXPECT_TRUE(bob.Handler->HasJoinedLobby());
-    ASSERT_TRUE(ada.Until([&] { return !joined.empty(); }));
-    EXPECT_EQ(joined, (std::vector<std::int32_t>{bob.Id()})) << "bob's own join is not raised to him";
+    EXPECT_EQ(bobJoined, (std::vector<std::int32_t>{ada.Id(), bob.Id()}));
+    EXPECT_EQ(seats(bob), (std::vector<std::int32_t>{ada.Id(), bob.Id()}));
+    ASSERT_TRUE(ada.Until([&] { return adaJoined.size() == 2; }));
+    EXPECT_EQ(adaJoined.back(), bob.Id());
+    EXPECT_EQ(seats(ada), (std::vector<std::int32_t>{ada.Id(), bob.Id()}));
+    const auto standing = ada.Handler->GetPlayerInAllList(bob.Id());
+    EXPECT_NE(std::find(standing.begin(), standing.end(), ada.Handler->LobbyTable().GetPlayerWithWwwId(bob.Id())),
+              standing.end())
+        << "bob's lobby seat stands for him";
 
     bobCreation.LeaveGame([&](const GameCreationResult& r) { gone = r; });
     ASSERT_TRUE(bob.Until([&] { return gone.has_value(); }));
     EXPECT_FALSE(bob.Handler->HasJoinedLobby());
-    ASSERT_TRUE(ada.Until([&] { return !left.empty(); }));
-    EXPECT_EQ(left, (std::vector<std::int32_t>{bob.Id()}));
+    EXPECT_EQ(bobLeft, (std::vector<std::int32_t>{ada.Id(), bob.Id()}));
+    EXPECT_TRUE(seats(bob).empty()) << "a lobby table with no player left is reset";
+    ASSERT_TRUE(ada.Until([&] { return !adaLeft.empty(); }));
+    EXPECT_EQ(adaLeft, (std::vector<std::int32_t>{bob.Id()}));
+    EXPECT_EQ(seats(ada), (std::vector<std::int32_t>{ada.Id(), 0})) << "bob's seat is free, ada keeps hers";
     EXPECT_TRUE(ada.Handler->HasJoinedLobby());
 }
 
