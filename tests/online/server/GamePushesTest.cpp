@@ -213,8 +213,10 @@ TEST(GamePushesTest, AThirdClientObservesAGameFromTheLobbyAndReceivesEveryCommit
     ASSERT_TRUE(eve.Until([&] { return eve.Lobby->ObservableGames().size() == 1; }, {&ada, &bob}));
     EXPECT_EQ(eve.Lobby->ObservableGames()[0].game_id(), id);
 
-    // A seated player does not observe its own game.
+    // A seated player does not observe its own game. The start took ada out of the lobby; an entry asked while
+    // that exit is unanswered would be refused.
     std::optional<LobbyWorkflow::ObserveStatus> refused;
+    ASSERT_TRUE(ada.Until([&] { return ada.Lobby->GetLobbyState() == LobbyState::NotInLobby; }));
     ada.Lobby->EnterLobby();
     ASSERT_TRUE(ada.Until([&] { return ada.Lobby->GetLobbyState() == LobbyState::InLobby; }));
     ada.Lobby->StartObserveGame([&](LobbyWorkflow::Error, std::optional<LobbyWorkflow::ObserveStatus> s, const async::StatusReport*) { refused = s; }, id);
