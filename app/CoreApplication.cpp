@@ -1,5 +1,7 @@
 #include "app/CoreApplication.h"
 
+#include <stdexcept>
+
 #include "app/KeyValueStore.h"
 #include "app/PlatformManager.h"
 #include "engine/core/Application.h"
@@ -69,6 +71,17 @@ std::size_t CoreApplication::HeldRoutineCount() {
     return s_Held.size();
 }
 
+std::unordered_map<std::string, std::function<std::shared_ptr<void>()>>& CoreApplication::Resources() {
+    static std::unordered_map<std::string, std::function<std::shared_ptr<void>()>> resources;
+    return resources;
+}
+
+void CoreApplication::AtFirstFrame(std::function<void()> call) {
+    if (!call) return;
+    if (m_HadFirstFrame) call();
+    else m_FirstFrame.push_back(std::move(call));
+}
+
 NotificationCenter& CoreApplication::GetNotificationCenter() {
     if (!m_NotificationCenter) m_NotificationCenter = std::make_unique<NotificationCenter>();
     return *m_NotificationCenter;
@@ -84,30 +97,71 @@ void CoreApplication::Awake() {
     if (s_Instance.load() != this) engine::Object::Destroy(GetGameObject());
 }
 
+void CoreApplication::RunStage(Stage stage) {
+    engine::GameObject& object = *GetGameObject();
+    for (const ServiceLookup& lookup : Lookups[static_cast<int>(stage)]) {
+        if (stage == Stage::Online && lookup.Name == "ScalableServerManager" && !UseScalableServer) continue;
+        if (lookup.Find && lookup.Find(object)) continue;
+        if (lookup.Add) lookup.Add(object);
+        else Orvo::Log::Error("Missing " + lookup.Name + " component", Orvo::GameLogTags::CoreApplication);
+    }
+}
+
 void CoreApplication::Initialize() {
     Orvo::Log::Info(std::string("Initialization SDK Version : ") + kSdkVersion, Orvo::GameLogTags::CoreApplication);
     s_Instance = this;
     s_IsQuitting = false;
-    // The main-thread call queue and the key-value store, unless another part of the application made them.
+    // The main-thread call queue, unless another part of the application made it: the root then runs its own.
     if (!EventManager::Instance()) {
         m_EventManager = std::make_unique<EventManager>();
         m_EventManager->AttachToFrameLoop();
     }
+    RunStage(Stage::Core);
+    RunStage(Stage::Navigation);
+    RunStage(Stage::Services);
     if (!KeyValueStore::Instance()) {
         KeyValueStore::SetInstance(std::make_unique<PlayerPrefsKeyValueStore>());
         // The store made here is dropped once the application quits, after every quit handler has written to
         // it (the engine raises Quitting after them, then writes the preferences to disk).
         m_QuitToken = engine::Application::Quitting().Subscribe([] { KeyValueStore::ResetInstance(); });
     }
-    m_Preferences = std::make_unique<Preferences>();
+    if (!NetworkParameters) {
+        Orvo::Log::Error(kNetworkParametersError, Orvo::GameLogTags::CoreApplication);
+        throw std::invalid_argument(kNetworkParametersError);
+    }
     // The store manager sits beside the root; it is added first so that it is found here.
     if (!GetGameObject()->GetComponent<Store::PlatformManager>())
         Orvo::Log::Error("Missing PlatformManager component", Orvo::GameLogTags::CoreApplication);
+    RunStage(Stage::Platform);
+    if (!Data) {
+        Orvo::Log::Warning("Core Application Data not provided -> Fall back to default", Orvo::GameLogTags::CoreApplication);
+        std::string why;
+        Data = CoreApplicationData::LoadResource(CoreApplicationData::kDefaultAssetName, &why);
+        if (!Data) {
+            Orvo::Log::Error("The default core application data could not be read (" + why + "); the built-in values apply",
+                             Orvo::GameLogTags::CoreApplication);
+            Data = CoreApplicationData{};
+        }
+    }
+    if (!InterfaceSkin) {
+        Orvo::Log::Warning("Interface Skin not provided -> Fall back to default", Orvo::GameLogTags::CoreApplication);
+        auto resource = Resources().find("InterfaceDefaultSkin");
+        if (resource != Resources().end() && resource->second) InterfaceSkin = resource->second();
+        if (!InterfaceSkin)
+            Orvo::Log::Error("No resource InterfaceDefaultSkin: the interface kit's pop-ups keep their own templates",
+                             Orvo::GameLogTags::CoreApplication);
+    }
+    m_Preferences = std::make_unique<Preferences>();
+    RunStage(Stage::Online);
     Orvo::Log::Debug(std::string("Initialized ") + kSdkVersion);
 }
 
 void CoreApplication::Start() {
     _mainThread = std::this_thread::get_id();
+    m_HadFirstFrame = true;
+    auto calls = std::move(m_FirstFrame);
+    m_FirstFrame.clear();
+    for (auto& call : calls) call();
     StartHeld();
 }
 
@@ -123,6 +177,7 @@ void CoreApplication::StartHeld() {
 void CoreApplication::Update() {
     if (s_Instance.load() != this) return;
     StartHeld();
+    if (!m_Preferences) return;
     m_Preferences->UpdateAspect();
     m_Preferences->UpdateInterfaceOrientation();
 }

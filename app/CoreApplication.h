@@ -2,14 +2,26 @@
 // it makes the main-thread call queue and the key-value store when nobody did (and drops that store once the
 // application has quit), owns the display preferences, hands out the notification centre, records the main
 // thread, and starts routines for any thread. A second root destroys its own object when it wakes.
+//
+// When it wakes it looks up, in a fixed order, the services its template put beside it (an error line
+// "Missing <name> component" for each one absent; some it adds instead), checks that the online parameters are
+// set (an argument error otherwise, and the later steps are skipped), and falls back to the default status data
+// and interface skin when none is given. The online layer sits above this one: its services are looked up and
+// handed out by type through the look-ups and the service table the template fills, never named here.
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
 #include <mutex>
 #include <thread>
 #include <vector>
 
+#include "app/CoreApplicationData.h"
 #include "app/EventManager.h"
 #include "app/NotificationCenter.h"
 #include "app/Preferences.h"
@@ -20,6 +32,22 @@ namespace CorvaneNet::Foundation {
 
 class CoreApplication : public engine::MonoBehaviour {
 public:
+    // One service of the template, looked up on the root's object when the root wakes. Without Find the entry
+    // only names a service; without Add a service not found is logged missing.
+    struct ServiceLookup {
+        std::string Name;
+        std::function<bool(engine::GameObject&)> Find;
+        std::function<void(engine::GameObject&)> Add;
+    };
+    // The stages of the start, in their order: the delegate, the scene switch and the call queue; the keyboard
+    // navigation and its focus layer (added when missing); analytics, avatars and the hub's launcher; the store
+    // manager (after the parameters' check); the services made from the parameters.
+    enum class Stage { Core, Navigation, Services, Platform, Online, Count };
+
+    static constexpr const char* kNetworkParametersError = "NetworkParameters must be set for CoreApplication to work";
+    // The distribution channel this build reports, by its name in the web services' channel list.
+    static constexpr const char* kChannel = "googleplay";
+
     CoreApplication();
     ~CoreApplication() override;
 
@@ -47,6 +75,59 @@ public:
     // Made empty at the first read, then kept.
     NotificationCenter& GetNotificationCenter();
 
+    // The distribution channel, by name (kChannel on every platform).
+    std::string Channel() const { return kChannel; }
+
+    // The template, set before the root wakes (build its object inactive, then activate it).
+    bool UseScalableServer = true;
+    // The online parameters (the online layer's record); required.
+    std::shared_ptr<void> NetworkParameters;
+    // The status monitor's settings; none: a copy of the default asset.
+    std::optional<CoreApplicationData> Data;
+    // The interface kit's pop-up templates (the kit's record); none: a copy of the resource named below.
+    std::shared_ptr<void> InterfaceSkin;
+    // The online layer's languages, by their codes.
+    std::vector<std::string> supportedLanguages{"en_US"};
+    // What each stage looks up or makes, in order; makers of the online stage run only with the parameters set,
+    // and the game-server manager's only when UseScalableServer.
+    std::vector<ServiceLookup> Lookups[static_cast<int>(Stage::Count)];
+    // Copies of the named resources, for the fall-backs ("InterfaceDefaultSkin").
+    static std::unordered_map<std::string, std::function<std::shared_ptr<void>()>>& Resources();
+
+    // Called at the root's first frame, after the main thread is recorded; at once when that frame has passed
+    // (the online localization's set-up, which reads the language from the store).
+    void AtFirstFrame(std::function<void()> call);
+    bool HadFirstFrame() const { return m_HadFirstFrame; }
+
+    // The services, by type: registered by whoever makes them (the template's makers, the online session), read
+    // by anyone through the root. None when none was registered.
+    template <typename T>
+    void SetService(T* service)
+    {
+        if (service) m_Services[std::type_index(typeid(T))] = service;
+        else m_Services.erase(std::type_index(typeid(T)));
+    }
+    template <typename T>
+    T* Service() const
+    {
+        auto it = m_Services.find(std::type_index(typeid(T)));
+        return it == m_Services.end() ? nullptr : static_cast<T*>(it->second);
+    }
+    // Keeps a service the root made, for the root's life, and registers it.
+    template <typename T>
+    T* Keep(std::shared_ptr<T> service)
+    {
+        m_Kept.push_back(service);
+        SetService<T>(service.get());
+        return service.get();
+    }
+    // Forgets a registered service when it is the one given (its maker goes first).
+    template <typename T>
+    void ForgetService(T* service)
+    {
+        if (service && Service<T>() == service) SetService<T>(nullptr);
+    }
+
     void Awake() override;
     void Start() override;
     void Update() override;
@@ -55,6 +136,7 @@ public:
 
 private:
     void Initialize();
+    void RunStage(Stage stage);
     void StartHeld();
 
     std::atomic<std::thread::id> _mainThread;
@@ -62,6 +144,10 @@ private:
     std::unique_ptr<Preferences> m_Preferences;
     std::unique_ptr<NotificationCenter> m_NotificationCenter;
     engine::EventToken m_QuitToken{};
+    std::unordered_map<std::type_index, void*> m_Services;
+    std::vector<std::shared_ptr<void>> m_Kept;
+    std::vector<std::function<void()>> m_FirstFrame;
+    bool m_HadFirstFrame = false;
 
     static std::atomic<CoreApplication*> s_Instance;
     static bool s_IsQuitting;

@@ -1,12 +1,22 @@
 #include "main/FrameWiring.h"
 
+#include "analytics/AnalyticsManager.h"
+#include "app/CoreApplication.h"
 #include "app/CoreApplicationDelegate.h"
+#include "app/EventManager.h"
 #include "app/KeyValueStore.h"
+#include "app/SceneTransitionManager.h"
 #include "engine/core/GameObject.h"
+#include "foundation/Log.h"
 #include "main/HubWiring.h"
 #include "online/server/ServerConnection.h"
+#include "online/services/NetworkParameters.h"
 #include "ui/common/BackgroundPage.h"
 #include "ui/frontend/GameLauncher.h"
+#include "ui/hub/CommunityHub.h"
+#include "ui/hub/kit/InterfaceSkin.h"
+#include "ui/hub/kit/PageFocusLayers.h"
+#include "ui/hub/kit/UINavigationManager.h"
 
 namespace AppStartup {
 
@@ -24,6 +34,64 @@ void AddLifecycleDelegate(engine::GameObject* root)
         const SolwendApplicationDelegate* d = delegate.Get();
         return d && d->debugToolsParameters && d->debugToolsParameters->trackKeyValueStoreUsage;
     });
+}
+
+void ConfigureOnlineRoot(CorvaneNet::Foundation::CoreApplication& root)
+{
+    using Root = CorvaneNet::Foundation::CoreApplication;
+    using Stage = Root::Stage;
+    // Each look-up registers what it found with the root, which hands it out by type.
+    const auto component = [&root]<typename T>(const char* name, bool inChildren = false) {
+        return Root::ServiceLookup{name, [&root, inChildren](engine::GameObject& object) {
+                                       T* found = inChildren ? object.GetComponentInChildren<T>(true) : object.GetComponent<T>();
+                                       root.SetService<T>(found);
+                                       return found != nullptr;
+                                   },
+                                   {}};
+    };
+    auto& lookups = root.Lookups;
+    lookups[int(Stage::Core)] = {
+        component.operator()<CorvaneNet::Foundation::CoreApplicationDelegate>("CoreApplicationDelegate", true),
+        component.operator()<CorvaneNet::Foundation::SceneTransitionManager>("SceneTransitionManager"),
+        {"EventManager",
+         [&root](engine::GameObject&) {
+             root.SetService(CorvaneNet::Foundation::EventManager::Instance());
+             return CorvaneNet::Foundation::EventManager::Instance() != nullptr;
+         },
+         {}}};
+    // The keys and a controller move a focus between the controls of the top page.
+    auto navigation = component.operator()<CorvaneNet::UserInterface::UINavigationManager>("UINavigationManager");
+    navigation.Add = [&root](engine::GameObject& object) {
+        root.SetService(CorvaneNet::UserInterface::UINavigationManager::Install(object));
+    };
+    auto focus = component.operator()<CorvaneNet::UserInterface::PageFocusLayers>("PageFocusLayers");
+    focus.Add = [&root](engine::GameObject& object) {
+        root.SetService(object.AddComponent<CorvaneNet::UserInterface::PageFocusLayers>());
+    };
+    lookups[int(Stage::Navigation)] = {navigation, focus};
+    // The avatar manager comes with the online session, which registers it when it is made.
+    lookups[int(Stage::Services)] = {
+        {"AnalyticsManager",
+         [&root](engine::GameObject&) {
+             root.SetService(CorvaneNet::Analytics::AnalyticsManager::Instance());
+             return CorvaneNet::Analytics::AnalyticsManager::Instance() != nullptr;
+         },
+         {}},
+        component.operator()<CorvaneNet::UserInterface::CommunityHubLauncher>("CommunityHubLauncher")};
+    // One record of online parameters: the session adds its addresses to it when it is made.
+    auto parameters = std::make_shared<CorvaneNet::Network::NetworkParameters>();
+    parameters->ApplyWebApiSettings();
+    root.NetworkParameters = parameters;
+    std::string why;
+    root.Data = CorvaneNet::Foundation::CoreApplicationData::LoadResource(
+        CorvaneNet::Foundation::CoreApplicationData::kDefaultAssetName, &why);
+    if (!root.Data) Orvo::Log::Warning("The online root's status data could not be read: " + why);
+    // The kit's own skin; the fall-back is a copy of it.
+    root.InterfaceSkin = std::shared_ptr<void>(&CorvaneNet::UserInterface::InterfaceSkin::Current(), [](void*) {});
+    Root::Resources()["InterfaceDefaultSkin"] = [] {
+        return std::static_pointer_cast<void>(
+            std::make_shared<CorvaneNet::UserInterface::InterfaceSkin>(CorvaneNet::UserInterface::InterfaceSkin::Current()));
+    };
 }
 
 void WireLagFeedback()

@@ -1,9 +1,11 @@
 #include "main/OnlineSide.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <map>
 
+#include "app/CoreApplication.h"
 #include "app/EventManager.h"
 #include "engine/core/Assets.h"
 #include "engine/core/GameObject.h"
@@ -108,7 +110,12 @@ bool ProgramOnline::Build()
     GameManager* games = GameManager::Instance();
     if (!games || !games->DataSet || !CorvaneNet::Foundation::EventManager::Instance()) return false;
     m_Events = std::make_unique<CorvaneNet::Foundation::EventManager>();
-    auto parameters = std::make_shared<CorvaneNet::Network::NetworkParameters>();
+    // The online root's parameters, which its template set; a fresh record without a root.
+    using CorvaneNet::Foundation::CoreApplication;
+    CoreApplication* root = CoreApplication::HasInstance() ? CoreApplication::Instance() : nullptr;
+    auto parameters = root && root->NetworkParameters
+                          ? std::static_pointer_cast<CorvaneNet::Network::NetworkParameters>(root->NetworkParameters)
+                          : std::make_shared<CorvaneNet::Network::NetworkParameters>();
     parameters->ApplyWebApiSettings(s_Address.WebApi, s_Address.WebApiKey);
     parameters->ApplyWebApiClientSettings();
     parameters->GameType = "solwend";
@@ -196,7 +203,16 @@ bool ProgramOnline::Build()
     using StatusMonitor = CorvaneNet::Network::InfrastructureStatusMonitor;
     m_Status = std::make_unique<StatusMonitor>();
     if (const char* page = std::getenv("SOLWEND_STATUS_PAGE"); page && *page) m_Status->StatusPageUrl = page;
-    m_Status->Init({StatusMonitor::Preferences::MonitoredComponentId.Value()});
+    // The root's status data names the components and the period; the component the preferences name (the one the
+    // status panel shows) is watched too.
+    const std::string& preferred = StatusMonitor::Preferences::MonitoredComponentId.Value();
+    if (root && root->Data) {
+        std::vector<std::string> ids = root->Data->InfrastructureStatusComponentIdsToMonitor;
+        if (!preferred.empty() && std::find(ids.begin(), ids.end(), preferred) == ids.end()) ids.push_back(preferred);
+        m_Status->Init(std::move(ids), root->Data->InfrastructureStatusMonitoringRefreshInterval);
+    } else {
+        m_Status->Init({preferred});
+    }
     m_StatusToaster = std::make_unique<UI::InfrastructureStatusToaster>();
     m_Status->SetToaster(m_StatusToaster.get());
     if (!m_Status->StatusPageUrl.empty()) m_Status->CheckInfrastructureStatus(false);
@@ -204,6 +220,14 @@ bool ProgramOnline::Build()
         ProgramOnline* online = ProgramOnline::Instance();
         return online && online->PlayOnlineGame(gameId, record);
     };
+    // The root hands the session's services out by type.
+    if (root) {
+        root->SetService(&m_Services->Gate());
+        root->SetService(&m_Services->Avatars());
+        root->SetService(&m_Services->Localization());
+        root->SetService(&m_Services->Server());
+        root->SetService(m_Status.get());
+    }
     Orvo::Log::Info(Orvo::Format("Online: game server {0}:{1}", parameters->HostName(), parameters->HostPort()), kTag);
     return true;
 }
@@ -426,6 +450,14 @@ void ProgramOnline::OnDestroy()
             Fennick::CorvaneModule::IServerConnectionHandler::SetInstance(nullptr);
     }
     UI::GameLauncher::PlayOnlineGame = nullptr;
+    if (m_Services && CorvaneNet::Foundation::CoreApplication::HasInstance()) {
+        CorvaneNet::Foundation::CoreApplication* root = CorvaneNet::Foundation::CoreApplication::Instance();
+        root->ForgetService(&m_Services->Gate());
+        root->ForgetService(&m_Services->Avatars());
+        root->ForgetService(&m_Services->Localization());
+        root->ForgetService(&m_Services->Server());
+        root->ForgetService(m_Status.get());
+    }
     if (m_Status) m_Status->StopMonitoringInfrastructureStatus();
     m_Status.reset();
     m_StatusToaster.reset();

@@ -21,6 +21,7 @@
 #include "app/ApplicationManager.h"
 #include "app/CoreApplication.h"
 #include "app/PlatformManager.h"
+#include "app/SceneTransitionManager.h"
 #include "app/BoardTouchRelay.h"
 #include "app/InputManager.h"
 #include "app/LocalPlatform.h"
@@ -189,8 +190,14 @@ void ConfigureCrossPromotion()
     std::stringstream list(CorvaneNet::CrossPromo::CrossPromoCacheManager::Preferences::ImageHosts.Value());
     for (std::string host; std::getline(list, host, ';');)
         if (!host.empty()) hosts.push_back(host);
+    // The distribution channel the online root reports.
+    using CorvaneNet::Network::RestApi::Channel;
+    Channel channel = Channel::corvane;
+    for (int i = 0; i <= static_cast<int>(Channel::steam); ++i)
+        if (std::string(ToString(static_cast<Channel>(i))) == CorvaneNet::Foundation::CoreApplication::kChannel)
+            channel = static_cast<Channel>(i);
     CorvaneNet::CrossPromo::CrossPromoCacheManager::Configure(
-        gate, CorvaneNet::Network::RestApi::Channel::corvane,
+        gate, channel,
         [] {
             std::string code = LocalizationInterface::Language().substr(0, 2);
             for (char& c : code) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -480,14 +487,16 @@ void BuildBootScene(engine::Scene)
     auto corvane = std::make_shared<Fennick::App::CorvaneModule>();
     corvane->CorvaneManagerPrefab = [](engine::Transform* parent) {
         // The desktop build attaches no store component: it runs on the local platform.
+        // Built inactive: the root wakes with its whole template beside it.
         auto* root = engine::GameObject::Create("CorvaneManager", parent);
+        root->SetActive(false);
         root->AddComponent<CorvaneNet::Store::PlatformManager>();
-        root->AddComponent<CorvaneNet::Foundation::CoreApplication>();
-        // The keys and a controller move a focus between the controls of the top page.
-        CorvaneNet::UserInterface::UINavigationManager::Install(*root);
-        root->AddComponent<CorvaneNet::UserInterface::PageFocusLayers>();
+        auto* core = root->AddComponent<CorvaneNet::Foundation::CoreApplication>();
+        root->AddComponent<CorvaneNet::Foundation::SceneTransitionManager>();
         AddCommunityHubLauncher(root);
         AddLifecycleDelegate(root);
+        ConfigureOnlineRoot(*core);
+        root->SetActive(true);
     };
     auto cards = std::make_shared<Fennick::App::CardsModule>();
     cards->SingletonInstance = CardsTemplate::Build;

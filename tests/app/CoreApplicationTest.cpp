@@ -4,10 +4,13 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/OnlineRoot.h"
 #include "app/CoreApplication.h"
 #include "app/EventManager.h"
 #include "app/KeyValueStore.h"
+#include "app/PlatformManager.h"
 #include "engine/core/Application.h"
+#include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
@@ -34,7 +37,7 @@ engine::Task Routine(Trace& trace) {
 class CoreApplicationTest : public ::testing::Test {
 protected:
     CoreApplication* MakeRoot(const char* name = "Root") {
-        return engine::GameObject::Create(name)->AddComponent<CoreApplication>();
+        return testsupport::MakeOnlineRoot(name);
     }
     engine::HeadlessDriver driver{0.1};
 };
@@ -123,6 +126,94 @@ TEST_F(CoreApplicationTest, TheStoreTheRootMadeIsDroppedAfterTheQuitHandlersWrot
     const std::string stored = CorvaneNet::Foundation::KeyValueStore::NormalizeKey("RootTest.AtQuit");
     EXPECT_EQ(engine::PlayerPrefs::GetInt(stored, 0), 42) << "the write at quit was kept";
     engine::PlayerPrefs::DeleteKey(stored);
+}
+
+// The log lines written while it lives.
+struct LogLines {
+    LogLines() {
+        token = engine::Debug::LogMessageReceived().Subscribe(
+            [this](const std::string& text, const std::string&, engine::LogType) { lines.push_back(text); });
+    }
+    ~LogLines() { engine::Debug::LogMessageReceived().Unsubscribe(token); }
+    int Count(const std::string& part) const {
+        int n = 0;
+        for (const auto& line : lines) n += line.find(part) != std::string::npos;
+        return n;
+    }
+    std::vector<std::string> lines;
+    engine::EventToken token{};
+};
+
+struct Beside : engine::MonoBehaviour {};
+
+// A template with one service found beside the root, one missing, one added when missing, and the online
+// stage's makers.
+CoreApplication* MakeTemplate(engine::GameObject* object, std::vector<std::string>& made) {
+    object->SetActive(false);
+    object->AddComponent<CorvaneNet::Store::PlatformManager>();
+    auto* root = object->AddComponent<CoreApplication>();
+    object->AddComponent<Beside>();
+    using Stage = CoreApplication::Stage;
+    const auto find = [root](engine::GameObject& o) {
+        root->SetService(o.GetComponent<Beside>());
+        return o.GetComponent<Beside>() != nullptr;
+    };
+    root->Lookups[int(Stage::Core)] = {{"Beside", find, {}}, {"Absent", [](engine::GameObject&) { return false; }, {}}};
+    root->Lookups[int(Stage::Navigation)] = {{"Added", [](engine::GameObject&) { return false; },
+                                               [&made](engine::GameObject&) { made.push_back("Added"); }}};
+    for (const char* name : {"OAuthGate", "ScalableServerManager", "LocalizationManager"})
+        root->Lookups[int(Stage::Online)].push_back({name, {}, [&made, name](engine::GameObject&) { made.push_back(name); }});
+    return root;
+}
+
+TEST_F(CoreApplicationTest, TheRootLooksUpItsTemplatesServicesInOrderAndLogsEachMissingOne) {
+    LogLines log;
+    std::vector<std::string> made;
+    engine::GameObject* object = engine::GameObject::Create("Root");
+    CoreApplication* root = MakeTemplate(object, made);
+    root->NetworkParameters = std::make_shared<int>(1);
+    root->UseScalableServer = false;
+    CoreApplication::Resources()["InterfaceDefaultSkin"] = [] { return std::static_pointer_cast<void>(std::make_shared<int>(7)); };
+    object->SetActive(true);
+    EXPECT_EQ(log.Count("Missing Absent component"), 1);
+    EXPECT_EQ(log.Count("Missing Beside component"), 0);
+    EXPECT_EQ(log.Count("Missing PlatformManager component"), 0);
+    EXPECT_EQ(root->Service<Beside>(), object->GetComponent<Beside>());
+    // The navigation is added, the game-server manager is not made without UseScalableServer.
+    EXPECT_EQ(made, (std::vector<std::string>{"Added", "OAuthGate", "LocalizationManager"}));
+    // Neither data nor skin given: the default asset and the named resource.
+    EXPECT_EQ(log.Count("Core Application Data not provided -> Fall back to default"), 1);
+    EXPECT_EQ(log.Count("Interface Skin not provided -> Fall back to default"), 1);
+    ASSERT_TRUE(root->Data.has_value());
+    EXPECT_EQ(root->Data->InfrastructureStatusComponentIdsToMonitor, CorvaneNet::Foundation::CoreApplicationData{}.InfrastructureStatusComponentIdsToMonitor);
+    EXPECT_FLOAT_EQ(root->Data->InfrastructureStatusMonitoringRefreshInterval, 15.f);
+    ASSERT_TRUE(root->InterfaceSkin);
+    EXPECT_EQ(*std::static_pointer_cast<int>(root->InterfaceSkin), 7);
+    EXPECT_EQ(root->Channel(), "googleplay");
+    // The online localization is set up at the first frame; a call after it runs at once.
+    std::vector<std::string> calls;
+    root->AtFirstFrame([&] { calls.push_back("at the first frame"); });
+    EXPECT_TRUE(calls.empty());
+    driver.Step();
+    root->AtFirstFrame([&] { calls.push_back("after"); });
+    EXPECT_EQ(calls, (std::vector<std::string>{"at the first frame", "after"}));
+    CoreApplication::Resources().erase("InterfaceDefaultSkin");
+    engine::Object::DestroyImmediate(object);
+}
+
+TEST_F(CoreApplicationTest, WithoutNetworkParametersTheRootFailsAndMakesNoOnlineService) {
+    LogLines log;
+    std::vector<std::string> made;
+    engine::GameObject* object = engine::GameObject::Create("Root");
+    CoreApplication* root = MakeTemplate(object, made);
+    object->SetActive(true);
+    EXPECT_EQ(log.Count(CoreApplication::kNetworkParametersError), 2) << "the error line and the argument error";
+    EXPECT_EQ(made, std::vector<std::string>{"Added"}) << "the stages before the check ran, none after";
+    EXPECT_EQ(log.Count("Core Application Data not provided"), 0);
+    EXPECT_FALSE(root->Data.has_value());
+    EXPECT_EQ(CoreApplication::Instance(), root) << "the root stays registered";
+    driver.Step();  // without its preferences it skips its screen upkeep
+    engine::Object::DestroyImmediate(object);
 }
 
 }  // namespace

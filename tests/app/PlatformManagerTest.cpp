@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/OnlineRoot.h"
 #include "app/CoreApplication.h"
 #include "app/PlatformManager.h"
 #include "engine/core/Application.h"
@@ -18,7 +19,7 @@ protected:
     {
         root = engine::GameObject::Create("CorvaneManager");
         auto* manager = root->AddComponent<PlatformManager>();
-        root->AddComponent<CoreApplication>();
+        testsupport::MakeOnlineRoot(root);
         return manager;
     }
     engine::HeadlessDriver driver{0.1};
@@ -57,7 +58,7 @@ TEST_F(PlatformManagerTest, TheAttachedStoreComponentNamesTheStoreAndIsEnabledOn
     epic->SetEnabled(false);
     auto* manager = root->AddComponent<PlatformManager>();
     manager->m_platform = epic;
-    root->AddComponent<CoreApplication>();
+    testsupport::MakeOnlineRoot(root);
     root->SetActive(true);
     EXPECT_TRUE(epic->GetEnabled());
     EXPECT_TRUE(manager->IsEpic());

@@ -2,6 +2,7 @@
 // the old scene's unload.
 #include <gtest/gtest.h>
 
+#include "tests/support/OnlineRoot.h"
 #include "app/CoreApplication.h"
 #include "app/SceneTransitionManager.h"
 #include "engine/core/EngineFixture.h"
@@ -24,7 +25,7 @@ protected:
             engine::SceneManager::RegisterScene(name, [n = std::string(name)](engine::Scene) { engine::GameObject::Create(n + "Root"); });
         engine::SceneManager::LoadScene("Menu");
         auto* root = engine::GameObject::Create("CorvaneManager");
-        root->AddComponent<CoreApplication>();
+        testsupport::MakeOnlineRoot(root);
         transitions = root->AddComponent<SceneTransitionManager>();
         transitions->SceneDidUnload.Subscribe([this](engine::Scene) { ++unloaded; });
         m_Driver->SetFrameSeconds(0.05);

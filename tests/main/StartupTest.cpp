@@ -29,6 +29,9 @@
 #include "engine/ui/Tween.h"
 #include "engine/ui/UiSystem.h"
 #include "app/CoreApplication.h"
+#include "app/CoreApplicationDelegate.h"
+#include "app/EventManager.h"
+#include "app/SceneTransitionManager.h"
 #include "app/PlatformManager.h"
 #include "foundation/FoundationTypes.h"
 #include "foundation/PoolManager.h"
@@ -178,6 +181,23 @@ TEST_F(StartupTest, SplashThenMainMenuWithTheStartUpLinesInOrder)
     EXPECT_EQ(CorvaneNet::Store::EpicManager::Instance(), nullptr);
     EXPECT_TRUE(store->m_EpicCredentialDatas.empty());
     EXPECT_EQ(IndexOf("Missing PlatformManager component"), lines.size());
+    // The root found its whole template beside it: no service is missing and the parameters were given; it
+    // hands the services out by type, and the status data and skin came with the template.
+    for (const std::string& line : lines)
+        EXPECT_FALSE(line.find("Missing ") != std::string::npos && line.find(" component") != std::string::npos) << line;
+    EXPECT_EQ(IndexOf(CorvaneNet::Foundation::CoreApplication::kNetworkParametersError), lines.size());
+    EXPECT_EQ(IndexOf("Core Application Data not provided"), lines.size());
+    EXPECT_EQ(IndexOf("Interface Skin not provided"), lines.size());
+    EXPECT_EQ(IndexOf("status data could not be read"), lines.size());
+    auto* online = CorvaneNet::Foundation::CoreApplication::Instance();
+    EXPECT_EQ(online->Service<CorvaneNet::Foundation::SceneTransitionManager>(),
+              online->GetGameObject()->GetComponent<CorvaneNet::Foundation::SceneTransitionManager>());
+    EXPECT_NE(online->Service<CorvaneNet::Foundation::SceneTransitionManager>(), nullptr);
+    EXPECT_NE(online->Service<CorvaneNet::Foundation::CoreApplicationDelegate>(), nullptr);
+    EXPECT_EQ(online->Service<CorvaneNet::Foundation::EventManager>(), CorvaneNet::Foundation::EventManager::Instance());
+    ASSERT_TRUE(online->Data.has_value());
+    EXPECT_FALSE(online->Data->InfrastructureStatusComponentIdsToMonitor.empty());
+    EXPECT_EQ(online->Channel(), "googleplay");
 }
 
 // The start-up installs the time manager, applies the pool settings (best-fit lists by default) and formats

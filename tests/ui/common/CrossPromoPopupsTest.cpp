@@ -8,6 +8,7 @@
 #include <fstream>
 #include <thread>
 
+#include "tests/support/OnlineRoot.h"
 #include "analytics/AnalyticsEvents.h"
 #include "analytics/AnalyticsManager.h"
 #include "analytics/CrossPromoAnalyticsContext.h"
@@ -265,7 +266,7 @@ TEST_F(CrossPromoPopups, TheShowcaseIsCachedShownOfflineAndRefreshedOnline)
 TEST_F(CrossPromoPopups, AGridPopUpLaysItsTilesOutAgainWhenTheDisplayModeChanges)
 {
     engine::GameObject* rootObject = engine::GameObject::Create("Root");
-    auto* root = rootObject->AddComponent<CorvaneNet::Foundation::CoreApplication>();
+    auto* root = testsupport::MakeOnlineRoot(rootObject);
     struct Drop {
         engine::GameObject* object;
         ~Drop() { engine::Object::DestroyImmediate(object); }
