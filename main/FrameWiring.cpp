@@ -4,6 +4,7 @@
 #include "app/CoreApplication.h"
 #include "app/CoreApplicationDelegate.h"
 #include "app/EventManager.h"
+#include "app/GraphicsQuality.h"
 #include "app/KeyValueStore.h"
 #include "app/SceneTransitionManager.h"
 #include "engine/core/GameObject.h"
@@ -27,6 +28,14 @@ void AddLifecycleDelegate(engine::GameObject* root)
     object->SetActive(false);
     auto* lifecycle = object->AddComponent<SolwendApplicationDelegate>();
     lifecycle->debugToolsParameters = BuildDebugTools();
+    // The quality levels' picture treatment: the settings and the global volume beside the delegate, and the
+    // layer of the camera the frames are drawn through, which follows the level.
+    auto* quality = object->AddComponent<QVD::PostProcessQualitySettings>();
+    quality->_volume = object->AddComponent<QVD::PostProcessVolume>();
+    engine::GameObject* camera = engine::GameObject::Create("FrameCamera", object->GetTransform());
+    auto* initializer = camera->AddComponent<QVD::PostProcessInitializer>();
+    initializer->_ppLayer = camera->AddComponent<QVD::PostProcessLayer>();
+    initializer->Settings = quality;
     object->SetActive(true);
     // The key-value store tracks the keys it is asked for when the delegate's developer tools say so.
     engine::WeakRef<SolwendApplicationDelegate> delegate(lifecycle);
@@ -53,6 +62,7 @@ void ConfigureOnlineRoot(CorvaneNet::Foundation::CoreApplication& root)
     lookups[int(Stage::Core)] = {
         component.operator()<CorvaneNet::Foundation::CoreApplicationDelegate>("CoreApplicationDelegate", true),
         component.operator()<CorvaneNet::Foundation::SceneTransitionManager>("SceneTransitionManager"),
+        component.operator()<QVD::PostProcessQualitySettings>("PostProcessQualitySettings", true),
         {"EventManager",
          [&root](engine::GameObject&) {
              root.SetService(CorvaneNet::Foundation::EventManager::Instance());

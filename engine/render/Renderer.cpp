@@ -201,6 +201,7 @@ bool Renderer::Store(const std::string& id, SDL_Surface* s) {
     SDL_FreeSurface(s);
     if (!t) return false;
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, static_cast<SDL_ScaleMode>(m_SpriteFilter));
     UnloadSprite(id);
     m_Sprites[id] = t;
     m_SpriteSizes[id] = size;
@@ -236,6 +237,14 @@ bool Renderer::LoadSvg(const std::string& id, const std::string& svg, int width,
         return false;
     }
     return Store(id, s);
+}
+
+void Renderer::SetSpriteFilter(SpriteFilter filter) {
+    if (filter == m_SpriteFilter) return;
+    m_SpriteFilter = filter;
+    for (auto& [id, texture] : m_Sprites) SDL_SetTextureScaleMode(texture, static_cast<SDL_ScaleMode>(filter));
+    // Every scaled picture may draw differently.
+    ++m_ContentRevision;
 }
 
 bool Renderer::SetSpritePixels(const std::string& id, int width, int height, const std::uint8_t* rgba) {
@@ -274,6 +283,7 @@ bool Renderer::CreateRenderTarget(const std::string& id, int width, int height) 
         return false;
     }
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, static_cast<SDL_ScaleMode>(m_SpriteFilter));
     UnloadSprite(id);
     m_Sprites[id] = t;
     m_SpriteSizes[id] = {static_cast<float>(std::max(1, width)), static_cast<float>(std::max(1, height))};

@@ -30,6 +30,12 @@ public:
 
     SDL_Renderer* GetSdlRenderer() const { return m_Renderer; }
 
+    // How pictures drawn at another size than their own are filtered: the nearest pixel, a blend of the nearest
+    // four, or the best the renderer has. Applies to every picture loaded and every one loaded later.
+    enum class SpriteFilter { Nearest = 0, Linear = 1, Best = 2 };
+    void SetSpriteFilter(SpriteFilter filter);
+    SpriteFilter GetSpriteFilter() const { return m_SpriteFilter; }
+
     void Clear(Color background);
     void Execute(const DrawList& list);
     // Repaints only the damaged rectangle: clears it to the background and draws the commands that reach
@@ -142,6 +148,7 @@ private:
     long m_Frame = 0;
     bool m_FontsMissing = false;
     std::uint64_t m_ContentRevision = 1;
+    SpriteFilter m_SpriteFilter = SpriteFilter::Nearest;  // the renderer's own default
     std::map<std::string, bool> m_Targets;
     std::unordered_map<std::string, std::uint64_t> m_SpriteRevisions;
     std::uint64_t m_SvgRevisionMark = 0;

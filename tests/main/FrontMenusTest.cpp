@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "app/ApplicationManager.h"
+#include "app/GraphicsQuality.h"
 #include "app/CoreApplicationDelegate.h"
 #include "app/KeyValueStore.h"
 #include "app/LocalizationInterface.h"
@@ -21,6 +22,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
+#include "engine/render/Display.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Tween.h"
 #include "engine/ui/UiSystem.h"
@@ -296,6 +299,68 @@ TEST_F(FrontMenusTest, TheOptionsLeadToTheRulesAchievementsSupportAndSocialPages
 }
 
 // The splash's intro cannot be skipped before its last part has begun; after that a click ends it at once.
+// The options' quality row sets the display's level: the camera's layer follows it, so a picture drawn larger
+// than its own size is blended at the middle and high levels and keeps its hard pixels at the low one.
+TEST_F(FrontMenusTest, TheQualityLevelChosenInTheOptionsDecidesHowScaledPicturesAreDrawn)
+{
+    ASSERT_TRUE(engine::Display::OpenOffscreen(640, 360));
+    struct Close {
+        ~Close()
+        {
+            QVD::GraphicsQuality::SetLevel(QVD::GraphicsQuality::kLevelCount - 1);
+            engine::Display::Close();
+        }
+    } close;
+    ASSERT_TRUE(StartToMainMenu());
+    engine::Renderer* renderer = engine::Display::GetRenderer();
+    ASSERT_NE(renderer, nullptr);
+    EXPECT_EQ(renderer->GetSpriteFilter(), engine::Renderer::SpriteFilter::Best) << "the high level at start";
+    // A black and a white pixel drawn 40 pixels wide: the pixel between them shows how it was filtered.
+    const std::uint8_t pixels[] = {0, 0, 0, 255, 255, 255, 255, 255};
+    ASSERT_TRUE(renderer->SetSpritePixels("QualityProbe", 2, 1, pixels));
+    ASSERT_TRUE(renderer->CreateRenderTarget("QualityTarget", 40, 4));
+    const auto middle = [renderer] {
+        engine::DrawList list;
+        list.Sprite("QualityProbe", {0.f, 0.f, 40.f, 4.f}, engine::Color::White());
+        std::vector<std::uint8_t> rgba;
+        EXPECT_TRUE(renderer->RenderInto("QualityTarget", list));
+        EXPECT_TRUE(renderer->ReadTargetPixels("QualityTarget", {0.f, 0.f, 40.f, 4.f}, rgba));
+        return rgba.size() >= 40 * 4 ? static_cast<int>(rgba[4 * 18]) : -1;
+    };
+    const int high = middle();
+    EXPECT_GT(high, 10);
+    EXPECT_LT(high, 245);
+
+    UI::UIManager::Instance()->Push(EPage::OptionPage, false, nullptr);
+    auto* options = Page<UI::OptionPage>(EPage::OptionPage);
+    ASSERT_NE(options, nullptr);
+    ASSERT_TRUE(Pump([options] { return options->m_QualityPanel->Settings != nullptr; }));
+    EXPECT_EQ(options->m_Quality->m_Label->GetText(), LocalizationInterface::GetLocalizedText("Menus/GraphicQuality-High"));
+    engine::Button* next = ButtonNamed(options->m_Quality, "Next");
+    ASSERT_NE(next, nullptr);
+    next->Press();  // past the last level: the first
+    EXPECT_EQ(QVD::GraphicsQuality::CurrentLevel(), 0);
+    EXPECT_EQ(options->m_Quality->m_Label->GetText(), LocalizationInterface::GetLocalizedText("Menus/GraphicQuality-Low"));
+    EXPECT_EQ(renderer->GetSpriteFilter(), engine::Renderer::SpriteFilter::Nearest);
+    EXPECT_TRUE(options->m_QualityPanel->Settings->_volume->profile.empty());
+    const int low = middle();
+    EXPECT_TRUE(low == 0 || low == 255) << low;
+    next->Press();
+    EXPECT_EQ(QVD::GraphicsQuality::CurrentLevel(), 1);
+    EXPECT_EQ(renderer->GetSpriteFilter(), engine::Renderer::SpriteFilter::Linear);
+    EXPECT_EQ(options->m_QualityPanel->Settings->_volume->profile, "Standard");
+    const int medium = middle();
+    EXPECT_GT(medium, 10);
+    EXPECT_LT(medium, 245);
+    // The level is the display's own: nothing of it is stored with the settings.
+    EXPECT_EQ(Read(dataDir / "Saves" / "BaseConfiguration" / "Configuration").find("Quality"), std::string::npos);
+    // The version's box is as high as its text.
+    options->VersionTxt->SetText("one\ntwo\nthree");
+    driver->Step(60);  // past the 0.8 s between checks
+    EXPECT_NEAR(options->VersionTxt->GetRectTransform()->GetRect().height, options->VersionTxt->GetPreferredHeight(), 0.5f);
+    EXPECT_GT(options->VersionTxt->GetRectTransform()->GetRect().height, 40.f);
+}
+
 TEST_F(FrontMenusTest, TheSplashIsSkippedOnlyOnceItsLastPartHasBegun)
 {
     engine::Input::Reset();

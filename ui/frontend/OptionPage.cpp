@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "app/AudioInterface.h"
+#include "app/AutoSizeLayouts.h"
+#include "app/CoreApplication.h"
+#include "app/GraphicsQuality.h"
 #include "app/CoreApplicationDelegate.h"
 #include "app/LocalizationInterface.h"
 #include "app/VersionConfig.h"
@@ -73,6 +76,11 @@ OptionPage* OptionPage::Build(engine::Transform* parent)
     page->m_DisplayMode = SettingsRows::Choice(w, y, "Menus/Options_DisplayMode", "DisplayModeRow");
     y += 42.f;
     page->m_FrameRate = SettingsRows::Choice(w, y, "Menus/Options_FrameRate", "FrameRateRow");
+    y += 42.f;
+    // The quality level: the display's state, applied at once and not stored.
+    page->m_Quality = SettingsRows::Choice(w, y, "Menus/Options_GraphicQuality", "GraphicQualityRow");
+    page->m_QualityPanel = page->m_Quality->GetGameObject()->AddComponent<QVD::GraphicQualityPanel>();
+    page->m_QualityPanel->_label = page->m_Quality->m_Label;
 
     // The other menu pages reached from here, then the support page and the log export.
     struct Entry {
@@ -134,6 +142,12 @@ OptionPage* OptionPage::Build(engine::Transform* parent)
     page->VersionTxt->GetGameObject()->SetName("VersionTxt");
     page->VersionTxt->GetGameObject()->AddComponent<Fennick::VersionModule::VersionPage>()->VersionText = page->VersionTxt;
     UiFactory::Place(page->VersionTxt->GetRectTransform(), 760.f, height - 100.f, width - 800.f, 24.f);
+    // Its box grows, from its lower edge up, with the lines of the version shown (the server's environment too).
+    page->VersionTxt->GetRectTransform()->SetPivot({0.f, 0.f});
+    page->VersionTxt->GetRectTransform()->SetAnchoredPosition({760.f, -(height - 76.f)});
+    auto* versionBox = page->VersionTxt->GetGameObject()->AddComponent<QVD::HUD_ResizeToTextHeight>();
+    versionBox->_text = page->VersionTxt;
+    versionBox->_rectTransform = page->VersionTxt->GetRectTransform();
 
     Button* back = PageView::LocButton(w, "BackButton", "Menus/Options_Back");
     UiFactory::Place(PageView::RectOf(back), width - 200.f, height - 64.f, 160.f, 44.f);
@@ -149,6 +163,10 @@ OptionPage* OptionPage::Build(engine::Transform* parent)
         Fennick::SaveModule::AnimationSpeedSettingsChangedArgs args{app->Configuration()->Settings.AnimationSpeedFactor,
                                                                     app->AnimationSpeedList()[std::size_t(index)]};
         app->OnAnimationSpeedChange(&args);
+    };
+    page->m_Quality->OnChoice = [page](int index) {
+        if (page->m_QualityPanel->Settings == nullptr) page->m_QualityPanel->Settings = QualitySettings();
+        page->m_QualityPanel->SetQuality(index);
     };
     for (ChoiceSettingPanel* display : {page->m_WindowSize, page->m_DisplayMode, page->m_FrameRate})
         display->OnChoice = [page](int) { page->ApplyDisplayChoice(); };
@@ -208,6 +226,17 @@ void OptionPage::InitializePage()
         if (cap == settings.FrameRateCap) capIndex = static_cast<int>(i);
     }
     m_FrameRate->SetIndexWithoutNotify(capIndex);
+    m_Quality->Choices.clear();
+    for (const char* key : QVD::GraphicQualityPanel::QualityLevelNames())
+        m_Quality->Choices.push_back(LocalizationInterface::GetLocalizedText(key));
+    m_Quality->SetIndexWithoutNotify(std::max(0, QVD::GraphicsQuality::CurrentLevel()));
+    m_QualityPanel->Settings = QualitySettings();
+}
+
+QVD::PostProcessQualitySettings* OptionPage::QualitySettings()
+{
+    using CorvaneNet::Foundation::CoreApplication;
+    return CoreApplication::HasInstance() ? CoreApplication::Instance()->Service<QVD::PostProcessQualitySettings>() : nullptr;
 }
 
 void OptionPage::ApplyDisplayChoice()

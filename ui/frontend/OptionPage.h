@@ -1,5 +1,5 @@
 // The options page: sound volumes, language, animation speed, the confirmations and turn helpers, and the
-// window (size, full screen, frame-rate cap). Every change is stored and applied at once. Its entries lead to the
+// window (size, full screen, frame-rate cap) and the quality level. Every change is stored and applied at once. Its entries lead to the
 // language page, the rules, the compendium, the achievements, the credits, the legal texts, the support page, the
 // export of the logs and the maker's social pages.
 #pragma once
@@ -8,6 +8,11 @@
 
 #include "ui/common/PageBase.h"
 #include "ui/common/SettingsPanels.h"
+
+namespace QVD {
+class GraphicQualityPanel;
+class PostProcessQualitySettings;
+}
 
 namespace UI {
 
@@ -22,6 +27,9 @@ public:
     ChoiceSettingPanel* m_WindowSize = nullptr;
     ChoiceSettingPanel* m_DisplayMode = nullptr;
     ChoiceSettingPanel* m_FrameRate = nullptr;
+    // The quality level's row and the panel that sets the level.
+    ChoiceSettingPanel* m_Quality = nullptr;
+    QVD::GraphicQualityPanel* m_QualityPanel = nullptr;
     // The entries to the language, rules, compendium, achievement, credits and legal pages.
     std::vector<std::pair<engine::Button*, EPage>> m_Entries;
     engine::Button* m_SupportButton = nullptr;
@@ -56,6 +64,8 @@ protected:
 
 private:
     void ApplyDisplayChoice();
+    // The application delegate's quality settings, through the online root; none without it.
+    static QVD::PostProcessQualitySettings* QualitySettings();
 };
 
 }  // namespace UI
