@@ -63,6 +63,7 @@
 #include "main/AppLauncher.h"
 #include "main/GameSceneLoader.h"
 #include "main/LocalGameLauncher.h"
+#include "main/PlanetCameraWiring.h"
 #include "main/LogExport.h"
 #include "main/OnlineAlertView.h"
 #include "main/OnlineSide.h"
@@ -280,6 +281,7 @@ void RegisterAll()
     engine::SceneManager::RegisterScene("Gamescene", [](engine::Scene) {});
     IGameSceneLoader::SetInstance(&Loader());
     WireLagFeedback();
+    WirePlanetCamera();
 }
 
 namespace {

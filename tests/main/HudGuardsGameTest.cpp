@@ -14,6 +14,8 @@
 #include "model/QV_GameBoardData.h"
 #include "model/QV_GlobalParameterGameData.h"
 #include "ui/board/HexagonalBoard.h"
+#include "ui/board/PerspectiveCameraController.h"
+#include "ui/board/results/ResultPage.h"
 #include "ui/hud/HUD_CheckGameStateToggle.h"
 #include "ui/hud/HUD_PlayerTray.h"
 
@@ -190,3 +192,44 @@ TEST_F(HudGuardsGameTest, SkippingOpponentsMovesSkipsTheOtherSeatsAnimationsAndK
 }
 
 }  // namespace
+
+// The end of a solo game zooms the planet camera out and locks its zoom; the board shown from the results lets the
+// wheel zoom again, and back on the results the zoom is locked once more.
+TEST_F(HudGuardsGameTest, TheBoardShownFromTheResultsZoomsAndTheResultsLockTheZoomAgain)
+{
+    ASSERT_NO_FATAL_FAILURE(StartGame(1, 9));
+    UI::PerspectiveCameraController* camera = HexagonalBoard::Current()->CameraController();
+    const std::string cell = TileName(HexagonalBoard::Current()->Grid().begin()->first);
+    auto wheelMoves = [&] {
+        const float before = camera->Target().z;
+        for (int i = 0; i < 5; ++i) ui->Scroll(cell, 1.f);
+        ui->Wait(30);
+        return camera->Target().z != before;
+    };
+    ui->Wait(30);
+    ASSERT_FALSE(camera->IsZoomLocked());
+    // The last generation of a solo game: passing ends the game.
+    Game()->GameData->GenerationLevel = 14;
+    Click("HUDPage/PlayerTabs/Tab_Player_1/EndTurnButton");
+    Click("YesButton");
+    ASSERT_TRUE(ui->WaitUntil([this] {
+        if (Pages()->IsPageInStack(EPage::GenericPopup)) ui->Click("YesButton");
+        return Pages()->IsPageInStack(EPage::ResultPage);
+    }, 3000)) << "the game never ended";
+    EXPECT_TRUE(camera->IsZoomLocked());
+    EXPECT_FLOAT_EQ(camera->Target().z, camera->ZoomOutPosition.z) << "the end did not zoom out";
+    EXPECT_FALSE(wheelMoves()) << "the locked zoom followed the wheel";
+
+    auto* results = dynamic_cast<UI::ResultPage*>(Pages()->GetPage(EPage::ResultPage));
+    ASSERT_NE(results, nullptr);
+    ASSERT_TRUE(ui->WaitUntil([results] { return results->State() == UI::EPlayerResultState::ScoreBoard; }, 1200));
+    Click("ResultPage/Window/ShowBoardButton");
+    ASSERT_TRUE(ui->WaitUntil([] { return !Pages()->IsPageInStack(EPage::ResultPage); }, 120));
+    EXPECT_FALSE(camera->IsZoomLocked());
+    EXPECT_TRUE(wheelMoves()) << "the inspected board does not zoom";
+
+    Click("CheckGameStateToggle");
+    ASSERT_TRUE(ui->WaitUntil([] { return Pages()->IsPageInStack(EPage::ResultPage); }, 120));
+    EXPECT_TRUE(camera->IsZoomLocked());
+    EXPECT_FALSE(wheelMoves()) << "the results left the zoom free";
+}

@@ -50,4 +50,16 @@ public:
     virtual void AnimateHestrelsSolarPhase(int playerLocalId, std::function<void()> done) = 0;
 };
 
+// The planet camera of the running game's board: the end of the game zooms it out and locks its zoom, which the
+// board's inspection from the results lifts for as long as it lasts.
+class IPlanetCameraView {
+public:
+    virtual ~IPlanetCameraView() = default;
+    // Moves the camera to its zoom-out position over the seconds, then calls done; false when there is no camera
+    // (done is then not kept).
+    virtual bool CompleteZoomOut(float seconds, std::function<void()> done) = 0;
+    virtual void LockZoom(bool locked) = 0;
+    virtual bool IsZoomLocked() const = 0;
+};
+
 }  // namespace UI

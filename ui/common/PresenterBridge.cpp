@@ -78,6 +78,7 @@ PresenterBridge::PresenterBridge()
     add(typeid(IMapTutorialView), "IMapTutorialView", "no map tutorial is offered", nullptr);
     add(typeid(IOndrelTutorialView), "IOndrelTutorialView", "no Ondrel introduction is offered", nullptr);
     add(typeid(IEndGameAchievements), "IEndGameAchievements", "no end-of-game achievement is recorded", nullptr);
+    add(typeid(IPlanetCameraView), "IPlanetCameraView", "the camera neither zooms out nor locks its zoom", nullptr);
 }
 
 void PresenterBridge::UnregisterAll() { Instance().m_Views.clear(); }

@@ -25,9 +25,11 @@
 #include "model/QV_GlobalParameterGameData.h"
 #include "model/StashGameDataService.h"
 #include "ui/common/HudOverlayEvents.h"
+#include "ui/common/GameSceneViews.h"
 #include "ui/common/GenericPopup.h"
 #include "ui/common/PageShortcuts.h"
 #include "ui/common/PageView.h"
+#include "ui/common/PresenterBridge.h"
 #include "ui/hud/HUD_Activators.h"
 #include "ui/hud/HUD_ScreenAdaptors.h"
 #include "ui/hud/HUD_HamburgerPage.h"
@@ -603,6 +605,7 @@ void HUDPage::InspectBoardEndGame()
     SetHasFunctionalitiesEnabled(true);
     if (m_TopActionButtons) m_TopActionButtons->EnableButtons(true);
     if (m_PlayerTray) m_PlayerTray->EnableFunctionalities(true);
+    if (IPlanetCameraView* camera = PresenterBridge::View<IPlanetCameraView>()) camera->LockZoom(false);
     if (m_CheckGameStateToggle) m_CheckGameStateToggle->SetupForEndgameInspection();
 }
 
@@ -614,6 +617,7 @@ void HUDPage::StopInspectBoardEndGame()
     SetHasFunctionalitiesEnabled(false);
     if (m_TopActionButtons) m_TopActionButtons->EnableButtons(false);
     if (m_PlayerTray) m_PlayerTray->EnableFunctionalities(false);
+    if (IPlanetCameraView* camera = PresenterBridge::View<IPlanetCameraView>()) camera->LockZoom(true);
     if (UIManager* pages = UIManager::Instance(); pages && pages->HistorySize() > 0) pages->ShowLastPageAddedToHistory();
 }
 

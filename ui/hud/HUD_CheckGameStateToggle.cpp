@@ -63,6 +63,7 @@ void HUD_CheckGameStateToggle::ResetInstance()
     if (m_StopBeginPlacement) std::exchange(m_StopBeginPlacement, nullptr)();
     if (m_StopEndPlacement) std::exchange(m_StopEndPlacement, nullptr)();
     m_Pushed = m_Popped = 0;
+    m_IsEndGameInspection = false;
 }
 
 void HUD_CheckGameStateToggle::SetCheckGameStateToggleActive(bool active)
@@ -118,6 +119,7 @@ void HUD_CheckGameStateToggle::SetupForEndgameInspection()
     SetCheckGameStateToggleActive(true);
     SetCheckGameStateToggleInteractable(true);
     m_IsOn = true;
+    m_IsEndGameInspection = true;
     RefreshLabel();
 }
 
@@ -185,7 +187,8 @@ void HUD_CheckGameStateToggle::OnCheckGameStatePressed(bool value)
         m_IsInspectingBoard = true;
     } else {
         m_IsInspectingBoard = false;
-        if (HudGame::Phase() == EPhase::EndGame) {
+        if (m_IsEndGameInspection || HudGame::Phase() == EPhase::EndGame) {
+            m_IsEndGameInspection = false;
             if (m_Page) m_Page->StopInspectBoardEndGame();
             SetCheckGameStateToggleActive(false);
         } else if (m_Page) {

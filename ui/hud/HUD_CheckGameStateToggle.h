@@ -62,6 +62,9 @@ private:
 
     HUDPage* m_Page = nullptr;
     bool m_IsOn = false;
+    // Set while the board is inspected from the results: switching off goes back to them, whatever phase the
+    // finished game's flow has reached.
+    bool m_IsEndGameInspection = false;
     bool m_PreviousActiveState = false;
     bool m_PreviousInteractState = false;
     engine::EventToken m_Pushed = 0, m_Popped = 0;

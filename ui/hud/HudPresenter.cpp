@@ -254,6 +254,15 @@ void HudPresenter::PushResultPage()
     else PresenterBridge::LogMissingOnce("ResultPage", "the final scores are in the log only");
 }
 
+bool HudPresenter::ZoomOutCamera(float seconds, std::function<void()> done)
+{
+    IPlanetCameraView* camera = PresenterBridge::View<IPlanetCameraView>();
+    if (!camera || !camera->CompleteZoomOut(seconds, std::move(done))) return false;
+    // The end of the game keeps the board at arm's length; only the inspection from the results lifts the lock.
+    camera->LockZoom(true);
+    return true;
+}
+
 bool HudPresenter::HasCallout() const
 {
     HUDPage* hud = Hud();

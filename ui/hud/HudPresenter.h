@@ -44,6 +44,7 @@ public:
     void RefreshGenerationCounter(bool playEffect) override;
     void AnimateProduction(int playerLocalId, std::function<void()> done) override;
     void PushResultPage() override;
+    bool ZoomOutCamera(float seconds, std::function<void()> done) override;
     void AnimateHestrelsSolarPhase(int playerLocalId, std::function<void()> done) override;
     bool HasCallout() const override;
 
