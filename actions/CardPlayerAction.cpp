@@ -9,6 +9,7 @@
 #include "actions/ActionModelContext.h"
 #include "actions/BlueCardPlayerAction.h"
 #include "actions/CardPagePresenter.h"
+#include "actions/IScoreActionView.h"
 #include "actions/PlaceTilePlayerAction.h"
 #include "actions/PlaceTilePlayerActions.h"
 #include "actions/PlayerActionBank.h"
@@ -329,10 +330,16 @@ void CardPlayerAction::HandleGameActionEventAfterCardShown(const GameActionEvent
         owner->ResetTemporaryGlobalParameterDiscount();
         owner->ResetTemporaryIgnoringGlobalParameterRequirements();
     }
+    // The card's points pulse on the tray of its owner, and the action ends with that sequence.
+    HudActionSequence sequence(ViewsOf(m_Service).ScoreView, animate);
     if (m_CardData->VictoryPointEffect)
-        if (auto* points = dynamic_cast<VictoryPointBank*>(board->VictoryPointBank.get()))
+        if (auto* points = dynamic_cast<VictoryPointBank*>(board->VictoryPointBank.get())) {
             points->AddVictoryPointEffect(*m_Service, m_CardData->VictoryPointEffect, CardID());
-    callback();
+            if (const QV_GameDataSet* dataSet = m_Service->GetGameDataSet(); dataSet && sequence.IsActive())
+                sequence.AppendVictoryPoints(event->PlayerLocalID, points->CalculateVictoryPoints(*data, *dataSet),
+                                             m_CardData->VictoryPointEffect->Value > 0);
+        }
+    sequence.Play(std::move(callback));
 }
 
 void CardPlayerAction::PayForAction(const GameActionEvent& event)

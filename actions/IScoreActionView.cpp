@@ -25,6 +25,17 @@ void HudActionSequence::AppendHandCardsChange(int playerId, int count, int handS
     m_Steps.push_back(step);
 }
 
+void HudActionSequence::AppendVictoryPoints(int playerId, int newTotal, bool increase)
+{
+    if (!m_View) return;
+    HudSequenceStep step;
+    step.Kind = HudSequenceStep::EKind::VictoryPoints;
+    step.PlayerId = playerId;
+    step.VictoryPoints = newTotal;
+    step.Increase = increase;
+    m_Steps.push_back(step);
+}
+
 void HudActionSequence::Play(std::function<void()> done)
 {
     if (!m_View) {

@@ -10,7 +10,7 @@
 
 // One step of an action's HUD sequence.
 struct HudSequenceStep {
-    enum class EKind { ResourceChange, HandCardsChange };
+    enum class EKind { ResourceChange, HandCardsChange, VictoryPoints };
     EKind Kind = EKind::ResourceChange;
     int PlayerId = 0;
     EResourceType Resource = EResourceType::MegaCredit;
@@ -19,6 +19,9 @@ struct HudSequenceStep {
     int Amount = 0;
     // The hand's size after the change (hand steps only).
     int HandSize = 0;
+    // The seat's new total, and whether it rose (victory-point steps only).
+    int VictoryPoints = 0;
+    bool Increase = true;
 };
 
 class IScoreActionView {
@@ -34,7 +37,8 @@ public:
     // A stock change of the player shown on the tray (when it shows that player) and on the player's tab.
     virtual void ShowResourceChange(int playerId, EResourceType type, int amount) = 0;
     // Plays the steps in order as one sequence: resource changes on the tray (when it shows that player) and the
-    // player's tab, hand changes on the tray (when it shows that player); done runs at the sequence's end.
+    // player's tab, hand changes and new victory-point totals on the tray (when it shows that player); done runs
+    // at the sequence's end.
     virtual void PlaySequence(const std::vector<HudSequenceStep>& steps, std::function<void()> done) = 0;
 };
 
@@ -46,6 +50,7 @@ public:
     bool IsActive() const { return m_View != nullptr; }
     void AppendResourceChange(int playerId, EResourceType type, int amount, bool production = false);
     void AppendHandCardsChange(int playerId, int count, int handSize);
+    void AppendVictoryPoints(int playerId, int newTotal, bool increase);
     void Play(std::function<void()> done);
 
 private:

@@ -55,6 +55,9 @@
 #include "ui/common/cardview/BigCardPreview.h"
 #include "ui/hud/ActionPopupPage.h"
 #include "ui/hud/HUDPage.h"
+#include "ui/hud/HUD_PlayerTabResource.h"
+#include "ui/hud/HUD_PlayerTray.h"
+#include "ui/hud/ResourceCounter.h"
 #include "ui/hud/HUD_HamburgerPage.h"
 #include "ui/hud/HUD_Activators.h"
 #include "ui/hud/HUD_TextPopupAgents.h"
@@ -708,9 +711,60 @@ TEST_F(HudGameTest, TheProductionShowsTheEnergyFlowingIntoHeatOnTheTray)
         ++frames;
         return !tray->m_AnimatedArowContainer->GetActiveSelf();
     }, 1200));
-    EXPECT_GE(frames, 200) << "the transfer waits twice the pre-delay";
+    // The pre-delay, then the count of the three units (heat stops short of what its production adds).
+    EXPECT_GE(frames, 170) << "the transfer skips its pre-delay";
+    // What production then adds on the rows has played too.
+    ASSERT_TRUE(ui->WaitUntil([&] {
+        for (EResourceType type : {EResourceType::Energy, EResourceType::Heat})
+            if (tray->GetPlayerTabResource(type)->IsHeld()) return false;
+        return true;
+    }, 600));
     EXPECT_EQ(tray->GetPlayerTabResource(EResourceType::Heat)->Value(), Me()->ResourceBank->Heat()->Quantity());
     EXPECT_EQ(tray->GetPlayerTabResource(EResourceType::Energy)->Value(), Me()->ResourceBank->Energy()->Quantity());
+}
+
+// The production of a seat the tray shows plays on its rows: the rating is paid into money first, then every row
+// with a production opens together, reaches what the model holds and closes; the whole lasts about a second.
+// Skipped, no row opens and the rows show the model at once.
+TEST_F(HudGameTest, TheProductionOpensTheProducingRowsAfterTheRatingIsPaidIntoMoney)
+{
+    StartGame(2, 9);
+    UI::HUD_PlayerTray* tray = HUDPage::Current()->PlayerTray();
+    Give(EResourceType::Energy, 0);
+    Me()->ResourceBank->Steel()->ProductionQuantity = 2;
+    Me()->ResourceBank->Plant()->ProductionQuantity = 3;
+    Me()->ResourceBank->Titanium()->ProductionQuantity = 0;
+    ui->Wait(5);
+    const int rating = Me()->VovavedavuroRating;
+    ASSERT_GT(rating, 0);
+    const int money = Stock(EResourceType::MegaCredit), moneyProduction = Production(EResourceType::MegaCredit);
+    UI::PresenterBridge::SkipAnimationSetting = [](bool opponent) { return opponent; };
+    UI::HUD_PlayerTabResource* steel = tray->GetPlayerTabResource(EResourceType::Steel);
+    UI::HUD_PlayerTabResource* titanium = tray->GetPlayerTabResource(EResourceType::Titanium);
+    UI::HUD_PlayerTabResource* moneyRow = tray->GetPlayerTabResource(EResourceType::MegaCredit);
+    Click("Tab_Player_1/EndTurnButton");
+    Confirm();
+    const auto counter = [moneyRow]() -> UI::ResourceCounter* {
+        engine::Transform* found = moneyRow->GetTransform()->Find("ResourceCounter");
+        return found ? found->GetGameObject()->GetComponent<UI::ResourceCounter>() : nullptr;
+    };
+    ASSERT_TRUE(ui->WaitUntil([&] { return counter() != nullptr; }, 8000)) << "no counter rose from the money row";
+    EXPECT_EQ(counter()->Text->GetText(), "+" + std::to_string(rating));
+    EXPECT_FALSE(steel->IsShowingProduction()) << "production showed before the rating was paid";
+    ASSERT_TRUE(ui->WaitUntil([&] { return steel->IsShowingProduction(); }, 600)) << "the producing rows never opened";
+    EXPECT_EQ(counter(), nullptr) << "the rating's counter stayed";
+    EXPECT_TRUE(tray->IsCurrentlyDisplayingPlayer(1));
+    EXPECT_EQ(moneyRow->Value(), money + rating) << "the rating is paid in before production shows";
+    EXPECT_FALSE(titanium->IsShowingProduction()) << "a row without production opened";
+    int frames = 0;
+    ASSERT_TRUE(ui->WaitUntil([&] {
+        ++frames;
+        return !steel->IsShowingProduction() && !tray->GetPlayerTabResource(EResourceType::Plant)->IsShowingProduction();
+    }, 600));
+    EXPECT_LE(frames, 60) << "a seat's production drags on";
+    for (EResourceType type : {EResourceType::MegaCredit, EResourceType::Steel, EResourceType::Plant, EResourceType::Titanium})
+        EXPECT_EQ(tray->GetPlayerTabResource(type)->Value(), Stock(type)) << static_cast<int>(type);
+    EXPECT_EQ(Stock(EResourceType::MegaCredit), money + rating + moneyProduction);
 }
 
 // A stock change played by an action runs as the row's sequence: the row keeps the old number until the

@@ -1,6 +1,7 @@
 #include "ui/hud/HUD_PlayerTabResource.h"
 
 #include <cmath>
+#include <random>
 
 #include "app/ApplicationManager.h"
 #include "engine/core/Time.h"
@@ -196,7 +197,8 @@ std::shared_ptr<engine::Sequence> HUD_PlayerTabResource::GetChangeResourceQuanti
         [start] { return static_cast<float>(start); },
         [self, hold, up, endValue](float value) {
             HUD_PlayerTabResource* row = self.Get();
-            if (!row) return;
+            // Once it has reached its end the ticker writes no more: a later sequence may own the number by then.
+            if (!row || hold->Released) return;
             const int shown = up ? static_cast<int>(std::floor(value)) : static_cast<int>(std::ceil(value));
             if (shown != row->m_Quantity) row->SetValue(shown);
             if (shown == endValue) hold->Release();
@@ -205,6 +207,69 @@ std::shared_ptr<engine::Sequence> HUD_PlayerTabResource::GetChangeResourceQuanti
     tween->SetEase(engine::Ease::Linear);
     auto sequence = std::make_shared<engine::Sequence>();
     sequence->Append(tween);
+    return sequence;
+}
+
+void HUD_PlayerTabResource::ShowResourceProduction()
+{
+    m_ShowingProduction = true;
+    GetTransform()->SetLocalScale({1.08f, 1.08f, 1.f});
+    if (m_ProductionHighlightGain) m_ProductionHighlightGain->SetEnabled(true);
+}
+
+void HUD_PlayerTabResource::HideResourceProduction()
+{
+    if (!m_ShowingProduction) return;
+    m_ShowingProduction = false;
+    GetTransform()->SetLocalScale({1.f, 1.f, 1.f});
+    if (m_ProductionHighlightGain) m_ProductionHighlightGain->SetEnabled(false);
+}
+
+std::shared_ptr<engine::Sequence> HUD_PlayerTabResource::GetResourceProductionSequence(int endValue, bool withRandomDelay)
+{
+    auto sequence = std::make_shared<engine::Sequence>();
+    engine::WeakRef<HUD_PlayerTabResource> self(this);
+    auto hold = TakeHold();
+    if (withRandomDelay) {
+        // A generator of the view's own: a draw of the game's would make its AI seats play differently with and
+        // without animations.
+        static std::minstd_rand s_Random(0x50D0);
+        const float draw = std::uniform_real_distribution<float>(0.f, 1.f)(s_Random);
+        sequence->AppendInterval(ApplicationManager::FeedbackDurationScaler(draw * ProductionPostDelay));
+    }
+    sequence->AppendCallback([self, endValue] {
+        HUD_PlayerTabResource* row = self.Get();
+        if (!row) return;
+        row->ShowResourceProduction();
+        row->ShowQuantityChange(false, endValue - row->m_Quantity, false);
+    });
+    sequence->AppendInterval(ApplicationManager::FeedbackDurationScaler(ProductionParticleDelay));
+    sequence->AppendCallback([self, hold, endValue] {
+        hold->Release();
+        if (HUD_PlayerTabResource* row = self.Get()) row->SetValue(endValue);
+    });
+    sequence->AppendInterval(ApplicationManager::FeedbackDurationScaler(ProductionShownSeconds));
+    sequence->AppendCallback([self] {
+        if (HUD_PlayerTabResource* row = self.Get()) row->HideResourceProduction();
+    });
+    sequence->AppendInterval(ApplicationManager::FeedbackDurationScaler(ProductionPostDelay));
+    return sequence;
+}
+
+std::shared_ptr<engine::Sequence> HUD_PlayerTabResource::GetAddVovavedavuroRatingToResourceSequence(int rating)
+{
+    auto sequence = std::make_shared<engine::Sequence>();
+    engine::WeakRef<HUD_PlayerTabResource> self(this);
+    auto hold = TakeHold();
+    sequence->AppendCallback([self, rating] {
+        if (HUD_PlayerTabResource* row = self.Get()) row->ShowQuantityChange(false, rating, false);
+    });
+    sequence->AppendInterval(ApplicationManager::FeedbackDurationScaler(ProductionParticleDelay));
+    sequence->AppendCallback([self, hold, rating] {
+        hold->Release();
+        if (HUD_PlayerTabResource* row = self.Get()) row->SetValue(row->m_Quantity + rating);
+    });
+    sequence->AppendInterval(ApplicationManager::FeedbackDurationScaler(ProductionShownSeconds));
     return sequence;
 }
 

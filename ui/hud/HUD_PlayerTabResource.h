@@ -63,6 +63,22 @@ public:
     std::shared_ptr<engine::Sequence> GetChangeResourceQuantityTickerSequence(int endValue);
     bool IsHeld() const { return m_Holds > 0; }
 
+    // The production phase on the row: it opens (grows, its production lit, the produced amount floating by it),
+    // the stock reaches endValue, then it closes. With a random delay (at most the post delay) the rows of one
+    // seat do not move in lockstep. Built only when animations play.
+    std::shared_ptr<engine::Sequence> GetResourceProductionSequence(int endValue, bool withRandomDelay);
+    // The terraform rating paid into the money row before production: the rating floats by the row, then the
+    // shown stock grows by it.
+    std::shared_ptr<engine::Sequence> GetAddVovavedavuroRatingToResourceSequence(int rating);
+    void ShowResourceProduction();
+    void HideResourceProduction();
+    bool IsShowingProduction() const { return m_ShowingProduction; }
+    // The production phase's timings (seconds, before the speed factor): kept short, as every seat's production
+    // plays one after the other.
+    float ProductionParticleDelay = 0.15f;
+    float ProductionShownSeconds = 0.35f;
+    float ProductionPostDelay = 0.1f;
+
 protected:
     void Update() override;
 
@@ -70,6 +86,7 @@ private:
     struct Hold;
     std::shared_ptr<Hold> TakeHold();
     int m_Holds = 0;
+    bool m_ShowingProduction = false;
     int m_Quantity = 0;
     int m_ProductionQuantity = 0;
     float m_FeedbackTime = 0.f;

@@ -1,5 +1,9 @@
 #include "ui/hud/HUD_PlayerTray.h"
 
+#include "ui/hud/ResourceCounter.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
+
 #include "actions/BlueCardPlayerAction.h"
 #include "actions/BoardDataUtils.h"
 #include "actions/PlayerActionBank.h"
@@ -395,6 +399,58 @@ void HUD_PlayerTray::TriggerVictoryPointsAnimation(int newTotal, bool isIncrease
     engine::TweenManager::Add(GetVictoryPointsAnimationSequence(newTotal, isIncrease, std::move(callback)));
 }
 
+engine::GameObject* HUD_PlayerTray::InstantiateResourceCounterOnResource(EResourceType type)
+{
+    HUD_PlayerTabResource* row = GetPlayerTabResource(type);
+    return row ? ResourceCounter::Build(row->GetTransform())->GetGameObject() : nullptr;
+}
+
+void HUD_PlayerTray::OnCompleteTween(engine::GameObject* object)
+{
+    if (object) engine::Object::Destroy(object);
+}
+
+std::shared_ptr<engine::Sequence> HUD_PlayerTray::GetFloatingCounterSequence(EResourceType type, const std::string& text, float seconds)
+{
+    struct Floating {
+        engine::WeakRef<ResourceCounter> Counter;
+        float StartY = 0.f;
+    };
+    auto floating = std::make_shared<Floating>();
+    engine::WeakRef<HUD_PlayerTray> self(this);
+    auto sequence = std::make_shared<engine::Sequence>();
+    sequence->AppendCallback([self, floating, type, text] {
+        HUD_PlayerTray* tray = self.Get();
+        engine::GameObject* object = tray ? tray->InstantiateResourceCounterOnResource(type) : nullptr;
+        ResourceCounter* counter = object ? object->GetComponent<ResourceCounter>() : nullptr;
+        if (!counter) return;
+        counter->SetText(text);
+        floating->Counter = engine::WeakRef<ResourceCounter>(counter);
+        if (auto* rect = dynamic_cast<engine::RectTransform*>(counter->GetTransform())) floating->StartY = rect->GetAnchoredPosition().y;
+    });
+    sequence->Append(engine::Tweens::Float(0.f, 1.f, seconds, [floating](float t) {
+        ResourceCounter* counter = floating->Counter.Get();
+        auto* rect = counter ? dynamic_cast<engine::RectTransform*>(counter->GetTransform()) : nullptr;
+        if (!rect) return;
+        const engine::Vector2 at = rect->GetAnchoredPosition();
+        rect->SetAnchoredPosition({at.x, floating->StartY + 18.f * t});
+    }).shared_from_this());
+    sequence->AppendCallback([self, floating] {
+        ResourceCounter* counter = floating->Counter.Get();
+        if (HUD_PlayerTray* tray = self.Get(); tray && counter) tray->OnCompleteTween(counter->GetGameObject());
+    });
+    return sequence;
+}
+
+std::shared_ptr<engine::Sequence> HUD_PlayerTray::GetVictoryPointsStepSequence(int newTotal, bool isIncrease)
+{
+    if (PlayerData) {
+        m_ShownVictoryPointsPlayer = PlayerData->PlayerLocalID;
+        m_ShownVictoryPoints = newTotal;
+    }
+    return GetVictoryPointsAnimationSequence(newTotal, isIncrease, nullptr);
+}
+
 void HUD_PlayerTray::SetLightTransferArrowActive(bool active)
 {
     if (m_ArrowColor) m_ArrowColor->SetActive(active);
@@ -403,6 +459,13 @@ void HUD_PlayerTray::SetLightTransferArrowActive(bool active)
 
 std::shared_ptr<engine::Sequence> HUD_PlayerTray::GetEnergyToHeatSequence()
 {
+    const bool known = PlayerData && PlayerData->ResourceBank;
+    return GetEnergyToHeatSequence(known ? PlayerData->ResourceBank->Energy()->Quantity() : 0,
+                                   known ? PlayerData->ResourceBank->Heat()->Quantity() : 0);
+}
+
+std::shared_ptr<engine::Sequence> HUD_PlayerTray::GetEnergyToHeatSequence(int energyEnd, int heatEnd)
+{
     const bool skip = HudPresenter::SkipAnimations();
     SetLightTransferArrowActive(true);
     HUD_PlayerTabResource* energy = GetPlayerTabResource(EResourceType::Energy);
@@ -410,9 +473,9 @@ std::shared_ptr<engine::Sequence> HUD_PlayerTray::GetEnergyToHeatSequence()
     const float wait = skip ? 0.f : ApplicationManager::FeedbackDurationScaler(EnergyToHeatTransferPreDelay);
     auto sequence = std::make_shared<engine::Sequence>();
     sequence->AppendInterval(wait);
-    if (energy && heat && PlayerData && PlayerData->ResourceBank) {
-        sequence->Append(energy->GetChangeResourceQuantityTickerSequence(PlayerData->ResourceBank->Energy()->Quantity()));
-        sequence->Join(heat->GetChangeResourceQuantityTickerSequence(PlayerData->ResourceBank->Heat()->Quantity()));
+    if (energy && heat) {
+        sequence->Append(energy->GetChangeResourceQuantityTickerSequence(energyEnd));
+        sequence->Join(heat->GetChangeResourceQuantityTickerSequence(heatEnd));
     }
     sequence->AppendCallback([] {
         if (HUDPage* hud = HUDPage::Current(); hud && hud->PlayerTray()) hud->PlayerTray()->SetLightTransferArrowActive(false);

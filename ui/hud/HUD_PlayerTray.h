@@ -135,7 +135,17 @@ public:
     std::shared_ptr<engine::Sequence> GetResourceAnimationSequenceLong(EResourceType type, bool isProduction, int finalAmount, int increase);
     std::shared_ptr<engine::Sequence> GetVictoryPointsAnimationSequence(int newTotal, bool isIncrease, std::function<void()> callback);
     void TriggerVictoryPointsAnimation(int newTotal, bool isIncrease, std::function<void()> callback);
+    // A floating counter made on the row of the type (nullptr without a row); OnCompleteTween destroys it.
+    engine::GameObject* InstantiateResourceCounterOnResource(EResourceType type);
+    void OnCompleteTween(engine::GameObject* object);
+    // A counter with the text rises from the row of the type over the seconds, then goes.
+    std::shared_ptr<engine::Sequence> GetFloatingCounterSequence(EResourceType type, const std::string& text, float seconds);
+    // The points step of an action's sequence: the tray takes the new total as the one it shows, so that its own
+    // refresh plays no second pulse, and the sequence writes it.
+    std::shared_ptr<engine::Sequence> GetVictoryPointsStepSequence(int newTotal, bool isIncrease);
     std::shared_ptr<engine::Sequence> GetEnergyToHeatSequence();
+    // The same towards the given numbers (the production phase stops heat short of what production then adds).
+    std::shared_ptr<engine::Sequence> GetEnergyToHeatSequence(int energyEnd, int heatEnd);
     void TriggerEnergyToHeatSequence(std::function<void()> callback);
     void SetLightTransferArrowActive(bool active);
     std::shared_ptr<engine::Sequence> GetReceiveHandCardsSequence(int numberOfCards, int handAmount);

@@ -230,21 +230,55 @@ void HudPresenter::AnimateProduction(int playerLocalId, std::function<void()> do
     }
     if (hud->PlayerTabs())
         if (HUD_PlayerTab* tab = hud->PlayerTabs()->GetHudPlayer(playerLocalId)) tab->SetStatus(HUD_PlayerTab::EPlayerTabStatus::ProductionPhase);
-    auto finish = [playerLocalId, done] {
+    auto finish = [playerLocalId, done, game = HudGame::Current()] {
         if (HUDPage* page = Hud(); page && page->PlayerTabs())
             if (HUD_PlayerTab* tab = page->PlayerTabs()->GetHudPlayer(playerLocalId)) tab->SetStatus(HUD_PlayerTab::EPlayerTabStatus::None);
-        if (done) done();
+        // A game left while its production plays has released the phase waiting on it.
+        if (done && HudGame::Current() == game) done();
     };
     HUD_PlayerTray* tray = hud->PlayerTray();
     HUD_PlayerTabResource* energy = tray ? tray->GetPlayerTabResource(EResourceType::Energy) : nullptr;
     // The tray still shows the stock from before production: energy it held flows into heat first.
     const bool transfer = tray && tray->IsCurrentlyDisplayingPlayer(playerLocalId) && energy && energy->Value() > 0;
     if (!tray || !tray->IsCurrentlyDisplayingPlayer(playerLocalId)) hud->SetPlayerTray(playerLocalId);
-    if (transfer) {
-        tray->TriggerEnergyToHeatSequence(finish);
+    QV_PlayerBoardData* board = HudGame::Board(playerLocalId);
+    if (!tray || !board || !board->ResourceBank || !tray->IsCurrentlyDisplayingPlayer(playerLocalId)) {
+        Delay(ApplicationManager::FeedbackDurationScaler(1.f), finish);
         return;
     }
-    Delay(ApplicationManager::FeedbackDurationScaler(1.5f), finish);
+    // The model holds the stocks after production; each row starts from where production found it: energy
+    // turned into heat, the rating paid into money, then every production added, all rows together.
+    QV_PlayerResourceDataBank& bank = *board->ResourceBank;
+    const auto produced = [&bank](EResourceType type) {
+        QV_PlayerProductionResourceData* record = bank.GetResourceByType(type);
+        return record ? record->ProductionQuantity : 0;
+    };
+    const int rating = std::max(0, board->VovavedavuroRating);
+    auto sequence = std::make_shared<engine::Sequence>();
+    if (transfer) sequence->Append(tray->GetEnergyToHeatSequence(0, bank.Heat()->Quantity() - produced(EResourceType::Heat)));
+    HUD_PlayerTabResource* money = tray->GetPlayerTabResource(EResourceType::MegaCredit);
+    for (EResourceType type : ResourcesHelperMethods::ProductionResources()) {
+        HUD_PlayerTabResource* row = tray->GetPlayerTabResource(type);
+        QV_PlayerProductionResourceData* record = bank.GetResourceByType(type);
+        if (!row || !record || (transfer && (type == EResourceType::Energy || type == EResourceType::Heat))) continue;
+        row->SetValue(record->Quantity() - record->ProductionQuantity - (row == money ? rating : 0));
+    }
+    if (money && rating > 0) {
+        std::shared_ptr<engine::Sequence> paid = money->GetAddVovavedavuroRatingToResourceSequence(rating);
+        const float seconds = paid->FullDuration();
+        sequence->Append(paid);
+        // The rating rises from the money row as a counter of its own while it is paid in.
+        sequence->Join(tray->GetFloatingCounterSequence(EResourceType::MegaCredit, "+" + std::to_string(rating), seconds));
+    }
+    auto rows = std::make_shared<engine::Sequence>();
+    for (EResourceType type : ResourcesHelperMethods::ProductionResources()) {
+        HUD_PlayerTabResource* row = tray->GetPlayerTabResource(type);
+        QV_PlayerProductionResourceData* record = bank.GetResourceByType(type);
+        if (row && record && record->ProductionQuantity != 0) rows->Join(row->GetResourceProductionSequence(record->Quantity(), true));
+    }
+    sequence->Append(rows);
+    sequence->AppendCallback(finish);
+    engine::TweenManager::Add(sequence);
 }
 
 void HudPresenter::PushResultPage()
@@ -455,7 +489,13 @@ void HudPresenter::PlaySequence(const std::vector<HudSequenceStep>& steps, std::
     bool any = false;
     for (const HudSequenceStep& step : steps) {
         const bool onTray = tray && tray->PlayerData && tray->IsCurrentlyDisplayingPlayer(step.PlayerId);
-        if (step.Amount == 0) continue;
+        if (step.Amount == 0 && step.Kind != HudSequenceStep::EKind::VictoryPoints) continue;
+        if (step.Kind == HudSequenceStep::EKind::VictoryPoints) {
+            if (!onTray) continue;
+            sequence->Append(tray->GetVictoryPointsStepSequence(step.VictoryPoints, step.Increase));
+            any = true;
+            continue;
+        }
         if (step.Kind == HudSequenceStep::EKind::HandCardsChange) {
             if (!onTray) continue;
             sequence->Append(tray->GetReceiveHandCardsSequence(step.Amount, step.HandSize));
