@@ -55,6 +55,8 @@
 #include "engine/ui/Canvas.h"
 #include "flow/QV_AIAgent.h"
 #include "flow/RemoteSeatAgent.h"
+#include "flow/RequestInputState.h"
+#include "flow/RequestStates.h"
 #include "ui/common/HidePageOnPlayerEndTurn.h"
 #include "actions/ActionEvents.h"
 #include "ui/hud/HUD_ScreenAdaptors.h"
@@ -1180,6 +1182,48 @@ TEST_F(HudViewsGameTest, AMoveOfASeatPlayedOnAnotherDeviceClosesTheActionPopup)
     ASSERT_TRUE(ui->WaitUntil([] { return !ActionPopupOpen(); }, 60));
     EXPECT_EQ(endOfTurnCloses, 0);
     Game()->GameFlowEvents().OtherPlayerHasPlayed.Unsubscribe(token);
+}
+
+}  // namespace
+
+namespace {
+
+// A card worth points pulses them on its owner's tray as the last step of its play, once and with its sound: the
+// new total shows after the pulse, and the seat is asked for its next action only after that.
+TEST_F(HudTrayCardViewsTest, APlayedCardsPointsPulseOnTheTrayBeforeTheNextRequest)
+{
+    ASSERT_NO_FATAL_FAILURE(StartGame(2, 9));
+    const QV_ProjectCardData* worth = nullptr;
+    for (const QV_ProjectCardData* card : Game()->DataSet()->Cards.Cards())
+        if (card && card->CardId > 0 && card->Color == ECardColor::Instant && !card->HasRequirements() && card->Cost <= 20 &&
+            card->VictoryPointEffect && card->VictoryPointEffect->VPEffect == ECardVPEffect::Static &&
+            card->VictoryPointEffect->Value > 0 && std::all_of(card->Actions.begin(), card->Actions.end(), [](const auto& action) {
+                return action && action->ActionType == ECardAction::ModifyResourceQuantity;
+            })) {
+            worth = card;
+            break;
+        }
+    ASSERT_NE(worth, nullptr) << "no plain card worth points";
+    Me()->AddCardToHand(worth->CardId, *Game()->GetModelContext());
+    UI::PresenterBridge::SkipAnimationSetting = [](bool) { return false; };
+    UI::HUD_PlayerTray* tray = UI::HUDPage::Current()->PlayerTray();
+    const auto total = [tray] { return tray->m_NumberOfVictoryPointsText->GetText(); };
+    const std::string before = total();
+    std::vector<std::string> sounds;
+    const auto playSound = UI::HUD_PlayerTray::PlaySound;
+    UI::HUD_PlayerTray::PlaySound = [&](const std::string& sound) { sounds.push_back(sound); };
+    std::vector<std::string> shownWhenAsked;
+    const auto asked = RequestInputState<GameActionEvent>::InputRequested().Subscribe([&](const InputRequestedArgs& args) {
+        if (args.PlayerID == 1 && Played(worth->CardId)) shownWhenAsked.push_back(total());
+    });
+    ASSERT_NO_FATAL_FAILURE(PlayFromHand(*worth, 80));
+    ASSERT_TRUE(ui->WaitUntil([&] { return Played(worth->CardId); }, 600));
+    EXPECT_EQ(total(), before) << "the total shows after the pulse";
+    ASSERT_TRUE(ui->WaitUntil([&] { return !shownWhenAsked.empty(); }, 600)) << "the seat was not asked again";
+    RequestInputState<GameActionEvent>::InputRequested().Unsubscribe(asked);
+    UI::HUD_PlayerTray::PlaySound = playSound;
+    EXPECT_NE(shownWhenAsked.front(), before) << "the next request came before the points showed";
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "SFX_INGAME_VPINCREASE"), 1);
 }
 
 }  // namespace
