@@ -1227,3 +1227,56 @@ TEST_F(HudTrayCardViewsTest, APlayedCardsPointsPulseOnTheTrayBeforeTheNextReques
 }
 
 }  // namespace
+
+namespace {
+
+// A corporation's forced action, played when the seat is next asked, is logged with the forced-action element: its
+// title names the corporation and the corporation's forced action shows with the card's own view.
+TEST_F(HudTrayCardViewsTest, ACorporationsForcedActionIsLoggedWithTheCorporationsForcedActionView)
+{
+    ASSERT_NO_FATAL_FAILURE(StartGame(3, 9));
+    const QV_CorporationData* corporation = nullptr;
+    for (int type = 1; type < 64 && !corporation; ++type) {
+        const QV_CorporationData* c = Game()->DataSet()->CorporationDataSet->GetCardByType(static_cast<ECorporationType>(type));
+        if (c && c->ForcedAction && c->ForcedAction->ActionType == ECardAction::AddTile &&
+            static_cast<const AddTileAction&>(*c->ForcedAction).TileType == EGridTileType::City)
+            corporation = c;
+    }
+    ASSERT_NE(corporation, nullptr) << "no corporation places a city as its forced action";
+    // The seat holds that corporation's forced action, as its set-up leaves it.
+    Me()->Corporation = corporation->CorporationType();
+    PlayerAction* forced = corporation->ForcedAction->CreatePlayerAction({1, corporation->CardId, Game()});
+    ASSERT_NE(forced, nullptr);
+    forced->IsCorporationAction = true;
+    Me()->AddForcedCorporationAction(forced);
+    // The HUD asks the seat again: the forced action comes first, with its confirmation, then the city's cell.
+    const auto lit = [] {
+        for (const auto& [id, tile] : UI::HexagonalBoard::Current()->Grid())
+            if (tile->IsHighlighted()) return id;
+        return -1;
+    };
+    ASSERT_TRUE(ui->WaitUntil([&] {
+        if (Pages()->IsPageInStack(EPage::GenericPopup)) ui->Click("YesButton");
+        return lit() >= 0;
+    }, 900)) << "the forced action never asked for its city";
+    const int cell = lit();
+    Click(UI::HexagonalBoard::Current()->Grid().at(cell)->GetGameObject()->GetName());
+    ASSERT_TRUE(ui->WaitUntil([&] { return Game()->GameData->BoardData->GetGridElementByID(cell)->PlacedTile() != nullptr; }, 600));
+    ui->Wait(10);
+    if (Pages()->IsPageInStack(EPage::ActionPopup)) Click("ActionPopup/Window/CloseButton");
+    Click("HUDPage/GameOptionsButtons/LogButton");
+    ASSERT_TRUE(ui->WaitUntil([] { return Pages()->IsPageInStack(EPage::PlayerLoggerMenu); }, 60));
+    ui->Wait(5);
+    UI::LoggerCorporationForcedActionElement* logged = nullptr;
+    for (UI::LoggerEntryUI* entry : UI::HUD_PlayerLogger::Current()->Entries())
+        if (auto* turn = dynamic_cast<UI::LoggerActionEntryUI*>(entry); turn && turn->PlayerLocalID() == 1)
+            for (UI::LoggerGameActionEvent* element : turn->Elements())
+                if (auto* view = dynamic_cast<UI::LoggerCorporationForcedActionElement*>(element)) logged = view;
+    ASSERT_NE(logged, nullptr) << "the forced action has no element of its own";
+    EXPECT_EQ(logged->m_ActionTitleText->GetText(),
+              UI::HudGame::Localized("Log/ForcedAction") + " (" + UI::HudGame::CorporationName(*Me()) + ")");
+    EXPECT_EQ(logged->m_CardActionController->m_ActionContainer->GetChildCount(), 1u) << "one view: the forced action";
+    if (const char* shots = std::getenv("SOLWEND_TEST_SHOTS")) ui->Screenshot(std::string(shots) + "/log-forced-action.png");
+}
+
+}  // namespace

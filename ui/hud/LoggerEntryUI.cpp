@@ -73,7 +73,14 @@ LoggerGameActionEvent* LoggerGameActionEvent::Create(engine::Transform* parent, 
     switch (type) {
     case EActionType::PlayCard: return Build<LoggerPlayedCardActionElement>(parent);
     case EActionType::BlueCard: return Build<LoggerBlueCardActionElement>(parent);
-    default: return Build<LoggerGameActionEvent>(parent);
+    case EActionType::StandardProject:
+    case EActionType::EndTurn:
+    case EActionType::Milestone:
+    case EActionType::Award:
+    case EActionType::Conversion:
+    case EActionType::FundAward:
+    case EActionType::TradeWithHestrel: return Build<LoggerGameActionEvent>(parent);
+    default: return Build<LoggerCorporationForcedActionElement>(parent);
     }
 }
 
@@ -342,6 +349,31 @@ void LoggerBlueCardActionElement::SetUpActionUI(const ::GameActionEvent& event, 
 }
 
 void LoggerBlueCardActionElement::ResetInstance()
+{
+    if (m_CardActionController) m_CardActionController->ResetInstance();
+}
+
+void LoggerCorporationForcedActionElement::CreateViews()
+{
+    engine::RectTransform* actions = CardViewRow(m_Visuals, "ForcedAction");
+    m_CardActionController = ActionController(actions, actions);
+}
+
+void LoggerCorporationForcedActionElement::SetUpActionUI(const ::GameActionEvent& event, PlayerAction* action)
+{
+    LoggerGameActionEvent::SetUpActionUI(event, action);
+    const QV_GameDataSet* data = HudGame::DataSet();
+    QV_PlayerBoardData* board = HudGame::Board(event.PlayerLocalID);
+    const QV_CorporationData* corporation =
+        data && data->CorporationDataSet && board ? data->CorporationDataSet->GetCardByType(board->Corporation) : nullptr;
+    // The base titles a corporation's action after the corporation; the views show its forced action.
+    if (!action || !action->IsCorporationAction || !corporation || !corporation->ForcedAction || !m_CardActionController->m_CardActionUIDataSet)
+        return;
+    m_CardActionController->ConfigureActions(CardActionList{corporation->ForcedAction}, false);
+    FitTitleToVisuals();
+}
+
+void LoggerCorporationForcedActionElement::ResetInstance()
 {
     if (m_CardActionController) m_CardActionController->ResetInstance();
 }

@@ -99,6 +99,18 @@ protected:
     void SetUpActionUI(const ::GameActionEvent& event, PlayerAction* action) override;
 };
 
+// An action of a kind with no element of its own, the way a corporation's forced action is logged: a corporation's
+// action is titled after the corporation and shows the corporation's forced action with the card's own view.
+class LoggerCorporationForcedActionElement : public LoggerGameActionEvent {
+public:
+    Cards::CardActionController* m_CardActionController = nullptr;
+    void ResetInstance() override;
+
+protected:
+    void CreateViews() override;
+    void SetUpActionUI(const ::GameActionEvent& event, PlayerAction* action) override;
+};
+
 class LoggerEntryUI : public engine::MonoBehaviour {
 public:
     engine::Text* m_EntryTitle = nullptr;
