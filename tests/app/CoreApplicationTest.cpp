@@ -4,7 +4,7 @@
 #include <thread>
 #include <vector>
 
-#include "tests/support/OnlineRoot.h"
+#include "tests/app/OnlineRoot.h"
 #include "app/CoreApplication.h"
 #include "app/EventManager.h"
 #include "app/KeyValueStore.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tests/support/OnlineRoot.h"
+#include "tests/app/OnlineRoot.h"
 #include "app/CoreApplication.h"
 #include "app/PlatformManager.h"
 #include "engine/core/Application.h"

@@ -2,7 +2,7 @@
 // the old scene's unload.
 #include <gtest/gtest.h>
 
-#include "tests/support/OnlineRoot.h"
+#include "tests/app/OnlineRoot.h"
 #include "app/CoreApplication.h"
 #include "app/SceneTransitionManager.h"
 #include "engine/core/EngineFixture.h"

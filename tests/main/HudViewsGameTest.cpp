@@ -1213,14 +1213,14 @@ TEST_F(HudTrayCardViewsTest, APlayedCardsPointsPulseOnTheTrayBeforeTheNextReques
     const auto playSound = UI::HUD_PlayerTray::PlaySound;
     UI::HUD_PlayerTray::PlaySound = [&](const std::string& sound) { sounds.push_back(sound); };
     std::vector<std::string> shownWhenAsked;
-    const auto asked = RequestInputState<GameActionEvent>::InputRequested().Subscribe([&](const InputRequestedArgs& args) {
+    const auto asked = Game()->GameFlowEvents().InputRequested<GameActionEvent>().Subscribe([&](const InputRequestedArgs& args) {
         if (args.PlayerID == 1 && Played(worth->CardId)) shownWhenAsked.push_back(total());
     });
     ASSERT_NO_FATAL_FAILURE(PlayFromHand(*worth, 80));
     ASSERT_TRUE(ui->WaitUntil([&] { return Played(worth->CardId); }, 600));
     EXPECT_EQ(total(), before) << "the total shows after the pulse";
     ASSERT_TRUE(ui->WaitUntil([&] { return !shownWhenAsked.empty(); }, 600)) << "the seat was not asked again";
-    RequestInputState<GameActionEvent>::InputRequested().Unsubscribe(asked);
+    Game()->GameFlowEvents().InputRequested<GameActionEvent>().Unsubscribe(asked);
     UI::HUD_PlayerTray::PlaySound = playSound;
     EXPECT_NE(shownWhenAsked.front(), before) << "the next request came before the points showed";
     EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "SFX_INGAME_VPINCREASE"), 1);

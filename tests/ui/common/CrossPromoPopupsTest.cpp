@@ -8,7 +8,7 @@
 #include <fstream>
 #include <thread>
 
-#include "tests/support/OnlineRoot.h"
+#include "tests/app/OnlineRoot.h"
 #include "analytics/AnalyticsEvents.h"
 #include "analytics/AnalyticsManager.h"
 #include "analytics/CrossPromoAnalyticsContext.h"

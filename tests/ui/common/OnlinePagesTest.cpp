@@ -2,7 +2,7 @@
 // assembles it and signed in to the loopback game-server peer: the sign-out pop-up and the way back to the main
 // menu, the connection-failure pop-up, and invitations shown, declined for an old version, cancelled, accepted
 // into the private lobby and announced once their game started.
-#include "tests/support/OnlineRoot.h"
+#include "tests/app/OnlineRoot.h"
 #include "tests/ui/common/PageFixture.h"
 
 #include <thread>
