@@ -54,7 +54,7 @@ protected:
         ASSERT_TRUE(fixture.Start());
         for (int i = 0; i < frames; ++i) {
             clock += 0.5f;
-            fixture.Manager->Update();
+            driver.Step();  // the game and the analytics, one frame as the program runs them
             if (i == frames / 3) {  // the window loses focus, the application pauses, then both come back
                 engine::Engine::SetApplicationFocus(false);
                 engine::Engine::SetApplicationPause(true);
@@ -66,7 +66,7 @@ protected:
         }
         bool left = false;
         fixture.Game()->QuitGame(false, -1, [&] { left = true; });
-        for (int i = 0; i < 200 && !left; ++i) fixture.Manager->Update();
+        for (int i = 0; i < 200 && !left; ++i) driver.Step();
         ASSERT_TRUE(left);
     }
     std::vector<nlohmann::json> Events()

@@ -4,6 +4,7 @@
 
 #include "flow/QV_Player.h"
 #include "tests/ui/common/PageFixture.h"
+#include "tests/ui/common/SeatedGame.h"
 #include "ui/common/HidePageOnPlayerEndTurn.h"
 
 namespace {
@@ -24,6 +25,7 @@ protected:
 
 TEST_F(HidePageOnPlayerEndTurnTest, AnySeatsEndOfTurnClosesTheShownPagesThatCarryIt)
 {
+    pagetest::SeatedGame game;
     LoadPages({EPage::MainMenuPage, EPage::OptionPage, EPage::CreditPage});
     UI::HidePageOnPlayerEndTurn* option = Carry(EPage::OptionPage, true);
     Carry(EPage::CreditPage, false);
@@ -33,7 +35,7 @@ TEST_F(HidePageOnPlayerEndTurnTest, AnySeatsEndOfTurnClosesTheShownPagesThatCarr
     EXPECT_EQ(option->m_Page, Page(EPage::OptionPage));  // found on its own object
 
     // The credits page is not shown: it hears nothing.
-    QV_Player::RaiseEndTurn(nullptr, EndTurnArgs{});
+    game.EndTurn();
     driver->Step();
     EXPECT_FALSE(manager->IsPageInStack(EPage::OptionPage));
     EXPECT_TRUE(manager->IsPageInStack(EPage::MainMenuPage));
@@ -41,12 +43,12 @@ TEST_F(HidePageOnPlayerEndTurnTest, AnySeatsEndOfTurnClosesTheShownPagesThatCarr
     EXPECT_EQ(Hidden, 1);
 
     // Closed, the option page no longer listens.
-    QV_Player::RaiseEndTurn(nullptr, EndTurnArgs{});
+    game.EndTurn();
     EXPECT_EQ(Hidden, 1);
 
     manager->Push(EPage::CreditPage, true);
     driver->Step();
-    QV_Player::RaiseEndTurn(nullptr, EndTurnArgs{});
+    game.EndTurn();
     EXPECT_FALSE(manager->IsPageInStack(EPage::CreditPage));
     EXPECT_EQ(manager->HistorySize(), 1u);
     EXPECT_EQ(Hidden, 2);
@@ -54,13 +56,14 @@ TEST_F(HidePageOnPlayerEndTurnTest, AnySeatsEndOfTurnClosesTheShownPagesThatCarr
 
 TEST_F(HidePageOnPlayerEndTurnTest, APageOutOfTheStackStillTellsItsListenersButAddsNoHistory)
 {
+    pagetest::SeatedGame game;
     LoadPages({EPage::MainMenuPage, EPage::OptionPage});
     Carry(EPage::OptionPage, true);
     manager->Push(EPage::MainMenuPage);
     // Shown without being pushed: the component listens, the stack does not hold the page.
     Page(EPage::OptionPage)->GetGameObject()->SetActive(true);
     driver->Step();
-    QV_Player::RaiseEndTurn(nullptr, EndTurnArgs{});
+    game.EndTurn();
     EXPECT_EQ(Hidden, 1);
     EXPECT_EQ(manager->HistorySize(), 0u);
     EXPECT_TRUE(manager->IsPageInStack(EPage::MainMenuPage));

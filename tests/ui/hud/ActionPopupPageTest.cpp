@@ -3,6 +3,7 @@
 
 #include "flow/QV_Player.h"
 #include "tests/ui/common/PageFixture.h"
+#include "tests/ui/common/SeatedGame.h"
 #include "ui/common/HidePageOnPlayerEndTurn.h"
 #include "ui/hud/ActionPopupPage.h"
 
@@ -12,6 +13,7 @@ class ActionPopupPageTest : public pagetest::PageTest {};
 
 TEST_F(ActionPopupPageTest, AnEndOfTurnClosesTheOpenPopup)
 {
+    pagetest::SeatedGame game;
     manager->m_noAdressableResources[EPage::ActionPopup] = manager->m_noAdressableMobileResources[EPage::ActionPopup] =
         [](engine::Transform* parent) { return static_cast<Orvo::UIPageBase*>(UI::ActionPopupPage::Build(parent)); };
     LoadPages({EPage::ActionPopup});
@@ -23,7 +25,7 @@ TEST_F(ActionPopupPageTest, AnEndOfTurnClosesTheOpenPopup)
     manager->Push(EPage::ActionPopup, true, UI::ActionPopupPage::Parameters::Create(EActionType::Milestone));
     driver->Step();
     ASSERT_TRUE(manager->IsPageInStack(EPage::ActionPopup));
-    QV_Player::RaiseEndTurn(nullptr, EndTurnArgs{});
+    game.EndTurn();
     driver->Step();
     EXPECT_FALSE(manager->IsPageInStack(EPage::ActionPopup));
     EXPECT_EQ(hidden, 1);
