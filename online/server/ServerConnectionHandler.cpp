@@ -466,9 +466,22 @@ void ServerConnectionHandler::MergeServerLog(std::int64_t gameId, const std::str
     std::string error;
     auto received = CorvaneNetSerializer::DeserializeGameStateBase(state, &error);
     const int local = m_Table->GameState->EventsCount();
+    if (!received || !received->Events) return;
+    const auto& held = *received->Events;
     // Only a log longer than the local one brings anything; nothing is answered to a report.
-    if (!received || !received->Events || static_cast<int>(received->Events->size()) <= local) return;
-    OnGameStateUpdated(gameId, 0, state);
+    if (static_cast<int>(held.size()) > local) {
+        OnGameStateUpdated(gameId, 0, state);
+        return;
+    }
+    // The moves may have reached this client another way (another client's message, whose push to this client a
+    // broken link lost): the server holds them all the same, and a seat that took them for its own unsent moves
+    // would commit them again and hand the turn on wrongly.
+    if (!m_CurrentGame || *m_CurrentGame != gameId || !m_Table->GameState->Base() || !m_Table->GameState->Base()->Events)
+        return;
+    const auto& mine = *m_Table->GameState->Base()->Events;
+    for (std::size_t i = 0; i < held.size(); ++i)
+        if (!mine[i] || !held[i] || !SameEvent(*mine[i], *held[i])) return;
+    if (!ServerLogMerged.Empty()) ServerLogMerged.Raise(static_cast<int>(held.size()));
 }
 
 bool ServerConnectionHandler::OnGameStateUpdated(std::int64_t gameId, std::int32_t playerId, const std::string& state) {

@@ -51,7 +51,8 @@ public:
     void RequestPlayerClocks();
     static Fennick::CorvaneModule::GameClock ToRecord(const com::quillory::async::GameClock& clock);
 
-    // A log the server pushed was merged; the argument is the number of events the server holds.
+    // A log the server pushed or reported was merged or found held already; the argument is the number of events
+    // the server holds.
     engine::Event<int> ServerLogMerged;
     // The server reported a forfeit: game id, the forfeiting seat's player id, whether the game was aborted.
     // Not raised for the user's own seat.
@@ -226,7 +227,8 @@ public:
     // keeps each event once by identity in the received order. Returns whether the local log was sent back.
     bool OnGameStateUpdated(std::int64_t gameId, std::int32_t playerId, const std::string& state);
 
-    // A status report's log, merged when it holds more events than the local log.
+    // A status report's log, merged when it holds more events than the local log; a log the local one already
+    // begins with is told as the server's (ServerLogMerged) all the same.
     void MergeServerLog(std::int64_t gameId, const std::string& state);
 
 private:

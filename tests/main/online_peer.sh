@@ -17,6 +17,8 @@ dir="$(mktemp -d)"
 peer=""
 cleanup() {
   [ -z "$peer" ] || kill "$peer" 2>/dev/null || true
+  # SOLWEND_KEEP_ONLINE_RUNS=FOLDER keeps each run's clients' and peer's files there, to read a failure.
+  if [ -n "${SOLWEND_KEEP_ONLINE_RUNS:-}" ]; then mkdir -p "$SOLWEND_KEEP_ONLINE_RUNS" && cp -r "$dir" "$SOLWEND_KEEP_ONLINE_RUNS/"; fi
   rm -rf "$dir"
 }
 trap cleanup EXIT

@@ -109,6 +109,34 @@ TEST(OnlineGame, APushedLogKeepsEachEventOnceByIdentityInTheReceivedOrder) {
     }
 }
 
+// Moves that came in another client's message, whose push a broken link lost: the report after the new sign-in
+// brings nothing new, but the seat must learn that the server holds them, or it commits them as its own.
+TEST(OnlineGame, AReportedLogTheLocalOneAlreadyHoldsIsToldAsTheServers) {
+    struct Case {
+        const char* Name;
+        Log Reported;
+        int Told;  // -1: not told
+    };
+    const auto a = Move(1, 10), b = Move(2, 20), c = Move(2, 30);
+    const std::vector<Case> cases = {
+        {"the same log", {a, b}, 2},
+        {"the start of the local log", {a}, 1},
+        {"a log that differs", {a, c}, -1},
+        {"a longer log is merged and told", {a, b, c}, 3},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.Name);
+        Bridge bridge;
+        bridge.Local({a, b}, 1);
+        int told = -1;
+        bridge.Handler->ServerLogMerged.Subscribe([&told](int events) { told = events; });
+        bridge.Handler->MergeServerLog(77, Bytes(test.Reported));
+        EXPECT_EQ(told, test.Told);
+        bridge.Handler->MergeServerLog(78, Bytes(test.Reported));  // another game's report
+        EXPECT_EQ(told, test.Told);
+    }
+}
+
 TEST(OnlineGame, APushForAnotherGameOrUnreadableBytesLeavesTheLogAlone) {
     Bridge bridge;
     bridge.Local({Move(1, 10)}, 1);
