@@ -17,6 +17,7 @@
 #include "extras/tutorial/TutorialContent.h"
 #include "extras/tutorial/TutorialDependencies.h"
 #include "extras/tutorial/TutorialPages.h"
+#include "extras/tutorial/TutorialStepAnalytics.h"
 #include "flow/GameFlow.h"
 #include "flow/GameManager.h"
 #include "flow/QV_Game.h"
@@ -260,13 +261,19 @@ void QV_TutorialStepBehaviour::UnblockButtons(QV_TutorialStep& step)
 
 // The manager --------------------------------------------------------------------------------------------------
 
-QV_TutorialManager::QV_TutorialManager() = default;
+QV_TutorialManager::QV_TutorialManager() : m_StepAnalytics(std::make_unique<TutorialStepAnalytics>()) {}
 QV_TutorialManager::~QV_TutorialManager() = default;
 
 void QV_TutorialManager::Awake()
 {
     TutorialManager::Awake();
     if (!IsInstanced() || TutorialManager::Instance() != this) return;
+    // The left step is reported before anything reacts to the change (the end pop-up, leaving the game).
+    m_TutorialBehaviour->TutorialStepChangeEvent.Subscribe([this](engine::Object* sender, const TutorialObject* args) {
+        const auto* behaviour = dynamic_cast<TutorialBehaviour*>(sender);
+        const auto* change = dynamic_cast<const TutorialStepChangeEventArgs*>(args);
+        if (behaviour && behaviour->Data() && change) m_StepAnalytics->OnStepChanged(*behaviour->Data(), *change);
+    });
     m_TutorialBehaviour->TutorialStepChangeEvent.Subscribe(
         [this](engine::Object* sender, const TutorialObject* args) { OnTutorialStepChanged(sender, args); });
     m_TutorialBehaviour->TutorialStepChangeEvent.Subscribe([](engine::Object* sender, const TutorialObject* args) {

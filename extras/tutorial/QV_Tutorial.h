@@ -208,6 +208,8 @@ private:
     QV_Game* m_AIValuesGame = nullptr;
 };
 
+class TutorialStepAnalytics;
+
 class QV_TutorialManager : public TutorialManager {
 public:
     QV_TutorialManager();
@@ -254,6 +256,7 @@ private:
     void InstallHooks();
 
     QV_Game* m_Game = nullptr;
+    std::unique_ptr<TutorialStepAnalytics> m_StepAnalytics;
     bool m_SettingsKept = false;
     // The variant of the tutorial game, and that of the game before it (kept until the next launch).
     std::unique_ptr<GameVariantDataInfo> m_Variant, m_PreviousVariant;

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "analytics/AnalyticsValue.h"
 #include "app/ApplicationManager.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Engine.h"
@@ -18,6 +19,7 @@
 #include "flow/QV_Game.h"
 #include "ui/cards/DecisionPages.h"
 #include "ui/common/UIManager.h"
+#include "tests/analytics/AnalyticsFixture.h"
 
 using namespace Fennick::TutorialModule;
 
@@ -514,6 +516,67 @@ TEST_F(GameTutorial, LeavingTheTutorialGamePutsTheUsersSettingsBack)
     EXPECT_EQ(configuration.UserData.CardSortingMethod, Fennick::SaveModule::ESortingMethod::Cost);
     EXPECT_EQ(configuration.UserData.PlayedCardSortingModifier, 1);
     EXPECT_TRUE(configuration.UserData.IsTutorialComplete);
+}
+
+// Each step left in the running game tutorial reaches the analytics once, with how it ended and its time.
+TEST_F(GameTutorial, EveryLeftStepIsReportedWithItsEndItsPlaceAndItsTime)
+{
+    float clock = 100;
+    CorvaneNet::Analytics::AnalyticsContext::SetClockSource([&clock] { return clock; });
+    auto* analytics = engine::GameObject::Create("Analytics")->AddComponent<CorvaneNet::Analytics::AnalyticsManager>();
+    auto sink = std::make_shared<KeepingSink>();
+    analytics->SetAnalyticsService(sink);
+
+    auto first = std::make_shared<Switch>(), second = std::make_shared<Switch>(), third = std::make_shared<Switch>();
+    auto tutorial = std::make_shared<QV_Tutorial>();
+    tutorial->ID = "Basics";
+    tutorial->StepList = {Step("Welcome", {first}), Step("", {second}), Step("Last", {third})};
+    manager->AvailableTutorialList->push_back(tutorial);
+    manager->SelectTutorial(0);
+    QV_Game game;
+    manager->StartTutorial(game);
+    clock = 112.7f;
+    first->Holds = true;
+    driver.Step();  // "Welcome" ends complete after 12.7 s
+    clock = 115;
+    manager->m_TutorialBehaviour->MoveToStep(2);  // the unnamed step is skipped without its condition
+    clock = 130;
+    game.OnGameLeft.Raise();  // the learner leaves on the last step
+
+    using CorvaneNet::Analytics::AnalyticsEnum;
+    using CorvaneNet::Analytics::AnalyticsValue;
+    struct Expected {
+        std::string id;
+        float place;
+        const char* status;
+        int seconds;
+    };
+    const std::vector<Expected> expected = {
+        {"Basics/Welcome", 0, "completed", 12}, {"Basics/1", 1, "failed", 2}, {"Basics/Last", 2, "quit", 15}};
+    ASSERT_EQ(sink->Events.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const auto& p = sink->Events[i].Properties;
+        EXPECT_EQ(sink->Events[i].Type, "TUTORIAL_STEP");
+        EXPECT_EQ(p.Keys().front(), "tutorial_version");
+        EXPECT_EQ(*p.Find("step_id"), AnalyticsValue(expected[i].id));
+        EXPECT_EQ(*p.Find("step_sequence_number"), AnalyticsValue(expected[i].place));
+        EXPECT_EQ(*p.Find("step_status"), AnalyticsValue(AnalyticsEnum{expected[i].status})) << expected[i].id;
+        EXPECT_EQ(*p.Find("time_on_step"), AnalyticsValue(expected[i].seconds)) << expected[i].id;
+        EXPECT_EQ(*p.Find("is_tuto_complete"), AnalyticsValue(false));
+    }
+
+    // A tutorial stopped while its last step already holds ends complete, and says so.
+    sink->Events.clear();
+    manager->StartTutorial(game);
+    manager->m_TutorialBehaviour->MoveToStep(2);
+    third->Holds = true;
+    manager->StopTutorial();
+    ASSERT_FALSE(sink->Events.empty());
+    EXPECT_EQ(*sink->Events.back().Properties.Find("step_status"), AnalyticsValue(AnalyticsEnum{"completed"}));
+    EXPECT_EQ(*sink->Events.back().Properties.Find("is_tuto_complete"), AnalyticsValue(true));
+
+    engine::Object::DestroyImmediate(analytics->GetGameObject());
+    CorvaneNet::Analytics::AnalyticsContext::SetClockSource({});
 }
 
 }  // namespace

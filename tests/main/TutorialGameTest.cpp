@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "analytics/AnalyticsManager.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
@@ -18,6 +19,7 @@
 #include "ui/frontend/MainMenuPage.h"
 #include "ui/hud/HUD_PlayerTray.h"
 #include "ui/hud/HUD_Reminders.h"
+#include "tests/analytics/AnalyticsFixture.h"
 
 namespace {
 
@@ -229,4 +231,35 @@ TEST_F(TutorialGame, ASavedGameIsReplayedAndAStepsAIWeightsHoldWhileItRuns)
     ASSERT_TRUE(Click("HUDPage/PlayerTray/HandCards"));
     ASSERT_TRUE(WaitForStep("Finish"));
     EXPECT_EQ(CardMinimumValue(2), 2.f) << "the easy rival's own weights are back";
+}
+
+// Each step the learner goes through in a real tutorial game reaches the program's analytics once, completed and
+// in order, the last one saying that the tutorial is complete.
+TEST_F(TutorialGame, EveryStepPlayedReachesTheAnalyticsOnceInOrder)
+{
+    auto* analytics = CorvaneNet::Analytics::AnalyticsManager::Instance();
+    ASSERT_NE(analytics, nullptr) << "the program's analytics";
+    auto sink = std::make_shared<KeepingSink>();
+    analytics->SetAnalyticsService(sink);
+    PlayStandardProjectsTutorialToTheAsteroid();
+    FinishStandardProjectsTutorial();
+    analytics->SetAnalyticsService(nullptr);
+
+    using CorvaneNet::Analytics::AnalyticsEnum;
+    using CorvaneNet::Analytics::AnalyticsValue;
+    std::vector<const ReceivedEvent*> steps;
+    for (const auto& e : sink->Events)
+        if (e.Type == "TUTORIAL_STEP") steps.push_back(&e);
+    const std::vector<std::string> names = {"Welcome", "Corporation", "Asteroid", "Finish"};
+    ASSERT_GE(steps.size(), names.size());
+    std::vector<std::string> ids;
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        const auto& p = steps[i]->Properties;
+        ids.push_back(std::get<std::string>(*p.Find("step_id")));
+        EXPECT_EQ(*p.Find("step_sequence_number"), AnalyticsValue(static_cast<float>(i)));
+        EXPECT_EQ(*p.Find("step_status"), AnalyticsValue(AnalyticsEnum{"completed"})) << ids.back();
+        EXPECT_EQ(*p.Find("is_tuto_complete"), AnalyticsValue(i + 1 == steps.size())) << ids.back();
+    }
+    for (const auto& name : names)
+        EXPECT_EQ(std::count(ids.begin(), ids.end(), "Tutorial_StandardProjects/" + name), 1) << name;
 }
