@@ -10,6 +10,7 @@
 #include "online/services/User.h"
 #include "online/services/WebChecker.h"
 #include "ui/hub/CommunityHubLayout.h"
+#include "ui/hub/OnlineActivityAnalytics.h"
 
 namespace CorvaneNet::UserInterface {
 
@@ -194,7 +195,10 @@ CommunityHubLauncher* CommunityHubLauncher::s_Current = nullptr;
 CommunityHubLauncher* CommunityHubLauncher::Current() { return s_Current; }
 
 void CommunityHubLauncher::Awake() {
-    if (!s_Current) s_Current = this;
+    if (s_Current) return;
+    s_Current = this;
+    // The online root's launcher also reports the user's lobby and tables, hub shown or not.
+    GetGameObject()->AddComponent<OnlineActivityAnalytics>();
 }
 
 void CommunityHubLauncher::Start() {
