@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "analytics/AnalyticsEvents.h"
 #include "foundation/Log.h"
 #include "ui/common/HudGame.h"
 #include "engine/ui/UiFactory.h"
@@ -90,6 +91,8 @@ void AlertController::DismissAlertController() {
 
 void AlertController::Fill(const std::string& title, const std::string& message) {
     Log::Info(title + " - " + message, LogTags::UI);
+    // Every alert the user sees is also a visible debug message of the analytics, on the screen it came up on.
+    Analytics::AnalyticsEvents::LogDebugEvent(true, "alert", "", title.empty() ? message : title + " - " + message);
     ++m_Fill;
     m_Dismissing = false;
     if (_ui.header) _ui.header->GetGameObject()->SetActive(!title.empty());

@@ -6,6 +6,8 @@
 
 #include "KitFixture.h"
 #include "engine/core/Debug.h"
+#include "analytics/AnalyticsEvents.h"
+#include "tests/analytics/AnalyticsFixture.h"
 #include "ui/hub/AlertController.h"
 
 namespace {
@@ -79,6 +81,28 @@ TEST_F(AlertControllerTest, AStyleWithoutItsOwnLookShowsTheDefaultOne)
         look->SetStyle(style);
         EXPECT_FLOAT_EQ(image->color.b, 0.6f);
     }
+}
+
+// Each fill of the alert is a visible debug message of the analytics, tied to the screen the user was on.
+TEST_F(AlertControllerTest, EveryFillIsAVisibleDebugEventOfTheCurrentScreen)
+{
+    using CorvaneNet::Analytics::AnalyticsValue;
+    auto* analytics = engine::GameObject::Create("Analytics")->AddComponent<CorvaneNet::Analytics::AnalyticsManager>();
+    auto sink = std::make_shared<KeepingSink>();
+    analytics->SetAnalyticsService(sink);
+    CorvaneNet::Analytics::AnalyticsEvents::LogScreenDisplayEvent("authentication_flow_login");
+
+    AlertController::InstantiateAlertController("Connection lost", "Reconnecting...");
+    AlertController::InstantiateAlertController("", "Only a message");
+    ASSERT_EQ(sink->Events.size(), 3u);
+    const auto& first = sink->Events[1];
+    EXPECT_EQ(first.Type, "DEBUG");
+    EXPECT_EQ(*first.Properties.Find("is_visible"), AnalyticsValue(true));
+    EXPECT_EQ(*first.Properties.Find("message_type"), AnalyticsValue(std::string("alert")));
+    EXPECT_EQ(*first.Properties.Find("message_content"), AnalyticsValue(std::string("Connection lost - Reconnecting...")));
+    EXPECT_EQ(*first.Properties.Find("screen_current"), AnalyticsValue(std::string("authentication_flow_login")));
+    EXPECT_EQ(*sink->Events[2].Properties.Find("message_content"), AnalyticsValue(std::string("Only a message")));
+    engine::Object::DestroyImmediate(analytics->GetGameObject());
 }
 
 }  // namespace
