@@ -1,6 +1,7 @@
 // The simulator's replay comparison by event digests and the game settings it writes beside each log.
 #include <gtest/gtest.h>
 
+#include "saves/LocalSoloGameSave.h"
 #include "tools/solwend-sim/SimRunner.h"
 
 TEST(SimRunner, TheFirstEventWhoseDigestDiffersIsNamed)
@@ -48,4 +49,27 @@ TEST(SimRunner, GameSettingsRoundTripAndMalformedOnesAreRefused)
         EXPECT_FALSE(SimSettingsFromJson(bad, untouched, seed, error)) << bad;
         EXPECT_EQ(untouched.Players, SimOptions().Players);
     }
+}
+
+TEST(SimRunner, EqualScoresAreBrokenByCreditsAsTheGameRanksThem)
+{
+    using Score = Fennick::SaveModule::PlayerScoreData;
+    auto score = [](int seat, int points, int credits, bool marked = false) {
+        Score data(seat);
+        data.FinalScore = points;
+        data.Credits = credits;
+        data.IsWinner = marked;
+        return data;
+    };
+    struct Case {
+        std::vector<Score> Scores;
+        std::vector<int> Winners;
+    };
+    const Case cases[] = {
+        {{score(1, 60, 3), score(2, 61, 0), score(3, 59, 40)}, {2}},
+        {{score(1, 60, 3), score(2, 60, 9), score(3, 60, 4)}, {2}},   // the tie goes to the most credits
+        {{score(1, 60, 9), score(2, 60, 9), score(3, 58, 20)}, {1, 2}},  // equal in both: shared
+        {{score(1, 60, 3), score(2, 50, 0, true)}, {2}},               // a ranking already made stands
+    };
+    for (const Case& c : cases) EXPECT_EQ(SimWinnerSeats(c.Scores), c.Winners);
 }

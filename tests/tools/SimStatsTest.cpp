@@ -111,7 +111,9 @@ TEST(SimStats, TalliesCorporationsLevelsSeatsAndWinningScores)
     EXPECT_NE(text.str().find("  Hard: seats 3, wins 2.5, win rate 0.833 [0.310, 0.982], mean score 80.0\n"), std::string::npos);
     // Seat 1 won 1.5 of its 3 games, seat 2 half a game (a tie): the spread is the best rate less the worst.
     EXPECT_NEAR(stats.SeatSpread(), 0.5 - 0.5 / 3, 1e-12);
-    EXPECT_NE(text.str().find("  seat spread: 0.333\n"), std::string::npos);
+    // Against one win each, chi-square 0.5 on 2 degrees of freedom.
+    EXPECT_NE(text.str().find("  seat spread: 0.333 (chance of a spread this uneven between even seats 0.779)\n"),
+              std::string::npos);
     EXPECT_NE(text.str().find("winning score: mean 80.0, range 70-90; mean generations 11.0\n"), std::string::npos);
     EXPECT_NE(text.str().find("failures: replay 1, stall 2\n"), std::string::npos);
 }
@@ -135,6 +137,66 @@ TEST(SimStats, WinRateIntervalIsWilsons)
     }
 }
 
+TEST(SimStats, SeatEvennessIsTheChiSquareTestOfTheSeatsWins)
+{
+    // Seat 1 wins `first` of `games`, the other seats share the rest evenly.
+    struct Row {
+        int seats;
+        int games;
+        double first;
+        double p;
+    };
+    // 4 seats, 400 games, 130 wins for seat 1: chi-square 12 on 3 degrees of freedom; 115 wins: 3 on 3. 2 seats,
+    // 300 games, 165 wins: 3 on 1. Seats that win alike: 0 on any.
+    for (const Row& row : {Row{4, 400, 130, 0.0074}, Row{4, 400, 115, 0.3916}, Row{2, 300, 165, 0.0833}, Row{3, 300, 100, 1.0},
+                           Row{5, 500, 250, 0.0}}) {
+        SCOPED_TRACE(testing::Message() << row.seats << " seats, seat 1 wins " << row.first << " of " << row.games);
+        SimStats stats;
+        const double rest = (row.games - row.first) / (row.seats - 1);
+        for (int game = 0; game < row.games; ++game) {
+            std::vector<SimSeatRecord> seats;
+            for (int seat = 1; seat <= row.seats; ++seat) seats.push_back(Seat(seat, L::Hard, C::Ferazil, 50, false));
+            SimGameRecord record = Game(game, 9, seats);
+            // Seat 1 wins its count; the other wins go round the other seats alike.
+            if (game < row.first) record.Seats[0].Winner = true;
+            else record.Seats[static_cast<std::size_t>(1 + (game - static_cast<int>(row.first)) % (row.seats - 1))].Winner = true;
+            stats.Add(record);
+        }
+        EXPECT_NEAR(stats.BySeat().at(2).Wins, rest, 1.0);
+        EXPECT_NEAR(stats.SeatEvennessP(), row.p, 5e-4);
+    }
+    EXPECT_DOUBLE_EQ(SimStats().SeatEvennessP(), 1.0);
+}
+
+TEST(SimStats, WhatTheOrderOfPlayGaveEachSeatIsSummedAndPrinted)
+{
+    SimStats stats;
+    for (int game = 0; game < 2; ++game) {
+        SimGameRecord record = Game(game, 8, {Seat(1, L::Hard, C::Ferazil, 50, true), Seat(2, L::Hard, C::Ziduzu, 40, false)});
+        record.Seats[0].Opened = 5;
+        record.Seats[0].FirstPlacement = game == 0;
+        record.Seats[0].Milestones = 2;
+        record.Seats[1].Opened = 3;
+        record.Seats[1].FirstPlacement = game == 1;
+        record.Seats[1].Awards = 1;
+        stats.Add(record);
+    }
+    EXPECT_EQ(stats.OrderBySeat().at(1).Opened, 10);
+    EXPECT_EQ(stats.OrderBySeat().at(2).FirstPlacements, 1);
+    EXPECT_EQ(stats.OrderBySeat().at(1).Milestones, 4);
+    EXPECT_EQ(stats.OrderBySeat().at(2).Awards, 2);
+    std::ostringstream text;
+    stats.Print(text);
+    EXPECT_NE(text.str().find("opened 0.625 of the generations, first placement in 0.500 of the games, per game 2.00 "
+                              "milestones and 0.00 awards"),
+              std::string::npos)
+        << text.str();
+    // Seat 1 won both games: a spread of 1 between two seats over two games is within chance.
+    EXPECT_NE(text.str().find("seat spread: 1.000 (chance of a spread this uneven between even seats 0.157)"),
+              std::string::npos)
+        << text.str();
+}
+
 TEST(SimStats, LevelsArePrintedOnlyWhenSeveralTookPart)
 {
     SimStats stats;
@@ -151,6 +213,10 @@ TEST(SimStats, RecordsRoundTripThroughJsonAndAggregateAlike)
                                       Seat(2, L::Hard, C::VivovIdidaInc, 71, true)});
     game.Seats[1].Powers = 2;
     game.Seats[1].PowerFirings = 5;
+    game.Seats[0].Opened = 7;
+    game.Seats[0].FirstPlacement = true;
+    game.Seats[1].Milestones = 2;
+    game.Seats[1].Awards = 1;
     SimGameRecord read;
     std::string error;
     ASSERT_TRUE(SimRecordFromJson(SimRecordJson(game), read, error)) << error;
@@ -160,6 +226,16 @@ TEST(SimStats, RecordsRoundTripThroughJsonAndAggregateAlike)
     EXPECT_EQ(read.Seats[1].Level, L::Hard);
     EXPECT_EQ(read.Seats[1].Powers, 2);
     EXPECT_EQ(read.Seats[1].PowerFirings, 5);
+    EXPECT_EQ(read.Seats[0].Opened, 7);
+    EXPECT_TRUE(read.Seats[0].FirstPlacement);
+    EXPECT_EQ(read.Seats[1].Milestones, 2);
+    EXPECT_EQ(read.Seats[1].Awards, 1);
+    // A record written before the order-of-play counts reads with none.
+    ASSERT_TRUE(SimRecordFromJson(R"({"seed":1,"passed":true,"failure":"","generations":1,"decisions":1,"seconds":1,)"
+                                  R"("seats":[{"seat":1,"level":"Hard","corporation":"Ferazil","score":1,"winner":true}]})",
+                                  read, error))
+        << error;
+    EXPECT_EQ(read.Seats[0].Opened, 0);
 
     const SimGameRecord stall = Failed(8, "stall in phase Action after 30 events");
     ASSERT_TRUE(SimRecordFromJson(SimRecordJson(stall), read, error)) << error;

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <sstream>
 #include <string_view>
@@ -37,6 +38,7 @@
 #include "model/QV_GameDataSet.h"
 #include "model/QV_PlayerBoardData.h"
 #include "tools/solwend-sim/CorporationPowerWatch.h"
+#include "tools/solwend-sim/SeatOrderWatch.h"
 
 using namespace Fennick::CorvaneModule;
 
@@ -183,6 +185,8 @@ bool SimRunner::RunGame(int seed, const std::string* storedLog, Run& run, SimGam
     // Each seat's corporation powers, as the live game plays them.
     std::unique_ptr<CorporationPowerWatch> powers =
         game && !storedLog ? std::make_unique<CorporationPowerWatch>(*game, *m_DataSet) : nullptr;
+    // What the order of play gives each seat.
+    std::unique_ptr<SeatOrderWatch> order = game && !storedLog ? std::make_unique<SeatOrderWatch>(*game) : nullptr;
     EventHistory* history = game ? game->GetEventHistory() : nullptr;
     const engine::EventToken digestToken = history ? history->OnEventHandled.Subscribe([&result, game](const IEvent& event) {
         if (!game->GameData) return;
@@ -265,15 +269,8 @@ bool SimRunner::RunGame(int seed, const std::string* storedLog, Run& run, SimGam
             for (const auto& event : *info.GameState->Base()->Events)
                 if (std::dynamic_pointer_cast<GameActionEvent>(event)) ++result.Decisions;
             const auto& scores = game->ScoreManager->GetPlayerScores();
-            int best = -1;
-            for (const auto& score : scores) {
-                result.Scores.push_back(score.FinalScore);
-                if (score.IsWinner) result.WinnerSeats.push_back(score.PlayerLocalId());
-                best = std::max(best, score.FinalScore);
-            }
-            if (result.WinnerSeats.empty())
-                for (const auto& score : scores)
-                    if (score.FinalScore == best) result.WinnerSeats.push_back(score.PlayerLocalId());
+            for (const auto& score : scores) result.Scores.push_back(score.FinalScore);
+            result.WinnerSeats = SimWinnerSeats(scores);
             for (const auto& score : scores) {
                 SimSeatRecord seat;
                 seat.Seat = score.PlayerLocalId();
@@ -289,6 +286,11 @@ bool SimRunner::RunGame(int seed, const std::string* storedLog, Run& run, SimGam
                     result.Failure = "seat " + std::to_string(seat.Seat) + " lacks its corporation's " + report.Missing;
                 if (!report.Idle.empty() && result.Failure.empty())
                     result.Failure = "seat " + std::to_string(seat.Seat) + "'s corporation never fired: " + report.Idle;
+                const SeatOrderWatch::Seat played = order->Report(seat.Seat);
+                seat.Opened = played.Opened;
+                seat.FirstPlacement = played.FirstPlacement;
+                seat.Milestones = played.Milestones;
+                seat.Awards = played.Awards;
                 seat.Winner = std::find(result.WinnerSeats.begin(), result.WinnerSeats.end(), seat.Seat) !=
                               result.WinnerSeats.end();
                 result.Seats.push_back(seat);
@@ -305,6 +307,7 @@ bool SimRunner::RunGame(int seed, const std::string* storedLog, Run& run, SimGam
     if (ok && game && m_Options.OnFinalState) m_Options.OnFinalState(*game);
     if (history) history->OnEventHandled.Unsubscribe(digestToken);
     powers.reset();
+    order.reset();
     // Leave the game as a player would (a plain quit), so the flow's machines end and can serve the next game.
     if (game && manager->Game() == game) {
         game->QuitGame(false, -1, nullptr);
@@ -386,6 +389,25 @@ SimGameResult SimRunner::Play(int seed)
         result.Failure = "replay diverged after the last event: " + result.Digest + " != " + replay.Digest;
     }
     return result;
+}
+
+std::vector<int> SimWinnerSeats(const std::vector<PlayerScoreData>& scores)
+{
+    std::vector<int> winners;
+    int best = std::numeric_limits<int>::min();
+    for (const auto& score : scores) {
+        if (score.IsWinner) winners.push_back(score.PlayerLocalId());
+        best = std::max(best, score.FinalScore);
+    }
+    if (!winners.empty()) return winners;
+    // Without the results page's ranking the winners follow the game's rule: the best score, and among equal scores
+    // the most credits; seats equal in both share the win.
+    int bestCredits = std::numeric_limits<int>::min();
+    for (const auto& score : scores)
+        if (score.FinalScore == best) bestCredits = std::max(bestCredits, score.Credits);
+    for (const auto& score : scores)
+        if (score.FinalScore == best && score.Credits == bestCredits) winners.push_back(score.PlayerLocalId());
+    return winners;
 }
 
 std::string SimResultLine(const SimGameResult& r)

@@ -13,6 +13,9 @@
 #include "tools/solwend-sim/SimStats.h"
 
 class ContentDatabase;
+namespace Fennick::SaveModule {
+class PlayerScoreData;
+}
 class QV_GameDataSet;
 class QV_Game;
 class QV_StateMachine;
@@ -110,6 +113,9 @@ private:
     std::shared_ptr<QV_StateMachine> m_Root;
 };
 
+// The winners of a game's final scores: the seats the ranking marked, else the best score with the most credits
+// among equal scores (seats equal in both share the win).
+std::vector<int> SimWinnerSeats(const std::vector<Fennick::SaveModule::PlayerScoreData>& scores);
 // The text form of one result line.
 std::string SimResultLine(const SimGameResult& result);
 // The statistics record of one result.

@@ -34,6 +34,40 @@ void WilsonInterval(double p, int n, double& low, double& high)
     high = std::min(1.0, centre + half);
 }
 
+// The chance that a chi-square variable of k degrees of freedom is at least x: the regularized upper incomplete
+// gamma function Q(k/2, x/2), by its series below a + 1 and its continued fraction above.
+double ChiSquareTail(double x, int k)
+{
+    if (k <= 0 || x <= 0) return 1.0;
+    const double a = k / 2.0;
+    const double z = x / 2.0;
+    const double front = std::exp(-z + a * std::log(z) - std::lgamma(a));
+    if (z < a + 1) {
+        double term = 1.0 / a, sum = term;
+        for (int n = 1; n < 500 && term > sum * 1e-15; ++n) {
+            term *= z / (a + n);
+            sum += term;
+        }
+        return std::clamp(1.0 - front * sum, 0.0, 1.0);
+    }
+    // Lentz's method for the continued fraction.
+    const double tiny = 1e-300;
+    double b = z + 1 - a, c = 1 / tiny, d = 1 / b, h = d;
+    for (int i = 1; i < 500; ++i) {
+        const double an = -i * (i - a);
+        b += 2;
+        d = an * d + b;
+        if (std::fabs(d) < tiny) d = tiny;
+        c = b + an / c;
+        if (std::fabs(c) < tiny) c = tiny;
+        d = 1 / d;
+        const double step = d * c;
+        h *= step;
+        if (std::fabs(step - 1) < 1e-15) break;
+    }
+    return std::clamp(front * h, 0.0, 1.0);
+}
+
 }  // namespace
 
 double SimStats::Tally::WinRateLow() const
@@ -59,6 +93,19 @@ double SimStats::SeatSpread() const
         highest = std::max(highest, tally.WinRate());
     }
     return highest - lowest;
+}
+
+double SimStats::SeatEvennessP() const
+{
+    if (m_BySeat.size() < 2) return 1.0;
+    // Each seat sat in every passed game, so its expected wins are the games over the seats.
+    double wins = 0;
+    for (const auto& [seat, tally] : m_BySeat) wins += tally.Wins;
+    const double expected = wins / static_cast<double>(m_BySeat.size());
+    if (expected <= 0) return 1.0;
+    double chi = 0;
+    for (const auto& [seat, tally] : m_BySeat) chi += (tally.Wins - expected) * (tally.Wins - expected) / expected;
+    return ChiSquareTail(chi, static_cast<int>(m_BySeat.size()) - 1);
 }
 
 std::string SimFailureKind(const std::string& failure)
@@ -92,6 +139,11 @@ void SimStats::Add(const SimGameRecord& game)
             tally->Wins += win;
             tally->ScoreSum += seat.Score;
         }
+        SeatOrder& order = m_OrderBySeat[seat.Seat];
+        order.Opened += seat.Opened;
+        order.FirstPlacements += seat.FirstPlacement ? 1 : 0;
+        order.Milestones += seat.Milestones;
+        order.Awards += seat.Awards;
         Tally& corporation = m_ByCorporation[seat.Corporation];
         corporation.Firings += seat.PowerFirings;
         if (seat.Powers > 0 && seat.PowerFirings == 0) ++corporation.IdleGames;
@@ -130,8 +182,21 @@ void SimStats::Print(std::ostream& out) const
                 out << "  " << Orvo::EnumInfo<EAILevel>::GetName(level) << ": " << TallyText("seats", tally) << "\n";
         }
         out << "seats:\n";
-        for (const auto& [seat, tally] : m_BySeat) out << "  " << seat << ": " << TallyText("games", tally) << "\n";
-        std::snprintf(line, sizeof line, "  seat spread: %.3f", SeatSpread());
+        long long opened = 0;
+        for (const auto& [seat, order] : m_OrderBySeat) opened += order.Opened;
+        for (const auto& [seat, tally] : m_BySeat) {
+            const SeatOrder& order = m_OrderBySeat.at(seat);
+            std::snprintf(line, sizeof line,
+                          "; opened %.3f of the generations, first placement in %.3f of the games, per game %.2f "
+                          "milestones and %.2f awards",
+                          opened > 0 ? static_cast<double>(order.Opened) / opened : 0.0,
+                          tally.Games > 0 ? static_cast<double>(order.FirstPlacements) / tally.Games : 0.0,
+                          tally.Games > 0 ? static_cast<double>(order.Milestones) / tally.Games : 0.0,
+                          tally.Games > 0 ? static_cast<double>(order.Awards) / tally.Games : 0.0);
+            out << "  " << seat << ": " << TallyText("games", tally) << line << "\n";
+        }
+        std::snprintf(line, sizeof line, "  seat spread: %.3f (chance of a spread this uneven between even seats %.3f%s)",
+                      SeatSpread(), SeatEvennessP(), SeatEvennessP() < 0.05 ? "  UNEVEN" : "");
         out << line << "\n";
         std::snprintf(line, sizeof line, "winning score: mean %.1f, range %d-%d; mean generations %.1f",
                       MeanWinningScore(), m_MinWinningScore, m_MaxWinningScore, MeanGenerations());
@@ -158,7 +223,11 @@ std::string SimRecordJson(const SimGameRecord& game)
                          {"score", seat.Score},
                          {"winner", seat.Winner},
                          {"powers", seat.Powers},
-                         {"fired", seat.PowerFirings}});
+                         {"fired", seat.PowerFirings},
+                         {"opened", seat.Opened},
+                         {"first_placement", seat.FirstPlacement},
+                         {"milestones", seat.Milestones},
+                         {"awards", seat.Awards}});
     }
     const nlohmann::json record = {{"seed", game.Seed},
                                    {"passed", game.Passed},
@@ -235,6 +304,17 @@ bool SimRecordFromJson(const std::string& line, SimGameRecord& game, std::string
             seat.Powers = item->get<int>();
             if (!field(entry, "fired", integer, item)) return false;
             seat.PowerFirings = item->get<int>();
+        }
+        // Records written before the order-of-play counts have none.
+        if (entry.contains("opened")) {
+            if (!field(entry, "opened", integer, item)) return false;
+            seat.Opened = item->get<int>();
+            if (!field(entry, "first_placement", boolean, item)) return false;
+            seat.FirstPlacement = item->get<bool>();
+            if (!field(entry, "milestones", integer, item)) return false;
+            seat.Milestones = item->get<int>();
+            if (!field(entry, "awards", integer, item)) return false;
+            seat.Awards = item->get<int>();
         }
         parsed.Seats.push_back(seat);
     }

@@ -19,6 +19,12 @@ struct SimSeatRecord {
     // The corporation's powers that can fire (reacting effects and repeatable actions), and how often they did.
     int Powers = 0;
     int PowerFirings = 0;
+    // What the order of play gave the seat: the generations whose turns it opened, whether it made the game's
+    // first tile placement, the milestones it claimed and the awards it funded.
+    int Opened = 0;
+    bool FirstPlacement = false;
+    int Milestones = 0;
+    int Awards = 0;
 };
 
 struct SimGameRecord {
@@ -71,6 +77,18 @@ public:
     double MeanGenerations() const { return m_Passed > 0 ? static_cast<double>(m_GenerationSum) / m_Passed : 0.0; }
     // The highest seat win rate less the lowest (0 with fewer than two seats).
     double SeatSpread() const;
+    // How likely seats that win alike would spread their wins at least as far as the games show: the chi-square
+    // test of the seats' wins against equal shares (1 with fewer than two seats). Below 0.05 the seat decides.
+    double SeatEvennessP() const;
+
+    // Per seat, what the order of play gave it, summed over the passed games.
+    struct SeatOrder {
+        long long Opened = 0;
+        int FirstPlacements = 0;
+        long long Milestones = 0;
+        long long Awards = 0;
+    };
+    const std::map<int, SeatOrder>& OrderBySeat() const { return m_OrderBySeat; }
 
     // The statistics lines: corporations, levels (when more than one took part), seats, winning scores, failures.
     void Print(std::ostream& out) const;
@@ -87,6 +105,7 @@ private:
     std::map<ECorporationType, Tally> m_ByCorporation;
     std::map<EAILevel, Tally> m_ByLevel;
     std::map<int, Tally> m_BySeat;
+    std::map<int, SeatOrder> m_OrderBySeat;
 };
 
 // One game as a single JSON line, and back; false with the reason on a malformed line.
