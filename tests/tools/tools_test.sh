@@ -103,6 +103,8 @@ done <<'TABLE'
 2|-t needs a value|-t
 2|unknown option '--bogus-flag'|-- --bogus-flag
 2|'Nowhere' is not one of|-m Oskarel,Nowhere
+2|-p needs a whole number from 1, not 'x'|-p 2,x
+2|the simulator refused the map 'Vantis' or the options:  --players 9|-m Vantis -p 2,9
 TABLE
 stats env SOLWEND_JOBS=many bash "$root/scripts/sim-stats" -n
 [ "$rc" = 2 ] && grep -qF "SOLWEND_JOBS must be a whole number from 1, not 'many'" "$dir/err.txt" || fail "SOLWEND_JOBS=many"
@@ -112,4 +114,10 @@ stats env SOLWEND_JOBS=1 bash "$root/scripts/sim-stats" -n -k 1 -m vantis -- --p
 [ "$rc" = 0 ] || fail "sim-stats run: exit $rc: $(cat "$dir/err.txt")"
 grep -q "1 at once" "$dir/out.txt" && grep -q "^1 passed, 0 failed" "$dir/out.txt" || fail "sim-stats run: $(cat "$dir/out.txt")"
 [ -z "$(ls -A "$dir/tmp")" ] || fail "sim-stats left $(ls "$dir/tmp") behind"
+# Each seat count of -p is played and printed apart.
+stats env SOLWEND_JOBS=2 bash "$root/scripts/sim-stats" -n -k 1 -m vantis -p 2,3 -o "$dir/tables"
+[ "$rc" = 0 ] || fail "sim-stats -p run: exit $rc: $(cat "$dir/err.txt")"
+[ "$(grep -c '^1 passed, 0 failed' "$dir/out.txt")" = 2 ] && grep -q '^==== 3 seats' "$dir/out.txt" &&
+  [ -s "$dir/tables/2-seats/vantis/game-1.json" ] && [ -s "$dir/tables/3-seats/vantis/game-1.json" ] ||
+  fail "sim-stats -p run: $(cat "$dir/out.txt")"
 echo "ok"
