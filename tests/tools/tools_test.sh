@@ -114,10 +114,10 @@ stats env SOLWEND_JOBS=1 bash "$root/scripts/sim-stats" -n -k 1 -m vantis -- --p
 [ "$rc" = 0 ] || fail "sim-stats run: exit $rc: $(cat "$dir/err.txt")"
 grep -q "1 at once" "$dir/out.txt" && grep -q "^1 passed, 0 failed" "$dir/out.txt" || fail "sim-stats run: $(cat "$dir/out.txt")"
 [ -z "$(ls -A "$dir/tmp")" ] || fail "sim-stats left $(ls "$dir/tmp") behind"
-# Each seat count of -p is played and printed apart.
+# Each seat count of -p is played and printed apart, each on its own seeds.
 stats env SOLWEND_JOBS=2 bash "$root/scripts/sim-stats" -n -k 1 -m vantis -p 2,3 -o "$dir/tables"
 [ "$rc" = 0 ] || fail "sim-stats -p run: exit $rc: $(cat "$dir/err.txt")"
 [ "$(grep -c '^1 passed, 0 failed' "$dir/out.txt")" = 2 ] && grep -q '^==== 3 seats' "$dir/out.txt" &&
-  [ -s "$dir/tables/2-seats/vantis/game-1.json" ] && [ -s "$dir/tables/3-seats/vantis/game-1.json" ] ||
+  [ -s "$dir/tables/2-seats/vantis/game-1.json" ] && [ -s "$dir/tables/3-seats/vantis/game-2.json" ] ||
   fail "sim-stats -p run: $(cat "$dir/out.txt")"
 echo "ok"
