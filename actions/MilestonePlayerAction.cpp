@@ -6,6 +6,7 @@
 #include "actions/ActionContext.h"
 #include "actions/ActionModelContext.h"
 #include "actions/IScoreActionView.h"
+#include "actions/VictoryPointBank.h"
 #include "foundation/EnumInfo.h"
 #include "foundation/Format.h"
 #include "model/AIPlayerDynamicValues.h"
@@ -117,6 +118,11 @@ void MilestonePlayerAction::HandleGameActionEvent(const GameActionEventPtr& even
     }
     if (data && data->MilestonesData) data->MilestonesData->PurchaseAchievement(milestone, event->PlayerLocalID);
     if (data && data->CopyCount == 0) m_Service->Events().OnMilestonePurchased.Raise(milestone, event->PlayerLocalID);
+    // The claim scores: the points pulse on the claimer's tray with the rise sound, and the action ends with them.
+    // The tray counts the points of the cards, which the claim leaves as they are.
+    if (const QV_GameDataSet* dataSet = m_Service ? m_Service->GetGameDataSet() : nullptr; board && dataSet && sequence.IsActive())
+        if (auto* points = dynamic_cast<VictoryPointBank*>(board->VictoryPointBank.get()))
+            sequence.AppendVictoryPoints(event->PlayerLocalID, points->CalculateVictoryPoints(*data, *dataSet), true);
     sequence.Play(std::move(callback));
 }
 

@@ -1226,6 +1226,68 @@ TEST_F(HudTrayCardViewsTest, APlayedCardsPointsPulseOnTheTrayBeforeTheNextReques
     EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "SFX_INGAME_VPINCREASE"), 1);
 }
 
+
+// Resources arriving on a card of the tray's seat float by its card-resource counter with their amount and kind;
+// a gain on another seat's card leaves this tray alone.
+TEST_F(HudTrayCardViewsTest, ResourcesArrivingOnTheTraySeatsCardsFloatByItsCounter)
+{
+    ASSERT_NO_FATAL_FAILURE(StartGame(3, 9));
+    ASSERT_TRUE(WaitForMyAction());
+    const QV_ProjectCardData* holder = nullptr;
+    for (const QV_ProjectCardData* card : Game()->DataSet()->Cards.Cards())
+        if (card && card->CardId > 0 && card->HeldResource == EResourceType::Microbe) {
+            holder = card;
+            break;
+        }
+    ASSERT_NE(holder, nullptr) << "no card holds microbes";
+    UI::PresenterBridge::SkipAnimationSetting = [](bool) { return false; };
+    engine::Text* floating = UI::HUDPage::Current()->PlayerTray()->m_TxtResourcesInventoryAnimAmount;
+    const auto shown = [floating] { return floating->GetGameObject()->GetActiveSelf(); };
+    ui->Wait(40);
+    ASSERT_FALSE(shown());
+    Game()->GameData->GetPlayerBoardData(2)->AddResourceToCard(holder->CardId, EResourceType::Microbe, 3);
+    ui->Wait(40);
+    EXPECT_FALSE(shown()) << "another seat's gain shows on this tray";
+    Me()->AddResourceToCard(holder->CardId, EResourceType::Microbe, 2);
+    ASSERT_TRUE(ui->WaitUntil(shown, 60)) << "the gain did not show";
+    EXPECT_EQ(floating->GetText(), "+2 " + UI::HudGame::Localized(UI::Icons::MeaningKey(UI::Icons::Name(EResourceType::Microbe))));
+}
+
+// A claimed milestone scores: after the claim is paid on the tray the points pulse once with the rise sound, and
+// the seat is asked for its next action only once the pulse has run.
+TEST_F(HudTrayCardViewsTest, AClaimedMilestonesPointsPulseOnTheTrayBeforeTheNextRequest)
+{
+    ASSERT_NO_FATAL_FAILURE(StartGame(3, 9));
+    ASSERT_TRUE(WaitForMyAction());
+    while (Me()->HandCards.size() < 15 && !Game()->GameData->ActionCardsDeck.empty()) {
+        Me()->HandCards.push_back(Game()->GameData->ActionCardsDeck.back());
+        Game()->GameData->ActionCardsDeck.pop_back();
+    }
+    Give(EResourceType::MegaCredit, 40);
+    ui->Wait(5);
+    UI::PresenterBridge::SkipAnimationSetting = [](bool) { return false; };
+    std::vector<std::string> happened;
+    const auto playSound = UI::HUD_PlayerTray::PlaySound;
+    UI::HUD_PlayerTray::PlaySound = [&](const std::string& sound) { happened.push_back(sound); };
+    const auto claimed = [] { return Game()->GameData->MilestonesData->IsAchievementPurchased(EMilestoneType::Planner); };
+    const auto asked = Game()->GameFlowEvents().InputRequested<GameActionEvent>().Subscribe([&](const InputRequestedArgs& args) {
+        if (args.PlayerID == 1 && claimed()) happened.push_back("asked");
+    });
+    Click("\"Milestones\"");
+    Give(EResourceType::Heat, 0);
+    ui->Wait(5);
+    Click("Milestone_Planner/UseButton");
+    Click("YesButton");
+    ASSERT_TRUE(ui->WaitUntil(claimed, 600)) << "the milestone was not claimed";
+    ASSERT_TRUE(ui->WaitUntil([&] { return std::count(happened.begin(), happened.end(), "asked") > 0; }, 600))
+        << "the seat was not asked again";
+    Game()->GameFlowEvents().InputRequested<GameActionEvent>().Unsubscribe(asked);
+    UI::HUD_PlayerTray::PlaySound = playSound;
+    const auto at = [&](const std::string& what) { return std::find(happened.begin(), happened.end(), what) - happened.begin(); };
+    EXPECT_EQ(std::count(happened.begin(), happened.end(), "SFX_INGAME_VPINCREASE"), 1);
+    EXPECT_LT(at("SFX_INGAME_VPINCREASE"), at("asked")) << "the next request came before the points pulsed";
+}
+
 }  // namespace
 
 namespace {

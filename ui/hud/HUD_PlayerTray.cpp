@@ -146,7 +146,7 @@ HUD_PlayerTray* HUD_PlayerTray::Build(engine::Transform* parent, HUDPage* page)
     };
     tray->m_HandCardText = floating("HandCardsChange", 14.f, 76.f);
     tray->m_TxtCardGainAmount = floating("PlayedCardsChange", 96.f, 80.f);
-    tray->m_TxtResourcesInventoryAnimAmount = floating("CardResourcesChange", 800.f, 80.f);
+    tray->m_TxtResourcesInventoryAnimAmount = floating("CardResourcesChange", 770.f, 140.f);
     // The counts open the pop-ups that list them; the corporation's name opens its card.
     auto clickable = [](engine::Text* label) {
         label->raycastTarget = true;
@@ -535,7 +535,7 @@ void HUD_PlayerTray::TriggerCardAnimation(int gained)
 
 void HUD_PlayerTray::AnimateGainCardResource(EResourceType type, int quantity)
 {
-    Float(m_TxtResourcesInventoryAnimAmount, std::to_string(quantity) + " " + Orvo::EnumInfo<EResourceType>::GetName(type));
+    Float(m_TxtResourcesInventoryAnimAmount, "+" + std::to_string(quantity) + " " + HudGame::Localized(Icons::MeaningKey(Icons::Name(type))));
     Pulse(m_NumberofCardResources);
 }
 
@@ -674,6 +674,23 @@ void HUD_PlayerTray::RefreshCounts()
         SetVictoryPointsText(points);
     }
     HudWidgets::SetText(m_VovavedavuroRatingText, HudGame::Localized("Board/tray_tr") + " " + std::to_string(PlayerData->VovavedavuroRating));
+    ShowCardResourceGains();
+}
+
+void HUD_PlayerTray::ShowCardResourceGains()
+{
+    // Resources that arrived on the seat's cards since the last redraw show by the counter, each type with its
+    // own gain; another seat starts from what it holds. Only the live board is read, so an AI weighing a move on
+    // a copy of the game shows nothing.
+    std::map<EResourceType, int> held;
+    for (EResourceType type : ResourcesHelperMethods::CardResources())
+        if (type != EResourceType::SRR) held[type] = PlayerData->GetTotalNumberOfCardResources(type);
+    if (m_ShownCardResourcesPlayer == PlayerData->PlayerLocalID && !HudPresenter::SkipAnimations())
+        for (const auto& [type, count] : held)
+            if (auto shown = m_ShownCardResources.find(type); shown != m_ShownCardResources.end() && count > shown->second)
+                AnimateGainCardResource(type, count - shown->second);
+    m_ShownCardResourcesPlayer = PlayerData->PlayerLocalID;
+    m_ShownCardResources = std::move(held);
 }
 
 void HUD_PlayerTray::EnableFunctionalities(bool enabled)
@@ -814,7 +831,8 @@ void HUD_PlayerTray::Update()
     if (!PlayerData || PlayerData->Corporation == ECorporationType::None) return;
     // A cheap signature of what the tray shows: the full redraw runs when it changes, and twice a second.
     long signature = PlayerData->VovavedavuroRating * 7919L + static_cast<long>(PlayerData->HandCards.size()) * 104729L +
-                     static_cast<long>(PlayerData->UsedCards.size()) * 1299709L + (m_HeatAtMaximum ? 3L : 0L);
+                     static_cast<long>(PlayerData->UsedCards.size()) * 1299709L + (m_HeatAtMaximum ? 3L : 0L) +
+                     static_cast<long>(PlayerData->GetTotalNumberOfCardResources(EResourceType::None)) * 15485863L;
     if (PlayerData->ResourceBank)
         for (EResourceType type : kRows)
             if (QV_PlayerProductionResourceData* r = (*PlayerData->ResourceBank)[type])

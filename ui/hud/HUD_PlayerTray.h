@@ -174,6 +174,7 @@ private:
     void CloseTopButtonTooltips();
     void ConversionCheck(EResourceType type);
     void RefreshCounts();
+    void ShowCardResourceGains();
     void SetVictoryPointsText(int total);
     static void Pulse(engine::Component* target);
     static void Float(engine::Text* text, const std::string& value);
@@ -187,6 +188,9 @@ private:
     int m_ShownVictoryPoints = 0;
     int m_ShownVictoryPointsPlayer = 0;
     bool m_VictoryPointsSequenceRunning = false;
+    // The seat whose card resources were last drawn, and how many of each type its cards held then.
+    int m_ShownCardResourcesPlayer = 0;
+    std::map<EResourceType, int> m_ShownCardResources;
     // Pending received-cards sequences, which write the hand count themselves.
     int m_HandHolds = 0;
     float m_RefreshTimer = 0.f;
