@@ -6,9 +6,9 @@
 #include "actions/PlayerActionFactory.h"
 #include "foundation/PoolManager.h"
 #include "model/AIPlayerDynamicValues.h"
+#include "model/ConversionUtility.h"
 #include "model/QV_GameData.h"
 #include "model/QV_GameDataSet.h"
-#include "model/QV_Localization.h"
 #include "model/QV_PassiveValues.h"
 
 // --- SpendConvertedResourcesPlayerAction ---
@@ -80,7 +80,7 @@ void HeatConversionPlayerAction::Init(const PlayerActionCreationArgs& args)
 
 std::string HeatConversionPlayerAction::GetPlayerLogString(const GameActionEvent& /*event*/) const
 {
-    return QV_Localization::GetLocalizedText("Log/HeatConversion");
+    return ConversionUtility::GetHeatConversionLogLocalizedText();
 }
 
 void HeatConversionPlayerAction::HandleGameActionEvent(const GameActionEventPtr& event, PlayerActionCallback callback)
@@ -114,7 +114,7 @@ void PlantConversionPlayerAction::Init(const PlayerActionCreationArgs& args, int
 
 std::string PlantConversionPlayerAction::GetPlayerLogString(const GameActionEvent& /*event*/) const
 {
-    return QV_Localization::GetLocalizedText("Log/PlantConversion");
+    return ConversionUtility::GetPlantConversionLogLocalizedText();
 }
 
 void PlantConversionPlayerAction::HandleGameActionEvent(const GameActionEventPtr& event, PlayerActionCallback callback)

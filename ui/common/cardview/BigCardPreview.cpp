@@ -298,7 +298,7 @@ void BigCardPreview::HandleState(ECardState state)
     if (state != ECardState::DraftCard) {
         DropHighlights();
         ShowActionChoicePanel(state == ECardState::ChooseCardAction);
-        Kit::Show(m_ConversionPanel, state == ECardState::ChooseResourceToConvert && m_ResourceConversionController);
+        Kit::Show(m_ConversionPanel, state == ECardState::ChooseResourceToConvert && m_ResourceConversion);
     }
     bool show = false;
     switch (state) {
@@ -482,22 +482,16 @@ bool BigCardPreview::IsActionChoicePanelShown() const { return m_ActionChoicePan
 
 void BigCardPreview::ConfigureResourceController(EResourceType resource, int total, std::function<void(int)> callback)
 {
-    if (m_ResourceConversionController && m_ResourceConversionController->ResourceType() != resource) {
-        engine::Object::Destroy(m_ResourceConversionController->GetGameObject());
-        m_ResourceConversionController = nullptr;
-    }
-    if (!m_ResourceConversionController) m_ResourceConversionController = ResourceConversionPanel::Build(m_ConversionPanel, resource, 5.f, 3.f);
-    m_OnConversionChosen = std::move(callback);
+    if (!m_ResourceConversion) m_ResourceConversion = UI::ResourceConversionController::Build(m_ConversionPanel, resource, 5.f, 3.f);
     Kit::Show(m_ConversionPanel, true);
-    m_ResourceConversionController->Enable(true);
-    m_ResourceConversionController->Initialize(1, std::max(1, total), 1, nullptr, nullptr);
+    m_ResourceConversion->Initialize(resource, total, std::move(callback));
 }
 
 bool BigCardPreview::IsResourceConversionShown() const { return m_ConversionPanel && m_ConversionPanel->GetGameObject()->GetActiveSelf(); }
 
 void BigCardPreview::ConfirmResourceConversion()
 {
-    if (m_OnConversionChosen && m_ResourceConversionController) m_OnConversionChosen(m_ResourceConversionController->CurrentAmount);
+    if (m_ResourceConversion) m_ResourceConversion->OnConfirm();
 }
 
 void BigCardPreview::ResetInstance()
@@ -513,7 +507,7 @@ void BigCardPreview::ResetInstance()
     if (m_CardActionChoiceController) m_CardActionChoiceController->ResetInstance();
     ShowActionChoicePanel(false);
     Kit::Show(m_ConversionPanel, false);
-    m_OnConversionChosen = nullptr;
+    if (m_ResourceConversion) m_ResourceConversion->callback = nullptr;
 }
 
 }  // namespace UI::Cards

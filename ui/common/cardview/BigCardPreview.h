@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransformPositionToggler.h"
 #include "ui/common/cardview/CardHighlightController.h"
 #include "model/QV_PlayerResourceDataBank.h"
+#include "ui/common/ResourceConversionController.h"
 #include "ui/common/ResourceConversionPanel.h"
 #include "ui/common/cardview/CardPreview.h"
 
@@ -91,7 +92,10 @@ public:
     void ShowActionChoicePanel(bool show);
     // The in-card choice of how many units of a resource to convert, from 1 to the total; the callback takes it.
     void ConfigureResourceController(EResourceType resource, int total, std::function<void(int)> callback);
-    ResourceConversionPanel* ResourceConversionController() const { return m_ResourceConversionController; }
+    ResourceConversionPanel* ResourceConversionController() const
+    {
+        return m_ResourceConversion ? m_ResourceConversion->resourceConversionPanel : nullptr;
+    }
     bool IsResourceConversionShown() const;
     // The amount chosen on the conversion control, handed to its callback.
     void ConfirmResourceConversion();
@@ -128,8 +132,7 @@ private:
     engine::GameObject* m_ActionChoicePanel = nullptr;
     CardActionChoiceController* m_CardActionChoiceController = nullptr;
     engine::RectTransform* m_ConversionPanel = nullptr;
-    ResourceConversionPanel* m_ResourceConversionController = nullptr;
-    std::function<void(int)> m_OnConversionChosen;
+    UI::ResourceConversionController* m_ResourceConversion = nullptr;
     void ConfigureCardActionPanel();
     bool IsDescriptionCut() const;
     engine::RectTransform* ImmediateContainer(std::size_t index);
