@@ -35,6 +35,8 @@ struct RecordingHud : IScoreActionView {
             if (step.Kind == HudSequenceStep::EKind::HandCardsChange) {
                 line += " | hand " + std::to_string(step.PlayerId) + " " + std::to_string(step.Amount) + " of " +
                         std::to_string(step.HandSize);
+            } else if (step.Kind == HudSequenceStep::EKind::VictoryPoints) {
+                line += " | points " + std::to_string(step.PlayerId) + " " + std::to_string(step.VictoryPoints) + (step.Increase ? " up" : " down");
             } else {
                 line += " | " + std::to_string(step.PlayerId) + " " + EnumName(step.Resource) + " " + std::to_string(step.Amount);
             }
@@ -89,7 +91,8 @@ TEST_F(HudSequences, EachKindOfActionShowsItsChangesAndEndsWithItsSequence)
     QV_PlayerBoardData& board = world->Board(1);
     const int heatRate = data->ConversionDataSet.HeatToMegaCredit;
 
-    // A milestone paid partly with heat: the heat, then the rest in money; its end waits for the sequence.
+    // A milestone paid partly with heat: the heat, then the rest in money, then the claim's points pulse (the
+    // card points, which the claim leaves as they are); its end waits for the sequence.
     board.VovavedavuroRating = 35;
     board.PassiveValues->CanPayWithHeat = true;
     board.ResourceBank->GetResourceByType(EResourceType::Heat)->SetQuantityValue(2, false);
@@ -98,7 +101,7 @@ TEST_F(HudSequences, EachKindOfActionShowsItsChangesAndEndsWithItsSequence)
     claimEvent->ResourcesToSpend = std::vector<ResourceInformation>{{static_cast<int>(EResourceType::Heat), false, 2}};
     std::shared_ptr<bool> claimed = Play(claimEvent);
     EXPECT_FALSE(*claimed) << "the claim ends with its sequence";
-    EXPECT_EQ(hud.Calls.back(), "sequence | 1 Heat -2 | 1 MegaCredit -" + std::to_string(8 - 2 * heatRate));
+    EXPECT_EQ(hud.Calls.back(), "sequence | 1 Heat -2 | 1 MegaCredit -" + std::to_string(8 - 2 * heatRate) + " | points 1 0 up");
     hud.Finish();
     EXPECT_TRUE(*claimed);
 

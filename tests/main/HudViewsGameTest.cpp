@@ -1251,6 +1251,7 @@ TEST_F(HudTrayCardViewsTest, ResourcesArrivingOnTheTraySeatsCardsFloatByItsCount
     Me()->AddResourceToCard(holder->CardId, EResourceType::Microbe, 2);
     ASSERT_TRUE(ui->WaitUntil(shown, 60)) << "the gain did not show";
     EXPECT_EQ(floating->GetText(), "+2 " + UI::HudGame::Localized(UI::Icons::MeaningKey(UI::Icons::Name(EResourceType::Microbe))));
+    if (const char* shots = std::getenv("SOLWEND_TEST_SHOTS")) ui->Screenshot(std::string(shots) + "/card-resource-gain.png");
 }
 
 // A claimed milestone scores: after the claim is paid on the tray the points pulse once with the rise sound, and
