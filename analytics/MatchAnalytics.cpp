@@ -116,7 +116,7 @@ void MatchAnalytics::Start(QV_Game& game)
     args.launchMethod = LaunchMethodName(info->LaunchMethod);
     args.difficulty = info->GetHighestAILevel();
     args.isOnline = info->IsOnline;
-    args.isTutorial = game.IsTutorialActive();
+    args.isTutorial = game.ActionContext().IsTutorialActive();
     if (info->IsOnline) args.isRanked = info->IsRanked;
     AnalyticsEvents::LogMatchStartEvent(args);
 }

@@ -8,8 +8,11 @@
 
 IFlowStateContext* IFlowStateContext::Of(IServiceProvider* provider)
 {
-    return dynamic_cast<IFlowStateContext*>(FlowGameOf(provider));
+    IFlowGame* game = FlowGameOf(provider);
+    return game ? game->GetFlowStateContext() : nullptr;
 }
+
+IFlowStateContext* IFlowGame::GetFlowStateContext() { return nullptr; }
 
 IFlowStatesPresenter& IFlowStateContext::NullPresenter()
 {

@@ -120,6 +120,7 @@ public:
 // The running game as these states reach it.
 class IFlowStateContext : public IFlowGame {
 public:
+    IFlowStateContext() = default;
     // Seats and the table.
     virtual IFlowSeat* GetSeat(int playerLocalId) = 0;
     virtual int GetUserAllowedToPlayLocalID() const = 0;
@@ -195,7 +196,12 @@ public:
 
     // The running game behind a provider; none outside a game or when it does not serve these states.
     static IFlowStateContext* Of(IServiceProvider* provider);
+    IFlowStateContext* GetFlowStateContext() override { return this; }
     // The presenter, or one that answers at once.
     IFlowStatesPresenter& StatesPresenter();
     static IFlowStatesPresenter& NullPresenter();
+
+protected:
+    // A view of a game that tells that game's own flow events.
+    explicit IFlowStateContext(std::shared_ptr<FlowEvents> events) : IFlowGame(std::move(events)) {}
 };

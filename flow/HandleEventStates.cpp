@@ -80,7 +80,7 @@ void HandleGameActionEventState::OnActionEventEnded(const std::shared_ptr<GameAc
 void HandleGameActionEventState::TellOtherPlayerHasPlayed(const GameActionEvent& event)
 {
     auto* game = dynamic_cast<QV_Game*>(_Game);
-    if (!game || game->IsReloadingGame() || !game->IsSeatDecidedElsewhere(event.PlayerLocalID)) return;
+    if (!game || game->IsReloadingGame() || !game->ActionContext().IsSeatDecidedElsewhere(event.PlayerLocalID)) return;
     QV_Player* player = game->GameInfo ? game->GameInfo->GetPlayerWithLocalId(event.PlayerLocalID) : nullptr;
     game->GameFlowEvents().OtherPlayerHasPlayed.Raise(OtherPlayerHasPlayedArgs{player});
 }

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "flow/FlowEvents.h"
@@ -90,8 +91,11 @@ public:
     virtual void ShowNeutralTile(int tileId, EGridTileType type) { (void)tileId, (void)type; }
 };
 
+class IFlowStateContext;
+
 class IFlowGame {
 public:
+    IFlowGame() = default;
     virtual ~IFlowGame() = default;
 
     // ---- the driver ----
@@ -158,9 +162,16 @@ public:
     // ---- presentation; none when no view is installed ----
     virtual IFlowPresenter* GetPresenter() { return nullptr; }
 
+    // The game as the request, handling and set-up states reach it; none when it does not serve them.
+    virtual IFlowStateContext* GetFlowStateContext();
+
     // ---- the events of this game's flow; held shared, so that a listener left behind unsubscribes safely ----
     FlowEvents& GameFlowEvents() { return *m_FlowEvents; }
     const std::shared_ptr<FlowEvents>& FlowEventsHandle() const { return m_FlowEvents; }
+
+protected:
+    // A view of a game that tells that game's own flow events.
+    explicit IFlowGame(std::shared_ptr<FlowEvents> events) : m_FlowEvents(std::move(events)) {}
 
 private:
     std::shared_ptr<FlowEvents> m_FlowEvents = std::make_shared<FlowEvents>();

@@ -78,7 +78,7 @@ void InitializationPhase::Begin(IServiceProvider* provider) {
     if (solo) PlaceSoloNeutralTiles();
     for (int player : game->GetPlayersLocalIDs()) {
         // The running game's seats carry the count; a bare game takes it through its own hook.
-        auto* context = dynamic_cast<IFlowStateContext*>(game);
+        auto* context = game->GetFlowStateContext();
         if (IFlowSeat* seat = context ? context->GetSeat(player) : nullptr)
             seat->SetNbActionsLeft(1);
         else

@@ -127,7 +127,7 @@ bool QV_AIAgent::StandsForPerson() const
 bool QV_AIAgent::KeepsToTutorialLimits() const
 {
     QV_Game* game = CurrentGame();
-    return game && game->IsTutorialActive() && StandsForPerson();
+    return game && game->ActionContext().IsTutorialActive() && StandsForPerson();
 }
 
 PlayerAction* QV_AIAgent::GetMostOptimalPlayerAction(const std::vector<PlayerAction*>& candidates, int /*playerId*/)
@@ -135,7 +135,7 @@ PlayerAction* QV_AIAgent::GetMostOptimalPlayerAction(const std::vector<PlayerAct
     QV_Game* game = CurrentGame();
     ::GameFlow* flow = game ? game->GameFlow.get() : nullptr;
     if (flow) flow->SetIsEvaluating(true);
-    const LiveEvaluationScope evaluation(game);
+    const LiveEvaluationScope evaluation(ActionContextOf(game));
 
     std::vector<std::pair<PlayerAction*, float>> points;
     points.reserve(candidates.size());
@@ -172,7 +172,7 @@ std::vector<PlayerAction*> QV_AIAgent::BuildCardCandidates(const std::vector<int
     QV_Game* game = CurrentGame();
     for (int cardId : cardIds) {
         auto* action = Orvo::PoolManager::Acquire<CardPlayerAction>();
-        action->Init(PlayerActionCreationArgs{LocalId(), cardId, game}, ondrel);
+        action->Init(PlayerActionCreationArgs{LocalId(), cardId, ActionContextOf(game)}, ondrel);
         candidates.push_back(action);
     }
 #else
@@ -332,7 +332,7 @@ void QV_AIAgent::SelectCardsToKeep(std::vector<int> offered, CardsSelectedCallba
         const QV_GameDataSet* dataSet = game ? game->DataSet() : nullptr;
         for (auto it = remaining.rbegin(); it != remaining.rend();) {
             const QV_ProjectCardData* card = dataSet ? dataSet->Cards.GetCardById((*it)->CardID()) : nullptr;
-            if (!card || !card->CanFulfillRequirements(*game, LocalId())) {
+            if (!card || !card->CanFulfillRequirements(game->ActionContext(), LocalId())) {
                 it = std::make_reverse_iterator(remaining.erase(std::next(it).base()));
             } else {
                 ++it;
@@ -448,7 +448,7 @@ PlayerAction* QV_AIAgent::GetTradeSubAction()
         change->ActionType != static_cast<std::int32_t>(EActionType::TradeWithHestrel)) {
         return nullptr;
     }
-    return HestrelsUtils::GetTradeHestrelBonusForPlayer(*game, static_cast<EHestrelType>(change->IntData),
+    return HestrelsUtils::GetTradeHestrelBonusForPlayer(game->ActionContext(), static_cast<EHestrelType>(change->IntData),
                                                        game->GameInfo->CurrentPlayerLocalId());
 }
 
@@ -474,7 +474,7 @@ void QV_AIAgent::SelectAction(ActionSelectedCallback callback)
     }
     {
         // Weighing the choices changes no live data.
-        const LiveEvaluationScope evaluation(CurrentGame());
+        const LiveEvaluationScope evaluation(ActionContextOf(CurrentGame()));
         if (action) {
             action->GetAIValue();
         } else {
@@ -510,7 +510,7 @@ void QV_AIAgent::SelectPlantConversion(TilesSelectedCallback callback)
     const int cost = game->GetPlayerConversionCost(LocalId(), EResourceType::Plant);
     const int conversions = cost == 0 ? 0 : board->ResourceBank->Plant()->Quantity() / cost;
     auto* greenery = Orvo::PoolManager::Acquire<PlaceGreeneryTilePlayerAction>();
-    greenery->Init(PlayerActionCreationArgs{LocalId(), 0, game});
+    greenery->Init(PlayerActionCreationArgs{LocalId(), 0, ActionContextOf(game)});
     std::vector<QV_GridSlotTileData*> placed;
     for (int i = 0; i < conversions; ++i) {
         greenery->ResetAllCachedValues(true);

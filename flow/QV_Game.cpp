@@ -207,8 +207,8 @@ void QV_Game::InitializeGameStep2()
         }
     }
     ScoreManager = std::make_unique<::ScoreManager>(*this);
-    m_GameActionEventPlayer = std::make_unique<GameActionEventPlayer>(this, GameData.get());
-    m_PassivesRecorder = std::make_unique<TriggeredPassivesRecorder>(this);
+    m_GameActionEventPlayer = std::make_unique<GameActionEventPlayer>(&m_ActionContext, GameData.get());
+    m_PassivesRecorder = std::make_unique<TriggeredPassivesRecorder>(&m_ActionContext);
     m_GameActionEventPlayer->SetPassivesRecorder(m_PassivesRecorder.get());
     GameFlow->Initialize(*this);
     m_InitializationRunning = false;
@@ -280,7 +280,7 @@ void QV_Game::CreateGameData()
     ReleaseActionBanks(GameData.get());
     GameData = std::make_unique<QV_GameData>(*dataSet, GameInfo->Settings());
     GameData->AttachEvents(m_ModelEvents);
-    m_LiveState = std::make_unique<QV_GameDataLiveState>(*GameData, &GameInfo->Settings());
+    m_ActionContext.FollowLiveData(*GameData, &GameInfo->Settings());
     if (const GameVariantDataInfo* variant = GameInfo->GameVariantInfo) {
         for (auto& [id, board] : GameData->PlayerBoardData) {
             board->SetVovavedavuroRating(variant->StartingVovavedavuroRating, &m_ModelContext);
@@ -477,11 +477,6 @@ void QV_Game::ShowErrorLoadingPopup()
     if (IQV_GamePresenter* presenter = IQV_GamePresenter::Instance()) presenter->ShowErrorLoadingPopup();
 }
 
-void QV_Game::QuitGameOnLoadingError()
-{
-    QuitGameIfHasAnErrorAtLoad(true, false, Orvo::GameLogTags::HandlingEvent, "An event named no action while loading.");
-}
-
 // Questions --------------------------------------------------------------------------------------------------
 
 void QV_Game::CompleteSolarPhaseStep(EGameExtension extension, bool completed)
@@ -524,16 +519,6 @@ int QV_Game::GetPlayerResourceToMegaCreditValue(int playerLocalId, EResourceType
     return quantity * GetPlayerResourceToMegaCreditRate(playerLocalId, resource);
 }
 
-void QV_Game::ResetAllPlayerActionCachedValues()
-{
-    if (!GameInfo || !GameData) return;
-    for (int id : GameInfo->GetPlayersLocalIDs()) {
-        QV_PlayerBoardData* board = GameData->GetPlayerBoardData(id);
-        auto* bank = board ? dynamic_cast<PlayerActionBank*>(board->PlayerActionBank.get()) : nullptr;
-        if (bank) bank->ResetAllActionCachedValues();
-    }
-}
-
 void QV_Game::ForceSetGameData(const QV_GameData& data)
 {
     if (!GameData) return;
@@ -543,8 +528,26 @@ void QV_Game::ForceSetGameData(const QV_GameData& data)
     // The live object stays the same: the event player and the live state keep pointing at it, and the game's
     // events are raised by the parameters and boards it now holds.
     *GameData = std::move(*typed);
-    GameData->CopyCount = 0;
-    GameData->AttachEvents(m_ModelEvents);
+    MakeLive(*GameData);
+}
+
+void QV_Game::AdoptGameData(std::unique_ptr<QV_GameData> data)
+{
+    if (!data) return;
+    if (!GameData) {
+        GameData = std::move(data);
+        MakeLive(*GameData);
+        m_ActionContext.FollowLiveData(*GameData, GameInfo ? &GameInfo->Settings() : nullptr);
+        return;
+    }
+    *GameData = std::move(*data);
+    MakeLive(*GameData);
+}
+
+void QV_Game::MakeLive(QV_GameData& data)
+{
+    data.CopyCount = 0;
+    data.AttachEvents(m_ModelEvents);
 }
 
 void QV_Game::GetUnusedHestrelsTiles(std::vector<EHestrelType>& types) const
@@ -560,49 +563,7 @@ void QV_Game::GetUnusedHestrelsTiles(std::vector<EHestrelType>& types) const
     }
 }
 
-// IActionContext ---------------------------------------------------------------------------------------------
-
-const QV_GameDataSet* QV_Game::GetGameDataSet() const { return DataSet(); }
-
-IPlayerLiveState* QV_Game::GetLiveState()
-{
-    if (m_LiveState && GameInfo && GameInfo->GameState) m_LiveState->CurrentEventIndex = GameInfo->GameState->CurrentEventIndex;
-    return m_LiveState.get();
-}
-
-void QV_Game::SetGameData(QV_GameData* data)
-{
-    Orvo::Log::Info("Set Game Data", Orvo::GameLogTags::CoreApplication);
-    if (data == GameData.get()) return;
-    if (data) ForceSetGameData(*data);
-}
-
-void QV_Game::SetGameDataSet(const QV_GameDataSet* dataSet) { m_DataSetOverride = dataSet; }
-
 bool QV_Game::IsReloadingGame() const { return GameFlow && GameFlow->IsReloadingGame(); }
-
-int QV_Game::GetUserAllowedToPlayLocalID() const { return GameInfo ? GameInfo->UserAllowedToPlayLocalID : -1; }
-
-bool QV_Game::IsPlayerAI(int playerLocalId) const
-{
-    if (m_Views.SeatWeighedAsAI && m_Views.SeatWeighedAsAI(playerLocalId)) return true;
-    QV_Player* player = GameInfo ? GameInfo->GetPlayerWithLocalId(playerLocalId) : nullptr;
-    return !player || player->IsAI();
-}
-
-bool QV_Game::IsSeatDecidedElsewhere(int playerLocalId) const
-{
-    QV_Player* player = GameInfo ? GameInfo->GetPlayerWithLocalId(playerLocalId) : nullptr;
-    return player && dynamic_cast<RemoteSeatAgent*>(player->Agent()) != nullptr;
-}
-
-bool QV_Game::SettingsSkipAnimation(int playerLocalId) const
-{
-    IQV_GamePresenter* presenter = IQV_GamePresenter::Instance();
-    return !presenter || presenter->ShouldSkipAnimation(*this, playerLocalId);
-}
-
-bool QV_Game::IsSoloGame() const { return GameInfo && GameInfo->IsSoloModeGame(); }
 
 // IFlowGame --------------------------------------------------------------------------------------------------
 
@@ -676,56 +637,7 @@ IFlowPresenter* QV_Game::GetPresenter()
     return presenter ? presenter->FlowPresenter() : nullptr;
 }
 
-// IFlowStateContext ------------------------------------------------------------------------------------------
-
-void QV_Game::RegisterHestrelsAndActions(const std::vector<int>& hestrelTypes)
-{
-    std::vector<EHestrelType> tiles;
-    for (int type : hestrelTypes) tiles.push_back(static_cast<EHestrelType>(type));
-    HestrelsUtils::RegisterHestrelsAndActions(tiles, *this);
-}
-
-bool QV_Game::TryGoToNextTakeBackStep()
-{
-    HandlePlayerAsksState* state = nullptr;
-    if (!HandlePlayerAsksState::TryGetPlayerAsksState(this, state)) return false;
-    state->GoToNextState();
-    return true;
-}
-
-IFlowSeat* QV_Game::GetSeat(int playerLocalId) { return GameInfo ? GameInfo->GetPlayerWithLocalId(playerLocalId) : nullptr; }
-
-void QV_Game::ChangePlayerToNextPlayer(int playerLocalId)
-{
-    if (GameInfo) GameInfo->ChangePlayerToNextPlayer(playerLocalId);
-}
-
-void QV_Game::ChangeGenerationOrder()
-{
-    if (GameInfo) GameInfo->ChangeGenerationOrder();
-}
-
-bool QV_Game::IsDevicePassedToHuman(int playerLocalId) const
-{
-    return GameInfo && GameInfo->IsDevicePassedToHuman(playerLocalId);
-}
-
-bool QV_Game::IsPlayerReplaced(int playerLocalId) const { return GameInfo && GameInfo->IsPlayerReplaced(playerLocalId); }
-
-bool QV_Game::IsPlayerResumingSynchronousGame(int playerLocalId) const
-{
-    return GameInfo && GameInfo->IsPlayerResumingSynchronousGame(playerLocalId);
-}
-
 std::int64_t QV_Game::GetGameID() const { return GameInfo ? GameInfo->GameID : 0; }
-
-const GameVariantDataInfo* QV_Game::GetVariantData() const { return GameInfo ? GameInfo->GameVariantInfo : nullptr; }
-
-bool QV_Game::UseExtendedStart() const { return GameInfo && GameInfo->UseExtendedStart; }
-
-bool QV_Game::UseBeginnerCorporation() const { return GameInfo && GameInfo->UseBeginnerCorporation; }
-
-bool QV_Game::SkipHestrelsSelection() const { return DeveloperSetup && DeveloperSetup->SkipHestrelsSelection; }
 
 void QV_Game::SetPaused(bool paused)
 {
@@ -737,100 +649,7 @@ void QV_Game::SetPaused(bool paused)
     }
 }
 
-void QV_Game::SetIsReplay(bool replay)
-{
-    if (GameFlow) GameFlow->SetIsReplay(replay);
-}
-
-EPhase QV_Game::GetCurrentPhase() { return GameFlow ? GameFlow->CurrentPhase() : EPhase::None; }
-
-void QV_Game::ForceSetGameData(std::unique_ptr<QV_GameData> data)
-{
-    if (!data) return;
-    if (!GameData) {
-        GameData = std::move(data);
-        GameData->CopyCount = 0;
-        GameData->AttachEvents(m_ModelEvents);
-        m_LiveState = std::make_unique<QV_GameDataLiveState>(*GameData, GameInfo ? &GameInfo->Settings() : nullptr);
-        return;
-    }
-    *GameData = std::move(*data);
-    GameData->CopyCount = 0;
-    GameData->AttachEvents(m_ModelEvents);
-}
-
-bool QV_Game::SaveCurrentGame()
-{
-    auto* saves = Fennick::SaveModule::SaveGameManager::Instance();
-    return saves && m_SaveSettings && saves->SaveCurrentGame();
-}
-
-void QV_Game::UpdateLocalSaveGameState()
-{
-    if (!GameInfo || !GameInfo->LocalGameSave) return;
-    GameInfo->LocalGameSave->GameStateBase = GameInfo->GameState->Base();
-    GameInfo->LocalGameSave->StateSummary = std::make_shared<SolwendProto::StateSummary>(GameInfo->GameState->StateSummary);
-}
-
-void QV_Game::QuitGameToMenu() { QuitGame(false, 3, nullptr); }
-
-IFlowStatesPresenter* QV_Game::GetStatesPresenter()
-{
-    IQV_GamePresenter* presenter = IQV_GamePresenter::Instance();
-    return presenter ? presenter->StatesPresenter() : nullptr;
-}
-
-void QV_Game::PlaceSolarPhaseOcean(int /*playerLocalId*/, int tileId)
-{
-    QV_GridSlotTileData* slot = GameData && GameData->BoardData ? GameData->BoardData->GetGridElementByID(tileId) : nullptr;
-    if (!slot) {
-        Orvo::Log::Error("The solar phase's ocean has no slot " + std::to_string(tileId), Orvo::GameLogTags::BoardDatas);
-        return;
-    }
-    slot->PlaceTile(std::make_unique<QV_GridTileData>(EGridTileType::Ocean, QV_Player::NEUTRAL_PLAYER_ID));
-}
-
-void QV_Game::AskOceanSlot(int playerLocalId, std::function<void(int)> done)
-{
-    if (IQV_GamePresenter* presenter = IQV_GamePresenter::Instance()) {
-        presenter->AskOceanSlot(playerLocalId, std::move(done));
-        return;
-    }
-    const auto slots = GameData && GameData->BoardData ? GameData->BoardData->GetAvailableOceanSlots(false)
-                                                       : QV_GameBoardData::Slots{};
-    if (done) done(slots.empty() ? -1 : slots.front()->TileID());
-}
-
-void QV_Game::PlaySolarPhaseTriggeredEffects(EGlobalParameter parameter)
-{
-    if (GameData) SolarPhaseTriggeredEffects::Play(*GameData, parameter);
-}
-
 bool QV_Game::HasRederePublicEffect(int playerLocalId) const { return m_CorporationSetup.HasRederePublicEffect(playerLocalId); }
-
-void QV_Game::GiveRederePublicEffect(int playerLocalId) { m_CorporationSetup.GiveRederePublicEffect(playerLocalId); }
-
-void QV_Game::InstallCorporationPassiveEffects(int playerLocalId) { m_CorporationSetup.InstallPassiveEffects(playerLocalId); }
-
-void QV_Game::InstallCorporationActions(int playerLocalId) { m_CorporationSetup.InstallActions(playerLocalId); }
-
-void QV_Game::PlayTriggeredPassives(std::function<void()> done)
-{
-    if (!m_GameActionEventPlayer) {
-        if (done) done();
-        return;
-    }
-    m_GameActionEventPlayer->HandleTriggeredPassives(std::make_shared<GameActionEvent>(-1, -1, -1), std::move(done));
-}
-
-void QV_Game::SetupCustomPlayer(int playerLocalId)
-{
-    const QV_CustomSetupData* setup = GetCustomSetupData();
-    QV_PlayerBoardData* board = GameData ? GameData->GetPlayerBoardData(playerLocalId) : nullptr;
-    if (!setup || !board) return;
-    InitializationPhase::SetupCustomPlayerTags(*setup, *board);
-    InitializationPhase::SetupCustomPlayerResources(*setup, *board);
-}
 
 void QV_Game::SetNbActionsLeft(int playerLocalId, int value)
 {
@@ -844,61 +663,10 @@ void QV_Game::SetVictoryPoints(int playerLocalId, int points)
     if (bank) bank->SetVictoryPoints(points, GameData.get(), DataSet());
 }
 
-bool QV_Game::IsEvaluating() const { return GameFlow && GameFlow->IsEvaluating(); }
-
-void QV_Game::SetEvaluating(bool evaluating)
-{
-    if (GameFlow) GameFlow->SetIsEvaluating(evaluating);
-}
-
-bool QV_Game::IsInFinalPlantConversionPhase() const
-{
-    return GameFlow && GameFlow->CurrentPhase() == EPhase::FinalPlantConversion;
-}
-
-bool QV_Game::IsInActionOrOndrelPhase() const
-{
-    const EPhase phase = GameFlow ? GameFlow->CurrentPhase() : EPhase::None;
-    return phase == EPhase::Action || phase == EPhase::Ondrel;
-}
-
-bool QV_Game::IsInOndrelPhase() const { return GameFlow && GameFlow->CurrentPhase() == EPhase::Ondrel; }
-
-bool QV_Game::IsSolarPhase() const { return GameFlow && GameFlow->CurrentPhase() == EPhase::Solar; }
-
-bool QV_Game::IsReplay() const { return GameFlow && (GameFlow->IsReplay() || GameFlow->IsReloadingGame()); }
-
-std::vector<int> QV_Game::GetGenerationPlayerOrder()
-{
-    std::vector<int> order = std::as_const(*this).GetGenerationPlayerOrder();
-    return order.empty() ? IActionContext::GetGenerationPlayerOrder() : order;
-}
-
-int QV_Game::GetCurrentPlayerActionsLeft() const { return GetNbActionLeft(GetCurrentPlayerLocalId()); }
-
-int QV_Game::GetNbActionLeft(int playerLocalId) const
-{
-    const QV_Player* player = GameInfo ? GameInfo->GetPlayerWithLocalId(playerLocalId) : nullptr;
-    return player ? player->NbActionsLeft() : 0;
-}
-
-EAILevel QV_Game::GetSeatAIAgentLevel(int playerLocalId) const
-{
-    const QV_Player* player = GameInfo ? GameInfo->GetPlayerWithLocalId(playerLocalId) : nullptr;
-    return player && player->AIAgent() ? player->AILevel() : EAILevel::None;
-}
-
-bool QV_Game::IsTutorialActive() const
-{
-    if (m_Views.IsTutorialActive) return m_Views.IsTutorialActive();
-    if (GetVariantType() == EGameVariant::Tutorial) return true;
-    return GameInfo && GameInfo->LocalGameSave && GameInfo->LocalGameSave->IsTutorial;
-}
-
 void QV_Game::InitializeActionBank(int playerLocalId)
 {
     QV_PlayerBoardData* board = GameData ? GameData->GetPlayerBoardData(playerLocalId) : nullptr;
     if (auto* bank = board ? dynamic_cast<PlayerActionBank*>(board->PlayerActionBank.get()) : nullptr) {
-        bank->Initialize(this);
+        bank->Initialize(&m_ActionContext);
     }
 }

@@ -1,5 +1,6 @@
-// One running game: its per-game services (as the service provider of the game flow), its live rules state
-// (as the context of the actions and of the model), its start, initialization, per-frame tick and quit.
+// One running game: its per-game services (as the service provider of the game flow), its start, initialization,
+// per-frame tick and quit, and beside it the contexts through which the model, the actions and the flow's states
+// reach it.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +13,8 @@
 #include "flow/CorporationSetup.h"
 #include "flow/FlowStateContext.h"
 #include "flow/GameViews.h"
+#include "flow/QV_GameActionContext.h"
+#include "flow/QV_GameFlowContext.h"
 #include "engine/core/Event.h"
 #include "model/Game.h"
 #include "model/GameActionEvent.h"
@@ -103,7 +106,10 @@ private:
     int m_CorporationDrawnCounter = 0;
 };
 
-class QV_Game : public Game, public IActionContext, public IFlowStateContext {
+// One running game's lifecycle (its services, start, initialization, per-frame tick and quit) and the table's
+// answers as the interface asks them. Its parts live beside it: the model's, the actions' and the flow states'
+// contexts, each a view of this game alone.
+class QV_Game : public Game, public IFlowGame {
 public:
     QV_Game();
     ~QV_Game() override;
@@ -117,6 +123,13 @@ public:
     // is live: the game gives them to each data it makes live. Held shared, like the rules' events.
     const std::shared_ptr<ModelEvents>& ModelEventsHandle() const { return m_ModelEvents; }
     ModelEvents& ModelEventsOfGame() { return *m_ModelEvents; }
+    // The events the game's rules raise (card plays, placements, the event player's plays).
+    ActionEvents& ActionEventsOfGame() { return m_ActionContext.Events(); }
+
+    // The game's contexts: what the player actions and the flow's states ask of it.
+    QV_GameActionContext& ActionContext() { return m_ActionContext; }
+    const QV_GameActionContext& ActionContext() const { return m_ActionContext; }
+    QV_GameFlowContext& FlowContext() { return m_FlowContext; }
 
     engine::Event<> OnCreateGameData;
     engine::Event<> OnCreateGameDataComplete;
@@ -137,13 +150,19 @@ public:
     const std::map<EGameExtension, bool>& SolarPhasesComplete() const { return m_SolarPhasesComplete; }
     using IFlowGame::IsCustomGame;
     using IFlowGame::IsSoloModeGame;
-    using IFlowStateContext::ForceSetGameData;
     std::vector<const QV_HestrelsTileData*>& AvailableHestrelsTiles() { return m_AvailableHestrelsTiles; }
     bool IsInitializationRunning() const { return m_InitializationRunning; }
-    void SetGiveRedereEffectPhaseHandledComplete(bool value) override { m_GiveRedereEffectPhaseHandledComplete = value; }
     bool IsQuitting() const { return m_Quitting; }
     // The game is being left by a forfeit.
     bool IsForfeiting() const { return m_QuitTask && m_QuitTask->Forfeit; }
+    // The game's pages and views (empty in a headless game).
+    GameViews& Views() { return m_Views; }
+    const GameViews& Views() const { return m_Views; }
+    RandomGeneratorService* GetRandomService() { return m_RandomService.get(); }
+    std::int64_t GetGameID() const;
+    // Pauses or resumes the flow.
+    void SetPaused(bool paused);
+    bool IsReplay() const { return m_ActionContext.IsReplay(); }
 
     // The per-game services, then the start.
     void InitializeServices();
@@ -173,50 +192,17 @@ public:
     int GetPlayerConversionCost(const QV_Player& player, EResourceType resource) const;
     int GetPlayerResourceToMegaCreditRate(int playerLocalId, EResourceType resource) const;
     int GetPlayerResourceToMegaCreditValue(int playerLocalId, EResourceType resource, int quantity) const;
-    void ResetAllPlayerActionCachedValues() override;
+    // The live data takes the state of this one (a take-back, a developer's change); the live object stays.
     void ForceSetGameData(const QV_GameData& data);
     void GetUnusedHestrelsTiles(std::vector<EHestrelType>& types) const;
     GameActionEventPlayer* GetGameActionEventPlayer() const { return m_GameActionEventPlayer.get(); }
     void CreateGameData();
-
-    // IActionContext.
-    const QV_GameDataSet* GetGameDataSet() const override;
-    IPlayerLiveState* GetLiveState() override;
-    QV_GameData* GetGameData() override { return GameData.get(); }
-    void SetGameData(QV_GameData* data) override;
-    void SetGameDataSet(const QV_GameDataSet* dataSet) override;
-    bool HasRunningGame() const override { return true; }
-    RandomGeneratorService* GetRandomService() override { return m_RandomService.get(); }
-    bool IsReloadingGame() const override;
-    int GetUserAllowedToPlayLocalID() const override;
-    bool IsPlayerAI(int playerLocalId) const override;
-    bool IsSeatDecidedElsewhere(int playerLocalId) const override;
-    bool SettingsSkipAnimation(int playerLocalId) const override;
-    bool IsSoloGame() const override;
-    void QuitGameOnLoadingError() override;
-    const IQV_GameSettings* GetGameSettings() const override { return GetSettings(); }
-    bool IsEvaluating() const override;
-    void SetEvaluating(bool evaluating) override;
-    bool IsInFinalPlantConversionPhase() const override;
-    bool IsInActionOrOndrelPhase() const override;
-    bool IsInOndrelPhase() const override;
-    bool IsSolarPhase() const override;
-    bool IsReplay() const override;
-    int GetCurrentPlayerLocalID() const override { return GetCurrentPlayerLocalId(); }
-    // This generation's order; the seats' order before the first one is set.
-    std::vector<int> GetGenerationPlayerOrder() override;
-    int GetCurrentPlayerActionsLeft() const override;
-    int GetNbActionLeft(int playerLocalId) const override;
-    EAILevel GetSeatAIAgentLevel(int playerLocalId) const override;
-    // The tutorial manager's answer when it is installed; without one, a tutorial runs in a tutorial game.
-    bool IsTutorialActive() const override;
-    // The game's pages and views (empty in a headless game).
-    GameViews& Views() override { return m_Views; }
-    const GameViews& Views() const override { return m_Views; }
+    // The seat's victory-point bank holds exactly this many points (custom set-ups).
+    void SetVictoryPoints(int playerLocalId, int points);
 
     // IFlowGame.
-    void InitializeActionBank(int playerLocalId) override;
     bool IsPaused() const override;
+    bool IsReloadingGame() const override;
     SimpleStateMachine* GetRootStateMachine() override;
     IState* GetDeepestCurrentState() override;
     bool IsOnline() const override;
@@ -229,6 +215,7 @@ public:
     int GetServerMyLocalId() const override;
     bool IsPlayerOpponent(int playerLocalId) const override;
     bool IsPlayerWaitingToReplay(int playerLocalId) const override;
+    void SetNbActionsLeft(int playerLocalId, int value) override;
     EGameVariant GetVariantType() const override;
     bool IsExtensionUsed(EGameExtension extension) const override;
     bool UseOndrelPhase() const override;
@@ -239,53 +226,19 @@ public:
     bool IsPassAndPlayGame() const override;
     const QV_CustomSetupData* GetCustomSetupData() const override;
     ::GameState* GetGameState() override;
-    IActionContext* GetActionContext() override { return this; }
+    QV_GameData* GetGameData() override { return GameData.get(); }
+    const QV_GameDataSet* GetGameDataSet() const override { return DataSet(); }
+    IActionContext* GetActionContext() override { return &m_ActionContext; }
     IGameModelContext* GetModelContext() override { return &m_ModelContext; }
     GameActionEventPlayer* GetEventPlayer() override { return m_GameActionEventPlayer.get(); }
     bool ShouldSkipAnimation(bool forOpponent) const override;
-    void SetNbActionsLeft(int playerLocalId, int value) override;
-    // The seat's victory-point bank holds exactly this many points (custom set-ups).
-    void SetVictoryPoints(int playerLocalId, int points);
+    void InitializeActionBank(int playerLocalId) override;
+    bool HasRederePublicEffect(int playerLocalId) const override;
     bool InitializationComplete() const override { return m_InitializationComplete; }
     std::map<EGameExtension, bool>& SolarPhasesComplete() override { return m_SolarPhasesComplete; }
     bool GiveRedereEffectPhaseHandledComplete() const override { return m_GiveRedereEffectPhaseHandledComplete; }
     IFlowPresenter* GetPresenter() override;
-
-    // IFlowStateContext.
-    IFlowSeat* GetSeat(int playerLocalId) override;
-    bool TryGoToNextTakeBackStep() override;
-    // Files the chosen tiles' trade, build and bonus actions in every seat's bank.
-    void RegisterHestrelsAndActions(const std::vector<int>& hestrelTypes) override;
-    void ChangePlayerToNextPlayer(int playerLocalId) override;
-    void ChangeGenerationOrder() override;
-    bool IsDevicePassedToHuman(int playerLocalId) const override;
-    bool IsPlayerReplaced(int playerLocalId) const override;
-    bool IsPlayerResumingSynchronousGame(int playerLocalId) const override;
-    std::int64_t GetGameID() const override;
-    const GameVariantDataInfo* GetVariantData() const override;
-    bool UseExtendedStart() const override;
-    bool UseBeginnerCorporation() const override;
-    bool SkipHestrelsSelection() const override;
-    void SetPaused(bool paused) override;
-    void SetIsReplay(bool replay) override;
-    EPhase GetCurrentPhase() override;
-    void ForceSetGameData(std::unique_ptr<QV_GameData> data) override;
-    bool SaveCurrentGame() override;
-    void UpdateLocalSaveGameState() override;
-    void QuitGameToMenu() override;
-    IFlowStatesPresenter* GetStatesPresenter() override;
-    // The solar phase's ocean: a neutral ocean tile on the slot, no payout.
-    void PlaceSolarPhaseOcean(int playerLocalId, int tileId) override;
-    // Without a view the first free ocean slot is taken.
-    void AskOceanSlot(int playerLocalId, std::function<void(int)> done) override;
-    void PlaySolarPhaseTriggeredEffects(EGlobalParameter parameter) override;
-    bool HasRederePublicEffect(int playerLocalId) const override;
-    void GiveRederePublicEffect(int playerLocalId) override;
-    void InstallCorporationPassiveEffects(int playerLocalId) override;
-    void InstallCorporationActions(int playerLocalId) override;
-    // The event player plays the reactions triggered so far, for an event of no seat.
-    void PlayTriggeredPassives(std::function<void()> done) override;
-    void SetupCustomPlayer(int playerLocalId) override;
+    IFlowStateContext* GetFlowStateContext() override { return &m_FlowContext; }
 
     // IServiceProvider's current game is the game itself.
     using Game::GetCurrentGame;
@@ -294,6 +247,9 @@ protected:
     bool IsRunningGame() const override { return true; }
 
 private:
+    friend class QV_GameActionContext;
+    friend class QV_GameFlowContext;
+
     void InitializeGameStep1();
     void InitializeGameStep2();
     void OnInitializeGameFinished();
@@ -308,11 +264,17 @@ private:
     Fennick::SaveModule::LocalGameSettings SaveSettings() const;
     // Gives the game's views back to the presenter that fills them.
     void DetachViews();
+    // The data becomes the live data (the first one) or the live data takes its state.
+    void AdoptGameData(std::unique_ptr<QV_GameData> data);
+    // The live data is this game's: its changes raise the game's events.
+    void MakeLive(QV_GameData& data);
 
     GameViews m_Views;
     IQV_GamePresenter* m_ViewsPresenter = nullptr;
     QV_GameModelContext m_ModelContext{*this};
-    CorporationSetup m_CorporationSetup{*this};
+    QV_GameActionContext m_ActionContext{*this};
+    QV_GameFlowContext m_FlowContext{*this};
+    CorporationSetup m_CorporationSetup{m_ActionContext};
     bool m_InitializationComplete = false;
     bool m_GiveRedereEffectPhaseHandledComplete = false;
     std::shared_ptr<QV_Game*> m_Handle;
@@ -321,7 +283,6 @@ private:
     std::vector<const QV_HestrelsTileData*> m_AvailableHestrelsTiles;
     std::unique_ptr<GameActionEventPlayer> m_GameActionEventPlayer;
     std::unique_ptr<ITriggeredPassivesRecorder> m_PassivesRecorder;
-    std::unique_ptr<QV_GameDataLiveState> m_LiveState;
     const QV_GameDataSet* m_DataSetOverride = nullptr;
 
     bool m_InitializationRunning = false;
@@ -340,3 +301,6 @@ private:
     std::unique_ptr<Fennick::SaveModule::LocalGameSettings> m_SaveSettings;
     bool m_Quitting = false;
 };
+
+// The actions' context of a game; none without a game.
+inline QV_GameActionContext* ActionContextOf(QV_Game* game) { return game ? &game->ActionContext() : nullptr; }

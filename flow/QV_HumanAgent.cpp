@@ -277,7 +277,7 @@ void QV_HumanAgent::SelectAction(ActionSelectedCallback callback)
     if (HandleSubAction()) return;
     QV_Game* game = CurrentGame();
     auto* seat = dynamic_cast<QV_Player*>(Owner);
-    if (game && seat && !game->IsTutorialActive() && !game->IsSoloModeGame() && seat->NbActionsLeft() < 1 &&
+    if (game && seat && !game->ActionContext().IsTutorialActive() && !game->IsSoloModeGame() && seat->NbActionsLeft() < 1 &&
         pages->DoAutomaticallyEndTurn()) {
         RaiseEndTurn();
     }
@@ -306,7 +306,7 @@ void QV_HumanAgent::HandlePlayForcedAction(PlayerAction* action)
     QV_Game* game = CurrentGame();
     QV_PlayerBoardData* board = Board();
     IHumanAgentPresenter* pages = Pages();
-    if (!game || !board || !pages || game->IsTutorialActive()) return;
+    if (!game || !board || !pages || game->ActionContext().IsTutorialActive()) return;
     const bool playable = action && action->CanPlayAction();
     const std::string corporation = Orvo::EnumInfo<ECorporationType>::GetName(board->Corporation);
     const std::string text = Localized(playable ? "GameMessage/ForcedActionConfirm" : "GameMessage/ForcedActionImpossible") +
@@ -330,7 +330,7 @@ bool QV_HumanAgent::HandleSubAction()
         return false;
     }
     PlayerAction* bonus =
-        HestrelsUtils::GetTradeHestrelBonusForPlayer(*game, static_cast<EHestrelType>(change->IntData), change->PlayerLocalID);
+        HestrelsUtils::GetTradeHestrelBonusForPlayer(game->ActionContext(), static_cast<EHestrelType>(change->IntData), change->PlayerLocalID);
     AnswerLater(bonus);
     return true;
 }
@@ -697,7 +697,7 @@ void QV_HumanAgent::SelectCardsToKeep(std::vector<int> offered, CardsSelectedCal
     QV_Game* game = CurrentGame();
     const bool inSetUp = game && game->GameFlow && game->GameFlow->CurrentPhase() == EPhase::PlayerSetup;
     const QV_CustomSetupData* setup = nullptr;
-    if (game && game->IsTutorialActive()) {
+    if (game && game->ActionContext().IsTutorialActive()) {
         setup = game->GameInfo && game->GameInfo->TutorialCustomSetup ? game->GameInfo->TutorialCustomSetup() : nullptr;
     } else if (game && game->GameInfo) {
         setup = game->GameInfo->CustomSetupData();
@@ -724,7 +724,7 @@ void QV_HumanAgent::SelectCardsToKeep(std::vector<int> offered, CardsSelectedCal
         HandleCardsSelected();
         return;
     }
-    if (game && !game->IsReloadingGame() && !game->IsTutorialActive()) {
+    if (game && !game->IsReloadingGame() && !game->ActionContext().IsTutorialActive()) {
         pages->ShowPopup("", Localized("GameMessage/NoCardsResearch"), EPopupIcon::None, nullptr);
     }
     HandleCardsSelected();
@@ -766,7 +766,7 @@ void QV_HumanAgent::SelectDraftCard(DraftCardEvent& event, int countToSelect)
     parameters.OnCardsSelectedCallback = [this] { OnDraftCardSelected(); };
     parameters.PlayerBoardData = Board();
     parameters.Agent = this;
-    parameters.CardPurchaseCost = dataSet && game ? dataSet->GetCardPurchaseCostForPlayer(*game, LocalId()) : 0;
+    parameters.CardPurchaseCost = dataSet && game ? dataSet->GetCardPurchaseCostForPlayer(game->ActionContext(), LocalId()) : 0;
     if (event.SelectedCards) parameters.SelectedDraftCards.assign(event.SelectedCards->begin(), event.SelectedCards->end());
     pages->PushCardSelectionPage(parameters);
 }

@@ -218,7 +218,7 @@ GameActionEventPtr QV_Player::CreateLastPlantConversionAction(const std::vector<
         return nullptr;
     }
     auto* action = Orvo::PoolManager::Acquire<LastPlantConversionPlayerAction>();
-    action->Init(PlayerActionCreationArgs{LocalID(), 0, Game()}, tileIds);
+    action->Init(PlayerActionCreationArgs{LocalID(), 0, ActionContextOf(Game())}, tileIds);
     bank->AddAction(action, PlayerActionBank::EPlayerActionCategory::AvailableActions);
     GameActionEventPtr event = action->GetActionEvent();
     if (!event) return nullptr;
@@ -349,7 +349,7 @@ void QV_Player::ConvertPlantOnTile(int tileId, std::function<void()> done)
     auto* bank = board ? dynamic_cast<PlayerActionBank*>(board->PlayerActionBank.get()) : nullptr;
     GameActionEventPlayer* player = Game() ? Game()->GetGameActionEventPlayer() : nullptr;
     PlayerAction* action = bank && player ? PlayerActionFactory::CreateConversionPlayerAction(
-                                                PlayerActionCreationArgs{LocalID(), 0, Game()}, EResourceType::Plant, tileId)
+                                                PlayerActionCreationArgs{LocalID(), 0, ActionContextOf(Game())}, EResourceType::Plant, tileId)
                                           : nullptr;
     if (!action) {
         Orvo::Log::Error(Orvo::Format("Player {0}: no plant conversion to play on tile {1}.", LocalID(), tileId),

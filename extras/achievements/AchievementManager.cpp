@@ -59,7 +59,7 @@ Fennick::SaveModule::UserData* User()
 bool TutorialActive()
 {
     QV_Game* game = RunningGame();
-    return game && game->IsTutorialActive();
+    return game && game->ActionContext().IsTutorialActive();
 }
 
 int Production(const QV_PlayerBoardData& board, EResourceType type)
@@ -468,7 +468,7 @@ void AchievementManager::AttachToGame(QV_Game& game)
     for (const auto& unsubscribe : m_GameSubscriptions) unsubscribe();
     m_GameSubscriptions.clear();
     if (m_Attached) {
-        const std::shared_ptr<ActionEvents>& events = game.EventsHandle();
+        const std::shared_ptr<ActionEvents>& events = game.ActionContext().EventsHandle();
         m_GameSubscriptions.push_back(SubscribeToGameEvent(events, &ActionEvents::OnCardPlayed,
                                                            [this](const CardPlayedArgs& args, IServicePlayerAction*) {
             if (args.CardData) OnCardPlayed(args.PlayerID, args.CardData->Era, args.CardData->CardDisplayedId);

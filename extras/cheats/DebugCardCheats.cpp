@@ -47,7 +47,7 @@ void DebugCardCheats::AddCardResource(int aPlayerID, int aCardID, int aAmount)
     QV_PlayerBoardData* board = DebugCheatTarget::Board(aPlayerID);
     const QV_CardData* card = game && game->DataSet() ? game->DataSet()->Cards.GetCardById(aCardID) : nullptr;
     if (!board || !card || !card->CanHoldResource) return;
-    ::AddCardResource(game, *board, aCardID, card->HeldResource, aAmount);
+    ::AddCardResource(ActionContextOf(game), *board, aCardID, card->HeldResource, aAmount);
     DebugCheatTarget::DisableReplay();
 }
 

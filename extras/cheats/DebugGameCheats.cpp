@@ -108,7 +108,7 @@ void DebugGameCheats::ConditionsToBeAbleToPlayAllCards()
             if (type == EResourceType::None) continue;
             if (const int cardId = CardOfCardResource(type)) {
                 const QV_CardData* card = dataSet ? dataSet->Cards.GetCardById(cardId) : nullptr;
-                if (card && card->CanHoldResource) AddCardResource(game, *board, cardId, card->HeldResource, 100);
+                if (card && card->CanHoldResource) AddCardResource(ActionContextOf(game), *board, cardId, card->HeldResource, 100);
                 continue;
             }
             QV_PlayerProductionResourceData* entry = board->ResourceBank ? (*board->ResourceBank)[type] : nullptr;

@@ -224,7 +224,7 @@ void QV_TutorialStepBehaviour::ApplyResourceIncrease(const QV_TutorialStep& step
         }
         return;
     }
-    AddCardResource(game, *board, step.ResInc_CardID, step.ResInc_Type, step.ResInc_Quantity);
+    AddCardResource(ActionContextOf(game), *board, step.ResInc_CardID, step.ResInc_Type, step.ResInc_Quantity);
 }
 
 void QV_TutorialStepBehaviour::BlockButtons(QV_TutorialStep& step)

@@ -91,7 +91,7 @@ std::function<void()> ListenPages(bool pushes, HANDLER handler)
 std::shared_ptr<ActionEvents> EventDependency::RunningGameEvents()
 {
     QV_Game* game = RunningGame();
-    return game ? game->EventsHandle() : nullptr;
+    return game ? game->ActionContext().EventsHandle() : nullptr;
 }
 
 std::shared_ptr<FlowEvents> EventDependency::RunningFlowEvents()

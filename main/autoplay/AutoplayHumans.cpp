@@ -118,7 +118,7 @@ PlayerAction* LastHumanAction(GameActionEventPtr& event)
     QV_Game* game = Game();
     GameActionEventPlayer* player = game ? game->GetGameActionEventPlayer() : nullptr;
     event = player ? player->LastHandledAction() : nullptr;
-    if (!event || game->IsPlayerAI(event->PlayerLocalID)) return nullptr;
+    if (!event || game->ActionContext().IsPlayerAI(event->PlayerLocalID)) return nullptr;
     return PlayerAction::GetPlayerActionByPathID(event->GameActionID.value_or(""), event->PlayerLocalID, game->GameData.get());
 }
 
@@ -696,7 +696,7 @@ bool HumanDriver::Trade(int seat, TradeWithHestrelPlayerAction* trade)
     const GameActionEventPtr event = trade->GetActionEvent();
     if (!event || !event->ChosenCards || event->ChosenCards->empty()) return false;
     const auto type = static_cast<EHestrelType>(event->ChosenCards->front());
-    const QV_HestrelsTile* tile = HestrelsUtils::GetTile(*game, type);
+    const QV_HestrelsTile* tile = HestrelsUtils::GetTile(game->ActionContext(), type);
     if (!tile) return false;
     const int raise = event->Quantity - tile->CurrentLevel();
     // What the AI pays with: one of the trade costs.
@@ -748,7 +748,7 @@ bool HumanDriver::HandleAction(int seat)
                           player->NbActionsLeft() < dataSet->MaxNbActionPerTurn);
     if (!mustEnd) {
         const WeighAsAI weighing(seat);
-        const LiveEvaluationScope evaluation(game);
+        const LiveEvaluationScope evaluation(ActionContextOf(game));
         choice = ai->GetMostOptimalPlayerAction(ai->GetActionsAllowedToPlay(), seat);
     }
     ++m_Decisions;

@@ -109,7 +109,7 @@ bool ServerConnectionHandler::IsAllowedToShowInvitePopup() const {
     }
     QV_Game* game = RunningGame();
     if (!game) return true;
-    const EPhase phase = game->GetCurrentPhase();
+    const EPhase phase = game->FlowContext().GetCurrentPhase();
     return phase != EPhase::Initialization && phase != EPhase::Production && phase != EPhase::PlayerOrder;
 }
 

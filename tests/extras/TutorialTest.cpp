@@ -501,7 +501,7 @@ TEST_F(GameTutorial, LeavingTheTutorialGamePutsTheUsersSettingsBack)
     QV_Game game;
     manager->StartTutorial(game);
     EXPECT_TRUE(manager->IsTutorialActive());
-    EXPECT_TRUE(game.IsTutorialActive());
+    EXPECT_TRUE(game.ActionContext().IsTutorialActive());
     EXPECT_FALSE(configuration.Settings.DoDisableConfirmDialogs);
     EXPECT_FALSE(configuration.Settings.ShouldSkipAnimation(false));
     EXPECT_EQ(speed->Value.skip, Fennick::Variables::EAnimationSkipType::All) << "the speed entry itself is not changed";

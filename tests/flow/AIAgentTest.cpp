@@ -118,9 +118,9 @@ TEST(AIAgent, AForcedCorporationActionIsTakenFirstAndDroppedWhenUnplayable)
     FlowRunningGame game(std::vector<SeatSpec>{{}, {}});
     game.Start();
     game.AddAction(1, 9);
-    TestResourceAction* blocked = MakeResourceAction(game.Game, 1, EResourceType::MegaCredit, 1);
+    TestResourceAction* blocked = MakeResourceAction(game.Game.ActionContext(), 1, EResourceType::MegaCredit, 1);
     blocked->Blocked = true;
-    TestResourceAction* forced = MakeResourceAction(game.Game, 1, EResourceType::MegaCredit, 1);
+    TestResourceAction* forced = MakeResourceAction(game.Game.ActionContext(), 1, EResourceType::MegaCredit, 1);
     game.Board(1)->ForcedCorporationActions = {blocked, forced};
     game.Seat(1)->SetNbActionsLeft(2);
     game.Info.SetCurrentPlayerLocalId(1);
@@ -157,7 +157,7 @@ TEST(AIAgent, AnotherPlayersTradeGivesItsBonusEvenWithoutActionsLeft)
     auto* bonus = dynamic_cast<HandleHestrelBonusPlayerAction*>(chosen);
     ASSERT_NE(bonus, nullptr) << "the seat's trade bonus of the traded tile";
     EXPECT_EQ(bonus->OwnerPlayerID(), 2);
-    EXPECT_EQ(bonus, HestrelsUtils::GetTradeHestrelBonusForPlayer(game.Game, traded, 2));
+    EXPECT_EQ(bonus, HestrelsUtils::GetTradeHestrelBonusForPlayer(game.Game.ActionContext(), traded, 2));
 }
 
 TEST(AIAgent, CorporationChoiceDropsTheBeginnerAndFallsBackToIt)
@@ -308,7 +308,7 @@ TEST(SeatRouting, AnEndOfTurnAnswersWithTheSeatsEndTurnActionAndOtherSeatsIgnore
     std::vector<EndTurnPlayerAction*> ends;
     for (int id : {1, 2}) {
         auto* end = Orvo::PoolManager::Acquire<EndTurnPlayerAction>();
-        end->Init({id, 0, &game.Game});
+        end->Init({id, 0, &game.Game.ActionContext()});
         game.Bank(id)->AddAction(end, PlayerActionBank::EPlayerActionCategory::AvailableActions);
         ends.push_back(end);
     }

@@ -60,7 +60,7 @@ struct AuthoredGame {
             Info.CreateAIPlayer(std::nullopt, position, EAILevel::Medium, EPresence::inGame, "");
         Info.SetNextPlayers(Info.GetPlayersLocalIDs());
         Game.GameInfo = &Info;
-        Game.SetGameDataSet(DataSet.get());
+        Game.ActionContext().SetGameDataSet(DataSet.get());
         Game.InitializeServices();
         Game.Begin();
         Game.ResumeTasks();
@@ -182,9 +182,9 @@ TEST_F(CorporationPowers, TheRederePublicEffectIsGivenOnceAndPaysForMicrobeTags)
     card.CardId = 9001;
     card.Tags = {ETagType::Microbe};
     const int before = game.Money(2);
-    CardPlayerAction::TriggerOnCardPlayed(CardPlayedArgs{2, &card}, &game.Game);
+    CardPlayerAction::TriggerOnCardPlayed(CardPlayedArgs{2, &card}, &game.Game.ActionContext());
     bool played = false;
-    game.Game.PlayTriggeredPassives([&] { played = true; });
+    game.Game.FlowContext().PlayTriggeredPassives([&] { played = true; });
     EXPECT_TRUE(played);
     EXPECT_EQ(game.Money(2), before + 2);
 }
@@ -198,12 +198,12 @@ TEST_F(CorporationPowers, TheSolarPhasePlaysOnlyTheEffectsOfTheRaisedParameter)
     const int money = game.Money(1);
     const int rating = game.Board(1).VovavedavuroRating;
     scale->IncreaseValue(1, true, game.Game.GetModelContext());
-    game.Game.PlaySolarPhaseTriggeredEffects(EGlobalParameter::TemperatureLevel);
+    game.Game.FlowContext().PlaySolarPhaseTriggeredEffects(EGlobalParameter::TemperatureLevel);
     EXPECT_EQ(game.Money(1), money) << "another parameter's effects wait";
-    game.Game.PlaySolarPhaseTriggeredEffects(EGlobalParameter::DroviaScale);
+    game.Game.FlowContext().PlaySolarPhaseTriggeredEffects(EGlobalParameter::DroviaScale);
     EXPECT_EQ(game.Money(1), money + 1);
     EXPECT_EQ(game.Board(1).VovavedavuroRating, rating) << "the base rating rule is not a solar-phase reaction";
-    game.Game.PlaySolarPhaseTriggeredEffects(EGlobalParameter::DroviaScale);
+    game.Game.FlowContext().PlaySolarPhaseTriggeredEffects(EGlobalParameter::DroviaScale);
     EXPECT_EQ(game.Money(1), money + 1) << "a played reaction's trigger is reset";
 }
 
@@ -226,8 +226,8 @@ TEST_F(CorporationPowers, ACustomSetUpDealsItsCorporationFirstAndKeepsItsTagsAnd
         QV_PlayerBoardData& board = game.Board(1);
         board.SetCorporationType(ECorporationType::Verdalis);
         board.ResetDataBanks(1, game.Game.GetSettings());
-        game.Game.SetupCustomPlayer(1);
-        game.Game.SetupCustomPlayer(2);
+        game.Game.FlowContext().SetupCustomPlayer(1);
+        game.Game.FlowContext().SetupCustomPlayer(2);
         EXPECT_EQ(board.TagBank->GetTagQuantity(ETagType::Jovian, false), 2);
         EXPECT_EQ(board.ResourceBank->GetResourceByType(EResourceType::Steel)->Quantity(), 3);
         EXPECT_EQ(board.ResourceBank->GetResourceByType(EResourceType::Heat)->ProductionQuantity, 1 + 2);
@@ -242,7 +242,7 @@ TEST_F(CorporationPowers, RegisteredHestrelTilesGiveEverySeatTheirActions)
     ASSERT_GE(tiles.size(), 2u);
     const EHestrelType first = tiles[0]->HestrelType();
     const EHestrelType second = tiles[1]->HestrelType();
-    game.Game.RegisterHestrelsAndActions({static_cast<int>(first)});
+    game.Game.FlowContext().RegisterHestrelsAndActions({static_cast<int>(first)});
     for (int seat : {1, 2, 3}) {
         EXPECT_TRUE(game.Bank(seat).HasHestrelActions(first));
         EXPECT_FALSE(game.Bank(seat).HasHestrelActions(second));

@@ -23,7 +23,7 @@ struct GameInPhase {
         current->m_PhaseID = phase;
         Root->States.push_back(current);
         Game.Game.GameFlow->Initialize(Game.Game, Root.get());
-        Player = std::make_unique<GameActionEventPlayer>(&Game.Game, Game.Game.GameData.get());
+        Player = std::make_unique<GameActionEventPlayer>(&Game.Game.ActionContext(), Game.Game.GameData.get());
     }
     // Two slots where the seat may place its greeneries one after the other.
     std::vector<int> ChosenTiles(int player)

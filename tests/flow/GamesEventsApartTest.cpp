@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "flow/FlowStateContext.h"
 #include "flow/GameFlow.h"
 #include "flow/QV_StateMachine.h"
 #include "flow/RequestInputState.h"
@@ -76,6 +77,22 @@ TEST(GamesEventsApart, WhatOneGameTellsReachesItsOwnListenersOnly)
              g.Game.ForceSetGameData(static_cast<QV_GameData&>(*stash));
              g.Game.GameData->TemperatureLevel->IncreaseValue(1, true);
          }},
+        // The flow's states reach the game through its flow context, which tells the game's own events.
+        {"solar phase through the states' context", [](FlowRunningGame& g) {
+             IFlowStateContext* context = IFlowStateContext::Of(&g.Game);
+             ASSERT_NE(context, nullptr);
+             context->CompleteSolarPhaseStep(EGameExtension::Drovia, false);
+             context->CompleteSolarPhaseStep(EGameExtension::Drovia, true);
+         }},
+        {"input requested through the states' context", [](FlowRunningGame& g) {
+             IFlowStateContext::Of(&g.Game)->GameFlowEvents().InputRequested<GameActionEvent>().Raise(InputRequestedArgs{1});
+         }},
+    };
+    // The event heard, where it is not the case's name.
+    const std::map<std::string, std::string> heardAs{
+        {"parameter after a take-back", "parameter"},
+        {"solar phase through the states' context", "solar phase"},
+        {"input requested through the states' context", "input requested"},
     };
     for (const Case& c : cases) {
         FlowRunningGame a(std::vector<SeatSpec>(2));
@@ -86,7 +103,8 @@ TEST(GamesEventsApart, WhatOneGameTellsReachesItsOwnListenersOnly)
         Listen(a.Game, heardA);
         Listen(b.Game, heardB);
         c.Raise(a);
-        const std::string told = c.Name == "parameter after a take-back" ? "parameter" : c.Name;
+        const auto renamed = heardAs.find(c.Name);
+        const std::string told = renamed == heardAs.end() ? c.Name : renamed->second;
         EXPECT_GE(heardA[told], 1) << c.Name;
         EXPECT_TRUE(heardB.empty()) << c.Name << ": the other game heard " << heardB.begin()->first;
         // And the other way round.

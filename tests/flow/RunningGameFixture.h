@@ -34,7 +34,7 @@ struct FlowRunningGame {
         }
         Info.SetNextPlayers(Info.GetPlayersLocalIDs());
         Game.GameInfo = &Info;
-        Game.SetGameDataSet(DataSet.get());
+        Game.ActionContext().SetGameDataSet(DataSet.get());
     }
     FlowRunningGame(const FlowRunningGame&) = delete;
     FlowRunningGame& operator=(const FlowRunningGame&) = delete;
@@ -50,7 +50,7 @@ struct FlowRunningGame {
     PlayerActionBank* Bank(int id) const { return dynamic_cast<PlayerActionBank*>(Board(id)->PlayerActionBank.get()); }
     TestResourceAction* AddAction(int player, int amount, bool playable = true)
     {
-        TestResourceAction* action = MakeResourceAction(Game, player, EResourceType::MegaCredit, amount);
+        TestResourceAction* action = MakeResourceAction(Game.ActionContext(), player, EResourceType::MegaCredit, amount);
         action->Blocked = !playable;
         Bank(player)->AddAction(action, PlayerActionBank::EPlayerActionCategory::AvailableActions);
         return action;

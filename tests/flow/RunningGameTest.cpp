@@ -97,7 +97,7 @@ TEST(RunningGame, HestrelTilesInPlayBySeatCountAndTheSoloChoice)
     for (const QV_HestrelsTileData* tile : solo.Game.AvailableHestrelsTiles()) offered.push_back(tile->m_HestrelType);
     const std::vector<int> chosen = {static_cast<int>(offered[0]), static_cast<int>(offered[2])};
     for (int type : chosen) EXPECT_FALSE(bank->HasHestrelActions(static_cast<EHestrelType>(type)));
-    IFlowStateContext& context = solo.Game;
+    IFlowStateContext& context = solo.Game.FlowContext();
     context.RegisterHestrelsAndActions(chosen);
     for (int type : chosen) EXPECT_TRUE(bank->HasHestrelActions(static_cast<EHestrelType>(type)));
     EXPECT_FALSE(bank->HasHestrelActions(offered[1]));
@@ -117,7 +117,7 @@ TEST(RunningGame, TilesTakenOutOfPlayAtTheSoloTakeBackDropTheirActionsAndRegiste
     if (!data.HestrelsTiles) data.HestrelsTiles = std::make_unique<QV_HestrelsTilesGameData>(solo.Game.GetGameDataSet());
     data.HestrelsTiles->AddNewHestrel(kept);
     data.HestrelsTiles->AddNewHestrel(dropped);
-    IFlowStateContext& context = solo.Game;
+    IFlowStateContext& context = solo.Game.FlowContext();
     context.RegisterHestrelsAndActions({static_cast<int>(kept.m_HestrelType), static_cast<int>(dropped.m_HestrelType)});
     const std::size_t filed = bank->AllActions.size();
 
@@ -283,7 +283,7 @@ TEST(RunningGame, TheActionContextAnswersFromTheFlowTheSeatsAndTheSettings)
     FlowRunningGame game({{EAgentType::AI, EAILevel::Hard}, {EAgentType::AI, EAILevel::Easy}, {}});
     game.Info.SetNextPlayers({2, 3, 1});
     game.Start();
-    IActionContext& context = game.Game;
+    IActionContext& context = game.Game.ActionContext();
 
     struct PhaseCase {
         EPhase Phase;

@@ -242,7 +242,7 @@ TEST_F(CardInfoPagesTest, TheVictoryPointPopupListsTheRulesAndTotalsThePointsOnT
     for (const QV_ProjectCardData* card : {fixed, event}) {
         if (!card) continue;
         Me()->AddCardToUsedCards(card->CardId, *Game()->GetModelContext());
-        bank->AddVictoryPointEffect(*Game(), card->VictoryPointEffect, card->CardId);
+        bank->AddVictoryPointEffect(Game()->ActionContext(), card->VictoryPointEffect, card->CardId);
     }
     popup = Open<UI::CardVictoryPointsPopup>(EPage::CardVictoryPointsPopup);
     const std::size_t rules = bank->VictoryPointEffects().size() + bank->RedVictoryPointEffects().size();
@@ -539,7 +539,7 @@ TEST_F(CardInfoPagesTest, ACardActionRowUnderThePointerPointsAtTheParameterItRai
     Me()->AddCardToUsedCards(card->CardId, *Game()->GetModelContext());
     auto* bank = dynamic_cast<PlayerActionBank*>(Me()->PlayerActionBank.get());
     auto* action = Orvo::PoolManager::Acquire<BlueCardPlayerAction>();
-    action->Init(PlayerActionCreationArgs{1, card->CardId, Game()});
+    action->Init(PlayerActionCreationArgs{1, card->CardId, ActionContextOf(Game())});
     ASSERT_TRUE(bank->AddAction(action, PlayerActionBank::EPlayerActionCategory::AvailableActions));
     bank->ResetAllActionCachedValues();
     auto* popup = Open<UI::CardActionsPopup>(EPage::CardActionsPopup);
@@ -959,7 +959,7 @@ TEST_F(CardInfoPagesTest, AnUnmetRequirementIsFramedAndTheVictoryPointBadgeMakes
     const QV_ProjectCardData* card = FindCard([](const QV_ProjectCardData& c) {
         if (!c.VictoryPointEffect || !c.HasRequirements()) return false;
         for (const auto& requirement : c.Requirements)
-            if (requirement && !requirement->IsValid(*Game(), 1)) return true;
+            if (requirement && !requirement->IsValid(Game()->ActionContext(), 1)) return true;
         return false;
     });
     ASSERT_NE(card, nullptr) << "no card with points whose requirement the first generation misses";

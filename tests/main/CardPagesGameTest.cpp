@@ -382,7 +382,7 @@ TEST_F(CardPagesGameTest, AChoiceOfACardActionPaidPartlyWithHeatSpendsTheHeatCho
     Me()->AddCardToUsedCards(ChoiceCard, context);
     auto* bank = dynamic_cast<PlayerActionBank*>(Me()->PlayerActionBank.get());
     auto* blue = Orvo::PoolManager::Acquire<BlueCardPlayerAction>();
-    blue->Init(PlayerActionCreationArgs{1, ChoiceCard, Game()});
+    blue->Init(PlayerActionCreationArgs{1, ChoiceCard, ActionContextOf(Game())});
     ASSERT_TRUE(bank->AddAction(blue, PlayerActionBank::EPlayerActionCategory::AvailableActions));
     Me()->PassiveValues->CanPayWithHeat = true;
     Give(EResourceType::MegaCredit, 10);
@@ -459,7 +459,7 @@ TEST_F(CardPagesGameTest, AChoiceThatMayBeDeclinedIsCancelledForNothing)
     Me()->AddCardToUsedCards(ChoiceCard, context);
     auto* bank = dynamic_cast<PlayerActionBank*>(Me()->PlayerActionBank.get());
     auto* blue = Orvo::PoolManager::Acquire<BlueCardPlayerAction>();
-    blue->Init(PlayerActionCreationArgs{1, ChoiceCard, Game()});
+    blue->Init(PlayerActionCreationArgs{1, ChoiceCard, ActionContextOf(Game())});
     ASSERT_TRUE(bank->AddAction(blue, PlayerActionBank::EPlayerActionCategory::AvailableActions));
     Give(EResourceType::MegaCredit, 10);
     Give(EResourceType::Steel, 0);

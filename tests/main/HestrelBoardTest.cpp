@@ -176,7 +176,7 @@ TEST_F(HestrelSetUpTest, TheSeatPicksItsTilesOnTheBoardAndBackReturnsToTheCorpor
     for (const UI::HestrelTileUI* tile : tiles) {
         EXPECT_FALSE(tile->m_Income->GetText().empty()) << "a candidate tells what a trade gives";
         // What building on it gives shows on the enlarged tile, a tile placed included.
-        const QV_HestrelsTileData* definition = HestrelsUtils::GetDefinition(*Game(), tile->Type());
+        const QV_HestrelsTileData* definition = HestrelsUtils::GetDefinition(Game()->ActionContext(), tile->Type());
         ASSERT_NE(definition, nullptr);
         UI::HestrelTileView::Gain gain;
         for (const auto& reward : definition->HestrelCreationBonuses())
@@ -264,7 +264,7 @@ TEST_F(HestrelBoardTest, WhileTheBoardIsInspectedNoCardActionTradeOrBuildCanBeSt
     Me()->AddCardToUsedCards(SteelCard, context);
     auto* bank = dynamic_cast<PlayerActionBank*>(Me()->PlayerActionBank.get());
     auto* card = Orvo::PoolManager::Acquire<BlueCardPlayerAction>();
-    card->Init(PlayerActionCreationArgs{1, SteelCard, Game()});
+    card->Init(PlayerActionCreationArgs{1, SteelCard, ActionContextOf(Game())});
     ASSERT_TRUE(bank->AddAction(card, PlayerActionBank::EPlayerActionCategory::AvailableActions));
     Give(EResourceType::Steel, 2);
     Give(EResourceType::MegaCredit, 60);
@@ -362,7 +362,7 @@ TEST_F(HestrelBoardTest, ATradeFromTheReadyFleetAndABuildOnTheTrackEachCompleteO
     ASSERT_EQ(paid.ResourceType, EResourceType::MegaCredit) << "money is the first cost the seat can pay";
     // What the trade itself brings in money, at the level it happens.
     int incomeMoney = 0;
-    if (auto* income = dynamic_cast<ModifyResourceQuantityAction*>(HestrelsUtils::GetTradeActionOfHestrel(*Game(), traded, 0)))
+    if (auto* income = dynamic_cast<ModifyResourceQuantityAction*>(HestrelsUtils::GetTradeActionOfHestrel(Game()->ActionContext(), traded, 0)))
         if (income->Parameters.ResourceType == EResourceType::MegaCredit && !income->Parameters.IsProduction) incomeMoney = income->Parameters.Value;
     Click("TradePaymentPage/Window/TradeButton");
     if (ui->WaitFor("YesButton", 60)) Click("YesButton");
@@ -464,7 +464,7 @@ TEST_F(HestrelBoardTest, HeatPaysPartOfATradeAndThePiecesMove)
     ui->Wait(10);
     ui->Screenshot((dataDir / "trade-payment-heat.png").string());
     int incomeMoney = 0, incomeHeat = 0;
-    if (auto* income = dynamic_cast<ModifyResourceQuantityAction*>(HestrelsUtils::GetTradeActionOfHestrel(*Game(), traded, 0)))
+    if (auto* income = dynamic_cast<ModifyResourceQuantityAction*>(HestrelsUtils::GetTradeActionOfHestrel(Game()->ActionContext(), traded, 0)))
         if (!income->Parameters.IsProduction) {
             if (income->Parameters.ResourceType == EResourceType::MegaCredit) incomeMoney = income->Parameters.Value;
             if (income->Parameters.ResourceType == EResourceType::Heat) incomeHeat = income->Parameters.Value;
@@ -590,7 +590,7 @@ TEST_F(HestrelBoardTest, TheEnlargedTilesOpenOnTheTappedTileAndTradeAndBuildTher
     ASSERT_TRUE(ui->WaitUntil([] { return BoardShown(); }, 120));
     UI::HestrelTileUI* target = nullptr;
     for (UI::HestrelTileUI* candidate : Board()->Tiles())
-        if (!target && HestrelsUtils::CanPlayerBuildHestrel(*Game(), *candidate->Record(), 1, false)) target = candidate;
+        if (!target && HestrelsUtils::CanPlayerBuildHestrel(Game()->ActionContext(), *candidate->Record(), 1, false)) target = candidate;
     ASSERT_NE(target, nullptr) << "no tile to build on";
     const EHestrelType site = target->Type();
     Click(target->GetGameObject()->GetName() + "/Name");
@@ -645,10 +645,10 @@ TEST_F(HestrelBoardTest, AFloaterOfTheFloaterCardPaysATradeTheSeatCannotPayOther
     Me()->AddResourceToCard(FloaterCard, EResourceType::Floater, 1);
     auto* bank = dynamic_cast<PlayerActionBank*>(Me()->PlayerActionBank.get());
     auto* card = Orvo::PoolManager::Acquire<BlueCardPlayerAction>();
-    card->Init(PlayerActionCreationArgs{1, FloaterCard, Game()});
+    card->Init(PlayerActionCreationArgs{1, FloaterCard, ActionContextOf(Game())});
     ASSERT_TRUE(bank->AddAction(card, PlayerActionBank::EPlayerActionCategory::AvailableActions));
     bank->ResetAllActionCachedValues();
-    ASSERT_TRUE(HestrelsUtils::CanPlayerPayForTrade(*Game(), 1)) << "the card's floater pays for a trade";
+    ASSERT_TRUE(HestrelsUtils::CanPlayerPayForTrade(Game()->ActionContext(), 1)) << "the card's floater pays for a trade";
     ui->Wait(5);
 
     auto openPayment = [&](EHestrelType& tileType) {

@@ -237,14 +237,14 @@ TEST_F(HudGameTest, ThreeSeatsTheHumanPlaysTwoTurnsThroughTheHudAlone)
     ui->Wait(5);
     // The greenery's place is a board tap (the board's view): the test taps the first legal cell.
     PlaceTilePlayerAction* placement = nullptr;
-    const auto token = Game()->Events().OnBeginAskForTilePlacement.Subscribe([&](PlaceTilePlayerAction* action) { placement = action; });
+    const auto token = Game()->ActionEventsOfGame().OnBeginAskForTilePlacement.Subscribe([&](PlaceTilePlayerAction* action) { placement = action; });
     Click("HUDPage/PlayerTray/PlantConversion");
     // A second press during the lock sends no second request: one confirmation only.
     hud->PlayerTray()->OnPlantConversion();
     EXPECT_EQ(UI::GenericPopup::QueuedCount(), 0u);
     Confirm();
     ASSERT_TRUE(ui->WaitUntil([&] { return placement != nullptr; }, 600)) << "no placement asked";
-    Game()->Events().OnBeginAskForTilePlacement.Unsubscribe(token);
+    Game()->ActionEventsOfGame().OnBeginAskForTilePlacement.Unsubscribe(token);
     EXPECT_TRUE(hud->CheckGameStateToggle()->IsCheckGameStateToggleActive()) << "the toggle shows during a placement";
     const std::vector<int> cells = placement->HighlightAllAvailableTilesForPlacement();
     ASSERT_FALSE(cells.empty());
@@ -810,7 +810,7 @@ TEST_F(HudGameTest, ABoughtDrawPaysOnTheTrayAndTheTabThenTheCardsReachTheHand)
     ASSERT_TRUE(tray->IsCurrentlyDisplayingPlayer(1));
     const auto buy = [&](std::function<void()> done) {
         auto* draw = Orvo::PoolManager::Acquire<DrawAndSelectCardsPlayerAction>();
-        draw->Init(PlayerActionCreationArgs{1, 0, Game()}, 2, 2, false, true);
+        draw->Init(PlayerActionCreationArgs{1, 0, ActionContextOf(Game())}, 2, 2, false, true);
         bank->AddAction(draw, PlayerActionBank::EPlayerActionCategory::SubActions);
         GameActionEventPtr event = draw->GetActionEvent();
         QV_GameModelContext context(*Game());
@@ -864,7 +864,7 @@ TEST_F(HudGameTest, TheConversionPageAsksWithTheTrayShownAndItsHandPutAway)
     definition->m_ResourceToConvert = EResourceType::Heat;
     definition->m_ResourceToReceive = EResourceType::MegaCredit;
     definition->m_Multiplier = 2;
-    auto* conversion = dynamic_cast<ConvertAnyResourcePlayerAction*>(definition->CreatePlayerAction({1, 5, Game()}));
+    auto* conversion = dynamic_cast<ConvertAnyResourcePlayerAction*>(definition->CreatePlayerAction({1, 5, ActionContextOf(Game())}));
     ASSERT_NE(conversion, nullptr);
     dynamic_cast<PlayerActionBank*>(Me()->PlayerActionBank.get())->AddAction(conversion, PlayerActionBank::EPlayerActionCategory::SubActions);
     ASSERT_TRUE(conversion->CanPlayAction(true));

@@ -185,9 +185,9 @@ TEST_F(HudGuardsGameTest, SkippingOpponentsMovesSkipsTheOtherSeatsAnimationsAndK
         auto entry = app->AnimationSpeedList().Find([&](const Fennick::Variables::AnimationSpeedVariable& v) { return v.Name == c.Entry; });
         ASSERT_TRUE(entry) << c.Entry;
         app->Configuration()->Settings.AnimationSpeedFactor = entry;
-        EXPECT_EQ(Game()->SettingsSkipAnimation(1), c.SkipsMine) << c.Entry << ": the user's own move";
-        EXPECT_EQ(Game()->SettingsSkipAnimation(2), c.SkipsOpponents) << c.Entry << ": an opponent's move";
-        EXPECT_EQ(Game()->SettingsSkipAnimation(3), c.SkipsOpponents) << c.Entry << ": an opponent's move";
+        EXPECT_EQ(Game()->ActionContext().SettingsSkipAnimation(1), c.SkipsMine) << c.Entry << ": the user's own move";
+        EXPECT_EQ(Game()->ActionContext().SettingsSkipAnimation(2), c.SkipsOpponents) << c.Entry << ": an opponent's move";
+        EXPECT_EQ(Game()->ActionContext().SettingsSkipAnimation(3), c.SkipsOpponents) << c.Entry << ": an opponent's move";
     }
 }
 

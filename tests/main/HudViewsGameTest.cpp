@@ -719,7 +719,7 @@ TEST_F(HudTrayCardViewsTest, ASpecialTilesTooltipTellsItsPlaceOwnerAndTheFlavour
         // As a placement does: the tile goes on the slot, then the board hears of it.
         QV_GridSlotTileData* slot = Game()->GameData->BoardData->GetGridElementByID(c.Slot);
         slot->PlaceTile(std::make_unique<QV_GridTileData>(c.Type, 1));
-        Game()->EventsHandle()->OnSlotTilePlaced.Raise(slot, nullptr);
+        Game()->ActionContext().EventsHandle()->OnSlotTilePlaced.Raise(slot, nullptr);
         ui->Wait(5);
         UI::HexagonalBoardTile* cell = UI::HexagonalBoard::Current()->Grid().at(c.Slot);
         auto* trigger = cell->GetGameObject()->GetComponent<UI::TooltipTrigger>();
@@ -1163,7 +1163,7 @@ TEST_F(HudViewsGameTest, AMoveOfASeatPlayedOnAnotherDeviceClosesTheActionPopup)
     auto held = std::make_unique<HeldRemoteSeat>(other);
     HeldRemoteSeat* seat = held.get();
     other->SetAgent(std::move(held));
-    ASSERT_TRUE(Game()->IsSeatDecidedElsewhere(2));
+    ASSERT_TRUE(Game()->ActionContext().IsSeatDecidedElsewhere(2));
     std::vector<QV_Player*> told;
     const engine::EventToken token = Game()->GameFlowEvents().OtherPlayerHasPlayed.Subscribe([&](const OtherPlayerHasPlayedArgs& args) { told.push_back(args.Player); });
     Click("Tab_Player_1/EndTurnButton");
@@ -1308,7 +1308,7 @@ TEST_F(HudTrayCardViewsTest, ACorporationsForcedActionIsLoggedWithTheCorporation
     ASSERT_NE(corporation, nullptr) << "no corporation places a city as its forced action";
     // The seat holds that corporation's forced action, as its set-up leaves it.
     Me()->Corporation = corporation->CorporationType();
-    PlayerAction* forced = corporation->ForcedAction->CreatePlayerAction({1, corporation->CardId, Game()});
+    PlayerAction* forced = corporation->ForcedAction->CreatePlayerAction({1, corporation->CardId, ActionContextOf(Game())});
     ASSERT_NE(forced, nullptr);
     forced->IsCorporationAction = true;
     Me()->AddForcedCorporationAction(forced);

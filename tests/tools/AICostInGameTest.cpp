@@ -53,7 +53,7 @@ public:
     // Listens to the game's event player from the game's start; the game ends before the recorder.
     void Listen(QV_Game& game)
     {
-        game.Events().PlayingEventStarted.Subscribe(
+        game.ActionEventsOfGame().PlayingEventStarted.Subscribe(
             [this](GameActionEventPlayer*, const PlayingEventArgs& args) { Record(args.RootEvent); });
     }
 

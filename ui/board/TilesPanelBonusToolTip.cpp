@@ -18,7 +18,7 @@ void TilesPanelBonusToolTip::OnEnable()
     if (m_TilePlacedToken) return;
     QV_Game* game = GameManager::IsInstanced() ? GameManager::Instance()->Game() : nullptr;
     if (!game) return;
-    const std::shared_ptr<ActionEvents>& events = game->EventsHandle();
+    const std::shared_ptr<ActionEvents>& events = game->ActionContext().EventsHandle();
     if (!events) return;
     m_Events = events;
     m_TilePlacedToken = events->OnSlotTilePlaced.Subscribe(

@@ -84,7 +84,7 @@ bool CardActionElement::IsButtonEnabled(QV_Game& game, int playerId) const
     RequestedPlayerService* requested = game.GetRequestedPlayerToPlay();
     GameActionEventPlayer* player = game.GetGameActionEventPlayer();
     return requested && requested->PlayerID == playerId && !(player && player->IsPlaying()) && m_BlueCardPlayerAction &&
-           m_BlueCardPlayerAction->CanPlayAction(true) && game.GetCurrentPlayerActionsLeft() > 0 && !IsInspectingBoard() &&
+           m_BlueCardPlayerAction->CanPlayAction(true) && game.ActionContext().GetCurrentPlayerActionsLeft() > 0 && !IsInspectingBoard() &&
            TutorialCardRules::AllowsCardAction(m_CardId);
 }
 

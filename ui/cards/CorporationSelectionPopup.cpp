@@ -76,7 +76,7 @@ void CorporationSelectionPopup::OnCorporationCardSelect(ECorporationType type)
 {
     m_SelectedCorporation = type;
     QV_Game* game = HudGame::Current();
-    if (type == ECorporationType::Beginner && !(game && game->IsTutorialActive())) {
+    if (type == ECorporationType::Beginner && !(game && game->ActionContext().IsTutorialActive())) {
         GenericPopupInfo info;
         info.YesButtonCallback = [this] { EndCorporationSelection(); };
         QV_GenericPopup::ShowOptionnal(EGenericPopupPreset::YesNo, "", "GameMessage/BeginnerCorpConfirm", info);

@@ -282,7 +282,7 @@ void ExpandPlayerCardsPage::ConfigureDecreaseCostPanel()
     if (!game || !board || !view || !view->CardData()) return;
     const QV_CardData& card = *view->CardData();
     if (card.IsOndrelCard()) return;
-    int cost = ActionCostEvaluator::GetCardCost(*game, m_PlayerId, m_CurrentCardID);
+    int cost = ActionCostEvaluator::GetCardCost(game->ActionContext(), m_PlayerId, m_CurrentCardID);
     auto* bank = dynamic_cast<PlayerActionBank*>(board->PlayerActionBank.get());
     CardPlayerAction* play = bank ? bank->GetCardPlayerAction(m_CurrentCardID) : nullptr;
     if (play) cost += ComputeChildTileSlotCosts(*play, cost, board->ResourceBank->MegaCredits()->Quantity());
@@ -355,7 +355,7 @@ void ExpandPlayerCardsPage::OnConfirmPressed()
         return;
     if (!IsCardPlayable()) {
         QV_Game* game = HudGame::Current();
-        const bool actionsLeft = game && game->GetCurrentPlayerActionsLeft() > 0;
+        const bool actionsLeft = game && game->ActionContext().GetCurrentPlayerActionsLeft() > 0;
         GenericPopup::Show(EGenericPopupPreset::YesOnly, actionsLeft ? "Popup/RequirementsNotMet" : "Popup/NoMoreActions");
         return;
     }
@@ -411,7 +411,7 @@ void ExpandPlayerCardsPage::UpdateTextSelectionInfo()
     const int count = m_HumanAgent.Get() ? static_cast<int>(m_HumanAgent.Get()->SelectedCardIDs.size()) : 0;
     QV_Game* game = HudGame::Current();
     const QV_GameDataSet* data = HudGame::DataSet();
-    const int each = game && data ? data->GetCardPurchaseCostForPlayer(*game, m_PlayerId) : 0;
+    const int each = game && data ? data->GetCardPurchaseCostForPlayer(game->ActionContext(), m_PlayerId) : 0;
     HudWidgets::SetText(TxtCardsSelected, Orvo::Format(HudGame::Localized("Board/cards_selected"), count));
     HudWidgets::SetText(TxtCostTotal, Orvo::Format(HudGame::Localized("Board/card_total_cost"), each * count));
 }

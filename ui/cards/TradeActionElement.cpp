@@ -56,7 +56,7 @@ bool TradeActionElement::IsButtonEnabled(QV_Game& game, int playerId) const
     RequestedPlayerService* requested = game.GetRequestedPlayerToPlay();
     GameActionEventPlayer* player = game.GetGameActionEventPlayer();
     return requested && requested->PlayerID == playerId && !(player && player->IsPlaying()) && m_TradeWithHestrelPlayerAction &&
-           m_TradeWithHestrelPlayerAction->CanPlayAction(true) && game.GetCurrentPlayerActionsLeft() > 0 && !IsInspectingBoard() &&
+           m_TradeWithHestrelPlayerAction->CanPlayAction(true) && game.ActionContext().GetCurrentPlayerActionsLeft() > 0 && !IsInspectingBoard() &&
            TutorialCardRules::AllowsCardAction(m_CardId);
 }
 
@@ -75,7 +75,7 @@ void TradeActionElement::OnTradeTriggered()
     if (!requested || requested->PlayerID != m_PlayerId || !IsButtonEnabled(*game, m_PlayerId)) return;
     const int player = m_PlayerId;
     if (UIManager* pages = UIManager::Instance(); pages && pages->IsPageInStack(EPage::CardActionsPopup)) pages->Pop(EPage::CardActionsPopup);
-    HestrelsUtils::StartTradeBoardFlow(*game, player, false, nullptr, false);
+    HestrelsUtils::StartTradeBoardFlow(game->ActionContext(), player, false, nullptr, false);
 }
 
 void TradeActionElement::ResetInstance()

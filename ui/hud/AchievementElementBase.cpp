@@ -156,7 +156,7 @@ bool MilestoneElement::HasAvailableAchievements() const
 bool MilestoneElement::IsEnabled() const
 {
     QV_Game* game = HudGame::Current();
-    if (game && game->IsTutorialActive() && !TutorialLimits::AllowsMilestone(MilestoneType)) return false;
+    if (game && game->ActionContext().IsTutorialActive() && !TutorialLimits::AllowsMilestone(MilestoneType)) return false;
     return AchievementElementBase::IsEnabled();
 }
 
@@ -225,7 +225,7 @@ bool AwardElement::HasAvailableAchievements() const
 bool AwardElement::IsEnabled() const
 {
     QV_Game* game = HudGame::Current();
-    if (game && game->IsTutorialActive() && !TutorialLimits::AllowsAward(AwardType)) return false;
+    if (game && game->ActionContext().IsTutorialActive() && !TutorialLimits::AllowsAward(AwardType)) return false;
     return AchievementElementBase::IsEnabled();
 }
 

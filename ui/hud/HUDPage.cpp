@@ -413,7 +413,7 @@ void HUDPage::SetHasFunctionalitiesEnabled(bool enabled)
     m_HasFunctionalitiesEnabled = enabled;
     Orvo::Log::Info(std::string(enabled ? "Enabled" : "Disabled") + " functionalities of HUD", Orvo::GameLogTags::HUD);
     QV_Game* game = HudGame::Current();
-    if (!game || !game->IsTutorialActive()) {
+    if (!game || !game->ActionContext().IsTutorialActive()) {
         if (m_TopActionButtons) m_TopActionButtons->EnableButtons(enabled);
         if (m_PlayerTray) m_PlayerTray->EnableFunctionalities(enabled && m_HasTrayFunctionalitiesEnabled);
     }
@@ -672,7 +672,7 @@ void HUDPage::OnPhaseStart(EPhase phase, const std::string& name)
     case EPhase::None: Orvo::Log::Warning("Phase \"" + name + "\" don't have a Phase ID"); break;
     case EPhase::PlayerSetup:
         ShowHudElements({EHudPageElements::PlayerTabs, EHudPageElements::ActionButtons});
-        if (game && game->IsTutorialActive()) ShowHudElement(EHudPageElements::GlobalParameters, true);
+        if (game && game->ActionContext().IsTutorialActive()) ShowHudElement(EHudPageElements::GlobalParameters, true);
         if (m_TopActionButtons) m_TopActionButtons->EnableButtons(true);
         break;
     case EPhase::Ondrel:

@@ -37,7 +37,7 @@ void HUD_CheckGameStateToggle::Initialize()
         m_Pushed = pages->OnPagePushed.Subscribe([this](EPage page) { OnPageShown(page); });
         m_Popped = pages->OnPagePoped.Subscribe([this](EPage page) { OnPageHidden(page); });
     }
-    const std::shared_ptr<ActionEvents> events = HudGame::Current() ? HudGame::Current()->EventsHandle() : nullptr;
+    const std::shared_ptr<ActionEvents> events = HudGame::Current() ? HudGame::Current()->ActionContext().EventsHandle() : nullptr;
     m_StopBeginPlacement = SubscribeToGameEvent(events, &ActionEvents::OnBeginAskForTilePlacement, [this](PlaceTilePlayerAction* action) {
         if (!GetGameObject()->GetActiveSelf()) {
             SetCheckGameStateToggleActive(true);

@@ -130,7 +130,7 @@ void HUD_HamburgerPage::DisableAllButtons()
         }
         button->SetInteractable(true);
     }
-    if (game && game->IsTutorialActive()) Buttons[static_cast<std::size_t>(EHamburgerButton::Forfeit)]->GetGameObject()->SetActive(false);
+    if (game && game->ActionContext().IsTutorialActive()) Buttons[static_cast<std::size_t>(EHamburgerButton::Forfeit)]->GetGameObject()->SetActive(false);
 }
 
 int HUD_HamburgerPage::GetButtonIndex(EHamburgerButton button)

@@ -300,7 +300,7 @@ void HUD_PlayerTray::OpenPlayerUsedCardsView()
     if (!CanOpenCardsPlayed()) return;
     CloseTopButtonTooltips();
     QV_Game* game = HudGame::Current();
-    const bool mine = BoardDataUtils::IsLocalHumanPlayer(PlayerData->PlayerLocalID, game);
+    const bool mine = BoardDataUtils::IsLocalHumanPlayer(PlayerData->PlayerLocalID, ActionContextOf(game));
     PopCardSelection();
     OpenCardsPageNextFrame(static_cast<int>(mine ? EViewCardsPageMode::ViewPlayerUsedCards : EViewCardsPageMode::ViewOpponentUsedCards),
                            PlayerData->UsedCards);

@@ -48,7 +48,7 @@ void FleetsTileUI::Init(bool clickableFleets, const HestrelsBoardPageParameters&
     if (!game || !game->GameData || !game->GameInfo) return;
     const int me = game->GetMyPlayerLocalId();
     const bool myTurn = game->GameInfo->IsItMyTurn();
-    const bool canPay = myTurn && HestrelsUtils::CanPlayerPayForTrade(*game, me);
+    const bool canPay = myTurn && HestrelsUtils::CanPlayerPayForTrade(game->ActionContext(), me);
     float row = 0.f;
     for (const auto& [id, board] : game->GameData->PlayerBoardData) {
         if (!board) continue;
@@ -165,9 +165,9 @@ void FleetsTileUI::OnFleetClicked(std::size_t index)
     Fleet& fleet = m_Fleets[index];
     if (fleet.PlayerId != m_Game->GetCurrentPlayerLocalId() || fleet.State == EState::Disabled) return;
     fleet.State = EState::Engaged;
-    if (!HestrelsUtils::CanPlayerPayForTrade(*m_Game, fleet.PlayerId)) return;
+    if (!HestrelsUtils::CanPlayerPayForTrade(m_Game->ActionContext(), fleet.PlayerId)) return;
     AudioInterface::PlaySound("SFX_SELECT_CARD");
-    HestrelsUtils::StartTradeBoardFlow(*m_Game, fleet.PlayerId, false, nullptr, false);
+    HestrelsUtils::StartTradeBoardFlow(m_Game->ActionContext(), fleet.PlayerId, false, nullptr, false);
 }
 
 }  // namespace UI

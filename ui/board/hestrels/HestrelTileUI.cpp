@@ -128,8 +128,8 @@ bool HestrelTileUI::IsUsableIn(const QV_HestrelsTile& tile, const HestrelsBoardP
     if (!game) return false;
     const int player = parameters.PlayerID;
     switch (parameters.BoardMode) {
-    case EHestrelsBoardMode::TradeWithHestrel: return HestrelsUtils::CanPlayerTradeWithHestrel(*game, tile, player, parameters.BoolValue);
-    case EHestrelsBoardMode::BuildHestrel: return HestrelsUtils::CanPlayerBuildHestrel(*game, tile, player, parameters.BoolValue);
+    case EHestrelsBoardMode::TradeWithHestrel: return HestrelsUtils::CanPlayerTradeWithHestrel(game->ActionContext(), tile, player, parameters.BoolValue);
+    case EHestrelsBoardMode::BuildHestrel: return HestrelsUtils::CanPlayerBuildHestrel(game->ActionContext(), tile, player, parameters.BoolValue);
     case EHestrelsBoardMode::ModifyTradeLevel:
     {
         QV_GameModelContext context(*game);

@@ -112,7 +112,7 @@ void HestrelsBoardPage::InitializePage()
         m_ToggleSaved = true;
         if (!m_Shown->IsPickMode()) hud->PreventInspectionToggleActivation(true);
     }
-    m_IsPlayerSetupPhase = m_Game && m_Game->GetCurrentPhase() == EPhase::PlayerSetup;
+    m_IsPlayerSetupPhase = m_Game && m_Game->FlowContext().GetCurrentPhase() == EPhase::PlayerSetup;
     // Also when the board comes back from the page history, which does not enter it into the stack again.
     HandleHUD(false);
     if (!m_OverlayToken) m_OverlayToken = HudBlackOverlayClicked().Subscribe([this] { OnCloseButtonClick(); });
@@ -511,7 +511,7 @@ void HestrelsBoardPage::OnConfirmButtonClicked()
             done(m_SelectedHestrelType, m_Shown->Value);
         }
     };
-    if (m_Game && m_Game->GetCurrentPhase() == EPhase::PlayerSetup) {
+    if (m_Game && m_Game->FlowContext().GetCurrentPhase() == EPhase::PlayerSetup) {
         confirm();
         return;
     }

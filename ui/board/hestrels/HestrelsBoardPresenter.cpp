@@ -241,7 +241,7 @@ void HestrelsBoardPresenter::AnimateHestrelsSolarPhase(int player, std::function
         // that seat.
         int receiver = -1;
         for (const auto& [id, board] : game->GameData->PlayerBoardData)
-            if (board && HestrelsUtils::CanHestrelReceiveResourcesFrom(*game, *tile, id)) {
+            if (board && HestrelsUtils::CanHestrelReceiveResourcesFrom(game->ActionContext(), *tile, id)) {
                 receiver = id;
                 break;
             }

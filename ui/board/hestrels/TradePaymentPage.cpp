@@ -130,11 +130,11 @@ void TradePaymentPage::InitializePage()
     const GameActionEvent& event = *m_Params->ActionEvent;
     QV_PlayerBoardData* board = m_Game->GameData->GetPlayerBoardData(event.PlayerLocalID);
     const auto tileType = event.ChosenCards && !event.ChosenCards->empty() ? static_cast<EHestrelType>(event.ChosenCards->front()) : EHestrelType::Any;
-    const QV_HestrelsTile* tile = HestrelsUtils::GetTile(*m_Game, tileType);
+    const QV_HestrelsTile* tile = HestrelsUtils::GetTile(m_Game->ActionContext(), tileType);
     m_OldTradeLevelText->SetText(Orvo::Format("{0}", event.Quantity + 1));
     m_NewTradeLevelText->SetText(Orvo::Format("{0}", (tile ? static_cast<int>(tile->PlayerIDsHestrels().size()) : 0) + 1));
     std::string income;
-    if (QV_CardAction* action = tile ? HestrelsUtils::GetTradeActionOfHestrel(*m_Game, tileType, event.Quantity - tile->CurrentLevel()) : nullptr) {
+    if (QV_CardAction* action = tile ? HestrelsUtils::GetTradeActionOfHestrel(m_Game->ActionContext(), tileType, event.Quantity - tile->CurrentLevel()) : nullptr) {
         if (auto* resource = dynamic_cast<ModifyResourceQuantityAction*>(action))
             income = Orvo::Format(Text("Hestrels/TradeIncome"), resource->Parameters.Value,
                                   " " + Text(Icons::MeaningKey(Icons::Name(resource->Parameters.ResourceType))));
@@ -289,7 +289,7 @@ void TradePaymentPage::HandleH44CardAction()
     if (auto* cardTrade = spend->ChildActions().size() > 1 ? dynamic_cast<TradeWithHestrelPlayerAction*>(spend->ChildActions()[1]) : nullptr) {
         const auto tileType = trade->ChosenCards && !trade->ChosenCards->empty() ? static_cast<EHestrelType>(trade->ChosenCards->front())
                                                                                  : EHestrelType::Any;
-        const QV_HestrelsTile* tile = HestrelsUtils::GetTile(*m_Game, tileType);
+        const QV_HestrelsTile* tile = HestrelsUtils::GetTile(m_Game->ActionContext(), tileType);
         cardTrade->SetupSubActionEvent(tileType, tile ? std::max(0, trade->Quantity - tile->CurrentLevel()) : 0);
     } else {
         Orvo::Log::Error("Child action (0, 1, 1) of H44 should be a TradeWithHestrelPlayerAction!", Orvo::LogTags::UI);

@@ -140,7 +140,7 @@ bool ZoomedHestrelTileUI::CanBuildAHestrel(int index) const
     const EHestrelsBoardMode mode = m_Parameters->BoardMode;
     if (mode != EHestrelsBoardMode::DisplayOnly && mode != EHestrelsBoardMode::BuildHestrel) return false;
     return index == static_cast<int>(m_Tile->PlayerIDsHestrels().size()) &&
-           HestrelsUtils::CanPlayerBuildHestrel(*m_Game, *m_Tile, CurrentPlayer(), m_Parameters->BoolValue);
+           HestrelsUtils::CanPlayerBuildHestrel(m_Game->ActionContext(), *m_Tile, CurrentPlayer(), m_Parameters->BoolValue);
 }
 
 int ZoomedHestrelTileUI::BuildCost() const
@@ -155,7 +155,7 @@ void ZoomedHestrelTileUI::UpdateTradeButtonDisplay()
 {
     const bool shown = CanEnableDownButton();
     m_TradeBtn->GetGameObject()->SetActive(shown);
-    m_TradeBtn->SetInteractable(shown && m_Tile && HestrelsUtils::CanPlayerTradeWithHestrel(*m_Game, *m_Tile, CurrentPlayer(), false) &&
+    m_TradeBtn->SetInteractable(shown && m_Tile && HestrelsUtils::CanPlayerTradeWithHestrel(m_Game->ActionContext(), *m_Tile, CurrentPlayer(), false) &&
                                 TutorialCardRules::AllowsHestrel(false));
 }
 
@@ -164,7 +164,7 @@ void ZoomedHestrelTileUI::ToggleBuildHestrelButton()
     const bool shown = CanEnableDownButton();
     m_BuildHestrelObj->SetActive(shown);
     if (!shown) return;
-    const bool canPay = HestrelsUtils::CanPlayerPayToBuildAHestrel(*m_Game, CurrentPlayer());
+    const bool canPay = HestrelsUtils::CanPlayerPayToBuildAHestrel(m_Game->ActionContext(), CurrentPlayer());
     m_BuildHestrelBtn->SetInteractable(canPay && m_Tile && CanBuildAHestrel(static_cast<int>(m_Tile->PlayerIDsHestrels().size())) &&
                                        TutorialCardRules::AllowsHestrel(true));
     m_McCostTxt->SetText(Orvo::Format(Text("Hestrels/BuildCost"), BuildCost()));
@@ -207,7 +207,7 @@ void ZoomedHestrelTileUI::HandleTrade()
     }
     // The track may be raised first: the board turns to trade mode and the enlarged tiles open on this one again.
     const EHestrelType type = m_Type;
-    HestrelsUtils::StartTradeBoardFlow(*m_Game, player, false, nullptr, false);
+    HestrelsUtils::StartTradeBoardFlow(m_Game->ActionContext(), player, false, nullptr, false);
     if (UIManager* pages = UIManager::Instance()) pages->PushOrUpdateParameters(EPage::ZoomedHestrelsPage, ZoomedHestrelsPageParameters::CreateForTrade(type));
 }
 

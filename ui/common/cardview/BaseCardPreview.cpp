@@ -417,7 +417,7 @@ void BaseCardPreview::UpdateCost(bool noCalcul)
     auto* games = GameManager::Instance();
     QV_Game* game = games ? games->Game() : nullptr;
     if (PlayerID() >= 1 && !noCalcul && game) {
-        const int playerCost = ActionCostEvaluator::GetCardCost(*game, PlayerID(), CardId());
+        const int playerCost = ActionCostEvaluator::GetCardCost(game->ActionContext(), PlayerID(), CardId());
         if (playerCost != baseCost && m_CurrentState != ECardState::PlayerLog) {
             m_TxtCardCost->SetText(std::to_string(playerCost));
             Kit::Show(m_BackgroundDiscount, true);
@@ -520,8 +520,8 @@ bool BaseCardPreview::IsCardPlayable()
     if (!game || !m_Parameters || !m_Parameters->PlayerAction) return false;
     if (m_Card && m_Card->IsOndrelCard()) return m_Parameters->PlayerAction->CanPlayAction(false);
     const QV_ProjectCardData* project = ProjectCard();
-    return project && project->ValidateAllRequirements(*game, PlayerID()) && m_Parameters->PlayerAction->CanPlayAction(false) &&
-           game->GetCurrentPlayerActionsLeft() > 0;
+    return project && project->ValidateAllRequirements(game->ActionContext(), PlayerID()) && m_Parameters->PlayerAction->CanPlayAction(false) &&
+           game->ActionContext().GetCurrentPlayerActionsLeft() > 0;
 }
 
 }  // namespace UI::Cards

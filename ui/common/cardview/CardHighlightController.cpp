@@ -119,7 +119,7 @@ CardHighlightController::CardHighlightController(int playerId, const QV_ProjectC
         } else if (auto* rating = dynamic_cast<const IncreaseVovavedavuroRatingAction*>(action.get())) {
             m_NumVovavedavuroRating += rating->Value;
         } else if (auto* tiles = dynamic_cast<const GainForTilesInPlayAction*>(action.get())) {
-            const int count = game ? PlayerActionQuantityCalculator::CalculateQuantityByTilesOnBoard(*game, tiles->Target, tiles->GridTileType,
+            const int count = game ? PlayerActionQuantityCalculator::CalculateQuantityByTilesOnBoard(game->ActionContext(), tiles->Target, tiles->GridTileType,
                                                                                                     m_PlayerID, tiles->IsKethraOnly)
                                    : 0;
             AddResourceToDictionary(tiles->ResourceTypeToGain, tiles->IsProductionResource, count, -1);
@@ -142,7 +142,7 @@ MissingRequirementHighlightController::MissingRequirementHighlightController(int
     if (playAction) CollectFailedParts(*playAction);
     QV_Game* game = RunningGame();
     for (const auto& requirement : card.Requirements) {
-        if (!requirement || !game || requirement->IsValid(*game, m_PlayerID)) continue;
+        if (!requirement || !game || requirement->IsValid(game->ActionContext(), m_PlayerID)) continue;
         if (requirement->RequirementType == ECardRequirement::Tags) {
             m_NumTags += requirement->Value;
         } else if (auto* global = dynamic_cast<const GlobalParameterRequirement*>(requirement.get())) {

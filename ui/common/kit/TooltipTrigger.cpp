@@ -35,7 +35,7 @@ bool TooltipTrigger::IsInteractionPhase() const
 {
     QV_Game* game = RunningGame();
     if (!game) return false;
-    switch (game->GetCurrentPhase()) {
+    switch (game->FlowContext().GetCurrentPhase()) {
     case EPhase::PlayerSetup:
     case EPhase::Action:
     case EPhase::Research:

@@ -1,0 +1,253 @@
+#include "flow/QV_GameFlowContext.h"
+
+#include "actions/GameActionEventPlayer.h"
+#include "actions/HestrelsUtils.h"
+#include "actions/PlayerActionBank.h"
+#include "flow/GameFlow.h"
+#include "flow/InitializationPhase.h"
+#include "flow/PlayerAsksStates.h"
+#include "flow/QV_Game.h"
+#include "flow/QV_GameInfo.h"
+#include "flow/QV_Player.h"
+#include "flow/SolarPhaseTriggeredEffects.h"
+#include "foundation/Log.h"
+#include "model/GameActionEvent.h"
+#include "model/GameState.h"
+#include "model/QV_CustomSetupData.h"
+#include "model/QV_GameBoardData.h"
+#include "model/QV_GameData.h"
+#include "model/QV_GridSlotTileData.h"
+#include "model/QV_PlayerBoardData.h"
+#include "saves/LocalGameSave.h"
+
+QV_GameFlowContext::QV_GameFlowContext(QV_Game& game) : IFlowStateContext(game.FlowEventsHandle()), m_Game(game) {}
+
+// The states' own block ----------------------------------------------------------------------------------------
+
+IFlowSeat* QV_GameFlowContext::GetSeat(int playerLocalId)
+{
+    return m_Game.GameInfo ? m_Game.GameInfo->GetPlayerWithLocalId(playerLocalId) : nullptr;
+}
+
+int QV_GameFlowContext::GetUserAllowedToPlayLocalID() const
+{
+    return m_Game.ActionContext().GetUserAllowedToPlayLocalID();
+}
+
+void QV_GameFlowContext::ChangePlayerToNextPlayer(int playerLocalId)
+{
+    if (m_Game.GameInfo) m_Game.GameInfo->ChangePlayerToNextPlayer(playerLocalId);
+}
+
+void QV_GameFlowContext::ChangeGenerationOrder()
+{
+    if (m_Game.GameInfo) m_Game.GameInfo->ChangeGenerationOrder();
+}
+
+bool QV_GameFlowContext::IsDevicePassedToHuman(int playerLocalId) const
+{
+    return m_Game.GameInfo && m_Game.GameInfo->IsDevicePassedToHuman(playerLocalId);
+}
+
+bool QV_GameFlowContext::IsPlayerReplaced(int playerLocalId) const
+{
+    return m_Game.GameInfo && m_Game.GameInfo->IsPlayerReplaced(playerLocalId);
+}
+
+bool QV_GameFlowContext::IsPlayerResumingSynchronousGame(int playerLocalId) const
+{
+    return m_Game.GameInfo && m_Game.GameInfo->IsPlayerResumingSynchronousGame(playerLocalId);
+}
+
+std::int64_t QV_GameFlowContext::GetGameID() const { return m_Game.GetGameID(); }
+
+const GameVariantDataInfo* QV_GameFlowContext::GetVariantData() const
+{
+    return m_Game.GameInfo ? m_Game.GameInfo->GameVariantInfo : nullptr;
+}
+
+bool QV_GameFlowContext::UseExtendedStart() const { return m_Game.GameInfo && m_Game.GameInfo->UseExtendedStart; }
+
+bool QV_GameFlowContext::UseBeginnerCorporation() const
+{
+    return m_Game.GameInfo && m_Game.GameInfo->UseBeginnerCorporation;
+}
+
+bool QV_GameFlowContext::SkipHestrelsSelection() const
+{
+    return m_Game.DeveloperSetup && m_Game.DeveloperSetup->SkipHestrelsSelection;
+}
+
+void QV_GameFlowContext::SetPaused(bool paused) { m_Game.SetPaused(paused); }
+
+void QV_GameFlowContext::SetIsReplay(bool replay)
+{
+    if (m_Game.GameFlow) m_Game.GameFlow->SetIsReplay(replay);
+}
+
+EPhase QV_GameFlowContext::GetCurrentPhase() { return m_Game.GameFlow ? m_Game.GameFlow->CurrentPhase() : EPhase::None; }
+
+void QV_GameFlowContext::ResetAllPlayerActionCachedValues()
+{
+    QV_GameInfo* info = m_Game.GameInfo;
+    QV_GameData* data = m_Game.GameData.get();
+    if (!info || !data) return;
+    for (int id : info->GetPlayersLocalIDs()) {
+        QV_PlayerBoardData* board = data->GetPlayerBoardData(id);
+        auto* bank = board ? dynamic_cast<PlayerActionBank*>(board->PlayerActionBank.get()) : nullptr;
+        if (bank) bank->ResetAllActionCachedValues();
+    }
+}
+
+void QV_GameFlowContext::SetGiveRedereEffectPhaseHandledComplete(bool complete)
+{
+    m_Game.m_GiveRedereEffectPhaseHandledComplete = complete;
+}
+
+void QV_GameFlowContext::ForceSetGameData(std::unique_ptr<QV_GameData> data) { m_Game.AdoptGameData(std::move(data)); }
+
+bool QV_GameFlowContext::SaveCurrentGame()
+{
+    auto* saves = Fennick::SaveModule::SaveGameManager::Instance();
+    return saves && m_Game.m_SaveSettings && saves->SaveCurrentGame();
+}
+
+void QV_GameFlowContext::UpdateLocalSaveGameState()
+{
+    QV_GameInfo* info = m_Game.GameInfo;
+    if (!info || !info->LocalGameSave) return;
+    info->LocalGameSave->GameStateBase = info->GameState->Base();
+    info->LocalGameSave->StateSummary = std::make_shared<SolwendProto::StateSummary>(info->GameState->StateSummary);
+}
+
+void QV_GameFlowContext::QuitGameToMenu() { m_Game.QuitGame(false, 3, nullptr); }
+
+IFlowStatesPresenter* QV_GameFlowContext::GetStatesPresenter()
+{
+    IQV_GamePresenter* presenter = IQV_GamePresenter::Instance();
+    return presenter ? presenter->StatesPresenter() : nullptr;
+}
+
+void QV_GameFlowContext::PlaceSolarPhaseOcean(int /*playerLocalId*/, int tileId)
+{
+    QV_GameData* data = m_Game.GameData.get();
+    QV_GridSlotTileData* slot = data && data->BoardData ? data->BoardData->GetGridElementByID(tileId) : nullptr;
+    if (!slot) {
+        Orvo::Log::Error("The solar phase's ocean has no slot " + std::to_string(tileId), Orvo::GameLogTags::BoardDatas);
+        return;
+    }
+    slot->PlaceTile(std::make_unique<QV_GridTileData>(EGridTileType::Ocean, QV_Player::NEUTRAL_PLAYER_ID));
+}
+
+void QV_GameFlowContext::AskOceanSlot(int playerLocalId, std::function<void(int)> done)
+{
+    if (IQV_GamePresenter* presenter = IQV_GamePresenter::Instance()) {
+        presenter->AskOceanSlot(playerLocalId, std::move(done));
+        return;
+    }
+    QV_GameData* data = m_Game.GameData.get();
+    const auto slots = data && data->BoardData ? data->BoardData->GetAvailableOceanSlots(false) : QV_GameBoardData::Slots{};
+    if (done) done(slots.empty() ? -1 : slots.front()->TileID());
+}
+
+void QV_GameFlowContext::PlaySolarPhaseTriggeredEffects(EGlobalParameter parameter)
+{
+    if (m_Game.GameData) SolarPhaseTriggeredEffects::Play(*m_Game.GameData, parameter);
+}
+
+void QV_GameFlowContext::GiveRederePublicEffect(int playerLocalId)
+{
+    m_Game.m_CorporationSetup.GiveRederePublicEffect(playerLocalId);
+}
+
+void QV_GameFlowContext::InstallCorporationPassiveEffects(int playerLocalId)
+{
+    m_Game.m_CorporationSetup.InstallPassiveEffects(playerLocalId);
+}
+
+void QV_GameFlowContext::InstallCorporationActions(int playerLocalId)
+{
+    m_Game.m_CorporationSetup.InstallActions(playerLocalId);
+}
+
+void QV_GameFlowContext::PlayTriggeredPassives(std::function<void()> done)
+{
+    GameActionEventPlayer* player = m_Game.GetGameActionEventPlayer();
+    if (!player) {
+        if (done) done();
+        return;
+    }
+    player->HandleTriggeredPassives(std::make_shared<GameActionEvent>(-1, -1, -1), std::move(done));
+}
+
+void QV_GameFlowContext::RegisterHestrelsAndActions(const std::vector<int>& hestrelTypes)
+{
+    std::vector<EHestrelType> tiles;
+    for (int type : hestrelTypes) tiles.push_back(static_cast<EHestrelType>(type));
+    HestrelsUtils::RegisterHestrelsAndActions(tiles, m_Game.ActionContext());
+}
+
+void QV_GameFlowContext::SetupCustomPlayer(int playerLocalId)
+{
+    const QV_CustomSetupData* setup = m_Game.GetCustomSetupData();
+    QV_PlayerBoardData* board = m_Game.GameData ? m_Game.GameData->GetPlayerBoardData(playerLocalId) : nullptr;
+    if (!setup || !board) return;
+    InitializationPhase::SetupCustomPlayerTags(*setup, *board);
+    InitializationPhase::SetupCustomPlayerResources(*setup, *board);
+}
+
+bool QV_GameFlowContext::TryGoToNextTakeBackStep()
+{
+    HandlePlayerAsksState* state = nullptr;
+    if (!HandlePlayerAsksState::TryGetPlayerAsksState(&m_Game, state)) return false;
+    state->GoToNextState();
+    return true;
+}
+
+// As the game answers ---------------------------------------------------------------------------------------------
+
+bool QV_GameFlowContext::IsPaused() const { return m_Game.IsPaused(); }
+bool QV_GameFlowContext::IsReloadingGame() const { return m_Game.IsReloadingGame(); }
+SimpleStateMachine* QV_GameFlowContext::GetRootStateMachine() { return m_Game.GetRootStateMachine(); }
+IState* QV_GameFlowContext::GetDeepestCurrentState() { return m_Game.GetDeepestCurrentState(); }
+bool QV_GameFlowContext::IsOnline() const { return m_Game.IsOnline(); }
+const IQV_GameSettings* QV_GameFlowContext::GetSettings() const { return m_Game.GetSettings(); }
+std::vector<int> QV_GameFlowContext::GetGenerationPlayerOrder() const { return m_Game.GetGenerationPlayerOrder(); }
+std::vector<int> QV_GameFlowContext::GetPlayersLocalIDs() const { return m_Game.GetPlayersLocalIDs(); }
+int QV_GameFlowContext::GetCurrentPlayerLocalId() const { return m_Game.GetCurrentPlayerLocalId(); }
+int QV_GameFlowContext::GetMyPlayerLocalId() const { return m_Game.GetMyPlayerLocalId(); }
+bool QV_GameFlowContext::AmIAllowedToPlay() const { return m_Game.AmIAllowedToPlay(); }
+int QV_GameFlowContext::GetServerMyLocalId() const { return m_Game.GetServerMyLocalId(); }
+bool QV_GameFlowContext::IsPlayerOpponent(int playerLocalId) const { return m_Game.IsPlayerOpponent(playerLocalId); }
+bool QV_GameFlowContext::IsPlayerWaitingToReplay(int playerLocalId) const
+{
+    return m_Game.IsPlayerWaitingToReplay(playerLocalId);
+}
+void QV_GameFlowContext::SetNbActionsLeft(int playerLocalId, int value) { m_Game.SetNbActionsLeft(playerLocalId, value); }
+EGameVariant QV_GameFlowContext::GetVariantType() const { return m_Game.GetVariantType(); }
+bool QV_GameFlowContext::IsExtensionUsed(EGameExtension extension) const { return m_Game.IsExtensionUsed(extension); }
+bool QV_GameFlowContext::UseOndrelPhase() const { return m_Game.UseOndrelPhase(); }
+bool QV_GameFlowContext::UseDrovia() const { return m_Game.UseDrovia(); }
+bool QV_GameFlowContext::UseDroviaSolarPhase() const { return m_Game.UseDroviaSolarPhase(); }
+bool QV_GameFlowContext::UseHestrels() const { return m_Game.UseHestrels(); }
+bool QV_GameFlowContext::IsDraftUsed() const { return m_Game.IsDraftUsed(); }
+bool QV_GameFlowContext::IsPassAndPlayGame() const { return m_Game.IsPassAndPlayGame(); }
+const QV_CustomSetupData* QV_GameFlowContext::GetCustomSetupData() const { return m_Game.GetCustomSetupData(); }
+::GameState* QV_GameFlowContext::GetGameState() { return m_Game.GetGameState(); }
+QV_GameData* QV_GameFlowContext::GetGameData() { return m_Game.GetGameData(); }
+const QV_GameDataSet* QV_GameFlowContext::GetGameDataSet() const { return m_Game.GetGameDataSet(); }
+IActionContext* QV_GameFlowContext::GetActionContext() { return m_Game.GetActionContext(); }
+IGameModelContext* QV_GameFlowContext::GetModelContext() { return m_Game.GetModelContext(); }
+GameActionEventPlayer* QV_GameFlowContext::GetEventPlayer() { return m_Game.GetEventPlayer(); }
+bool QV_GameFlowContext::ShouldSkipAnimation(bool forOpponent) const { return m_Game.ShouldSkipAnimation(forOpponent); }
+bool QV_GameFlowContext::DoAutomaticallySwitchToCurrentPlayer() const { return m_Game.DoAutomaticallySwitchToCurrentPlayer(); }
+void QV_GameFlowContext::InitializeActionBank(int playerLocalId) { m_Game.InitializeActionBank(playerLocalId); }
+bool QV_GameFlowContext::HasRederePublicEffect(int playerLocalId) const { return m_Game.HasRederePublicEffect(playerLocalId); }
+bool QV_GameFlowContext::InitializationComplete() const { return m_Game.InitializationComplete(); }
+std::map<EGameExtension, bool>& QV_GameFlowContext::SolarPhasesComplete() { return m_Game.SolarPhasesComplete(); }
+void QV_GameFlowContext::CompleteSolarPhaseStep(EGameExtension extension, bool done)
+{
+    m_Game.CompleteSolarPhaseStep(extension, done);
+}
+bool QV_GameFlowContext::GiveRedereEffectPhaseHandledComplete() const { return m_Game.GiveRedereEffectPhaseHandledComplete(); }
+IFlowPresenter* QV_GameFlowContext::GetPresenter() { return m_Game.GetPresenter(); }
