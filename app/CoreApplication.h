@@ -121,6 +121,15 @@ public:
         SetService<T>(service.get());
         return service.get();
     }
+    // The service of this type that the root keeps, shared; none when the registered one is not the root's own.
+    template <typename T>
+    std::shared_ptr<T> Kept() const
+    {
+        T* registered = Service<T>();
+        for (const auto& kept : m_Kept)
+            if (registered && kept.get() == registered) return std::static_pointer_cast<T>(kept);
+        return nullptr;
+    }
     // Forgets a registered service when it is the one given (its maker goes first).
     template <typename T>
     void ForgetService(T* service)

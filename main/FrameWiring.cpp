@@ -1,5 +1,10 @@
 #include "main/FrameWiring.h"
 
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
 #include "analytics/AnalyticsManager.h"
 #include "app/CoreApplication.h"
 #include "app/CoreApplicationDelegate.h"
@@ -7,10 +12,12 @@
 #include "app/GraphicsQuality.h"
 #include "app/KeyValueStore.h"
 #include "app/SceneTransitionManager.h"
+#include "engine/core/Assets.h"
 #include "engine/core/GameObject.h"
 #include "foundation/Log.h"
 #include "main/HubWiring.h"
 #include "online/server/ServerConnection.h"
+#include "online/services/LocalizationManager.h"
 #include "online/services/NetworkParameters.h"
 #include "ui/common/BackgroundPage.h"
 #include "ui/frontend/GameLauncher.h"
@@ -88,6 +95,23 @@ void ConfigureOnlineRoot(CorvaneNet::Foundation::CoreApplication& root)
          },
          {}},
         component.operator()<CorvaneNet::UserInterface::CommunityHubLauncher>("CommunityHubLauncher")};
+    // The online layer's own texts, made in the languages the root names; they are read at the root's first frame,
+    // once the key-value store that holds the chosen language is in place. The hub's services take these.
+    lookups[int(Stage::Online)].push_back({"LocalizationManager", {}, [&root](engine::GameObject&) {
+        using CorvaneNet::Foundation::Localization::Language;
+        using CorvaneNet::Foundation::Localization::LocalizationManager;
+        std::vector<Language> languages;
+        for (const std::string& code : root.supportedLanguages) {
+            const auto& all = CorvaneNet::Foundation::Localization::AllLanguages();
+            auto it = std::find_if(all.begin(), all.end(), [&code](Language l) { return code == ToString(l); });
+            if (it != all.end()) languages.push_back(*it);
+            else Orvo::Log::Warning("The online root names an unknown language: " + code, Orvo::GameLogTags::CoreApplication);
+        }
+        auto manager = std::make_shared<LocalizationManager>(languages);
+        manager->SetResourceFolder(std::filesystem::path(engine::Assets::GetRoot()) / "online" / "Localization");
+        LocalizationManager* made = root.Keep(std::move(manager));
+        root.AtFirstFrame([made] { made->Init(); });
+    }});
     // One record of online parameters: the session adds its addresses to it when it is made.
     auto parameters = std::make_shared<CorvaneNet::Network::NetworkParameters>();
     parameters->ApplyWebApiSettings();

@@ -127,6 +127,8 @@ bool ProgramOnline::Build()
     HubOnlineServices::Options options;
     options.DataSet = games->DataSet.get();
     options.OnlineContent = std::filesystem::path(engine::Assets::GetRoot()) / "online";
+    // The online layer's texts are the root's, read at its first frame.
+    if (root) options.Localization = root->Kept<CorvaneNet::Foundation::Localization::LocalizationManager>();
     // The game-server traffic log exists only when the build's debug tools ask for it (its page in the hub).
     if (const auto tools = BuildDebugTools()) {
         options.DebugTools.enableScalableServerLog = tools->enableScalableServerLog;
@@ -454,7 +456,9 @@ void ProgramOnline::OnDestroy()
         CorvaneNet::Foundation::CoreApplication* root = CorvaneNet::Foundation::CoreApplication::Instance();
         root->ForgetService(&m_Services->Gate());
         root->ForgetService(&m_Services->Avatars());
-        root->ForgetService(&m_Services->Localization());
+        // The root's own texts stay with the root.
+        if (root->Kept<CorvaneNet::Foundation::Localization::LocalizationManager>().get() != &m_Services->Localization())
+            root->ForgetService(&m_Services->Localization());
         root->ForgetService(&m_Services->Server());
         root->ForgetService(m_Status.get());
     }

@@ -75,9 +75,12 @@ HubOnlineServices::HubOnlineServices(std::shared_ptr<Network::NetworkParameters>
         });
     m_DetailsToken = m_Gate->OnUserDetailsUpdated.Subscribe([this](auto) { m_Host.Refresh(); });
     m_Avatars = std::make_unique<Utils::AvatarManager>(m_Gate.get());
-    m_Localization = std::make_unique<Foundation::Localization::LocalizationManager>();
-    if (!options.OnlineContent.empty()) m_Localization->SetResourceFolder(options.OnlineContent / "Localization");
-    m_Localization->Init();
+    m_Localization = options.Localization;
+    if (!m_Localization) {
+        m_Localization = std::make_shared<Foundation::Localization::LocalizationManager>();
+        if (!options.OnlineContent.empty()) m_Localization->SetResourceFolder(options.OnlineContent / "Localization");
+        m_Localization->Init();
+    }
     Foundation::Localization::LocalizedText::SetManager(m_Localization.get());
     // No picture of its own: the pages draw a neutral disc where the avatar would be.
     if (auto stored = Fennick::SaveModule::UserGameData::LoadLocal()) m_ChatReadTimes = std::move(*stored);

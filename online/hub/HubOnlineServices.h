@@ -59,6 +59,8 @@ public:
         // The online layer's content folder (the connection state machine); empty: no machine.
         std::filesystem::path OnlineContent;
         Network::ScalableServer::DebugToolsParameters DebugTools;
+        // The online root's texts, which the root reads at its first frame; none: the services make and read their own.
+        std::shared_ptr<Foundation::Localization::LocalizationManager> Localization;
     };
 
     HubOnlineServices(std::shared_ptr<Network::NetworkParameters> parameters, std::shared_ptr<Network::OAuthGate> gate,
@@ -115,7 +117,7 @@ private:
     std::unique_ptr<Network::ScalableServer::OnlineSession> m_Session;
     engine::EventToken m_DetailsToken = 0;
     std::unique_ptr<Utils::AvatarManager> m_Avatars;
-    std::unique_ptr<Foundation::Localization::LocalizationManager> m_Localization;
+    std::shared_ptr<Foundation::Localization::LocalizationManager> m_Localization;
     Fennick::SaveModule::UserGameData m_ChatReadTimes;
 };
 
