@@ -28,6 +28,7 @@
 #include "app/PlatformLoader.h"
 #include "app/ProgramShortcuts.h"
 #include "app/ShortcutDisablerManager.h"
+#include "app/UISnitch.h"
 #include "saves/LocalGameSave.h"
 #include "saves/LocalSoloGameSave.h"
 #include "saves/SaveManager.h"
@@ -178,6 +179,7 @@ protected:
 };
 
 std::optional<std::string> s_AnalyticsAddress, s_AnalyticsKey;
+bool s_ReportHits = false;
 
 // The showcase through the web API of the settings (a cached showcase when it cannot be reached); pictures from the
 // hosts of the setting only.
@@ -219,6 +221,8 @@ void SetAnalyticsAddress(const std::optional<std::string>& address, const std::o
     if (address) s_AnalyticsAddress = address;
     if (key) s_AnalyticsKey = key;
 }
+
+void SetReportHits(bool report) { s_ReportHits = report; }
 
 void ResumeSimulatorLogAtStart(const std::string& log, int keepEvents)
 {
@@ -400,6 +404,8 @@ engine::GameObject* BuildApplicationManager()
     }
     // The one game-server session of the program: the hub, the online menus and the game's bridge use it.
     BuildProgramOnline(root->GetTransform());
+    // The developer's report of what each click or tap lands on, canvas by canvas.
+    if (s_ReportHits) engine::GameObject::Create("UISnitchManager", root->GetTransform())->AddComponent<Fennick::Edition::UI::UISnitchManager>();
     UI::PresenterBridge::SkipAnimationSetting = [](bool isOpponent) {
         auto* app = ApplicationManager::Instance();
         return app && app->Configuration() && app->Configuration()->Settings.ShouldSkipAnimation(isOpponent);

@@ -30,5 +30,7 @@ void StartNewGameAtStart(int seats, int seed, const NewGameExpansions& expansion
 // The analytics address and its pinned key given on the command line (each replaces the setting and the
 // environment's value).
 void SetAnalyticsAddress(const std::optional<std::string>& address, const std::optional<std::string>& key);
+// Whether the application reports, at each click or tap, which interface elements of each canvas lie under it.
+void SetReportHits(bool report);
 
 }  // namespace AppStartup

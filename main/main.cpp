@@ -79,6 +79,7 @@ int main(int argc, char** argv) {
     std::string screenshot, script;
     std::string pageName, pagePath, cardsFolder, iconSheetPath;
     bool listPages = false;
+    bool reportHits = false;
     int width = 1280, height = 720;
     bool sizeGiven = false;
     bool autoplay = false, monkey = false;
@@ -100,6 +101,7 @@ int main(int argc, char** argv) {
                 "a name path (Canvas/Panel/Button) or a label in double quotes",
                 [&](const auto& values) { return program::ScriptFileProblem(script = values[0]); })
         .Flag("--list-pages", listPages, "print the name of every page and pop-up, and exit")
+        .Flag("--report-hits", reportHits, "log, at each click or tap, the interface elements of each canvas under the pointer")
         .Option("--screenshot-page", {"NAME", "FILE.png"}, "render one page or pop-up offscreen to FILE.png, and exit",
                 [&](const auto& values) {
                     pageName = values[0];
@@ -291,6 +293,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     AppStartup::SetOnlineAddress(onlineAddress);
+    AppStartup::SetReportHits(reportHits);
     if (!autoplay && !table.OnlineRole.empty()) {
         std::fprintf(stderr, "solwend: --online is an option of --autoplay-humans\n");
         return 2;
