@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/RaycastTargets.h"
 
 namespace engine {
 namespace {
@@ -63,9 +64,9 @@ void Dropdown::Show() {
     bc->overrideSorting = true;
     bc->sortingOrder = 29999;
     blocker->GetGameObject()->AddComponent<GraphicRaycaster>();
-    Image* bi = blocker->GetGameObject()->AddComponent<Image>();
-    bi->color = Color::Clear();
-    Button* bb = blocker->GetGameObject()->AddComponent<Button>();
+    auto* bi = blocker->GetGameObject()->AddComponent<RaycastBlocker>();
+    auto* bb = blocker->GetGameObject()->AddComponent<RaycastTrigger>();
+    bb->targetGraphic = bi;
     bb->transition = Transition::None;
     bb->OnClick().Subscribe([w = WeakRef<Dropdown>(this)] { if (w) w->Hide(); });
     m_Blocker = blocker->GetGameObject();

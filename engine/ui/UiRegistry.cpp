@@ -15,6 +15,7 @@
 #include "engine/ui/RadialLayout.h"
 #include "engine/ui/RandomImage.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/RaycastTargets.h"
 #include "engine/ui/RectTransformPositionToggler.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/ScrollSnap.h"
@@ -41,6 +42,8 @@ void RegisterUiTypes() {
     TypeRegistry::RegisterComponent<RectMask2D>("UI.RectMask2D");
     TypeRegistry::RegisterComponent<ShapeMask>("UI.ShapeMask");
     TypeRegistry::RegisterComponent<Button>("UI.Button");
+    TypeRegistry::RegisterComponent<RaycastBlocker>("UI.RaycastBlocker");
+    TypeRegistry::RegisterComponent<RaycastTrigger>("UI.RaycastTrigger");
     TypeRegistry::RegisterComponent<Toggle>("UI.Toggle");
     TypeRegistry::RegisterComponent<ToggleGroup>("UI.ToggleGroup");
     TypeRegistry::RegisterComponent<Slider>("UI.Slider");

@@ -5,9 +5,12 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <sstream>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "app/ApplicationManager.h"
 #include "app/GraphicsQuality.h"
@@ -24,6 +27,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/render/Display.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Tween.h"
 #include "engine/ui/UiSystem.h"
@@ -361,43 +365,62 @@ TEST_F(FrontMenusTest, TheQualityLevelChosenInTheOptionsDecidesHowScaledPictures
     EXPECT_GT(options->VersionTxt->GetRectTransform()->GetRect().height, 40.f);
 }
 
-TEST_F(FrontMenusTest, TheSplashIsSkippedOnlyOnceItsLastPartHasBegun)
+TEST_F(FrontMenusTest, TheSplashIsSkippedByAKeyOrAClickOnlyOnceItsLastPartHasBegun)
 {
-    engine::Input::Reset();
-    Orvo::ThreadManager::Initialize();
-    driver = std::make_unique<engine::HeadlessDriver>();
-    engine::InputSystem::Install();
-    engine::UiSystem::Install();
-    engine::AudioController::Initialize(std::make_unique<engine::NullAudioDevice>());
-    Orvo::RegisterFoundationTypes();
-    UI::GenericPopup::ClearQueue();
-    AppStartup::RegisterAll();
-    engine::SceneManager::RegisterScene("Boot", AppStartup::BuildBootScene);
-    engine::SceneManager::LoadScene("Boot");
-    ASSERT_TRUE(Pump([] { return UI::UIManager::Instance() && UI::UIManager::Instance()->IsPageVisible(EPage::SplashPage); }, 900));
-    auto* splash = Page<UI::SplashPage>(EPage::SplashPage);
-    ASSERT_NE(splash, nullptr);
-    const auto press = [&] {
+    const auto key = [this] {
         engine::Input::SimulateKey(engine::KeyCode::Space, true);
         driver->Step();
         engine::Input::SimulateKey(engine::KeyCode::Space, false);
         driver->Step();
     };
-    press();
-    EXPECT_FALSE(splash->IsSkippable());
-    EXPECT_TRUE(InStack(EPage::SplashPage)) << "a skip before the last part is ignored";
-    int frames = 0;
-    while (!splash->IsSkippable() && frames < 200) {
+    // A click anywhere on the page lands on its skip area.
+    const auto click = [this] {
+        const engine::Vector2 at{engine::Screen::Width() * 0.8f, engine::Screen::Height() * 0.3f};
+        engine::Input::SimulateMouseMove(at);
         driver->Step();
-        ++frames;
+        engine::Input::SimulateMouseDown(at);
+        driver->Step();
+        engine::Input::SimulateMouseUp(at);
+        driver->Step();
+    };
+    for (const auto& [way, skip] : {std::pair{"key", std::function<void()>(key)}, std::pair{"click", std::function<void()>(click)}}) {
+        SCOPED_TRACE(way);
+        Stop();
+        engine::Input::Reset();
+        Orvo::ThreadManager::Initialize();
+        driver = std::make_unique<engine::HeadlessDriver>();
+        engine::InputSystem::Install();
+        engine::UiSystem::Install();
+        engine::AudioController::Initialize(std::make_unique<engine::NullAudioDevice>());
+        Orvo::RegisterFoundationTypes();
+        UI::GenericPopup::ClearQueue();
+        AppStartup::RegisterAll();
+        engine::SceneManager::RegisterScene("Boot", AppStartup::BuildBootScene);
+        engine::SceneManager::LoadScene("Boot");
+        ASSERT_TRUE(Pump([] { return UI::UIManager::Instance() && UI::UIManager::Instance()->IsPageVisible(EPage::SplashPage); }, 900));
+        auto* splash = Page<UI::SplashPage>(EPage::SplashPage);
+        ASSERT_NE(splash, nullptr);
+        // The click's point lands on the page's skip area, above everything else of the page.
+        std::vector<engine::RaycastResult> hits;
+        engine::EventSystem::RaycastAll({engine::Screen::Width() * 0.8f, engine::Screen::Height() * 0.3f}, hits);
+        ASSERT_FALSE(hits.empty());
+        EXPECT_EQ(hits.front().gameObject, splash->m_SkipArea->GetGameObject());
+        skip();
+        EXPECT_FALSE(splash->IsSkippable());
+        EXPECT_TRUE(InStack(EPage::SplashPage)) << "a skip before the last part is ignored";
+        int frames = 0;
+        while (!splash->IsSkippable() && frames < 200) {
+            driver->Step();
+            ++frames;
+        }
+        ASSERT_TRUE(splash->IsSkippable());
+        skip();
+        EXPECT_TRUE(splash->IsIntroCompleted());
+        EXPECT_FALSE(InStack(EPage::SplashPage));
+        EXPECT_TRUE(InStack(EPage::BackgroundPage));
+        // The skip came well before the intro's own end.
+        EXPECT_LT(static_cast<float>(frames + 6) / 60.f, splash->m_IntroSeconds);
     }
-    ASSERT_TRUE(splash->IsSkippable());
-    press();
-    EXPECT_TRUE(splash->IsIntroCompleted());
-    EXPECT_FALSE(InStack(EPage::SplashPage));
-    EXPECT_TRUE(InStack(EPage::BackgroundPage));
-    // The skip came well before the intro's own end.
-    EXPECT_LT(static_cast<float>(frames + 4) / 60.f, splash->m_IntroSeconds);
 }
 
 // The loading page's progress counts the pages loaded and the events replayed over all pages and events.

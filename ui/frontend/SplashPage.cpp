@@ -5,6 +5,7 @@
 #include "app/AudioInterface.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/ui/RaycastTargets.h"
 #include "ui/common/PageView.h"
 #include "ui/common/TestParameters.h"
 #include "ui/common/UIManager.h"
@@ -34,6 +35,11 @@ SplashPage* SplashPage::Build(engine::Transform* parent)
     tagline->color = UiFactory::GetTheme().muted;
     tagline->GetRectTransform()->SetSizeDelta({900.f, 40.f});
     tagline->GetRectTransform()->SetAnchoredPosition({0.f, -90.f});
+    // The whole page takes the click that skips the intro; nothing under it hears it.
+    page->m_SkipArea = UiFactory::CreateRaycastTrigger(page->GetTransform(), "SkipArea");
+    page->m_SkipArea->OnClick().Subscribe([w = engine::WeakRef<SplashPage>(page)] {
+        if (SplashPage* splash = w.Get(); splash && splash->m_Skippable) splash->CompleteIntro();
+    });
     return page;
 }
 
@@ -68,8 +74,11 @@ void SplashPage::Update()
         AudioInterface::PlaySound("SFX_INTRO_SPLASH_TEXT", 1.f, 0.3f);
     }
     if (!m_Skippable && elapsed >= m_LastAnimationSeconds) LastAnimation();
-    const bool skipped = engine::Input::GetMouseButtonDown(0) || engine::Input::AnyKeyDown();
-    if ((m_Skippable && skipped) || elapsed >= m_IntroSeconds) CompleteIntro();
+    // A key skips here; a click, through the skip area.
+    bool mouse = false;
+    for (int button = 0; button < 3; ++button) mouse = mouse || engine::Input::GetMouseButtonDown(button);
+    const bool key = engine::Input::AnyKeyDown() && !mouse;
+    if ((m_Skippable && key) || elapsed >= m_IntroSeconds) CompleteIntro();
 }
 
 void SplashPage::LastAnimation()

@@ -1,9 +1,10 @@
 // The first page: the game's name over the dark sky, then its tagline. Once the tagline, the intro's last part,
-// has begun a click or a key skips the rest; when the intro ends or is skipped it gives way to the background
+// has begun a click anywhere on the page (its skip area) or a key skips the rest; when the intro ends or is skipped it gives way to the background
 // page, whose opening brings the main menu. A test scenario skips the intro at once.
 #pragma once
 
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RaycastTargets.h"
 #include "ui/common/PageBase.h"
 
 namespace UI {
@@ -22,6 +23,8 @@ public:
     float m_LastAnimationSeconds = 0.9f;
     engine::CanvasGroup* m_TitleGroup = nullptr;
     engine::CanvasGroup* m_TaglineGroup = nullptr;
+    // Covers the page: a click on it skips once the last part has begun.
+    engine::RaycastTrigger* m_SkipArea = nullptr;
 
 protected:
     void InitializePage() override;

@@ -6,6 +6,8 @@
 
 #include "UiFixture.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/ui/RaycastTargets.h"
 #include "engine/ui/UiRegistry.h"
 
 using namespace engine;
@@ -365,6 +367,37 @@ TEST_F(WidgetTree, DropdownOpensAListAndChoosingSetsTheValue) {
     Click({1000.f, 600.f});
     EXPECT_FALSE(d->IsExpanded());
     EXPECT_EQ(d->GetValue(), 2);
+}
+
+// A blocker over a button takes its clicks; a trigger over an area clicks for the whole area, and a blocker
+// above the trigger takes those in turn.
+TEST_F(WidgetTree, RaycastBlockersTakeThePointerAndTriggersClickForTheirArea) {
+    Button* below = CreateButton(canvas->GetTransform(), "Below");
+    Place(dynamic_cast<RectTransform*>(below->GetTransform()), 100.f, 100.f, 200.f, 40.f);
+    int belowClicks = 0;
+    below->OnClick().Subscribe([&] { ++belowClicks; });
+    Click(Centre(below));
+    ASSERT_EQ(belowClicks, 1);
+
+    RaycastTrigger* area = UiFactory::CreateRaycastTrigger(canvas->GetTransform(), "Area");
+    int areaClicks = 0;
+    area->OnClick().Subscribe([&] { ++areaClicks; });
+    Click(Centre(below));
+    Click({1200.f, 700.f});
+    EXPECT_EQ(belowClicks, 1);
+    EXPECT_EQ(areaClicks, 2) << "the whole canvas is the trigger's";
+
+    RaycastBlocker* blocker = UiFactory::CreateRaycastBlocker(canvas->GetTransform(), "Blocker");
+    Click(Centre(below));
+    EXPECT_EQ(areaClicks, 2);
+    EXPECT_EQ(belowClicks, 1);
+    blocker->raycastTarget = false;
+    Click(Centre(below));
+    EXPECT_EQ(areaClicks, 3);
+    // Templates and scene files name them.
+    RegisterUiTypes();
+    EXPECT_NE(TypeRegistry::FindComponent("UI.RaycastBlocker"), nullptr);
+    EXPECT_NE(TypeRegistry::FindComponent("UI.RaycastTrigger"), nullptr);
 }
 
 TEST_F(WidgetTree, SliderFollowsTheDragAndKeys) {
