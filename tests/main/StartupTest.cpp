@@ -28,11 +28,15 @@
 #include "engine/input/InputSystem.h"
 #include "engine/ui/Tween.h"
 #include "engine/ui/UiSystem.h"
+#include "engine/ui/UiTypes.h"
 #include "app/CoreApplication.h"
 #include "app/CoreApplicationDelegate.h"
 #include "app/EventManager.h"
 #include "app/SceneTransitionManager.h"
 #include "app/PlatformManager.h"
+#include "app/UISnitch.h"
+#include "online/services/LocalizationManager.h"
+#include "online/services/LocalizedText.h"
 #include "foundation/FoundationTypes.h"
 #include "foundation/PoolManager.h"
 #include "foundation/ThreadManager.h"
@@ -198,6 +202,61 @@ TEST_F(StartupTest, SplashThenMainMenuWithTheStartUpLinesInOrder)
     ASSERT_TRUE(online->Data.has_value());
     EXPECT_FALSE(online->Data->InfrastructureStatusComponentIdsToMonitor.empty());
     EXPECT_EQ(online->Channel(), "googleplay");
+}
+
+// The online root makes the online layer's texts in its languages while it wakes, reads them only at its first
+// frame (after the key-value store holding the chosen language is made), and the hub's texts are those.
+TEST_F(StartupTest, TheOnlineRootsTextsAreMadeWithItsLanguagesAndReadAtItsFirstFrame)
+{
+    ASSERT_TRUE(StartToMainMenu());
+    using CorvaneNet::Foundation::Localization::LocalizationManager;
+    auto* root = CorvaneNet::Foundation::CoreApplication::Instance();
+    ASSERT_NE(root, nullptr);
+    LocalizationManager* texts = root->Service<LocalizationManager>();
+    ASSERT_NE(texts, nullptr);
+    EXPECT_EQ(root->Kept<LocalizationManager>().get(), texts) << "the root's own, not the session's";
+    EXPECT_EQ(CorvaneNet::Foundation::Localization::LocalizedText::GetManager(), texts);
+    EXPECT_TRUE(texts->IsReady());
+    EXPECT_EQ(texts->GetLocalizedText("Hub.Leaderboard.Title"), "Leaderboard");
+    const std::size_t woke = IndexOf("Initialization SDK Version");
+    const std::size_t made = IndexOf("Supported Languages: en_US");
+    const std::size_t initialized = IndexOf("Initialized {\"SDK Version\"");
+    const std::size_t read = IndexOf("No saved language found in the preferences");
+    ASSERT_LT(read, lines.size());
+    EXPECT_LT(woke, made);
+    EXPECT_LT(made, initialized);
+    EXPECT_GT(read, initialized) << "read at the first frame, not while the root wakes";
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.find("Supported Languages") != std::string::npos; }), 1)
+        << "one manager of the online texts";
+}
+
+// With the developer's hit report on, a click on the menu logs, canvas by canvas, what lies under the pointer.
+TEST_F(StartupTest, WithTheHitReportAClickLogsWhatLiesUnderThePointer)
+{
+    AppStartup::SetReportHits(true);
+    struct Off {
+        ~Off() { AppStartup::SetReportHits(false); }
+    } off;
+    ASSERT_TRUE(StartToMainMenu());
+    using Fennick::Edition::UI::UISnitchManager;
+    ASSERT_NE(UISnitchManager::Instance(), nullptr);
+    for (int frame = 0; frame < 60; ++frame) driver->Step();  // the manager's check gives each canvas its snitch
+    const engine::Vector2 at{engine::Screen::Width() * 0.5f, engine::Screen::Height() * 0.5f};
+    lines.clear();
+    engine::Input::SimulateMouseMove(at);
+    driver->Step();
+    engine::Input::SimulateMouseDown(at);
+    driver->Step();
+    engine::Input::SimulateMouseUp(at);
+    driver->Step();
+    const auto& hits = UISnitchManager::Instance()->lastHitResultItems;
+    ASSERT_FALSE(hits.empty());
+    ASSERT_TRUE(hits.front().Get());
+    const std::string first = hits.front().Get()->GetName();
+    const auto line = std::find_if(lines.begin(), lines.end(), [&](const std::string& l) {
+        return l.rfind("Canvas ", 0) == 0 && l.find(" hits: " + first) != std::string::npos;
+    });
+    EXPECT_NE(line, lines.end()) << first;
 }
 
 // The start-up installs the time manager, applies the pool settings (best-fit lists by default) and formats
