@@ -45,6 +45,7 @@
 #include "ui/common/cardview/CardRequirementController.h"
 #include "ui/common/cardview/EffectViews.h"
 #include "ui/common/cardview/RequirementViews.h"
+#include "ui/common/kit/Icons.h"
 #include "ui/common/kit/UIDataSets.h"
 #include "tests/support/FramePixels.h"
 
@@ -467,6 +468,19 @@ TEST_F(CardViews, RequirementViewsWriteTheirValuesShortOnTheSmallCardAndInWordsO
         EXPECT_EQ(view->Tag()->ShownTag(), ETagType::Science);
         Orvo::ResourceManager::Instance()->ReleaseInstance(view->GetGameObject());
     }
+    // A count of resource kinds names no resource: it is drawn with the kinds picture and the count.
+    for (const CardViewSets* sets : {&Pool->Templates()->Small(), &Pool->Templates()->Big()}) {
+        auto* view = Acquire<ResourceCountRequirementUI>(sets->Requirements->GetPrefabByRequirementType(ECardRequirement::ResourceCountRequirement),
+                                                         Canvas->GetTransform());
+        ASSERT_NE(view, nullptr);
+        ResourceCountRequirement kinds;
+        kinds.Value = 4;
+        view->ConfigureCardRequirementUI(kinds);
+        ASSERT_NE(view->Resource()->ResourceImage()->sprite, nullptr);
+        EXPECT_EQ(view->Resource()->ResourceImage()->sprite->id, UI::Icons::SpriteId(UI::Icons::ResourceKindsIcon));
+        EXPECT_EQ(view->Resource()->AmountText()->GetText(), "4");
+        Orvo::ResourceManager::Instance()->ReleaseInstance(view->GetGameObject());
+    }
     // A kind with no template is logged and the rest of the row is still built.
     engine::GameObject* row = engine::GameObject::Create("Row", Canvas->GetTransform());
     row->AddComponent<engine::RectTransform>();
@@ -594,6 +608,20 @@ TEST_F(CardViews, EffectColumnsSkipHiddenEffectsAndDrawDiscountsAndTagTriggers)
         engine::Transform* tags = controller->Views().back()->GetTransform()->Find("Tags");
         ASSERT_NE(tags, nullptr);
         EXPECT_EQ(tags->GetChildCount(), children) << (onPlay ? "three tags" : "tag, or, tag, or, tag");
+    }
+    // Every placement bonus the effect counts is pictured, not only the metals.
+    auto bonus = std::make_shared<TilePlacementBonusEffect>();
+    bonus->PlacementBonuses = {EBonusType::Steel, EBonusType::Plant, EBonusType::Card};
+    controller->ConfigureBaseEffect(*bonus);
+    std::vector<BaseResourceUI*> icons;
+    controller->Views().back()->GetGameObject()->GetComponentsInChildren(icons);
+    ASSERT_GE(icons.size(), 3u);
+    EXPECT_EQ(icons[0]->ShownResource(), EResourceType::Steel);
+    const EAllResourceType shown[] = {EAllResourceType::Plant, EAllResourceType::Card};
+    for (std::size_t i = 1; i < 3; ++i) {
+        ASSERT_NE(icons[i]->ResourceImage()->sprite, nullptr) << i;
+        EXPECT_EQ(icons[i]->ResourceImage()->sprite, UI::Cards::CardArt::PlacementIcon(shown[i - 1], false)) << i;
+        EXPECT_FALSE(icons[i]->IsRedBorderShown()) << i;
     }
     controller->ResetInstance();
     EXPECT_TRUE(controller->Views().empty());

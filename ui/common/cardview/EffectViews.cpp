@@ -4,6 +4,7 @@
 #include "foundation/Format.h"
 #include "foundation/Log.h"
 #include "model/QV_EnumNames.h"
+#include "model/QV_PlayerResourceDataBank.h"
 #include "ui/common/cardview/CardActionController.h"
 #include "ui/common/cardview/CardEffectController.h"
 
@@ -400,8 +401,11 @@ void TilePlacementBonusEffectUI::ConfigureCardEffectUI(const QV_CardEffect* effe
         engine::GameObject* icon = Keep(Sets->ResourcePrefab, m_TriggerContainer);
         if (auto* resource = icon ? icon->GetComponent<BaseResourceUI>() : nullptr) {
             resource->SetProtectedResourceVisibility(false);
-            if (bonus->PlacementBonuses[i] == EBonusType::Steel) resource->SetResource(EResourceType::Steel);
-            else if (bonus->PlacementBonuses[i] == EBonusType::Titanium) resource->SetResource(EResourceType::Titanium);
+            const EBonusType kind = bonus->PlacementBonuses[i];
+            if (kind == EBonusType::Steel) resource->SetResource(EResourceType::Steel);
+            else if (kind == EBonusType::Titanium) resource->SetResource(EResourceType::Titanium);
+            // Our icon template has no look of its own: any other kind shows the board's picture of that bonus.
+            else resource->SetResource(AllResourceTypeHelper::GetCorrespondingAllResourceType(kind), false, 1, false);
         }
         if (i + 1 < bonus->PlacementBonuses.size()) Keep(Sets->SlashPrefab, m_TriggerContainer);
     }

@@ -88,6 +88,7 @@ private:
 class ResourceCountRequirementUI : public BaseCardRequirementUI {
 public:
     void ConfigureCardRequirementUI(const QV_CardRequirement& requirement) override;
+    ResourceUI* Resource() const { return m_Resource; }
 
 protected:
     void Build() override;

@@ -73,6 +73,9 @@ bool CardResourceDataSet::FromJson(const nlohmann::json& data)
             {r.Enum<EGlobalParameter>(e.value("GlobalParameter", nlohmann::json()), where),
              Icons::Sprite(r.Text(e, "GlobalParamSprite", where))});
     });
+    // A requirement on how many kinds of resources a player holds names no single resource: its picture is the
+    // entry keyed -1, every resource at once.
+    m_ResourceDataSets.push_back({AnyResourceKind, Icons::Sprite(r.Text(data, "m_ResourceKindsSprite", "$"))});
     m_HestrelIcon = Icons::Sprite(r.Text(data, "m_HestrelIcon", "$"));
     m_TradeFleetIcon = Icons::Sprite(r.Text(data, "m_TradeFleetIcon", "$"));
     m_HestrelTileIcon = Icons::Sprite(r.Text(data, "m_HestrelTileIcon", "$"));

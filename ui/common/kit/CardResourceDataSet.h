@@ -32,6 +32,10 @@ struct GlobalParamDataSet {
 
 class CardResourceDataSet : public engine::Asset {
 public:
+    // The key of the picture that stands for any kind of resource (all flags set), read from
+    // `m_ResourceKindsSprite`.
+    static constexpr EResourceType AnyResourceKind = static_cast<EResourceType>(-1);
+
     std::vector<ResourceDataSet> m_ResourceDataSets;
     std::vector<TagDataSet> m_TagDataSets;
     std::vector<GridTileDataSet> m_GridTileDataSets;

@@ -145,6 +145,10 @@ const std::map<std::string, std::string>& Table()
         g["crescent"] = "<path d=\"M60 16 A34 34 0 1 0 84 64 A27 27 0 1 1 60 16 Z\" fill=\"$G\"/>";
         g["dots"] = "<circle cx=\"28\" cy=\"50\" r=\"9\" fill=\"$G\"/><circle cx=\"50\" cy=\"50\" r=\"9\" "
                     "fill=\"$G\"/><circle cx=\"72\" cy=\"50\" r=\"9\" fill=\"$G\"/>";
+        // Four different shapes: different kinds of things.
+        g["kinds"] = "<circle cx=\"33\" cy=\"33\" r=\"13\" fill=\"$G\"/><rect x=\"54\" y=\"20\" width=\"26\" "
+                     "height=\"26\" rx=\"3\" fill=\"$G\"/><polygon points=\"33,54 47,80 19,80\" fill=\"$G\"/><polygon "
+                     "points=\"67,52 81,67 67,82 53,67\" fill=\"$G\"/>";
         // Tiles and parameters.
         auto waveAt = [](float y) {
             return "<path d=\"M18 " + Num(y) + " Q26 " + Num(y - 8) + " 34 " + Num(y) + " T50 " + Num(y) + " T66 " +

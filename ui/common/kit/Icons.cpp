@@ -177,6 +177,7 @@ std::vector<Design> Designs()
     for (const auto& r : s_Resources)
         d.push_back({"Resources", Name(r.Type), "EResourceType." + EnumName(r.Type), r.Shape,
                      "Resource/" + EnumName(r.Type), r.Glyph, true});
+    d.push_back({"Resources", ResourceKindsIcon, "kinds of resources", Silhouette::RoundSquare, "Resource/Wild", "kinds", true});
     d.push_back({"Resources", "vp/Placement", "victory points of a placement", Silhouette::Starburst,
                  "Resource/VictoryPoint", "hex", false});
     d.push_back({"Bonuses", "bonus/Cost", "EBonusType.Cost", Silhouette::Disc, "Bonus/Cost", "coinminus", true});
@@ -251,6 +252,7 @@ const std::map<std::string, std::string>& MeaningKeys()
     static const std::map<std::string, std::string> keys = [] {
         std::map<std::string, std::string> k;
         for (const auto& r : s_Resources) k[Name(r.Type)] = "Icon/res_" + EnumName(r.Type);
+        k[ResourceKindsIcon] = "Icon/res_Kinds";
         k["vp/Placement"] = "Icon/vp_Placement";
         k["bonus/Cost"] = "Icon/bonus_Cost";
         for (const auto& t : s_Tags) k[Name(t.Type)] = "Card/tag_" + EnumName(t.Type);

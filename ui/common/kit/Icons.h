@@ -49,6 +49,8 @@ inline const std::string HestrelIcon = "hestrel/Hestrel";
 inline const std::string HestrelTileIcon = "hestrel/Tile";
 inline const std::string TradeActionIcon = "hestrel/Trade";
 inline const std::string TradeFleetIcon = "res/TradeFleet";
+// Several kinds of resources: what a count of the kinds a player holds is drawn with.
+inline const std::string ResourceKindsIcon = "res/Kinds";
 
 // The text key of what an icon stands for ("Steel", "Building tag", "Mayor"...), for its tooltip; empty for a
 // name that is no icon of the set.
