@@ -184,6 +184,16 @@ TEST(ContentCardsTest, ComponentValuesMeanWhatTheirTextsSay) {
         found.clear();
         CollectComponents(card.Data, "GainOnTagEffect", found);
         for (const json* e : found) EXPECT_TRUE((*e)["RequiredTags"].is_string()) << card.Path;
+        // The rule pays 3 money whatever the gained actions hold, and the card draws the gained actions: they say 3 money.
+        found.clear();
+        CollectComponents(card.Data, "GainOnStandardProjectEffect", found);
+        for (const json* e : found) {
+            const json gained = e->value("GainedActions", json::array());
+            ASSERT_EQ(gained.size(), 1u) << card.Path;
+            EXPECT_EQ(gained[0].value("$type", ""), "ModifyResourceQuantityAction") << card.Path;
+            EXPECT_EQ(gained[0]["Parameters"].value("ResourceType", ""), "MegaCredit") << card.Path;
+            EXPECT_EQ(gained[0]["Parameters"].value("Value", 0), 3) << card.Path;
+        }
         found.clear();
         CollectComponents(card.Data, "DiscountEffect", found);
         for (const json* e : found) {
