@@ -609,6 +609,12 @@ TEST_F(CardViews, EffectColumnsSkipHiddenEffectsAndDrawDiscountsAndTagTriggers)
         ASSERT_NE(tags, nullptr);
         EXPECT_EQ(tags->GetChildCount(), children) << (onPlay ? "three tags" : "tag, or, tag, or, tag");
     }
+    // A gain on every card played shows the card before what it brings.
+    auto played = std::make_shared<OnCardPlayedEffect>();
+    controller->ConfigureBaseEffect(*played);
+    engine::Transform* card = controller->Views().back()->GetTransform()->Find("Trigger/CardPlayed");
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->GetGameObject()->GetComponent<engine::Image>()->sprite, UI::Cards::CardArt::CardIcon());
     // Every placement bonus the effect counts is pictured, not only the metals.
     auto bonus = std::make_shared<TilePlacementBonusEffect>();
     bonus->PlacementBonuses = {EBonusType::Steel, EBonusType::Plant, EBonusType::Card};

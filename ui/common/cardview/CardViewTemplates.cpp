@@ -211,7 +211,7 @@ void CardViewTemplates::Fill(CardViewSets& sets, const CardMetrics& m, const std
     Name("CardEffect/OnGlobalParameterIncrease", suffix);
     Make<OnIncreaseResourceEffectUI>("OnIncreaseResourceEffectUI", m, sets);
     Name("CardEffect/OnIncreaseResource", suffix);
-    Make<GainOnEffectUI>("GainOnEffectUI", m, sets);
+    Make<OnCardPlayedEffectUI>("OnCardPlayedEffectUI", m, sets);
     Name("CardEffect/OnCardPlayed", suffix);
     Make<EffectsListEffectUI>("EffectsListEffectUI", m, sets);
     Name("CardEffect/EffectsList", suffix);

@@ -273,6 +273,11 @@ void GainOnSpendEffectUI::ConfigureCardEffectUI(const QV_CardEffect* effect)
     DrawGainedActions(*spend);
 }
 
+void OnCardPlayedEffectUI::BuildTrigger(engine::Transform* trigger)
+{
+    Kit::Icon(trigger, "CardPlayed", Metrics.Icon)->sprite = CardArt::CardIcon();
+}
+
 void GainOnStandardProjectEffectUI::BuildTrigger(engine::Transform* trigger)
 {
     m_TxtStandardProjects = Kit::Label(trigger, "StandardProjects", Metrics.Font);

@@ -136,6 +136,12 @@ private:
     engine::Text* m_TxtAmount = nullptr;
 };
 
+// Gains on every card its owner plays: a card, then what it brings.
+class OnCardPlayedEffectUI : public GainOnEffectUI {
+protected:
+    void BuildTrigger(engine::Transform* trigger) override;
+};
+
 class GainOnStandardProjectEffectUI : public GainOnEffectUI {
 public:
     void ConfigureCardEffectUI(const QV_CardEffect* effect) override;
