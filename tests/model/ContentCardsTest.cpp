@@ -194,6 +194,10 @@ TEST(ContentCardsTest, ComponentValuesMeanWhatTheirTextsSay) {
             EXPECT_EQ(gained[0]["Parameters"].value("ResourceType", ""), "MegaCredit") << card.Path;
             EXPECT_EQ(gained[0]["Parameters"].value("Value", 0), 3) << card.Path;
         }
+        // The card draws the resource a rise is counted in; a rise of any kind is drawn as a wild resource.
+        found.clear();
+        CollectComponents(card.Data, "OnIncreaseResourceEffect", found);
+        for (const json* e : found) EXPECT_TRUE(e->contains("ResourceToCheck")) << card.Path;
         found.clear();
         CollectComponents(card.Data, "DiscountEffect", found);
         for (const json* e : found) {
