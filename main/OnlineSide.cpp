@@ -314,6 +314,7 @@ bool ProgramOnline::LoadGame(std::int64_t gameId, const Fennick::CorvaneModule::
     m_GameOverSent = false;
     m_TimedOut = false;
     m_Aborted = false;
+    m_ForfeitTaken = false;
     handler.SetMySeat(seat);
     handler.SetCurrentGame(m_Table.get(), gameId);
     if (!observing) session.Games().SwitchToGame(gameId);
@@ -400,7 +401,9 @@ void ProgramOnline::EndPlay(bool backToLobby)
             handler.SetCurrentGame(nullptr, std::nullopt);
         } else if (m_Forfeited && m_GameId) {
             if (!current && handler.GameInfo() == m_Table.get()) handler.LeaveGame(true);
-            creation.ForfeitGame(*m_GameId, {});
+            creation.ForfeitGame(*m_GameId, [](const auto& result) {
+                if (s_Instance && result.Ok) s_Instance->m_ForfeitTaken = true;
+            });
         } else if (backToLobby && current) creation.LeaveGame({});
         else if (backToLobby && handler.GameInfo() == m_Table.get()) handler.LeaveGame(true);
         else if (handler.GameInfo() == m_Table.get()) handler.SetCurrentGame(nullptr, std::nullopt);

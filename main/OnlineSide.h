@@ -101,6 +101,8 @@ public:
     // quit to the menus.
     bool SeatTimedOut() const { return m_TimedOut; }
     bool GameWasAborted() const { return m_Aborted; }
+    // The server took the forfeit of the game given up last (its answer came).
+    bool ForfeitTaken() const { return m_ForfeitTaken; }
     // Why the online play stopped short; empty while it runs or after a normal end.
     std::string PlayFailure() const;
 
@@ -144,6 +146,7 @@ private:
     bool m_Observing = false;
     // The user left the game by a forfeit (the in-game menu's), which the server is told when the play ends.
     bool m_Forfeited = false;
+    bool m_ForfeitTaken = false;
     engine::EventToken m_MergedToken = 0, m_TakenToken = 0, m_ReplacedToken = 0, m_AbortedToken = 0, m_LeavingToken = 0;
     // Stops the play and quits the game scene to the menus.
     void QuitPlay(const std::string& why);

@@ -191,6 +191,19 @@ int main(int argc, char** argv) {
                     table.StallAfter = static_cast<int>(count);
                     return std::string();
                 })
+        .Option("--forfeit-after", {"N"},
+                "with --online, give the game up through the in-game menu after N decisions; the others play on with "
+                "the robot in this seat, or the server aborts a game left with one player",
+                [&](const auto& values) {
+                    long count = 0;
+                    if (auto problem = program::FrameCount(values[0], count); !problem.empty()) return problem;
+                    table.ForfeitAfter = static_cast<int>(count);
+                    return std::string();
+                })
+        .Flag("--ranked", table.Ranked, "with --online create, make the game ranked on the creation page")
+        .Flag("--again", table.Again,
+              "with --online, once the first game is given up or aborted, play the role again from the same session "
+              "and end once the second game has started and loaded")
         .Flag("--until-started", table.StopAtStart, "with --online, end once the online game has started and loaded")
         .Option("--login|-Login", {"NAME"}, "the account the online autoplay signs in with",
                 [&](const auto& values) {

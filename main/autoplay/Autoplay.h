@@ -24,6 +24,15 @@ int RunHumans(const TableOptions& options, const std::function<void()>& stepFram
 // The online start from the main menu (sign-in, then a public game created or joined, or a private game created
 // with an invited friend or accepted): true once the started game is loaded, with this client's seat.
 bool StartOnlineGame(engine::UiDriver& ui, const TableOptions& options, int& seat, std::string& failure);
+// The role once more from the same session, after this client's first game was left: back to the online menu and
+// the lobby, then the game created or joined as the first was.
+bool StartOnlineGameAgain(engine::UiDriver& ui, const TableOptions& options, int& seat, std::string& failure);
+// From the online menu in the lobby, the role's game created, joined or observed: true once it is loaded.
+bool EnterOnlineGame(engine::UiDriver& ui, const TableOptions& options, int& seat, std::string& failure);
+// The server aborted the game played, which was quit to the menus.
+bool OnlineGameAborted();
+// Gives the online game played up through the in-game menu: true once the game is left.
+bool ForfeitOnlineGame(engine::UiDriver& ui, std::string& failure);
 // The online game ended and the server was told (the other clients can finish).
 bool OnlineGameOverSent();
 // This client's seat ran out of time and the game was quit to the menus.

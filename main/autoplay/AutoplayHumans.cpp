@@ -1358,6 +1358,42 @@ int RunHumans(const TableOptions& options, const std::function<void()>& stepFram
             watching = true;
             lastProgress = std::chrono::steady_clock::now();
         }
+        // A forfeit given or an abort told ends this client's game short of the results.
+        bool leftShort = false;
+        // The forfeit's confirmation is the only pop-up then: one of a decision of this seat is answered first.
+        if (online && !watching && options.ForfeitAfter > 0 && driver.Decisions() >= options.ForfeitAfter &&
+            !IsOpen(EPage::GenericPopup)) {
+            if (!ForfeitOnlineGame(ui, failure)) break;
+            leftShort = true;
+        } else if (online && !watching && OnlineGameAborted()) {
+            std::fprintf(stderr, "solwend: online game %lld was aborted\n", static_cast<long long>(onlineGame.value_or(0)));
+            if (!ui.WaitUntil([&] { return !program->PlayingGame(); }, 6000)) {
+                failure = "the aborted game was not left";
+                break;
+            }
+            // The pop-up that says so is read and closed.
+            if (ui.WaitUntil([] { return IsOpen(EPage::GenericPopup); }, 600) &&
+                (!ui.WaitFor("Buttons/YesButton", 600) || !ui.Click("Buttons/YesButton"))) {
+                failure = "the pop-up of the abort could not be closed: " + ui.LastError();
+                break;
+            }
+            leftShort = true;
+        }
+        if (leftShort) {
+            if (!options.Again) {
+                std::printf("%s online game %lld\n", OnlineGameAborted() ? "aborted" : "forfeited",
+                            static_cast<long long>(onlineGame.value_or(0)));
+                std::fflush(stdout);
+                return 0;
+            }
+            int seat = 0;
+            TableOptions second = options;
+            second.Again = false;
+            if (!StartOnlineGameAgain(ui, second, seat, failure)) break;
+            std::printf("started online game %lld\n", static_cast<long long>(program->PlayingGame().value_or(0)));
+            std::fflush(stdout);
+            return 0;
+        }
         if (IsOpen(EPage::ResultPage)) {
             if (!options.ScreenshotFolder.empty()) {
                 ui.Wait(40);

@@ -19,8 +19,11 @@
 #include "online/server/ServerConnectionHandler.h"
 #include "ui/common/GenericPopup.h"
 #include "ui/common/UIManager.h"
+#include "ui/frontend/GameInfoUI.h"
 #include "ui/frontend/GameLauncher.h"
+#include "ui/frontend/ServerBrowserPage.h"
 #include "ui/frontend/creation/GameCreationPage.h"
+#include "ui/hud/HUD_HamburgerPage.h"
 
 namespace Autoplay {
 namespace {
@@ -91,6 +94,31 @@ bool StartOnlineGame(engine::UiDriver& ui, const TableOptions& options, int& sea
         return services->Lobby().GetLobbyState() == CorvaneNet::Network::ScalableServer::LobbyState::InLobby;
     };
     if (!ui.WaitUntil(inLobby, 20000)) return Fail(failure, "not in the lobby");
+    return EnterOnlineGame(ui, options, seat, failure);
+}
+
+bool StartOnlineGameAgain(engine::UiDriver& ui, const TableOptions& options, int& seat, std::string& failure)
+{
+    auto* online = AppStartup::ProgramOnline::Instance();
+    auto* services = online ? online->Services() : nullptr;
+    if (!services) return Fail(failure, "the program has no online session");
+    if (!ui.WaitUntil([online] { return !online->PlayingGame(); }, 6000)) return Fail(failure, "the first game was not left");
+    // Still signed in: the main menu's online button opens the online menu at once.
+    if (!ui.WaitUntil([] { return IsOpen(EPage::OnlinePage) || IsOpen(EPage::MainMenuPage); }, 6000))
+        return Fail(failure, "neither the online menu nor the main menu came back after the game");
+    if (!IsOpen(EPage::OnlinePage) && (!ui.Click("OnlineButton") || !ui.WaitUntil([] { return IsOpen(EPage::OnlinePage); }, 6000)))
+        return Fail(failure, "the online menu did not open again: " + ui.LastError());
+    if (!ui.WaitUntil([services] {
+            return services->Lobby().GetLobbyState() == CorvaneNet::Network::ScalableServer::LobbyState::InLobby;
+        }, 20000))
+        return Fail(failure, "not back in the lobby after the first game");
+    std::fprintf(stderr, "solwend: back in the lobby for a second game\n");
+    return EnterOnlineGame(ui, options, seat, failure);
+}
+
+bool EnterOnlineGame(engine::UiDriver& ui, const TableOptions& options, int& seat, std::string& failure)
+{
+    auto* services = AppStartup::ProgramOnline::Instance()->Services();
 
     if (options.OnlineRole == "observe") {
         if (!ObserveOnlineGame(ui, std::nullopt, failure)) return false;
@@ -106,10 +134,17 @@ bool StartOnlineGame(engine::UiDriver& ui, const TableOptions& options, int& sea
                 return Fail(failure, "no add-player button: " + ui.LastError());
             if (!ui.WaitUntil([&] { return page->m_Players.size() > rows; }, 120)) return Fail(failure, "no seat was added");
         }
+        // The ranked switch of the settings panel, turned until it is on.
+        for (int turn = 0; options.Ranked && page->Settings().IsRankedGame != 1; ++turn) {
+            if (turn == 2 || !ui.Click("GameCreationRankedSettings/Next"))
+                return Fail(failure, "the game could not be made ranked: " + ui.LastError());
+            ui.Wait(2);
+        }
         if (!ui.Click("CreateButton")) return Fail(failure, "no create button: " + ui.LastError());
         if (!ui.WaitUntil([&] { return page->OnlineGameId().has_value() || page->LastError().has_value(); }, 20000) ||
             !page->OnlineGameId())
             return Fail(failure, "the game was not created: " + page->LastError().value_or("no answer"));
+        if (options.Ranked) std::fprintf(stderr, "solwend: created a ranked game\n");
         std::fprintf(stderr, "solwend: created online game %lld\n", static_cast<long long>(*page->OnlineGameId()));
     } else if (options.OnlineRole == "invite") {
         if (options.Players != 2) return Fail(failure, "an invitation autoplay is a game of two seats");
@@ -153,8 +188,18 @@ bool StartOnlineGame(engine::UiDriver& ui, const TableOptions& options, int& sea
         if (!ui.Click("JoinGameButton") || !ui.WaitUntil([] { return IsOpen(EPage::ServerBrowserPage); }, 600))
             return Fail(failure, "no server browser: " + ui.LastError());
         // The creator's game shows in the list.
-        if (!ui.WaitFor("JoinButton", 40000) || !ui.Click("JoinButton"))
-            return Fail(failure, "no game to join: " + ui.LastError());
+        if (!ui.WaitFor("JoinButton", 40000)) return Fail(failure, "no game to join: " + ui.LastError());
+        // What the browser's row shows of the game's settings.
+        if (auto* browser = UI::UIManager::Instance()->GetPage<UI::ServerBrowserPage>(EPage::ServerBrowserPage)) {
+            for (const auto& [id, row] : browser->m_GameInfos) {
+                std::string shown;
+                for (const std::string& icon : row ? row->ShownIcons() : std::vector<std::string>{})
+                    shown += (shown.empty() ? "" : ",") + icon;
+                std::fprintf(stderr, "solwend: the server browser shows game %lld with %s\n", static_cast<long long>(id),
+                             shown.empty() ? "no setting marked" : shown.c_str());
+            }
+        }
+        if (!ui.Click("JoinButton")) return Fail(failure, "the game could not be joined: " + ui.LastError());
     }
     auto* online = AppStartup::ProgramOnline::Instance();
     if (!ui.WaitUntil([online] {
@@ -172,6 +217,33 @@ bool OnlineGameOverSent()
 {
     auto* online = AppStartup::ProgramOnline::Instance();
     return online && online->IsGameOverSent();
+}
+
+bool OnlineGameAborted()
+{
+    auto* online = AppStartup::ProgramOnline::Instance();
+    return online && online->GameWasAborted();
+}
+
+bool ForfeitOnlineGame(engine::UiDriver& ui, std::string& failure)
+{
+    auto* online = AppStartup::ProgramOnline::Instance();
+    if (!online || !online->PlayingGame()) return Fail(failure, "no online game to give up");
+    const std::int64_t gameId = *online->PlayingGame();
+    // The in-game menu's forfeit, confirmed on its pop-up. While a page of this seat's decision dims the HUD, the
+    // menu is opened as its button would open it.
+    if (!ui.Click("MenuButton")) {
+        std::fprintf(stderr, "solwend: the menu button is covered (%s); the in-game menu is opened directly\n", ui.LastError().c_str());
+        UI::HUD_HamburgerPage::ToggleHamburgerMenu();
+    }
+    if (!ui.WaitFor("HamburgerMenu/Window/ForfeitButton", 120) ||
+        !ui.Click("HamburgerMenu/Window/ForfeitButton") || !ui.WaitFor("YesButton", 120) || !ui.Click("YesButton"))
+        return Fail(failure, "the game could not be given up from the in-game menu: " + ui.LastError());
+    if (!ui.WaitUntil([online] { return !online->PlayingGame(); }, 6000)) return Fail(failure, "the given-up game was not left");
+    // The others play on only once the server has it.
+    if (!ui.WaitUntil([online] { return online->ForfeitTaken(); }, 20000)) return Fail(failure, "the server did not take the forfeit");
+    std::fprintf(stderr, "solwend: forfeited online game %lld\n", static_cast<long long>(gameId));
+    return true;
 }
 
 bool OnlineSeatTimedOut()

@@ -41,6 +41,14 @@ struct TableOptions {
     // StallAfter (above 0): after that many decisions this client decides nothing more, so its seat's clock runs
     // out; once the server hands the seat to the robot, the client watches the game to its end instead.
     int StallAfter = 0;
+    // Online, "create": the game is made ranked on the creation page.
+    bool Ranked = false;
+    // Online (above 0): after that many decisions this client gives its game up through the in-game menu's
+    // forfeit; the other seats play on with the robot in its seat, or the server aborts a game left with one player.
+    int ForfeitAfter = 0;
+    // Online: once the first game is over for this client (given up, aborted), it plays its role again from the
+    // same session (back in the lobby, a new game created or joined) and ends once that second game has loaded.
+    bool Again = false;
 };
 
 // Handlers' checks: an empty text when the value is accepted.

@@ -2,7 +2,7 @@
 # Shared by the online tests: a game-server peer (tools/solwend-peer) serving three accounts, and the client
 # processes of the program, ada (adalove), bob (bobtide) and, when asked, eve (evenote), each in its own folder of a
 # temporary one.
-# Sourced with bin, peerBin and seed set and `set -euo pipefail` on:
+# Sourced with bin, peerBin and seed set (and players, the seat count, 2 when unset) and `set -euo pipefail` on:
 #   online_peer_start PEER-OPTIONS...         starts the peer with both accounts; sets port and key
 #   online_clients ADA-ROLE BOB-ROLE [OPTIONS...]
 #                                             runs both clients at once (each --online ROLE, with the options and
@@ -47,7 +47,7 @@ online_client() {
   mkdir -p "$dir/$who/data"
   (cd "$dir/$who" && SOLWEND_DATA_DIR="$dir/$who/data" SOLWEND_AUTOPLAY_PASSWORD="$password" \
     SOLWEND_WEB_API_CLIENT_SECRET=client-secret-value \
-    "$bin" --autoplay-humans "$seed" -Players 2 --online "$role" --login "$login" \
+    "$bin" --autoplay-humans "$seed" -Players "${players:-2}" --online "$role" --login "$login" \
     --game-server "127.0.0.1:$port" --game-server-key "$key" --web-api "$url" --web-api-key "$webKey" \
     --size 640x360 "$@" >out.txt 2>err.txt && echo 0 >rc.txt || echo $? >rc.txt)
 }
