@@ -86,7 +86,7 @@ std::vector<TextAsset> LocalizationManager::ReadFolder(const std::filesystem::pa
 }
 
 void LocalizationManager::Init() {
-    xliffFiles = m_ResourceSource ? m_ResourceSource() : ReadFolder(std::filesystem::path(engine::Assets::GetRoot()) / "Localization");
+    xliffFiles = m_ResourceSource ? m_ResourceSource() : ReadFolder(std::filesystem::path(engine::Assets::GetRoot()) / "online" / "Localization");
     if (!_currentLanguage) {
         std::string saved = KeyValueStore::GetString(_kCurrentLanguagePreferenceKey, "");
         if (saved.empty()) {

@@ -41,9 +41,10 @@ public:
     engine::Event<LocalizationManager&> OnLanguageChanged;
     engine::Event<> LocalizationManagerInitializedEvent;
 
-    // The text resources under "Localization/": by default every file of that folder of the assets, by name.
+    // The text resources under "Localization/": by default every file of that folder of the online layer's assets
+    // ("online/Localization" under the assets' root), by name.
     void SetResourceSource(std::function<std::vector<TextAsset>()> source) { m_ResourceSource = std::move(source); }
-    // Every file of this folder, by name, in place of the assets' "Localization/" folder.
+    // Every file of this folder, by name, in place of the online assets' "Localization/" folder.
     void SetResourceFolder(const std::filesystem::path& folder);
     // The operating system's language name ("French", "English", ...): by default read from the locale settings.
     static void SetSystemLanguageSource(std::function<std::string()> source);

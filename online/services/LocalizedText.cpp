@@ -13,6 +13,7 @@ LocalizationManager* g_Manager = nullptr;
 
 void LocalizedText::SetManager(LocalizationManager* manager) { g_Manager = manager; }
 LocalizationManager* LocalizedText::GetManager() { return g_Manager; }
+std::string LocalizedText::Text(const std::string& key) { return g_Manager ? g_Manager->GetLocalizedText(key) : key; }
 
 void LocalizedText::SetKey(const std::string& key) {
     _key = key;
@@ -57,8 +58,7 @@ void LocalizedText::Unsubscribe() {
 }
 
 void LocalizedText::Show() {
-    std::string text = g_Manager ? g_Manager->GetLocalizedText(_key) : _key;
-    if (_txt) _txt->SetText(std::move(text));
+    if (_txt) _txt->SetText(Text(_key));
 }
 
 }  // namespace CorvaneNet::Foundation::Localization

@@ -22,6 +22,9 @@ public:
     // destroying it, and components still subscribed to it then let it be. Without one a component shows its key.
     static void SetManager(LocalizationManager* manager);
     static LocalizationManager* GetManager();
+    // The text of the key from the application's manager, for the online layer's texts shown without a component
+    // (formatted, or put together); the key itself while there is no manager.
+    static std::string Text(const std::string& key);
 
 protected:
     void Awake() override;

@@ -425,6 +425,11 @@ TEST_F(OnlineMenusTest, TheProgramSignsInWithTheAccountAndEveryOnlinePartUsesIts
     EXPECT_EQ(LocalizedText::GetManager(), &services->Localization());
     EXPECT_TRUE(services->Localization().IsReady());
     EXPECT_EQ(services->Localization().GetLocalizedText("Hub.Leaderboard.Title"), "Leaderboard");
+    // The online layer's own texts shown without a component: the lobby's player count, the chat's quick messages,
+    // the service's error format and the password reset's outcome are in its documents.
+    for (const char* key : {"ServerStatisticsDisplay.PlayersInLobby.Single", "ServerStatisticsDisplay.PlayersInLobby.Plural",
+                            "Hub.Chat.Premade.Hello.Short", "Standard.Error.MessageFormat", "CommunityHub.UserAccount.EmailSent"})
+        EXPECT_TRUE(services->Localization().HasTranslationInCurrentLanguage(key)) << key;
     {
         engine::GameObject* shown = engine::GameObject::Create("LocalizedTitle");
         engine::Text* text = shown->AddComponent<engine::Text>();
@@ -571,7 +576,8 @@ TEST_F(OnlineMenusTest, TheProfileAsksForAPasswordResetOnceAndShowsTheOutcomeInP
     profile->getMyPasswordButton->Press();
     ASSERT_TRUE(Pump([&] { return profile->getMyPasswordResultLabel->GetGameObject()->GetActiveSelf(); }));
     EXPECT_EQ(web.CountRequests(path), 1u);
-    EXPECT_EQ(profile->getMyPasswordResultLabel->GetText(), LocalizationInterface::GetLocalizedText("CommunityHub.UserAccount.EmailSent"));
+    auto& online = AppStartup::ProgramOnline::Instance()->Services()->Localization();
+    EXPECT_EQ(profile->getMyPasswordResultLabel->GetText(), online.GetLocalizedText("CommunityHub.UserAccount.EmailSent"));
     EXPECT_FALSE(profile->getMyPasswordButton->GetGameObject()->GetActiveSelf()) << "the outcome replaces the button";
 
     // Shown again, the page offers the button; a refused call shows the service's status.
@@ -586,7 +592,7 @@ TEST_F(OnlineMenusTest, TheProfileAsksForAPasswordResetOnceAndShowsTheOutcomeInP
     ASSERT_TRUE(Pump([&] { return profile->getMyPasswordResultLabel->GetGameObject()->GetActiveSelf(); }));
     EXPECT_EQ(web.CountRequests(path), 2u);
     EXPECT_EQ(profile->getMyPasswordResultLabel->GetText(),
-              Orvo::Format(LocalizationInterface::GetLocalizedText("Standard.Error.MessageFormat"), 404));
+              Orvo::Format(online.GetLocalizedText("Standard.Error.MessageFormat"), 404));
     EXPECT_TRUE(profile->getMyPasswordButton->IsInteractable());
 }
 

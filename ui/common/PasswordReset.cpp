@@ -1,10 +1,10 @@
 #include "ui/common/PasswordReset.h"
 
-#include "app/LocalizationInterface.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Graphics.h"
 #include "foundation/Format.h"
 #include "online/services/AccountSettingsCatalogue.h"
+#include "online/services/LocalizedText.h"
 
 namespace UI {
 
@@ -26,8 +26,9 @@ std::function<void()> PasswordReset::Send(CorvaneNet::Network::OAuthGate& gate, 
 
 std::string PasswordReset::OutcomeText(std::optional<int> errorStatus)
 {
-    return errorStatus ? Orvo::Format(LocalizationInterface::GetLocalizedText("Standard.Error.MessageFormat"), *errorStatus)
-                       : LocalizationInterface::GetLocalizedText("CommunityHub.UserAccount.EmailSent");
+    using CorvaneNet::Foundation::Localization::LocalizedText;
+    return errorStatus ? Orvo::Format(LocalizedText::Text("Standard.Error.MessageFormat"), *errorStatus)
+                       : LocalizedText::Text("CommunityHub.UserAccount.EmailSent");
 }
 
 bool PasswordReset::Press(engine::Button* button, engine::Text* resultLabel, const Sender& send)

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/UiFactory.h"
 #include "online/hub/HubOnlineServices.h"
+#include "online/services/LocalizedText.h"
 #include "ui/hub/ChatControllerNotifications.h"
 
 namespace CorvaneNet::UserInterface {
@@ -30,7 +31,7 @@ void ChatCodeButton::SetData(const Sentence& entry)
 void ChatCodeButton::ShowText()
 {
     if (_textField && _premadeSentenceData)
-        _textField->SetText(LocalizationInterface::GetLocalizedText(_premadeSentenceData->TranslationKeyResum));
+        _textField->SetText(Foundation::Localization::LocalizedText::Text(_premadeSentenceData->TranslationKeyResum));
 }
 
 void ChatCodeButton::Send()

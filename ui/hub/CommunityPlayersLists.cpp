@@ -12,6 +12,7 @@
 #include "foundation/Format.h"
 #include "online/hub/HubOnlineServices.h"
 #include "online/services/GameHistoryCatalogue.h"
+#include "online/services/LocalizedText.h"
 #include "ui/common/PageView.h"
 #include "ui/common/kit/UIDataSets.h"
 #include "ui/hub/CommunityLeaderboard.h"
@@ -47,7 +48,7 @@ std::int32_t IdOf(const std::shared_ptr<Fennick::CorvaneModule::Player>& seat) {
 
 // The error text of the online layer's format, with the status.
 std::string ErrorText(const CorvaneNet::Network::WebError& error) {
-    return Orvo::Format(LocalizationInterface::GetLocalizedText("Standard.Error.MessageFormat"), error.status);
+    return Orvo::Format(CorvaneNet::Foundation::Localization::LocalizedText::Text("Standard.Error.MessageFormat"), error.status);
 }
 
 engine::ScrollRect* List(engine::Transform* parent, const char* name, float top, engine::RectTransform** content) {

@@ -1,9 +1,9 @@
 #include "ui/hub/PresenceWidgets.h"
 
-#include "app/LocalizationInterface.h"
 #include "engine/ui/UiFactory.h"
 #include "foundation/Format.h"
 #include "online/hub/HubOnlineServices.h"
+#include "online/services/LocalizedText.h"
 #include "ui/hub/kit/DisplayPreferences.h"
 
 namespace CorvaneNet::UserInterface {
@@ -135,7 +135,7 @@ void ServerStatisticsDisplay::Refresh() {
     }
     const std::size_t n = m_Services->Lobby().LobbyPlayers().size();
     const std::string key = n < 2 ? "ServerStatisticsDisplay.PlayersInLobby.Single" : "ServerStatisticsDisplay.PlayersInLobby.Plural";
-    _text->SetText(Orvo::Format(LocalizationInterface::GetLocalizedText(key), n));
+    _text->SetText(Orvo::Format(Foundation::Localization::LocalizedText::Text(key), n));
 }
 
 }  // namespace CorvaneNet::UserInterface

@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Display.h"
 #include "online/server/ServerTestSupport.h"
+#include "online/services/LocalizedText.h"
 #include "ui/hub/CommunityLeaderboard.h"
 #include "ui/hub/HubContentPages.h"
 #include "ui/hub/HubWidgets.h"
@@ -294,7 +295,9 @@ TEST_F(CommunityPanelsTest, TheAccountPageAsksForOnePasswordResetAtATimeAndShows
     page->getMyPasswordButton->OnClick().Raise();
     ASSERT_TRUE(Pump([&] { return page->getMyPasswordResultLabel->GetGameObject()->GetActiveSelf(); }));
     EXPECT_EQ(Requests("DELETE", "/main/v1/user/me/password"), 1u);
-    EXPECT_EQ(page->getMyPasswordResultLabel->GetText(), LocalizationInterface::GetLocalizedText("CommunityHub.UserAccount.EmailSent"));
+    // The online layer's own text, from its documents.
+    using CorvaneNet::Foundation::Localization::LocalizedText;
+    EXPECT_EQ(page->getMyPasswordResultLabel->GetText(), LocalizedText::Text("CommunityHub.UserAccount.EmailSent"));
     EXPECT_FALSE(page->getMyPasswordButton->GetGameObject()->GetActiveSelf());
     EXPECT_TRUE(page->getMyPasswordButton->IsInteractable());
 }

@@ -10,6 +10,7 @@
 #include "foundation/Format.h"
 #include "engine/ui/TextLayout.h"
 #include "online/server/ServerTestSupport.h"
+#include "online/services/LocalizedText.h"
 #include "engine/render/Display.h"
 #include "ui/common/kit/UIDataSets.h"
 #include "ui/hub/CommunityHubLayout.h"
@@ -178,7 +179,9 @@ TEST_F(OnlineHubTest, LinesAreExchangedInTheLobbyAndThenInAGameThroughTheHubChat
     bool entered = false;
     bob->Lobby->EnterLobby([&](SS::LobbyWorkflow::Error) { entered = true; });
     ASSERT_TRUE(Pump([&] { return entered && services->Lobby().LobbyPlayers().size() == 2; }));
-    const std::string two = Orvo::Format(LocalizationInterface::GetLocalizedText("ServerStatisticsDisplay.PlayersInLobby.Plural"), 2);
+    // The online layer's own text, from its documents.
+    const std::string two =
+        Orvo::Format(CorvaneNet::Foundation::Localization::LocalizedText::Text("ServerStatisticsDisplay.PlayersInLobby.Plural"), 2);
     ASSERT_TRUE(Pump([&] { return statistics->_text->GetText() == two; }));
 
     bob->Chats->SendMessage("hello <b>ada</b> :)", std::nullopt, nullptr, 0);
