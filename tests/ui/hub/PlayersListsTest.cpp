@@ -9,6 +9,7 @@
 #include "OtherPlayer.h"
 #include "app/LocalizationInterface.h"
 #include "foundation/Format.h"
+#include "online/services/LocalizedText.h"
 #include "ui/hub/CommunityLeaderboard.h"
 #include "ui/hub/CommunityPlayersLists.h"
 #include "ui/hub/GameChat.h"
@@ -223,7 +224,9 @@ TEST_F(PlayersListsTest, RecentOpponentsAreLookedUpByIdAndAFailureShowsItsStatus
     page->AllPlayerTabButton->OnClick().Raise();
     page->SearchFriendInCorvanePlayerButton->OnClick().Raise();
     page->SearchRecentlyMetButton->OnClick().Raise();
-    const std::string failed = Orvo::Format(LocalizationInterface::GetLocalizedText("Standard.Error.MessageFormat"), 503);
+    // The online layer's own error format, from its documents.
+    const std::string failed =
+        Orvo::Format(CorvaneNet::Foundation::Localization::LocalizedText::Text("Standard.Error.MessageFormat"), 503);
     ASSERT_TRUE(Pump([&] { return page->EmptySearchedUser->GetText() == failed; }));
 }
 
