@@ -34,6 +34,8 @@
 #include "ui/board/HexagonalBoardTile.h"
 #include "ui/common/kit/TooltipContent.h"
 #include "engine/render/Display.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/SvgLibrary.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/cards/ViewPlayerCardsPage.h"
 #include "ui/common/cardview/CardPreview.h"
@@ -886,6 +888,60 @@ TEST_F(HudTrayCardViewsTest, TheLogShowsAPlayedCardAndACardActionWithTheCardsOwn
     used->ResetInstance();
     EXPECT_TRUE(used->m_CardActionController->Views().empty());
     EXPECT_FALSE(actionView->GetGameObject()->GetActiveSelf()) << "the view went back to its pool";
+}
+
+// A played event card is logged with the card's own views, and every picture its row draws is one the renderer
+// has (an unknown sprite would show as a placeholder): the row of a real play, then every event card's actions
+// laid out by that row's own views.
+TEST_F(HudTrayCardViewsTest, APlayedEventCardsLogRowDrawsOnlyPicturesThatExist)
+{
+    ASSERT_NO_FATAL_FAILURE(StartGame(3, 9));
+    constexpr int kEvent = 108;  // an event: two stock changes, no requirement
+    const auto* event = dynamic_cast<const QV_ProjectCardData*>(Game()->DataSet()->GetCardById(kEvent));
+    ASSERT_NE(event, nullptr);
+    ASSERT_EQ(event->Color, ECardColor::Events);
+    Me()->AddCardToHand(kEvent, *Game()->GetModelContext());
+    ASSERT_NO_FATAL_FAILURE(PlayFromHand(*event, 40));
+    ASSERT_TRUE(ui->WaitUntil([&] { return Played(kEvent); }, 600)) << "the event was not played";
+    ui->Wait(10);
+    Click("HUDPage/GameOptionsButtons/LogButton");
+    ASSERT_TRUE(ui->WaitUntil([] { return Pages()->IsPageInStack(EPage::PlayerLoggerMenu); }, 60));
+    ui->Wait(5);
+    UI::LoggerPlayedCardActionElement* row = nullptr;
+    for (UI::LoggerEntryUI* entry : UI::HUD_PlayerLogger::Current()->Entries())
+        if (auto* turn = dynamic_cast<UI::LoggerActionEntryUI*>(entry); turn && turn->PlayerLocalID() == 1)
+            for (UI::LoggerGameActionEvent* element : turn->Elements())
+                if (const GameActionEvent* logged = element->Event(); logged->Cards && !logged->Cards->empty() && logged->Cards->front() == kEvent)
+                    row = dynamic_cast<UI::LoggerPlayedCardActionElement*>(element);
+    ASSERT_NE(row, nullptr) << "the event has no played card's row in the log";
+    if (const char* shots = std::getenv("SOLWEND_TEST_SHOTS")) ui->Screenshot(std::string(shots) + "/log-event-card.png");
+
+    // The shown images whose sprite draws nothing of ours; an image without a sprite is a plain panel.
+    const auto withoutPicture = [](engine::GameObject* root) {
+        std::vector<engine::Image*> images;
+        root->GetComponentsInChildren(images);
+        std::vector<std::string> missing;
+        for (engine::Image* image : images) {
+            if (!image->sprite) continue;
+            const std::string& id = image->sprite->id;
+            const bool drawn = id.rfind("svg:", 0) == 0 ? engine::SvgLibrary::Find(id.substr(4)) != nullptr
+                                                          : engine::Display::GetRenderer()->HasSprite(id);
+            if (!drawn || image->color.a <= 0.f) missing.push_back(image->GetGameObject()->GetName() + " (" + id + ")");
+        }
+        return missing;
+    };
+    std::vector<engine::Image*> shown;
+    row->m_Visuals->GetGameObject()->GetComponentsInChildren(shown);
+    EXPECT_FALSE(shown.empty()) << "the row shows none of the card's pictures";
+    EXPECT_EQ(withoutPicture(row->GetGameObject()), std::vector<std::string>{});
+
+    for (const QV_ProjectCardData* card : Game()->DataSet()->Cards.Cards()) {
+        if (!card || card->Color != ECardColor::Events) continue;
+        SCOPED_TRACE(card->CardId);
+        row->ResetInstance();
+        row->m_CardActionController->ConfigureActions(card->Actions, false);
+        EXPECT_EQ(withoutPicture(row->m_Visuals->GetGameObject()), std::vector<std::string>{});
+    }
 }
 
 // A card that funds an award opens the awards panel in funding mode over the game: every award at the card's price,
