@@ -684,6 +684,42 @@ TEST_F(CardViews, ABadgeOfPointsCountedNextToATileShowsTheCountedTile)
         }
 }
 
+// The action that gives every Hestrel marker's bonus draws its own picture on both card sizes, not a sign.
+TEST_F(CardViews, TheActionGivingEveryHestrelBonusShowsItsOwnPicture)
+{
+    const std::string picture = UI::Icons::SpriteId(UI::Icons::HestrelBonusesIcon);
+    ASSERT_NE(UI::Icons::Svg(UI::Icons::HestrelBonusesIcon), nullptr);
+    std::vector<int> cards;
+    for (int id : Pool->CardListId()) {
+        const QV_CardData* card = id > 0 ? Authored().DataSet->GetCardById(id) : nullptr;
+        if (card && std::any_of(card->Actions.begin(), card->Actions.end(), [](const auto& a) {
+                return dynamic_cast<const GainAllHestrelsBonusesAction*>(a.get()) != nullptr;
+            }))
+            cards.push_back(id);
+    }
+    ASSERT_FALSE(cards.empty()) << "no authored card gives every Hestrel bonus";
+    for (int id : cards)
+        for (bool big : {false, true}) {
+            BaseCardPreview* view = big ? static_cast<BaseCardPreview*>(Show<BigCardPreview>(id, 10.f, 10.f)) : Show<CardPreview>(id, 10.f, 10.f);
+            ASSERT_NE(view, nullptr) << id;
+            std::vector<FixedActionUI*> actions;
+            view->GetGameObject()->GetComponentsInChildren(actions);
+            const auto action = std::find_if(actions.begin(), actions.end(), [](FixedActionUI* a) {
+                return a->GetGameObject()->IsActiveInHierarchy() && a->GetGameObject()->GetName().find("GainAllHestrelsBonuses") != std::string::npos;
+            });
+            ASSERT_NE(action, actions.end()) << "card " << id << (big ? " big" : " small") << " shows no bonus action";
+            std::vector<engine::Image*> images;
+            (*action)->GetGameObject()->GetComponentsInChildren(images);
+            EXPECT_TRUE(std::any_of(images.begin(), images.end(), [&](engine::Image* i) {
+                return i->GetGameObject()->IsActiveInHierarchy() && i->sprite && i->sprite->id == picture;
+            })) << "card " << id << (big ? " big" : " small");
+            std::vector<engine::Text*> texts;
+            (*action)->GetGameObject()->GetComponentsInChildren(texts);
+            for (engine::Text* t : texts) EXPECT_EQ(t->GetText().find("\u2605"), std::string::npos) << "card " << id;
+            Pool->ResetCard(view);
+        }
+}
+
 // The tabs' resource panels as the HUD keeps them: the resources shown now.
 class ResourcePanels : public IPlayerTabsResourcePanels {
 public:

@@ -864,6 +864,7 @@ void FixedActionUI::Build()
 {
     Row();
     for (EResourceType icon : m_Icons) Kit::Icon(GetTransform(), "Icon", Metrics.Icon)->sprite = CardArt::Resource(icon);
+    if (m_Picture) Kit::Icon(GetTransform(), "Picture", Metrics.Icon)->sprite = m_Picture();
     if (!m_Sign.empty()) Sign(GetTransform(), "Sign", m_Sign);
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/QV_CardAction.h"
+#include "ui/common/cardview/CardArt.h"
 #include "ui/common/cardview/CardParts.h"
 
 namespace UI::Cards {
@@ -380,6 +381,8 @@ private:
 class FixedActionUI : public BaseCardActionUI {
 public:
     std::vector<EResourceType> m_Icons;
+    // A picture of the action's own, drawn after the icons.
+    CardArt::SpritePtr (*m_Picture)() = nullptr;
     std::string m_Sign;
     void ConfigureCardActionUI(const QV_CardAction*) override { EnsureBuilt(); }
 

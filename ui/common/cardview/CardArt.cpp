@@ -25,6 +25,7 @@ SpritePtr HestrelIcon() { return UIDataSets::CardResources().HestrelIcon(); }
 SpritePtr TradeFleetIcon() { return UIDataSets::CardResources().TradeFleetIcon(); }
 SpritePtr HestrelTileIcon() { return UIDataSets::CardResources().HestrelTileIcon(); }
 SpritePtr TradeActionIcon() { return UIDataSets::CardResources().TradeActionIcon(); }
+SpritePtr HestrelBonusesIcon() { return UIDataSets::CardResources().HestrelBonusesIcon(); }
 SpritePtr CardIcon() { return Resource(EResourceType::CardDraw); }
 SpritePtr PlacementIcon(EAllResourceType type, bool placementVictoryPoint)
 {

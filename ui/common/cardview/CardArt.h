@@ -27,6 +27,8 @@ SpritePtr HestrelIcon();
 SpritePtr TradeFleetIcon();
 SpritePtr HestrelTileIcon();
 SpritePtr TradeActionIcon();
+// Every Hestrel marker's bonus, gained at once.
+SpritePtr HestrelBonusesIcon();
 SpritePtr CardIcon();
 // The icon of a board resource, reward or parameter, or of the victory points a placement earns.
 SpritePtr PlacementIcon(EAllResourceType type, bool placementVictoryPoint);

@@ -138,7 +138,7 @@ void CardViewTemplates::Fill(CardViewSets& sets, const CardMetrics& m, const std
     Name("CardAction/CopyProduction", suffix);
     Make<ModifyHestrelTradeLevelActionUI>("ModifyHestrelTradeLevelActionUI", m, sets);
     Name("CardAction/ModifyHestrelTradeLevel", suffix);
-    Make<FixedActionUI>("GainAllHestrelsBonusesActionUI", m, sets, [](FixedActionUI& v) { v.m_Sign = "\u2605"; });
+    Make<FixedActionUI>("GainAllHestrelsBonusesActionUI", m, sets, [](FixedActionUI& v) { v.m_Picture = &CardArt::HestrelBonusesIcon; });
     Name("CardAction/GainAllHestrelsBonuses", suffix);
     Make<SelectAndPlayCardFromHandActionUI>("SelectAndPlayCardFromHandActionUI", m, sets);
     Name("CardAction/SelectAndPlayCardFromHand", suffix);

@@ -80,6 +80,7 @@ bool CardResourceDataSet::FromJson(const nlohmann::json& data)
     m_TradeFleetIcon = Icons::Sprite(r.Text(data, "m_TradeFleetIcon", "$"));
     m_HestrelTileIcon = Icons::Sprite(r.Text(data, "m_HestrelTileIcon", "$"));
     m_TradeActionIcon = Icons::Sprite(r.Text(data, "m_TradeActionIcon", "$"));
+    m_HestrelBonusesIcon = Icons::Sprite(r.Text(data, "m_HestrelBonusesIcon", "$"));
     if (!r.Ok()) Orvo::Log::Error(r.Fault, Orvo::LogTags::UI);
     return r.Ok();
 }

@@ -40,12 +40,14 @@ public:
     std::vector<TagDataSet> m_TagDataSets;
     std::vector<GridTileDataSet> m_GridTileDataSets;
     std::vector<GlobalParamDataSet> m_GlobalParamDataSets;
-    std::shared_ptr<engine::Sprite> m_HestrelIcon, m_TradeFleetIcon, m_HestrelTileIcon, m_TradeActionIcon;
+    std::shared_ptr<engine::Sprite> m_HestrelIcon, m_TradeFleetIcon, m_HestrelTileIcon, m_TradeActionIcon,
+        m_HestrelBonusesIcon;
 
     const std::shared_ptr<engine::Sprite>& HestrelIcon() const { return m_HestrelIcon; }
     const std::shared_ptr<engine::Sprite>& TradeFleetIcon() const { return m_TradeFleetIcon; }
     const std::shared_ptr<engine::Sprite>& HestrelTileIcon() const { return m_HestrelTileIcon; }
     const std::shared_ptr<engine::Sprite>& TradeActionIcon() const { return m_TradeActionIcon; }
+    const std::shared_ptr<engine::Sprite>& HestrelBonusesIcon() const { return m_HestrelBonusesIcon; }
 
     // First match in list order; null (white for the tag colour) when no entry has the exact key.
     std::shared_ptr<engine::Sprite> GetResourceSpriteByResourceType(EResourceType type) const;

@@ -207,6 +207,10 @@ const std::map<std::string, std::string>& Table()
         g["outpost"] = "<path d=\"M22 72 A28 28 0 0 1 78 72 Z\" fill=\"$G\"/><path d=\"M16 78 H84\" stroke=\"$G\" "
                       "stroke-width=\"6\" stroke-linecap=\"round\"/><path d=\"M50 44 V20\" stroke=\"$G\" "
                       "stroke-width=\"4\"/><path d=\"M50 20 L64 26 L50 32 Z\" fill=\"$G\"/>";
+        // Every marker's bonus at once: a marker on its ground under a fan of three sparks.
+        g["bonuses"] = Placed(g["outpost"], 50, 62, 0.62f) + "<g fill=\"$G\"><polygon points=\"" +
+                       StarPoints(24, 30, 11, 4, 4) + "\"/><polygon points=\"" + StarPoints(50, 20, 13, 5, 4) +
+                       "\"/><polygon points=\"" + StarPoints(76, 30, 11, 4, 4) + "\"/></g>";
         g["sum"] = "<path d=\"M70 22 H30 L52 50 L30 78 H70\" fill=\"none\" stroke=\"$G\" stroke-width=\"9\" "
                    "stroke-linejoin=\"round\" stroke-linecap=\"round\"/>";
         g["prodbox"] = "<rect x=\"18\" y=\"24\" width=\"64\" height=\"52\" rx=\"6\" fill=\"none\" stroke=\"$G\" "

@@ -214,6 +214,7 @@ std::vector<Design> Designs()
     d.push_back({"Hestrel tiles", HestrelIcon, "a Hestrel", Silhouette::Disc, "Hestrel/Token", "outpost", true});
     d.push_back({"Hestrel tiles", HestrelTileIcon, "a Hestrel tile", Silhouette::Planet, "Hestrel/Tile", ""});
     d.push_back({"Hestrel tiles", TradeActionIcon, "a trade", Silhouette::Disc, "Hestrel/Trade", "exchange", true});
+    d.push_back({"Hestrel tiles", HestrelBonusesIcon, "every Hestrel bonus", Silhouette::Disc, "Hestrel/Token", "bonuses", true});
     d.push_back({"Scores", Name(EScoreType::AwardsScore), "EScoreType.AwardsScore", Silhouette::Cup, "Award", "sum"});
     d.push_back({"Scores", Name(EScoreType::MilestonesScore), "EScoreType.MilestonesScore", Silhouette::Pennant,
                  "Milestone", "sum"});
@@ -269,6 +270,7 @@ const std::map<std::string, std::string>& MeaningKeys()
         k[HestrelIcon] = "Icon/hestrel_Hestrel";
         k[HestrelTileIcon] = "Icon/hestrel_Tile";
         k[TradeActionIcon] = "Tooltip/Trade_title";
+        k[HestrelBonusesIcon] = "Icon/hestrel_Bonuses";
         k[Name(EScoreType::AwardsScore)] = "Icon/score_AwardsScore";
         k[Name(EScoreType::MilestonesScore)] = "Icon/score_MilestonesScore";
         k[Name(EScoreType::FinalScore)] = "Icon/score_FinalScore";

@@ -48,6 +48,8 @@ std::string Name(EPlayerColor seat);
 inline const std::string HestrelIcon = "hestrel/Hestrel";
 inline const std::string HestrelTileIcon = "hestrel/Tile";
 inline const std::string TradeActionIcon = "hestrel/Trade";
+// The bonus of every Hestrel marker a player has, gained at once.
+inline const std::string HestrelBonusesIcon = "hestrel/Bonuses";
 inline const std::string TradeFleetIcon = "res/TradeFleet";
 // Several kinds of resources: what a count of the kinds a player holds is drawn with.
 inline const std::string ResourceKindsIcon = "res/Kinds";
