@@ -3,21 +3,38 @@
 #   cmake -DROOT=<source root> -P cmake/CheckLayers.cmake
 # Rules: a file of layer L may include L and the layers below L (cmake/SolwendLayers.cmake). tests/L and
 # bench/L files follow L's rule and may also include the test fixtures of tests/support (benchmarks also the
-# tools' runner; the tools may use the fixtures too); tests/support may include online/protocol and below.
+# tools' runner; the tools may use the fixtures too); tests/support may include online/protocol, engine/render and
+# what they include (its picture helpers are headers for the tests that link the renderer).
 # Include paths are read from the source root or the tests folder ("flow/X.h" and "tests/flow/X.h" are both
-# flow). Folders named build or fixtures are not read.
+# flow). A generated header "<name>.pb.h" belongs to the layer whose folder holds "<name>.proto". Folders named
+# build or fixtures are not read.
 cmake_minimum_required(VERSION 3.25)
 if(NOT ROOT)
   message(FATAL_ERROR "usage: cmake -DROOT=<source root> -P CheckLayers.cmake")
 endif()
 include(${CMAKE_CURRENT_LIST_DIR}/SolwendLayers.cmake)
 solwend_read_layer_table()
-set(SOLWEND_BELOW_tests/support online/protocol ${SOLWEND_BELOW_online/protocol})
+set(SOLWEND_BELOW_tests/support online/protocol ${SOLWEND_BELOW_online/protocol} engine/render ${SOLWEND_BELOW_engine/render})
 
-# The layer an included path names, or "" for paths outside the layers (system and generated headers).
+file(GLOB_RECURSE protos RELATIVE ${ROOT} ${ROOT}/*.proto)
+list(FILTER protos EXCLUDE REGEX "(^|/)(build|fixtures|\\.git)(/|$)")
+foreach(proto IN LISTS protos)
+  get_filename_component(proto_name "${proto}" NAME_WE)
+  solwend_layer_of("${proto}" proto_layer)
+  set(SOLWEND_PB_LAYER_${proto_name} "${proto_layer}")
+endforeach()
+
+# The layer an included path names, or "" for paths outside the layers (system headers, and generated headers
+# of no schema in the tree).
 function(solwend_target_layer path out)
   string(REGEX REPLACE "^tests/" "" path "${path}")
-  if(path MATCHES "^support/")
+  set(generated "")
+  if(path MATCHES "^([^/]+)\\.pb\\.h$")
+    set(generated "${CMAKE_MATCH_1}")
+  endif()
+  if(NOT generated STREQUAL "" AND DEFINED SOLWEND_PB_LAYER_${generated})
+    set(${out} "${SOLWEND_PB_LAYER_${generated}}" PARENT_SCOPE)
+  elseif(path MATCHES "^support/")
     set(${out} tests/support PARENT_SCOPE)
   else()
     solwend_layer_of("${path}" layer)

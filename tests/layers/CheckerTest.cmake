@@ -15,7 +15,9 @@ set(expected
   "ui/hud/Tray.cpp: includes ui/cards/CardView.h (ui/cards is not below ui/hud)"
   "tests/flow/FlowTest.cpp: includes tests/app/AppFixture.h (app is not below flow)"
   "model/Pair.h: includes model/PairOther.h, which includes it back"
-  "5 upward or mutual includes")
+  "model/Wire.cpp: includes wire.pb.h (online/protocol is not below model)"
+  "foundation/Widgets.cpp: includes engine/ui/Layout.h (engine/ui is not below foundation)"
+  "7 upward or mutual includes")
 foreach(line IN LISTS expected)
   string(FIND "${report}" "${line}" at)
   if(at EQUAL -1)
@@ -24,9 +26,10 @@ foreach(line IN LISTS expected)
 endforeach()
 
 # Allowed: a lower layer, the file's own layer, ui/common from a ui/* library, the test fixtures, the
-# tools' runner from a benchmark, a commented-out include, generated and system headers.
+# tools' runner from a benchmark, a commented-out include, a generated header from its own layer or above,
+# generated headers of no schema in the tree, system headers.
 set(allowed "flow/Allowed.cpp" "ui/common/Icon.h" "support/HttpsPeer.h" "tests/model/Util.h"
-  "bench/flow/GameBench.cpp" "online/server/Link.cpp" "model/PairOther.h:")
+  "bench/flow/GameBench.cpp" "online/server/Link.cpp" "model/PairOther.h:" "engine/core/Object.h")
 foreach(item IN LISTS allowed)
   string(FIND "${report}" "${item}" at)
   if(NOT at EQUAL -1)
@@ -38,4 +41,4 @@ if(failures)
   list(JOIN failures "\n" text)
   message(FATAL_ERROR "${text}\n--- checker output:\n${report}")
 endif()
-message("The check names the 5 deliberate faults and nothing else")
+message("The check names the 7 deliberate faults and nothing else")
