@@ -72,10 +72,45 @@ struct ActionSelection {
     std::string ToString() const;
 };
 
+// The pages a human seat is asked through: the corporation and card selections, the player's cards, sell patents,
+// card actions and the global-parameter choice.
+class IHumanAgentCardPages {
+public:
+    virtual ~IHumanAgentCardPages() = default;
+    virtual bool IsPageOpen(EHumanAgentPage page) const = 0;
+    virtual void PopPage(EHumanAgentPage page) = 0;
+    virtual void PushCorporationSelection(const std::vector<ECorporationType>& offered,
+                                          std::function<void(ECorporationType)> selected) = 0;
+    virtual void PushCardSelectionPage(const CardSelectionPageParameters& parameters) = 0;
+    // The seat's Ondrel cards; a card played from it comes back through the seat's PlayCard dispatch.
+    virtual void PushViewOndrelCardsPage(int playerLocalId, const std::vector<int>& cards) = 0;
+    virtual void PushExpandPlayerCardsPage(int playerLocalId, int cardId, EExpandedCardState state,
+                                           const std::vector<int>& cards) = 0;
+    // The sell page answers through the agent's InvokeSelectActionCallbackForSellPatentAction.
+    virtual void PushSellPatentPage(const SellPatentPageParameters& parameters) = 0;
+    virtual void PushCardActionsPopup(int playerLocalId) = 0;
+    // Hides all HUD elements but the global parameters and the callouts and shows the page; selected gets the
+    // EGlobalParameter value picked.
+    virtual void PushGlobalParameterSelection(std::function<void(int)> selected) = 0;
+    virtual void HideResourcePanel() {}
+};
+
+// The board's part of a human seat's questions: highlights (the final plant conversion), bonus previews and taps.
+class IHumanAgentBoardInput {
+public:
+    virtual ~IHumanAgentBoardInput() = default;
+    virtual void RemoveAllHighlights() = 0;
+    virtual void HighlightTiles(const std::vector<int>& tileIds) = 0;
+    virtual void ShowTileBonusPreview(int tileId) { (void)tileId; }
+    // Board taps: the listener gets the board tile id under a touch that is not over the interface (-1: no tile);
+    // none stops listening.
+    virtual void SetBoardTouchListener(std::function<void(int tileId)> listener) = 0;
+};
+
 // The interface side of a human seat: pages, pop-ups, HUD and board input, and the user's settings (the game's
 // views, GameViews::HumanAgent). Without one (tests, headless runs) nobody can answer, so the seat's own AI agent
 // decides at once.
-class IHumanAgentPresenter {
+class IHumanAgentPresenter : public IHumanAgentCardPages, public IHumanAgentBoardInput {
 public:
     virtual ~IHumanAgentPresenter() = default;
 
@@ -95,37 +130,12 @@ public:
     virtual void ShowYesNo(const std::string& titleKey, const std::string& text, EPopupIcon icon,
                            std::function<void()> yes, std::function<void()> no) = 0;
 
-    // Pages.
-    virtual bool IsPageOpen(EHumanAgentPage page) const = 0;
-    virtual void PopPage(EHumanAgentPage page) = 0;
-    virtual void PushCorporationSelection(const std::vector<ECorporationType>& offered,
-                                          std::function<void(ECorporationType)> selected) = 0;
-    virtual void PushCardSelectionPage(const CardSelectionPageParameters& parameters) = 0;
-    // The seat's Ondrel cards; a card played from it comes back through the seat's PlayCard dispatch.
-    virtual void PushViewOndrelCardsPage(int playerLocalId, const std::vector<int>& cards) = 0;
-    virtual void PushExpandPlayerCardsPage(int playerLocalId, int cardId, EExpandedCardState state,
-                                           const std::vector<int>& cards) = 0;
-    // The sell page answers through the agent's InvokeSelectActionCallbackForSellPatentAction.
-    virtual void PushSellPatentPage(const SellPatentPageParameters& parameters) = 0;
-    virtual void PushCardActionsPopup(int playerLocalId) = 0;
-    // Hides all HUD elements but the global parameters and the callouts and shows the page; selected gets the
-    // EGlobalParameter value picked.
-    virtual void PushGlobalParameterSelection(std::function<void(int)> selected) = 0;
-    virtual void HideResourcePanel() {}
-
-    // The final plant conversion on the board.
-    virtual void RemoveAllHighlights() = 0;
-    virtual void HighlightTiles(const std::vector<int>& tileIds) = 0;
-    virtual void ShowTileBonusPreview(int tileId) { (void)tileId; }
     // A callout that stays until hidden.
     virtual void ShowStickyCallout(const std::string& text) = 0;
     virtual void HideCallout() = 0;
     virtual void SetEndTurnPanelText(const std::string& text) { (void)text; }
     virtual void ShowEndTurnButton(bool shown) = 0;
     virtual void RefreshPlayerTab(int playerLocalId) { (void)playerLocalId; }
-    // Board taps: the listener gets the board tile id under a touch that is not over the interface (-1: no tile);
-    // none stops listening.
-    virtual void SetBoardTouchListener(std::function<void(int tileId)> listener) = 0;
 };
 
 class QV_HumanAgent : public Fennick::CorvaneModule::HumanAgent, public ISolwendAgent {

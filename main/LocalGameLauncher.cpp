@@ -7,6 +7,7 @@
 #include "engine/core/FileRead.h"
 #include "saves/LocalGameSave.h"
 #include "flow/GameManager.h"
+#include "flow/OfflineConnection.h"
 #include "flow/QV_Game.h"
 #include "flow/OnlineRecords.h"
 #include "flow/QV_GameInfo.h"
@@ -22,40 +23,16 @@ namespace {
 using namespace Fennick::CorvaneModule;
 using Fennick::SaveModule::LocalGameSave;
 
-// The offline table: the game's settings reach the flow as the online client would hand them.
-class OfflineConnection : public IServerConnectionHandler {
-public:
-    ::QV_GameInfo* GameInfo() override { return Info.get(); }
-    std::int32_t MyLocalId() const override { return -1; }
-    const std::optional<quillory::Player>& ConnectedPlayer() const override { return m_None; }
-    void SetConnectedPlayer(const quillory::Player&) override {}
-    std::optional<GameConfiguration> CurrentGameConfiguration() const override { return std::nullopt; }
-    bool IsAuthenticated() const override { return false; }
-    const std::vector<StatusReport>& StartedGamesList() const override { return m_Reports; }
-    void GetStartedGameList() override {}
-    void ForfeitGame(std::int64_t) override {}
-    void LeaveGame(bool) override {}
-    void ResetOutgoingPacketState() override {}
-    std::optional<GameConfigurationData> DecodeGameConfigurationData(const std::string&) const override { return std::nullopt; }
-    StatusReport* FindStartedGame(std::int64_t) override { return nullptr; }
-    std::optional<std::int32_t> TurnIndex() const override { return std::nullopt; }
-    std::vector<std::uint8_t> SerializeEventLog(const GameStateBase&) override { return {}; }
-    void CommitAction(const CommitActionRequest&, std::function<void(const CommitOutcome&)> completion) override
-    {
-        completion({CommitOutcome::EKind::Failed, 0});
-    }
-
+// The offline table's settings and the connection that hands them to the flow.
+struct OfflineTable {
     std::unique_ptr<::QV_GameInfo> Info;
-
-private:
-    std::optional<quillory::Player> m_None;
-    std::vector<StatusReport> m_Reports;
+    OfflineConnection Connection;
 };
 
-OfflineConnection& Offline()
+OfflineTable& Offline()
 {
-    static OfflineConnection s_Connection;
-    return s_Connection;
+    static OfflineTable s_Table;
+    return s_Table;
 }
 
 // The version a save made here records, as the menus' games do.
@@ -129,10 +106,11 @@ bool ResumeLocalGame(std::shared_ptr<LocalGameSave> save)
     }
     Orvo::Log::Info("Resume: loading the local game " + save->SaveFileName, Orvo::GameLogTags::CoreApplication);
     Offline().Info = std::make_unique<::QV_GameInfo>(games->DataSet.get(), save);
+    Offline().Connection.SetGameInfo(Offline().Info.get());
     // A save made before the first move holds no turn order yet: the seats play in seat order.
     const auto& base = Offline().Info->GameState ? Offline().Info->GameState->Base() : nullptr;
     if (!base || !base->NextPlayers || base->NextPlayers->empty()) Offline().Info->SetNextPlayers(Offline().Info->GetPlayersLocalIDs());
-    IServerConnectionHandler::SetInstance(&Offline());
+    IServerConnectionHandler::SetInstance(&Offline().Connection);
     games->SetCurrentGame(nullptr);
     games->LoadGamescene(nullptr);
     return true;
@@ -149,7 +127,8 @@ bool PlayOfflineTable(std::unique_ptr<::QV_GameInfo> table)
     }
     Orvo::Log::Info("New game: loading the local game \"" + table->GameName + "\"", Orvo::GameLogTags::CoreApplication);
     Offline().Info = std::move(table);
-    IServerConnectionHandler::SetInstance(&Offline());
+    Offline().Connection.SetGameInfo(Offline().Info.get());
+    IServerConnectionHandler::SetInstance(&Offline().Connection);
     games->SetCurrentGame(nullptr);
     games->LoadGamescene(nullptr);
     return true;

@@ -55,6 +55,30 @@ private:
     static std::map<std::string, PassiveEffectFactory>& Effects();
 };
 
+// What an authored action or effect brings when it runs, as the AI and the card views ask it without running it:
+// the resources and global effects it touches, and whether it draws cards, raises the rating or gains a trade
+// fleet. Each answers "nothing" unless its class says otherwise.
+class CardOutcomeQueries {
+public:
+    virtual ~CardOutcomeQueries() = default;
+    virtual void GetResourcesOnAction(EResourceType& resources) const { (void)resources; }
+    virtual bool HaveDrawAction() const { return false; }
+    virtual bool HaveTRAction() const { return false; }
+    virtual bool HaveGainTradeFleetAction() const { return false; }
+    virtual void GetGlobalEffectsOnAction(EGlobalEffect& effects) const { (void)effects; }
+
+    EResourceType GetResourcesOnAction() const {
+        EResourceType resources = EResourceType::None;
+        GetResourcesOnAction(resources);
+        return resources;
+    }
+    EGlobalEffect GetGlobalEffectsOnAction() const {
+        EGlobalEffect effects = EGlobalEffect::None;
+        GetGlobalEffectsOnAction(effects);
+        return effects;
+    }
+};
+
 class CardComponent : public ContentObject {
 public:
     static constexpr const char* StaticClassName = "CardComponent";

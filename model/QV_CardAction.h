@@ -49,7 +49,7 @@ struct ResourceActionParameters {
 class QV_CardAction;
 using CardActionList = std::vector<std::shared_ptr<QV_CardAction>>;
 
-class QV_CardAction : public CardComponent, public IPlayerActionCreator {
+class QV_CardAction : public CardComponent, public IPlayerActionCreator, public CardOutcomeQueries {
 public:
     static constexpr const char* StaticClassName = "QV_CardAction";
 
@@ -61,22 +61,6 @@ public:
     // Base: the registered runtime factory of the class, or the missing-factory error and nothing.
     PlayerAction* CreatePlayerAction(const PlayerActionCreationArgs& args) override {
         return CardComponentFactories::CreatePlayerAction(*this, args);
-    }
-    virtual void GetResourcesOnAction(EResourceType& resources) const { (void)resources; }
-    virtual bool HaveDrawAction() const { return false; }
-    virtual bool HaveTRAction() const { return false; }
-    virtual bool HaveGainTradeFleetAction() const { return false; }
-    virtual void GetGlobalEffectsOnAction(EGlobalEffect& effects) const { (void)effects; }
-
-    EResourceType GetResourcesOnAction() const {
-        EResourceType resources = EResourceType::None;
-        GetResourcesOnAction(resources);
-        return resources;
-    }
-    EGlobalEffect GetGlobalEffectsOnAction() const {
-        EGlobalEffect effects = EGlobalEffect::None;
-        GetGlobalEffectsOnAction(effects);
-        return effects;
     }
 };
 

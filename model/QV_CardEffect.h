@@ -12,7 +12,10 @@
 
 class QV_CardData;
 
-class QV_CardEffect : public CardComponent, public IPlayerActionCreator, public IPlayerPassiveEffectCreator {
+class QV_CardEffect : public CardComponent,
+                     public IPlayerActionCreator,
+                     public IPlayerPassiveEffectCreator,
+                     public CardOutcomeQueries {
 public:
     static constexpr const char* StaticClassName = "QV_CardEffect";
 
@@ -25,22 +28,6 @@ public:
     // Base: an error naming the class, and nothing.
     PlayerAction* CreatePlayerAction(const PlayerActionCreationArgs& args) override;
     PlayerPassiveEffect* CreatePassiveEffect(const PlayerActionCreationArgs& args) override;
-    virtual void GetResourcesOnAction(EResourceType& resources) const { (void)resources; }
-    virtual bool HaveDrawAction() const { return false; }
-    virtual bool HaveTRAction() const { return false; }
-    virtual bool HaveGainTradeFleetAction() const { return false; }
-    virtual void GetGlobalEffectsOnAction(EGlobalEffect& effects) const { (void)effects; }
-
-    EResourceType GetResourcesOnAction() const {
-        EResourceType resources = EResourceType::None;
-        GetResourcesOnAction(resources);
-        return resources;
-    }
-    EGlobalEffect GetGlobalEffectsOnAction() const {
-        EGlobalEffect effects = EGlobalEffect::None;
-        GetGlobalEffectsOnAction(effects);
-        return effects;
-    }
 
 protected:
     // The registered runtime factories (or their missing-factory error).

@@ -18,6 +18,7 @@
 #include "flow/GameCreation.h"
 #include "flow/GameFlow.h"
 #include "flow/GameManager.h"
+#include "flow/OfflineConnection.h"
 #include "flow/OnlineRecords.h"
 #include "flow/QV_AIAgent.h"
 #include "flow/QV_Game.h"
@@ -43,39 +44,6 @@
 using namespace Fennick::CorvaneModule;
 
 namespace {
-
-// The offline table: the game's settings are handed to the flow as the online client would hand them.
-class OfflineConnection : public IServerConnectionHandler {
-public:
-    explicit OfflineConnection(QV_GameInfo* info) : m_Info(info) {}
-    ::QV_GameInfo* GameInfo() override { return m_Info; }
-    std::int32_t MyLocalId() const override { return -1; }
-    const std::optional<quillory::Player>& ConnectedPlayer() const override { return m_None; }
-    void SetConnectedPlayer(const quillory::Player&) override {}
-    std::optional<GameConfiguration> CurrentGameConfiguration() const override { return std::nullopt; }
-    bool IsAuthenticated() const override { return false; }
-    const std::vector<StatusReport>& StartedGamesList() const override { return m_Reports; }
-    void GetStartedGameList() override {}
-    void ForfeitGame(std::int64_t) override {}
-    void LeaveGame(bool) override {}
-    void ResetOutgoingPacketState() override {}
-    std::optional<GameConfigurationData> DecodeGameConfigurationData(const std::string&) const override
-    {
-        return std::nullopt;
-    }
-    StatusReport* FindStartedGame(std::int64_t) override { return nullptr; }
-    std::optional<std::int32_t> TurnIndex() const override { return std::nullopt; }
-    std::vector<std::uint8_t> SerializeEventLog(const GameStateBase&) override { return {}; }
-    void CommitAction(const CommitActionRequest&, std::function<void(const CommitOutcome&)> completion) override
-    {
-        completion({CommitOutcome::EKind::Failed, 0});
-    }
-
-private:
-    QV_GameInfo* m_Info;
-    std::optional<quillory::Player> m_None;
-    std::vector<StatusReport> m_Reports;
-};
 
 // Counts FATAL lines while it lives.
 class FatalLineCounter {

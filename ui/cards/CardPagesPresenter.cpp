@@ -33,21 +33,6 @@ CardPagesPresenter& CardPagesPresenter::Instance()
 
 void CardPagesPresenter::Register() { PresenterBridge::RegisterView<IHumanAgentCardPages>(&Instance()); }
 
-EPage CardPagesPresenter::PageOf(EHumanAgentPage page)
-{
-    switch (page) {
-    case EHumanAgentPage::CorporationSelectionPopup: return EPage::CorporationSelectionPopup;
-    case EHumanAgentPage::CardSelectionPage: return EPage::CardSelectionPage;
-    case EHumanAgentPage::ViewPlayerCardsPage: return EPage::ViewPlayerCardsPage;
-    case EHumanAgentPage::ExpandPlayerCardsPage: return EPage::ExpandPlayerCardsPage;
-    case EHumanAgentPage::SellPatentPopupPage: return EPage::SellPatentPopupPage;
-    case EHumanAgentPage::CardActionsPopup: return EPage::CardActionsPopup;
-    case EHumanAgentPage::ActionPopup: return EPage::ActionPopup;
-    case EHumanAgentPage::GlobalParameterSelection: return EPage::GlobalParameterSelection;
-    }
-    return EPage::HUDPage;
-}
-
 bool CardPagesPresenter::IsPageOpen(EHumanAgentPage page) const
 {
     UIManager* pages = UIManager::Instance();

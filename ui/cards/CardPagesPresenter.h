@@ -25,7 +25,6 @@ public:
     void PushGlobalParameterSelection(std::function<void(int)> selected) override;
     void HideResourcePanel() override {}
 
-    static EPage PageOf(EHumanAgentPage page);
 
 private:
     // The listener of the solar phase's parameter choice being asked.

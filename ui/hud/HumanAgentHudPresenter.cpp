@@ -39,20 +39,6 @@ const Fennick::SaveModule::ApplicationSettings* Settings()
 // The human agent of the seat that decides now.
 QV_HumanAgent* CurrentAgent() { return HudGame::HumanAgent(HudGame::CurrentPlayerLocalId()); }
 
-EPage PageOf(EHumanAgentPage page)
-{
-    switch (page) {
-    case EHumanAgentPage::CorporationSelectionPopup: return EPage::CorporationSelectionPopup;
-    case EHumanAgentPage::CardSelectionPage: return EPage::CardSelectionPage;
-    case EHumanAgentPage::ViewPlayerCardsPage: return EPage::ViewPlayerCardsPage;
-    case EHumanAgentPage::ExpandPlayerCardsPage: return EPage::ExpandPlayerCardsPage;
-    case EHumanAgentPage::SellPatentPopupPage: return EPage::SellPatentPopupPage;
-    case EHumanAgentPage::CardActionsPopup: return EPage::CardActionsPopup;
-    case EHumanAgentPage::ActionPopup: return EPage::ActionPopup;
-    case EHumanAgentPage::GlobalParameterSelection: return EPage::GlobalParameterSelection;
-    }
-    return EPage::HUDPage;
-}
 }  // namespace
 
 bool HumanAgentHudPresenter::DoDisableConfirmDialogs() const
