@@ -19,6 +19,7 @@
 #include "ui/common/PresenceFeedbackController.h"
 #include "ui/hud/HUD_PlayerTab.h"
 #include "ui/hud/HUD_TextPopupAgents.h"
+#include "support/PumpUntil.h"
 
 namespace {
 
@@ -58,13 +59,11 @@ protected:
     // Frames go on and the client's main-thread queue runs until the condition holds.
     bool Until(OnlineSide& online, const std::function<bool()>& condition, std::chrono::seconds timeout = std::chrono::seconds(15))
     {
-        const auto end = std::chrono::steady_clock::now() + timeout;
-        while (std::chrono::steady_clock::now() < end) {
-            online.Link.Events.Update();
-            if (condition()) return true;
+        online.Link.Events.Update();
+        return PumpUntil(condition, [&] {
             ui->Wait(1);
-        }
-        return false;
+            online.Link.Events.Update();
+        }, timeout);
     }
     static void Forfeit(OnlineSide& online, std::int64_t game, std::int32_t player)
     {

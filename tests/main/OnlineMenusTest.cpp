@@ -49,6 +49,7 @@
 #include "online/server/OnlineGameCreation.h"
 #include "online/server/ServerConnectionHandler.h"
 #include "online/server/ServerTestSupport.h"
+#include "online/server/SocialClient.h"
 #include "saves/LocalGameSave.h"
 #include "saves/SaveManager.h"
 #include "ui/common/GenericPopup.h"
@@ -81,6 +82,7 @@
 #include "online/services/PushNotificationManager.h"
 #include "online/server/SolwendApplicationDelegate.h"
 #include "online/services/LocalizedText.h"
+#include "support/PumpUntil.h"
 
 namespace {
 
@@ -117,40 +119,8 @@ struct Session {
     AppStartup::OnlineSide Side() { return {&Link.Connection(), Lobby.get(), Manager.get(), Creation.get()}; }
 };
 
-// A client that creates games with invited friends, as the program's session would: the social workflows
-// attached to its handler.
-struct Inviter {
-    SolwendTest::Client Link;
-    std::unique_ptr<GameWorkflow> Games;
-    std::unique_ptr<GeneralWorkflow> General;
-    std::unique_ptr<LobbyWorkflow> Lobby;
-    std::unique_ptr<ChatWorkflow> Chats;
-    std::unique_ptr<ServerConnectionHandler> Handler;
-    std::unique_ptr<OnlineGameCreation> Creation;
-
-    Inviter(SolwendTest::GameServerPeer& peer, const std::string& login) : Link(peer)
-    {
-        Link.Host.Login = login;
-        Link.Start();
-        Games = std::make_unique<GameWorkflow>(Link.Connection(), Link.Authentication());
-        General = std::make_unique<GeneralWorkflow>(Link.Connection(), Link.Authentication());
-        Lobby = std::make_unique<LobbyWorkflow>(Link.Connection(), Link.Authentication());
-        Chats = std::make_unique<ChatWorkflow>(Link.Connection(), Link.Authentication());
-        Handler = std::make_unique<ServerConnectionHandler>(Link.Connection(), Link.Authentication(), *Games);
-        Handler->AttachSocial(*General, *Lobby, *Chats, [](const std::string& key) { return key; });
-        Creation = std::make_unique<OnlineGameCreation>(*Lobby, *Games, *Handler, nullptr);
-        Link.Connection().Connect();
-    }
-    ~Inviter()
-    {
-        Creation.reset();
-        Handler.reset();
-        Chats.reset();
-        Lobby.reset();
-        General.reset();
-        Games.reset();
-    }
-};
+// A client that creates games with invited friends, as the program's session would.
+using Inviter = SolwendTest::SocialClient;
 
 class OnlineMenusTest : public ::testing::Test {
 protected:
@@ -232,8 +202,7 @@ protected:
     // Frames and both clients' queues and managers, until the condition holds.
     bool Pump(const std::function<bool()>& condition, std::chrono::milliseconds timeout = std::chrono::seconds(8))
     {
-        const auto end = std::chrono::steady_clock::now() + timeout;
-        while (std::chrono::steady_clock::now() < end) {
+        const auto step = [this] {
             for (Session* s : {ada.get(), bob.get()}) {
                 if (!s) continue;
                 s->Link.Events.Update();
@@ -244,10 +213,9 @@ protected:
                 inviter->General->Update();
             }
             driver->Step();
-            if (condition()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return false;
+        };
+        step();
+        return PumpUntil(condition, step, timeout);
     }
     bool EnterLobby(Session& s)
     {

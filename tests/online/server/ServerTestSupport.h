@@ -13,6 +13,7 @@
 #include "app/EventManager.h"
 #include "engine/core/Debug.h"
 #include "online/server/ScalableServerManager.h"
+#include "support/PumpUntil.h"
 
 namespace SolwendTest {
 
@@ -92,17 +93,10 @@ struct Client {
 
     // Runs the main-thread queue until the condition holds; false on time-out.
     bool PumpUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout = std::chrono::seconds(5)) {
-        const auto end = std::chrono::steady_clock::now() + timeout;
-        for (;;) {
-            Events.Update();
-            if (condition()) return true;
-            if (std::chrono::steady_clock::now() > end) return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
+        Events.Update();
+        return ::PumpUntil(condition, [this] { Events.Update(); }, timeout);
     }
-    void PumpFor(std::chrono::milliseconds duration) {
-        PumpUntil([] { return false; }, duration);
-    }
+    void PumpFor(std::chrono::milliseconds duration) { ::PumpFor([this] { Events.Update(); }, duration); }
     bool Authenticated() {
         return Authentication().GetAuthenticationState() == AuthenticationState::Authenticated;
     }

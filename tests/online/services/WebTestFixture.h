@@ -23,6 +23,7 @@
 #include "online/services/UniqueId.h"
 #include "online/services/WebRequest.h"
 #include "support/HttpsPeer.h"
+#include "support/PumpUntil.h"
 
 class WebTest : public ::testing::Test {
 protected:
@@ -77,21 +78,9 @@ protected:
     // Drains the main-thread queue until the condition holds.
     template <typename Pred>
     bool Pump(Pred done, double seconds = 10) {
-        auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > until) return false;
-            events.Update();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return true;
+        return ::PumpUntil(done, [this] { events.Update(); }, std::chrono::duration<double>(seconds));
     }
-    void PumpFor(double seconds) {
-        auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (std::chrono::steady_clock::now() < until) {
-            events.Update();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-    }
+    void PumpFor(double seconds) { ::PumpFor([this] { events.Update(); }, std::chrono::duration<double>(seconds)); }
 
     std::size_t TokenRequests(const std::string& grant) const {
         std::size_t n = 0;

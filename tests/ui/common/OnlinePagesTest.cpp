@@ -16,6 +16,7 @@
 #include "online/server/ServerTestSupport.h"
 #include "ui/common/GenericPopup.h"
 #include "ui/common/OnlinePages.h"
+#include "support/PumpUntil.h"
 
 namespace pagetest {
 namespace {
@@ -79,17 +80,13 @@ protected:
     // Steps the frames and every client until the condition holds (five seconds at most).
     bool Until(const std::function<bool()>& condition, std::vector<Signed*> clients)
     {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > end) return false;
+        return PumpUntil(condition, [&] {
             for (Signed* client : clients) {
                 client->Link.Events.Update();
                 client->Session->Update();
             }
             driver->Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return true;
+        }, std::chrono::seconds(5));
     }
 
     GameServerPeer peer;

@@ -16,6 +16,7 @@
 #include "ui/frontend/GameLauncher.h"
 #include "ui/frontend/MainMenuPage.h"
 #include "ui/frontend/PreferredColorPage.h"
+#include "support/PumpUntil.h"
 
 namespace pagetest {
 namespace {
@@ -52,14 +53,10 @@ protected:
     }
     bool Pump(const std::function<bool()>& done)
     {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(8);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > end) return false;
+        return PumpUntil(done, [this] {
             events.Update();
             driver->Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return true;
+        }, std::chrono::seconds(8));
     }
     std::string PopupMessage() const
     {

@@ -6,19 +6,18 @@
 #include "app/VersionConfig.h"
 #include "flow/GameCreation.h"
 #include "flow/QV_GameInfo.h"
-#include "online/server/ChatWorkflow.h"
 #include "online/server/GameWorkflow.h"
-#include "online/server/GeneralWorkflow.h"
 #include "online/server/LobbyWorkflow.h"
 #include "online/server/OnlineGameCreation.h"
-#include "online/server/ServerConnectionHandler.h"
 #include "online/server/ServerTestSupport.h"
+#include "online/server/SocialClient.h"
 #include "support/PeerGameServer.h"
 #include "support/ScopedHook.h"
 #include "ui/common/GenericPopup.h"
 #include "ui/frontend/GameLauncher.h"
 #include "ui/frontend/ServerBrowserPage.h"
 #include "ui/frontend/creation/GameCreationPage.h"
+#include "support/PumpUntil.h"
 
 namespace pagetest {
 namespace {
@@ -32,43 +31,11 @@ using UI::GameLauncher;
 using UI::ServerBrowserPage;
 
 // One signed-in client in the lobby, with the workflows and the online game creation the program makes.
-struct Side {
-    SolwendTest::Client Link;
-    std::unique_ptr<GameWorkflow> Games;
-    std::unique_ptr<GeneralWorkflow> General;
-    std::unique_ptr<LobbyWorkflow> Lobby;
-    std::unique_ptr<ChatWorkflow> Chats;
-    std::unique_ptr<ServerConnectionHandler> Handler;
-    std::unique_ptr<OnlineGameCreation> Creation;
-
-    Side(SolwendTest::GameServerPeer& peer, const std::string& login) : Link(peer)
+struct Side : SolwendTest::SocialClient {
+    Side(SolwendTest::GameServerPeer& peer, const std::string& login) : SocialClient(peer, login)
     {
-        Link.Host.Login = login;
-        Link.Start();
-        Games = std::make_unique<GameWorkflow>(Link.Connection(), Link.Authentication());
-        General = std::make_unique<GeneralWorkflow>(Link.Connection(), Link.Authentication());
-        Lobby = std::make_unique<LobbyWorkflow>(Link.Connection(), Link.Authentication());
-        Chats = std::make_unique<ChatWorkflow>(Link.Connection(), Link.Authentication());
-        Handler = std::make_unique<ServerConnectionHandler>(Link.Connection(), Link.Authentication(), *Games);
-        Handler->AttachSocial(*General, *Lobby, *Chats, [](const std::string& key) { return key; });
-        Creation = std::make_unique<OnlineGameCreation>(*Lobby, *Games, *Handler, nullptr);
-        Handler->SetGameCreation(Creation.get());
-        Link.Connection().Connect();
-        EXPECT_TRUE(Link.PumpUntil([&] { return Link.Authenticated(); }));
-        bool entered = false;
-        Lobby->EnterLobby([&](LobbyWorkflow::Error) { entered = true; });
-        EXPECT_TRUE(Link.PumpUntil([&] { return entered; }));
+        EXPECT_TRUE(SignInAndEnterLobby());
     }
-    ~Side()
-    {
-        Creation.reset();
-        Handler.reset();
-        Chats.reset();
-        Lobby.reset();
-        General.reset();
-        Games.reset();
-    }
-    std::int32_t Id() const { return Link.Manager.GetAuthenticationWorkflow()->AuthenticatedPlayer()->w_w_w_id(); }
 };
 
 class OnlineLobbyTest : public FrontendTest {
@@ -111,17 +78,15 @@ protected:
     // Both clients' main-thread queues and the frames, until the condition holds.
     bool Pump(const std::function<bool()>& condition)
     {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (std::chrono::steady_clock::now() < end) {
+        const auto step = [this] {
             for (Side* side : {ada.get(), bob.get()}) {
                 side->Link.Events.Update();
                 side->General->Update();
             }
             driver->Step();
-            if (condition()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return false;
+        };
+        step();
+        return PumpUntil(condition, step, std::chrono::seconds(5));
     }
     GameCreationPage* Creation() const { return dynamic_cast<GameCreationPage*>(manager->GetPage(EPage::GameCreationPageOnline)); }
     ServerBrowserPage* Browser() const { return dynamic_cast<ServerBrowserPage*>(manager->GetPage(EPage::ServerBrowserPage)); }

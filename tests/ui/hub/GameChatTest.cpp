@@ -451,19 +451,12 @@ TEST_F(GameChatTest, TheChatPagesLinesAndRowsAreTakenFromThePoolsAndGivenBack)
 // chat page, and the hub's players page on its lobby tab and with search results.
 TEST_F(GameChatTest, PicturesOfTheChatPagesAreDrawnOffscreen)
 {
-    namespace fs = std::filesystem;
-    const char* dir = std::getenv("SOLWEND_SHOTS_DIR");
-    const fs::path shots = dir && *dir ? fs::path(dir) : fs::path(::testing::TempDir()) / "hub-shots";
-    fs::create_directories(shots);
-    ASSERT_TRUE(engine::Display::OpenOffscreen(1280, 720));
-    engine::Display::Install();
-    UI::UIDataSets::Initialize();
+    const std::filesystem::path shots = SolwendTest::PicturesFolder("hub-shots");
+    ASSERT_TRUE(OpenPicturesDisplay());
     LocalizationInterface::Init(std::make_shared<LocalizationSettings>());
     auto shoot = [&](const std::string& name) {
         driver->StepSeconds(0.6);
-        const std::string path = (shots / name).string();
-        ASSERT_TRUE(engine::Display::SavePng(path));
-        EXPECT_GT(fs::file_size(path), 1000u);
+        SolwendTest::SaveFramePicture(shots / name);
     };
     service.With([](SolwendTest::WebServicePeer::State& s) {
         const char* logins[] = {"Orbital_Ana", "OrbitKeeper", "Orwell_7", "OreHauler", "Oriane"};

@@ -16,6 +16,7 @@
 #include "app/KeyValueStore.h"
 #include "engine/core/Debug.h"
 #include "engine/core/PlayerPrefs.h"
+#include "engine/render/Display.h"
 #include <mutex>
 #include <vector>
 #include "online/hub/HubOnlineServices.h"
@@ -26,7 +27,10 @@
 #include "online/services/WebRequest.h"
 #include "support/GameServerPeer.h"
 #include "support/HttpsPeer.h"
+#include "support/OffscreenPictures.h"
+#include "support/PumpUntil.h"
 #include "support/WebServicePeer.h"
+#include "ui/common/kit/UIDataSets.h"
 #include "ui/hub/CommunityHub.h"
 #include "ui/hub/SSOManager.h"
 
@@ -122,18 +126,22 @@ protected:
     // Steps frames until the condition holds; false after the time-out.
     bool Pump(const std::function<bool()>& done, double seconds = 10)
     {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > until) return false;
+        return PumpUntil(done, [this] {
             Step();
             if (alsoPump) alsoPump();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return true;
+        }, std::chrono::duration<double>(seconds));
     }
     void PumpFor(double seconds)
     {
         Pump([] { return false; }, seconds);
+    }
+    // The offscreen display of the review's pictures, 1280x720, with the interface's data sets.
+    bool OpenPicturesDisplay()
+    {
+        if (!engine::Display::OpenOffscreen(1280, 720)) return false;
+        engine::Display::Install();
+        UI::UIDataSets::Initialize();
+        return true;
     }
     CommunityHub* Launch()
     {

@@ -23,18 +23,13 @@
 #include "ui/hub/kit/PointerOverItem.h"
 #include "ui/hub/kit/ToasterController.h"
 #include "ui/hub/kit/UINavigationManager.h"
+#include "support/OffscreenPictures.h"
 
 using namespace CorvaneNet::UserInterface;
 
 namespace {
 
-std::string ShotPath(const std::string& name)
-{
-    const char* dir = std::getenv("SOLWEND_SHOTS_DIR");
-    std::filesystem::path folder = dir && *dir ? dir : ::testing::TempDir();
-    std::filesystem::create_directories(folder);
-    return (folder / name).string();
-}
+std::string ShotPath(const std::string& name) { return (SolwendTest::PicturesFolder("") / name).string(); }
 
 TEST(KitGalleryTest, DrawsAtEachBreakpoint)
 {

@@ -360,19 +360,12 @@ TEST_F(OnlineHubTest, TheCommunityPanelStartsClosedOnTheChatTabFollowsTheLobbyAn
 // leaderboard and a profile.
 TEST_F(OnlineHubTest, PicturesOfTheHubAreDrawnOffscreen)
 {
-    namespace fs = std::filesystem;
-    const char* dir = std::getenv("SOLWEND_SHOTS_DIR");
-    const fs::path shots = dir && *dir ? fs::path(dir) : fs::path(::testing::TempDir()) / "hub-shots";
-    fs::create_directories(shots);
-    ASSERT_TRUE(engine::Display::OpenOffscreen(1280, 720));
-    engine::Display::Install();
-    UI::UIDataSets::Initialize();
+    const std::filesystem::path shots = SolwendTest::PicturesFolder("hub-shots");
+    ASSERT_TRUE(OpenPicturesDisplay());
     LocalizationInterface::Init(std::make_shared<LocalizationSettings>());
     auto shoot = [&](const std::string& name) {
         driver->StepSeconds(0.6);
-        const std::string path = (shots / name).string();
-        ASSERT_TRUE(engine::Display::SavePng(path));
-        EXPECT_GT(fs::file_size(path), 1000u);
+        SolwendTest::SaveFramePicture(shots / name);
         EXPECT_GT(engine::Display::LastDrawList().Commands().size(), 10u);
     };
     // The game behind the hub: a panel that the layout fits into the area left to the game.

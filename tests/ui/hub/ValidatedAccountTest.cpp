@@ -175,20 +175,13 @@ TEST_F(ValidatedAccountTest, TheMenusReachTheCheckThroughTheSignInFlow)
 // A picture of the pop-up for the review, drawn offscreen into $SOLWEND_SHOTS_DIR (else the test folder).
 TEST_F(ValidatedAccountTest, APictureOfThePopUpIsDrawnOffscreen)
 {
-    namespace fs = std::filesystem;
-    const char* dir = std::getenv("SOLWEND_SHOTS_DIR");
-    const fs::path shots = dir && *dir ? fs::path(dir) : fs::path(::testing::TempDir()) / "hub-shots";
-    fs::create_directories(shots);
-    ASSERT_TRUE(engine::Display::OpenOffscreen(1280, 720));
-    engine::Display::Install();
-    UI::UIDataSets::Initialize();
+    const std::filesystem::path shots = SolwendTest::PicturesFolder("hub-shots");
+    ASSERT_TRUE(OpenPicturesDisplay());
     SignInUnvalidated(10.0);
     ValidatedAccountPopUp::CheckRequiredValidatedAccount([](bool) {}, 2);
     ASSERT_NE(ValidatedAccountPopUp::Current(), nullptr);
     driver->StepSeconds(0.8);
-    const std::string path = (shots / "hub-validated-account.png").string();
-    ASSERT_TRUE(engine::Display::SavePng(path));
-    EXPECT_GT(fs::file_size(path), 1000u);
+    SolwendTest::SaveFramePicture(shots / "hub-validated-account.png");
     engine::Display::Close();
 }
 
