@@ -13,6 +13,7 @@
 #include "app/EventManager.h"
 #include "app/VersionConfig.h"
 #include "support/HttpsPeer.h"
+#include "support/PumpUntil.h"
 #include "tests/analytics/AnalyticsFixture.h"
 
 using namespace CorvaneNet::Analytics;
@@ -132,11 +133,13 @@ TEST_F(AnalyticsPeerTest, AWithdrawnConsentStopsWhatWasQueuedAndAWrongPinSendsNo
     auto service = std::make_shared<AnalyticsHttpsService>(Settings(), [this] { return consent.load(); });
     manager->SetAnalyticsService(service);
     for (int i = 0; i < 5; ++i) AnalyticsEvents::LogFindMeEvent();
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    // Consent goes once the first item is on its way, so the others are still queued behind it.
+    ASSERT_TRUE(PumpUntil([&] { return peer.CountRequests("/collect") >= 1; }, [] {}, std::chrono::seconds(20)));
     consent = false;
     service->RefreshConsent();
     ASSERT_TRUE(service->Flush(20));
     EXPECT_LE(service->SentCount(), 2);
+    EXPECT_GE(peer.CountRequests("/collect"), 1u);
     EXPECT_LE(peer.CountRequests("/collect"), 2u);
 }
 
