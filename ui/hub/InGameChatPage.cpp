@@ -239,8 +239,13 @@ bool InGameChatButton::IsShown() const { return Button && Button->GetGameObject(
 void InstallInGameChatButton()
 {
     HudTopBarControls() = [](engine::RectTransform* topBar) {
-        // In the top bar's free stretch between the awards and the network mark.
-        InGameChatButton::Build(topBar, 742.f, 4.f, 84.f, 32.f);
+        // The bar is full from end to end once milestones and awards are claimed (their marks run up to the network
+        // mark), so the button hangs just under the bar's right end, clear of all of them.
+        InGameChatButton* chat = InGameChatButton::Build(topBar, 0.f, 0.f, 84.f, 32.f);
+        auto* r = dynamic_cast<engine::RectTransform*>(chat->GetTransform());
+        r->SetAnchors({1.f, 0.f}, {1.f, 0.f});
+        r->SetPivot({1.f, 1.f});
+        r->SetAnchoredPosition({0.f, -4.f});
     };
 }
 
