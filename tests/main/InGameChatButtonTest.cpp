@@ -1,6 +1,6 @@
 // The in-game chat button in the HUD's real top bar, with every milestone and award claimed: nothing else of the bar
 // is drawn over it, it covers none of them, and a click on its centre reaches it, at both window sizes.
-#include "KitFixture.h"
+#include "tests/ui/hub/KitFixture.h"
 
 #include <vector>
 
