@@ -24,6 +24,8 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
+#include "engine/ui/EventSystem.h"
+#include "ui/hub/kit/UINavigationManager.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/ui/Tween.h"
@@ -198,6 +200,18 @@ TEST_F(StartupTest, SplashThenMainMenuWithTheStartUpLinesInOrder)
               online->GetGameObject()->GetComponent<CorvaneNet::Foundation::SceneTransitionManager>());
     EXPECT_NE(online->Service<CorvaneNet::Foundation::SceneTransitionManager>(), nullptr);
     EXPECT_NE(online->Service<CorvaneNet::Foundation::CoreApplicationDelegate>(), nullptr);
+    // The root's focus navigation ignores interaction while the root's scene transitions run.
+    auto* navigation = CorvaneNet::UserInterface::UINavigationManager::Current();
+    auto* transitions = online->Service<CorvaneNet::Foundation::SceneTransitionManager>();
+    ASSERT_NE(navigation, nullptr);
+    if (transitions) {
+        transitions->DisplayScene(engine::SceneManager::GetActiveScene().GetName(),
+                                  CorvaneNet::Foundation::SceneTransitionManager::TransitionType::FadeOutIn, 0.2f);
+        EXPECT_EQ(navigation->IgnoringInteractionEventsRequestCount(), 1);
+        for (int i = 0; i < 600 && transitions->IsTransitioning(); ++i) driver->Step();
+        EXPECT_EQ(navigation->IgnoringInteractionEventsRequestCount(), 0);
+        EXPECT_TRUE(engine::EventSystem::GetCurrent() && engine::EventSystem::GetCurrent()->GetEnabled());
+    }
     EXPECT_EQ(online->Service<CorvaneNet::Foundation::EventManager>(), CorvaneNet::Foundation::EventManager::Instance());
     ASSERT_TRUE(online->Data.has_value());
     EXPECT_FALSE(online->Data->InfrastructureStatusComponentIdsToMonitor.empty());

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "KitFixture.h"
+#include "app/SceneTransitionManager.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
@@ -408,6 +410,39 @@ TEST_F(FocusNavigationTest, InteractionStaysOffUntilEveryRequestHasEnded)
     manager->EndIgnoringInteractionEvents("Other");
     EXPECT_FALSE(es->GetEnabled());
     manager->EndIgnoringInteractionEvents("SceneTransitionManager");
+    EXPECT_TRUE(es->GetEnabled());
+}
+
+// A fading scene transition takes the clicks and keys away until it has ended, through one request of its own.
+TEST_F(FocusNavigationTest, ASceneTransitionIgnoresInteractionUntilItEnds)
+{
+    Grid();
+    const std::string scene = engine::SceneManager::GetActiveScene().GetName();  // shown again, not reloaded
+    auto* transitions = manager->GetGameObject()->AddComponent<CorvaneNet::Foundation::SceneTransitionManager>();
+    manager->FollowSceneTransitions(transitions);
+    auto* es = engine::EventSystem::GetCurrent();
+    ASSERT_TRUE(es->GetEnabled());
+
+    transitions->DisplayScene(scene, CorvaneNet::Foundation::SceneTransitionManager::TransitionType::FadeOutIn, 0.5f);
+    ASSERT_TRUE(transitions->IsTransitioning());
+    EXPECT_EQ(manager->IgnoringInteractionEventsRequestCount(), 1);
+    EXPECT_FALSE(es->GetEnabled());
+    driver->Step();
+    Click(Centre(grid[1][1]));
+    EXPECT_EQ(presses["r1c1"], 0) << "a click during the fade is not taken";
+
+    for (int i = 0; i < 600 && transitions->IsTransitioning(); ++i) driver->Step();
+    ASSERT_FALSE(transitions->IsTransitioning());
+    EXPECT_EQ(manager->IgnoringInteractionEventsRequestCount(), 0);
+    EXPECT_TRUE(es->GetEnabled());
+    Click(Centre(grid[1][1]));
+    EXPECT_EQ(presses["r1c1"], 1);
+
+    // A transition running when the manager stops following it lets interaction back at once.
+    transitions->DisplayScene(scene, CorvaneNet::Foundation::SceneTransitionManager::TransitionType::FadeOut, 0.5f);
+    ASSERT_FALSE(es->GetEnabled());
+    manager->FollowSceneTransitions(nullptr);
+    EXPECT_EQ(manager->IgnoringInteractionEventsRequestCount(), 0);
     EXPECT_TRUE(es->GetEnabled());
 }
 

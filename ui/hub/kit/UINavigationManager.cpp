@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/CoreApplication.h"
+#include "app/SceneTransitionManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -46,7 +48,42 @@ void UINavigationManager::Awake() {
     });
 }
 
+void UINavigationManager::Start() {
+    if (m_SceneTransitions || !Foundation::CoreApplication::HasInstance()) return;
+    if (auto* root = Foundation::CoreApplication::Instance())
+        FollowSceneTransitions(root->Service<Foundation::SceneTransitionManager>());
+}
+
+void UINavigationManager::FollowSceneTransitions(Foundation::SceneTransitionManager* transitions) {
+    StopFollowingSceneTransitions();
+    if (!transitions) return;
+    m_SceneTransitions = transitions;
+    engine::WeakRef<UINavigationManager> self(this);
+    m_SceneTransitionToken = transitions->TransitioningChanged.Subscribe([self](bool transitioning) {
+        if (self) self->OnSceneTransitioningChanged(transitioning);
+    });
+    if (transitions->IsTransitioning()) OnSceneTransitioningChanged(true);
+}
+
+void UINavigationManager::StopFollowingSceneTransitions() {
+    if (Foundation::SceneTransitionManager* transitions = m_SceneTransitions.Get())
+        transitions->TransitioningChanged.Unsubscribe(m_SceneTransitionToken);
+    m_SceneTransitions.Reset();
+    m_SceneTransitionToken = 0;
+    // A transition followed no more lets interaction back: its end would never come here.
+    if (m_IgnoringForSceneTransition) OnSceneTransitioningChanged(false);
+}
+
+void UINavigationManager::OnSceneTransitioningChanged(bool transitioning) {
+    if (transitioning == m_IgnoringForSceneTransition) return;
+    m_IgnoringForSceneTransition = transitioning;
+    if (transitioning) BeginIgnoringInteractionEvents("SceneTransitionManager");
+    else EndIgnoringInteractionEvents("SceneTransitionManager");
+}
+
 void UINavigationManager::OnDestroy() {
+    if (Foundation::CoreApplication::IsQuitting()) m_IgnoringForSceneTransition = false;
+    StopFollowingSceneTransitions();
     if (s_Current.Get() == this) s_Current.Reset();
     if (m_FocusFrame) engine::Object::Destroy(m_FocusFrame->GetRectTransform()->GetRoot()->GetGameObject());
 }

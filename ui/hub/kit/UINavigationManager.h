@@ -19,6 +19,10 @@
 #include "ui/hub/kit/FocusableLayer.h"
 #include "ui/hub/kit/UINavigationInput.h"
 
+namespace CorvaneNet::Foundation {
+class SceneTransitionManager;
+}
+
 namespace CorvaneNet::UserInterface {
 
 class UINavigationManager : public engine::MonoBehaviour {
@@ -86,6 +90,9 @@ public:
     void BeginIgnoringInteractionEvents(const std::string& requester);
     void EndIgnoringInteractionEvents(const std::string& requester);
     int IgnoringInteractionEventsRequestCount() const { return m_IgnoringInteractionEventsRequestCount; }
+    // Interaction is ignored while a scene transition of this manager runs (requester "SceneTransitionManager"),
+    // one request per transition. The manager of the online root follows the root's own when it starts.
+    void FollowSceneTransitions(Foundation::SceneTransitionManager* transitions);
 
     void OnHighlightFocusable(Focusable* aFocusable);
     // The controls reachable this frame.
@@ -94,12 +101,15 @@ public:
 
 protected:
     void Awake() override;
+    void Start() override;
     void Update() override;
     void LateUpdate() override;
     void OnDestroy() override;
 
 private:
     void _AllowOrIgnoreInteractionEvents();
+    void OnSceneTransitioningChanged(bool transitioning);
+    void StopFollowingSceneTransitions();
     // Keeps the focus outline over the focused control.
     void UpdateFocusFrame();
 
@@ -110,6 +120,10 @@ private:
     int m_IgnoringInteractionEventsRequestCount = 0;
     bool m_FocusFollowedSelection = false;
     engine::WeakRef<engine::Image> m_FocusFrame;
+    engine::WeakRef<Foundation::SceneTransitionManager> m_SceneTransitions;
+    engine::EventToken m_SceneTransitionToken = 0;
+    // This manager's request for the running transition is in the count.
+    bool m_IgnoringForSceneTransition = false;
 };
 
 }  // namespace CorvaneNet::UserInterface
