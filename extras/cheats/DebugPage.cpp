@@ -4,10 +4,14 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <exception>
 
+#include "app/QV_StandaloneInputModule.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiFactory.h"
@@ -15,6 +19,7 @@
 #include "engine/ui/Canvas.h"
 #include "extras/cheats/CardGalleries.h"
 #include "extras/cheats/DebugCardCheats.h"
+#include "extras/cheats/DebugGameTexts.h"
 #include "extras/cheats/DebugGameCheats.h"
 #include "extras/debug/DebugInitGameCheats.h"
 #include "extras/debug/DebugNetworkCheats.h"
@@ -55,10 +60,15 @@ std::vector<const DebugAttribute*> DebugCommands::Of(EDebugCategory category)
     return list;
 }
 
-std::string DebugCommands::CategoryTitle(EDebugCategory category)
+std::string DebugCommands::CategoryName(EDebugCategory category)
 {
     static const char* names[] = {"MainMenu", "GameSetup", "Gameplay", "Cards", "Achievements", "Network", "Experimental", "AI", "Logs"};
-    const std::string name = names[static_cast<int>(category)];
+    return names[static_cast<int>(category)];
+}
+
+std::string DebugCommands::CategoryTitle(EDebugCategory category)
+{
+    const std::string name = CategoryName(category);
     std::string title;
     for (std::size_t i = 0; i < name.size(); ++i) {
         if (i > 0 && std::islower(static_cast<unsigned char>(name[i - 1])) && std::isupper(static_cast<unsigned char>(name[i])))
@@ -184,10 +194,25 @@ DebugPage* DebugPage::Build(engine::Transform* parent)
     RectTransform* content = nullptr;
     ScrollRect* scroll = UiFactory::CreateScrollView(p, &content);
     scroll->GetGameObject()->SetName("Elements");
-    UiFactory::Place(PageView::RectOf(scroll), 6.f, 52.f, 488.f, 470.f);
+    UiFactory::Place(PageView::RectOf(scroll), 6.f, 52.f, 488.f, 348.f);
     Object::DestroyImmediate(content->GetGameObject()->GetComponent<ContentSizeFitter>());
     Object::DestroyImmediate(content->GetGameObject()->GetComponent<VerticalLayoutGroup>());
     page->DebugElementsContainer = content;
+    // The running game's facts, then what lies under the mouse.
+    const auto fact = [p](const char* name, float x, float y, float width) {
+        Text* text = UiFactory::CreateText(p, "", PageView::SmallSize, UiFactory::GetTheme().text, TextAnchor::MiddleLeft);
+        text->GetGameObject()->SetName(name);
+        UiFactory::Place(text->GetRectTransform(), x, y, width, 18.f);
+        return text;
+    };
+    fact("You", 12.f, 404.f, 476.f)->GetGameObject()->AddComponent<DebugYouText>();
+    fact("Map", 12.f, 422.f, 180.f)->GetGameObject()->AddComponent<DebugMap>();
+    fact("PlayersOrder", 196.f, 422.f, 292.f)->GetGameObject()->AddComponent<DebugPlayersOrder>();
+    fact("RemainingCards", 12.f, 440.f, 180.f)->GetGameObject()->AddComponent<DebugRemaingCards>();
+    fact("DiscardedCards", 196.f, 440.f, 292.f)->GetGameObject()->AddComponent<DebugDiscardedCards>();
+    page->MouseHoverInformation = UiFactory::CreateText(p, "", PageView::SmallSize, UiFactory::GetTheme().muted, TextAnchor::UpperLeft);
+    page->MouseHoverInformation->GetGameObject()->SetName("MouseHover");
+    UiFactory::Place(page->MouseHoverInformation->GetRectTransform(), 12.f, 460.f, 476.f, 62.f);
     page->UIStackText = UiFactory::CreateText(p, "", PageView::SmallSize, UiFactory::GetTheme().muted, TextAnchor::UpperLeft);
     page->UIStackText->GetGameObject()->SetName("Stack");
     page->UIStackText->supportRichText = true;
@@ -366,7 +391,16 @@ void DebugPage::ChangeCategory(int previous, int next)
     m_CurrentCategory = next;
     const auto category = static_cast<EDebugCategory>(next);
     if (CategoryTitleText) CategoryTitleText->SetText(DebugCommands::CategoryTitle(category));
-    if (!m_DebugElements.count(category)) InitializeCategory(category);
+    if (!m_InitializedCategories.count(category)) {
+        // A category that fails is built again the next time it is shown; what was made stays in its list.
+        try {
+            InitializeCategory(category);
+            m_InitializedCategories.insert(category);
+        } catch (const std::exception& error) {
+            Orvo::Log::Warning("Debug Page failed to initialize category : " + DebugCommands::CategoryName(category) +
+                               " with error : " + error.what());
+        }
+    }
     RefreshCategory();
 }
 
@@ -421,6 +455,8 @@ void DebugPage::Update()
     // Another owner set the time scale (the free camera freezes time): the page shows it and leaves it to that
     // owner. Taken as the page's own request it would outlive the owner's and keep the game slowed for good.
     if (CurrentTimeScale != engine::Time::GetTimeScale()) ShowTimeScale(engine::Time::GetTimeScale());
+    ShowPageStack();
+    ShowMouseHover();
     if (!m_DebugIsActive) return;
     // A command shows as soon as its validator holds.
     bool changed = false;
@@ -428,12 +464,36 @@ void DebugPage::Update()
         for (DebugElement* element : shown->second)
             if (element->GetGameObject()->GetActiveSelf() != element->CanActivate()) changed = true;
     if (changed) RefreshCategory();
+}
+
+void DebugPage::ShowPageStack()
+{
     if (!UIStackText) return;
     UIManager* pages = UIManager::Instance();
     std::string stack = "<b>UI Stack :</b>";
     if (pages)
         for (EPage page : pages->GetStack()) stack += "\n" + Orvo::EnumInfo<EPage>::GetName(page);
     UIStackText->SetText(stack);
+}
+
+std::string DebugPage::ScenePath(const engine::GameObject* object)
+{
+    std::string path;
+    for (const engine::GameObject* o = object; o; o = o->GetParent()) path = path.empty() ? o->GetName() : o->GetName() + "/" + path;
+    return path;
+}
+
+// Every interface object the game's input module found under the mouse, one path a line.
+void DebugPage::ShowMouseHover()
+{
+    if (!MouseHoverInformation) return;
+    std::string hovered;
+    engine::EventSystem* events = engine::EventSystem::GetCurrent();
+    auto* module = events ? events->GetGameObject()->GetComponent<Fennick::InputModule::QV_StandaloneInputModule>() : nullptr;
+    if (module && module->GetPointerData())
+        for (const engine::RaycastResult& hit : module->getRaycastResult())
+            if (hit.gameObject) hovered += ScenePath(hit.gameObject) + "\n";
+    MouseHoverInformation->SetText(hovered);
 }
 
 void DebugPageOpener::Update()

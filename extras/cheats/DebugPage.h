@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,7 @@ public:
     static void Declare(DebugAttribute attribute);
     static const std::vector<DebugAttribute>& All();
     static std::vector<const DebugAttribute*> Of(EDebugCategory category);
+    static std::string CategoryName(EDebugCategory category);
     // "GameSetup" reads "Game Setup".
     static std::string CategoryTitle(EDebugCategory category);
     // Every command of the game's code, category by category in the page's order.
@@ -126,6 +128,7 @@ public:
     engine::Text* DebugBtnText = nullptr;
     engine::Text* TimeScaleText = nullptr;
     engine::Text* UIStackText = nullptr;
+    engine::Text* MouseHoverInformation = nullptr;
     DebugFPSCounter* FPS = nullptr;
     int m_CurrentCategory = 0;
     bool m_DebugIsActive = false;
@@ -157,6 +160,12 @@ protected:
 private:
     DebugElement* CreateElement(const Fennick::DebugModule::DebugAttribute& attribute);
     void Layout();
+    void ShowPageStack();
+    void ShowMouseHover();
+    // The names of the object's ancestors and its own, joined by "/".
+    static std::string ScenePath(const engine::GameObject* object);
+
+    std::set<Fennick::DebugModule::EDebugCategory> m_InitializedCategories;
 };
 
 // F12 shows the developer page outside the page stack and opens or closes its panel.

@@ -7,16 +7,20 @@
 
 #include <algorithm>
 
+#include "app/QV_StandaloneInputModule.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiFactory.h"
+#include "extras/cheats/DebugGameTexts.h"
 #include "extras/cheats/DebugPage.h"
 #include "extras/debug/DebugInitGameCheats.h"
 #include "flow/QV_GameInfo.h"
+#include "flow/QV_Player.h"
 #include "model/QV_CardData.h"
 #include "model/QV_GameData.h"
 #include "model/QV_PlayerBoardData.h"
@@ -180,6 +184,69 @@ TEST_F(DebugPageTest, ListsOfferTheRunningGamesSeatsAndTheCommandGetsTheChosenOn
     const int jovian = board.TagBank->GetTagQuantity(ETagType::Jovian, false);
     Run("Add Tag", {"3"});
     EXPECT_EQ(board.TagBank->GetTagQuantity(ETagType::Jovian, false), jovian + 3);
+}
+
+// The panel's game facts follow the running game, and the seat line names the person's seat when asked for input.
+TEST_F(DebugPageTest, TheGameFactsFollowTheRunningGameAndTheSeatAskedOfAPerson)
+{
+    const auto text = [this]<typename T>(T*) {
+        T* widget = page->GetGameObject()->GetComponentInChildren<T>(true);
+        return widget && widget->text ? widget->text->GetText() : std::string("(no widget)");
+    };
+    driver.Step();
+    EXPECT_EQ(text((UI::DebugRemaingCards*)nullptr), "Not In Game");
+    EXPECT_EQ(text((UI::DebugDiscardedCards*)nullptr), "Not In Game");
+    EXPECT_EQ(text((UI::DebugPlayersOrder*)nullptr), "Not In Game");
+    EXPECT_EQ(text((UI::DebugMap*)nullptr), "") << "left as it is without a game";
+    EXPECT_EQ(text((UI::DebugYouText*)nullptr), "");
+
+    QV_CustomSetupData& setup = CustomGame::TwoSeats(5);
+    setup.CustomPlayers[0].AgentType = EAgentType::Human;
+    setup.BoardType = EBoardType::Vantis;
+    ASSERT_TRUE(game.Start());
+    driver.Step();  // the seat line follows the new game from its next frame
+    ASSERT_TRUE(game.StepUntil(EPhase::Action));
+    // The person's seat is asked for its action: the game waits on it.
+    for (int i = 0; i < 2000 && game.Game()->GetCurrentPlayerLocalId() != 1; ++i) game.Manager->Update();
+    for (int i = 0; i < 50; ++i) game.Manager->Update();
+    driver.Step();
+    const QV_Game& running = *game.Game();
+    EXPECT_EQ(text((UI::DebugRemaingCards*)nullptr), "Cards in deck : " + std::to_string(running.GameData->ActionCardsDeck.size()));
+    EXPECT_EQ(text((UI::DebugDiscardedCards*)nullptr), "Discarded cards : " + std::to_string(running.GameData->DiscardedCards.size()));
+    EXPECT_EQ(text((UI::DebugMap*)nullptr), " Map : Vantis");
+    std::string order;
+    for (int id : running.GameInfo->GenerationPlayerOrder) order += (order.empty() ? "" : ",") + std::to_string(id);
+    ASSERT_EQ(running.GameInfo->GenerationPlayerOrder.size(), 2u);
+    EXPECT_EQ(text((UI::DebugPlayersOrder*)nullptr), "PlayersOrder : " + order);
+
+    auto* you = page->GetGameObject()->GetComponentInChildren<UI::DebugYouText>(true);
+    ASSERT_NE(you, nullptr);
+    const EPlayerColor colour = running.GameData->GetPlayerBoardData(1)->PlayerColor;
+    const std::string name = Orvo::EnumInfo<EPlayerColor>::GetName(colour);
+    EXPECT_EQ(you->text->GetText(), "You are " + name + "-" + name + " : 1");
+    // An AI's seat is not named: the line stays on the person's seat.
+    EXPECT_FALSE(you->ShowPlayer(2));
+    EXPECT_EQ(you->text->GetText(), "You are " + name + "-" + name + " : 1");
+}
+
+// The hover line lists, path by path, what the game's input module finds under the mouse.
+TEST_F(DebugPageTest, TheHoverLineListsWhatLiesUnderTheMouse)
+{
+    engine::Input::Reset();
+    engine::InputSystem::Install();
+    engine::EventSystem* events = engine::UiFactory::CreateEventSystem();
+    events->GetGameObject()->AddComponent<Fennick::InputModule::QV_StandaloneInputModule>();
+    driver.Step();
+    ASSERT_NE(page->MouseHoverInformation, nullptr);
+    EXPECT_EQ(page->MouseHoverInformation->GetText().find("DebugButton"), std::string::npos);
+    auto* opener = dynamic_cast<engine::RectTransform*>(page->GetTransform()->Find("DebugButton"));
+    ASSERT_NE(opener, nullptr);
+    engine::Input::SimulateMouseMove(opener->GetScreenRect().center());
+    driver.Step();
+    driver.Step();
+    const std::string hover = page->MouseHoverInformation->GetText();
+    EXPECT_NE(hover.find("DebugPage/DebugButton"), std::string::npos) << hover;
+    EXPECT_EQ(hover.back(), '\n');
 }
 
 TEST_F(DebugPageTest, TheTimeScaleStaysWithinItsBoundsAndTheFrameCounterShowsOnItsSwitch)
