@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -48,6 +49,9 @@
 #include "ui/common/HudGame.h"
 #include "ui/common/HudWidgets.h"
 #include "ui/hud/HUD_HamburgerPage.h"
+#include "ui/hud/HUD_PhaseLine.h"
+#include "ui/hud/HudPresenter.h"
+#include "ui/hud/HudSeatNames.h"
 #include "ui/hud/HUD_PlayerTray.h"
 #include "ui/hud/HUD_PlayerTabResourceController.h"
 #include "ui/hud/HUD_TopActionButtons.h"
@@ -1396,6 +1400,77 @@ TEST_F(HudTrayCardViewsTest, ACorporationsForcedActionIsLoggedWithTheCorporation
               UI::HudGame::Localized("Log/ForcedAction") + " (" + UI::HudGame::CorporationName(*Me()) + ")");
     EXPECT_EQ(logged->m_CardActionController->m_ActionContainer->GetChildCount(), 1u) << "one view: the forced action";
     if (const char* shots = std::getenv("SOLWEND_TEST_SHOTS")) ui->Screenshot(std::string(shots) + "/log-forced-action.png");
+}
+
+}  // namespace
+
+namespace {
+
+class HudPhaseLineTest : public RunningGameFixture {
+protected:
+    HudPhaseLineTest() : RunningGameFixture("solwend-hud-phase") {}
+    static std::string Line() { return HUDPage::Current()->PhaseLine()->Shown(); }
+    static bool Says(const std::string& text) { return Line().find(text) != std::string::npos; }
+};
+
+// The line under the top bar names the generation, the phase and the seat the game waits for, in its colour: this
+// person's turn, the tile of a placement and the lit cells it waits on, then the AI seats' turns. While the flow
+// puts the frame away between phases, the tabs and the tray stay on screen with their input off.
+TEST_F(HudPhaseLineTest, TheLineSaysThePhaseAndWhomTheGameWaitsForAndTheFrameStaysBetweenPhases)
+{
+    WaitForMainMenu();
+    std::string error;
+    ASSERT_TRUE(AppStartup::CreateNewLocalGame(3, 4, error)) << error;
+    ASSERT_TRUE(AppStartup::ResumeLatestLocalGame());
+    ASSERT_TRUE(WaitForMyAction());
+    ui->Wait(2);
+    const std::string me = UI::HudSeatNames::Coloured(1);
+    EXPECT_NE(me.find("<color=#"), std::string::npos) << "the seat's name is not in its colour: " << me;
+    EXPECT_TRUE(Says("Generation 1")) << Line();
+    EXPECT_TRUE(Says("Action phase")) << Line();
+    EXPECT_TRUE(Says(me + ": your turn")) << Line();
+    EXPECT_EQ(HUDPage::Current()->PhaseLine()->Label()->GetText(), Line()) << "the line on screen lags behind";
+
+    Give(EResourceType::MegaCredit, 80);
+    ui->Wait(5);
+    Click("\"Standard projects\"");
+    Click("StandardProject_Greenery/UseButton");
+    Click("YesButton");
+    ASSERT_TRUE(ui->WaitUntil([] { return Says("Greenery"); }, 600)) << Line();
+    EXPECT_TRUE(Says(me + ": choose a lit cell for the tile Greenery")) << Line();
+    int lit = -1;
+    for (const auto& [id, tile] : UI::HexagonalBoard::Current()->Grid())
+        if (tile->IsHighlighted()) lit = id;
+    ASSERT_GE(lit, 0) << "no cell is lit";
+    Click(UI::HexagonalBoard::Current()->Grid().at(lit)->GetGameObject()->GetName());
+    ASSERT_TRUE(ui->WaitUntil([] { return !Says("Greenery"); }, 600)) << "the placement's prompt stays: " << Line();
+
+    // The AI seats' turns: the line waits for each by name.
+    if (ui->WaitFor("Tab_Player_1/EndTurnButton", 600)) Click("Tab_Player_1/EndTurnButton");
+    if (ui->WaitFor("YesButton", 30)) Click("YesButton");
+    std::set<int> waitedFor;
+    ASSERT_TRUE(ui->WaitUntil([&] {
+        for (int seat : {2, 3})
+            if (Says("Waiting for " + UI::HudSeatNames::Coloured(seat))) waitedFor.insert(seat);
+        return !waitedFor.empty();
+    }, 1200)) << Line();
+
+    // The flow's hiding of the frame leaves it in view without its input; showing it again gives the input back.
+    HUDPage* hud = HUDPage::Current();
+    UI::HudPresenter presenter;
+    presenter.ShowHudElement(EHudPageElements::PlayerTabs, false);
+    presenter.ShowHudElement(EHudPageElements::PlayerTray, false);
+    for (EHudPageElements element : {EHudPageElements::PlayerTabs, EHudPageElements::PlayerTray}) {
+        EXPECT_TRUE(hud->IsHudElementShown(element)) << static_cast<int>(element);
+        EXPECT_FALSE(UI::HudWidgets::GroupOf(hud->GetHUDElement(element))->interactable) << static_cast<int>(element);
+    }
+    hud->EnableInputs(true, nullptr);
+    EXPECT_FALSE(UI::HudWidgets::GroupOf(hud->GetHUDElement(EHudPageElements::PlayerTabs))->interactable) << "a page's return unlocked it";
+    presenter.ShowHudElement(EHudPageElements::PlayerTabs, true);
+    EXPECT_FALSE(hud->IsHudElementLocked(EHudPageElements::PlayerTabs));
+    // A page that covers the HUD still takes an element away.
+    hud->ShowHudElement(EHudPageElements::PlayerTray, false);
+    EXPECT_FALSE(hud->IsHudElementShown(EHudPageElements::PlayerTray));
 }
 
 }  // namespace

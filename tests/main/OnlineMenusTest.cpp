@@ -1018,8 +1018,9 @@ TEST_F(OnlineMenusTest, TheHudOfAnOnlineTableWaitsForTheOtherSeatAndNamesTheAcco
     ASSERT_TRUE(Pump([&] { return game->GetCurrentPlayerLocalId() == other; }, std::chrono::seconds(10)))
         << "the table does not turn to bob's seat: " << game->GetCurrentPlayerLocalId();
     EXPECT_EQ(UI::HudGame::MyPlayerLocalId(), seat);
-    EXPECT_FALSE(hud->IsHudElementShown(EHudPageElements::PlayerTabs)) << "the tabs go while bob chooses";
-    EXPECT_FALSE(hud->IsHudElementShown(EHudPageElements::PlayerTray)) << "the tray goes while bob chooses";
+    // The frame stays on screen, out of use, while bob chooses.
+    for (EHudPageElements element : {EHudPageElements::PlayerTabs, EHudPageElements::PlayerTray})
+        EXPECT_TRUE(!hud->IsHudElementShown(element) || hud->IsHudElementLocked(element)) << "usable while bob chooses: " << static_cast<int>(element);
     QV_Player* mySeat = game->GameInfo->GetPlayerWithLocalId(me);
     QV_Player* bobsSeat = game->GameInfo->GetPlayerWithLocalId(other);
     ASSERT_TRUE(mySeat && bobsSeat);

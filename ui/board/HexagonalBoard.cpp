@@ -447,7 +447,7 @@ void HexagonalBoard::LayoutTiles()
                                 std::max(1.f, height * fit - (InsetTop + InsetBottom) * inset)};
     if (!(viewport == m_LaidOutScreen)) {
         m_LaidOutScreen = viewport;
-        m_Camera->SetViewport(viewport, std::min(viewport.width / kBoardWidth, viewport.height / kBoardHeight));
+        m_Camera->SetViewport(viewport, std::min(viewport.width / kBoardWidth, viewport.height / kBoardHeight), {kBoardWidth, kBoardHeight});
         m_LaidOutRevision = -1;
     }
     if (m_LaidOutRevision == m_Camera->ViewRevision()) return;

@@ -44,10 +44,11 @@ bool PerspectiveCameraController::SetZoomDistances(float zoomOut, float zoomIn)
     return true;
 }
 
-void PerspectiveCameraController::SetViewport(const engine::Rect& screenRect, float fitZoom)
+void PerspectiveCameraController::SetViewport(const engine::Rect& screenRect, float fitZoom, engine::Vector2 boardSize)
 {
     m_View.viewport = screenRect;
     m_FitZoom = std::max(0.001f, fitZoom);
+    m_BoardSize = boardSize;
     UpdateView();
 }
 
@@ -59,6 +60,13 @@ float PerspectiveCameraController::ZoomOfDistance(float distance) const
 void PerspectiveCameraController::UpdateView()
 {
     const float zoom = ZoomOfDistance(m_Camera.z);
+    if (m_BoardSize.x > 0.f && m_BoardSize.y > 0.f && zoom > 0.f) {
+        // Per side: the room left around the board (it fits) or the board's overflow (it does not), in world units.
+        auto limit = [](float board, float room) { return std::abs(room - board) * 0.5f; };
+        const float x = limit(m_BoardSize.x, m_View.viewport.width / zoom), y = limit(m_BoardSize.y, m_View.viewport.height / zoom);
+        m_Camera.x = std::clamp(m_Camera.x, -x, x);
+        m_Camera.y = std::clamp(m_Camera.y, -y, y);
+    }
     // The drawn lean follows the planet in steps of a quarter degree (under two pixels at full zoom-out) and
     // lands on the lean it settles at: a full relayout every frame of a slow turn is too costly.
     const bool settled = m_PlanetRotation.x == m_TargetRotation.x && m_PlanetRotation.y == m_TargetRotation.y;

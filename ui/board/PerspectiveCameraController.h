@@ -42,7 +42,10 @@ public:
     bool SetZoomDistances(float zoomOut, float zoomIn);
 
     // The screen area the board shows in (pixels) and the pixels per board unit at full zoom-out.
-    void SetViewport(const engine::Rect& screenRect, float fitZoom);
+    // The screen room the board is drawn in, the zoom that fits the whole board in it, and the board's size in
+    // world units: the view keeps the board inside that room along each side it fits in, and covering it along a
+    // side it overflows, so the board never slides under the page's bars.
+    void SetViewport(const engine::Rect& screenRect, float fitZoom, engine::Vector2 boardSize = {0.f, 0.f});
     const engine::BoardCamera& View() const { return m_View; }
     // Changes whenever the view moved.
     int ViewRevision() const { return m_ViewRevision; }
@@ -101,6 +104,7 @@ private:
 
     engine::BoardCamera m_View;
     float m_FitZoom = 1.f;
+    engine::Vector2 m_BoardSize{0.f, 0.f};
     int m_ViewRevision = 0;
     HexVector3 m_Target{0.f, 0.f, 200.f};
     HexVector3 m_Camera{0.f, 0.f, 200.f};

@@ -38,6 +38,7 @@
 #include "ui/common/HudLook.h"
 #include "ui/common/HudWidgets.h"
 #include "ui/hud/HudLagFeedback.h"
+#include "ui/hud/HudSeatNames.h"
 #include "ui/hud/HudTooltips.h"
 
 namespace UI {
@@ -115,6 +116,8 @@ HUDPage* HUDPage::Build(engine::Transform* parent)
     engine::Transform* root = page->GetTransform();
     page->m_TopBar = Panel(root, "TopBar", HudLook::Surface(), 140.f, 6.f, 884.f, 40.f, 10.f)->GetRectTransform();
     // At the top bar's right end, its 48-pixel mark centred on the bar.
+    // Under the top bar, over the board's top margin, for the whole game.
+    page->m_PhaseLine = HUD_PhaseLine::Build(root, 140.f, 50.f, 884.f, 26.f);
     page->m_LagFeedback = LagFeedbackController::Build(Rect(page->m_TopBar, "NetworkFeedback", 832.f, -4.f, 48.f, 48.f));
     if (HudTopBarControls()) HudTopBarControls()(page->m_TopBar);
     engine::RectTransform* options = Rect(root, "GameOptionsButtons", 1032.f, 6.f, 240.f, 40.f);
@@ -274,6 +277,7 @@ void HUDPage::InitializePage()
         DisplayedPlayerLocalId = 0;
         IsTrayInitialized = false;
         m_CurrentGame = game;
+        if (m_PhaseLine) m_PhaseLine->Initialize();
     }
     HandleBlackOverlay();
     CreateElements();
@@ -283,9 +287,28 @@ void HUDPage::InitializePage()
     SetHasFunctionalitiesEnabled(true);
 }
 
+bool HUDPage::IsFrameElement(EHudPageElements element)
+{
+    return element == EHudPageElements::PlayerTray || element == EHudPageElements::PlayerTabs || element == EHudPageElements::ActionButtons ||
+           element == EHudPageElements::Deck || element == EHudPageElements::GlobalParameters;
+}
+
+void HUDPage::LockHudElement(EHudPageElements element)
+{
+    if (!IsHudElementLocked(element)) m_LockedElements.push_back(element);
+    Orvo::Log::Info(Orvo::Format("Locking {0} in HUD", NameOf(element)), Orvo::GameLogTags::HUD);
+    if (engine::GameObject* object = GetHUDElement(element)) HudWidgets::GroupOf(object)->interactable = false;
+}
+
+bool HUDPage::IsHudElementLocked(EHudPageElements element) const { return Contains(m_LockedElements, element); }
+
 void HUDPage::ShowHudElement(EHudPageElements element, bool show)
 {
     const std::string name = NameOf(element);
+    if (show && IsHudElementLocked(element)) {
+        m_LockedElements.erase(std::remove(m_LockedElements.begin(), m_LockedElements.end(), element), m_LockedElements.end());
+        EnableInputs(InputEnabled, nullptr);
+    }
     Orvo::Log::Info(Orvo::Format(show ? "Showing {0} in HUD" : "Hiding {0} in HUD", name), Orvo::GameLogTags::HUD);
     for (auto& [kind, object] : m_HudElements) {
         if (kind != element || !object) continue;
@@ -506,7 +529,8 @@ void HUDPage::EnableInputs(bool enable, engine::Object* owner)
     for (EHudPageElements element : {EHudPageElements::Callouts, EHudPageElements::PlayerTabs, EHudPageElements::GlobalParameters,
                                      EHudPageElements::ActionButtons}) {
         if (engine::GameObject* object = GetHUDElement(element))
-            HudWidgets::GroupOf(object)->interactable = (Contains(above, element) || InputEnabled) && m_HasFunctionalitiesEnabled;
+            HudWidgets::GroupOf(object)->interactable =
+                (Contains(above, element) || InputEnabled) && m_HasFunctionalitiesEnabled && !IsHudElementLocked(element);
     }
     // A shown inspection toggle serves the page that covers the HUD: its own button says when it may be pressed.
     if (engine::GameObject* toggle = GetHUDElement(EHudPageElements::CheckGameStateToggle))
@@ -514,7 +538,8 @@ void HUDPage::EnableInputs(bool enable, engine::Object* owner)
             Contains(above, EHudPageElements::CheckGameStateToggle) || InputEnabled || toggle->GetActiveSelf();
     for (EHudPageElements element : {EHudPageElements::PlayerTray, EHudPageElements::Deck}) {
         if (engine::GameObject* object = GetHUDElement(element))
-            HudWidgets::GroupOf(object)->interactable = (Contains(above, element) || InputEnabled) && m_HasFunctionalitiesEnabled;
+            HudWidgets::GroupOf(object)->interactable =
+                (Contains(above, element) || InputEnabled) && m_HasFunctionalitiesEnabled && !IsHudElementLocked(element);
     }
     HandleBlackOverlay();
 }
@@ -563,7 +588,7 @@ void HUDPage::TurnStartCallout(int playerLocalId)
     QV_PlayerBoardData* board = HudGame::Board(playerLocalId);
     if (!seat || !m_Callout) return;
     const bool opponent = seat->IsOpponent();
-    const std::string message = opponent ? HudGame::Localized("GameMessage/PlayerOtherTurn", HudGame::ColorName(playerLocalId))
+    const std::string message = opponent ? HudGame::Localized("GameMessage/PlayerOtherTurn", HudSeatNames::Label(playerLocalId))
                                          : HudGame::Localized("GameMessage/PlayerTurn");
     const bool paused = HudGame::PauseFlow();
     m_Callout->Show(message, true, 1.f, board ? board->PlayerColor : EPlayerColor::None, [paused] {
@@ -704,7 +729,8 @@ void HUDPage::OnPhaseStart(EPhase phase, const std::string& name)
         HideCardPages();
         break;
     case EPhase::FinalPlantConversion:
-        HideHudElements({EHudPageElements::ActionButtons, EHudPageElements::GlobalParameters, EHudPageElements::Deck});
+        for (EHudPageElements element : {EHudPageElements::ActionButtons, EHudPageElements::GlobalParameters, EHudPageElements::Deck})
+            LockHudElement(element);
         SetHasFunctionalitiesEnabled(false);
         break;
     default: break;

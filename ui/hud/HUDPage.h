@@ -18,6 +18,7 @@
 #include "ui/hud/HUD_Callout.h"
 #include "ui/hud/HUD_CheckGameStateToggle.h"
 #include "ui/hud/HUD_GlobalParameters.h"
+#include "ui/hud/HUD_PhaseLine.h"
 #include "ui/hud/HUD_PlayerLogDescription.h"
 #include "ui/hud/HUD_PlayerTabs.h"
 #include "ui/hud/HUD_PlayerTray.h"
@@ -57,6 +58,8 @@ public:
     HUD_TopActionButtons* TopActionButtons() const { return m_TopActionButtons; }
     HUD_CheckGameStateToggle* CheckGameStateToggle() const { return m_CheckGameStateToggle; }
     HUD_Callout* Callout() const { return m_Callout; }
+    // The line under the top bar: generation, phase and whom the game waits for.
+    HUD_PhaseLine* PhaseLine() const { return m_PhaseLine; }
     HUD_PlayerLogDescription* PlayerLogDescription() const { return m_PlayerLogDescription; }
     HUD_PlayerTab* CurrentPlayerTab() const { return m_CurrentPlayerTab; }
     // The pass-the-device pop-up of a local game with more than one human seat, or none.
@@ -72,6 +75,11 @@ public:
     void HideAllHUDElementsBut(const std::vector<EHudPageElements>& keep);
     void ShowAllHUDElementsBut(const std::vector<EHudPageElements>& hide);
     bool IsHudElementShown(EHudPageElements element) const;
+    // A frame element (tray, tabs, top bar, parameters) that the flow puts away between phases stays in view with
+    // its input off, so the page keeps its frame; showing it again gives its input back.
+    void LockHudElement(EHudPageElements element);
+    bool IsHudElementLocked(EHudPageElements element) const;
+    static bool IsFrameElement(EHudPageElements element);
     // The element's show-and-hide animation ("Open", and "Switch" on the tray), or none.
     engine::Animator* AnimatorOf(EHudPageElements element) const;
     std::vector<EHudPageElements> ShownHudElements() const;
@@ -152,6 +160,7 @@ private:
     engine::GameObject* m_gameOptionsButtonsContainer = nullptr;
     engine::RectTransform* m_TopBar = nullptr;
     HUD_Callout* m_Callout = nullptr;
+    HUD_PhaseLine* m_PhaseLine = nullptr;
     HUD_PlayerTray* m_PlayerTray = nullptr;
     HUD_PlayerTabs* m_PlayerTabs = nullptr;
     HUD_GlobalParameters* m_GlobalParameters = nullptr;
@@ -164,6 +173,7 @@ private:
     HUD_OpponentForfeitedPopup* m_OpponentForfeitedPopup = nullptr;
     LagFeedbackController* m_LagFeedback = nullptr;
     std::vector<std::pair<EHudPageElements, engine::GameObject*>> m_HudElements;
+    std::vector<EHudPageElements> m_LockedElements;
     bool m_HasFunctionalitiesEnabled = false;
     bool m_HasTrayFunctionalitiesEnabled = true;
     mutable int m_CurrentSortingOrder = 0;

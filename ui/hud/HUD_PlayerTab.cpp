@@ -13,6 +13,7 @@
 #include "ui/common/kit/Icons.h"
 #include "ui/common/kit/RichText.h"
 #include "ui/hud/HUDPage.h"
+#include "ui/hud/HudSeatNames.h"
 #include "ui/common/HudGame.h"
 #include "ui/common/HudLook.h"
 #include "ui/common/HudWidgets.h"
@@ -127,23 +128,7 @@ void HUD_PlayerTab::UpdateAllInfo()
     m_ClockTab->SetColors(color);
     m_ClockTab->SetExtended(IsCurrentPlayer());
     if (QV_Player* seat = Player()) m_ClockTab->UpdateClock(*seat);
-    // The name: online, the player's own (typed by a person: escaped for rich text) or, for a seat the AI took
-    // over, the AI level with the corporation (on the tab's one line); offline the corporation once chosen (not
-    // during the set-up), with the AI level for an AI seat.
-    std::string name;
-    QV_Player* player = Player();
-    QV_Game* game = HudGame::Current();
-    if (player && game && game->GameInfo && HudGame::IsOnline()) {
-        const std::string aiLevel = "Menus/AI" + Orvo::EnumInfo<EAILevel>::GetName(player->AILevel());
-        name = game->GameInfo->IsPlayerReplaced(m_PlayerLocalId)
-                   ? HudGame::Localized(aiLevel) + " [" + HudGame::CorporationName(*board) + "]"
-                   : RichText::Escape(player->Name());
-    } else {
-        if (board->Corporation != ECorporationType::None && HudGame::Phase() != EPhase::PlayerSetup) name = HudGame::CorporationName(*board);
-        if (name.empty()) name = HudGame::ColorName(m_PlayerLocalId);
-        if (player && player->IsAI())
-            name = HudGame::Localized("Menus/AI" + Orvo::EnumInfo<EAILevel>::GetName(player->AILevel())) + " \u00B7 " + name;
-    }
+    const std::string name = HudSeatNames::Label(m_PlayerLocalId);
     HudWidgets::SetText(m_PlayerNameOrCorpo, name);
     if (m_PulseTime < 0.f) SetVovavedavuroRating(board->VovavedavuroRating);
     if (board->ResourceBank && board->ResourceBank->MegaCredits()) m_MoneyResource->Init(*board->ResourceBank->MegaCredits());
@@ -262,7 +247,7 @@ void HUD_PlayerTab::ShowPassed(EPlayerTabStatus status)
     const std::string key = status == EPlayerTabStatus::Passed ? "GameMessage/OpponentPass" : "GameMessage/PlayerPassOndrel";
     const bool paused = HudGame::PauseFlow();
     QV_PlayerBoardData* board = PlayerData();
-    m_Page->Callout()->Show(HudGame::Localized(key, HudGame::ColorName(m_PlayerLocalId)), true, 1.f,
+    m_Page->Callout()->Show(HudGame::Localized(key, HudSeatNames::Label(m_PlayerLocalId)), true, 1.f,
                             board ? board->PlayerColor : EPlayerColor::None, [paused] {
                                 if (paused) HudGame::ResumeFlow();
                             }, "");

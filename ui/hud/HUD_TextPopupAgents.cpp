@@ -1,4 +1,5 @@
 #include "ui/hud/HUD_TextPopupAgents.h"
+#include "ui/hud/HudSeatNames.h"
 
 #include <utility>
 
@@ -110,7 +111,7 @@ std::string HUD_PassDevicePopup::GetLocalizedText(const std::string& localizatio
 {
     const int current = HudGame::CurrentPlayerLocalId();
     QV_PlayerBoardData* board = HudGame::Board(current);
-    const std::string name = HudGame::ColorName(current);
+    const std::string name = HudSeatNames::Label(current);
     const std::string colored =
         board ? "<color=#" + HudLook::PlayerMainColor(board->PlayerColor).ToHex() + ">" + name + "</color>" : name;
     return HudGame::Localized(localizationId, colored);
@@ -118,11 +119,11 @@ std::string HUD_PassDevicePopup::GetLocalizedText(const std::string& localizatio
 
 namespace {
 
-// A colour-tagged name of the seat's colour.
+// The seat's name, tagged with its colour.
 std::string ColoredSeatName(int player)
 {
     QV_PlayerBoardData* board = HudGame::Board(player);
-    const std::string name = HudGame::ColorName(player);
+    const std::string name = HudSeatNames::Label(player);
     return board ? "<color=#" + HudLook::PlayerMainColor(board->PlayerColor).ToHex() + ">" + name + "</color>" : name;
 }
 

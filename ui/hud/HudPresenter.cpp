@@ -176,7 +176,11 @@ void HudPresenter::SetPlayerTray(int playerLocalId)
 
 void HudPresenter::ShowHudElement(EHudPageElements element, bool shown)
 {
-    if (HUDPage* hud = Hud()) hud->ShowHudElement(element, shown);
+    HUDPage* hud = Hud();
+    if (!hud) return;
+    // Between phases the frame stays on screen, out of use, rather than leaving the page empty.
+    if (!shown && HUDPage::IsFrameElement(element)) hud->LockHudElement(element);
+    else hud->ShowHudElement(element, shown);
 }
 
 void HudPresenter::EnableTopActionButtons(bool enabled)

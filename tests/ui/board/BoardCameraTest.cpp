@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -281,3 +282,34 @@ TEST(BoardTilePosition, FollowsTheCubePositionWithTheRowFactor)
 }
 
 }  // namespace
+
+// Told the board's size, the view keeps the whole board inside its room while it fits there (no row under the
+// bars around the room, however far the target is pushed) and the room covered by board once it overflows.
+TEST_F(BoardCameraTest, TheBoardStaysInsideItsRoomWhileItFitsAndCoversTheRoomOnceItOverflows)
+{
+    const Rect room{110.f, 82.f, 965.f, 508.f};
+    const Vector2 board{108.f, 86.f};
+    camera->SetViewport(room, std::min(room.width / board.x, room.height / board.y), board);
+    for (const bool zoomedIn : {false, true}) {
+        for (const Vector2 push : {Vector2{-1.f, -1.f}, Vector2{1.f, 1.f}, Vector2{1.f, -1.f}, Vector2{-1.f, 1.f}}) {
+            const float far = static_cast<float>(std::max(camera->MaxMovementX, camera->MaxMovementY)) * 10.f;
+            camera->SetTarget({push.x * far, push.y * far, zoomedIn ? camera->MaxZoomInDistance : camera->MaxZoomOutDistance});
+            camera->SnapToTarget();
+            const BoardCamera& view = camera->View();
+            const Vector2 a = view.WorldToScreen({-board.x / 2.f, -board.y / 2.f}), b = view.WorldToScreen({board.x / 2.f, board.y / 2.f});
+            const float left = std::min(a.x, b.x), right = std::max(a.x, b.x), top = std::min(a.y, b.y), bottom = std::max(a.y, b.y);
+            SCOPED_TRACE(testing::Message() << (zoomedIn ? "zoomed in" : "zoomed out") << ", pushed " << push.x << "," << push.y);
+            if (!zoomedIn) {
+                EXPECT_GE(top, room.y - 0.5f) << "the top row slid above the room";
+                EXPECT_LE(bottom, room.yMax() + 0.5f);
+                EXPECT_GE(left, room.x - 0.5f);
+                EXPECT_LE(right, room.xMax() + 0.5f);
+            } else {
+                EXPECT_LE(top, room.y + 0.5f) << "the board left a gap at the room's top";
+                EXPECT_GE(bottom, room.yMax() - 0.5f);
+                EXPECT_LE(left, room.x + 0.5f);
+                EXPECT_GE(right, room.xMax() - 0.5f);
+            }
+        }
+    }
+}
