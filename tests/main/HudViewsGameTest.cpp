@@ -1474,3 +1474,50 @@ TEST_F(HudPhaseLineTest, TheLineSaysThePhaseAndWhomTheGameWaitsForAndTheFrameSta
 }
 
 }  // namespace
+
+namespace {
+
+// Every row of the milestones and awards panels shows what it asks and each seat's standing on it, by the seat's
+// marker and count in its colour, and follows a change of the count when the row is refreshed.
+TEST_F(HudViewsGameTest, TheMilestoneAndAwardRowsShowTheirCriteriaAndEverySeatsStanding)
+{
+    ASSERT_NO_FATAL_FAILURE(StartGame(3, 4));
+    IGameModelContext& context = *Game()->GetModelContext();
+    const auto milestones = AchievementUtility::GetEnabledMilestoneType(context, Game()->GameData->BoardData->BoardType);
+    const auto awards = AchievementUtility::GetEnabledAwardType(context, Game()->GameData->BoardData->BoardType);
+    ASSERT_FALSE(milestones.empty());
+    ASSERT_FALSE(awards.empty());
+    Click("\"Standard projects\"");
+    const auto check = [&](UI::AchievementElementBase* row, const std::string& what) {
+        ASSERT_NE(row, nullptr) << what;
+        EXPECT_FALSE(row->RequirementText->GetText().empty()) << what << ": no criterion";
+        EXPECT_EQ(row->RequirementText->GetText().find('/'), std::string::npos) << what << ": a raw key " << row->RequirementText->GetText();
+        ASSERT_EQ(row->Standings().size(), 3u) << what;
+        for (std::size_t i = 0; i < row->Standings().size(); ++i) {
+            const int seat = row->StandingSeats()[i];
+            const int value = AchievementHandler::GetProgressValue(static_cast<int>(row->GetActionType()), row->GetElementType(), seat, context);
+            const EPlayerColor colour = Game()->GameData->GetPlayerBoardData(seat)->PlayerColor;
+            EXPECT_EQ(row->Standings()[i]->GetText(), UI::HudLook::PlayerMarkerGlyph(colour) + std::to_string(value)) << what << " seat " << seat;
+            EXPECT_EQ(row->Standings()[i]->color, UI::HudLook::PlayerHighlightColor(colour)) << what << " seat " << seat;
+        }
+    };
+    const std::string milestone = "Milestone_" + Orvo::EnumInfo<EMilestoneType>::GetName(milestones[0]);
+    Click("ActionPopup/Window/MilestonesTab");
+    ASSERT_TRUE(ui->WaitFor(milestone, 60));
+    auto* row = ui->Find(milestone)->GetComponent<UI::AchievementElementBase>();
+    ASSERT_NO_FATAL_FAILURE(check(row, milestone));
+    // A seat's count moves: the row follows it.
+    QV_PlayerBoardData* two = Game()->GameData->GetPlayerBoardData(2);
+    two->VovavedavuroRating += 9;
+    (*two->ResourceBank)[EResourceType::Plant]->SetQuantityValue(11, false);
+    row->UpdateElement();
+    ASSERT_NO_FATAL_FAILURE(check(row, milestone + " after the change"));
+    if (const char* shots = std::getenv("SOLWEND_TEST_SHOTS")) ui->Screenshot(std::string(shots) + "/milestone-standings.png");
+
+    const std::string award = "Award_" + Orvo::EnumInfo<EAwardType>::GetName(awards[0]);
+    Click("ActionPopup/Window/AwardsTab");
+    ASSERT_TRUE(ui->WaitFor(award, 60));
+    ASSERT_NO_FATAL_FAILURE(check(ui->Find(award)->GetComponent<UI::AchievementElementBase>(), award));
+}
+
+}  // namespace

@@ -1,7 +1,9 @@
 #include "ui/hud/AchievementElementBase.h"
 
 #include <bit>
+#include <cctype>
 
+#include "flow/QV_GameInfo.h"
 #include "flow/QV_Player.h"
 #include "flow/TutorialLimits.h"
 #include "model/AchievementHandler.h"
@@ -83,9 +85,39 @@ bool AchievementElementBase::IsEnabledSpecific() const
                                               *game->GetModelContext());
 }
 
+void AchievementElementBase::UpdateStandings()
+{
+    QV_Game* game = HudGame::Current();
+    if (!game || !game->GameInfo) return;
+    const std::vector<int> seats = game->GameInfo->GenerationPlayerOrder.empty() ? game->GameInfo->GetPlayersLocalIDs()
+                                                                                 : game->GameInfo->GenerationPlayerOrder;
+    if (seats != m_StandingSeats) {
+        for (engine::Text* text : m_Standings) engine::Object::Destroy(text->GetGameObject());
+        m_Standings.clear();
+        m_StandingSeats = seats;
+        // Right of the row, one chip a seat, five fitting in the room beside the buttons.
+        for (std::size_t i = 0; i < seats.size(); ++i) {
+            engine::Text* chip = HudWidgets::Label(GetTransform(), "Standing_" + std::to_string(seats[i]), "", 14,
+                                                   488.f + 42.f * static_cast<float>(i), 4.f, 40.f, 32.f, engine::TextAnchor::MiddleCenter);
+            chip->raycastTarget = false;
+            m_Standings.push_back(chip);
+        }
+    }
+    for (std::size_t i = 0; i < seats.size(); ++i) {
+        QV_PlayerBoardData* board = HudGame::Board(seats[i]);
+        const int value = board ? AchievementHandler::GetProgressValue(static_cast<int>(GetActionType()), GetElementType(), seats[i],
+                                                                       *game->GetModelContext())
+                                : 0;
+        const EPlayerColor colour = board ? board->PlayerColor : EPlayerColor::None;
+        m_Standings[i]->color = HudLook::PlayerHighlightColor(colour);
+        HudWidgets::SetText(m_Standings[i], HudLook::PlayerMarkerGlyph(colour) + std::to_string(value));
+    }
+}
+
 void AchievementElementBase::UpdateElement()
 {
     ActionElementBase::UpdateElement();
+    UpdateStandings();
     const int claimer = GetBuyerLocalID();
     const bool completed = claimer != -1;
     if (completed != m_IsCompleted) {
@@ -233,6 +265,10 @@ void AwardElement::UpdateElement()
 {
     QV_Game* game = HudGame::Current();
     HudWidgets::SetText(NameText, AchievementUtility::GetAwardLocalizedName(AwardType, game ? game->GetModelContext() : nullptr));
+    // What the award counts, as its tooltip says it.
+    std::string name = Orvo::EnumInfo<EAwardType>::GetName(static_cast<EAwardType>(GetElementType()));
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    HudWidgets::SetText(RequirementText, HudGame::Localized("Board/award_" + name + "_description"));
     AchievementElementBase::UpdateElement();
 }
 

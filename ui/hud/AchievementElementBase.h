@@ -31,6 +31,10 @@ public:
     // The claimer's local id, -1 while unclaimed.
     int GetBuyerLocalID() const;
     bool IsCompleted() const { return m_IsCompleted; }
+    // Every seat's standing on the row, in the generation's order: the seat's marker and its count, in its colour.
+    const std::vector<engine::Text*>& Standings() const { return m_Standings; }
+    // The seats of the standings, in the same order.
+    const std::vector<int>& StandingSeats() const { return m_StandingSeats; }
 
     virtual std::vector<std::pair<int, int>> GetAchievements() const = 0;
     virtual int GetPurchasedAmount() const = 0;
@@ -39,7 +43,10 @@ public:
     virtual bool HasAvailableAchievements() const = 0;
 
 protected:
+    void UpdateStandings();
     bool m_IsCompleted = false;
+    std::vector<engine::Text*> m_Standings;
+    std::vector<int> m_StandingSeats;
 };
 
 class MilestoneElement : public AchievementElementBase {
