@@ -90,6 +90,24 @@ protected:
         ASSERT_TRUE(WaitForMyAction()) << "the human seat was never asked for an action";
     }
     static UI::HUD_PlayerTab* Tab(int id) { return HUDPage::Current()->PlayerTabs()->GetHudPlayer(id); }
+    // With SOLWEND_TEST_SHOTS set, pictures of the screen as it is at 1280x720 and at 1920x1080 (for people to look at).
+    // A hover is made again at the new size, where the layout moved the hovered element.
+    void Pictures(const std::string& name, const std::string& hovered = {})
+    {
+        const char* shots = std::getenv("SOLWEND_TEST_SHOTS");
+        if (!shots) return;
+        ui->Wait(20);
+        ui->Screenshot(std::string(shots) + "/" + name + "-1280x720.png");
+        engine::Display::ResizeOffscreen(1920, 1080);
+        ui->Wait(5);
+        if (!hovered.empty()) ui->Hover(hovered);
+        ui->Wait(40);
+        ui->Screenshot(std::string(shots) + "/" + name + "-1920x1080.png");
+        engine::Display::ResizeOffscreen(1280, 720);
+        ui->Wait(5);
+        if (!hovered.empty()) ui->Hover(hovered);
+        ui->Wait(40);
+    }
     // What a tab's panel shows: resource, amount, production, protected, one entry per element.
     static std::vector<std::string> Panel(int id)
     {
@@ -105,7 +123,7 @@ protected:
 
 TEST_F(HudViewsGameTest, TheBridgeShowsEachSeatsOwnStealTargetsOnItsTabAndHidesThem)
 {
-    ASSERT_NO_FATAL_FAILURE(StartGame(3, 4));
+    ASSERT_NO_FATAL_FAILURE(StartGame(5, 4));
     // The seat's request settles first: a new request on a tab closes its panels.
     ui->Wait(30);
     QV_GameData* data = Game()->GameData.get();
@@ -138,6 +156,7 @@ TEST_F(HudViewsGameTest, TheBridgeShowsEachSeatsOwnStealTargetsOnItsTabAndHidesT
     EXPECT_EQ(Panel(2), (std::vector<std::string>{"Plant 5 5", "Energy 3 prod 3", "Animal 2 protected 2", "Animal 1 1"}));
     EXPECT_EQ(Panel(3), (std::vector<std::string>{"Plant 2 protected 2", "Energy 1 prod 1", "Animal 4 protected 4",
                                                   "Animal 0 0"}));
+    Pictures("tab-resource-panels");
 
     // A card resource behind a tag the seat lacks shows a single unprotected nought.
     const int scienceTags = three->TagBank->GetTagQuantity(ETagType::Science, false);
@@ -698,7 +717,7 @@ TEST_F(HudTrayCardViewsTest, TheHudFitsNarrowAndWideScreensWithEveryElementOnScr
 // board's shared bonus panel, which tells the place, the tile and the flavour line by line.
 TEST_F(HudTrayCardViewsTest, ASpecialTilesTooltipTellsItsPlaceOwnerAndTheFlavourOfTheCardThatMadeIt)
 {
-    ASSERT_NO_FATAL_FAILURE(StartGame(2, 6));
+    ASSERT_NO_FATAL_FAILURE(StartGame(5, 6));
     const auto cardFlavour = [](EGridTileType type) {
         for (const QV_ProjectCardData* card : Game()->DataSet()->Cards.Cards())
             for (const auto& action : card->Actions)
@@ -742,10 +761,7 @@ TEST_F(HudTrayCardViewsTest, ASpecialTilesTooltipTellsItsPlaceOwnerAndTheFlavour
             EXPECT_EQ(panel->text[0]->GetText(), text("Tooltip/Volcano"));
         }
         EXPECT_EQ(panel->text[c.Volcano ? 1 : 0]->GetText(), cardFlavour(c.Type));
-        if (const char* shots = std::getenv("SOLWEND_TEST_SHOTS"); shots && c.Volcano) {
-            ui->Wait(30);
-            ui->Screenshot(std::string(shots) + "/special-tile-tooltip.png");
-        }
+        if (c.Volcano) Pictures("special-tile-tooltip", cell->GetGameObject()->GetName());
         ui->Hover("Tab_Player_1");
         ASSERT_TRUE(ui->WaitUntil([&] { return !panel->GetGameObject()->IsActiveInHierarchy(); }, 60));
         auto* content = UI::HexagonalBoard::Current()->Grid().at(c.Slot)->GetGameObject()->GetComponent<UI::TooltipContent>();
@@ -1406,9 +1422,8 @@ TEST_F(HudTrayCardViewsTest, ACorporationsForcedActionIsLoggedWithTheCorporation
 
 namespace {
 
-class HudPhaseLineTest : public RunningGameFixture {
+class HudPhaseLineTest : public HudViewsGameTest {
 protected:
-    HudPhaseLineTest() : RunningGameFixture("solwend-hud-phase") {}
     static std::string Line() { return HUDPage::Current()->PhaseLine()->Shown(); }
     static bool Says(const std::string& text) { return Line().find(text) != std::string::npos; }
 };
@@ -1428,7 +1443,7 @@ TEST_F(HudPhaseLineTest, TheLineSaysThePhaseAndWhomTheGameWaitsForAndTheFrameSta
     EXPECT_NE(me.find("<color=#"), std::string::npos) << "the seat's name is not in its colour: " << me;
     EXPECT_TRUE(Says("Generation 1")) << Line();
     EXPECT_TRUE(Says("Action phase")) << Line();
-    EXPECT_TRUE(Says(me + ": your turn")) << Line();
+    EXPECT_TRUE(Says("Your turn: " + me)) << Line();
     EXPECT_EQ(HUDPage::Current()->PhaseLine()->Label()->GetText(), Line()) << "the line on screen lags behind";
 
     Give(EResourceType::MegaCredit, 80);
@@ -1437,12 +1452,16 @@ TEST_F(HudPhaseLineTest, TheLineSaysThePhaseAndWhomTheGameWaitsForAndTheFrameSta
     Click("StandardProject_Greenery/UseButton");
     Click("YesButton");
     ASSERT_TRUE(ui->WaitUntil([] { return Says("Greenery"); }, 600)) << Line();
-    EXPECT_TRUE(Says(me + ": choose a lit cell for the tile Greenery")) << Line();
+    EXPECT_TRUE(Says("Choose a lit cell for the tile Greenery: " + me)) << Line();
     int lit = -1;
     for (const auto& [id, tile] : UI::HexagonalBoard::Current()->Grid())
         if (tile->IsHighlighted()) lit = id;
     ASSERT_GE(lit, 0) << "no cell is lit";
-    Click(UI::HexagonalBoard::Current()->Grid().at(lit)->GetGameObject()->GetName());
+    const std::string cell = UI::HexagonalBoard::Current()->Grid().at(lit)->GetGameObject()->GetName();
+    ui->Hover(cell);
+    ui->Wait(40);
+    Pictures("placement-prompt", cell);
+    Click(cell);
     ASSERT_TRUE(ui->WaitUntil([] { return !Says("Greenery"); }, 600)) << "the placement's prompt stays: " << Line();
 
     // The AI seats' turns: the line waits for each by name.
@@ -1455,9 +1474,23 @@ TEST_F(HudPhaseLineTest, TheLineSaysThePhaseAndWhomTheGameWaitsForAndTheFrameSta
         return !waitedFor.empty();
     }, 1200)) << Line();
 
+    // The end of the game's banner reads as text.
+    UI::HudPresenter presenter;
+    HUDPage::Current()->Callout()->ClearPending();
+    HUDPage::Current()->Callout()->Hide();
+    presenter.ShowCallout("EndGame/CalloutFinal", "", -1.f, -1, "", nullptr);
+    ui->Wait(20);
+    std::vector<engine::Text*> texts;
+    HUDPage::Current()->Callout()->GetGameObject()->GetComponentsInChildren(texts);
+    std::string banner;
+    for (engine::Text* text : texts) banner += text->GetText();
+    EXPECT_EQ(banner.find("EndGame/"), std::string::npos) << banner;
+    EXPECT_NE(banner.find(UI::HudGame::Localized("EndGame/CalloutFinal")), std::string::npos) << banner;
+    Pictures("end-game-banner");
+    HUDPage::Current()->Callout()->Hide();
+
     // The flow's hiding of the frame leaves it in view without its input; showing it again gives the input back.
     HUDPage* hud = HUDPage::Current();
-    UI::HudPresenter presenter;
     presenter.ShowHudElement(EHudPageElements::PlayerTabs, false);
     presenter.ShowHudElement(EHudPageElements::PlayerTray, false);
     for (EHudPageElements element : {EHudPageElements::PlayerTabs, EHudPageElements::PlayerTray}) {
@@ -1512,7 +1545,7 @@ TEST_F(HudViewsGameTest, TheMilestoneAndAwardRowsShowTheirCriteriaAndEverySeatsS
     (*two->ResourceBank)[EResourceType::Plant]->SetQuantityValue(11, false);
     row->UpdateElement();
     ASSERT_NO_FATAL_FAILURE(check(row, milestone + " after the change"));
-    if (const char* shots = std::getenv("SOLWEND_TEST_SHOTS")) ui->Screenshot(std::string(shots) + "/milestone-standings.png");
+    Pictures("milestone-standings");
 
     const std::string award = "Award_" + Orvo::EnumInfo<EAwardType>::GetName(awards[0]);
     Click("ActionPopup/Window/AwardsTab");

@@ -115,7 +115,7 @@ std::string HUD_PhaseLine::Who(EPhase phase) const
             std::string waiting;
             for (int id : game->GameInfo->GetPlayersLocalIDs()) {
                 if (m_Chosen.count(id)) continue;
-                waiting += (waiting.empty() ? "" : ", ") + HudSeatNames::Coloured(id);
+                waiting += (waiting.empty() ? "" : "  \u00B7  ") + HudSeatNames::Coloured(id);
             }
             return waiting.empty() ? std::string() : Fill(HudGame::Localized("Hud/PhaseLine_Waiting"), waiting);
         }
