@@ -38,6 +38,8 @@
 #include "ui/common/cardview/CardChoiceFactory.h"
 #include "ui/common/TutorialCardRules.h"
 #include "ui/common/cardview/CardEffectController.h"
+#include "ui/common/cardview/CardHoverPreview.h"
+#include "engine/input/Input.h"
 #include "ui/common/cardview/CardInfoElements.h"
 #include "ui/common/PresenterBridge.h"
 #include "ui/common/cardview/CardPool.h"
@@ -1035,3 +1037,47 @@ TEST_F(CardViews, ARestrictingTutorialStepLeavesOnlyItsCardsSelectableAndTheName
 }
 
 }  // namespace
+
+// A small card held under the pointer opens in full after half a second, beside it and inside the screen, on
+// whichever side has room; leaving the card closes it.
+TEST_F(CardViews, ASmallCardHeldUnderThePointerOpensInFullBesideItAndClosesOnLeave)
+{
+    engine::UiFactory::CreateEventSystem();
+    const engine::Rect screen{0.f, 0.f, 1280.f, 720.f};
+    struct Case {
+        float x, y;
+        bool right;
+    };
+    for (const Case& c : {Case{40.f, 300.f, true}, Case{1080.f, 20.f, false}, Case{560.f, 470.f, true}}) {
+        CardPreview* small = Show<CardPreview>(Pool->CardListId().back() > 0 ? Pool->CardListId().back() : 1, c.x, c.y);
+        ASSERT_NE(small, nullptr);
+        auto* hover = small->GetGameObject()->GetComponent<CardHoverPreview>();
+        ASSERT_NE(hover, nullptr);
+        const engine::Rect cardRect = CardViewKit::RectOf(small)->GetScreenRect();
+        engine::Input::SimulateMouseMove(cardRect.center());
+        m_Driver->StepSeconds(0.3);
+        EXPECT_TRUE(hover->IsPending());
+        EXPECT_EQ(hover->Shown(), nullptr) << "shown before the delay";
+        m_Driver->StepSeconds(0.3);
+        BigCardPreview* big = hover->Shown();
+        ASSERT_NE(big, nullptr) << "card at " << c.x << "," << c.y;
+        EXPECT_EQ(big->CardId(), small->CardId());
+        const engine::Rect bigRect = CardViewKit::RectOf(big)->GetScreenRect();
+        EXPECT_FALSE(bigRect.Overlaps(cardRect)) << "over the card at " << c.x << "," << c.y;
+        EXPECT_GE(bigRect.x, screen.x);
+        EXPECT_GE(bigRect.y, screen.y);
+        EXPECT_LE(bigRect.xMax(), screen.xMax() + 0.5f);
+        EXPECT_LE(bigRect.yMax(), screen.yMax() + 0.5f);
+        EXPECT_EQ(bigRect.x > cardRect.x, c.right);
+        EXPECT_GT(bigRect.height, cardRect.height * 1.5f) << "the full card is no larger than the small one";
+        // The pointer stays on the card while the preview shows: it takes no pointer of its own.
+        m_Driver->Step(3);
+        EXPECT_EQ(hover->Shown(), big);
+        engine::Input::SimulateMouseMove({-50.f, -50.f});
+        m_Driver->Step(2);
+        EXPECT_EQ(hover->Shown(), nullptr);
+        EXPECT_FALSE(big->GetGameObject()->IsActiveInHierarchy());
+        EXPECT_EQ(CardHoverPreview::Current(), nullptr);
+        Pool->ResetCard(small);
+    }
+}

@@ -18,6 +18,7 @@
 #include "ui/common/kit/PlayerNames.h"
 #include "ui/common/cardview/CardActionController.h"
 #include "ui/common/cardview/CardEffectController.h"
+#include "ui/common/cardview/CardHoverPreview.h"
 #include "ui/common/cardview/CardRequirementController.h"
 
 namespace UI::Cards {
@@ -42,6 +43,8 @@ void CardPreview::Build()
     m_UsedCard = band->GetGameObject();
     m_UsedCard->SetActive(false);
     m_CardPreviewCanvasGroup = GetGameObject()->AddComponent<engine::CanvasGroup>();
+    // A small card opens in full beside itself when held under the pointer.
+    if (Metrics.IsSmallCard) GetGameObject()->AddComponent<CardHoverPreview>();
 
     // The expand control, in the bottom left corner beside the select button.
     const float w = 168.f * k, h = 236.f * k;
