@@ -391,7 +391,8 @@ TEST_F(CardViews, ResourceIconsWriteTheirAmountByTheIconGrammar)
     const Case cases[] = {
         {EResourceType::Steel, 1, false, "1", ""},   // a single unit is the bare icon
         {EResourceType::MegaCredit, 1, false, "1", "1"},  // money always shows its amount inside the coin
-        {EResourceType::Plant, -1, true, "-", ""},
+        {EResourceType::Plant, -1, true, "-1", ""},       // a loss shows its number
+        {EResourceType::MegaCredit, -1, false, "-1", "-1"},  // a loss of credits too, inside the plain coin
         {EResourceType::Heat, 0, true, "0", ""},
         {EResourceType::Energy, 3, true, "3", ""},
     };
@@ -404,6 +405,8 @@ TEST_F(CardViews, ResourceIconsWriteTheirAmountByTheIconGrammar)
         EXPECT_EQ(icon->MoneyText()->GetGameObject()->GetActiveSelf(), !c.Money.empty());
         if (!c.Money.empty()) {
             EXPECT_EQ(icon->MoneyText()->GetText(), c.Money);
+            ASSERT_NE(icon->ResourceImage()->sprite, nullptr);
+            EXPECT_EQ(icon->ResourceImage()->sprite->id, UI::Icons::SpriteId(UI::Icons::MoneyPlateIcon)) << "the amount is drawn over the coin's sign";
         }
         EXPECT_TRUE(icon->IsProductionShown());
         // A later plain setup leaves no multiplier or production mark behind.
@@ -418,16 +421,17 @@ TEST_F(CardViews, ResourceIconsWriteTheirAmountByTheIconGrammar)
     auto* bonus = Acquire<ResourceUI>(Pool->Templates()->Small().ResourcePrefab, Canvas->GetTransform());
     for (auto [type, flag, amount] : {std::tuple{EAllResourceType::MegaCredit, false, 1}, std::tuple{EAllResourceType::VictoryPoint, true, 2}}) {
         bonus->SetResource(type, false, amount, flag);
-        auto expected = UI::UIDataSets::ResourceIcons().GetResourceIconSpriteByResourceType(type, flag);
+        const bool money = type == EAllResourceType::MegaCredit;
+        auto expected = money ? UI::Icons::Sprite(UI::Icons::MoneyPlateIcon) : UI::UIDataSets::ResourceIcons().GetResourceIconSpriteByResourceType(type, flag);
         ASSERT_TRUE(expected && bonus->ResourceImage()->sprite);
         EXPECT_EQ(bonus->ResourceImage()->sprite->id, expected->id);
-        const bool money = type == EAllResourceType::MegaCredit;
         EXPECT_EQ((money ? bonus->MoneyText() : bonus->AmountText())->GetText(), std::to_string(amount));
         EXPECT_EQ(bonus->AmountText()->GetGameObject()->GetActiveSelf(), !money);
     }
 }
 
-TEST_F(CardViews, RequirementViewsWriteTheirValuesShortOnTheSmallCardAndInWordsOnTheBig)
+// A bound reads the same on both card sizes.
+TEST_F(CardViews, RequirementViewsWordTheirBoundsAlikeOnBothCardSizes)
 {
     auto tags = [](int value) {
         auto r = std::make_shared<TagRequirement>();
@@ -448,9 +452,10 @@ TEST_F(CardViews, RequirementViewsWriteTheirValuesShortOnTheSmallCardAndInWordsO
         std::string Text;
     };
     const Case cases[] = {
-        {parameter(EGlobalParameter::OxygenLevel, 5, true), true, "<size=125%>>=</size> 5%"},
-        {parameter(EGlobalParameter::TemperatureLevel, -10, false), true, "<size=125%><=</size> -10\u00B0C"},
-        {parameter(EGlobalParameter::OceanLevel, 4, true), true, "<size=125%>>=</size> 4"},
+        {parameter(EGlobalParameter::OxygenLevel, 5, true), true, "Min 5%"},
+        {parameter(EGlobalParameter::TemperatureLevel, -10, false), true, "Max -10\u00B0C"},
+        {parameter(EGlobalParameter::TemperatureLevel, -10, false), false, "Max -10\u00B0C"},
+        {parameter(EGlobalParameter::OceanLevel, 4, true), true, "Min 4"},
         {parameter(EGlobalParameter::OxygenLevel, 5, true), false, "Min 5%"},
         {parameter(EGlobalParameter::DroviaScale, 3, false), false, "Max 3%"},
     };
@@ -461,6 +466,13 @@ TEST_F(CardViews, RequirementViewsWriteTheirValuesShortOnTheSmallCardAndInWordsO
         ASSERT_NE(view, nullptr);
         view->ConfigureCardRequirementUI(*c.Requirement);
         EXPECT_EQ(view->ValueText()->GetText(), c.Text);
+        Orvo::ResourceManager::Instance()->ReleaseInstance(view->GetGameObject());
+    }
+    // A production threshold, on both sizes.
+    for (const CardViewSets* sets : {&Pool->Templates()->Small(), &Pool->Templates()->Big()}) {
+        auto* view = Acquire<ProductionReqUI>(sets->Requirements->GetPrefabByRequirementType(ECardRequirement::ResourceRequirement), Canvas->GetTransform());
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->GetRequirementText(2), "Min 2");
         Orvo::ResourceManager::Instance()->ReleaseInstance(view->GetGameObject());
     }
     for (auto [value, shown] : {std::pair{1, false}, std::pair{3, true}}) {
@@ -1080,4 +1092,92 @@ TEST_F(CardViews, ASmallCardHeldUnderThePointerOpensInFullBesideItAndClosesOnLea
         EXPECT_EQ(CardHoverPreview::Current(), nullptr);
         Pool->ResetCard(small);
     }
+}
+
+// No card's action draws a sign where a picture belongs: looking at cards shows the look picture, and a change that
+// grows with a count of tags shows the change, the count with its tag and the grown change, on both card sizes.
+TEST_F(CardViews, ActionsThatOnceDrewASignShowPictures)
+{
+    const std::string look = UI::Icons::SpriteId(UI::Icons::LookIcon);
+    int lookCards = 0, conditionCards = 0;
+    for (int id : Pool->CardListId()) {
+        const QV_CardData* card = id > 0 ? Authored().DataSet->GetCardById(id) : nullptr;
+        if (!card) continue;
+        const ModifyResourceQuantityAction* conditional = nullptr;
+        bool looks = false;
+        for (const auto& a : card->Actions) {
+            looks = looks || dynamic_cast<const LookAtCardAction*>(a.get());
+            if (auto* m = dynamic_cast<const ModifyResourceQuantityAction*>(a.get());
+                m && m->ConditionalQuantityChange.ConditionType == EConditionType::TagAmount)
+                conditional = m;
+        }
+        if (!looks && !conditional) continue;
+        lookCards += looks;
+        conditionCards += conditional != nullptr;
+        for (bool big : {false, true}) {
+            BaseCardPreview* view = big ? static_cast<BaseCardPreview*>(Show<BigCardPreview>(id, 10.f, 10.f)) : Show<CardPreview>(id, 10.f, 10.f);
+            ASSERT_NE(view, nullptr) << id;
+            const std::string where = "card " + std::to_string(id) + (big ? " big" : " small");
+            std::vector<engine::Text*> texts;
+            view->GetGameObject()->GetComponentsInChildren(texts);
+            for (engine::Text* t : texts) {
+                if (!t->GetGameObject()->IsActiveInHierarchy() || !t->GetGameObject()->GetComponentInParent<BaseCardActionUI>()) continue;
+                EXPECT_EQ(t->GetText().find("\u2605"), std::string::npos) << where;
+                EXPECT_EQ(t->GetText().find('?'), std::string::npos) << where;
+            }
+            std::vector<engine::Image*> images;
+            view->GetGameObject()->GetComponentsInChildren(images);
+            auto shows = [&](const std::shared_ptr<engine::Sprite>& sprite) {
+                return std::any_of(images.begin(), images.end(), [&](engine::Image* i) {
+                    return i->GetGameObject()->IsActiveInHierarchy() && i->sprite && sprite && i->sprite->id == sprite->id;
+                });
+            };
+            if (looks) {
+                EXPECT_TRUE(shows(UI::Icons::Sprite(UI::Icons::LookIcon))) << where << " draws no look picture " << look;
+            }
+            if (conditional) {
+                const AdditionalCondition& c = conditional->ConditionalQuantityChange;
+                EXPECT_TRUE(shows(CardArt::Tag(c.TagRequired))) << where << " draws no tag for its condition";
+                engine::Transform* marker = nullptr;
+                std::vector<IncreaseResourceActionUI*> rows;
+                view->GetGameObject()->GetComponentsInChildren(rows);
+                for (IncreaseResourceActionUI* row : rows)
+                    if (engine::Transform* m = row->GetTransform()->Find("TagCondition"); m && m->GetGameObject()->IsActiveInHierarchy()) marker = m;
+                ASSERT_NE(marker, nullptr) << where;
+                EXPECT_EQ(marker->Find("Count")->GetGameObject()->GetComponent<engine::Text>()->GetText(), std::to_string(c.QuantityRequired)) << where;
+                std::vector<ResourceUI*> changes;
+                marker->GetGameObject()->GetComponentsInChildren(changes);
+                ASSERT_EQ(changes.size(), 2u) << where << ": the change and the grown change";
+            }
+            Pool->ResetCard(view);
+        }
+    }
+    EXPECT_GT(lookCards, 0) << "no authored card looks at cards";
+    EXPECT_GT(conditionCards, 0) << "no authored change grows with a count of tags";
+}
+
+// The victory-point badge and the select and deselect buttons share the card's bottom row: on every authored card
+// with points, small and big, they lie side by side and neither covers the other.
+TEST_F(CardViews, TheVictoryPointBadgeAndTheSelectButtonsNeverOverlap)
+{
+    int withPoints = 0;
+    for (int id : Pool->CardListId()) {
+        const QV_CardData* card = id > 0 ? Authored().DataSet->GetCardById(id) : nullptr;
+        if (!card || !card->VictoryPointEffect) continue;
+        ++withPoints;
+        for (bool big : {false, true}) {
+            BaseCardPreview* view = big ? static_cast<BaseCardPreview*>(Show<BigCardPreview>(id, 10.f, 10.f)) : Show<CardPreview>(id, 10.f, 10.f);
+            ASSERT_NE(view, nullptr) << id;
+            ASSERT_TRUE(view->VictoryPointBadge()->GetActiveSelf()) << id;
+            const engine::Rect badge = CardViewKit::RectOf(view->VictoryPointBadge()->GetTransform())->GetScreenRect();
+            const engine::Rect card = CardViewKit::RectOf(view)->GetScreenRect();
+            for (engine::Button* button : {view->SelectButton(), view->DeselectButton()}) {
+                const engine::Rect b = CardViewKit::RectOf(button)->GetScreenRect();
+                EXPECT_FALSE(b.Overlaps(badge)) << "card " << id << (big ? " big " : " small ") << button->GetGameObject()->GetName();
+                EXPECT_GE(b.width, card.width * 0.35f) << "card " << id << ": the button is too narrow to read";
+            }
+            Pool->ResetCard(view);
+        }
+    }
+    EXPECT_GT(withPoints, 20);
 }

@@ -88,7 +88,14 @@ void IncreaseResourceActionUI::Build()
 {
     Row();
     m_TxtFavoriteProject = Mark(*this, GetTransform(), "FavoriteProject", "\u2605");
-    m_NitrogenRichAsteroid = Mark(*this, GetTransform(), "TagCondition", "\u2605");
+    engine::RectTransform* condition = SubRow(GetTransform(), "TagCondition", Metrics.Gap);
+    m_NitrogenRichAsteroid = condition->GetGameObject();
+    m_ConditionBase = SubRow(condition, "Base", Metrics.Gap);
+    MakeSign(*this, condition, "Or", "/");
+    m_ConditionCount = Kit::Label(condition, "Count", Metrics.Font);
+    m_ConditionTag = Kit::Icon(condition, "Tag", Metrics.Icon);
+    MakeSign(*this, condition, "Colon", ":");
+    m_ConditionNew = SubRow(condition, "New", Metrics.Gap);
     Kit::Show(m_TxtFavoriteProject, false);
     Kit::Show(m_NitrogenRichAsteroid, false);
 }
@@ -107,7 +114,12 @@ void IncreaseResourceActionUI::ConfigureCardActionUI(const QV_CardAction* action
         }
         const auto& p = modify->Parameters;
         if (modify->ConditionalQuantityChange.ConditionType == EConditionType::TagAmount) {
+            const AdditionalCondition& condition = modify->ConditionalQuantityChange;
             SetNitrogenVisibility(true);
+            ConfigureResourceUI(p.ResourceType, p.IsProduction, p.Value, ETagType::None, std::nullopt, m_ConditionBase);
+            m_ConditionCount->SetText(std::to_string(condition.QuantityRequired));
+            m_ConditionTag->sprite = CardArt::Tag(condition.TagRequired);
+            ConfigureResourceUI(p.ResourceType, p.IsProduction, condition.NewQuantity, ETagType::None, std::nullopt, m_ConditionNew);
         } else if (modify->ConditionalQuantityChange.ConditionType == EConditionType::None) {
             ConfigureResourceUI(p.ResourceType, p.IsProduction, p.Value, p.CardWithSpecificTag, p.MultiplierParameter);
             if (ActionResourceUI)
@@ -122,11 +134,13 @@ void IncreaseResourceActionUI::ConfigureCardActionUI(const QV_CardAction* action
 }
 
 void IncreaseResourceActionUI::ConfigureResourceUI(EResourceType type, bool isProduction, int amount, ETagType targetTag,
-                                                   const std::optional<MultiplierParameter>& multiplier)
+                                                   const std::optional<MultiplierParameter>& multiplier,
+                                                   engine::Transform* parent)
 {
     m_LastConfiguredResource = type;
     auto* pools = Orvo::ResourceManager::Instance();
-    engine::GameObject* instance = Sets && Sets->ResourcePrefab && pools ? pools->AcquireInstance(Sets->ResourcePrefab, GetTransform(), true, true)
+    engine::GameObject* instance = Sets && Sets->ResourcePrefab && pools
+                                       ? pools->AcquireInstance(Sets->ResourcePrefab, parent ? parent : GetTransform(), true, true)
                                                                         : nullptr;
     ActionResourceUI = instance ? instance->GetComponent<ResourceUI>() : nullptr;
     if (!ActionResourceUI) {
@@ -758,7 +772,7 @@ void LookAtCardActionUI::Build()
     Row();
     m_TxtAmount = Kit::Label(GetTransform(), "Amount", Metrics.Font);
     CardMark(*this, GetTransform(), "Card");
-    Sign(GetTransform(), "Look", "?");
+    Kit::Icon(GetTransform(), "Look", Metrics.Icon)->sprite = CardArt::LookIcon();
 }
 
 void LookAtCardActionUI::ConfigureCardActionUI(const QV_CardAction* action)
@@ -788,6 +802,8 @@ void ModifyHestrelTradeLevelActionUI::ConfigureCardActionUI(const QV_CardAction*
 void PeekAndGainOnTagCardActionUI::Build()
 {
     Row();
+    // The top card is looked at, and kept only as the resource it brings.
+    Kit::Icon(GetTransform(), "Look", Metrics.Icon)->sprite = CardArt::LookIcon();
     CardMark(*this, GetTransform(), "Card");
     m_ImgTag = Kit::Icon(GetTransform(), "Tag", Metrics.Icon);
     Sign(GetTransform(), "Colon", ":");

@@ -46,7 +46,7 @@ public:
     ResourceUI* ActionResourceUI = nullptr;
     void ConfigureCardActionUI(const QV_CardAction* action) override;
     void ConfigureResourceUI(EResourceType type, bool isProduction, int amount, ETagType targetTag,
-                             const std::optional<MultiplierParameter>& multiplier);
+                             const std::optional<MultiplierParameter>& multiplier, engine::Transform* parent = nullptr);
     void UpdateResourceAmount(int amount) override;
     void ResetInstance() override;
     void SetCEOVisibility(bool visible);
@@ -58,7 +58,12 @@ protected:
 
 private:
     engine::GameObject* m_TxtFavoriteProject = nullptr;
+    // The tag-condition marker: the change, then the tags it needs and the change they bring ("2 / 3 tags: 4").
     engine::GameObject* m_NitrogenRichAsteroid = nullptr;
+    engine::Transform* m_ConditionBase = nullptr;
+    engine::Transform* m_ConditionNew = nullptr;
+    engine::Text* m_ConditionCount = nullptr;
+    engine::Image* m_ConditionTag = nullptr;
     EResourceType m_LastConfiguredResource = EResourceType::None;
     std::vector<ResourceUI*> m_AllResourceUI;
 };

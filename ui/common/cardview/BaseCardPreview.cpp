@@ -457,6 +457,22 @@ void BaseCardPreview::ResetVictoryPoints()
     m_ImgResource->GetTransform()->GetParent()->SetAsLastSibling();
     Kit::Show(m_RedBorder, false);
     Kit::Show(m_HestrelRedBorder, false);
+    FitButtonsBesideBadge();
+}
+
+void BaseCardPreview::FitButtonsBesideBadge()
+{
+    if (!m_VictoryPointComponent || !m_BtnSelect || !m_BtnDeselect) return;
+    const float k = Metrics.Scale, w = 168.f * k, h = 236.f * k;
+    float right = w - 20.f * k;
+    if (m_VictoryPointComponent->GetActiveSelf()) {
+        auto* badge = Kit::RectOf(m_VictoryPointComponent->GetTransform());
+        engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*badge);
+        // The badge hangs from the card's bottom right corner 6 units in; the buttons end a little before it.
+        right = std::min(right, w - 6.f * k - badge->GetRect().width - 4.f * k);
+    }
+    for (engine::Button* b : {m_BtnSelect, m_BtnDeselect})
+        engine::UiFactory::Place(Kit::RectOf(b), 20.f * k, h - 30.f * k, std::max(40.f * k, right - 20.f * k), 24.f * k);
 }
 
 void BaseCardPreview::ConfigureVictoryPoints()
@@ -511,6 +527,7 @@ void BaseCardPreview::ConfigureVictoryPoints()
     }
     m_TxtVictoryPoints->SetText(text);
     Kit::Show(m_VictoryPointComponent, true);
+    FitButtonsBesideBadge();
 }
 
 bool BaseCardPreview::IsCardPlayable()

@@ -108,6 +108,8 @@ public:
     engine::Text* CostText() const { return m_TxtCardCost; }
     engine::Transform* TagContainer() const { return m_CardTagContainer; }
     engine::GameObject* VictoryPointBadge() const { return m_VictoryPointComponent; }
+    engine::Button* SelectButton() const { return m_BtnSelect; }
+    engine::Button* DeselectButton() const { return m_BtnDeselect; }
     engine::Text* VictoryPointText() const { return m_TxtVictoryPoints; }
     engine::GameObject* RequirementStrip() const { return m_RequirementComponent; }
     CardRequirementController* RequirementController() const { return m_CardRequirementController; }
@@ -131,6 +133,8 @@ protected:
     void ConfigureCardTags();
     void ConfigureVictoryPoints();
     void ResetVictoryPoints();
+    // The select and deselect buttons end before the victory-point badge, so neither covers the other.
+    void FitButtonsBesideBadge();
     // The project-card form of the shown card (corporations included), or none.
     const QV_ProjectCardData* ProjectCard() const;
     const QV_GameDataSet* DataSet() const;

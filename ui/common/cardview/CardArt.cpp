@@ -1,5 +1,6 @@
 #include "ui/common/cardview/CardArt.h"
 
+#include "ui/common/kit/Icons.h"
 #include "ui/common/kit/UIDataSets.h"
 
 namespace UI::Cards::CardArt {
@@ -26,6 +27,8 @@ SpritePtr TradeFleetIcon() { return UIDataSets::CardResources().TradeFleetIcon()
 SpritePtr HestrelTileIcon() { return UIDataSets::CardResources().HestrelTileIcon(); }
 SpritePtr TradeActionIcon() { return UIDataSets::CardResources().TradeActionIcon(); }
 SpritePtr HestrelBonusesIcon() { return UIDataSets::CardResources().HestrelBonusesIcon(); }
+SpritePtr MoneyPlate() { return Icons::Sprite(Icons::MoneyPlateIcon); }
+SpritePtr LookIcon() { return Icons::Sprite(Icons::LookIcon); }
 SpritePtr CardIcon() { return Resource(EResourceType::CardDraw); }
 SpritePtr PlacementIcon(EAllResourceType type, bool placementVictoryPoint)
 {

@@ -30,6 +30,10 @@ SpritePtr TradeActionIcon();
 // Every Hestrel marker's bonus, gained at once.
 SpritePtr HestrelBonusesIcon();
 SpritePtr CardIcon();
+// The credits' coin that holds an amount, without the coin's sign.
+SpritePtr MoneyPlate();
+// Looking at cards without keeping them.
+SpritePtr LookIcon();
 // The icon of a board resource, reward or parameter, or of the victory points a placement earns.
 SpritePtr PlacementIcon(EAllResourceType type, bool placementVictoryPoint);
 

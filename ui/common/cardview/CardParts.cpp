@@ -159,7 +159,8 @@ void BaseResourceUI::SetTextAmount(int amount, bool forceDisplayText)
     EnsureBuilt();
     const bool show = amount != 1 || forceDisplayText;
     SetAmountTextVisibility(show);
-    if (m_TxtAmount) m_TxtAmount->SetText(amount == -1 ? "-" : std::to_string(amount));
+    // A loss of one is written with its number, like any other loss.
+    if (m_TxtAmount) m_TxtAmount->SetText(std::to_string(amount));
 }
 
 void BaseResourceUI::SetResourceRedBorderVisibility(bool visible) { EnsureBuilt(); Kit::Show(m_ImgRedBorder, visible); }
@@ -281,7 +282,9 @@ void ResourceUI::SetMegaCreditResource(bool isMoney, int amount)
     EnsureBuilt();
     SetMegaCreditTextVisibility(isMoney);
     if (!isMoney) return;
-    m_TxtAmountMegaCredits->SetText(amount == -1 ? "-" : std::to_string(amount));
+    // The amount sits inside a plain coin: drawn over the coin's sign it could not be read.
+    m_ImgResource->sprite = CardArt::MoneyPlate();
+    m_TxtAmountMegaCredits->SetText(std::to_string(amount));
     SetAmountTextVisibility(false);
 }
 

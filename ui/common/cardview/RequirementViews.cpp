@@ -41,10 +41,10 @@ void GlobalParameterValueReqUI::Build()
     m_TxtGlobalParameterText = Kit::Label(GetTransform(), "Value", Metrics.Font);
 }
 
-std::string GlobalParameterValueReqUI::GetGlobalParameterPrefix(const GlobalParameterRequirement& requirement,
-                                                                bool isAbbreviated) const
+// Both card sizes word a bound alike ("Min 5%", "Max -10°C"): a player reads the same card the same way wherever it
+// is shown, so the small card does not abbreviate.
+std::string GlobalParameterValueReqUI::GetGlobalParameterPrefix(const GlobalParameterRequirement& requirement, bool) const
 {
-    if (isAbbreviated) return requirement.MustBeHigher ? "<size=125%>>=</size>" : "<size=125%><=</size>";
     return LocalizationInterface::GetLocalizedText(requirement.MustBeHigher ? "Menus/Min" : "Menus/Max");
 }
 
@@ -102,7 +102,6 @@ void ProductionReqUI::Build()
 
 std::string ProductionReqUI::GetRequirementText(int value) const
 {
-    if (Metrics.IsSmallCard) return std::to_string(value);
     return LocalizationInterface::GetLocalizedText("Menus/Min") + " " + std::to_string(value);
 }
 
@@ -130,7 +129,10 @@ void ResourceRemovedEffectRequirementUI::ConfigureCardRequirementUI(const QV_Car
     EnsureBuilt();
     auto* removed = dynamic_cast<const ResourceRemovedRequirement*>(&requirement);
     if (!removed) return LogCastError(requirement, " into ResourceRemovedRequirement");
+    // Any amount removed: the amount is the bare "-".
     m_ResourceRequired->SetResource(removed->m_ResourceToCheck, removed->m_IsProdResource, -1);
+    if (m_ResourceRequired->AmountText()) m_ResourceRequired->AmountText()->SetText("-");
+    if (m_ResourceRequired->MoneyText()) m_ResourceRequired->MoneyText()->SetText("-");
     m_ResourceRequired->SetResourceRedBorderVisibility(removed->m_MustHaveRemovedFromEnemy || removed->m_AnyPlayerMustHaveRemove);
 }
 
@@ -159,7 +161,6 @@ void HestrelCountReqUI::Build()
 
 std::string HestrelCountReqUI::GetHestrelPrefix(bool mustBeHigher) const
 {
-    if (Metrics.IsSmallCard) return mustBeHigher ? "" : "<size=125%><=</size>";
     return LocalizationInterface::GetLocalizedText(mustBeHigher ? "Menus/Min" : "Menus/Max");
 }
 
@@ -169,7 +170,7 @@ void HestrelCountReqUI::ConfigureCardRequirementUI(const QV_CardRequirement& req
     auto* hestrels = dynamic_cast<const HestrelRequirement*>(&requirement);
     if (!hestrels) return LogCastError(requirement, " into HestrelRequirement");
     m_IconHestrel->sprite = CardArt::HestrelIcon();
-    m_TxtTileQuantity->SetText(Orvo::Format("{0} {1}", hestrels->Value, GetHestrelPrefix(hestrels->MustBeHigher)));
+    m_TxtTileQuantity->SetText(Orvo::Format("{1} {0}", hestrels->Value, GetHestrelPrefix(hestrels->MustBeHigher)));
 }
 
 // ---- HaveCardReqUI, NearTileTypeReqUI

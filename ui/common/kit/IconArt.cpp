@@ -115,6 +115,13 @@ const std::map<std::string, std::string>& Table()
         g["tent"] = "<path d=\"M50 18 L82 80 H18 Z\" fill=\"$G\"/><path d=\"M50 46 L40 80 H60 Z\" fill=\"$M\"/>";
         g["asterisk"] = "<g stroke=\"$G\" stroke-width=\"11\" stroke-linecap=\"round\"><path d=\"M50 20 V80\"/><path "
                         "d=\"M24 35 L76 65\"/><path d=\"M24 65 L76 35\"/></g>";
+        // Looking at cards: an open eye.
+        g["eye"] = "<path d=\"M12 50 Q50 12 88 50 Q50 88 12 50 Z\" fill=\"none\" stroke=\"$G\" stroke-width=\"8\" "
+                   "stroke-linejoin=\"round\"/><circle cx=\"50\" cy=\"50\" r=\"15\" fill=\"$G\"/>";
+        // A tag of any kind: three small tag discs, one over the others.
+        g["anytag"] = "<circle cx=\"33\" cy=\"62\" r=\"17\" fill=\"none\" stroke=\"$G\" stroke-width=\"7\"/><circle "
+                      "cx=\"67\" cy=\"62\" r=\"17\" fill=\"none\" stroke=\"$G\" stroke-width=\"7\"/><circle cx=\"50\" "
+                      "cy=\"34\" r=\"17\" fill=\"$G\"/>";
         g["gear"] = Spokes(8, 20, 33, 12) + "<circle cx=\"50\" cy=\"50\" r=\"24\" fill=\"$G\"/><circle cx=\"50\" "
                     "cy=\"50\" r=\"9\" fill=\"$M\"/>";
         g["card"] = "<rect x=\"30\" y=\"18\" width=\"40\" height=\"62\" rx=\"6\" fill=\"$G\"/><rect x=\"36\" y=\"26\" "

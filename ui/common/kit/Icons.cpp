@@ -64,7 +64,7 @@ const TagArt s_Tags[] = {
     {ETagType::Building, "blocks"}, {ETagType::Space, "sparkle"}, {ETagType::Power, "bolt"},
     {ETagType::Science, "atom"},    {ETagType::Jovian, "jovian"}, {ETagType::Earth, "globe"},
     {ETagType::Plant, "leaf"},      {ETagType::Microbe, "microbe"}, {ETagType::Animal, "paw"},
-    {ETagType::City, "skyline"},    {ETagType::Event, "arrowdown"}, {ETagType::Wild, "asterisk"},
+    {ETagType::City, "skyline"},    {ETagType::Event, "arrowdown"}, {ETagType::Wild, "anytag"},
     {ETagType::Drovia, "crescent"}, {ETagType::Any, "dots"},
 };
 
@@ -177,6 +177,8 @@ std::vector<Design> Designs()
     for (const auto& r : s_Resources)
         d.push_back({"Resources", Name(r.Type), "EResourceType." + EnumName(r.Type), r.Shape,
                      "Resource/" + EnumName(r.Type), r.Glyph, true});
+    d.push_back({"Plates", MoneyPlateIcon, "an amount of credits", Silhouette::Disc, "Resource/MegaCredit", ""});
+    d.push_back({"Resources", LookIcon, "a look at cards", Silhouette::RoundSquare, "Resource/CardDraw", "eye", true});
     d.push_back({"Resources", ResourceKindsIcon, "kinds of resources", Silhouette::RoundSquare, "Resource/Wild", "kinds", true});
     d.push_back({"Resources", "vp/Placement", "victory points of a placement", Silhouette::Starburst,
                  "Resource/VictoryPoint", "hex", false});
@@ -254,6 +256,8 @@ const std::map<std::string, std::string>& MeaningKeys()
         std::map<std::string, std::string> k;
         for (const auto& r : s_Resources) k[Name(r.Type)] = "Icon/res_" + EnumName(r.Type);
         k[ResourceKindsIcon] = "Icon/res_Kinds";
+        k[LookIcon] = "Icon/res_Look";
+        k[MoneyPlateIcon] = "Icon/res_MoneyPlate";
         k["vp/Placement"] = "Icon/vp_Placement";
         k["bonus/Cost"] = "Icon/bonus_Cost";
         for (const auto& t : s_Tags) k[Name(t.Type)] = "Card/tag_" + EnumName(t.Type);

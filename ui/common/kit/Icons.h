@@ -51,6 +51,11 @@ inline const std::string TradeActionIcon = "hestrel/Trade";
 // The bonus of every Hestrel marker a player has, gained at once.
 inline const std::string HestrelBonusesIcon = "hestrel/Bonuses";
 inline const std::string TradeFleetIcon = "res/TradeFleet";
+// The credits' coin without its sign: the plate that holds an amount of credits, so the number is never drawn over
+// the coin's glyph.
+inline const std::string MoneyPlateIcon = "res/MoneyPlate";
+// Looking at cards of the deck without keeping them.
+inline const std::string LookIcon = "res/Look";
 // Several kinds of resources: what a count of the kinds a player holds is drawn with.
 inline const std::string ResourceKindsIcon = "res/Kinds";
 
