@@ -5,6 +5,7 @@
 #include "tests/main/RunningGameFixture.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -781,6 +782,14 @@ TEST_F(CardInfoPagesTest, TheMenusCompendiumShowsItsTilesAndOpensATileAndACardEn
     ASSERT_TRUE(ui->WaitUntil([] { return IsOpen(EPage::Compendium); }, 120));
     auto* page = Page<UI::CompendiumPage>(EPage::Compendium);
     ASSERT_NE(page, nullptr);
+    // The counter counts the cards and corporations that exist; the tiles are counted apart.
+    ui->Wait(2);
+    const std::string everyCard = std::to_string(UI::Cards::CardPool::Instance()->CardListId().size());
+    EXPECT_EQ(page->nbCardText->GetText(), everyCard + " / " + everyCard);
+    int tilesShown = 0, tiles = 0;
+    ASSERT_EQ(std::sscanf(page->nbTileText->GetText().c_str(), "%d / %d", &tilesShown, &tiles), 2) << page->nbTileText->GetText();
+    EXPECT_GT(tiles, 0);
+    EXPECT_EQ(tilesShown, tiles);
     // Only the Hestrel content: its cards, then its tiles.
     ASSERT_TRUE(ui->Click("\"Contents\""));
     ui->Wait(2);

@@ -131,6 +131,10 @@ CompendiumPage* CompendiumPage::Build(engine::Transform* parent)
     page->nbCardText = UiFactory::CreateText(w, "", PageView::TitleSize, UIDataSets::Color("Accent"), TextAnchor::MiddleRight);
     page->nbCardText->GetGameObject()->SetName("nbCardText");
     UiFactory::Place(page->nbCardText->GetRectTransform(), kWidth - 224.f, 10.f, 200.f, 40.f);
+    // The tiles are counted apart: the counter above counts the cards and corporations that exist.
+    page->nbTileText = UiFactory::CreateText(w, "", PageView::BodySize, UIDataSets::Color("Accent"), TextAnchor::MiddleRight);
+    page->nbTileText->GetGameObject()->SetName("nbTileText");
+    UiFactory::Place(page->nbTileText->GetRectTransform(), kWidth - 464.f, 10.f, 232.f, 40.f);
 
     const std::pair<EFiltrer, const char*> tabs[] = {{EFiltrer::tags, "Compendium/Tags"},
                                                      {EFiltrer::resources, "Compendium/Resources"},
@@ -445,13 +449,27 @@ void CompendiumPage::RecreateCardList()
     for (std::size_t i = 0; i < m_Entries.size(); ++i)
         if (m_Filter.IsDisplayed(m_Entries[i])) m_Shown.push_back(static_cast<int>(i));
     nbCardText->SetText(CounterText());
+    nbTileText->SetText(TileCounterText());
+    nbTileText->GetGameObject()->SetActive(!nbTileText->GetText().empty());
     m_List->SetCount((static_cast<int>(m_Shown.size()) + CardsPerRow - 1) / CardsPerRow);
     m_List->Refresh();
 }
 
 std::string CompendiumPage::CounterText() const
 {
-    return Orvo::Format("{0} / {1}", m_Shown.size(), m_Entries.size());
+    std::size_t shown = 0, all = 0;
+    for (int index : m_Shown) shown += !m_Entries[std::size_t(index)].IsTile;
+    for (const CompendiumEntry& entry : m_Entries) all += !entry.IsTile;
+    return Orvo::Format("{0} / {1}", shown, all);
+}
+
+std::string CompendiumPage::TileCounterText() const
+{
+    std::size_t shown = 0, all = 0;
+    for (int index : m_Shown) shown += m_Entries[std::size_t(index)].IsTile;
+    for (const CompendiumEntry& entry : m_Entries) all += entry.IsTile;
+    if (all == 0) return {};
+    return Orvo::Format(LocalizationInterface::GetLocalizedText("Compendium/TileCount"), shown, all);
 }
 
 void CompendiumPage::BindRow(engine::RectTransform* row, int index)

@@ -40,7 +40,10 @@ public:
     bool sortCostUp = false;
     float timeToUpdateText = 0.6f;
 
+    // The shown and existing cards and corporations.
     engine::Text* nbCardText = nullptr;
+    // The shown and existing Hestrel tiles.
+    engine::Text* nbTileText = nullptr;
     engine::InputField* searchTextInputField = nullptr;
     engine::VirtualList* m_List = nullptr;
     engine::RectTransform* m_ValueGrid = nullptr;
@@ -73,6 +76,7 @@ public:
     // Filters again and writes the counter.
     void RecreateCardList();
     std::string CounterText() const;
+    std::string TileCounterText() const;
     // The tooltip of a sort key: what its next press does.
     std::string SortTooltipKey(ESort sort) const;
     // Moves the grid back to its first row.
