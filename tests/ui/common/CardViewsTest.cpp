@@ -1181,3 +1181,30 @@ TEST_F(CardViews, TheVictoryPointBadgeAndTheSelectButtonsNeverOverlap)
     }
     EXPECT_GT(withPoints, 20);
 }
+
+// Every tile a card or corporation names is drawn with its picture, never as an empty frame: the claim holder's
+// effect on tiles placed over its claims shows the claim.
+TEST_F(CardViews, EveryTileOnACardShowsItsPicture)
+{
+    bool claimSeen = false;
+    const std::string claim = CardArt::Tile(EGridTileType::ReservedForOrdalune)->id;
+    for (int id : Pool->CardListId())
+        for (bool big : {false, true}) {
+            BaseCardPreview* view = big ? static_cast<BaseCardPreview*>(Show<BigCardPreview>(id, 10.f, 10.f)) : Show<CardPreview>(id, 10.f, 10.f);
+            ASSERT_NE(view, nullptr) << id;
+            std::vector<CardTileUI*> tiles;
+            view->GetGameObject()->GetComponentsInChildren(tiles);
+            for (CardTileUI* tile : tiles) {
+                if (!tile->GetGameObject()->IsActiveInHierarchy()) continue;
+                std::vector<engine::Image*> images;
+                tile->GetGameObject()->GetComponentsInChildren(images);
+                for (engine::Image* image : images) {
+                    if (!image->GetGameObject()->IsActiveInHierarchy() || image->GetGameObject()->GetName() != "Tile") continue;
+                    EXPECT_NE(image->sprite, nullptr) << "card " << id << (big ? " big" : " small") << " draws an empty tile";
+                    claimSeen = claimSeen || (image->sprite && image->sprite->id == claim && tile->GetGameObject()->GetComponentInParent<OnTilePlacedEffectUI>());
+                }
+            }
+            Pool->ResetCard(view);
+        }
+    EXPECT_TRUE(claimSeen) << "no effect on tiles placed over claims shows the claim";
+}

@@ -393,7 +393,8 @@ void OnTilePlacedEffectUI::ConfigureCardEffectUI(const QV_CardEffect* effect)
     auto* placed = dynamic_cast<const OnTilePlacedEffect*>(effect);
     if (!placed) return;
     Kit::Show(m_RedBorder, placed->Target != ECardTarget::Self);
-    m_CardTile->SetTile(placed->TileType);
+    // The claim holder's effect counts tiles placed over its claims, whatever their kind: it shows the claim.
+    m_CardTile->SetTile(placed->IsOrdaluneSpecialEffect ? EGridTileType::ReservedForOrdalune : placed->TileType);
     DrawGainedActions(*placed);
 }
 
