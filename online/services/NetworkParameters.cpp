@@ -21,9 +21,6 @@ Orvo::ConsoleVariable<std::string> NetworkParameters::Preferences::WebApiHost(
     "api.solwend.example",
     Orvo::PreferencesContainer::GetVarNameForType("CorvaneNet.Network.NetworkParameters", "WebApiHost"),
     "Host of the web API, with or without https://");
-Orvo::ConsoleVariable<std::string> NetworkParameters::Preferences::WebApiPinPublicKey(
-    "", Orvo::PreferencesContainer::GetVarNameForType("CorvaneNet.Network.NetworkParameters", "WebApiPinPublicKey"),
-    "Public key the web API is pinned to (hex of its DER form)");
 
 Orvo::ConsoleVariable<std::string> NetworkParameters::Preferences::WebApiClientId(
     "solwend-client", Orvo::PreferencesContainer::GetVarNameForType("CorvaneNet.Network.NetworkParameters", "WebApiClientId"),
@@ -84,7 +81,7 @@ void NetworkParameters::ApplyWebApiSettings(const std::optional<std::string>& co
         return env && *env ? std::string(env) : setting;
     };
     RestAPIHostName = pick(commandLineHost, "SOLWEND_WEB_API", Preferences::WebApiHost.Value());
-    std::string key = pick(commandLineKey, "SOLWEND_WEB_API_KEY", Preferences::WebApiPinPublicKey.Value());
+    std::string key = pick(commandLineKey, "SOLWEND_WEB_API_KEY", kBuiltInWebApiPinPublicKey);
     RestAPIPinPublicKeys = {key};
 }
 

@@ -67,13 +67,13 @@ public:
 
     // The platform identifier of the running device, as the per-platform credentials name it.
     static int RunningPlatform();
-    // The game server's pins are never settings: the built-in keys below, and a key given by
-    // $SOLWEND_GAME_SERVER_KEY or the command line (ApplyGameServerSettings).
+    // No pin is ever a setting, for the game server or the web API: the game server's are the built-in keys
+    // below and a key given by $SOLWEND_GAME_SERVER_KEY or the command line (ApplyGameServerSettings); the web
+    // API's is the build's (kBuiltInWebApiPinPublicKey), replaced by $SOLWEND_WEB_API_KEY or the command line.
     class Preferences : public Orvo::PreferencesContainer {
     public:
-        // The web API's host and its pinned key (hex of its DER form), for parameters made from settings.
+        // The web API's host, for parameters made from settings.
         static Orvo::ConsoleVariable<std::string> WebApiHost;
-        static Orvo::ConsoleVariable<std::string> WebApiPinPublicKey;
         // The client this program signs in as; no secret is built in (an empty one is sent as empty).
         static Orvo::ConsoleVariable<std::string> WebApiClientId;
         static Orvo::ConsoleVariable<std::string> WebApiClientSecret;
@@ -81,8 +81,9 @@ public:
         static Orvo::ConsoleVariable<std::string> GameServerHost;
         static Orvo::ConsoleVariable<int> GameServerPort;
     };
-    // The web API's host and pinned key from the settings, replaced by $SOLWEND_WEB_API and
-    // $SOLWEND_WEB_API_KEY when set, and those by the command line's values when given.
+    // The web API's host from the settings, replaced by $SOLWEND_WEB_API when set and by the command line's
+    // host when given; its pinned key is the build's, replaced by $SOLWEND_WEB_API_KEY when set and by the
+    // command line's key when given. No setting reaches the pin.
     void ApplyWebApiSettings(const std::optional<std::string>& commandLineHost = std::nullopt,
                              const std::optional<std::string>& commandLineKey = std::nullopt);
     // The web API's client id and secret from the settings, replaced by $SOLWEND_WEB_API_CLIENT_ID and
@@ -95,6 +96,9 @@ public:
                                  std::optional<int> commandLinePort = std::nullopt,
                                  const std::optional<std::string>& commandLineKey = std::nullopt);
     static std::string BuiltInPinPublicKey(int index);
+    // The web API key this build is pinned to; none is deployed, so a build without one pins to nothing
+    // (every web request is refused) until the environment or the command line gives the key.
+    static constexpr const char* kBuiltInWebApiPinPublicKey = "";
     static constexpr const char* kBuiltInPinPublicKey1 =
         "3082010A028201010096D1CC0C2E0E9A8679A782496FC36961CBA8188819604F84628450AEA46210CBAA1937C763104353A32857161D60249F5BBC890655F138DE29CC9224E4645109E494B299FCC76902547C7D5D0F20B46814F00B0D44FE95A0F5F3F0950C72396B8E4470F53531FAD341C626C331581C92AD9110F7780CD493C923485DFEBBA92E3DBC1821EF765D15B59413ADED7037061704DAB72776BA7EE477D67BDD1F2A511E83C91221C5FD2A185C9A9F5F2712A7D053B54D1939E2FDCD72DC96000AD648EF3DF1FF4DED607F83413565BAC9CF9F2422B3D2B66D6D06EC59093CB088CD5F8EE220B0736D268566D0EAD7EED00674DE88F5B26E8907D1E06DF0F951DE32270203010001";
     static constexpr const char* kBuiltInPinPublicKey2 =

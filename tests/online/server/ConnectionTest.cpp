@@ -111,11 +111,11 @@ TEST(ServerConnectionTest, KeyMatchingNoPinIsAFailedConnection) {
 }
 
 TEST(ServerConnectionTest, PinsComeFromTheBuildTheEnvironmentAndTheCommandLineNeverFromASetting) {
-    // No setting holds a game-server pin, so none can be changed where settings can be written.
+    // No setting holds a pin (the game server's or the web API's), so none can be changed where settings can be
+    // written.
     for (const Orvo::IConsoleVariable* variable : Orvo::PreferencesContainer::GetVariables(true)) {
         const std::string& name = variable->Name();
-        EXPECT_TRUE(name.find("NetworkParameters") == std::string::npos || name.find("PinPublicKey") == std::string::npos ||
-                    name.find("WebApiPinPublicKey") != std::string::npos)
+        EXPECT_TRUE(name.find("NetworkParameters") == std::string::npos || name.find("PinPublicKey") == std::string::npos)
             << name;
     }
     GameServerPeer peer;

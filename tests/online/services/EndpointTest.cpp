@@ -340,6 +340,32 @@ TEST_F(EndpointTest, PinnedKeyMismatchIsRefused) {
     EXPECT_EQ(error, nullptr);
 }
 
+TEST_F(EndpointTest, TheWebApiPinIsTheBuildsOrGivenByTheEnvironmentOrTheCommandLine) {
+    peer.Route("GET", "/main/v1/profile/x", SolwendTest::HttpReply{200, R"({"data":{"login":"x"}})"});
+    auto reaches = [&](const std::optional<std::string>& commandLineKey) {
+        auto given = MakeParameters();
+        given->ApplyWebApiSettings(peer.BaseUrl(), commandLineKey);
+        OAuthGate gate(given);
+        Signer().Install(gate);
+        auto call = std::make_shared<ProfileGetEndpoint>(&gate, "x", std::nullopt);
+        bool done = false;
+        WebErrorPtr error;
+        call->Execute([&](std::shared_ptr<const Profile>, WebErrorPtr e) {
+            done = true;
+            error = e;
+        });
+        EXPECT_TRUE(Pump([&] { return done; }));
+        return done && error == nullptr;
+    };
+    ::unsetenv("SOLWEND_WEB_API_KEY");
+    EXPECT_FALSE(reaches(std::nullopt)) << "the build pins no key the peer has";
+    ::setenv("SOLWEND_WEB_API_KEY", peer.PublicKeyHex().c_str(), 1);
+    EXPECT_TRUE(reaches(std::nullopt));
+    EXPECT_FALSE(reaches(std::string("0123456789A") + "00")) << "the command line's key replaces the environment's";
+    ::unsetenv("SOLWEND_WEB_API_KEY");
+    EXPECT_TRUE(reaches(peer.PublicKeyHex()));
+}
+
 TEST_F(EndpointTest, LogsHoldNoSecretsOrPersonalData) {
     peer.Route("GET", "/main/v1/profile/AdaL",
                SolwendTest::HttpReply{200, R"({"data":{"login":"AdaL","email":"ada.private@example.org","level":3}})"});
