@@ -178,8 +178,14 @@ void OnlineGameCreation::JoinGame(std::int64_t gameId, const std::string& passwo
         result.GameId = gameId;
         result.Configuration = m_Handler.DecodeGameConfigurationData(report.configuration().data());
         result.Ok = result.Configuration.has_value();
-        if (result.Ok) m_Persistence.SetCurrentStatusReport(&report);
-        else result.Error = "unreadable game";
+        if (result.Ok) {
+            // A real-time game is resumed on the server before the user looks at it.
+            if (report.configuration().game_mode() == async::GameConfiguration::SYNCHRONOUS)
+                m_Handler.ResumeSynchronousGame(gameId);
+            m_Persistence.SetCurrentStatusReport(&report);
+        } else {
+            result.Error = "unreadable game";
+        }
         if (done) done(result);
         return;
     }

@@ -7,6 +7,7 @@
 #include "flow/GameManager.h"
 #include "flow/QV_Game.h"
 #include "flow/QV_GameInfo.h"
+#include "flow/QV_Player.h"
 #include "model/OnlineSynchronizationService.h"
 #include "foundation/Format.h"
 #include "foundation/Log.h"
@@ -229,6 +230,7 @@ void ServerConnectionHandler::RefillJoinable() {
 void ServerConnectionHandler::OnReports(const async::GameStatusReportRequest& reports) {
     ClearPollWait();
     if (m_General) ScanInvitations(reports);
+    ConfirmGamesOfAnotherVersion(reports);
     m_Reports.assign(reports.reports().begin(), reports.reports().end());
     RefillJoinable();
     m_HasPreviousList = true;
@@ -244,6 +246,7 @@ void ServerConnectionHandler::OnReports(const async::GameStatusReportRequest& re
 
 void ServerConnectionHandler::OnGameReport(const async::GameStatusReportRequest& answer) {
     ClearPollWait();
+    ConfirmGamesOfAnotherVersion(answer);
     // One game's news: its entry in the lists is brought up to date, the other games stay as they were.
     for (const auto& report : answer.reports()) {
         auto kept = std::find_if(m_Reports.begin(), m_Reports.end(),
@@ -332,6 +335,10 @@ void ServerConnectionHandler::OnPlayerTimeout(const async::PlayerTimeoutRequest&
 
 void ServerConnectionHandler::OnPlayerReplaced(const async::PlayerReplacedRequest& replaced) {
     if (!m_CurrentGame || replaced.game_id() != *m_CurrentGame || !m_Table) return;
+    // A seat done with its final plant conversion has nothing left to play: it stays as it is.
+    if (const auto* seat = dynamic_cast<const QV_Player*>(m_Table->GetPlayerWithLocalId(replaced.player_id()));
+        seat && seat->FinalPlantConversionCompleted())
+        return;
     if (replaced.become_robot()) m_Table->ReplacePlayerByAI(replaced.player_id());
     else m_Table->OnPlayerReplaced(replaced.player_id(), false);
     const auto status = static_cast<Fennick::CorvaneModule::EPlayerStatus>(replaced.status());
@@ -405,6 +412,10 @@ void ServerConnectionHandler::ForfeitGame(std::int64_t gameId) {
         if (m_CurrentGame && *m_CurrentGame == gameId) SetCurrentGame(nullptr, std::nullopt);
         GetStartedGameList();
     });
+}
+
+void ServerConnectionHandler::ResumeSynchronousGame(std::int64_t gameId) {
+    if (IsAuthenticated()) m_Connection.SendResumeSyncGameRequest(gameId);
 }
 
 void ServerConnectionHandler::LeaveGame(bool enterLobby) {

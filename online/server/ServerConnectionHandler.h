@@ -191,6 +191,8 @@ public:
     // announced, each only while its guards hold.
     void CheckPendingGameInvite();
     void CheckStartedInviteGame();
+    // A real-time game of the user's list taken up again: the server is told before the user looks at it.
+    void ResumeSynchronousGame(std::int64_t gameId);
     // Opens the chat lobby of a private game of the user's list that waits for its invitees.
     void JoinPrivateLobby(std::int64_t gameId);
 
@@ -244,6 +246,7 @@ private:
     void OnPlayerLeftGame(const com::quillory::async::LobbyPlayerLeftGameRequest& left);
     ChatEntryRaw InterpretCode(ChatEntryRaw entry);
     void ScanInvitations(const com::quillory::async::GameStatusReportRequest& reports);
+    void ConfirmGamesOfAnotherVersion(const com::quillory::async::GameStatusReportRequest& reports);
     std::int32_t AuthenticatedWwwId() const;
     SeatPlayer MakePlayer(const com::quillory::Player& player, Fennick::CorvaneModule::EPresence presence) const;
     void OnActionRequired(const com::quillory::async::ActionRequiredRequest& required);
@@ -289,6 +292,8 @@ private:
     bool m_HasPreviousList = false;
     std::deque<Fennick::CorvaneModule::StatusReport> m_InviteGameList, m_InviteStartedGameList;
     std::set<std::int64_t> m_CancelledInviteGameList;
+    // The games of another version whose outcome or abort was confirmed for the user's seat this session.
+    std::set<std::int64_t> m_ConfirmedOtherVersionGames;
     std::int64_t m_LastGameIdAnswered = -1;
     IGameCreation* m_Creation = nullptr;
     std::unique_ptr<Fennick::CorvaneModule::GameInfo> m_LobbyTable = std::make_unique<Fennick::CorvaneModule::GameInfo>();

@@ -2,6 +2,7 @@
 // with the server's administrative codes put into words, and the invitations of the started-games list.
 #include <algorithm>
 
+#include "app/VersionConfig.h"
 #include "flow/QV_GameInfo.h"
 #include "foundation/Format.h"
 #include "foundation/Log.h"
@@ -327,6 +328,43 @@ std::vector<FlowReport> ServerConnectionHandler::GetStartedGamesList() const {
         list.push_back(ToRecord(report));
     }
     return list;
+}
+
+void ServerConnectionHandler::ConfirmGamesOfAnotherVersion(const async::GameStatusReportRequest& reports) {
+    // A game made by another version of the program cannot be loaded here, so the user would never see its
+    // outcome or its abort: the server is told the user's seat saw it, once a session, or the game stays open
+    // for that seat. Only the user's own seat is confirmed; the other seats are their players' to confirm.
+    const std::int32_t me = AuthenticatedWwwId();
+    if (!me) return;
+    for (const auto& report : reports.reports()) {
+        const bool outcome = report.status() == async::OUTCOME;
+        if (!outcome && report.status() != async::ABORTING) continue;
+        if (m_ConfirmedOtherVersionGames.count(report.game_id())) continue;
+        const std::int32_t seat = ScalableServerHelper::PlayerLocalId(report, me);
+        if (seat <= 0) continue;
+        if (outcome && std::find(report.outcome_not_seen().begin(), report.outcome_not_seen().end(), seat) ==
+                           report.outcome_not_seen().end())
+            continue;
+        const auto record = DecodeConfigurationRecord(report.configuration().data());
+        const auto settings = record ? QV_GameInfo::DecodeGameInfoData(record->GameInfoData) : std::nullopt;
+        if (!settings || !settings->GameVersionCreated || settings->GameVersionCreated->empty() ||
+            Fennick::VersionModule::VersionManager::CheckVersion(settings->GameVersionCreated))
+            continue;
+        m_ConfirmedOtherVersionGames.insert(report.game_id());
+        if (outcome) {
+            Orvo::Log::Error(Orvo::Format("Game {0} is in outcome and can't be loaded (is on version {1}) so its outcome "
+                                          "is confirmed for the user's seat {2}.",
+                                          report.game_id(), *settings->GameVersionCreated, seat),
+                             kTag);
+            m_Games.GameOutcomeConfirmation(report.game_id(), seat);
+        } else {
+            Orvo::Log::Error(Orvo::Format("Game {0} is aborting and can't be loaded (is on version {1}) so its abort is "
+                                          "confirmed for the user's seat {2}.",
+                                          report.game_id(), *settings->GameVersionCreated, seat),
+                             kTag);
+            m_Games.GameAbortedConfirmation(report.game_id(), seat);
+        }
+    }
 }
 
 void ServerConnectionHandler::ScanInvitations(const async::GameStatusReportRequest& reports) {

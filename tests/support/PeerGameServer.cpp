@@ -81,6 +81,10 @@ async::StatusReport PeerGameServer::ReportOf(const Game& game) const {
     if (game.Invitation) *report.mutable_invitation() = *game.Invitation;
     report.set_game_created_at(game.CreatedAt);
     for (std::int32_t seat : game.TimedOut) report.add_timed_out_players(seat);
+    // The seats that have not confirmed the outcome yet.
+    if (game.Status == async::OUTCOME)
+        for (std::size_t i = 0; i < game.Seats.size(); ++i)
+            if (!game.Confirmed.count(static_cast<std::int32_t>(i + 1))) report.add_outcome_not_seen(static_cast<std::int32_t>(i + 1));
     const std::int64_t now = NowMs();
     for (std::size_t i = 0; i < game.Seats.size(); ++i) {
         const auto seat = static_cast<std::int32_t>(i + 1);

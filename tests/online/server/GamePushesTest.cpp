@@ -4,6 +4,9 @@
 // messages the clients send each other.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "app/VersionConfig.h"
 #include "flow/GameCreation.h"
 #include "flow/QV_GameInfo.h"
 #include "flow/QV_Player.h"
@@ -85,11 +88,22 @@ struct Member {
     }
 };
 
-// A started game of two seats, ada's the first; its id.
-std::int64_t StartedGame(GameServerPeer& peer, Member& ada, Member& bob) {
+// The packets of one number the peer received on one link (ada signs in first: hers is link 1, bob's link 2).
+int OnLink(const std::vector<GameServerPeer::Received>& received, int connection, int number) {
+    return static_cast<int>(std::count_if(received.begin(), received.end(), [&](const auto& r) {
+        return r.Connection == connection && r.packet.payload().request_number() == number;
+    }));
+}
+
+// A started game of two seats, ada's the first, played in turns or in real time, made by the given version of
+// the program; its id.
+std::int64_t StartedGame(GameServerPeer& peer, Member& ada, Member& bob, bool realTime = false,
+                         const std::string& version = {}) {
     peer.WithServer([](PeerGameServer& server) { server.SetAutoStart(true); });
     GameSetup setup;
     setup.Players = 2;
+    setup.RealTime = realTime;
+    setup.Version = version;
     std::int64_t id = 0;
     ada.Creation->CreateGame(setup, [&](const GameCreationResult& r) { id = r.GameId; });
     EXPECT_TRUE(ada.Until([&] { return id > 0; }));
@@ -146,6 +160,89 @@ TEST(GamePushesTest, ASeatWhoseMoveTimeRunsOutIsPlayedByTheNextSeatsClientAndIts
     bob.Handler->GetStartedGameList();
     ASSERT_TRUE(bob.Until([&] { const auto* r = bob.Handler->FindStartedGame(id); return r && !r->timedOutPlayers.empty(); }));
     EXPECT_EQ(bob.Handler->FindStartedGame(id)->timedOutPlayers, std::vector<std::int32_t>{1});
+}
+
+TEST(GamePushesTest, ASeatDoneWithItsFinalPlantConversionIsLeftAsItIsWhenItsTimeRunsOut) {
+    GameServerPeer peer;
+    peer.ServeGames();
+    peer.WithServer([](PeerGameServer& server) { server.SetMoveTime(std::chrono::milliseconds(3000)); });
+    std::vector<std::int32_t> adaHeard, bobHeard, taken;
+    Member ada(peer, "ada"), bob(peer, "bob");
+    const std::int64_t id = StartedGame(peer, ada, bob);
+    for (Member* m : {&ada, &bob}) m->Table.SetNextPlayers({1, 2});
+    ada.Handler->PlayerReplaced.Subscribe([&](std::int64_t game, std::int32_t seat, EPlayerStatus) { if (game == id) adaHeard.push_back(seat); });
+    bob.Handler->PlayerReplaced.Subscribe([&](std::int64_t game, std::int32_t seat, EPlayerStatus) { if (game == id) bobHeard.push_back(seat); });
+    bob.Handler->SeatTakenOver.Subscribe([&](std::int32_t seat) { taken.push_back(seat); });
+    // Bob's client knows ada's seat is done; ada's own table was not told.
+    auto* adasSeat = dynamic_cast<QV_Player*>(bob.Table.GetPlayerWithLocalId(1));
+    ASSERT_NE(adasSeat, nullptr);
+    ada.Handler->SendPlayerFinalPlantConversion(Pavlune::FinalPlantConversionMessage(1));
+    ASSERT_TRUE(bob.Until([&] { return adasSeat->FinalPlantConversionCompleted(); }, {&ada}));
+
+    // The replacement comes before the time-out on bob's link.
+    ASSERT_TRUE(bob.Until([&] { return !taken.empty() && !adaHeard.empty(); }, {&ada}, std::chrono::seconds(10)));
+    EXPECT_TRUE(bobHeard.empty()) << "a seat with nothing left to play is not replaced";
+    EXPECT_EQ(adaHeard, std::vector<std::int32_t>{1});
+}
+
+TEST(GamePushesTest, ARealTimeGameLeftAndTakenUpAgainTellsTheServerEachTimeAGameInTurnsNever) {
+    for (const bool realTime : {true, false}) {
+        SCOPED_TRACE(realTime ? "real time" : "in turns");
+        GameServerPeer peer;
+        peer.ServeGames();
+        Member ada(peer, "ada"), bob(peer, "bob");
+        const std::int64_t id = StartedGame(peer, ada, bob, realTime);
+        const int expected = realTime ? 1 : 0;
+        // Ada's switch of game follows each notice on her link.
+        auto onAdasLink = [](const std::vector<GameServerPeer::Received>& received, int number) {
+            return OnLink(received, 1, number);
+        };
+        const int switches = onAdasLink(peer.ReceivedPackets(), 534);
+        ada.Handler->LeaveGame(false);
+        ASSERT_TRUE(peer.WaitFor([&](const auto& received) { return onAdasLink(received, 534) > switches; }));
+        EXPECT_EQ(onAdasLink(peer.ReceivedPackets(), 538), expected);
+        ASSERT_TRUE(ada.Until([&] { return ada.Handler->GetStartedGameStatusReport(id) != nullptr; }, {&bob}));
+
+        bool joined = false;
+        ada.Creation->JoinGame(id, "", [&](const GameCreationResult& r) { joined = r.Ok; });
+        EXPECT_TRUE(joined);
+        ada.Games->SwitchToGame(id);
+        ASSERT_TRUE(peer.WaitFor([&](const auto& received) { return onAdasLink(received, 534) > switches + 1; }));
+        EXPECT_EQ(onAdasLink(peer.ReceivedPackets(), 539), expected);
+    }
+}
+
+TEST(GamePushesTest, TheOutcomeOfAGameOfAnotherVersionIsConfirmedForTheUsersOwnSeatOnly) {
+    Fennick::VersionModule::VersionConfig version;
+    version.SetFromString("2.3.1");
+    Fennick::VersionModule::VersionManager::SetApplicationVersionNumber(&version);
+    for (const std::string& made : {version.GetVersionShortStr(), std::string("2.2.9")}) {
+        SCOPED_TRACE("made by " + made);
+        const bool other = made != version.GetVersionShortStr();
+        GameServerPeer peer;
+        peer.ServeGames();
+        Member ada(peer, "ada"), bob(peer, "bob");
+        const std::int64_t id = StartedGame(peer, ada, bob, false, made);
+        // Ada ends the game without confirming; bob's seat has not seen the outcome.
+        bool over = false;
+        com::quillory::FinalScore first;
+        first.set_player_id(1);
+        first.set_game_rank(1);
+        ada.Games->GameOver(id, {first}, [&](GameWorkflow::Error) { over = true; });
+        ASSERT_TRUE(ada.Until([&] { return over; }, {&bob}));
+        bob.Handler->SetCurrentGame(nullptr, std::nullopt);
+        bob.Handler->RequestGameNews(id);
+        ASSERT_TRUE(bob.Until([&] { const auto* r = bob.Handler->FindStartedGame(id); return r && r->status == async::OUTCOME; }, {&ada}));
+        // A confirmation would be on bob's link before his next poll.
+        const int polls = OnLink(peer.ReceivedPackets(), 2, 511);
+        bob.Handler->RequestGameNews(id);
+        ASSERT_TRUE(peer.WaitFor([&](const auto& received) { return OnLink(received, 2, 511) > polls; }));
+        std::vector<std::int32_t> confirmed;
+        for (const auto& r : peer.ReceivedPackets())
+            if (r.packet.payload().request_number() == 522) confirmed.push_back(r.packet.payload().game_outcome_confirmation_request().player_id());
+        EXPECT_EQ(confirmed, other ? std::vector<std::int32_t>{2} : std::vector<std::int32_t>{}) << "for bob's seat alone";
+    }
+    Fennick::VersionModule::VersionManager::SetApplicationVersionNumber(nullptr);
 }
 
 TEST(GamePushesTest, AForfeitInAGameOfTwoAbortsItTheOtherSeatConfirmsAndIsBackInTheLobby) {
