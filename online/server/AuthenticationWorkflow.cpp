@@ -82,9 +82,9 @@ void AuthenticationWorkflow::AuthenticateUser() {
     Orvo::Log::Info(std::string("Device set: ") +
                         (device ? com::quillory::game::push::Devices::Type_Name(device->type()) : std::string()),
                     kTag);
-    _serverConnection.SendAsyncAuthRequest(*loginName, partnerToken, userAgent,
-                                           _previousSession ? &*_previousSession : nullptr,
-                                           _serverConnection.GetNetworkParameters().GameType, device ? &*device : nullptr);
+    _serverConnection.Requests().SendAsyncAuthRequest(
+        *loginName, partnerToken, userAgent, _previousSession ? &*_previousSession : nullptr,
+        _serverConnection.GetNetworkParameters().GameType, device ? &*device : nullptr);
 }
 
 void AuthenticationWorkflow::DidReceiveAsyncConnectedRequest(const async::AsyncConnectedRequest& request,

@@ -63,7 +63,9 @@ QVD::DateTime ChatWorkflow::UnixTimeStampToDateTime(double milliseconds) {
     return QVD::TimeUtility::UnixTimeStampToDateTime(static_cast<std::int64_t>(std::floor(milliseconds)));
 }
 
-void ChatWorkflow::RefreshHistory(std::optional<std::int64_t> gameId) { m_Connection.SendGetChatHistoryRequest(gameId); }
+void ChatWorkflow::RefreshHistory(std::optional<std::int64_t> gameId) {
+    m_Connection.Requests().SendGetChatHistoryRequest(gameId);
+}
 
 void ChatWorkflow::SendMessage(const std::string& chat, std::optional<std::int64_t> gameId,
                                const std::vector<std::int32_t>* recipientIds, std::int32_t code) {
@@ -72,7 +74,7 @@ void ChatWorkflow::SendMessage(const std::string& chat, std::optional<std::int64
                             gameId ? std::to_string(*gameId) : std::string("null"), IdList(recipientIds), code);
     });
     const bool someone = recipientIds && !recipientIds->empty();
-    m_Connection.SendMulticastChatRequest(chat, gameId, someone ? recipientIds : nullptr, code);
+    m_Connection.Requests().SendMulticastChatRequest(chat, gameId, someone ? recipientIds : nullptr, code);
 }
 
 void ChatWorkflow::OnChat(const async::ClientChatRequest& line) {

@@ -205,7 +205,7 @@ void CorvaneManager::OnActionInputSent(std::int32_t turnEndType) {
     ServerConnection* connection = m_Server.GetServerConnection();
     if (!gameId || !connection || connection->GetConnectionState() != ConnectionState::Connected) return;
     if (turnEndType == 1) return;
-    connection->SendGetClocksRequest(*gameId);
+    connection->Requests().SendGetClocksRequest(*gameId);
 }
 
 std::string CorvaneManager::NewPrivateLobbySecret() {

@@ -108,7 +108,7 @@ void GameWorkflow::CommitAction(const async::CommitActionRequest& commit,
     const std::vector<std::int32_t> simultaneous(commit.simultaneous_players().begin(),
                                                  commit.simultaneous_players().end());
     const std::string summary = commit.next_summary_data();
-    const std::int64_t id = m_Connection.SendCommitActionRequest(
+    const std::int64_t id = m_Connection.Requests().SendCommitActionRequest(
         commit.game_id(), commit.player_id(), commit.next_state(), next, summary.empty() ? nullptr : &summary,
         commit.turn_index(), commit.next_simultaneous(), simultaneous.empty() ? nullptr : &simultaneous,
         commit.broadcast(), 0, nullptr, 0, 0);
@@ -152,7 +152,7 @@ void GameWorkflow::GetStartedGames(std::optional<std::int64_t> gameId, std::func
     if (!SignedIn("GetStartedGames", [this, gameId, done] { GetStartedGames(gameId, done); },
                   [done] { if (done) done(ErrorCode::WRONG_STATE); }))
         return;
-    const std::int64_t id = m_Connection.SendWhatsNewPussycatRequest(gameId, false);
+    const std::int64_t id = m_Connection.Requests().SendWhatsNewPussycatRequest(gameId, false);
     if (gameId) m_OneGamePolls.insert(id);
     m_Calls.Expect(
         id,
@@ -172,7 +172,7 @@ void GameWorkflow::GameForfeit(std::int64_t gameId, Done done) {
                   [done] { if (done) done(ErrorCode::WRONG_STATE); }))
         return;
     m_Calls.Expect(
-        m_Connection.SendGameForfeitRequest(gameId),
+        m_Connection.Requests().SendGameForfeitRequest(gameId),
         [done](const Message& message) {
             if (message.request_number() != 514) return false;
             if (done) done(std::nullopt);
@@ -188,7 +188,7 @@ void GameWorkflow::GameOver(std::int64_t gameId, const std::vector<com::quillory
                   [done] { if (done) done(ErrorCode::WRONG_STATE); }))
         return;
     m_Calls.Expect(
-        m_Connection.SendGameOverRequest(gameId, scores),
+        m_Connection.Requests().SendGameOverRequest(gameId, scores),
         [done](const Message& message) {
             if (message.request_number() != 508) return false;
             if (done) done(std::nullopt);
@@ -205,7 +205,7 @@ void GameWorkflow::PlayerClocksStatus(std::int64_t gameId,
                   [done] { if (done) done(ErrorCode::WRONG_STATE, nullptr); }))
         return;
     m_Calls.Expect(
-        m_Connection.SendGetClocksRequest(gameId),
+        m_Connection.Requests().SendGetClocksRequest(gameId),
         [done](const Message& message) {
             if (message.request_number() != 547) return false;
             if (done) done(std::nullopt, &message.clocks_status_request());
@@ -218,17 +218,17 @@ void GameWorkflow::PlayerClocksStatus(std::int64_t gameId,
 
 void GameWorkflow::MulticastData(std::int64_t gameId, const std::string& data, const std::vector<std::int32_t>& seats) {
     if (SignedIn("MulticastData", [this, gameId, data, seats] { MulticastData(gameId, data, seats); }, nullptr))
-        m_Connection.SendMulticastDataRequest(gameId, data, seats, true);
+        m_Connection.Requests().SendMulticastDataRequest(gameId, data, seats, true);
 }
 
 void GameWorkflow::GameOutcomeConfirmation(std::int64_t gameId, std::int32_t seat) {
     if (SignedIn("GameOutcomeConfirmation", [this, gameId, seat] { GameOutcomeConfirmation(gameId, seat); }, nullptr))
-        m_Connection.SendGameOutcomeConfirmationRequest(gameId, seat);
+        m_Connection.Requests().SendGameOutcomeConfirmationRequest(gameId, seat);
 }
 
 void GameWorkflow::GameAbortedConfirmation(std::int64_t gameId, std::int32_t seat) {
     if (SignedIn("GameAbortedConfirmation", [this, gameId, seat] { GameAbortedConfirmation(gameId, seat); }, nullptr))
-        m_Connection.SendGameAbortedConfirmationRequest(gameId, seat);
+        m_Connection.Requests().SendGameAbortedConfirmationRequest(gameId, seat);
 }
 
 void GameWorkflow::UpdateUserData(std::int64_t gameId, const std::string& userData, std::int32_t seat,
@@ -241,7 +241,7 @@ void GameWorkflow::UpdateUserData(std::int64_t gameId, const std::string& userDa
         return;
     const std::size_t length = userData.size();
     m_Calls.Expect(
-        m_Connection.SendUpdateUserDataRequest(gameId, userData, seat, expectMoreData, broadcast),
+        m_Connection.Requests().SendUpdateUserDataRequest(gameId, userData, seat, expectMoreData, broadcast),
         [done, gameId, seat, length](const Message& message) {
             if (message.request_number() == 567) {
                 Orvo::Log::Info("User Data Updated Request Received");
@@ -277,7 +277,7 @@ void GameWorkflow::SwitchToGame(std::int64_t gameId) {
     }
     m_CurrentGameId = gameId;
     m_Presences.clear();
-    m_Connection.SendSwitchedToGameRequest(gameId);
+    m_Connection.Requests().SendSwitchedToGameRequest(gameId);
 }
 
 void GameWorkflow::LeaveGame(std::int64_t gameId) {
@@ -292,7 +292,7 @@ void GameWorkflow::LeaveGame(std::int64_t gameId) {
     m_Connection.Unsubscribe<async::PlayerPresenceUpdateRequest>(m_PresenceToken);
     m_CurrentGameId.reset();
     m_Presences.clear();
-    m_Connection.SendSwitchedToGameRequest(std::nullopt);
+    m_Connection.Requests().SendSwitchedToGameRequest(std::nullopt);
 }
 
 void GameWorkflow::OnPresenceUpdate(const async::PlayerPresenceUpdateRequest& update) {

@@ -96,7 +96,7 @@ void GeneralWorkflow::GetBuddyList(std::function<void(Error, const std::vector<B
         return;
     }
     Expect<async::AsyncBuddyListContentRequest>(
-        _serverConnection.SendAsyncBuddyListRequest(webCardFilter), 516,
+        _serverConnection.Requests().SendAsyncBuddyListRequest(webCardFilter), 516,
         [done](const async::AsyncBuddyListContentRequest& answer) {
             const auto& buddies = answer.buddies();
             std::vector<Buddy> list;
@@ -104,7 +104,8 @@ void GeneralWorkflow::GetBuddyList(std::function<void(Error, const std::vector<B
                 Buddy buddy;
                 buddy.player = player;
                 for (const auto& entry : buddies.buddy())
-                    if (entry.player_id() == player.w_w_w_id() && entry.has_activity()) buddy.playerActivity = entry.activity();
+                    if (entry.player_id() == player.w_w_w_id() && entry.has_activity())
+                        buddy.playerActivity = entry.activity();
                     else if (entry.player_id() == player.w_w_w_id()) buddy.playerActivity.reset();
                 for (std::int32_t id : buddies.present()) buddy.present = buddy.present || id == player.w_w_w_id();
                 list.push_back(std::move(buddy));
@@ -124,7 +125,8 @@ void GeneralWorkflow::AddBuddy(std::function<void(Error, const Player*)> done, s
     async::AsyncBuddy buddy;
     buddy.set_player_id(playerId);
     Expect<async::AsyncBuddyAddedRequest>(
-        _serverConnection.SendAsyncBuddyManagementRequest(async::AsyncBuddyManagementRequest::ADD, buddy), 519,
+        _serverConnection.Requests().SendAsyncBuddyManagementRequest(async::AsyncBuddyManagementRequest::ADD, buddy),
+        519,
         [done, playerId](const async::AsyncBuddyAddedRequest& answer) {
             if (answer.added_buddy().w_w_w_id() != playerId)
                 Orvo::Log::Error(Orvo::Format("Added buddy {0} mismatch with request {1}",
@@ -144,7 +146,8 @@ void GeneralWorkflow::RemoveBuddy(std::function<void(Error)> done, std::int32_t 
     async::AsyncBuddy buddy;
     buddy.set_player_id(playerId);
     Expect<async::AsyncBuddyRemovedRequest>(
-        _serverConnection.SendAsyncBuddyManagementRequest(async::AsyncBuddyManagementRequest::REMOVE, buddy), 520,
+        _serverConnection.Requests().SendAsyncBuddyManagementRequest(async::AsyncBuddyManagementRequest::REMOVE, buddy),
+        520,
         [done, playerId](const async::AsyncBuddyRemovedRequest& answer) {
             if (answer.removed_buddy().player_id() != playerId)
                 Orvo::Log::Error(Orvo::Format("Removed buddy {0} mismatch with request {1}",
@@ -162,7 +165,7 @@ void GeneralWorkflow::GetIgnoreList(std::function<void(Error, const std::vector<
         return;
     }
     Expect<async::AsyncIgnoreListContentRequest>(
-        _serverConnection.SendAsyncIgnoreListRequest(), 561,
+        _serverConnection.Requests().SendAsyncIgnoreListRequest(), 561,
         [done](const async::AsyncIgnoreListContentRequest& answer) {
             const std::vector<Player> list(answer.ignores().player().begin(), answer.ignores().player().end());
             if (done) done(std::nullopt, &list);
@@ -180,7 +183,8 @@ void GeneralWorkflow::AddIgnore(std::function<void(Error, const Player*)> done, 
     async::AsyncIgnore ignore;
     ignore.set_player_id(playerId);
     Expect<async::AsyncIgnoreAddedRequest>(
-        _serverConnection.SendAsyncIgnoreManagementRequest(async::AsyncIgnoreManagementRequest::ADD, ignore), 563,
+        _serverConnection.Requests().SendAsyncIgnoreManagementRequest(async::AsyncIgnoreManagementRequest::ADD, ignore),
+        563,
         [done, playerId](const async::AsyncIgnoreAddedRequest& answer) {
             if (answer.added_ignore().w_w_w_id() != playerId)
                 Orvo::Log::Error(Orvo::Format("Added ignore {0} mismatch with request {1}",
@@ -200,7 +204,9 @@ void GeneralWorkflow::RemoveIgnore(std::function<void(Error)> done, std::int32_t
     async::AsyncIgnore ignore;
     ignore.set_player_id(playerId);
     Expect<async::AsyncIgnoreRemovedRequest>(
-        _serverConnection.SendAsyncIgnoreManagementRequest(async::AsyncIgnoreManagementRequest::REMOVE, ignore), 564,
+        _serverConnection.Requests().SendAsyncIgnoreManagementRequest(async::AsyncIgnoreManagementRequest::REMOVE,
+                                                                      ignore),
+        564,
         [done, playerId](const async::AsyncIgnoreRemovedRequest& answer) {
             if (answer.removed_ignore().player_id() != playerId)
                 Orvo::Log::Error(Orvo::Format("Removed ignore {0} mismatch with request {1}",
@@ -219,7 +225,7 @@ void GeneralWorkflow::GetGameInformation(std::function<void(Error, const async::
         return;
     }
     Expect<async::GameStatusReportRequest>(
-        _serverConnection.SendWhatsNewPussycatRequest(gameId, summaryDataOnly), 512,
+        _serverConnection.Requests().SendWhatsNewPussycatRequest(gameId, summaryDataOnly), 512,
         [this, done, gameId](const async::GameStatusReportRequest& answer) {
             if (!StatusReportAnswered.Empty()) StatusReportAnswered.Raise();
             if (answer.reports_size() != 1 || answer.reports(0).game_id() != gameId) {
@@ -241,7 +247,7 @@ void GeneralWorkflow::GetCurrentGamesInformation(
         return;
     }
     Expect<async::GameStatusReportRequest>(
-        _serverConnection.SendWhatsNewPussycatRequest(std::nullopt, summaryDataOnly), 512,
+        _serverConnection.Requests().SendWhatsNewPussycatRequest(std::nullopt, summaryDataOnly), 512,
         [this, done](const async::GameStatusReportRequest& answer) {
             if (!StatusReportAnswered.Empty()) StatusReportAnswered.Raise();
             const std::vector<async::StatusReport> reports(answer.reports().begin(), answer.reports().end());
@@ -259,7 +265,7 @@ void GeneralWorkflow::GetPlayerInformation(std::function<void(Error, const Playe
         return;
     }
     Expect<async::PlayerInfoRequest>(
-        _serverConnection.SendAskAnyPlayerInfoRequest(playerId), 631,
+        _serverConnection.Requests().SendAskAnyPlayerInfoRequest(playerId), 631,
         [done, playerId](const async::PlayerInfoRequest& answer) {
             if (answer.player().w_w_w_id() != playerId)
                 Orvo::Log::Error(Orvo::Format("Player information {0} mismatch with request {1}",
@@ -280,8 +286,8 @@ void GeneralWorkflow::EngageGameWithFriends(std::function<void(Error, const asyn
         return;
     }
     Expect<async::GameCreatedRequest>(
-        _serverConnection.SendEngageGameWithFriendsRequest(gameConfiguration, friends, userData, initialState,
-                                                           initialStateSummary),
+        _serverConnection.Requests().SendEngageGameWithFriendsRequest(gameConfiguration, friends, userData,
+                                                                      initialState, initialStateSummary),
         404,
         [done](const async::GameCreatedRequest& answer) {
             if (done) done(std::nullopt, &answer.details());
@@ -298,7 +304,7 @@ void GeneralWorkflow::AnswerInvitation(std::function<void(Error)> done, std::int
         return;
     }
     Expect<async::InvitationAnsweredRequest>(
-        _serverConnection.SendAnswerInvitationRequest(gameId, accept, userData), 541,
+        _serverConnection.Requests().SendAnswerInvitationRequest(gameId, accept, userData), 541,
         [done, gameId, accept](const async::InvitationAnsweredRequest& answer) {
             if (answer.game_id() != gameId)
                 Orvo::Log::Error(Orvo::Format("Answered invitation game {0} mismatch with requested game {1})",
@@ -315,7 +321,7 @@ void GeneralWorkflow::AnswerInvitation(std::function<void(Error)> done, std::int
 
 void GeneralWorkflow::AskServerStatistics(bool subscribe) {
     if (!SignedIn("AskServerStatistics")) return;
-    _serverConnection.SendAskServerStatisticsRequest(subscribe);
+    _serverConnection.Requests().SendAskServerStatisticsRequest(subscribe);
 }
 
 void GeneralWorkflow::RegisterPresence(const std::vector<std::int32_t>& playerIds) {
@@ -326,7 +332,7 @@ void GeneralWorkflow::RegisterPresence(const std::vector<std::int32_t>& playerId
         _presences[id] = Presence::unknown;
         added.push_back(id);
     }
-    if (!added.empty()) _serverConnection.SendRegisterPresenceRequest(added);
+    if (!added.empty()) _serverConnection.Requests().SendRegisterPresenceRequest(added);
 }
 
 void GeneralWorkflow::UnregisterPresence(const std::vector<std::int32_t>& playerIds) {
@@ -337,7 +343,7 @@ void GeneralWorkflow::UnregisterPresence(const std::vector<std::int32_t>& player
     std::vector<std::int32_t> removed;
     for (std::int32_t id : playerIds)
         if (_presences.erase(id)) removed.push_back(id);
-    if (!removed.empty()) _serverConnection.SendUnregisterPresenceRequest(removed);
+    if (!removed.empty()) _serverConnection.Requests().SendUnregisterPresenceRequest(removed);
 }
 
 void GeneralWorkflow::SubscribePresenceService() {
@@ -346,7 +352,7 @@ void GeneralWorkflow::SubscribePresenceService() {
         return;
     }
     if (_subscribedToPresenceService) Orvo::Log::Warning("Trying to SubscribePresenceService twice", kTag);
-    _serverConnection.SendSubscribePresenceServiceRequest();
+    _serverConnection.Requests().SendSubscribePresenceServiceRequest();
     _subscribedToPresenceService = true;
     if (_presences.empty()) return;
     for (auto& [id, presence] : _presences) presence = Presence::unknown;
@@ -360,7 +366,7 @@ void GeneralWorkflow::UnsubscribePresenceService() {
     }
     if (!_subscribedToPresenceService)
         Orvo::Log::Warning("Trying to UnsubscribePresenceService without being subscribed", kTag);
-    _serverConnection.SendUnsubscribePresenceServiceRequest();
+    _serverConnection.Requests().SendUnsubscribePresenceServiceRequest();
     if (!_presences.empty()) {
         for (auto& [id, presence] : _presences) presence = Presence::unknown;
         AnnouncePresences(_presences);

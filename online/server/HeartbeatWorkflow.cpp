@@ -77,7 +77,7 @@ void HeartbeatWorkflow::MarkUnstableIfStillLate() {
 }
 
 void HeartbeatWorkflow::SendPing() {
-    const std::int64_t id = _serverConnection.SendPingRequest();
+    const std::int64_t id = _serverConnection.Requests().SendPingRequest();
     if (id > 0) _sentPings.AddSent(id);
 }
 

@@ -193,7 +193,7 @@ void LobbyWorkflow::EnterLobby(std::function<void(Error)> done, bool forceSendin
     if (m_State == LobbyState::NotInLobby || forceSendingRequest) {
         m_EnterWaiters.push_back(std::move(done));
         SetLobbyState(LobbyState::EnteringLobby);
-        m_Connection.SendEnterLobbyRequest();
+        m_Connection.Requests().SendEnterLobbyRequest();
     } else if (m_State == LobbyState::InLobby) {
         Debug("Already in the Lobby");
         if (done) done(std::nullopt);
@@ -223,7 +223,7 @@ void LobbyWorkflow::ExitLobby(std::function<void(Error)> done, bool forceSending
     if (m_State == LobbyState::InLobby || forceSendingRequest) {
         m_ExitWaiters.push_back(std::move(done));
         SetLobbyState(LobbyState::ExitingLobby);
-        m_Connection.SendExitLobbyRequest();
+        m_Connection.Requests().SendExitLobbyRequest();
     } else if (m_State == LobbyState::NotInLobby) {
         Debug("Already not in the Lobby");
         if (done) done(std::nullopt);
@@ -240,7 +240,7 @@ void LobbyWorkflow::CreateGame(const async::GameConfiguration& configuration, co
         return;
     }
     m_Calls.Expect(
-        m_Connection.SendLobbyCreateGameRequest(configuration, password),
+        m_Connection.Requests().SendLobbyCreateGameRequest(configuration, password),
         [this, done](const Message& message) {
             if (message.request_number() != 608) return false;
             m_JoinedGameIds.push_back(message.lobby_game_created_request().game().game_id());
@@ -259,7 +259,7 @@ void LobbyWorkflow::JoinGame(std::int64_t gameId, const std::string& password,
         return;
     }
     m_Calls.Expect(
-        m_Connection.SendLobbyJoinGameRequest(gameId, password),
+        m_Connection.Requests().SendLobbyJoinGameRequest(gameId, password),
         [this, done, gameId](const Message& message) {
             if (message.request_number() == 612) {
                 if (done) done(std::nullopt, message.lobby_join_denied_request().cause(), nullptr);
@@ -284,7 +284,7 @@ void LobbyWorkflow::LeaveGame(std::int64_t gameId, std::function<void(Error)> do
         return;
     }
     m_Calls.Expect(
-        m_Connection.SendLobbyLeaveGameRequest(gameId),
+        m_Connection.Requests().SendLobbyLeaveGameRequest(gameId),
         [this, done](const Message& message) {
             if (message.request_number() != 614) return false;
             const auto& left = message.lobby_player_left_game_request();
@@ -310,7 +310,7 @@ void LobbyWorkflow::StartGame(std::int64_t gameId,
         return;
     }
     m_Calls.Expect(
-        m_Connection.SendLobbyStartGameRequest(gameId, fillWithRobots),
+        m_Connection.Requests().SendLobbyStartGameRequest(gameId, fillWithRobots),
         [this, done, gameId](const Message& message) {
             if (message.request_number() == 616) {
                 if (done) done(std::nullopt, message.lobby_start_game_denied_request().cause(), nullptr);
@@ -341,7 +341,7 @@ void LobbyWorkflow::GetPlayerInformation(std::function<void(Error, const com::qu
         return;
     }
     m_Calls.Expect(
-        m_Connection.SendAskPlayerInfoRequest(playerId),
+        m_Connection.Requests().SendAskPlayerInfoRequest(playerId),
         [done, playerId](const Message& message) {
             if (message.request_number() != 606) return false;
             const auto& info = message.lobby_player_info_request();
@@ -365,7 +365,7 @@ void LobbyWorkflow::SubscribeToObservableGames(std::function<void(Error, bool)> 
     }
     m_SubscribedToObservableGames = subscribe;
     m_Calls.Expect(
-        m_Connection.SendSubscribeToObservableGameListRequest(subscribe),
+        m_Connection.Requests().SendSubscribeToObservableGameListRequest(subscribe),
         [done, subscribe](const Message& message) {
             if (message.request_number() != 621) return false;
             const bool subscribed = message.subscribed_to_observable_game_list_request().subscribed();
@@ -388,7 +388,8 @@ void LobbyWorkflow::StartObserveGame(
         if (done) done(ErrorCode::WRONG_STATE, std::nullopt, nullptr);
         return;
     }
-    const std::int64_t id = observe ? m_Connection.SendStartObserveGameRequest(gameId) : m_Connection.SendStopObserveGameRequest(gameId);
+    const std::int64_t id = observe ? m_Connection.Requests().SendStartObserveGameRequest(gameId)
+                                    : m_Connection.Requests().SendStopObserveGameRequest(gameId);
     m_Calls.Expect(
         id,
         [done, gameId](const Message& message) {

@@ -278,7 +278,7 @@ void ServerConnection::Disconnect(bool disconnectedOnNetworkLoss) {
     if (disconnectedOnNetworkLoss) {
         CloseConnection();
     } else {
-        SendAsyncDisconnectRequest([this] { CloseConnection(); });
+        m_Requests.SendAsyncDisconnectRequest([this] { CloseConnection(); });
     }
     m_ResyncSubscribed = false;
 }

@@ -1,7 +1,8 @@
 // The one link to the game server: a TCP socket wrapped in TLS with the server's public key pinned, the connection
 // state machine with its periodic check, the frame reader and dispatcher, the send queue with packet numbering and
 // request tracking, and one send operation per request. Socket completions and the check timer run on pool
-// threads; every event reaches its handlers through the main-thread call queue.
+// threads; every event reaches its handlers through the main-thread call queue. The send operations of the
+// requests are the catalogue's (ServerRequestCatalogue), which queues its packets here.
 #pragma once
 
 #include <atomic>
@@ -25,11 +26,12 @@
 #include "online/protocol/Envelope.h"
 #include "online/server/BufferPacket.h"
 #include "online/server/LagFeedbackController.h"
-#include "online/services/PoolTimer.h"
 #include "online/server/ScalableServerHelper.h"
 #include "online/server/ScalableServerHost.h"
+#include "online/server/ServerRequestCatalogue.h"
 #include "online/server/TimestampedRequestList.h"
 #include "online/services/NetworkParameters.h"
+#include "online/services/PoolTimer.h"
 #include "push.pb.h"
 
 namespace CorvaneNet::Network::ScalableServer {
@@ -45,14 +47,12 @@ const char* ToString(ConnectionState state);
 
 enum class HeartbeatState : std::int32_t;
 
-using ErrorCode = com::quillory::async::ErrorCode;
 using ServerError = Orvo::Log::ExceptionInfo;
 
 class ServerConnection {
 public:
-    using SentAction = std::function<void()>;
-    // Runs on the main thread when a queued request is discarded without being answered.
-    using DroppedAction = std::function<void(ErrorCode)>;
+    using SentAction = ServerRequestCatalogue::SentAction;
+    using DroppedAction = ServerRequestCatalogue::DroppedAction;
 
     ServerConnection(NetworkParameters& networkParameters, IScalableServerHost& host,
                      CorvaneNet::Foundation::EventManager& eventManager);
@@ -142,72 +142,8 @@ public:
     static void LogMessage(Orvo::Log::Verbosity verbosity, bool received, const Message& message,
                            std::set<std::string> excludedFields = {});
 
-    // Request catalogue: each returns the packet id it queued, or -1 while the application quits.
-    void SendAsyncAuthRequest(const std::string& loginName, const com::quillory::async::PartnerToken& partnerToken,
-                              const com::quillory::async::AsyncAuthRequest::UserAgent& userAgent,
-                              const com::quillory::async::Session* session, const std::string& gameType,
-                              const com::quillory::game::push::DeviceType* device);
-    void SendAsyncDisconnectRequest(SentAction sent);
-    std::int64_t SendEngageGameWithFriendsRequest(const com::quillory::async::GameConfiguration& configuration,
-                                                  const std::vector<std::int32_t>& friends,
-                                                  const std::string* userData = nullptr,
-                                                  const std::string* initialState = nullptr,
-                                                  const std::string* initialSummary = nullptr);
-    void SendAskServerStatisticsRequest(bool subscribe);
-    void SendAsyncUnlinkDeviceRequest(const com::quillory::game::push::DeviceType& device);
-    std::int64_t SendCommitActionRequest(std::int64_t gameId, std::int32_t localPlayerId, const std::string& nextState,
-                                         const std::vector<std::int32_t>& nextPlayerIds,
-                                         const std::string* nextSummaryData, std::int32_t turnIndex,
-                                         bool nextSimultaneous, const std::vector<std::int32_t>* simultaneousPlayers,
-                                         bool broadcast, std::int32_t interruptionWindowDuration,
-                                         const std::vector<std::int32_t>* interruptionPlayers, std::int32_t pauseTime,
-                                         std::int32_t idleTime, DroppedAction dropped = {});
-    std::int64_t SendMulticastDataRequest(std::int64_t gameId, const std::string& data,
-                                          const std::vector<std::int32_t>& recipientIds, bool presentPlayersOnly);
-    std::int64_t SendGameOverRequest(std::int64_t gameId, const std::vector<com::quillory::FinalScore>& finalScores,
-                                     const std::vector<com::quillory::PlayerAchievementUpdate>* achievements = nullptr,
-                                     const std::string* data = nullptr);
-    std::int64_t SendWhatsNewPussycatRequest(std::optional<std::int64_t> gameId, bool summaryDataOnly);
-    std::int64_t SendGameForfeitRequest(std::int64_t gameId);
-    std::int64_t SendAsyncBuddyListRequest(const std::vector<std::string>* webcardFilter = nullptr);
-    std::int64_t SendAsyncBuddyManagementRequest(com::quillory::async::AsyncBuddyManagementRequest::Operation operation,
-                                                 const com::quillory::async::AsyncBuddy& buddy);
-    void SendGameOutcomeConfirmationRequest(std::int64_t gameId, std::int32_t localPlayerId);
-    void SendMulticastChatRequest(const std::string& text, std::optional<std::int64_t> gameId,
-                                  const std::vector<std::int32_t>* recipientIds, std::int32_t code,
-                                  DroppedAction dropped = {});
-    void SendRegisterPresenceRequest(const std::vector<std::int32_t>& playerIds);
-    void SendUnregisterPresenceRequest(const std::vector<std::int32_t>& playerIds);
-    void SendGameAbortedConfirmationRequest(std::int64_t gameId, std::int32_t localPlayerId);
-    void SendSubscribePresenceServiceRequest();
-    void SendUnsubscribePresenceServiceRequest();
-    void SendSwitchedToGameRequest(std::optional<std::int64_t> gameId);
-    void SendGetChatHistoryRequest(std::optional<std::int64_t> gameId);
-    void SendLeaveSyncGameRequest(std::int64_t gameId);
-    void SendResumeSyncGameRequest(std::int64_t gameId);
-    std::int64_t SendAnswerInvitationRequest(std::int64_t gameId, bool accept, const std::string* userData = nullptr);
-    std::int64_t SendGetClocksRequest(std::int64_t gameId);
-    std::int64_t SendAsyncIgnoreListRequest();
-    std::int64_t SendAsyncIgnoreManagementRequest(com::quillory::async::AsyncIgnoreManagementRequest::Operation operation,
-                                                  const com::quillory::async::AsyncIgnore& ignore);
-    std::int64_t SendUpdateUserDataRequest(std::int64_t gameId, const std::string& userData, std::int32_t localPlayerId,
-                                           bool expectMoreData, bool broadcast, DroppedAction dropped = {});
-    void SendEnterLobbyRequest();
-    void SendExitLobbyRequest();
-    std::int64_t SendAskPlayerInfoRequest(std::int32_t playerId);
-    std::int64_t SendLobbyCreateGameRequest(const com::quillory::async::GameConfiguration& configuration,
-                                            const std::string& password, const std::string* userData = nullptr,
-                                            const std::string* initialState = nullptr,
-                                            const std::string* initialSummary = nullptr);
-    std::int64_t SendLobbyJoinGameRequest(std::int64_t gameId, const std::string& password,
-                                          const std::string* userData = nullptr);
-    std::int64_t SendLobbyLeaveGameRequest(std::int64_t gameId);
-    std::int64_t SendLobbyStartGameRequest(std::int64_t gameId, bool fillWithRobots, const std::string* data = nullptr);
-    std::int64_t SendSubscribeToObservableGameListRequest(bool subscribe);
-    std::int64_t SendAskAnyPlayerInfoRequest(std::int32_t playerId);
-    std::int64_t SendStartObserveGameRequest(std::int64_t gameId);
-    std::int64_t SendStopObserveGameRequest(std::int64_t gameId);
-    std::int64_t SendPingRequest();
+    // The request catalogue: one send operation per request.
+    ServerRequestCatalogue& Requests() { return m_Requests; }
 
 private:
     struct Link;
@@ -216,13 +152,6 @@ private:
         SentAction sent;
         DroppedAction dropped;
     };
-
-    template <class T>
-    std::int64_t Send(T request, SentAction sent = {}, DroppedAction dropped = {}) {
-        if (m_Host.IsQuitting()) return -1;
-        return EnqueuePacketToBeSentToServer(online::protocol::MakePacket(std::move(request)), std::move(sent),
-                                             std::move(dropped));
-    }
 
     bool OnSocketThread() const;
     void SetConnectionState(ConnectionState state);
@@ -292,6 +221,7 @@ private:
     std::optional<std::int64_t> m_SignificantPacketGameId;
     mutable std::mutex m_PacketsQueueLock;
     std::int64_t m_SentPacketsCount = 0;
+    ServerRequestCatalogue m_Requests{*this, m_Host};
 };
 
 }  // namespace CorvaneNet::Network::ScalableServer

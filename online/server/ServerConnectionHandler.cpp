@@ -415,14 +415,15 @@ void ServerConnectionHandler::ForfeitGame(std::int64_t gameId) {
 }
 
 void ServerConnectionHandler::ResumeSynchronousGame(std::int64_t gameId) {
-    if (IsAuthenticated()) m_Connection.SendResumeSyncGameRequest(gameId);
+    if (IsAuthenticated()) m_Connection.Requests().SendResumeSyncGameRequest(gameId);
 }
 
 void ServerConnectionHandler::LeaveGame(bool enterLobby) {
     if (m_CurrentGame && IsAuthenticated()) {
         // A real-time game is told that the seat left; then the user looks at no game.
         const auto configuration = CurrentGameConfiguration();
-        if (configuration && configuration->gameMode == EGameMode::Synchronous) m_Connection.SendLeaveSyncGameRequest(*m_CurrentGame);
+        if (configuration && configuration->gameMode == EGameMode::Synchronous)
+            m_Connection.Requests().SendLeaveSyncGameRequest(*m_CurrentGame);
         m_Games.LeaveGame(*m_CurrentGame);
     }
     SetCurrentGame(nullptr, std::nullopt);

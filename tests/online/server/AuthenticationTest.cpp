@@ -229,9 +229,9 @@ TEST(RequestCatalogueTest, OptionalFieldsAndQuitting) {
     ServerConnection connection(parameters, host, events);
 
     const std::vector<std::int32_t> none;
-    connection.SendMulticastChatRequest("hi", std::nullopt, &none, 2);
-    connection.SendWhatsNewPussycatRequest(std::nullopt, false);
-    connection.SendWhatsNewPussycatRequest(12, true);
+    connection.Requests().SendMulticastChatRequest("hi", std::nullopt, &none, 2);
+    connection.Requests().SendWhatsNewPussycatRequest(std::nullopt, false);
+    connection.Requests().SendWhatsNewPussycatRequest(12, true);
     const auto pending = connection.PendingPackets();
     ASSERT_EQ(3u, pending.size());
     const auto& chat = pending[0].payload().multicast_chat_request();
@@ -244,10 +244,10 @@ TEST(RequestCatalogueTest, OptionalFieldsAndQuitting) {
     EXPECT_TRUE(pending[2].payload().whats_new_pussycat_request().summary_data_only());
 
     host.Quit = true;
-    EXPECT_EQ(-1, connection.SendPingRequest());
-    EXPECT_EQ(-1, connection.SendGameForfeitRequest(3));
-    EXPECT_EQ(0, connection.SendAsyncBuddyListRequest());
-    connection.SendAsyncDisconnectRequest({});
+    EXPECT_EQ(-1, connection.Requests().SendPingRequest());
+    EXPECT_EQ(-1, connection.Requests().SendGameForfeitRequest(3));
+    EXPECT_EQ(0, connection.Requests().SendAsyncBuddyListRequest());
+    connection.Requests().SendAsyncDisconnectRequest({});
     const auto after = connection.PendingPackets();
     ASSERT_EQ(4u, after.size()) << "only the goodbye is queued while quitting";
     EXPECT_EQ(401, after.back().payload().request_number());

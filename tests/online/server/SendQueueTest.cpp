@@ -15,8 +15,8 @@ std::vector<std::int64_t> Ids(const std::vector<Packet>& packets) {
 }
 
 std::int64_t Commit(ServerConnection& connection, std::int32_t turnIndex, ServerConnection::DroppedAction dropped = {}) {
-    return connection.SendCommitActionRequest(7, 0, "event log bytes", {1, 0}, nullptr, turnIndex, false, nullptr, true,
-                                              0, nullptr, 0, 0, std::move(dropped));
+    return connection.Requests().SendCommitActionRequest(7, 0, "event log bytes", {1, 0}, nullptr, turnIndex, false,
+                                                         nullptr, true, 0, nullptr, 0, 0, std::move(dropped));
 }
 
 TEST(SendQueueTest, PingGoesFirstAndOnlyTheNewestPingIsWritten) {
@@ -25,11 +25,11 @@ TEST(SendQueueTest, PingGoesFirstAndOnlyTheNewestPingIsWritten) {
     client.Host.Token = false;
     client.Start();
     const std::int64_t chat = [&] {
-        client.Connection().SendMulticastChatRequest("hello", 5, nullptr, 0);
+        client.Connection().Requests().SendMulticastChatRequest("hello", 5, nullptr, 0);
         return client.Connection().PendingPackets().back().id();
     }();
-    const std::int64_t stalePing = client.Connection().SendPingRequest();
-    const std::int64_t ping = client.Connection().SendPingRequest();
+    const std::int64_t stalePing = client.Connection().Requests().SendPingRequest();
+    const std::int64_t ping = client.Connection().Requests().SendPingRequest();
     EXPECT_EQ(chat + 1, stalePing);
     EXPECT_EQ(stalePing + 1, ping);
     EXPECT_EQ((std::vector<std::int64_t>{ping, chat}), Ids(client.Connection().PendingPackets()));
@@ -93,8 +93,8 @@ TEST_P(ResyncTest, AwaitedCommitAfterReconnection) {
     client.Host.Token = false;
     peer.DropLink();
     ASSERT_TRUE(client.PumpUntil([&] { return client.Connection().GetConnectionState() == ConnectionState::NotConnected; }));
-    client.Connection().SendMulticastChatRequest("queued while away", 7, nullptr, 0,
-                                                 [&](ErrorCode e) { chatErrors.push_back(e); });
+    client.Connection().Requests().SendMulticastChatRequest("queued while away", 7, nullptr, 0,
+                                                            [&](ErrorCode e) { chatErrors.push_back(e); });
     const std::int64_t chat = Ids(client.Connection().PendingPackets()).back();
     const std::int64_t second = Commit(client.Connection(), 4);
 
@@ -155,8 +155,9 @@ TEST(SendQueueTest, ResetDiscardsWithAnErrorOnlyWhileDisconnected) {
     client.Host.Token = false;
     client.Start();
     std::vector<ErrorCode> errors;
-    client.Connection().SendMulticastChatRequest("bye", 1, nullptr, 0, [&](ErrorCode e) { errors.push_back(e); });
-    client.Connection().SendPingRequest();
+    client.Connection().Requests().SendMulticastChatRequest("bye", 1, nullptr, 0,
+                                                            [&](ErrorCode e) { errors.push_back(e); });
+    client.Connection().Requests().SendPingRequest();
     client.Connection().ResetOutgoingPacketState();
     client.PumpFor(std::chrono::milliseconds(10));
     EXPECT_TRUE(client.Connection().PendingPackets().empty());
@@ -187,7 +188,7 @@ TEST(SendQueueTest, AnswerWithTheCommitsIdReleasesTheNextCommit) {
     ASSERT_TRUE(client.PumpUntil([&] { return client.Authenticated(); }));
     const std::int64_t first = Commit(client.Connection(), 1);
     const std::int64_t second = Commit(client.Connection(), 2);
-    client.Connection().SendMulticastChatRequest("meanwhile", 7, nullptr, 0);
+    client.Connection().Requests().SendMulticastChatRequest("meanwhile", 7, nullptr, 0);
     ASSERT_TRUE(client.PumpUntil([&] { return CountOf(peer.ReceivedPackets(), 524) == 1; }));
     EXPECT_EQ(1, CountOf(peer.ReceivedPackets(), 501)) << "the chat overtakes the waiting commit";
 

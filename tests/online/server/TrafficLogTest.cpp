@@ -134,8 +134,8 @@ TEST(ScalableServerLogTest, NoTokenPasswordSessionIdOrDeviceTokenInTheLogs) {
     // a second login carries the session of the first
     peer.DropLink();
     ASSERT_TRUE(client.PumpUntil([&] { return client.Authenticated() && peer.ConnectionCount() == 2; }));
-    client.Connection().SendLobbyJoinGameRequest(5, passwordA);
-    client.Connection().SendLobbyCreateGameRequest(async::GameConfiguration(), passwordB);
+    client.Connection().Requests().SendLobbyJoinGameRequest(5, passwordA);
+    client.Connection().Requests().SendLobbyCreateGameRequest(async::GameConfiguration(), passwordB);
     async::LobbyJoinGameRequest echoed;  // a received message holding a password
     echoed.set_game_id(5);
     echoed.set_password(passwordA);
@@ -266,7 +266,8 @@ TEST(ScalableServerLogTest, LobbyEntryAndExitAreEntriesAndAnErrorOpensThePageWhe
     EXPECT_TRUE(has("Enter Lobby"));
     EXPECT_TRUE(has("Exit Lobby"));
     EXPECT_EQ(link.Host.LogPages, 0);
-    link.Connection().SendUpdateUserDataRequest(1, "data", 1, false, false);  // not served by the peer: an error answer
+    link.Connection().Requests().SendUpdateUserDataRequest(1, "data", 1, false,
+                                                           false);  // not served by the peer: an error answer
     ASSERT_TRUE(link.PumpUntil([&] { return link.Host.LogPages > 0; }));
     EXPECT_EQ(link.Host.LogPages, 1);
     log.StopListeningToLobby();

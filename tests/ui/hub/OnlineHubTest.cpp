@@ -145,7 +145,7 @@ TEST_F(OnlineHubTest, ASeatsPresenceMarkFollowsWhetherItsPlayerLooksAtTheGame)
     ASSERT_TRUE(Pump([&] { return services->Games().PlayerInGamePresence(2) == SS::GameWorkflow::Presence::present; }));
     mark->InitWithPlayerLocalId(1);
     EXPECT_EQ(mark->Shown(), PresenceUI::Status::Away);
-    bob->Link.Connection().SendSwitchedToGameRequest(*gameId);
+    bob->Link.Connection().Requests().SendSwitchedToGameRequest(*gameId);
     ASSERT_TRUE(Pump([&] { return mark->Shown() == PresenceUI::Status::Present; }));
     EXPECT_TRUE(Find(tab, "Status3")->GetActiveSelf());
     EXPECT_FALSE(Find(tab, "Status2")->GetActiveSelf());

@@ -381,7 +381,7 @@ void OnlineCommandRoomContentController::OnScalableServerCustomHostChanged() {
 
 void OnlineCommandRoomContentController::OnSendWhatsNewPussycatRequestClicked() {
     if (HubOnlineServices* services = HubOnlineServices::Current())
-        services->Server().GetServerConnection()->SendWhatsNewPussycatRequest(std::nullopt, false);
+        services->Server().GetServerConnection()->Requests().SendWhatsNewPussycatRequest(std::nullopt, false);
 }
 
 void OnlineCommandRoomContentController::OnApplicationPauseToggled() {

@@ -1,6 +1,8 @@
-// The request catalogue of the connection: one operation per request the client sends.
+#include "online/server/ServerRequestCatalogue.h"
+
 #include "foundation/Format.h"
 #include "game.pb.h"
+#include "online/protocol/Envelope.h"
 #include "online/server/ServerConnection.h"
 
 namespace CorvaneNet::Network::ScalableServer {
@@ -14,10 +16,17 @@ void Fill(List* list, const Values& values) {
 }
 }  // namespace
 
-void ServerConnection::SendAsyncAuthRequest(const std::string& loginName, const async::PartnerToken& partnerToken,
-                                            const async::AsyncAuthRequest::UserAgent& userAgent,
-                                            const async::Session* session, const std::string& gameType,
-                                            const com::quillory::game::push::DeviceType* device) {
+template <class T>
+std::int64_t ServerRequestCatalogue::Send(T request, SentAction sent, DroppedAction dropped) {
+    if (m_Host.IsQuitting()) return -1;
+    return m_Connection.EnqueuePacketToBeSentToServer(online::protocol::MakePacket(std::move(request)), std::move(sent),
+                                                      std::move(dropped));
+}
+
+void ServerRequestCatalogue::SendAsyncAuthRequest(const std::string& loginName, const async::PartnerToken& partnerToken,
+                                                  const async::AsyncAuthRequest::UserAgent& userAgent,
+                                                  const async::Session* session, const std::string& gameType,
+                                                  const com::quillory::game::push::DeviceType* device) {
     async::AsyncAuthRequest request;
     request.set_name(loginName);
     *request.mutable_partner_token() = partnerToken;
@@ -28,15 +37,16 @@ void ServerConnection::SendAsyncAuthRequest(const std::string& loginName, const 
     Send(std::move(request));
 }
 
-void ServerConnection::SendAsyncDisconnectRequest(SentAction sent) {
-    EnqueuePacketToBeSentToServer(online::protocol::MakePacket(async::AsyncDisconnectRequest()), std::move(sent));
+void ServerRequestCatalogue::SendAsyncDisconnectRequest(SentAction sent) {
+    m_Connection.EnqueuePacketToBeSentToServer(online::protocol::MakePacket(async::AsyncDisconnectRequest()),
+                                               std::move(sent));
 }
 
-std::int64_t ServerConnection::SendEngageGameWithFriendsRequest(const async::GameConfiguration& configuration,
-                                                                const std::vector<std::int32_t>& friends,
-                                                                const std::string* userData,
-                                                                const std::string* initialState,
-                                                                const std::string* initialSummary) {
+std::int64_t ServerRequestCatalogue::SendEngageGameWithFriendsRequest(const async::GameConfiguration& configuration,
+                                                                      const std::vector<std::int32_t>& friends,
+                                                                      const std::string* userData,
+                                                                      const std::string* initialState,
+                                                                      const std::string* initialSummary) {
     async::EngageGameWithFriendsRequest request;
     Fill(request.mutable_friends(), friends);
     *request.mutable_configuration() = configuration;
@@ -46,19 +56,19 @@ std::int64_t ServerConnection::SendEngageGameWithFriendsRequest(const async::Gam
     return Send(std::move(request));
 }
 
-void ServerConnection::SendAskServerStatisticsRequest(bool subscribe) {
+void ServerRequestCatalogue::SendAskServerStatisticsRequest(bool subscribe) {
     async::AskServerStatisticsRequest request;
     request.set_subscribe(subscribe);
     Send(std::move(request));
 }
 
-void ServerConnection::SendAsyncUnlinkDeviceRequest(const com::quillory::game::push::DeviceType& device) {
+void ServerRequestCatalogue::SendAsyncUnlinkDeviceRequest(const com::quillory::game::push::DeviceType& device) {
     async::AsyncUnlinkDeviceRequest request;
     *request.mutable_device() = device;
     Send(std::move(request));
 }
 
-std::int64_t ServerConnection::SendCommitActionRequest(
+std::int64_t ServerRequestCatalogue::SendCommitActionRequest(
     std::int64_t gameId, std::int32_t localPlayerId, const std::string& nextState,
     const std::vector<std::int32_t>& nextPlayerIds, const std::string* nextSummaryData, std::int32_t turnIndex,
     bool nextSimultaneous, const std::vector<std::int32_t>* simultaneousPlayers, bool broadcast,
@@ -81,9 +91,9 @@ std::int64_t ServerConnection::SendCommitActionRequest(
     return Send(std::move(request), {}, std::move(dropped));
 }
 
-std::int64_t ServerConnection::SendMulticastDataRequest(std::int64_t gameId, const std::string& data,
-                                                        const std::vector<std::int32_t>& recipientIds,
-                                                        bool presentPlayersOnly) {
+std::int64_t ServerRequestCatalogue::SendMulticastDataRequest(std::int64_t gameId, const std::string& data,
+                                                              const std::vector<std::int32_t>& recipientIds,
+                                                              bool presentPlayersOnly) {
     async::MulticastDataRequest request;
     request.set_game_id(gameId);
     request.set_data(data);
@@ -92,10 +102,9 @@ std::int64_t ServerConnection::SendMulticastDataRequest(std::int64_t gameId, con
     return Send(std::move(request));
 }
 
-std::int64_t ServerConnection::SendGameOverRequest(std::int64_t gameId,
-                                                   const std::vector<com::quillory::FinalScore>& finalScores,
-                                                   const std::vector<com::quillory::PlayerAchievementUpdate>* achievements,
-                                                   const std::string* data) {
+std::int64_t ServerRequestCatalogue::SendGameOverRequest(
+    std::int64_t gameId, const std::vector<com::quillory::FinalScore>& finalScores,
+    const std::vector<com::quillory::PlayerAchievementUpdate>* achievements, const std::string* data) {
     if (m_Host.IsQuitting()) return -1;
     std::string results = "\n";
     for (const auto& score : finalScores) {
@@ -113,20 +122,21 @@ std::int64_t ServerConnection::SendGameOverRequest(std::int64_t gameId,
     return Send(std::move(request));
 }
 
-std::int64_t ServerConnection::SendWhatsNewPussycatRequest(std::optional<std::int64_t> gameId, bool summaryDataOnly) {
+std::int64_t ServerRequestCatalogue::SendWhatsNewPussycatRequest(std::optional<std::int64_t> gameId,
+                                                                 bool summaryDataOnly) {
     async::WhatsNewPussycatRequest request;
     if (gameId) request.set_game_id(*gameId);
     request.set_summary_data_only(summaryDataOnly);
     return Send(std::move(request));
 }
 
-std::int64_t ServerConnection::SendGameForfeitRequest(std::int64_t gameId) {
+std::int64_t ServerRequestCatalogue::SendGameForfeitRequest(std::int64_t gameId) {
     async::GameForfeitRequest request;
     request.set_game_id(gameId);
     return Send(std::move(request));
 }
 
-std::int64_t ServerConnection::SendAsyncBuddyListRequest(const std::vector<std::string>* webcardFilter) {
+std::int64_t ServerRequestCatalogue::SendAsyncBuddyListRequest(const std::vector<std::string>* webcardFilter) {
     if (m_Host.IsQuitting()) return 0;
     async::AsyncBuddyListRequest request;
     if (webcardFilter) {
@@ -135,24 +145,24 @@ std::int64_t ServerConnection::SendAsyncBuddyListRequest(const std::vector<std::
     return Send(std::move(request));
 }
 
-std::int64_t ServerConnection::SendAsyncBuddyManagementRequest(async::AsyncBuddyManagementRequest::Operation operation,
-                                                               const async::AsyncBuddy& buddy) {
+std::int64_t ServerRequestCatalogue::SendAsyncBuddyManagementRequest(
+    async::AsyncBuddyManagementRequest::Operation operation, const async::AsyncBuddy& buddy) {
     async::AsyncBuddyManagementRequest request;
     request.set_operation(operation);
     *request.mutable_buddy() = buddy;
     return Send(std::move(request));
 }
 
-void ServerConnection::SendGameOutcomeConfirmationRequest(std::int64_t gameId, std::int32_t localPlayerId) {
+void ServerRequestCatalogue::SendGameOutcomeConfirmationRequest(std::int64_t gameId, std::int32_t localPlayerId) {
     async::GameOutcomeConfirmationRequest request;
     request.set_game_id(gameId);
     request.set_player_id(localPlayerId);
     Send(std::move(request));
 }
 
-void ServerConnection::SendMulticastChatRequest(const std::string& text, std::optional<std::int64_t> gameId,
-                                                const std::vector<std::int32_t>* recipientIds, std::int32_t code,
-                                                DroppedAction dropped) {
+void ServerRequestCatalogue::SendMulticastChatRequest(const std::string& text, std::optional<std::int64_t> gameId,
+                                                      const std::vector<std::int32_t>* recipientIds, std::int32_t code,
+                                                      DroppedAction dropped) {
     async::MulticastChatRequest request;
     request.set_text(text);
     if (gameId) request.set_game_id(*gameId);
@@ -161,53 +171,56 @@ void ServerConnection::SendMulticastChatRequest(const std::string& text, std::op
     Send(std::move(request), {}, std::move(dropped));
 }
 
-void ServerConnection::SendRegisterPresenceRequest(const std::vector<std::int32_t>& playerIds) {
+void ServerRequestCatalogue::SendRegisterPresenceRequest(const std::vector<std::int32_t>& playerIds) {
     async::RegisterPresenceRequest request;
     Fill(request.mutable_player_ids(), playerIds);
     Send(std::move(request));
 }
 
-void ServerConnection::SendUnregisterPresenceRequest(const std::vector<std::int32_t>& playerIds) {
+void ServerRequestCatalogue::SendUnregisterPresenceRequest(const std::vector<std::int32_t>& playerIds) {
     async::UnregisterPresenceRequest request;
     Fill(request.mutable_player_ids(), playerIds);
     Send(std::move(request));
 }
 
-void ServerConnection::SendGameAbortedConfirmationRequest(std::int64_t gameId, std::int32_t localPlayerId) {
+void ServerRequestCatalogue::SendGameAbortedConfirmationRequest(std::int64_t gameId, std::int32_t localPlayerId) {
     async::GameAbortedConfirmationRequest request;
     request.set_game_id(gameId);
     request.set_player_id(localPlayerId);
     Send(std::move(request));
 }
 
-void ServerConnection::SendSubscribePresenceServiceRequest() { Send(async::SubscribePresenceServiceRequest()); }
-void ServerConnection::SendUnsubscribePresenceServiceRequest() { Send(async::UnsubscribePresenceServiceRequest()); }
+void ServerRequestCatalogue::SendSubscribePresenceServiceRequest() { Send(async::SubscribePresenceServiceRequest()); }
+void ServerRequestCatalogue::SendUnsubscribePresenceServiceRequest() {
+    Send(async::UnsubscribePresenceServiceRequest());
+}
 
-void ServerConnection::SendSwitchedToGameRequest(std::optional<std::int64_t> gameId) {
+void ServerRequestCatalogue::SendSwitchedToGameRequest(std::optional<std::int64_t> gameId) {
     async::SwitchedToGameRequest request;
     if (gameId) request.set_game_id(*gameId);
     Send(std::move(request));
 }
 
-void ServerConnection::SendGetChatHistoryRequest(std::optional<std::int64_t> gameId) {
+void ServerRequestCatalogue::SendGetChatHistoryRequest(std::optional<std::int64_t> gameId) {
     async::GetChatHistoryRequest request;
     if (gameId) request.set_game_id(*gameId);
     Send(std::move(request));
 }
 
-void ServerConnection::SendLeaveSyncGameRequest(std::int64_t gameId) {
+void ServerRequestCatalogue::SendLeaveSyncGameRequest(std::int64_t gameId) {
     async::LeaveSyncGameRequest request;
     request.set_game_id(gameId);
     Send(std::move(request));
 }
 
-void ServerConnection::SendResumeSyncGameRequest(std::int64_t gameId) {
+void ServerRequestCatalogue::SendResumeSyncGameRequest(std::int64_t gameId) {
     async::ResumeSyncGameRequest request;
     request.set_game_id(gameId);
     Send(std::move(request));
 }
 
-std::int64_t ServerConnection::SendAnswerInvitationRequest(std::int64_t gameId, bool accept, const std::string* userData) {
+std::int64_t ServerRequestCatalogue::SendAnswerInvitationRequest(std::int64_t gameId, bool accept,
+                                                                 const std::string* userData) {
     async::AnswerInvitationRequest request;
     request.set_game_id(gameId);
     request.set_accept(accept);
@@ -215,25 +228,25 @@ std::int64_t ServerConnection::SendAnswerInvitationRequest(std::int64_t gameId, 
     return Send(std::move(request));
 }
 
-std::int64_t ServerConnection::SendGetClocksRequest(std::int64_t gameId) {
+std::int64_t ServerRequestCatalogue::SendGetClocksRequest(std::int64_t gameId) {
     async::GetClocksRequest request;
     request.set_game_id(gameId);
     return Send(std::move(request));
 }
 
-std::int64_t ServerConnection::SendAsyncIgnoreListRequest() { return Send(async::AsyncIgnoreListRequest()); }
+std::int64_t ServerRequestCatalogue::SendAsyncIgnoreListRequest() { return Send(async::AsyncIgnoreListRequest()); }
 
-std::int64_t ServerConnection::SendAsyncIgnoreManagementRequest(async::AsyncIgnoreManagementRequest::Operation operation,
-                                                                const async::AsyncIgnore& ignore) {
+std::int64_t ServerRequestCatalogue::SendAsyncIgnoreManagementRequest(
+    async::AsyncIgnoreManagementRequest::Operation operation, const async::AsyncIgnore& ignore) {
     async::AsyncIgnoreManagementRequest request;
     request.set_operation(operation);
     *request.mutable_ignore() = ignore;
     return Send(std::move(request));
 }
 
-std::int64_t ServerConnection::SendUpdateUserDataRequest(std::int64_t gameId, const std::string& userData,
-                                                         std::int32_t localPlayerId, bool expectMoreData, bool broadcast,
-                                                         DroppedAction dropped) {
+std::int64_t ServerRequestCatalogue::SendUpdateUserDataRequest(std::int64_t gameId, const std::string& userData,
+                                                               std::int32_t localPlayerId, bool expectMoreData,
+                                                               bool broadcast, DroppedAction dropped) {
     async::UpdateUserDataRequest request;
     request.set_game_id(gameId);
     request.set_user_data(userData);
@@ -243,19 +256,20 @@ std::int64_t ServerConnection::SendUpdateUserDataRequest(std::int64_t gameId, co
     return Send(std::move(request), {}, std::move(dropped));
 }
 
-void ServerConnection::SendEnterLobbyRequest() { Send(async::EnterLobbyRequest()); }
-void ServerConnection::SendExitLobbyRequest() { Send(async::ExitLobbyRequest()); }
+void ServerRequestCatalogue::SendEnterLobbyRequest() { Send(async::EnterLobbyRequest()); }
+void ServerRequestCatalogue::SendExitLobbyRequest() { Send(async::ExitLobbyRequest()); }
 
-std::int64_t ServerConnection::SendAskPlayerInfoRequest(std::int32_t playerId) {
+std::int64_t ServerRequestCatalogue::SendAskPlayerInfoRequest(std::int32_t playerId) {
     async::AskPlayerInfoRequest request;
     request.set_player_id(playerId);
     return Send(std::move(request));
 }
 
-std::int64_t ServerConnection::SendLobbyCreateGameRequest(const async::GameConfiguration& configuration,
-                                                          const std::string& password, const std::string* userData,
-                                                          const std::string* initialState,
-                                                          const std::string* initialSummary) {
+std::int64_t ServerRequestCatalogue::SendLobbyCreateGameRequest(const async::GameConfiguration& configuration,
+                                                                const std::string& password,
+                                                                const std::string* userData,
+                                                                const std::string* initialState,
+                                                                const std::string* initialSummary) {
     async::LobbyCreateGameRequest request;
     *request.mutable_configuration() = configuration;
     request.set_password(password);
@@ -265,8 +279,8 @@ std::int64_t ServerConnection::SendLobbyCreateGameRequest(const async::GameConfi
     return Send(std::move(request));
 }
 
-std::int64_t ServerConnection::SendLobbyJoinGameRequest(std::int64_t gameId, const std::string& password,
-                                                        const std::string* userData) {
+std::int64_t ServerRequestCatalogue::SendLobbyJoinGameRequest(std::int64_t gameId, const std::string& password,
+                                                              const std::string* userData) {
     async::LobbyJoinGameRequest request;
     request.set_game_id(gameId);
     request.set_password(password);
@@ -274,13 +288,14 @@ std::int64_t ServerConnection::SendLobbyJoinGameRequest(std::int64_t gameId, con
     return Send(std::move(request));
 }
 
-std::int64_t ServerConnection::SendLobbyLeaveGameRequest(std::int64_t gameId) {
+std::int64_t ServerRequestCatalogue::SendLobbyLeaveGameRequest(std::int64_t gameId) {
     async::LobbyLeaveGameRequest request;
     request.set_game_id(gameId);
     return Send(std::move(request));
 }
 
-std::int64_t ServerConnection::SendLobbyStartGameRequest(std::int64_t gameId, bool fillWithRobots, const std::string* data) {
+std::int64_t ServerRequestCatalogue::SendLobbyStartGameRequest(std::int64_t gameId, bool fillWithRobots,
+                                                               const std::string* data) {
     async::LobbyStartGameRequest request;
     request.set_game_id(gameId);
     request.set_fillwithrobots(fillWithRobots);
@@ -288,33 +303,34 @@ std::int64_t ServerConnection::SendLobbyStartGameRequest(std::int64_t gameId, bo
     return Send(std::move(request));
 }
 
-std::int64_t ServerConnection::SendSubscribeToObservableGameListRequest(bool subscribe) {
+std::int64_t ServerRequestCatalogue::SendSubscribeToObservableGameListRequest(bool subscribe) {
     async::SubscribeToObservableGameListRequest request;
     request.set_subscribe(subscribe);
     return Send(std::move(request));
 }
 
-std::int64_t ServerConnection::SendAskAnyPlayerInfoRequest(std::int32_t playerId) {
+std::int64_t ServerRequestCatalogue::SendAskAnyPlayerInfoRequest(std::int32_t playerId) {
     async::AskAnyPlayerInfoRequest request;
     request.set_player_id(playerId);
     return Send(std::move(request));
 }
 
-std::int64_t ServerConnection::SendStartObserveGameRequest(std::int64_t gameId) {
+std::int64_t ServerRequestCatalogue::SendStartObserveGameRequest(std::int64_t gameId) {
     async::StartObserveGameRequest request;
     request.set_game_id(gameId);
     return Send(std::move(request));
 }
 
-std::int64_t ServerConnection::SendStopObserveGameRequest(std::int64_t gameId) {
+std::int64_t ServerRequestCatalogue::SendStopObserveGameRequest(std::int64_t gameId) {
     async::StopObserveGameRequest request;
     request.set_game_id(gameId);
     return Send(std::move(request));
 }
 
-std::int64_t ServerConnection::SendPingRequest() {
+std::int64_t ServerRequestCatalogue::SendPingRequest() {
     if (m_Host.IsQuitting()) return -1;
-    return EnqueuePacketToBeSentToServer(online::protocol::MakePingPacket(ScalableServerHelper::Timestamp()));
+    return m_Connection.EnqueuePacketToBeSentToServer(
+        online::protocol::MakePingPacket(ScalableServerHelper::Timestamp()));
 }
 
 }  // namespace CorvaneNet::Network::ScalableServer
