@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/core/GameObject.h"
+
 namespace CorvaneNet::UserInterface {
 
 using Preferences = DisplayPreferences;
