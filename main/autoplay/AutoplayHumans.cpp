@@ -64,6 +64,7 @@
 #include "ui/board/HexagonalBoard.h"
 #include "ui/board/HexagonalBoardTile.h"
 #include "ui/board/hestrels/HestrelsBoardPage.h"
+#include "ui/board/hestrels/HestrelsBoardPresenter.h"
 #include "ui/board/hestrels/ZoomedHestrelTileUI.h"
 #include "ui/cards/BaseCardsPage.h"
 #include "ui/cards/DecisionPages.h"
@@ -1216,7 +1217,9 @@ bool HumanDriver::Step()
         return agent && agent->HasPendingActionRequest() && game->GameFlow->CurrentPhase() == EPhase::Action &&
                m_Ui.Find(endTurn) != nullptr &&
                !game->GameFlow->IsPaused && hud && hud->HasFunctionalitiesEnabled() && !IsOpen(EPage::GenericPopup) &&
-               !IsOpen(EPage::CardSelectionPage) && !IsOpen(EPage::CorporationSelectionPopup);
+               !IsOpen(EPage::CardSelectionPage) && !IsOpen(EPage::CorporationSelectionPopup) &&
+               // A move on the Hestrel board another seat's set-up or play shows covers the HUD until it ends.
+               !UI::HestrelsBoardPresenter::Instance().IsAnimating();
     };
     // The final conversions: the human seat asked now, once its tab offers to pass. The seats are asked one after
     // the other, and another human seat's tab may still show its pass button meanwhile.
