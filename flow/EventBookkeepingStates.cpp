@@ -45,10 +45,10 @@ void SaveEventState::Begin(IServiceProvider* provider)
 {
     IFlowStateContext* context = IFlowStateContext::Of(provider);
     EventProvider* events = provider ? provider->GetEventProvider() : nullptr;
-    GameState* state = context ? context->GetGameState() : nullptr;
-    QV_GameData* data = context ? context->GetGameData() : nullptr;
+    GameState* state = context ? context->FlowGame().GetGameState() : nullptr;
+    QV_GameData* data = context ? context->FlowGame().GetGameData() : nullptr;
     if (state && data) {
-        const int seated = static_cast<int>(context->GetPlayersLocalIDs().size());
+        const int seated = static_cast<int>(context->FlowGame().GetPlayersLocalIDs().size());
         state->RefreshStateSummary(
             seated,
             [data](std::int32_t playerId) {
@@ -161,7 +161,7 @@ void ReorderState::ProvideHandOver(IServiceProvider* provider, int nextPlayerLoc
     EventProvider* events = provider ? provider->GetEventProvider() : nullptr;
     if (!context || !events) return;
     auto change = std::make_shared<PlayerChange>(nextPlayerLocalId, context->GetUserAllowedToPlayLocalID());
-    change->LastPlayingPlayerLocalID = context->GetCurrentPlayerLocalId();
+    change->LastPlayingPlayerLocalID = context->FlowGame().GetCurrentPlayerLocalId();
     change->NextPlayers.reset();
     events->SetCurrentProvidedEvent(change, EventProvider::EStatus::ToSave);
 }
@@ -207,10 +207,10 @@ void ApplyStashedGameDataState::Begin(IServiceProvider* provider)
     if (!service || !context) return;
     std::unique_ptr<StashedGameData> stash = service->Consume();
     if (!stash) return;
-    GameState* state = context->GetGameState();
-    if (!context->IsOnline() && !context->IsSoloModeGame() && state &&
+    GameState* state = context->FlowGame().GetGameState();
+    if (!context->FlowGame().IsOnline() && !context->FlowGame().IsSoloModeGame() && state &&
         state->CurrentEventIndex != stash->GameStateEventIndex + 1)
-        if (IFlowSeat* seat = context->GetSeat(context->GetCurrentPlayerLocalId())) seat->EndTurnReplayPopup();
+        if (IFlowSeat* seat = context->GetSeat(context->FlowGame().GetCurrentPlayerLocalId())) seat->EndTurnReplayPopup();
     if (state) {
         if (state->Base() && state->Base()->Events) {
             auto& events = *state->Base()->Events;
@@ -228,7 +228,7 @@ void ApplyStashedGameDataState::Begin(IServiceProvider* provider)
     context->StatesPresenter().RedrawBoardBasedOnGameData();
     if (stash->RNGService)
         if (RandomGeneratorService* random = provider->GetRandomGeneratorService()) random->DeepCopy(*stash->RNGService);
-    context->GameFlowEvents().StashedGameDataApplied.Raise(*stash);
+    context->FlowGame().GameFlowEvents().StashedGameDataApplied.Raise(*stash);
 }
 
 void ToHandleTransition::Begin(IServiceProvider* provider)

@@ -28,7 +28,7 @@ IFlowStatesPresenter& IFlowStateContext::StatesPresenter()
 
 EPhase IFlowStateContext::GetCurrentPhase()
 {
-    SimpleStateMachine* root = GetRootStateMachine();
+    SimpleStateMachine* root = FlowGame().GetRootStateMachine();
     return root ? PhaseOf(root->GetCurrentState()) : EPhase::None;
 }
 

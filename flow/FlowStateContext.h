@@ -117,10 +117,17 @@ public:
     virtual void CloseHestrelsSelection() {}
 };
 
-// The running game as these states reach it.
-class IFlowStateContext : public IFlowGame {
+// The running game as these states reach it. What the machines and phases ask of the game as well (its table,
+// settings and rules) the states ask the game itself.
+class IFlowStateContext {
 public:
     IFlowStateContext() = default;
+    virtual ~IFlowStateContext() = default;
+    IFlowStateContext(const IFlowStateContext&) = delete;
+    IFlowStateContext& operator=(const IFlowStateContext&) = delete;
+    // The game this context belongs to.
+    virtual IFlowGame& FlowGame() = 0;
+    const IFlowGame& FlowGame() const { return const_cast<IFlowStateContext*>(this)->FlowGame(); }
     // Seats and the table.
     virtual IFlowSeat* GetSeat(int playerLocalId) = 0;
     virtual int GetUserAllowedToPlayLocalID() const = 0;
@@ -196,12 +203,7 @@ public:
 
     // The running game behind a provider; none outside a game or when it does not serve these states.
     static IFlowStateContext* Of(IServiceProvider* provider);
-    IFlowStateContext* GetFlowStateContext() override { return this; }
     // The presenter, or one that answers at once.
     IFlowStatesPresenter& StatesPresenter();
     static IFlowStatesPresenter& NullPresenter();
-
-protected:
-    // A view of a game that tells that game's own flow events.
-    explicit IFlowStateContext(std::shared_ptr<FlowEvents> events) : IFlowGame(std::move(events)) {}
 };

@@ -57,7 +57,7 @@ bool NeedCommitCondition::IsSatisfied()
     OnlineSynchronizationService* sync = onlineSynchronizationService;
     if (!sync || !gameInfo) return false;
     if (sync->needCommit || sync->waitingForPussycat) return sync->needCommit;
-    const int me = gameInfo->GetMyPlayerLocalId();
+    const int me = gameInfo->FlowGame().GetMyPlayerLocalId();
     StatusReport* report = ReportOf(serverConnectionHandler, gameInfo);
     if (report && report->activePlayer == me && report->turnId != me) {
         if (gameInfo->IsPlayerReplaced(report->turnId)) {
@@ -96,7 +96,8 @@ void CommitActionToServer::Update()
     }
     Orvo::Log::DebugLazy([&] { return Orvo::Format("Waiting to be allowed to commit actions. ActingID:{0}; TurnID:{1}; ActivePlayerID:{2}; "
                                   "commiting player:{3} ",
-                                  acting, report->turnId, report->activePlayer, gameInfo->GetCurrentPlayerLocalId()); });
+                                  acting, report->turnId, report->activePlayer,
+                                  gameInfo->FlowGame().GetCurrentPlayerLocalId()); });
     report->activePlayer = acting;
 }
 
@@ -117,13 +118,13 @@ std::vector<std::int32_t> CommitActionToServer::GetNextPlayers(const EventProvid
 void CommitActionToServer::SendActionToServer()
 {
     isTryingToCommit = true;
-    GameState* state = gameInfo ? gameInfo->GetGameState() : nullptr;
+    GameState* state = gameInfo ? gameInfo->FlowGame().GetGameState() : nullptr;
     if (!state || !state->Base() || !serverConnectionHandler) return;
     const GameStateBase& log = *state->Base();
     StatusReport* report = ReportOf(serverConnectionHandler, gameInfo);
     CommitActionRequest request;
     request.GameId = gameInfo->GetGameID();
-    request.LocalPlayerId = gameInfo->GetCurrentPlayerLocalId();
+    request.LocalPlayerId = gameInfo->FlowGame().GetCurrentPlayerLocalId();
     request.NextPlayerIds = GetNextPlayers(eventProvider, log);
     request.TurnIndex = serverConnectionHandler->TurnIndex();
     std::ostringstream players;
@@ -290,7 +291,7 @@ void ReceivedStartedGameListCondition::End()
 void HasPendingOnlineActionCondition::Begin(IServiceProvider* provider)
 {
     m_GameInfo = IFlowStateContext::Of(provider);
-    m_MyPlayerID = m_GameInfo ? m_GameInfo->GetMyPlayerLocalId() : -1;
+    m_MyPlayerID = m_GameInfo ? m_GameInfo->FlowGame().GetMyPlayerLocalId() : -1;
 }
 
 void HasPendingOnlineActionCondition::End()
@@ -301,7 +302,7 @@ void HasPendingOnlineActionCondition::End()
 
 bool HasPendingOnlineActionCondition::IsSatisfied()
 {
-    GameState* state = m_GameInfo ? m_GameInfo->GetGameState() : nullptr;
+    GameState* state = m_GameInfo ? m_GameInfo->FlowGame().GetGameState() : nullptr;
     if (!state || !state->Base() || !state->Base()->Events) return false;
     const auto& events = *state->Base()->Events;
     for (std::size_t i = static_cast<std::size_t>(std::max(state->CurrentEventIndex, 0)); i < events.size(); ++i) {
@@ -315,7 +316,7 @@ bool HasPendingOnlineActionCondition::IsSatisfied()
 void IsLocalPlayerResumingSynchronousGame::Begin(IServiceProvider* provider)
 {
     m_GameInfo = IFlowStateContext::Of(provider);
-    m_MyPlayerID = m_GameInfo ? m_GameInfo->GetMyPlayerLocalId() : -1;
+    m_MyPlayerID = m_GameInfo ? m_GameInfo->FlowGame().GetMyPlayerLocalId() : -1;
 }
 
 void IsLocalPlayerResumingSynchronousGame::End()

@@ -20,7 +20,9 @@
 #include "model/QV_PlayerBoardData.h"
 #include "saves/LocalGameSave.h"
 
-QV_GameFlowContext::QV_GameFlowContext(QV_Game& game) : IFlowStateContext(game.FlowEventsHandle()), m_Game(game) {}
+QV_GameFlowContext::QV_GameFlowContext(QV_Game& game) : m_Game(game) {}
+
+IFlowGame& QV_GameFlowContext::FlowGame() { return m_Game; }
 
 // The states' own block ----------------------------------------------------------------------------------------
 
@@ -203,51 +205,3 @@ bool QV_GameFlowContext::TryGoToNextTakeBackStep()
     state->GoToNextState();
     return true;
 }
-
-// As the game answers ---------------------------------------------------------------------------------------------
-
-bool QV_GameFlowContext::IsPaused() const { return m_Game.IsPaused(); }
-bool QV_GameFlowContext::IsReloadingGame() const { return m_Game.IsReloadingGame(); }
-SimpleStateMachine* QV_GameFlowContext::GetRootStateMachine() { return m_Game.GetRootStateMachine(); }
-IState* QV_GameFlowContext::GetDeepestCurrentState() { return m_Game.GetDeepestCurrentState(); }
-bool QV_GameFlowContext::IsOnline() const { return m_Game.IsOnline(); }
-const IQV_GameSettings* QV_GameFlowContext::GetSettings() const { return m_Game.GetSettings(); }
-std::vector<int> QV_GameFlowContext::GetGenerationPlayerOrder() const { return m_Game.GetGenerationPlayerOrder(); }
-std::vector<int> QV_GameFlowContext::GetPlayersLocalIDs() const { return m_Game.GetPlayersLocalIDs(); }
-int QV_GameFlowContext::GetCurrentPlayerLocalId() const { return m_Game.GetCurrentPlayerLocalId(); }
-int QV_GameFlowContext::GetMyPlayerLocalId() const { return m_Game.GetMyPlayerLocalId(); }
-bool QV_GameFlowContext::AmIAllowedToPlay() const { return m_Game.AmIAllowedToPlay(); }
-int QV_GameFlowContext::GetServerMyLocalId() const { return m_Game.GetServerMyLocalId(); }
-bool QV_GameFlowContext::IsPlayerOpponent(int playerLocalId) const { return m_Game.IsPlayerOpponent(playerLocalId); }
-bool QV_GameFlowContext::IsPlayerWaitingToReplay(int playerLocalId) const
-{
-    return m_Game.IsPlayerWaitingToReplay(playerLocalId);
-}
-void QV_GameFlowContext::SetNbActionsLeft(int playerLocalId, int value) { m_Game.SetNbActionsLeft(playerLocalId, value); }
-EGameVariant QV_GameFlowContext::GetVariantType() const { return m_Game.GetVariantType(); }
-bool QV_GameFlowContext::IsExtensionUsed(EGameExtension extension) const { return m_Game.IsExtensionUsed(extension); }
-bool QV_GameFlowContext::UseOndrelPhase() const { return m_Game.UseOndrelPhase(); }
-bool QV_GameFlowContext::UseDrovia() const { return m_Game.UseDrovia(); }
-bool QV_GameFlowContext::UseDroviaSolarPhase() const { return m_Game.UseDroviaSolarPhase(); }
-bool QV_GameFlowContext::UseHestrels() const { return m_Game.UseHestrels(); }
-bool QV_GameFlowContext::IsDraftUsed() const { return m_Game.IsDraftUsed(); }
-bool QV_GameFlowContext::IsPassAndPlayGame() const { return m_Game.IsPassAndPlayGame(); }
-const QV_CustomSetupData* QV_GameFlowContext::GetCustomSetupData() const { return m_Game.GetCustomSetupData(); }
-::GameState* QV_GameFlowContext::GetGameState() { return m_Game.GetGameState(); }
-QV_GameData* QV_GameFlowContext::GetGameData() { return m_Game.GetGameData(); }
-const QV_GameDataSet* QV_GameFlowContext::GetGameDataSet() const { return m_Game.GetGameDataSet(); }
-IActionContext* QV_GameFlowContext::GetActionContext() { return m_Game.GetActionContext(); }
-IGameModelContext* QV_GameFlowContext::GetModelContext() { return m_Game.GetModelContext(); }
-GameActionEventPlayer* QV_GameFlowContext::GetEventPlayer() { return m_Game.GetEventPlayer(); }
-bool QV_GameFlowContext::ShouldSkipAnimation(bool forOpponent) const { return m_Game.ShouldSkipAnimation(forOpponent); }
-bool QV_GameFlowContext::DoAutomaticallySwitchToCurrentPlayer() const { return m_Game.DoAutomaticallySwitchToCurrentPlayer(); }
-void QV_GameFlowContext::InitializeActionBank(int playerLocalId) { m_Game.InitializeActionBank(playerLocalId); }
-bool QV_GameFlowContext::HasRederePublicEffect(int playerLocalId) const { return m_Game.HasRederePublicEffect(playerLocalId); }
-bool QV_GameFlowContext::InitializationComplete() const { return m_Game.InitializationComplete(); }
-std::map<EGameExtension, bool>& QV_GameFlowContext::SolarPhasesComplete() { return m_Game.SolarPhasesComplete(); }
-void QV_GameFlowContext::CompleteSolarPhaseStep(EGameExtension extension, bool done)
-{
-    m_Game.CompleteSolarPhaseStep(extension, done);
-}
-bool QV_GameFlowContext::GiveRedereEffectPhaseHandledComplete() const { return m_Game.GiveRedereEffectPhaseHandledComplete(); }
-IFlowPresenter* QV_GameFlowContext::GetPresenter() { return m_Game.GetPresenter(); }

@@ -1,7 +1,6 @@
 // What the states of a running game's flow do to it: its seats and turns, take-backs, saves, the solar phase's
 // ocean and effects, the corporations' installation and the custom set-ups. Owned by its game beside the model's
-// and the actions' contexts; the table's questions it answers as its game does, and it tells the game's own flow
-// events.
+// and the actions' contexts; the table's questions are the game's own.
 #pragma once
 
 #include <cstdint>
@@ -20,7 +19,7 @@ public:
     QV_GameFlowContext(const QV_GameFlowContext&) = delete;
     QV_GameFlowContext& operator=(const QV_GameFlowContext&) = delete;
 
-    // The states' own block.
+    IFlowGame& FlowGame() override;
     IFlowSeat* GetSeat(int playerLocalId) override;
     int GetUserAllowedToPlayLocalID() const override;
     void ChangePlayerToNextPlayer(int playerLocalId) override;
@@ -57,48 +56,6 @@ public:
     void RegisterHestrelsAndActions(const std::vector<int>& hestrelTypes) override;
     void SetupCustomPlayer(int playerLocalId) override;
     bool TryGoToNextTakeBackStep() override;
-
-    // The table, the settings and the rules, as the game answers them.
-    bool IsPaused() const override;
-    bool IsReloadingGame() const override;
-    SimpleStateMachine* GetRootStateMachine() override;
-    IState* GetDeepestCurrentState() override;
-    bool IsOnline() const override;
-    const IQV_GameSettings* GetSettings() const override;
-    std::vector<int> GetGenerationPlayerOrder() const override;
-    std::vector<int> GetPlayersLocalIDs() const override;
-    int GetCurrentPlayerLocalId() const override;
-    int GetMyPlayerLocalId() const override;
-    bool AmIAllowedToPlay() const override;
-    int GetServerMyLocalId() const override;
-    bool IsPlayerOpponent(int playerLocalId) const override;
-    bool IsPlayerWaitingToReplay(int playerLocalId) const override;
-    void SetNbActionsLeft(int playerLocalId, int value) override;
-    EGameVariant GetVariantType() const override;
-    bool IsExtensionUsed(EGameExtension extension) const override;
-    bool UseOndrelPhase() const override;
-    bool UseDrovia() const override;
-    bool UseDroviaSolarPhase() const override;
-    bool UseHestrels() const override;
-    bool IsDraftUsed() const override;
-    bool IsPassAndPlayGame() const override;
-    const QV_CustomSetupData* GetCustomSetupData() const override;
-    ::GameState* GetGameState() override;
-    QV_GameData* GetGameData() override;
-    const QV_GameDataSet* GetGameDataSet() const override;
-    IActionContext* GetActionContext() override;
-    IGameModelContext* GetModelContext() override;
-    GameActionEventPlayer* GetEventPlayer() override;
-    bool ShouldSkipAnimation(bool forOpponent) const override;
-    bool DoAutomaticallySwitchToCurrentPlayer() const override;
-    void InitializeActionBank(int playerLocalId) override;
-    bool HasRederePublicEffect(int playerLocalId) const override;
-    bool InitializationComplete() const override;
-    std::map<EGameExtension, bool>& SolarPhasesComplete() override;
-    void CompleteSolarPhaseStep(EGameExtension extension, bool done) override;
-    bool GiveRedereEffectPhaseHandledComplete() const override;
-    IFlowPresenter* GetPresenter() override;
-    IFlowStateContext* GetFlowStateContext() override { return this; }
 
 private:
     QV_Game& m_Game;

@@ -38,7 +38,7 @@ public:
     QV_GameData* CurrentGameData() const
     {
         IFlowStateContext* context = CurrentContext();
-        return context ? context->GetGameData() : nullptr;
+        return context ? context->FlowGame().GetGameData() : nullptr;
     }
 
     virtual std::shared_ptr<TInput> GetDefaultInput(int aPlayerID, int aProxyPlayerID) = 0;

@@ -170,9 +170,9 @@ void RequestGiveRedereEffectInputState::RequestInput()
     IFlowStateContext* context = CurrentContext();
     EventProvider* provider = GetEventProvider();
     if (!event || !context || !provider) return;
-    QV_GameData* data = context->GetGameData();
+    QV_GameData* data = context->FlowGame().GetGameData();
     QV_PlayerBoardData* board = data ? data->GetPlayerBoardData(event->PlayerLocalID) : nullptr;
-    const QV_GameDataSet* dataSet = context->GetGameDataSet();
+    const QV_GameDataSet* dataSet = context->FlowGame().GetGameDataSet();
     if (!board || !dataSet) return;
     const int microbes = board->TagBank ? board->TagBank->GetTagQuantity(ETagType::Microbe, false) : 0;
     const QV_CorporationData* corporation =
@@ -285,7 +285,7 @@ std::shared_ptr<PlayerChange> RequestPlayerChangeSubActionState::GetDefaultInput
     IFlowStateContext* context = CurrentContext();
     EventHistory* history = GetEventHistory();
     if (!context || !history) return nullptr;
-    const int current = context->GetCurrentPlayerLocalId();
+    const int current = context->FlowGame().GetCurrentPlayerLocalId();
     const int generation = RequestInputStateDetail::CurrentGeneration(this);
     auto changes = history->GetGenerationEventHistory<PlayerChange>(generation);
     if (changes && !changes->empty() && changes->back()->SubAction) {
@@ -316,7 +316,7 @@ std::shared_ptr<PlayerChange> RequestPlayerChangeSubActionState::GetDefaultInput
     if (action->ActionType != kTradeWithHestrel || !action->ChosenCards || action->ChosenCards->empty()) return nullptr;
     const int tile = action->ChosenCards->front();
     if (!IsOwnerAskedTile(tile)) return nullptr;
-    std::vector<int> owners = HestrelOwners(context->GetGameData(), tile);
+    std::vector<int> owners = HestrelOwners(context->FlowGame().GetGameData(), tile);
     owners.erase(std::remove(owners.begin(), owners.end(), current), owners.end());
     if (owners.empty()) return nullptr;
     auto change = std::make_shared<PlayerChange>(owners.front(), context->GetUserAllowedToPlayLocalID());
@@ -453,7 +453,8 @@ void RequestSelectHestrelsTilesEventState::RequestInput()
         return;
     }
     std::vector<const QV_HestrelsTileData*> unused;
-    if (IGameModelContext* model = context->GetModelContext()) data->GetUnusedHestrelsTilesData(*model, unused);
+    if (IGameModelContext* model = context->FlowGame().GetModelContext())
+        data->GetUnusedHestrelsTilesData(*model, unused);
     std::vector<EHestrelType> offered;
     for (const auto* definition : unused)
         if (definition) offered.push_back(definition->HestrelType());
@@ -561,7 +562,7 @@ void RequestDroviaSolarPhaseInputState::RequestInput()
     IFlowStateContext* context = CurrentContext();
     IFlowSeat* chooser = context ? context->GetSeat(event->PlayerLocalID) : nullptr;
     if (!chooser) return;
-    const bool useHelperAI = chooser->LocalID() != context->GetMyPlayerLocalId() && chooser->IsHuman();
+    const bool useHelperAI = chooser->LocalID() != context->FlowGame().GetMyPlayerLocalId() && chooser->IsHuman();
     const bool askedTheAI = useHelperAI || chooser->IsAI();
     chooser->SelectSolarPhaseGlobalParameter(useHelperAI,
                                              [this, askedTheAI](int parameter) { OnParameterSelected(parameter, askedTheAI); });

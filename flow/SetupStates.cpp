@@ -28,13 +28,13 @@ namespace {
 
 QV_PlayerBoardData* Board(IFlowStateContext* context, int playerLocalId)
 {
-    QV_GameData* data = context ? context->GetGameData() : nullptr;
+    QV_GameData* data = context ? context->FlowGame().GetGameData() : nullptr;
     return data ? data->GetPlayerBoardData(playerLocalId) : nullptr;
 }
 
 const QV_CorporationData* CorporationOf(IFlowStateContext& context, ECorporationType type)
 {
-    const QV_GameDataSet* dataSet = context.GetGameDataSet();
+    const QV_GameDataSet* dataSet = context.FlowGame().GetGameDataSet();
     return dataSet && dataSet->CorporationDataSet ? dataSet->CorporationDataSet->GetCardByType(type) : nullptr;
 }
 
@@ -58,7 +58,8 @@ bool IsPlainMoneyChange(const QV_CardAction& action)
 void GrantOskarelRepublicSoloBonus(IFlowStateContext& context, int playerLocalId)
 {
     QV_PlayerBoardData* board = Board(&context, playerLocalId);
-    if (!board || board->Corporation != ECorporationType::OskarelRepublic || !context.IsSoloModeGame()) return;
+    if (!board || board->Corporation != ECorporationType::OskarelRepublic || !context.FlowGame().IsSoloModeGame())
+        return;
     if (QV_PlayerProductionResourceData* money = board->ResourceBank ? board->ResourceBank->MegaCredits() : nullptr)
         money->IncrementProductionQuantityValue(2, true);
 }
@@ -75,20 +76,20 @@ int InitAvailableCardsState::CardCountToDraw(IFlowStateContext* context) const
 void InitAvailableCardsState::Begin(IServiceProvider* provider)
 {
     IFlowStateContext* context = IFlowStateContext::Of(provider);
-    QV_GameData* data = context ? context->GetGameData() : nullptr;
-    IGameModelContext* model = context ? context->GetModelContext() : nullptr;
+    QV_GameData* data = context ? context->FlowGame().GetGameData() : nullptr;
+    IGameModelContext* model = context ? context->FlowGame().GetModelContext() : nullptr;
     if (!data || !model) return;
     const int count = CardCountToDraw(context);
     m_LastCardCountToDraw = count;
-    const std::vector<int> order = context->GetGenerationPlayerOrder();
+    const std::vector<int> order = context->FlowGame().GetGenerationPlayerOrder();
     if (data->CountRemaningActionCard() < count * static_cast<int>(order.size())) {
-        if (!context->IsReloadingGame()) {
+        if (!context->FlowGame().IsReloadingGame()) {
             Orvo::Log::Info("Not enought card for research InitAvailableCardsState", Orvo::GameLogTags::StateMachine);
             ShowNoCardsResearchPopup(*context);
         }
         return;
     }
-    if (context->IsOnline()) {
+    if (context->FlowGame().IsOnline()) {
         // The deck order is hidden information: online only its size is logged.
         Orvo::Log::DebugLazy([&] { return "Deck Order: [" + std::to_string(data->ActionCardsDeck.size()) + " cards]"; });
     } else {
@@ -104,11 +105,11 @@ void InitAvailableCardsState::Begin(IServiceProvider* provider)
 void InitAvailableCorporationsState::Begin(IServiceProvider* provider)
 {
     IFlowStateContext* context = IFlowStateContext::Of(provider);
-    QV_GameData* data = context ? context->GetGameData() : nullptr;
+    QV_GameData* data = context ? context->FlowGame().GetGameData() : nullptr;
     if (!data) return;
     m_UseBeginnerCorporation = context->UseBeginnerCorporation();
     m_UseExtandedStart = context->UseExtendedStart();
-    for (int player : context->GetGenerationPlayerOrder())
+    for (int player : context->FlowGame().GetGenerationPlayerOrder())
         if (QV_PlayerBoardData* board = data->GetPlayerBoardData(player))
             board->SetAvailableCorporations(
                 std::make_unique<std::vector<ECorporationType>>(GetAvailableCorporations(*data, *context)));
@@ -117,7 +118,7 @@ void InitAvailableCorporationsState::Begin(IServiceProvider* provider)
 std::vector<ECorporationType> InitAvailableCorporationsState::GetAvailableCorporations(QV_GameData& data,
                                                                                       IFlowStateContext& context)
 {
-    IGameModelContext* model = context.GetModelContext();
+    IGameModelContext* model = context.FlowGame().GetModelContext();
     std::vector<ECorporationType> drawn;
     if (model)
         drawn = data.DrawCorporations(m_UseExtandedStart ? m_CorporationCountToDrawExtandedStart : m_CorporationCountToDraw,
@@ -129,10 +130,10 @@ std::vector<ECorporationType> InitAvailableCorporationsState::GetAvailableCorpor
 void InitAvailableOndrelCardsState::Begin(IServiceProvider* provider)
 {
     IFlowStateContext* context = IFlowStateContext::Of(provider);
-    QV_GameData* data = context ? context->GetGameData() : nullptr;
+    QV_GameData* data = context ? context->FlowGame().GetGameData() : nullptr;
     if (!data) return;
     m_UseExtandedStart = context->UseExtendedStart();
-    for (int player : context->GetGenerationPlayerOrder())
+    for (int player : context->FlowGame().GetGenerationPlayerOrder())
         if (QV_PlayerBoardData* board = data->GetPlayerBoardData(player))
             board->SetAvailableOndrelCards(std::make_unique<std::vector<int>>(GetAvailableOndrelCards(*data)));
 }
@@ -145,7 +146,7 @@ std::vector<int> InitAvailableOndrelCardsState::GetAvailableOndrelCards(QV_GameD
 void SkipResearchState::Begin(IServiceProvider* provider)
 {
     IFlowStateContext* context = IFlowStateContext::Of(provider);
-    if (context && !context->IsReloadingGame()) ShowNoCardsResearchPopup(*context);
+    if (context && !context->FlowGame().IsReloadingGame()) ShowNoCardsResearchPopup(*context);
 }
 
 // ---- draft ----
@@ -154,7 +155,7 @@ void InitDraftCardState::Begin(IServiceProvider* provider)
 {
     IFlowStateContext* context = IFlowStateContext::Of(provider);
     if (!context) return;
-    for (int player : context->GetGenerationPlayerOrder())
+    for (int player : context->FlowGame().GetGenerationPlayerOrder())
         if (QV_PlayerBoardData* board = Board(context, player)) board->SetSelectedDraftCards(std::make_unique<std::set<int>>());
 }
 
@@ -162,12 +163,12 @@ void RotateRemainingDraftCardsState::Begin(IServiceProvider* provider)
 {
     serviceProvider = provider;
     IFlowStateContext* context = IFlowStateContext::Of(provider);
-    QV_GameData* data = context ? context->GetGameData() : nullptr;
+    QV_GameData* data = context ? context->FlowGame().GetGameData() : nullptr;
     if (!data) {
         serviceProvider = nullptr;
         return;
     }
-    std::vector<int> order = context->GetGenerationPlayerOrder();
+    std::vector<int> order = context->FlowGame().GetGenerationPlayerOrder();
     if (data->GenerationLevel % 2 != 0) std::reverse(order.begin(), order.end());
     auto cardsOf = [data](int player) {
         QV_PlayerBoardData* board = data->GetPlayerBoardData(player);
@@ -197,7 +198,7 @@ void SetDraftedCardsAsAvailableState::Begin(IServiceProvider* provider)
 {
     IFlowStateContext* context = IFlowStateContext::Of(provider);
     if (!context) return;
-    for (int player : context->GetPlayersLocalIDs())
+    for (int player : context->FlowGame().GetPlayersLocalIDs())
         if (QV_PlayerBoardData* board = Board(context, player)) {
             const std::set<int>* drafted = board->SelectedDraftCards();
             auto cards = std::make_unique<std::vector<int>>();
@@ -211,7 +212,7 @@ void SetDraftedCardsAsAvailableState::Begin(IServiceProvider* provider)
 void SetupColorState::Begin(IServiceProvider* provider)
 {
     IFlowStateContext* context = IFlowStateContext::Of(provider);
-    QV_GameData* data = context ? context->GetGameData() : nullptr;
+    QV_GameData* data = context ? context->FlowGame().GetGameData() : nullptr;
     if (!data) return;
     const int boards = static_cast<int>(data->PlayerBoardData.size());
     const std::vector<int> order = context->GetPlayerColorOrder(boards);
@@ -225,9 +226,9 @@ void PlayerSetupCorporationPassiveEffectsState::Begin(IServiceProvider* provider
 {
     m_HasFinishedHandlePassiveEffects = false;
     m_CurrentGame = IFlowStateContext::Of(provider);
-    m_GameData = m_CurrentGame ? m_CurrentGame->GetGameData() : nullptr;
+    m_GameData = m_CurrentGame ? m_CurrentGame->FlowGame().GetGameData() : nullptr;
     if (!m_CurrentGame || !m_GameData) return;
-    for (int player : m_CurrentGame->GetGenerationPlayerOrder()) SetupPassiveEffectsForPlayer(player);
+    for (int player : m_CurrentGame->FlowGame().GetGenerationPlayerOrder()) SetupPassiveEffectsForPlayer(player);
     m_CurrentGame->StatesPresenter().ShowPlayerTabs();
     m_CurrentGame->PlayTriggeredPassives([this] { m_HasFinishedHandlePassiveEffects = true; });
 }
@@ -246,9 +247,9 @@ void PlayerSetupCorporationPassiveEffectsState::SetupPassiveEffectsForPlayer(int
     const ECorporationType type = board->Corporation;
     const QV_CorporationData* definition = CorporationOf(*m_CurrentGame, type);
     if (!definition) return;
-    if (definition->CanHoldResource)
-        AddCardResource(m_CurrentGame->GetActionContext(), *board, definition->CardId, definition->HeldResource, 0);
-    const PlayerActionCreationArgs args{playerLocalId, definition->CardId, m_CurrentGame->GetActionContext()};
+    IActionContext* actions = m_CurrentGame->FlowGame().GetActionContext();
+    if (definition->CanHoldResource) AddCardResource(actions, *board, definition->CardId, definition->HeldResource, 0);
+    const PlayerActionCreationArgs args{playerLocalId, definition->CardId, actions};
 
     m_CurrentGame->InstallCorporationPassiveEffects(playerLocalId);
 
@@ -284,9 +285,10 @@ void GiveRedereEffectState::Begin(IServiceProvider* provider)
 {
     IFlowStateContext* context = IFlowStateContext::Of(provider);
     if (!context) return;
-    const int current = context->GetCurrentPlayerLocalId();
+    const int current = context->FlowGame().GetCurrentPlayerLocalId();
     QV_PlayerBoardData* board = Board(context, current);
-    if (!board || board->Corporation == ECorporationType::Redere || context->HasRederePublicEffect(current)) return;
+    if (!board || board->Corporation == ECorporationType::Redere || context->FlowGame().HasRederePublicEffect(current))
+        return;
     context->GiveRederePublicEffect(current);
 }
 
@@ -310,7 +312,7 @@ void LastPlayerHandleGiveRedereEffectState::Begin(IServiceProvider* provider)
     EventHistory* history = provider ? provider->GetEventHistory() : nullptr;
     if (!context) return;
     bool complete = false;
-    const std::vector<int> order = context->GetGenerationPlayerOrder();
+    const std::vector<int> order = context->FlowGame().GetGenerationPlayerOrder();
     if (history && !history->History().empty() && !order.empty())
         if (auto change = std::dynamic_pointer_cast<PlayerChange>(history->History().back().GameStateEvent))
             complete = change->LastPlayingPlayerLocalID == order.back();

@@ -84,7 +84,8 @@ public:
     void ClearSelectedCards() override { ++ClearedSelections; }
 };
 
-class FlowStatesTestGame : public Game, public IFlowStateContext {
+// The game and its states' context in one fixture.
+class FlowStatesTestGame : public Game, public IFlowGame, public IFlowStateContext {
 public:
     explicit FlowStatesTestGame(std::vector<int> players = {1, 2})
         : DataSet(MakeLiveDataSet()), Order(players), Players(players)
@@ -197,7 +198,10 @@ public:
     std::map<EGameExtension, bool>& SolarPhasesComplete() override { return SolarSteps; }
     bool GiveRedereEffectPhaseHandledComplete() const override { return RedereComplete; }
 
+    IFlowStateContext* GetFlowStateContext() override { return this; }
+
     // IFlowStateContext
+    IFlowGame& FlowGame() override { return *this; }
     IFlowSeat* GetSeat(int id) override
     {
         auto it = Seats.find(id);

@@ -77,15 +77,16 @@ TEST(GamesEventsApart, WhatOneGameTellsReachesItsOwnListenersOnly)
              g.Game.ForceSetGameData(static_cast<QV_GameData&>(*stash));
              g.Game.GameData->TemperatureLevel->IncreaseValue(1, true);
          }},
-        // The flow's states reach the game through its flow context, which tells the game's own events.
+        // The flow's states reach their game, and its own events, through its flow context.
         {"solar phase through the states' context", [](FlowRunningGame& g) {
              IFlowStateContext* context = IFlowStateContext::Of(&g.Game);
              ASSERT_NE(context, nullptr);
-             context->CompleteSolarPhaseStep(EGameExtension::Drovia, false);
-             context->CompleteSolarPhaseStep(EGameExtension::Drovia, true);
+             context->FlowGame().CompleteSolarPhaseStep(EGameExtension::Drovia, false);
+             context->FlowGame().CompleteSolarPhaseStep(EGameExtension::Drovia, true);
          }},
         {"input requested through the states' context", [](FlowRunningGame& g) {
-             IFlowStateContext::Of(&g.Game)->GameFlowEvents().InputRequested<GameActionEvent>().Raise(InputRequestedArgs{1});
+             FlowEvents& events = IFlowStateContext::Of(&g.Game)->FlowGame().GameFlowEvents();
+             events.InputRequested<GameActionEvent>().Raise(InputRequestedArgs{1});
          }},
     };
     // The event heard, where it is not the case's name.
