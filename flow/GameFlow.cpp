@@ -18,7 +18,13 @@ const QV_StateMachine* AsMachine(const IState* state) { return dynamic_cast<cons
 void GameFlow::Initialize(QV_Game& game)
 {
     GameManager* manager = GameManager::Instance();
-    Initialize(game, manager ? manager->StateMachine.get() : nullptr);
+    QV_StateMachine* graph = manager ? manager->StateMachine.get() : nullptr;
+    m_OwnMachine = graph ? graph->ReadCopy() : nullptr;
+    if (graph && !m_OwnMachine) {
+        Orvo::Log::Warning("The game flow's graph was not read from files: the game runs the shared graph.",
+                           Orvo::GameLogTags::StateMachine);
+    }
+    Initialize(game, m_OwnMachine ? m_OwnMachine.get() : graph);
 }
 
 void GameFlow::Initialize(QV_Game& game, QV_StateMachine* root)

@@ -36,6 +36,7 @@ public:
 
     bool IsPaused = false;
 
+    // Runs a copy of the manager's graph of its own, so that no other game's run reaches its machines.
     void Initialize(QV_Game& game);
     // Uses the given machine as the root instead of the data set's.
     void Initialize(QV_Game& game, QV_StateMachine* root);
@@ -69,6 +70,8 @@ private:
     bool m_IsEvaluating = false;
     bool m_IsReplay = false;
     QV_StateMachine* m_StateMachine = nullptr;
+    // This game's own copy of the manager's graph, which the game's run changes.
+    std::shared_ptr<QV_StateMachine> m_OwnMachine;
     int m_ReloadIndex = 0;
     QV_GameInfo* m_GameInfo = nullptr;
     EventProvider* m_EventProvider = nullptr;

@@ -19,7 +19,7 @@ void IGameSceneLoader::SetInstance(IGameSceneLoader* loader) { s_SceneLoader = l
 void GameManager::SetCurrentGame(std::unique_ptr<QV_Game> game)
 {
     Orvo::Log::Info("Setting Game to GameManager", Orvo::GameLogTags::CoreApplication);
-    // The state graph is shared by every game: a game dropped without quitting leaves it for the next one.
+    // A game dropped without quitting ends its flow's run, so its states leave what they listen to.
     if (m_Game && m_Game != game && m_Game->GameFlow) m_Game->GameFlow->Stop();
     m_Game = std::move(game);
     if (m_Game) {

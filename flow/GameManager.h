@@ -36,7 +36,7 @@ public:
     // response; the scene adds one, and only a scene that clears it leaves it missing.
     std::function<void(GameManager*)> StartNewGame = [](GameManager*) {};
     std::shared_ptr<const QV_GameDataSet> DataSet;
-    // The root of the game flow's state graph, loaded with the data set.
+    // The root of the game flow's state graph, loaded with the data set; each game runs a copy of its own.
     std::shared_ptr<QV_StateMachine> StateMachine;
     // The developer tools' set-up and AI corporations, given to each game the manager loads; none in ordinary play.
     const QV_CustomSetupData* DeveloperSetup = nullptr;

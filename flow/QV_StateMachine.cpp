@@ -1,6 +1,7 @@
 #include "flow/QV_StateMachine.h"
 
 #include "flow/IFlowGame.h"
+#include "model/ContentDatabase.h"
 #include "model/Game.h"
 
 IFlowGame* FlowGameOf(IServiceProvider* provider) {
@@ -34,6 +35,12 @@ void QV_StateMachine::CleanData() {
     _RequestedPlayerToPlay = nullptr;
     _StashGameDataService = nullptr;
     _OnlineSynchronizationService = nullptr;
+}
+
+std::shared_ptr<QV_StateMachine> QV_StateMachine::ReadCopy() const {
+    if (!Sources || ContentPath.empty()) return nullptr;
+    std::shared_ptr<ContentDatabase> database = ContentDatabase::ReadAgain(Sources);
+    return database ? database->Find<QV_StateMachine>(ContentPath) : nullptr;
 }
 
 std::shared_ptr<FlowEvents> QV_StateMachine::FlowEventsOfGame() const {

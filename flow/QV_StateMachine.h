@@ -35,6 +35,10 @@ public:
     // The running game's flow events; none outside a game.
     std::shared_ptr<FlowEvents> FlowEventsOfGame() const;
 
+    // The machine and every state, condition and transition under it read anew from the graph's files, for one
+    // game's run; none for a machine that was not read from files.
+    std::shared_ptr<QV_StateMachine> ReadCopy() const;
+
 protected:
     RandomGeneratorService* _RandomService = nullptr;
     EventHistory* _EventHistory = nullptr;

@@ -13,6 +13,8 @@ class UNamedFlowObject : public ContentObject {
 public:
     std::string name;
     std::string GetName() const;
+    // A graph's objects hold the run of the game that uses them: each game reads a copy of its own.
+    bool KeepsSource() const override { return true; }
 };
 
 class USerializableState : public UNamedFlowObject, public IState, public IServiceUser {

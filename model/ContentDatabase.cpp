@@ -93,6 +93,13 @@ bool ContentDatabase::AddAssetJson(const std::string& relativePath, const nlohma
         return false;
     }
     m_Assets[relativePath] = asset;
+    if (asset->KeepsSource() && !m_GivenSources) {
+        if (!m_Sources) {
+            m_Sources = std::make_shared<ContentSources>();
+            m_Sources->Registry = &m_Registry;
+        }
+        m_Sources->Assets[relativePath] = json;
+    }
     for (auto& fixup : ctx.Fixups) m_PendingFixups.push_back(std::move(fixup));
     return true;
 }
@@ -103,6 +110,9 @@ void ContentDatabase::ResolveReferences() {
     m_PendingFixups.clear();
     for (auto& fixup : fixups) fixup(*this, diagnostics);
     for (const auto& diagnostic : diagnostics) Report(diagnostic);
+    const std::shared_ptr<const ContentSources> sources = m_GivenSources ? m_GivenSources : m_Sources;
+    for (const auto& [path, asset] : m_Assets)
+        if (asset->KeepsSource()) asset->Sources = sources;
     for (const auto& [path, asset] : m_Assets) asset->OnContentLoaded();
     for (const auto& [path, asset] : m_Assets) {
         std::vector<ContentDiagnostic> problems;
@@ -147,6 +157,15 @@ void ContentDatabase::LoadDirectory(const std::filesystem::path& folder) {
         AddAsset(relative, text);
     }
     ResolveReferences();
+}
+
+std::shared_ptr<ContentDatabase> ContentDatabase::ReadAgain(const std::shared_ptr<const ContentSources>& sources) {
+    if (!sources || !sources->Registry) return nullptr;
+    auto database = std::make_shared<ContentDatabase>(*sources->Registry);
+    database->m_GivenSources = sources;
+    for (const auto& [path, json] : sources->Assets) database->AddAssetJson(path, json);
+    database->ResolveReferences();
+    return database;
 }
 
 std::shared_ptr<ContentObject> ContentDatabase::Find(const std::string& path) const {

@@ -14,6 +14,12 @@
 // Registers the content asset classes with the engine on first use.
 bool LoadContentJsonFile(const std::filesystem::path& folder, const std::string& relativePath, nlohmann::json& data);
 
+// The JSON of the assets that keep their source, by path, and the registry that read them.
+struct ContentSources {
+    const ContentRegistry* Registry = nullptr;
+    std::map<std::string, nlohmann::json> Assets;
+};
+
 class ContentDatabase {
 public:
     explicit ContentDatabase(const ContentRegistry& registry = ContentRegistry::Instance()) : m_Registry(registry) {}
@@ -26,6 +32,10 @@ public:
     bool AddAssetJson(const std::string& relativePath, const nlohmann::json& json);
     // Resolves the references of every asset added so far, then calls OnContentLoaded in path order.
     void ResolveReferences();
+
+    // A database of its own read anew from kept sources: no object of it is shared with the database the sources
+    // came from. Its assets keep the same sources.
+    static std::shared_ptr<ContentDatabase> ReadAgain(const std::shared_ptr<const ContentSources>& sources);
 
     std::shared_ptr<ContentObject> Find(const std::string& path) const;
     template <typename T>
@@ -56,5 +66,8 @@ private:
     std::vector<std::function<void(ContentDatabase&, std::vector<ContentDiagnostic>&)>> m_PendingFixups;
     std::vector<ContentDiagnostic> m_Diagnostics;
     bool m_LogErrors = true;
+    // The sources of the assets that keep theirs; given (and not added to) when the database is read again.
+    std::shared_ptr<ContentSources> m_Sources;
+    std::shared_ptr<const ContentSources> m_GivenSources;
 };
 

@@ -2,9 +2,12 @@
 // include: the readers and the registry are in model/ContentRegistry.h.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <vector>
+
+struct ContentSources;
 
 // Base of every object a content file can hold: assets (one per file) and the components nested in them.
 class ContentObject {
@@ -16,8 +19,14 @@ public:
     // Reports rule-level problems of a loaded asset (duplicate ids, malformed grids) for its file.
     virtual void Validate(std::vector<struct ContentDiagnostic>& problems) const { (void)problems; }
 
+    // An asset whose objects change while they are used (a running state graph) keeps the JSON it was read from,
+    // so that each user can read a copy of its own (ContentDatabase::ReadAgain).
+    virtual bool KeepsSource() const { return false; }
+
     // The file an asset was read from, relative to the content root; empty for nested objects.
     std::string ContentPath;
+    // The sources of the kept assets of the database this asset was read in; none when it keeps none.
+    std::shared_ptr<const ContentSources> Sources;
 };
 
 #define SOLWEND_CONTENT_CLASS(Name)                       \
