@@ -1,9 +1,11 @@
 #include "actions/GameActionEventPlayer.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "actions/ActionContext.h"
 #include "actions/BonusPlayerAction.h"
+#include "actions/LiveEvaluationScope.h"
 #include "actions/PlayerAction.h"
 #include "actions/TriggeredPassivesRecorder.h"
 #include "model/QV_GameData.h"
@@ -92,11 +94,15 @@ void GameActionEventPlayer::RunQueue()
                        Orvo::GameLogTags::HandlingEvent);
             if (runningGame && m_Game->IsReloadingGame()) m_Game->QuitGameOnLoadingError();
         }
+        // The check reads the live data, unchanged until the play, and copies only what an evaluation writes.
+        std::optional<LiveEvaluationScope> check;
+        check.emplace(m_Game, LiveEvaluationScope::OnClose::Drop);
         bool skip = !action;
         if (action) {
             skip = event->IsReuse ? !(action->IsReplayable() && action->EvaluateCanPlayAction(true))
                                   : !action->CanPlayAction(true);
         }
+        if (skip) check.reset();
         if (skip) {
             const auto line = [&] {
                 return Format("Skipping action {0} because it can't be played : {1}", event->IsReuse ? "(reused)" : "",
@@ -127,6 +133,7 @@ void GameActionEventPlayer::RunQueue()
                               stillRequired ? "True" : "False");
             });
         }
+        check.reset();
         Play(event, action);
         // Play ended synchronously only when its continuation asked for the next turn.
         if (!m_ContinueRequested) return;

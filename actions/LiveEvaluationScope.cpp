@@ -5,14 +5,16 @@
 #include "actions/ActionContext.h"
 #include "actions/PlayerAction.h"
 
-LiveEvaluationScope::LiveEvaluationScope(IActionContext* context) : m_Context(context)
+LiveEvaluationScope::LiveEvaluationScope(IActionContext* context, OnClose onClose) : m_Context(context), m_OnClose(onClose)
 {
     if (m_Context) ++m_Context->ContextState().LiveEvaluationDepth;
 }
 
 LiveEvaluationScope::~LiveEvaluationScope()
 {
-    if (m_Context && --m_Context->ContextState().LiveEvaluationDepth == 0) HandOverSnapshots(*m_Context);
+    if (!m_Context || --m_Context->ContextState().LiveEvaluationDepth != 0) return;
+    if (m_OnClose == OnClose::Drop) DropTracked(*m_Context);
+    else HandOverSnapshots(*m_Context);
 }
 
 bool LiveEvaluationScope::IsOpen(const IActionContext* context)
@@ -54,5 +56,15 @@ void LiveEvaluationScope::HandOverSnapshots(IActionContext& context)
             found = std::prev(snapshots.end());
         }
         action->TakeSharedEvaluableGameData(found->second);
+    }
+}
+
+void LiveEvaluationScope::DropTracked(IActionContext& context)
+{
+    std::vector<PlayerAction*> tracked;
+    tracked.swap(context.ContextState().LiveEvaluationTracked);
+    for (PlayerAction* action : tracked) {
+        action->m_LiveTrackedBy = nullptr;
+        action->DropEvaluableGameData();
     }
 }

@@ -1,6 +1,9 @@
 // While a scope is open the live game data stays as it is (the AI only weighs its choices), so the actions'
 // evaluation data read the live data itself and copy it only to change it. When the game's last scope closes,
 // every action still reading the live data gets one copy of it, shared, as each of them would have copied it alone.
+// A scope may instead end by letting the actions drop their evaluation data: the event player's legality check of
+// an event it is about to play needs no data of it afterwards, and copying the whole game for it is the cost it
+// exists to avoid. The outermost scope of a game says which.
 // The scopes and the actions they follow are the game's own (kept on its action context).
 #pragma once
 
@@ -10,7 +13,8 @@ class PlayerAction;
 class LiveEvaluationScope {
 public:
     // A scope over the evaluations of the game behind the context (none without a context).
-    explicit LiveEvaluationScope(IActionContext* context);
+    enum class OnClose { ShareSnapshot, Drop };
+    explicit LiveEvaluationScope(IActionContext* context, OnClose onClose = OnClose::ShareSnapshot);
     ~LiveEvaluationScope();
     LiveEvaluationScope(const LiveEvaluationScope&) = delete;
     LiveEvaluationScope& operator=(const LiveEvaluationScope&) = delete;
@@ -23,5 +27,7 @@ public:
 
 private:
     static void HandOverSnapshots(IActionContext& context);
+    static void DropTracked(IActionContext& context);
     IActionContext* m_Context = nullptr;
+    OnClose m_OnClose = OnClose::ShareSnapshot;
 };

@@ -430,10 +430,15 @@ CopyPool::~CopyPool() { t_CopyPoolGone = true; }
 
 CopyPool* Pool() { return t_CopyPoolGone ? nullptr : &t_CopyPool; }
 
+thread_local long long t_SharedCopiesMade = 0;
+
 }  // namespace
+
+long long QV_GameData::SharedCopiesMade() { return t_SharedCopiesMade; }
 
 std::shared_ptr<QV_GameData> QV_GameData::SharedCopyOf(const QV_GameData& source)
 {
+    ++t_SharedCopiesMade;
     CopyPool* pool = Pool();
     std::unique_ptr<QV_GameData> copy;
     if (pool && !pool->Free.empty()) {

@@ -108,6 +108,8 @@ public:
     // The same copy, shared. Once the last holder lets it go, its storage is kept for a later copy, which it
     // takes as AssignCopyOf makes it.
     static std::shared_ptr<QV_GameData> SharedCopyOf(const QV_GameData& source);
+    // How many shared copies this thread has made: what an evaluation or a replay cost in whole-state copies.
+    static long long SharedCopiesMade();
     // Makes this data what Copy() makes of the source, reusing the storage of its board and players.
     void AssignCopyOf(const QV_GameData& source);
     // The card lines read the definitions from the data set given.

@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -16,6 +17,8 @@
 #include <unistd.h>
 
 #include "foundation/Log.h"
+#include "model/CorvaneNetSerializer.h"
+#include "model/QV_GameData.h"
 #include "tools/solwend-sim/SimRunner.h"
 
 namespace {
@@ -119,6 +122,9 @@ void BM_WholeGameHardAIs(benchmark::State& state)
 }
 BENCHMARK(BM_WholeGameHardAIs)->ArgName("seats")->DenseRange(1, 5)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// The replay of a 4-seat game's log until the reload is over, without the per-event digest, beside the decoding of
+// the same bytes in the same run: ms_replay, ms_decode and their ratio; ms_with_digests is the replay with the
+// simulator's per-event digest, apart; copies_per_event counts the whole-state copies the replay made.
 void BM_ReplayOfAWholeGame(benchmark::State& state)
 {
     SimRunner& runner = Runner({4, false});
@@ -128,19 +134,37 @@ void BM_ReplayOfAWholeGame(benchmark::State& state)
         state.SkipWithError(played.Failure.c_str());
         return;
     }
-    double seconds = 0;
+    double reload = 0;
+    double decode = 0;
+    double withDigests = 0;
+    long long copies = 0;
     for (auto _ : state) {
+        const auto decodeStart = std::chrono::steady_clock::now();
+        const auto base = CorvaneNetSerializer::DeserializeGameStateBase(log);
+        decode += std::chrono::duration<double>(std::chrono::steady_clock::now() - decodeStart).count();
+        benchmark::DoNotOptimize(base.get());
+
+        runner.SetEventDigests(false);
+        const long long copiesBefore = QV_GameData::SharedCopiesMade();
         const SimGameResult replay = runner.ReplayLog(7, log);
-        if (!replay.Failure.empty() || replay.Digest != played.Digest) {
+        copies += QV_GameData::SharedCopiesMade() - copiesBefore;
+        runner.SetEventDigests(true);
+        const SimGameResult digested = runner.ReplayLog(7, log);
+        if (!base || !replay.Failure.empty() || replay.Digest != played.Digest || digested.Digest != played.Digest) {
             state.SkipWithError("replay diverged");
             return;
         }
-        seconds += replay.ReplaySeconds;
+        reload += replay.ReloadSeconds;
+        withDigests += digested.ReloadSeconds;
     }
     const double replays = static_cast<double>(state.iterations());
     state.counters["events"] = played.Events;
     state.counters["log_kB"] = static_cast<double>(log.size()) / 1000.0;
-    state.counters["us_per_event"] = played.Events > 0 ? 1e6 * seconds / replays / played.Events : 0.0;
+    state.counters["ms_replay"] = 1000.0 * reload / replays;
+    state.counters["ms_decode"] = 1000.0 * decode / replays;
+    state.counters["replay_per_decode"] = decode > 0 ? reload / decode : 0.0;
+    state.counters["ms_with_digests"] = 1000.0 * withDigests / replays;
+    state.counters["copies_per_event"] = played.Events > 0 ? static_cast<double>(copies) / replays / played.Events : 0.0;
 }
 BENCHMARK(BM_ReplayOfAWholeGame)->Unit(benchmark::kMillisecond)->Iterations(20);
 

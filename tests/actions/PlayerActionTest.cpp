@@ -17,6 +17,21 @@ class EvaluationDataAction : public TestResourceAction {
 public:
     std::shared_ptr<QV_GameData> Read() { return GetEvaluableGameData(); }
     std::shared_ptr<QV_GameData> Change() { return GetEvaluableGameDataToChange(); }
+    // Set: the playability check reads the evaluation data (money left there), as the tile actions' checks do.
+    int MoneyNeeded = -1;
+    void Reset() override
+    {
+        TestResourceAction::Reset();
+        MoneyNeeded = -1;
+    }
+
+protected:
+    bool EvaluateCanPlayActionSpecific() override
+    {
+        if (MoneyNeeded < 0) return TestResourceAction::EvaluateCanPlayActionSpecific();
+        const std::shared_ptr<QV_GameData> data = GetEvaluableGameData();
+        return data && data->GetPlayerBoardData(OwnerPlayerID())->ResourceBank->MegaCredits()->Quantity() >= MoneyNeeded;
+    }
 };
 
 struct Actions : ::testing::Test {
@@ -393,6 +408,37 @@ TEST_F(Actions, RecordedTreeReplayedOnAFreshGameGivesTheSameState)
     replayer.PlayAll(replayed, [] {});
     EXPECT_EQ(ModelDigest(fresh), ModelDigest(game));
     static_cast<PlayerActionBank&>(*fresh.GetPlayerBoardData(1)->PlayerActionBank).ReleaseAllActions();
+}
+
+// The event player checks an event's action on the live data: no whole-state copy for a play or a skip, and the
+// evaluation data read then is not kept past the check (the play changes the live data).
+TEST_F(Actions, PlayedEventsAreCheckedOnTheLiveDataWithoutACopy)
+{
+    Resource(1, EResourceType::MegaCredit).SetQuantity(10);
+    auto* action = Orvo::PoolManager::Acquire<EvaluationDataAction>();
+    action->Init({1, 0, &context});
+    action->Amount = -4;
+    action->MoneyNeeded = 4;
+    Bank(1).AddAction(action, PlayerActionBank::EPlayerActionCategory::AvailableActions);
+    GameActionEventPtr event = action->GetActionEvent();
+    GameActionEventPlayer player(&context, &game);
+
+    const long long before = QV_GameData::SharedCopiesMade();
+    player.PlayAll(event, [] {});
+    EXPECT_EQ(Resource(1, EResourceType::MegaCredit).Quantity(), 6);
+    EXPECT_EQ(QV_GameData::SharedCopiesMade(), before);
+    EXPECT_FALSE(LiveEvaluationScope::IsOpen(&context));
+
+    // Too little money left in the live data: the same event is skipped, still without a copy.
+    action->MoneyNeeded = 7;
+    player.PlayAll(action->GetActionEvent(), [] {});
+    EXPECT_EQ(Resource(1, EResourceType::MegaCredit).Quantity(), 6);
+    EXPECT_EQ(QV_GameData::SharedCopiesMade(), before);
+
+    // Outside the check the action reads a copy of the live data as it is now.
+    const std::shared_ptr<QV_GameData> after = action->Read();
+    ASSERT_NE(after.get(), &game);
+    EXPECT_EQ(after->GetPlayerBoardData(1)->ResourceBank->MegaCredits()->Quantity(), 6);
 }
 
 TEST_F(Actions, EventsAppliedOnThisDeviceAreSkippedUnlessReloading)

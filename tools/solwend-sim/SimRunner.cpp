@@ -102,6 +102,7 @@ bool SimRunner::Load(std::string& error)
 
 bool SimRunner::RunGame(int seed, const std::string* storedLog, Run& run, SimGameResult& result)
 {
+    const auto started = std::chrono::steady_clock::now();
     run.Info = std::make_unique<QV_GameInfo>(m_DataSet.get());
     QV_GameInfo& info = *run.Info;
     GameSetup setup;
@@ -156,7 +157,7 @@ bool SimRunner::RunGame(int seed, const std::string* storedLog, Run& run, SimGam
     // What the order of play gives each seat.
     std::unique_ptr<SeatOrderWatch> order = game && !storedLog ? std::make_unique<SeatOrderWatch>(*game) : nullptr;
     EventHistory* history = game ? game->GetEventHistory() : nullptr;
-    const engine::EventToken digestToken = history ? history->OnEventHandled.Subscribe([&result, game](const IEvent& event) {
+    const engine::EventToken digestToken = history && m_Options.EventDigests ? history->OnEventHandled.Subscribe([&result, game](const IEvent& event) {
         if (!game->GameData) return;
         result.EventDigests.push_back({event.TypeName(), event.GetPlayerLocalID(), GameDataDigest::Of(*game->GameData)});
     }) : engine::EventToken{};
@@ -217,6 +218,7 @@ bool SimRunner::RunGame(int seed, const std::string* storedLog, Run& run, SimGam
             // A replay ends with the reload: every stored event has been handled.
             if (game->InitializationComplete() && game->GameFlow && !game->GameFlow->IsReloadingGame()) {
                 reloaded = true;
+                result.ReloadSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
                 break;
             }
         } else if (phase == EPhase::EndGame) {

@@ -47,6 +47,9 @@ struct SimOptions {
     // Frames after which a game counts as a stall whatever happens.
     long long MaxFrames = 5'000'000;
     bool Replay = true;
+    // The model's digest after every handled event (what tells where a replay first went apart from its game);
+    // off, the replay does only the game's own work.
+    bool EventDigests = true;
     // Called with the game as soon as it is made, before its first frame: a caller subscribes to its events here.
     std::function<void(QV_Game&)> OnGameStarted;
     // Called with the game at its end (or, in a replay, once the reload is over), before it is left.
@@ -72,6 +75,8 @@ struct SimGameResult {
     int Events = 0;
     double Seconds = 0;
     double ReplaySeconds = 0;
+    // Of a replay: from the log's decoding to the end of the reload, the game left out of it.
+    double ReloadSeconds = 0;
     // For each action a seat chose in the live game, in the order played: the longest frame since the previous
     // choice, the frame the choice was made in.
     std::vector<double> DecisionFrameSeconds;
@@ -96,6 +101,7 @@ public:
     SimGameResult PlayOnly(int seed, std::string& log);
     // Replays a log on a fresh game until the reload is over.
     SimGameResult ReplayLog(int seed, const std::string& log);
+    void SetEventDigests(bool on) { m_Options.EventDigests = on; }
 
     // The AI level of each seat, in seat order, for a game of this seed.
     std::vector<EAILevel> SeatLevels(int seed) const;
