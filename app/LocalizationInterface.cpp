@@ -123,3 +123,9 @@ void LocalizationInterface::ResetMissingKeyLog()
     std::lock_guard<std::mutex> lock(Missing().Lock);
     Missing().Logged.clear();
 }
+
+bool LocalizationInterface::WasMissing(const std::string& key)
+{
+    std::lock_guard<std::mutex> lock(Missing().Lock);
+    return Missing().Logged.count(key) > 0;
+}

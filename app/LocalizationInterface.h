@@ -47,4 +47,6 @@ public:
     static std::vector<std::string> Languages();
     // Forgets which missing keys were logged (tests).
     static void ResetMissingKeyLog();
+    // Whether the key was asked for and had no text (the text shown was the key itself).
+    static bool WasMissing(const std::string& key);
 };

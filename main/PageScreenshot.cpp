@@ -1,6 +1,8 @@
 #include "main/PageScreenshot.h"
 
 #include <cstdio>
+#include <functional>
+#include <vector>
 
 #include "app/ApplicationManager.h"
 #include "app/LocalizationInterface.h"
@@ -11,6 +13,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Display.h"
+#include "engine/render/TextAudit.h"
 #include "engine/ui/Tween.h"
 #include "engine/ui/UiSystem.h"
 #include "flow/FlowContent.h"
@@ -34,7 +37,10 @@ void ListPages()
     for (const std::string& name : UI::PageRegistry::Names()) std::printf("%s\n", name.c_str());
 }
 
-int ScreenshotPage(const std::string& pageName, const std::string& path, int width, int height)
+namespace {
+
+// Builds the named page offscreen as the program shows it and hands the drawn frame to done.
+int WithPage(const std::string& pageName, int width, int height, const std::function<bool()>& done)
 {
     RegisterAll();
     auto page = Orvo::EnumInfo<EPage>::Parse(pageName);
@@ -88,10 +94,31 @@ int ScreenshotPage(const std::string& pageName, const std::string& path, int wid
     if (entry->ShowSample) entry->ShowSample();
     else pages->Push(*page, false, nullptr);
     driver.Step(45);
-    const bool saved = engine::Display::SavePng(path);
+    const bool ok = done();
     engine::TweenManager::KillAll();
     engine::Display::Close();
-    return saved ? 0 : 1;
+    return ok ? 0 : 1;
+}
+
+}  // namespace
+
+int ScreenshotPage(const std::string& pageName, const std::string& path, int width, int height)
+{
+    return WithPage(pageName, width, height, [&] { return engine::Display::SavePng(path); });
+}
+
+int CheckPageText(const std::string& pageName, int width, int height)
+{
+    std::size_t count = 0;
+    const int status = WithPage(pageName, width, height, [&] {
+        const std::vector<engine::TextFinding> findings = engine::TextAudit::Run();
+        for (const engine::TextFinding& finding : findings)
+            std::printf("%s %dx%d: %s\n", pageName.c_str(), width, height, finding.Describe().c_str());
+        count = findings.size();
+        return true;
+    });
+    if (status != 0) return status;
+    return count == 0 ? 0 : 3;
 }
 
 int ScreenshotIcons(const std::string& path, int width)

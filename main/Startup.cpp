@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "analytics/AnalyticsManager.h"
+#include "engine/render/TextAudit.h"
 #include "analytics/AnalyticsRoot.h"
 #include "main/FrameWiring.h"
 #include "main/HubWiring.h"
@@ -240,6 +241,8 @@ void StartNewGameAtStart(int seats, int seed, const NewGameExpansions& expansion
 void RegisterAll()
 {
     UI::PageRegistry::Clear();
+    // The text check knows a key shown for want of its text.
+    engine::TextAudit::SetTextKeyTest([](const std::string& text) { return LocalizationInterface::WasMissing(text); });
     UI::RegisterCommonPages();
     UI::RegisterFrontendPages();
     UI::RegisterHudPages();

@@ -77,7 +77,7 @@ int main(int argc, char** argv) {
     ::umask(077);
     long quitAfterFrames = -1;
     std::string screenshot, script;
-    std::string pageName, pagePath, cardsFolder, iconSheetPath;
+    std::string pageName, pagePath, cardsFolder, iconSheetPath, checkPageName;
     bool listPages = false;
     bool reportHits = false;
     int width = 1280, height = 720;
@@ -97,7 +97,8 @@ int main(int argc, char** argv) {
                 [&](const auto& values) { return program::ScreenshotPathProblem(screenshot = values[0]); })
         .Option("--script", {"FILE"}, "drive the interface offscreen with the commands in FILE, one a line, and exit "
                 "with 0 when all of them succeeded: click TARGET, hover TARGET, drag TARGET DX DY, scroll TARGET N, type TEXT, "
-                "key NAME, wait FRAMES, wait-for TARGET, expect TARGET, screenshot FILE, dump-tree FILE; TARGET is "
+                "key NAME, wait FRAMES, wait-for TARGET, expect TARGET, screenshot FILE, dump-tree FILE, check-text NAME (fails on "
+                "the texts of the screen that cannot be read); TARGET is "
                 "a name path (Canvas/Panel/Button) or a label in double quotes",
                 [&](const auto& values) { return program::ScriptFileProblem(script = values[0]); })
         .Flag("--list-pages", listPages, "print the name of every page and pop-up, and exit")
@@ -106,6 +107,13 @@ int main(int argc, char** argv) {
                 [&](const auto& values) {
                     pageName = values[0];
                     return program::ScreenshotPathProblem(pagePath = values[1]);
+                })
+        .Option("--check-page", {"NAME"}, "render one page or pop-up offscreen as --screenshot-page does and print each "
+                "text on it that cannot be read (under the size floor, too faint against what is behind it, cut off, "
+                "a text key); exit 0 when there is none, 3 when there are",
+                [&](const auto& values) {
+                    checkPageName = values[0];
+                    return std::string();
                 })
         .Option("--screenshot-cards", {"DIR"},
                 "render every authored card and corporation offscreen, small and big, to numbered PNG sheets in DIR, "
@@ -265,7 +273,7 @@ int main(int argc, char** argv) {
                 })
         .Option("--frames", {"N"}, "the frames of --monkey (default 20000)",
                 [&](const auto& values) { return program::FrameCount(values[0], monkeyOptions.Frames); })
-        .Option("--size", {"WxH"}, "the size of --screenshot-page's picture and of a --script's screen (1280x720 unless given)",
+        .Option("--size", {"WxH"}, "the size of --screenshot-page's picture, of --check-page's screen and of a --script's screen (1280x720 unless given)",
                 [&](const auto& values) {
                     sizeGiven = true;
                     return ParseSize(values[0], width, height);
@@ -286,6 +294,10 @@ int main(int argc, char** argv) {
         Orvo::RegisterFoundationTypes();
         return program::ReportPicture(AppStartup::ScreenshotIcons(iconSheetPath, sizeGiven ? width : 1920),
                                       iconSheetPath);
+    }
+    if (!checkPageName.empty()) {
+        Orvo::RegisterFoundationTypes();
+        return AppStartup::CheckPageText(checkPageName, width, height);
     }
     if (!pageName.empty()) {
         Orvo::RegisterFoundationTypes();

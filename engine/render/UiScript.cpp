@@ -4,8 +4,10 @@
 #include <cstdlib>
 #include <map>
 #include <sstream>
+#include <vector>
 
 #include "engine/core/FileRead.h"
+#include "engine/render/TextAudit.h"
 #include "engine/render/UiDriver.h"
 
 namespace engine {
@@ -31,7 +33,7 @@ std::string Trim(const std::string& s) {
 const std::map<std::string, int>& Numbers() {
     static const std::map<std::string, int> n = {
         {"click", 0}, {"click-at", 2}, {"hover", 0}, {"drag", 2}, {"scroll", 1}, {"type", 0}, {"key", 0}, {"wait", 1},
-        {"wait-for", 0}, {"expect", 0}, {"screenshot", 0}, {"dump-tree", 0},
+        {"wait-for", 0}, {"expect", 0}, {"screenshot", 0}, {"dump-tree", 0}, {"check-text", 0},
     };
     return n;
 }
@@ -77,7 +79,7 @@ bool UiScript::Parse(const std::string& text) {
         }
         if (c.name == "click-at" && !rest.empty()) return fail("'click-at' takes only two numbers");
         if (c.name != "wait" && c.name != "click-at") {
-            if (rest.empty()) return fail("'" + c.name + "' needs " + (c.name == "type" ? "a text" : c.name == "key" ? "a key name" : c.name == "screenshot" || c.name == "dump-tree" ? "a file name" : "a target"));
+            if (rest.empty()) return fail("'" + c.name + "' needs " + (c.name == "type" ? "a text" : c.name == "key" ? "a key name" : c.name == "screenshot" || c.name == "dump-tree" ? "a file name" : c.name == "check-text" ? "a name for what it checks" : "a target"));
             if (rest.front() == '"' && (rest.size() < 2 || rest.back() != '"') && c.name != "type")
                 return fail("a quote is not closed");
             c.args.push_back(rest);
@@ -113,13 +115,23 @@ bool UiScript::RunOne(UiDriver& d, const Command& c) {
     if (c.name == "expect") return d.Expect(c.args[0]);
     if (c.name == "screenshot") return d.Screenshot(Unquoted(c.args[0]));
     if (c.name == "dump-tree") return d.WriteTree(Unquoted(c.args[0]));
+    if (c.name == "check-text") {
+        d.Wait(1);
+        const std::vector<TextFinding> findings = TextAudit::Run();
+        if (findings.empty()) return true;
+        m_CommandError = std::to_string(findings.size()) + " texts on " + Unquoted(c.args[0]) + " (" +
+                         std::to_string(Screen::Width()) + "x" + std::to_string(Screen::Height()) + ") cannot be read:";
+        for (const TextFinding& finding : findings) m_CommandError += "\n  " + finding.Describe();
+        return false;
+    }
     return false;
 }
 
 bool UiScript::Run(UiDriver& driver) {
     for (const Command& c : m_Commands) {
+        m_CommandError.clear();
         if (!RunOne(driver, c)) {
-            m_Error = "line " + std::to_string(c.line) + ": " + driver.LastError();
+            m_Error = "line " + std::to_string(c.line) + ": " + (m_CommandError.empty() ? driver.LastError() : m_CommandError);
             return false;
         }
     }

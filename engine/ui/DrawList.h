@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/ui/TextLayout.h"
@@ -43,6 +44,8 @@ public:
     void Clear() { m_Commands.clear(); }
     const std::vector<DrawCommand>& Commands() const { return m_Commands; }
     std::size_t Size() const { return m_Commands.size(); }
+    // A command as another list holds it (to draw part of a frame again).
+    void Add(DrawCommand command) { m_Commands.push_back(std::move(command)); }
 
     void FillRect(Rect r, Color c);
     void FillRoundedRect(Rect r, float radius, Color c);

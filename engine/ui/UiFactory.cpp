@@ -58,7 +58,7 @@ Text* CreateText(Transform* parent, const std::string& text, int size, Color col
 }
 
 Button* CreateButton(Transform* parent, const std::string& label) {
-    Image* bg = CreatePanel(parent, "Button", GetTheme().accent, 6.f);
+    Image* bg = CreatePanel(parent, "Button", GetTheme().button, 6.f);
     bg->GetRectTransform()->SetSizeDelta({160.f, 40.f});
     Button* b = bg->GetGameObject()->AddComponent<Button>();
     b->targetGraphic = bg;
@@ -189,7 +189,7 @@ InputField* CreateInputField(Transform* parent, const std::string& placeholderTe
     area->SetOffsetMin({10.f, 6.f});
     area->SetOffsetMax({-10.f, -6.f});
     area->GetGameObject()->AddComponent<RectMask2D>();
-    Text* ph = CreateText(area, placeholderText, 16, GetTheme().muted, TextAnchor::MiddleLeft);
+    Text* ph = CreateText(area, placeholderText, 16, GetTheme().placeholder, TextAnchor::MiddleLeft);
     ph->fontStyle = Text::FontStyle::Italic;
     ph->horizontalOverflow = Text::HorizontalWrapMode::Overflow;
     ph->GetRectTransform()->Stretch();

@@ -19,10 +19,15 @@ struct Theme {
     Color panelLight = Color::FromBytes(58, 66, 86);
     Color accent = Color::FromBytes(86, 156, 255);
     Color accentDark = Color::FromBytes(52, 104, 196);
+    // A button's face: deep enough that its white label reads (over 4.5:1), where the accent is for lines and
+    // marks on dark panels.
+    Color button = Color::FromBytes(44, 96, 184);
     Color text = Color::FromBytes(236, 240, 248);
     Color textDark = Color::FromBytes(30, 34, 44);
     Color field = Color::FromBytes(246, 248, 252);
     Color muted = Color::FromBytes(150, 160, 180);
+    // The hint in an empty field, on the field's light face.
+    Color placeholder = Color::FromBytes(96, 104, 120);
 };
 const Theme& GetTheme();
 

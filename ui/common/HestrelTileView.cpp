@@ -1,5 +1,6 @@
 #include "ui/common/HestrelTileView.h"
 
+#include <vector>
 #include <algorithm>
 
 #include "app/LocalizationInterface.h"
@@ -163,9 +164,14 @@ void HestrelTileView::Show(const QV_HestrelsTileData* definition, const QV_Hestr
 void HestrelTileView::ShowLevel(int level)
 {
     m_ShownLevel = std::clamp(level, 0, kLevels - 1);
-    for (int i = 0; i < kLevels; ++i)
-        m_LevelSlots[static_cast<std::size_t>(i)]->color =
-            UIDataSets::Color(i == m_ShownLevel ? "Accent" : i == m_Level ? "Accent/Dark" : "Surface/Row");
+    for (int i = 0; i < kLevels; ++i) {
+        engine::Image* slot = m_LevelSlots[static_cast<std::size_t>(i)];
+        slot->color = UIDataSets::Color(i == m_ShownLevel ? "Accent" : i == m_Level ? "Accent/Dark" : "Surface/Row");
+        // The light accent of the level shown takes dark figures; the others keep light ones.
+        std::vector<engine::Text*> labels;
+        slot->GetGameObject()->GetComponentsInChildren(labels, true);
+        for (engine::Text* label : labels) label->color = UIDataSets::Color(i == m_ShownLevel ? "Text/Dark" : "Text/Primary");
+    }
 }
 
 ZoomedHestrelsCompendiumPageParameters* ZoomedHestrelsCompendiumPageParameters::Create(EHestrelType tile)

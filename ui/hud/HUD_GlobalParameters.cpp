@@ -17,19 +17,19 @@ HUD_GlobalParameters* HUD_GlobalParameters::Build(engine::Transform* parent)
     engine::Image* panel = Panel(parent, "GlobalParameters", HudLook::Surface(), 8.f, 52.f, 124.f, 540.f, 10.f);
     auto* view = panel->GetGameObject()->AddComponent<HUD_GlobalParameters>();
     engine::Transform* root = panel->GetTransform();
-    Label(root, "GenerationTitle", HudGame::Localized("Board/Generation"), 12, 8.f, 4.f, 108.f, 16.f)->color = HudLook::MutedText();
+    Label(root, "GenerationTitle", HudGame::Localized("Board/Generation"), 13, 8.f, 4.f, 108.f, 16.f)->color = HudLook::MutedText();
     view->GenerationLevelCounter = HUD_GlobalParameterCounter::Build(root, "GenerationCounter", 8.f, 20.f, 108.f, 30.f);
     view->GenerationLevelCounter->PostCounterTextChangeDelay = 0.5f;
-    Label(root, "TemperatureTitle", HudGame::Localized("Board/Temperature"), 11, 4.f, 56.f, 58.f, 16.f)->color = HudLook::MutedText();
-    Label(root, "OxygenTitle", HudGame::Localized("Board/Oxygen"), 11, 64.f, 56.f, 58.f, 16.f)->color = HudLook::MutedText();
+    Label(root, "TemperatureTitle", HudGame::Localized("Board/Temperature"), 13, 4.f, 56.f, 58.f, 16.f)->color = HudLook::MutedText();
+    Label(root, "OxygenTitle", HudGame::Localized("Board/Oxygen"), 13, 64.f, 56.f, 58.f, 16.f)->color = HudLook::MutedText();
     view->TemperatureBar = HUD_GlobalParameterBar::Build(root, EGlobalParameter::TemperatureLevel, 8.f, 74.f, 54.f, 400.f);
     view->OxygenBar = HUD_GlobalParameterBar::Build(root, EGlobalParameter::OxygenLevel, 66.f, 74.f, 54.f, 400.f);
-    Label(root, "OceanTitle", HudGame::Localized("Board/Oceans"), 12, 8.f, 480.f, 108.f, 16.f)->color = HudLook::MutedText();
+    Label(root, "OceanTitle", HudGame::Localized("Board/Oceans"), 13, 8.f, 480.f, 108.f, 16.f)->color = HudLook::MutedText();
     view->OceanTileCounter = HUD_GlobalParameterCounterWithMaximum::Build(root, "OceanCounter", 8.f, 498.f, 108.f, 32.f);
     view->OceanTileCounter->PostCounterTextChangeDelay = 0.5f;
     engine::Image* drovia = Panel(parent, "PanelDrovia", HudLook::Surface(), 136.f, 52.f, 66.f, 540.f, 10.f);
     view->PanelDrovia = drovia->GetGameObject();
-    Label(drovia->GetTransform(), "DroviaTitle", HudGame::Localized("Board/DroviaScale"), 11, 4.f, 56.f, 58.f, 16.f)->color = HudLook::MutedText();
+    Label(drovia->GetTransform(), "DroviaTitle", HudGame::Localized("Board/DroviaScale"), 13, 4.f, 56.f, 58.f, 16.f)->color = HudLook::MutedText();
     view->DroviaBar = HUD_GlobalParameterBar::Build(drovia->GetTransform(), EGlobalParameter::DroviaScale, 8.f, 74.f, 54.f, 400.f);
     view->PanelDrovia->SetActive(false);
     // The solo goal wraps in the corner left of the tray.

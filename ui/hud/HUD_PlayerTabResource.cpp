@@ -9,6 +9,7 @@
 #include "foundation/EnumInfo.h"
 #include "ui/common/HudLook.h"
 #include "ui/common/HudWidgets.h"
+#include "ui/common/kit/UIDataSets.h"
 #include "ui/hud/HudPresenter.h"
 
 namespace UI {
@@ -28,7 +29,7 @@ HUD_PlayerTabResource* HUD_PlayerTabResource::Build(engine::Transform* parent, E
     row->m_ResourceIcon = ResourceDisc(root, "Icon", type, 6.f, 6.f, 26.f);
     row->m_CurrentValue = Label(root, "Value", "0", 24, 36.f, 2.f, w - 40.f, 34.f, engine::TextAnchor::MiddleLeft);
     row->m_CurrentValue->fontStyle = engine::Text::FontStyle::Bold;
-    row->m_ProductionBackground = Panel(root, "Production", engine::Color{0.55f, 0.42f, 0.25f, 1.f}, 6.f, 38.f, w - 12.f, 22.f, 4.f);
+    row->m_ProductionBackground = Panel(root, "Production", UIDataSets::Color("Card/Production"), 6.f, 38.f, w - 12.f, 22.f, 4.f);
     row->m_ProductionHighlightGain = Panel(row->m_ProductionBackground->GetTransform(), "ProductionHighlightGain",
                                            engine::Color{0.55f, 0.9f, 0.45f, 0.5f}, 0.f, 0.f, w - 12.f, 22.f, 4.f);
     row->m_ProductionHighlightLoss = Panel(row->m_ProductionBackground->GetTransform(), "ProductionHighlightLoss",
