@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "foundation/Log.h"
+#include "model/CorvaneNetSerializer.h"
 #include "model/EventLogWire.h"
 #include "model/GameActionEvent.h"
 #include "model/GameEvents.h"
