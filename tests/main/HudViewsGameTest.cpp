@@ -674,7 +674,7 @@ TEST_F(HudTrayCardViewsTest, TheHudFitsNarrowAndWideScreensWithEveryElementOnScr
             bottom = std::max(bottom, y);
         }
         if (top <= bar.y + bar.height) return ::testing::AssertionFailure() << w << "x" << h << ": the top row of cells lies under the top bar";
-        if (bottom - top <= float(h) * 0.45f) return ::testing::AssertionFailure() << w << "x" << h << ": the board is drawn in part of its room";
+        if (bottom - top <= float(h) * 0.45f) return ::testing::AssertionFailure() << w << "x" << h << ": the board is drawn in part of its room (rows from " << top << " to " << bottom << ")";
         return ::testing::AssertionSuccess();
     };
     const std::vector<std::string> elements = {"HUDPage/GameOptionsButtons/MenuButton", "HUDPage/PlayerTabs", "HUDPage/PlayerTray",

@@ -64,6 +64,7 @@
 #include "ui/frontend/creation/GameCreationPage.h"
 #include "saves/UserGameData.h"
 #include "ui/common/HudOverlayEvents.h"
+#include "ui/hud/HudSeatNames.h"
 #include "ui/hub/GameChat.h"
 #include "ui/hub/InGameChatPage.h"
 #include "flow/QV_Player.h"
@@ -965,7 +966,8 @@ TEST_F(OnlineMenusTest, TheHudsChatButtonLightsForTheOtherPlayersLineAndOpensThe
 // hand-over of the device, the seats named by their accounts, the user's set-up sent while the other seat still
 // chooses tells that the game waits for the players and keeps the HUD's frame, and the user's own moves are not
 // told back on the log's strip while the other seat's are. Only this device's seat is the user's ("me"): the other
-// seat is an opponent whose tab says nothing of "you", and the seat tabs and the tray go while the other seat chooses.
+// seat is an opponent whose tab says nothing of "you", the phase line names the seat still choosing, and the seat tabs
+// and the tray stay on screen out of use while the other seat chooses.
 TEST_F(OnlineMenusTest, TheHudOfAnOnlineTableWaitsForTheOtherSeatAndNamesTheAccounts)
 {
     ASSERT_TRUE(engine::Display::OpenOffscreen(1280, 720));
@@ -1012,6 +1014,11 @@ TEST_F(OnlineMenusTest, TheHudOfAnOnlineTableWaitsForTheOtherSeatAndNamesTheAcco
         return std::any_of(texts.begin(), texts.end(), [&](engine::Text* text) { return text->GetText().find(message) != std::string::npos; });
     };
     ASSERT_TRUE(Pump([&] { return calloutSays(waiting); }, std::chrono::seconds(10))) << "the HUD does not say that it waits";
+    // The phase line names the seat still choosing, by its account, in its colour.
+    const std::string bobLabel = UI::HudSeatNames::Coloured(other);
+    EXPECT_NE(bobLabel.find("bob"), std::string::npos) << bobLabel;
+    EXPECT_TRUE(Pump([&] { return hud->PhaseLine()->Shown().find("Waiting for " + bobLabel) != std::string::npos; }, std::chrono::seconds(10)))
+        << "the phase line does not say whom it waits for: " << hud->PhaseLine()->Shown();
     for (EHudPageElements element : {EHudPageElements::GlobalParameters, EHudPageElements::ActionButtons})
         EXPECT_TRUE(hud->IsHudElementShown(element)) << "the HUD keeps its frame: " << static_cast<int>(element);
     // While bob's seat is the one to play, this device's seat stays the user's.

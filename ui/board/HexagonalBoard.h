@@ -88,7 +88,7 @@ public:
     // The cell under a screen point, or none.
     HexagonalBoardTile* TileAt(engine::Vector2 screenPoint) const;
     // The screen insets (canvas units at 1280x720) the interface covers around the board.
-    float InsetLeft = 110.f, InsetRight = 205.f, InsetTop = 82.f, InsetBottom = 130.f;
+    float InsetLeft = 110.f, InsetRight = 205.f, InsetTop = 72.f, InsetBottom = 130.f;
 
 protected:
     void Update() override;

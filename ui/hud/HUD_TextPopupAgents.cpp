@@ -16,6 +16,18 @@
 #include "ui/common/HudLook.h"
 
 namespace UI {
+namespace {
+
+// The seat's colour, with the name it goes by when that says more (a corporation, an account).
+std::string ColourAndName(int player)
+{
+    const std::string colour = HudGame::ColorName(player);
+    const std::string name = HudSeatNames::Label(player);
+    return name.empty() || name == colour ? colour : colour + " (" + name + ")";
+}
+
+}  // namespace
+
 
 void HUD_SimpleTextPopupAgent::OnEnable()
 {
@@ -111,7 +123,7 @@ std::string HUD_PassDevicePopup::GetLocalizedText(const std::string& localizatio
 {
     const int current = HudGame::CurrentPlayerLocalId();
     QV_PlayerBoardData* board = HudGame::Board(current);
-    const std::string name = HudSeatNames::Label(current);
+    const std::string name = ColourAndName(current);
     const std::string colored =
         board ? "<color=#" + HudLook::PlayerMainColor(board->PlayerColor).ToHex() + ">" + name + "</color>" : name;
     return HudGame::Localized(localizationId, colored);
@@ -123,7 +135,7 @@ namespace {
 std::string ColoredSeatName(int player)
 {
     QV_PlayerBoardData* board = HudGame::Board(player);
-    const std::string name = HudSeatNames::Label(player);
+    const std::string name = ColourAndName(player);
     return board ? "<color=#" + HudLook::PlayerMainColor(board->PlayerColor).ToHex() + ">" + name + "</color>" : name;
 }
 
