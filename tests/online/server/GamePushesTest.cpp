@@ -197,9 +197,10 @@ TEST(GamePushesTest, ARealTimeGameLeftAndTakenUpAgainTellsTheServerEachTimeAGame
         auto onAdasLink = [](const std::vector<GameServerPeer::Received>& received, int number) {
             return OnLink(received, 1, number);
         };
-        const int switches = onAdasLink(peer.ReceivedPackets(), 534);
+        // Her first switch is the one to the game as she began to play it.
+        ASSERT_TRUE(peer.WaitFor([&](const auto& received) { return onAdasLink(received, 534) == 1; }));
         ada.Handler->LeaveGame(false);
-        ASSERT_TRUE(peer.WaitFor([&](const auto& received) { return onAdasLink(received, 534) > switches; }));
+        ASSERT_TRUE(peer.WaitFor([&](const auto& received) { return onAdasLink(received, 534) == 2; }));
         EXPECT_EQ(onAdasLink(peer.ReceivedPackets(), 538), expected);
         ASSERT_TRUE(ada.Until([&] { return ada.Handler->GetStartedGameStatusReport(id) != nullptr; }, {&bob}));
 
@@ -207,7 +208,7 @@ TEST(GamePushesTest, ARealTimeGameLeftAndTakenUpAgainTellsTheServerEachTimeAGame
         ada.Creation->JoinGame(id, "", [&](const GameCreationResult& r) { joined = r.Ok; });
         EXPECT_TRUE(joined);
         ada.Games->SwitchToGame(id);
-        ASSERT_TRUE(peer.WaitFor([&](const auto& received) { return onAdasLink(received, 534) > switches + 1; }));
+        ASSERT_TRUE(peer.WaitFor([&](const auto& received) { return onAdasLink(received, 534) == 3; }));
         EXPECT_EQ(onAdasLink(peer.ReceivedPackets(), 539), expected);
     }
 }
@@ -237,6 +238,9 @@ TEST(GamePushesTest, TheOutcomeOfAGameOfAnotherVersionIsConfirmedForTheUsersOwnS
         const int polls = OnLink(peer.ReceivedPackets(), 2, 511);
         bob.Handler->RequestGameNews(id);
         ASSERT_TRUE(peer.WaitFor([&](const auto& received) { return OnLink(received, 2, 511) > polls; }));
+        if (other) {
+            ASSERT_TRUE(peer.WaitFor([](const auto& received) { return CountOf(received, 522) >= 1; }));
+        }
         std::vector<std::int32_t> confirmed;
         for (const auto& r : peer.ReceivedPackets())
             if (r.packet.payload().request_number() == 522) confirmed.push_back(r.packet.payload().game_outcome_confirmation_request().player_id());
