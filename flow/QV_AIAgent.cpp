@@ -135,7 +135,7 @@ PlayerAction* QV_AIAgent::GetMostOptimalPlayerAction(const std::vector<PlayerAct
     QV_Game* game = CurrentGame();
     ::GameFlow* flow = game ? game->GameFlow.get() : nullptr;
     if (flow) flow->SetIsEvaluating(true);
-    const LiveEvaluationScope evaluation(ActionContextOf(game));
+    const LiveEvaluationScope evaluation(ActionContextOf(game), LiveEvaluationScope::OnClose::Drop);
 
     std::vector<std::pair<PlayerAction*, float>> points;
     points.reserve(candidates.size());
@@ -474,7 +474,7 @@ void QV_AIAgent::SelectAction(ActionSelectedCallback callback)
     }
     {
         // Weighing the choices changes no live data.
-        const LiveEvaluationScope evaluation(ActionContextOf(CurrentGame()));
+        const LiveEvaluationScope evaluation(ActionContextOf(CurrentGame()), LiveEvaluationScope::OnClose::Drop);
         if (action) {
             action->GetAIValue();
         } else {

@@ -107,6 +107,7 @@ void BM_WholeGameHardAIs(benchmark::State& state)
     int seed = 1;
     int decisions = 0;
     double seconds = 0;
+    const long long copiesBefore = QV_GameData::SharedCopiesMade();
     for (auto _ : state) {
         std::string log;
         const SimGameResult result = runner.PlayOnly(seed++, log);
@@ -119,6 +120,8 @@ void BM_WholeGameHardAIs(benchmark::State& state)
     }
     state.counters["decisions"] = benchmark::Counter(decisions, benchmark::Counter::kAvgIterations);
     state.counters["ms_per_decision"] = decisions > 0 ? 1000.0 * seconds / decisions : 0.0;
+    state.counters["copies_per_decision"] =
+        decisions > 0 ? static_cast<double>(QV_GameData::SharedCopiesMade() - copiesBefore) / decisions : 0.0;
 }
 BENCHMARK(BM_WholeGameHardAIs)->ArgName("seats")->DenseRange(1, 5)->Unit(benchmark::kMillisecond)->Iterations(5);
 

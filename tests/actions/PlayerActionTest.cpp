@@ -223,6 +223,37 @@ TEST_F(Actions, LiveEvaluationCopiesOnlyToChangeAndKeepsTheStateItRead)
     }
 }
 
+// A scope that drops on close (the AI's weighing, the event player's check) makes no copy when it closes; the
+// roots that read the live data read a copy of it as it is at their next read, a copy changed inside stays theirs.
+TEST_F(Actions, LiveEvaluationDroppedOnCloseCopiesNothing)
+{
+    auto money = [](QV_GameData& in) { return in.GetPlayerBoardData(1)->ResourceBank->MegaCredits()->Quantity(); };
+    Resource(1, EResourceType::MegaCredit).SetQuantity(10);
+    auto* reading = Orvo::PoolManager::Acquire<EvaluationDataAction>();
+    reading->Init({1, 0, &context});
+    auto* changing = Orvo::PoolManager::Acquire<EvaluationDataAction>();
+    changing->Init({1, 0, &context});
+    Bank(1).AddAction(reading, PlayerActionBank::EPlayerActionCategory::AvailableActions);
+    Bank(1).AddAction(changing, PlayerActionBank::EPlayerActionCategory::AvailableActions);
+
+    long long copies = 0;
+    {
+        const LiveEvaluationScope outer(&context, LiveEvaluationScope::OnClose::Drop);
+        {
+            const LiveEvaluationScope inner(&context);  // the outermost scope says what closing does
+            EXPECT_EQ(reading->Read().get(), &game);
+        }
+        EXPECT_EQ(reading->Read().get(), &game);
+        Resource(1, EResourceType::MegaCredit, changing->Change().get()).SetQuantity(99);
+        copies = QV_GameData::SharedCopiesMade();
+    }
+    EXPECT_EQ(QV_GameData::SharedCopiesMade(), copies);
+    EXPECT_EQ(money(*changing->Read()), 99);
+    Resource(1, EResourceType::MegaCredit).SetQuantity(3);
+    ASSERT_NE(reading->Read().get(), &game);
+    EXPECT_EQ(money(*reading->Read()), 3);
+}
+
 TEST_F(Actions, TypedQueriesOverTheTree)
 {
     TestResourceAction* root = MakeTree(1);
