@@ -60,15 +60,72 @@ bool NullAudioDevice::IsChannelPaused(int channel) const {
 
 // ---- SDL_mixer
 
+// A sound is kept as its file's bytes (the synthesised ones are mono at their own rate) and decoded to the
+// output's format when it is first played: decoded, every registered sound at once would be several times their
+// size. Decoded sounds are kept up to a budget; past it, those no channel is playing are let go, the oldest first.
 struct MixerAudioDevice::Impl {
+    static constexpr std::size_t kDecodedBudget = 4u << 20;
     bool open = false;
     std::string error;
     bool ownsAudio = false;
     int frameBytes = 4;  // bytes of one sample frame of the opened output
     int rate = 44100;
-    std::map<std::string, Mix_Chunk*> chunks;
+    std::map<std::string, std::vector<std::uint8_t>> encoded;
+    struct Decoded {
+        Mix_Chunk* chunk = nullptr;
+        std::uint64_t lastPlayed = 0;
+    };
+    std::map<std::string, Decoded> chunks;
+    std::size_t decodedBytes = 0;
+    std::uint64_t plays = 0;
     // A play from a later point uses a chunk over the same samples; freed when its channel plays again.
     std::map<int, Mix_Chunk*> offsetChunks;
+
+    static Mix_Chunk* Decode(const std::vector<std::uint8_t>& bytes) {
+        return Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+    }
+    // The channel plays the chunk itself or a later part of its samples.
+    static bool Plays(int channel, const Mix_Chunk* chunk) {
+        if (!Mix_Playing(channel)) return false;
+        const Mix_Chunk* playing = Mix_GetChunk(channel);
+        return playing && playing->abuf >= chunk->abuf && playing->abuf < chunk->abuf + chunk->alen;
+    }
+    static bool InUse(const Mix_Chunk* chunk) {
+        for (int channel = 0, channels = Mix_AllocateChannels(-1); channel < channels; ++channel)
+            if (Plays(channel, chunk)) return true;
+        return false;
+    }
+    void Forget(std::map<std::string, Decoded>::iterator it) {
+        decodedBytes -= it->second.chunk->alen;
+        Mix_FreeChunk(it->second.chunk);
+        chunks.erase(it);
+    }
+    void Trim(const Mix_Chunk* keep) {
+        while (decodedBytes > kDecodedBudget) {
+            auto oldest = chunks.end();
+            for (auto it = chunks.begin(); it != chunks.end(); ++it)
+                if (it->second.chunk != keep && !InUse(it->second.chunk) &&
+                    (oldest == chunks.end() || it->second.lastPlayed < oldest->second.lastPlayed))
+                    oldest = it;
+            if (oldest == chunks.end()) return;
+            Forget(oldest);
+        }
+    }
+    Mix_Chunk* Chunk(const std::string& id) {
+        auto it = chunks.find(id);
+        if (it == chunks.end()) {
+            auto bytes = encoded.find(id);
+            if (bytes == encoded.end()) return nullptr;
+            Mix_Chunk* chunk = Decode(bytes->second);
+            if (!chunk) return nullptr;
+            it = chunks.emplace(id, Decoded{chunk, 0}).first;
+            decodedBytes += chunk->alen;
+        }
+        it->second.lastPlayed = ++plays;
+        Mix_Chunk* chunk = it->second.chunk;
+        Trim(chunk);
+        return chunk;
+    }
 };
 
 MixerAudioDevice::MixerAudioDevice() : m_Impl(std::make_unique<Impl>()) {}
@@ -77,7 +134,7 @@ MixerAudioDevice::~MixerAudioDevice() {
     if (m_Impl->open) {
         Mix_HaltChannel(-1);
         for (auto& [channel, c] : m_Impl->offsetChunks) Mix_FreeChunk(c);
-        for (auto& [id, c] : m_Impl->chunks) Mix_FreeChunk(c);
+        for (auto& [id, d] : m_Impl->chunks) Mix_FreeChunk(d.chunk);
         Mix_CloseAudio();
     }
     if (m_Impl->ownsAudio) SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -106,20 +163,28 @@ bool MixerAudioDevice::Open() {
 
 const std::string& MixerAudioDevice::LastError() const { return m_Impl->error; }
 
+std::size_t MixerAudioDevice::DecodedBytes() const { return m_Impl->decodedBytes; }
+
 bool MixerAudioDevice::LoadSound(const std::string& id, const std::vector<std::uint8_t>& bytes) {
     if (!m_Impl->open) return false;
-    Mix_Chunk* c = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+    // Decoded once to know it can be, then kept as the bytes until it plays.
+    Mix_Chunk* c = Impl::Decode(bytes);
     if (!c) return false;
-    if (auto it = m_Impl->chunks.find(id); it != m_Impl->chunks.end()) Mix_FreeChunk(it->second);
-    m_Impl->chunks[id] = c;
+    Mix_FreeChunk(c);
+    if (auto it = m_Impl->chunks.find(id); it != m_Impl->chunks.end()) {
+        // A channel still playing the old samples stops before they are freed.
+        for (int channel = 0, channels = Mix_AllocateChannels(-1); channel < channels; ++channel)
+            if (Impl::Plays(channel, it->second.chunk)) Mix_HaltChannel(channel);
+        m_Impl->Forget(it);
+    }
+    m_Impl->encoded[id] = bytes;
     return true;
 }
 
 int MixerAudioDevice::PlaySound(const std::string& id, float volume, int loops, float startSeconds) {
     if (!m_Impl->open) return -1;
-    auto it = m_Impl->chunks.find(id);
-    if (it == m_Impl->chunks.end()) return -1;
-    Mix_Chunk* chunk = it->second;
+    Mix_Chunk* chunk = m_Impl->Chunk(id);
+    if (!chunk) return -1;
     Mix_Chunk* offset = nullptr;
     if (startSeconds > 0.f) {
         const Uint32 skip = static_cast<Uint32>(startSeconds * m_Impl->rate) * static_cast<Uint32>(m_Impl->frameBytes);

@@ -4,6 +4,7 @@
 // device is SDL2_mixer, or a null device that only records what it was asked (tests, machines without sound).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -63,6 +64,8 @@ public:
     // Opens the audio output; false when there is none (LastError says why).
     bool Open();
     const std::string& LastError() const;
+    // The bytes of the sounds decoded to the output's format now (sounds are decoded when first played).
+    std::size_t DecodedBytes() const;
     const char* Name() const override { return "SDL_mixer"; }
     bool LoadSound(const std::string& id, const std::vector<std::uint8_t>& bytes) override;
     int PlaySound(const std::string& id, float volume, int loops, float startSeconds) override;

@@ -23,7 +23,7 @@ constexpr float kPi = 3.14159265358979f;
 // Meshes smaller than this many pixels of bounds are drawn directly.
 constexpr long kCachedMeshMinPixels = 64 * 64;
 // Pictures of meshes kept at most (in pixels) before those not drawn lately go.
-constexpr long kMeshCacheBudget = 8 * 1024 * 1024;
+constexpr long kMeshCacheBudget = 2 * 1024 * 1024;
 // Opaque fills smaller than this many pixels are not looked for as covering what is drawn before them.
 constexpr float kCoverMinPixels = 64.f * 64.f;
 // Opaque fills kept as covers at most while the commands are looked over.

@@ -1,7 +1,9 @@
 // Sounds by id and category volumes, on the null device and on SDL_mixer with SDL's dummy output.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <string>
 
 #include "engine/audio/AudioController.h"
 
@@ -167,6 +169,33 @@ TEST_F(Audio, MixerPlaysOnSdlsDummyOutput) {
     EXPECT_FALSE(sound->IsActive());
     ASSERT_NE(AudioController::PlayMusic("long"), nullptr);
     EXPECT_TRUE(AudioController::IsPlaying("long"));
+}
+
+// Sounds are decoded when first played and let go past a budget, never while a channel plays them.
+TEST_F(Audio, MixerDecodesSoundsWhenPlayedWithinABudget) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    AudioController::Initialize();
+    auto* mixer = dynamic_cast<MixerAudioDevice*>(AudioController::GetDevice());
+    ASSERT_NE(mixer, nullptr);
+    const std::size_t before = mixer->DecodedBytes();
+    const std::vector<float> fiveSeconds(5 * 44100, 0.1f);
+    for (int i = 0; i < 8; ++i)
+        ASSERT_TRUE(AudioController::RegisterSound("long" + std::to_string(i), AudioController::SFX, SoundSynth::Wav(fiveSeconds)));
+    EXPECT_EQ(mixer->DecodedBytes(), before);
+    EXPECT_FALSE(AudioController::RegisterSound("noise", AudioController::SFX, std::vector<std::uint8_t>(64, 7)));
+
+    SoundObject* kept = AudioController::PlaySound("long0");
+    ASSERT_NE(kept, nullptr);
+    const std::size_t one = mixer->DecodedBytes() - before;
+    EXPECT_GE(one, 5u * 44100u * 2u);  // at least the samples, as 16 bits
+    for (int i = 1; i < 8; ++i) {
+        SoundObject* other = AudioController::PlaySound("long" + std::to_string(i));
+        ASSERT_NE(other, nullptr);
+        other->Stop();
+    }
+    EXPECT_LE(mixer->DecodedBytes(), std::max<std::size_t>(4u << 20, 2 * one) + before);
+    EXPECT_TRUE(kept->IsPlaying());  // its samples stayed while the others came and went
+    ASSERT_NE(AudioController::PlaySound("long1", 1.f, 0.f, 4.5f), nullptr);  // decoded again, from 4.5 s in
 }
 
 }  // namespace
