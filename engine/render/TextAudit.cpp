@@ -154,7 +154,8 @@ public:
         const int x0 = std::max(0, int(std::floor(visible.x))), y0 = std::max(0, int(std::floor(visible.y)));
         const int x1 = std::min(m_Full.width, int(std::ceil(visible.xMax())));
         const int y1 = std::min(m_Full.height, int(std::ceil(visible.yMax())));
-        // The letters: the pixels the text changed. None changed: the text is covered or not drawn.
+        // The letters: the pixels the text changed, their colour that of the most changed (the cores of the strokes,
+        // where the edges' smoothing leaves the ink whole). None changed: the text is covered or not drawn.
         int strongest = 0;
         for (int y = y0; y < y1; ++y)
             for (int x = x0; x < x1; ++x) strongest = std::max(strongest, m_Full.Difference(x, y, m_Behind));
@@ -166,7 +167,7 @@ public:
         for (int y = y0; y < y1; ++y)
             for (int x = x0; x < x1; ++x) {
                 behind.push_back(TextAudit::Luminance(m_Behind.At(x, y)));
-                if (m_Full.Difference(x, y, m_Behind) * 10 < strongest * 8) continue;
+                if (m_Full.Difference(x, y, m_Behind) * 20 < strongest * 19) continue;
                 const Color p = m_Full.At(x, y);
                 r += p.r;
                 g += p.g;

@@ -204,6 +204,8 @@ InputField* CreateInputField(Transform* parent, const std::string& placeholderTe
     f->targetGraphic = bg;
     f->textComponent = t;
     f->placeholder = ph;
+    // A field that cannot be edited keeps an opaque face: its text and hint stay as readable as before.
+    f->colors.disabledColor = Color::FromBytes(230, 233, 240);
     f->colors.selectedColor = Color::White();
     return f;
 }

@@ -25,9 +25,10 @@ struct Theme {
     Color text = Color::FromBytes(236, 240, 248);
     Color textDark = Color::FromBytes(30, 34, 44);
     Color field = Color::FromBytes(246, 248, 252);
-    Color muted = Color::FromBytes(150, 160, 180);
+    // Secondary text: light enough to read on the lighter panels too (over 4.5:1 on panelLight).
+    Color muted = Color::FromBytes(168, 178, 198);
     // The hint in an empty field, on the field's light face.
-    Color placeholder = Color::FromBytes(96, 104, 120);
+    Color placeholder = Color::FromBytes(84, 92, 108);
 };
 const Theme& GetTheme();
 

@@ -44,7 +44,7 @@ public:
     engine::GameObject* _scheduledMaintenanceContainer = nullptr;
     std::vector<Cell> _scheduledMaintenanceCells;
     engine::Color redColor = engine::Color::FromBytes(226, 88, 78);
-    engine::Color orangeColor = engine::Color::FromBytes(238, 150, 60);
+    engine::Color orangeColor = engine::Color::FromBytes(246, 168, 84);
     engine::Color yellowColor = engine::Color::FromBytes(240, 206, 82);
     engine::Color blueColor = engine::Color::FromBytes(86, 156, 255);
     engine::Color greenColor = engine::Color::FromBytes(92, 196, 120);

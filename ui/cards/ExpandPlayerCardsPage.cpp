@@ -326,7 +326,7 @@ void ExpandPlayerCardsPage::UpdateUseButton()
     HudWidgets::SetText(HudWidgets::ButtonLabel(UseButton), ondrel ? use : Orvo::Format("{0}  \u2013  {1} M\u20AC", use, ShownCost()));
     // The button stays pressable: a card that cannot be played says why.
     if (auto* image = UseButton->GetGameObject()->GetComponent<engine::Image>())
-        image->color = IsCardPlayable() ? HudLook::Accent() : HudLook::SurfaceLight();
+        image->color = IsCardPlayable() ? HudLook::AccentFace() : HudLook::SurfaceLight();
 }
 
 bool ExpandPlayerCardsPage::CanAffordCard() const

@@ -300,7 +300,7 @@ void ViewPlayerCardsPage::UpdateSortImages()
     const ESortingMethod current = m_CardSorter.GetCurrentSortingMethod();
     for (const auto& [method, button] : m_SortButtons)
         if (auto* image = button->GetGameObject()->GetComponent<engine::Image>())
-            image->color = method == current ? HudLook::Accent() : HudLook::SurfaceLight();
+            image->color = method == current ? HudLook::AccentFace() : HudLook::SurfaceLight();
 }
 
 std::vector<int> ViewPlayerCardsPage::ShownOrder() const

@@ -80,6 +80,7 @@ engine::Color WindowOutline() { return UIDataSets::Color("Tooltip/Border"); }
 engine::Color Text() { return UIDataSets::Color("Text/Primary"); }
 engine::Color MutedText() { return UIDataSets::Color("Text/Muted"); }
 engine::Color Accent() { return UIDataSets::Color("Accent"); }
+engine::Color AccentFace() { return UIDataSets::Color("Accent/Face"); }
 engine::Color Warning() { return UIDataSets::Color("Warning"); }
 
 }  // namespace UI::HudLook

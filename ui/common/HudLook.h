@@ -34,6 +34,8 @@ engine::Color WindowOutline();
 engine::Color Text();
 engine::Color MutedText();
 engine::Color Accent();
+// The accent deep enough to lie under white labels: a chosen tab or a main button's face.
+engine::Color AccentFace();
 engine::Color Warning();
 
 }  // namespace UI::HudLook

@@ -107,10 +107,10 @@ bool GameInfoUI::SetupGameInfo(const async::GameDetails& game, JoinCallback onJo
     m_MainButton->OnClick().Clear();
     if (m_Playable) {
         m_MainButton->OnClick().Subscribe([this] { OnJoin(); });
-        if (auto* image = m_MainButton->GetGameObject()->GetComponent<Image>()) image->color = UIDataSets::Color("Accent");
+        if (auto* image = m_MainButton->GetGameObject()->GetComponent<Image>()) image->color = UIDataSets::Color("Accent/Face");
     } else {
         m_MainButton->OnClick().Subscribe([this] { OnNotAvailable(); });
-        if (auto* image = m_MainButton->GetGameObject()->GetComponent<Image>()) image->color = Color{0.5f, 0.5f, 0.5f, 1.f};
+        if (auto* image = m_MainButton->GetGameObject()->GetComponent<Image>()) image->color = UIDataSets::Color("Surface/PanelLight");
     }
 
     for (int i = static_cast<int>(m_Icons->GetChildCount()) - 1; i >= 0; --i) Object::Destroy(m_Icons->GetChild(i)->GetGameObject());

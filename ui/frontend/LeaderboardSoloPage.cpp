@@ -29,14 +29,11 @@ namespace {
 constexpr float kWidth = 1100.f;
 constexpr float kHeight = 640.f;
 
-const engine::Color kActive = engine::Color::FromBytes(96, 255, 212);
-const engine::Color kInactive = engine::Color::FromBytes(128, 128, 128);
-
-// A filter's background in its state; its label is dark on the light active colour, light on the grey.
+// A filter's background in its state; its label is dark on the light active colour, light on the dark idle one.
 void Paint(engine::Image* background, bool active)
 {
     if (!background) return;
-    background->color = active ? kActive : kInactive;
+    background->color = UIDataSets::Color(active ? "Compendium/ButtonActive" : "Surface/Backdrop");
     std::vector<engine::Text*> labels;
     background->GetGameObject()->GetComponentsInChildren<engine::Text>(labels, true);
     for (engine::Text* label : labels) label->color = UIDataSets::Color(active ? "Text/Dark" : "Text/Primary");

@@ -122,7 +122,7 @@ void ResumeGamePageGameInfo::BindJoin(bool playable, bool compatible)
     m_JoinButton->GetGameObject()->SetActive(true);
     if (playable) {
         m_JoinButton->OnClick().Subscribe([this] { OnPlayGameTriggered(); });
-        if (m_JoinButtonBackground) m_JoinButtonBackground->color = UIDataSets::Color("Accent");
+        if (m_JoinButtonBackground) m_JoinButtonBackground->color = UIDataSets::Color("Accent/Face");
     } else {
         if (!compatible) m_JoinButton->OnClick().Subscribe([this] { OnNotAvailableGameTriggered(); });
         if (m_JoinButtonBackground) m_JoinButtonBackground->color = engine::Color{0.5f, 0.5f, 0.5f, 1.f};

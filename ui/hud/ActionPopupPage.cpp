@@ -264,7 +264,7 @@ void ActionPopupPage::ActivatePopup(EActionType type)
     for (std::size_t i = 0; i < m_TabButtons.size(); ++i) {
         const EActionType tabType = i == 0 ? EActionType::StandardProject : i == 1 ? EActionType::Milestone : EActionType::Award;
         if (auto* image = m_TabButtons[i]->GetGameObject()->GetComponent<engine::Image>())
-            image->color = tabType == type ? HudLook::Accent() : HudLook::SurfaceLight();
+            image->color = tabType == type ? HudLook::AccentFace() : HudLook::SurfaceLight();
     }
 }
 

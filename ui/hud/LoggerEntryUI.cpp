@@ -515,7 +515,7 @@ bool LoggerActionEntryUI::ValidatePlayerActionsForReplay(int eventIndex)
 
 LoggerGenerationEntryUI* LoggerGenerationEntryUI::Create(engine::Transform* parent, int level)
 {
-    engine::Image* band = engine::UiFactory::CreatePanel(parent, "LogGeneration", HudLook::Accent(), 4.f);
+    engine::Image* band = engine::UiFactory::CreatePanel(parent, "LogGeneration", HudLook::AccentFace(), 4.f);
     band->GetGameObject()->AddComponent<engine::LayoutElement>()->preferredHeight = 26.f;
     auto* entry = band->GetGameObject()->AddComponent<LoggerGenerationEntryUI>();
     entry->m_EntryTitle = engine::UiFactory::CreateText(band->GetTransform(), "", 14, engine::Color::White(), engine::TextAnchor::MiddleCenter);

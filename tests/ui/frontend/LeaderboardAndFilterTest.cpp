@@ -2,6 +2,7 @@
 #include "tests/ui/frontend/FrontendFixture.h"
 
 #include "saves/LocalSoloGameSave.h"
+#include "ui/common/kit/UIDataSets.h"
 #include "ui/frontend/LeaderboardSoloPage.h"
 #include "foundation/EnumInfo.h"
 #include "foundation/Format.h"
@@ -69,7 +70,7 @@ TEST_F(LeaderboardAndFilterTest, TheGroupButtonsOpenTheirPanelsAndShowTheChoiceM
 {
     auto* page = LeaderboardSoloPage::Build(manager->GetTransform());
     driver->Step();
-    const engine::Color active = engine::Color::FromBytes(96, 255, 212), inactive = engine::Color::FromBytes(128, 128, 128);
+    const engine::Color active = UI::UIDataSets::Color("Compendium/ButtonActive"), inactive = UI::UIDataSets::Color("Surface/Backdrop");
     const auto open = [&] {
         return std::vector<bool>{page->subFilterTR->GetActiveSelf(), page->subFilterOndrel->GetActiveSelf(), page->subFilterMap->GetActiveSelf()};
     };
