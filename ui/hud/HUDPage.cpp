@@ -562,9 +562,8 @@ void HUDPage::Show(bool show)
 
 bool HUDPage::OnBackButtonClick()
 {
-    GenericPopupInfo info;
-    info.YesButtonCallback = [this] { QuitGame(false); };
-    GenericPopup::Show(EGenericPopupPreset::YesNo, "", "Popup/LeaveGameConfirm", info);
+    // Esc over the board opens the in-game menu, as its button does; leaving is one of its choices.
+    HUD_HamburgerPage::ToggleHamburgerMenu();
     return true;
 }
 
