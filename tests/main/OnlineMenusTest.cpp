@@ -782,8 +782,10 @@ TEST_F(OnlineMenusTest, AnOnlineGameOfTheResumeListShowsItsSeatsOnItsDetailsPage
     EXPECT_NE(details->m_Players[std::size_t(adaSeat - 1)]->PlayerName->GetText().find("AdaLove"), std::string::npos);
     EXPECT_NE(details->m_Players[std::size_t(2 - adaSeat)]->PlayerName->GetText().find("bob"), std::string::npos);
     EXPECT_EQ(details->gameTitleManager->GameName, "Tuesday");
-    EXPECT_EQ(details->TxtCreationVersionLocal->GetText(), Fennick::VersionModule::VersionManager::ApplicationVersionNumber()->GetVersionShortStr());
-    EXPECT_NE(details->TxtCreationDateLocal->GetText(), "??");
+    EXPECT_EQ(details->TxtCreationVersionLocal->GetText(),
+              "Made with version " + Fennick::VersionModule::VersionManager::ApplicationVersionNumber()->GetVersionShortStr());
+    EXPECT_EQ(details->TxtCreationDateLocal->GetText().rfind("Created ", 0), 0u);
+    EXPECT_EQ(details->TxtCreationDateLocal->GetText().find("??"), std::string::npos);
     EXPECT_FALSE(details->CreateButton->GetGameObject()->GetActiveSelf());
     ASSERT_TRUE(details->ResumeButton->GetGameObject()->GetActiveSelf());
     EXPECT_TRUE(details->ForfeitButton->GetGameObject()->GetActiveSelf());

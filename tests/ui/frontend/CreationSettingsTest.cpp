@@ -116,8 +116,10 @@ TEST_F(CreationSettingsTest, MapAndRulesWrapAroundBothEnds)
     auto* map = Make<UI::GameCreationMapsSettings>("Map");
     ASSERT_TRUE(record.BoardType.has_value()) << "an absent map is stored at once";
     EXPECT_EQ(*record.BoardType, EBoardType::Oskarel);
+    EXPECT_EQ(map->TxtElement->GetText(), "Map: Oskarel") << "the row says what it chooses";
     map->BtnPrev->Press();
     EXPECT_EQ(*record.BoardType, EBoardType::Vantis);
+    EXPECT_EQ(map->TxtElement->GetText(), "Map: Vantis");
     map->BtnNext->Press();
     EXPECT_EQ(*record.BoardType, EBoardType::Oskarel);
 

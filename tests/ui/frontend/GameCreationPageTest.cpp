@@ -184,7 +184,8 @@ TEST_F(GameCreationPageTest, AGameOfTheUsersListShowsItsSeatsAsTheServerReportsT
         EXPECT_FALSE(rows[0]->ClockText->GetText().empty());
         EXPECT_EQ(rows[1]->ClockText->GetText(), "") << "the report holds no clock for seat 2";
         EXPECT_EQ(shown->gameTitleManager->GameName, "Friday");
-        EXPECT_EQ(shown->TxtCreationDateLocal->GetText(), "??") << "no creation time reported";
+        EXPECT_NE(shown->TxtCreationDateLocal->GetText().find("??"), std::string::npos) << "no creation time reported";
+        EXPECT_TRUE(shown->TxtCreationDateLocal->GetGameObject()->GetActiveSelf()) << "an existing game says when it was made";
         EXPECT_EQ(shown->ResumeButton->GetGameObject()->GetActiveSelf(), c.Buttons);
         EXPECT_EQ(shown->ForfeitButton->GetGameObject()->GetActiveSelf(), c.Buttons);
         EXPECT_FALSE(shown->CreateButton->GetGameObject()->GetActiveSelf());

@@ -37,7 +37,9 @@ void GameCreationMapsSettings::UpdateUI()
     m_CurrentMap = std::clamp(m_CurrentMap, 0, static_cast<int>(maps.size()) - 1);
     const EBoardType map = maps[std::size_t(m_CurrentMap)];
     if (TxtElement)
-        TxtElement->SetText(LocalizationInterface::GetLocalizedText("Menus/" + std::string(Orvo::EnumInfo<EBoardType>::GetName(map)) + "Map"));
+        TxtElement->SetText(Orvo::Format(LocalizationInterface::GetLocalizedText("Menus/Map"),
+                                         LocalizationInterface::GetLocalizedText(
+                                             "Menus/" + std::string(Orvo::EnumInfo<EBoardType>::GetName(map)) + "Map")));
     SetIconShown(false);
     InfoKey = "Tooltip/Map";
 }

@@ -120,6 +120,12 @@ GameCreationPage* GameCreationPage::Build(engine::Transform* parent, bool online
     return page;
 }
 
+void GameCreationPage::SetCreationStamp(std::optional<std::string> date, const std::string& gameVersion)
+{
+    if (date) TxtCreationDateLocal->SetText(Orvo::Format(LocalizationInterface::GetLocalizedText("Menus/GameCreatedOn"), *date));
+    TxtCreationVersionLocal->SetText(Orvo::Format(LocalizationInterface::GetLocalizedText("Menus/GameCreatedWithVersion"), gameVersion));
+}
+
 OnlineGameParameters& GameCreationPage::Settings()
 {
     ApplicationManager* app = ApplicationManager::Instance();
@@ -150,8 +156,10 @@ void GameCreationPage::InitializePage()
         m_invitePlayer->Init(this, handler && !handler->FriendList().empty());
     }
     version = ShortVersion();
-    TxtCreationVersionLocal->SetText(version);
-    TxtCreationDateLocal->SetText(FormatDate(std::chrono::system_clock::now()));
+    // A game that already exists says when and with which version it was made; a new game has nothing to say.
+    TxtCreationVersionLocal->GetGameObject()->SetActive(existing);
+    TxtCreationDateLocal->GetGameObject()->SetActive(existing);
+    SetCreationStamp(FormatDate(std::chrono::system_clock::now()), version);
     TxtError->SetText("");
     m_LastError.reset();
     LastUsedGameCreationData = m_GameCreationData;
@@ -252,7 +260,8 @@ void GameCreationPage::ShowOnlineDetails(const CommonGameDetails& details)
     if (settings) {
         m_DisplayRecord = ParametersOf(*settings);
         if (settings->GameName && !settings->GameName->empty()) gameTitleManager->SetGameName(*settings->GameName);
-        TxtCreationVersionLocal->SetText(settings->GameVersionCreated.value_or("??"));
+        SetCreationStamp(std::nullopt, settings->GameVersionCreated.value_or("??"));
+        TxtCreationVersionLocal->GetGameObject()->SetActive(true);
     }
     m_SettingsPanel->Refresh(&m_DisplayRecord, false);
 }
@@ -270,11 +279,13 @@ void GameCreationPage::ShowStatusReport(const Fennick::CorvaneModule::StatusRepo
                           : std::nullopt;
     if (data) gameInfoData = QV_GameInfo::GetGameInfoData(*data);
     if (!gameInfoData) Orvo::Log::Warning(Orvo::Format("Game creation page: the configuration of game {0} does not decode", report.gameId), Orvo::LogTags::UI);
-    TxtCreationDateLocal->SetText(report.gameCreatedAt > 0 ? FormatDate(std::chrono::system_clock::time_point(std::chrono::milliseconds(report.gameCreatedAt)))
-                                                           : std::string("??"));
-    TxtCreationVersionLocal->SetText(gameInfoData && gameInfoData->GameVersionCreated && !gameInfoData->GameVersionCreated->empty()
-                                         ? *gameInfoData->GameVersionCreated
-                                         : std::string("??"));
+    SetCreationStamp(report.gameCreatedAt > 0 ? FormatDate(std::chrono::system_clock::time_point(std::chrono::milliseconds(report.gameCreatedAt)))
+                                              : std::string("??"),
+                     gameInfoData && gameInfoData->GameVersionCreated && !gameInfoData->GameVersionCreated->empty()
+                         ? *gameInfoData->GameVersionCreated
+                         : std::string("??"));
+    TxtCreationVersionLocal->GetGameObject()->SetActive(true);
+    TxtCreationDateLocal->GetGameObject()->SetActive(true);
     const auto summary = GameSummary::Of(report);
     const quillory::Player* me = GameLauncher::ConnectedPlayer();
     const auto inLobby = [&](const quillory::Player& player) {
@@ -397,7 +408,7 @@ void GameCreationPage::ChangeState(ECreationPanel panel)
     // The add-player button sits darker while its panel is open; its label keeps its colour, so that it never
     // reads as the keys' focus, which is drawn in the highlight colour.
     if (auto* back = AddPlayerObj->GetGameObject()->GetComponent<engine::Image>())
-        back->color = UIDataSets::Color(panel == ECreationPanel::SelectAI ? "Accent/Dark" : "Accent");
+        back->color = UIDataSets::Color(panel == ECreationPanel::SelectAI ? "Accent/Dark" : "Accent/Face");
 }
 
 GamePlayerUI* GameCreationPage::NewRow()

@@ -149,6 +149,8 @@ private:
     void ShowLocalInfo(const std::shared_ptr<Fennick::SaveModule::LocalGameSave>& save);
     void ShowOnlineDetails(const CommonGameDetails& details);
     void ShowStatusReport(const Fennick::CorvaneModule::StatusReport& report);
+    // The made-on date (kept when not given) and version of a game that already exists, with their labels.
+    void SetCreationStamp(std::optional<std::string> date, const std::string& gameVersion);
     void OnCreated(const GameCreationResult& result, IGameCreation* creation);
     void LoadGame();
     std::string DefaultTitle();
