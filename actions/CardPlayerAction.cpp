@@ -400,6 +400,14 @@ float CardPlayerAction::EvaluateAICostSpecific()
 {
     if (m_IsOndrelCard || !m_CardData || !m_Service) return 0.0f;
     int cost = ActionCostEvaluator::GetCardCost(*m_Service, OwnerPlayerID(), CardID());
+    // The price above counts the card's robot resources; they leave the robot with the card before the payment, so
+    // the play claims them as the card page does, or the seat would pay them in money.
+    if (QV_PlayerBoardData* board = PlayerBoardData(); board && board->SelfReplicatingRobotContainCard(CardID())) {
+        GameActionEventPtr event = GetActionEvent();
+        if (!event->ResourcesToSpend) event->ResourcesToSpend.emplace();
+        ResourcesHelperMethods::AddOrUpdate(*event->ResourcesToSpend, EResourceType::SRR, false,
+                                            board->CountResourceOnCard(CardID(), EResourceType::SRR));
+    }
     cost -= ApplyAIResourceSpendByTag(cost, ETagType::Space, EResourceType::Titanium);
     cost -= ApplyAIResourceSpendByTag(cost, ETagType::Building, EResourceType::Steel);
     cost -= ApplyAIResourceSpendByTag(cost, ETagType::Plant, EResourceType::Microbe);

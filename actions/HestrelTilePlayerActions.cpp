@@ -88,9 +88,11 @@ bool DrawHestrelTilePlayerAction::AskUserForInput(PlayerActionCallback callback)
 {
     IHestrelsBoardPage* page = ViewsOf(m_Service).HestrelsBoardPage;
     if (!page || !m_Service) return false;
-    SetEndOfPlayCallback(std::move(callback));
     std::vector<EHestrelType> types;
     for (const QV_HestrelsTileData* definition : UnusedTiles(*m_Service)) types.push_back(definition->HestrelType());
+    // Every tile is in play: nothing to pick, and the draw ends as an AI seat's does, with no tile.
+    if (types.empty()) return false;
+    SetEndOfPlayCallback(std::move(callback));
     page->ShowNewHestrelsSelection(m_OwnerPlayerID, types, m_NbHestreltileToSelect,
                                    [this](const std::vector<EHestrelType>& tiles, int steps) { OnSelectionDone(tiles, steps); });
     return true;

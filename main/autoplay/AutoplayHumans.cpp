@@ -722,12 +722,14 @@ bool HumanDriver::Trade(int seat, TradeWithHestrelPlayerAction* trade)
         m_Ui.Wait(2);
         auto* board = dynamic_cast<UI::HestrelsBoardPage*>(UI::UIManager::Instance()->GetPage(EPage::HestrelsBoard));
         if (!board || !IsOpen(EPage::HestrelsBoard) || board->Shown().BoardMode != UI::EHestrelsBoardMode::TradeWithHestrel) return false;
-        // The raise starts at its most: down to none, then up to the AI's.
-        for (int guard = 0; guard < 8 && board->Shown().Value > 0; ++guard)
+        // The raise starts at its most: down to none, then up to the AI's. A tile at the top of its track shows no
+        // raise buttons and raises nothing, whatever the seat could raise elsewhere.
+        const int most = std::max(0, QV_HestrelsTile::MAX_LEVEL - tile->CurrentLevel());
+        for (int guard = 0; guard < 8 && most > 0 && board->Shown().Value > 0; ++guard)
             if (!Click(zoomed + "/LowerButton", 30)) break;
         for (int step = 0; step < raise; ++step)
             if (!Click(zoomed + "/RaiseButton", 30)) break;
-        if (board->Shown().Value != raise || !Click(zoomed + "/UseButton")) return false;
+        if (std::min(board->Shown().Value, most) != raise || !Click(zoomed + "/UseButton")) return false;
     }
     if (!m_Ui.WaitUntil([] { return IsOpen(EPage::TradePaymentPage); }, 240)) return false;
     Shot("8-trade-payment");
@@ -806,7 +808,12 @@ bool HumanDriver::HandleAction(int seat)
         made = Click("HUDPage/PlayerTray/HeatConversion");
         if (!made) Gap("heat conversion");
     } else if (auto* card = dynamic_cast<CardPlayerAction*>(choice)) {
-        made = Click("HUDPage/PlayerTray/HandCards") && ClickCard(card->CardID(), "SelectButton") &&
+        // A card put on the robots has left the hand: it is played from the tray's robot cards.
+        const QV_PlayerBoardData* board = game->GameData->GetPlayerBoardData(seat);
+        const bool onRobots = board && board->SelfReplicatingRobotContainCard(card->CardID()) &&
+                              std::find(board->HandCards.begin(), board->HandCards.end(), card->CardID()) == board->HandCards.end();
+        made = Click(onRobots ? "HUDPage/PlayerTray/TopButtons/SelfReplicatingRobots" : "HUDPage/PlayerTray/HandCards") &&
+               ClickCard(card->CardID(), "SelectButton") &&
                m_Ui.WaitUntil([] { return IsOpen(EPage::ExpandPlayerCardsPage); }, 240);
         if (made) {
             if (!PayAsTheAIDoes(choice)) Gap("card payment");

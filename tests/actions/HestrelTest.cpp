@@ -363,6 +363,25 @@ TEST_F(Hestrels, NewTilesByHandOrByAILevelAndTheirActions)
     auto* none = Make<DrawHestrelTilePlayerAction>(1, 1);
     none->GetAIValue();
     EXPECT_TRUE(none->GetActionEvent()->ChosenCards->empty());  // every tile is in play
+    // A person is not shown a pick with nothing on it: the draw ends with no tile, as the AI's does.
+    struct Board : IHestrelsBoardPage {
+        int Picks = 0;
+        void ShowTradeSelection(int, bool, int, Selection, bool) override {}
+        void ShowTradePayment(const GameActionEventPtr&, std::function<void()>) override {}
+        void ShowNewHestrelsSelection(int, const std::vector<EHestrelType>&, int, Selection) override { ++Picks; }
+        void ShowTradeLevelSelection(int, int, EHestrelType, Selection) override {}
+        void ShowTradeAnimation(int, EHestrelType, std::function<void()>) override {}
+        void ShowAnimationOnly(int, std::function<void()>) override {}
+        void AddNewHestrel(EHestrelType) override {}
+        void StartTradeLevelIncrease(EHestrelType, int, int) override {}
+        void ShowNewTradeFleet(int, int, std::function<void()>) override {}
+        void PopZoomedHestrels() override {}
+        void PopHestrelsBoard() override {}
+    } board;
+    context->Views().HestrelsBoardPage = &board;
+    EXPECT_FALSE(none->AskUserForInput([] {}));
+    EXPECT_EQ(board.Picks, 0);
+    context->Views().HestrelsBoardPage = nullptr;
 }
 
 TEST_F(Hestrels, FleetsAndAllBonusesAtOnce)

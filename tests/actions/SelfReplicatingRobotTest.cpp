@@ -1,6 +1,7 @@
 // The robot's two card actions (putting a hand card on it, doubling a count) and the Vezezidevoruz change.
 #include <gtest/gtest.h>
 
+#include "actions/CardPlayerAction.h"
 #include "actions/SelfReplicatingRobotPlayerActions.h"
 #include "actions/VezezidevoruzPlayerAction.h"
 #include "model/AIPlayerDynamicValues.h"
@@ -127,6 +128,22 @@ TEST_F(SelfReplicatingRobot, DoublingACountSkipsCardsThatAlreadyCostNothingAndTh
     AddSRRResourceToCardPlayerAction* lone = Add(other);
     EXPECT_FLOAT_EQ(lone->GetAIValue(), 0.0f);
     EXPECT_TRUE(lone->GetActionEvent()->ChosenCards->empty());
+}
+
+TEST_F(SelfReplicatingRobot, TheAIPlaysACardFromTheRobotAtThePriceLessItsRobotResources)
+{
+    world->Give(1, EResourceType::MegaCredit, 20);
+    world->Hand(1, Foundry);
+    world->Board(1).AddSRRResourceToCard(Foundry);
+    world->Board(1).HandCards.clear();
+    world->Board(1).m_ResourcesOnCards[Foundry][EResourceType::SRR] = 3;
+    auto* play = world->Bank(1).GetCardPlayerAction(Foundry);
+    ASSERT_NE(play, nullptr);
+    ASSERT_TRUE(play->CanPlayAction());
+    play->GetAIPoints();
+    world->Play(play->GetActionEvent());
+    EXPECT_EQ(world->Stock(1, EResourceType::MegaCredit), 13) << "10 less the 3 robot resources, as the card page pays";
+    EXPECT_FALSE(world->Board(1).SelfReplicatingRobotContainCard(Foundry));
 }
 
 TEST_F(SelfReplicatingRobot, AHumanPicksOnThePageAndOnlyOutsideReplays)

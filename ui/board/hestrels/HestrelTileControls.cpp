@@ -18,7 +18,9 @@ void HestrelTileControls::WireButtons()
         if (m_Parameters->BoardMode == EHestrelsBoardMode::SelectNewHestrels) {
             if (m_SelectedHandler) m_SelectedHandler(m_Type);
         } else if (m_Used) {
-            m_Used(m_Type, m_Parameters->BoardMode == EHestrelsBoardMode::TradeWithHestrel ? m_Parameters->Value : 0);
+            // The raise chosen, no higher than this tile's track allows (a tile at the top of its track hides the
+            // raise buttons and raises nothing).
+            m_Used(m_Type, PickedRaise());
         }
     });
     auto step = [this](int delta) {
