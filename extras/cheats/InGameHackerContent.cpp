@@ -568,21 +568,11 @@ void InGameHackerContentController::SwapPlayerOptionData(bool isRelease)
 void InGameHackerContent::LoadDisplayedContent(DisplayMode displayMode)
 {
     if (_root || _controller) return;
-    CommunityHubLauncher* launcher = CommunityHubLauncher::Current();
-    CommunityHub* hub = launcher ? launcher->GetCommunityHub() : nullptr;
-    std::shared_ptr<CommunityHubSkin> skin = hub ? hub->Skin() : CommunityHubSkin::LoadDefault();
-    const auto& make = skin->inGameHackerContentPrefabs[displayMode];
-    engine::GameObject* root = make ? make(nullptr) : nullptr;
-    auto* controller = root ? root->GetComponent<InGameHackerContentController>() : nullptr;
-    if (!controller) {
-        Log::Debug("Incomplete InGameHackerContent Prefab");
-        if (root) engine::Object::Destroy(root);
-        DisposeDisplayedContent();
-        return;
-    }
-    _root = root;
+    auto* controller = LoadFromSkin<InGameHackerContentController>(&CommunityHubSkin::inGameHackerContentPrefabs,
+                                                                   &CommunityHubSkin::inGameHackerContentIcons,
+                                                                   displayMode, "Incomplete InGameHackerContent Prefab");
+    if (!controller) return DisposeDisplayedContent();
     _controller = controller;
-    TabIcons = skin->inGameHackerContentIcons;
 }
 
 void InGameHackerContent::DisposeDisplayedContent()

@@ -16,6 +16,17 @@ namespace CorvaneNet::UserInterface {
 
 using Orvo::Log;
 
+std::shared_ptr<CommunityHubSkin> CommunityHubContent::CurrentSkin() {
+    CommunityHubLauncher* launcher = CommunityHubLauncher::Current();
+    CommunityHub* hub = launcher ? launcher->GetCommunityHub() : nullptr;
+    return hub ? hub->Skin() : CommunityHubSkin::LoadDefault();
+}
+
+void CommunityHubContent::DropIncomplete(engine::GameObject* object, const char* incomplete) {
+    Log::Debug(incomplete);
+    if (object) engine::Object::Destroy(object);
+}
+
 engine::RectTransform* CommunityHubContent::DisplayedContent() const {
     engine::GameObject* root = _root.Get();
     return root ? dynamic_cast<engine::RectTransform*>(root->GetTransform()) : nullptr;

@@ -50,7 +50,31 @@ public:
     CommunityHubSkin::TabIcons TabIcons;
 
 protected:
+    // Makes the page object for the mode from the current skin's templates (the running hub's skin, else the
+    // default one) and takes the skin's tab icons for the page; logs `incomplete` and returns null, with nothing
+    // made, when the mode has no template or its object lacks the page's controller.
+    template <typename Controller>
+    Controller* LoadFromSkin(CommunityHubSkin::PerDisplayModeGameObject CommunityHubSkin::*templates,
+                             CommunityHubSkin::TabIcons CommunityHubSkin::*icons, DisplayMode mode,
+                             const char* incomplete) {
+        std::shared_ptr<CommunityHubSkin> skin = CurrentSkin();
+        const auto& make = ((*skin).*templates)[mode];
+        engine::GameObject* object = make ? make(nullptr) : nullptr;
+        auto* controller = object ? object->GetComponent<Controller>() : nullptr;
+        if (!controller) {
+            DropIncomplete(object, incomplete);
+            return nullptr;
+        }
+        TabIcons = (*skin).*icons;
+        _root = object;
+        return controller;
+    }
+
     engine::WeakRef<engine::GameObject> _root;
+
+private:
+    static std::shared_ptr<CommunityHubSkin> CurrentSkin();
+    static void DropIncomplete(engine::GameObject* object, const char* incomplete);
 };
 
 class CommunityHub : public engine::MonoBehaviour {

@@ -475,26 +475,16 @@ void ChatContent::Clean() {
 
 void ChatContent::LoadDisplayedContent(DisplayMode mode) {
     if (_root || _controller) return;
-    CommunityHubLauncher* launcher = CommunityHubLauncher::Current();
-    CommunityHub* hub = launcher ? launcher->GetCommunityHub() : nullptr;
-    std::shared_ptr<CommunityHubSkin> skin = hub ? hub->Skin() : CommunityHubSkin::LoadDefault();
-    const auto& make = skin->chatContentPrefabs[mode];
-    engine::GameObject* root = make ? make(nullptr) : nullptr;
-    ChatContentController* controller = root ? root->GetComponent<ChatContentController>() : nullptr;
-    if (!controller) {
-        Log::Debug("Incomplete ChatContent Prefab");
-        if (root) engine::Object::Destroy(root);
-        DisposeDisplayedContent();
-        return;
-    }
-    _root = root;
+    auto* controller = LoadFromSkin<ChatContentController>(&CommunityHubSkin::chatContentPrefabs,
+                                                           &CommunityHubSkin::chatContentIcons, mode,
+                                                           "Incomplete ChatContent Prefab");
+    if (!controller) return DisposeDisplayedContent();
     _controller = controller;
     bool coppa = false;
     if (HubOnlineServices* services = HubOnlineServices::Current())
         if (const auto& user = services->Gate().UserDetails()) coppa = user->Coppa().value_or(false);
     controller->Init(coppa);
     controller->SetChat(_chat.get());
-    TabIcons = skin->chatContentIcons;
 }
 
 void ChatContent::DisposeDisplayedContent() {
@@ -654,20 +644,10 @@ void UserAccountContentController::OpenMyCorvaneProfileInExternalBrowser() {
 
 void UserAccountContent::LoadDisplayedContent(DisplayMode mode) {
     if (_root || _controller) return;
-    CommunityHubLauncher* launcher = CommunityHubLauncher::Current();
-    CommunityHub* hub = launcher ? launcher->GetCommunityHub() : nullptr;
-    std::shared_ptr<CommunityHubSkin> skin = hub ? hub->Skin() : CommunityHubSkin::LoadDefault();
-    const auto& make = skin->userAccountContentPrefabs[mode];
-    engine::GameObject* root = make ? make(nullptr) : nullptr;
-    auto* controller = root ? root->GetComponent<UserAccountContentController>() : nullptr;
-    TabIcons = skin->userAccountContentIcons;
-    if (!controller) {
-        Log::Debug("Incomplete UserAccountContent Prefab");
-        if (root) engine::Object::Destroy(root);
-        DisposeDisplayedContent();
-        return;
-    }
-    _root = root;
+    auto* controller = LoadFromSkin<UserAccountContentController>(&CommunityHubSkin::userAccountContentPrefabs,
+                                                                  &CommunityHubSkin::userAccountContentIcons, mode,
+                                                                  "Incomplete UserAccountContent Prefab");
+    if (!controller) return DisposeDisplayedContent();
     _controller = controller;
     controller->shouldDisplayCloseButton = shouldDisplayCloseButton;
     controller->UserAccountDidClose.Subscribe([this] { UserAccountDidClose.Raise(); });

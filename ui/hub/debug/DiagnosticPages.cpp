@@ -963,30 +963,6 @@ TableViewCell* ScalableServerLogContentController::GetCellForIndexInTableView(Ta
 
 // The hub tabs.
 
-namespace {
-
-template <typename Controller>
-Controller* LoadPage(CommunityHubContent& content, engine::WeakRef<engine::GameObject>& root,
-                     CommunityHubSkin::PerDisplayModeGameObject CommunityHubSkin::*templates,
-                     CommunityHubSkin::TabIcons CommunityHubSkin::*icons, CommunityHubContent::DisplayMode mode,
-                     const char* incomplete) {
-    CommunityHubLauncher* launcher = CommunityHubLauncher::Current();
-    CommunityHub* hub = launcher ? launcher->GetCommunityHub() : nullptr;
-    std::shared_ptr<CommunityHubSkin> skin = hub ? hub->Skin() : CommunityHubSkin::LoadDefault();
-    const auto& make = ((*skin).*templates)[mode];
-    engine::GameObject* object = make ? make(nullptr) : nullptr;
-    auto* controller = object ? object->GetComponent<Controller>() : nullptr;
-    if (!controller) {
-        Log::Debug(incomplete);
-        if (object) engine::Object::Destroy(object);
-        return nullptr;
-    }
-    content.TabIcons = (*skin).*icons;
-    root = object;
-    return controller;
-}
-
-}  // namespace
 
 template <typename Controller>
 void LogContent<Controller>::DisposeDisplayedContent() {
@@ -997,9 +973,9 @@ void LogContent<Controller>::DisposeDisplayedContent() {
 
 void ConsoleContent::LoadDisplayedContent(DisplayMode mode) {
     if (_root || _controller) return;
-    auto* c = LoadPage<ConsoleContentController>(*this, _root, &CommunityHubSkin::consoleContentPrefabs,
-                                                 &CommunityHubSkin::consoleContentIcons, mode,
-                                                 "Incomplete ConsoleContentContent Prefab");
+    auto* c = LoadFromSkin<ConsoleContentController>(&CommunityHubSkin::consoleContentPrefabs,
+                                                    &CommunityHubSkin::consoleContentIcons, mode,
+                                                    "Incomplete ConsoleContentContent Prefab");
     if (!c) return DisposeDisplayedContent();
     _controller = c;
     c->SetConsole(m_Console);
@@ -1011,9 +987,9 @@ void ConsoleContent::OnTabSelected() {
 
 void AnalyticsLogContent::LoadDisplayedContent(DisplayMode mode) {
     if (_root || _controller) return;
-    auto* c = LoadPage<AnalyticsLogContentController>(*this, _root, &CommunityHubSkin::analyticsLogContentPrefabs,
-                                                      &CommunityHubSkin::analyticsLogContentIcons, mode,
-                                                      "Incomplete AnalyticsLogContent Prefab");
+    auto* c = LoadFromSkin<AnalyticsLogContentController>(&CommunityHubSkin::analyticsLogContentPrefabs,
+                                                         &CommunityHubSkin::analyticsLogContentIcons, mode,
+                                                         "Incomplete AnalyticsLogContent Prefab");
     if (!c) return DisposeDisplayedContent();
     _controller = c;
     Analytics::AnalyticsManager* manager = Analytics::AnalyticsManager::Instance();
@@ -1022,9 +998,9 @@ void AnalyticsLogContent::LoadDisplayedContent(DisplayMode mode) {
 
 void ScalableServerLogContent::LoadDisplayedContent(DisplayMode mode) {
     if (_root || _controller) return;
-    auto* c = LoadPage<ScalableServerLogContentController>(*this, _root, &CommunityHubSkin::scalableServerLogContentPrefabs,
-                                                           &CommunityHubSkin::scalableServerLogContentIcons, mode,
-                                                           "Incomplete ScalableServerLogContent Prefab");
+    auto* c = LoadFromSkin<ScalableServerLogContentController>(&CommunityHubSkin::scalableServerLogContentPrefabs,
+                                                              &CommunityHubSkin::scalableServerLogContentIcons, mode,
+                                                              "Incomplete ScalableServerLogContent Prefab");
     if (!c) return DisposeDisplayedContent();
     _controller = c;
     HubOnlineServices* services = HubOnlineServices::Current();

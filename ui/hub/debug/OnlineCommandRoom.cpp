@@ -395,20 +395,10 @@ void OnlineCommandRoomContentController::OnHyperlinkClicked(const std::string& l
 
 void OnlineCommandRoomContent::LoadDisplayedContent(DisplayMode mode) {
     if (_root || _controller) return;
-    CommunityHubLauncher* launcher = CommunityHubLauncher::Current();
-    CommunityHub* hub = launcher ? launcher->GetCommunityHub() : nullptr;
-    std::shared_ptr<CommunityHubSkin> skin = hub ? hub->Skin() : CommunityHubSkin::LoadDefault();
-    const auto& make = skin->onlineCommandRoomContentPrefabs[mode];
-    engine::GameObject* root = make ? make(nullptr) : nullptr;
-    auto* controller = root ? root->GetComponent<OnlineCommandRoomContentController>() : nullptr;
-    if (!controller) {
-        Log::Debug("Incomplete OnlineCommandRoomContent Prefab");
-        if (root) engine::Object::Destroy(root);
-        DisposeDisplayedContent();
-        return;
-    }
-    TabIcons = skin->onlineCommandRoomContentIcons;
-    _root = root;
+    auto* controller = LoadFromSkin<OnlineCommandRoomContentController>(
+        &CommunityHubSkin::onlineCommandRoomContentPrefabs, &CommunityHubSkin::onlineCommandRoomContentIcons, mode,
+        "Incomplete OnlineCommandRoomContent Prefab");
+    if (!controller) return DisposeDisplayedContent();
     _controller = controller;
 }
 
