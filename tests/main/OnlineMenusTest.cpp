@@ -34,6 +34,7 @@
 #include "support/ScopedHook.h"
 #include "support/WebServicePeer.h"
 #include "ui/hub/SSOManager.h"
+#include "ui/hub/ValidatedAccountPopUp.h"
 #include "main/Startup.h"
 #if SOLWEND_DEVELOPER_TOOLS
 #include "engine/ui/InputField.h"

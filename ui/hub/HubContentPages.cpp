@@ -28,6 +28,7 @@
 #include "ui/hub/ChatSmileyButton.h"
 #include "ui/hub/HubWidgets.h"
 #include "ui/hub/SSOManager.h"
+#include "ui/hub/UpdateEmailPopUp.h"
 #include "ui/hub/kit/PointerOverSystem.h"
 #include "ui/hub/kit/TableView.h"
 

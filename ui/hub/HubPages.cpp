@@ -14,6 +14,7 @@
 #include "ui/hub/HubContentPages.h"
 #include "ui/hub/InGameChatPage.h"
 #include "ui/hub/SSOManager.h"
+#include "ui/hub/ValidatedAccountPopUp.h"
 #include "ui/hub/SignInPage.h"
 
 namespace UI {

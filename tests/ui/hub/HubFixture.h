@@ -33,6 +33,8 @@
 #include "ui/common/kit/UIDataSets.h"
 #include "ui/hub/CommunityHub.h"
 #include "ui/hub/SSOManager.h"
+#include "ui/hub/UpdateEmailPopUp.h"
+#include "ui/hub/ValidatedAccountPopUp.h"
 
 namespace hubtest {
 

@@ -5,6 +5,8 @@
 
 #include "HubFixture.h"
 #include "app/LocalizationInterface.h"
+#include "engine/input/Input.h"
+#include "engine/ui/EventSystem.h"
 #include "ui/common/PageRegistry.h"
 #include "ui/common/SignInFlow.h"
 #include "ui/hub/HubPages.h"
@@ -138,6 +140,46 @@ TEST_F(SignInFlowTest, ANewAccountIsCreatedAfterTheNameCheckAndSignedIn)
     ASSERT_TRUE(Pump([&] { return answered; }));
     EXPECT_EQ(error, nullptr);
     EXPECT_TRUE(gate->HasPrivateToken());
+}
+
+TEST_F(SignInFlowTest, TheNewAccountFormTakesTabThroughItsFieldsAndEnterToCreate)
+{
+    SSOManager* sso = Open();
+    Press(sso->doYouHaveAnAccountPanel->ButtonAt(0));
+    Type(sso->welcomePanel->_ui.emailInputField.Get(), "pilot@example.org");
+    Press(sso->welcomePanel->ButtonAt(1));
+    ASSERT_TRUE(Pump([&] { return sso->VisiblePanel() == sso->chooseALoginNamePanel.Get(); }));
+    auto* panel = sso->chooseALoginNamePanel.Get();
+    engine::InputField* login = panel->_ui.loginNameInputField.Get();
+    engine::InputField* password = panel->_ui.passwordInputField.Get();
+    auto* es = engine::EventSystem::GetCurrent();
+    ASSERT_NE(es, nullptr);
+    auto key = [this](engine::KeyCode k) {
+        engine::Input::SimulateKey(k, true);
+        Step();
+        engine::Input::SimulateKey(k, false);
+        Step();
+    };
+
+    es->SetSelectedGameObject(login->GetGameObject());
+    Type(login, "NewPilot");
+    ASSERT_TRUE(Pump([&] { return panel->State() == SSO::SSOChooseALoginNamePanel::LoginNameState::Available; }));
+    key(engine::KeyCode::Tab);
+    EXPECT_EQ(es->GetCurrentSelectedGameObject(), password->GetGameObject()) << "the password after the name";
+    EXPECT_TRUE(password->IsFocused());
+    key(engine::KeyCode::Return);
+    EXPECT_EQ(sso->VisiblePanel(), panel) << "Enter creates nothing while the form lacks a password";
+    EXPECT_FALSE(answered);
+    Type(password, "first flight");
+    key(engine::KeyCode::Tab);
+    EXPECT_EQ(es->GetCurrentSelectedGameObject(), login->GetGameObject()) << "Tab comes round to the name";
+    key(engine::KeyCode::Tab);
+    EXPECT_EQ(es->GetCurrentSelectedGameObject(), password->GetGameObject());
+
+    key(engine::KeyCode::Return);
+    ASSERT_TRUE(Pump([&] { return sso->VisiblePanel() == sso->okPanel.Get(); }));
+    EXPECT_EQ(sso->okPanel->title->GetText(), Text("SSO.AccountCreationSuccess.Title"));
+    EXPECT_EQ(Requests("POST", "/main/v2/user"), 1u) << "one account for one Enter";
 }
 
 TEST_F(SignInFlowTest, ClosingThePopUpCancelsTheSignInAndALateAnswerMovesNoPanel)

@@ -14,4 +14,9 @@ public:
 
 protected:
     void Update() override;
+
+private:
+    // The selection as it stood before Tab went down: the list moves on from there, even when the screen's focus
+    // navigation has already moved the selection on the key's press.
+    engine::WeakRef<engine::GameObject> m_SelectedBeforeTab;
 };
