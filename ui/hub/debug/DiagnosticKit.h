@@ -1,0 +1,46 @@
+// What the developer pages share: the page frame (summary line, controls laid out in lines, the log table and
+// the details panel), the control buttons and the severity slider, the severity names, and the export files.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/core/WeakRef.h"
+#include "engine/ui/Graphics.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "foundation/Log.h"
+
+namespace CorvaneNet::UserInterface {
+
+class LogContentController;
+
+namespace DiagnosticKit {
+
+const char* VerbosityName(Orvo::Log::Verbosity v);
+// The severity a slider value stands for (0 to 4).
+Orvo::Log::Verbosity VerbosityOf(float value);
+// A colour as six hex digits, for rich text.
+std::string RGB(engine::Color c);
+
+// A page: the summary line and the controls on top, the log below; the details panel over the log.
+struct Frame {
+    engine::RectTransform* root = nullptr;
+    engine::RectTransform* controls = nullptr;
+};
+Frame BuildFrame(engine::Transform* parent, const std::string& name, LogContentController* controller,
+                 engine::RectTransform* root);
+// A button at x in the controls' line; moves x past it.
+engine::Button* ControlButton(engine::RectTransform* controls, const std::string& name, const std::string& key, float& x,
+                              float width = 120.f);
+// The severity label and slider at x; moves x past both.
+engine::Slider* SeveritySlider(engine::RectTransform* controls, float& x, engine::WeakRef<engine::Text>& label,
+                               float value);
+// Writes an export; the path, or none (logged) when the file cannot be made.
+std::optional<std::string> WriteExport(const std::string& fileName, const std::string& body);
+// Opens the desktop's file browser on the file's folder (or on the folder).
+void DefaultReveal(const std::string& path);
+
+}  // namespace DiagnosticKit
+
+}  // namespace CorvaneNet::UserInterface
