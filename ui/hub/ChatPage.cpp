@@ -136,12 +136,9 @@ void ChatPage::InitializePage() {
     auto removed = [self](const SeatPlayer& p) {
         if (self) self->OnFriendIgnorePlayerRemoved(p);
     };
-    m_Tokens = {handler.FriendListReceived.Subscribe(lists), handler.IgnoreListReceived.Subscribe(lists),
-                handler.FriendAdded.Subscribe(added),        handler.IgnoreAdded.Subscribe(added),
-                handler.FriendRemoved.Subscribe(removed),    handler.IgnoreRemoved.Subscribe(removed),
-                handler.PlayerInLobbyListReceived.Subscribe([self] {
-                    if (self) self->OnPlayerInLobbyListReceived();
-                })};
+    m_FriendIgnoreEvents.Subscribe(handler, {lists, added, removed, [self] {
+                                               if (self) self->OnPlayerInLobbyListReceived();
+                                           }});
     OnAllPlayersButtonTriggered();
 }
 
@@ -159,17 +156,8 @@ void ChatPage::ResetPage() {
         }
     m_ChatUsers.clear();
     m_QueuedUsers.clear();
-    if (m_Services && HubOnlineServices::Current() == m_Services && m_Tokens.size() == 7) {
-        auto& h = m_Services->Handler();
-        h.FriendListReceived.Unsubscribe(m_Tokens[0]);
-        h.IgnoreListReceived.Unsubscribe(m_Tokens[1]);
-        h.FriendAdded.Unsubscribe(m_Tokens[2]);
-        h.IgnoreAdded.Unsubscribe(m_Tokens[3]);
-        h.FriendRemoved.Unsubscribe(m_Tokens[4]);
-        h.IgnoreRemoved.Unsubscribe(m_Tokens[5]);
-        h.PlayerInLobbyListReceived.Unsubscribe(m_Tokens[6]);
-    }
-    m_Tokens.clear();
+    if (m_Services && HubOnlineServices::Current() == m_Services) m_FriendIgnoreEvents.Unsubscribe(m_Services->Handler());
+    m_FriendIgnoreEvents.Forget();
 }
 
 void ChatPage::Update() {

@@ -16,6 +16,7 @@
 #include "flow/GameInfo.h"
 #include "online/services/LeaderboardCatalogue.h"
 #include "ui/common/PageBase.h"
+#include "ui/hub/FriendIgnoreEvents.h"
 
 class PlayerProfileComponent;
 
@@ -90,7 +91,7 @@ private:
     EFilterState m_Filter = EFilterState::None;
     std::vector<SeatPlayer> m_CurrentPlayers;
     CorvaneNet::UserInterface::HubOnlineServices* m_Services = nullptr;
-    std::vector<engine::EventToken> m_Tokens;
+    CorvaneNet::UserInterface::FriendIgnoreEvents m_FriendIgnoreEvents;
 };
 
 }  // namespace UI

@@ -71,17 +71,11 @@ CorvaneUser* CorvaneUser::Build(engine::Transform* parent) {
     back->GetGameObject()->AddComponent<engine::LayoutElement>()->preferredHeight = 44.f;
     engine::RectTransform* r = back->GetRectTransform();
     auto* row = r->GetGameObject()->AddComponent<CorvaneUser>();
-    engine::Image* ring = F::CreatePanel(r, "AvatarRing", engine::Color::White(), 18.f);
-    F::Place(ring->GetRectTransform(), 6.f, 4.f, 36.f, 36.f);
-    engine::Image* picture = F::CreatePanel(ring->GetRectTransform(), "Avatar", engine::Color::White(), 16.f);
-    F::Place(picture->GetRectTransform(), 2.f, 2.f, 32.f, 32.f);
-    auto* button = ring->GetGameObject()->AddComponent<engine::Button>();
-    button->targetGraphic = ring;
-    engine::Text* name = F::CreateText(r, "", 15, UIDataSets::Color("Text/Primary"), engine::TextAnchor::MiddleLeft);
-    name->GetGameObject()->SetName("PlayerName");
-    name->GetRectTransform()->Stretch();
-    name->GetRectTransform()->SetOffsetMin({52.f, 0.f});
-    name->GetRectTransform()->SetOffsetMax({-72.f, 0.f});
+    const W::AvatarAndName avatar = W::AvatarRow(r, 72.f);
+    engine::Image* ring = avatar.ring;
+    engine::Image* picture = avatar.picture;
+    engine::Button* button = avatar.button;
+    engine::Text* name = avatar.name;
     auto mark = [&](const char* objectName, const std::string& glyph, float right) {
         engine::Text* t = F::CreateText(r, glyph, 14, UIDataSets::Color("Text/Muted"), engine::TextAnchor::MiddleCenter);
         t->GetGameObject()->SetName(objectName);
@@ -412,27 +406,16 @@ void CommunityHubPlayersLists::OnEnable() {
         auto removed = [self](const SeatPlayer& p) {
             if (self) self->OnFriendIgnoreRemoved(p);
         };
-        m_Tokens = {handler.FriendListReceived.Subscribe(lists), handler.IgnoreListReceived.Subscribe(lists),
-                    handler.FriendAdded.Subscribe(added),        handler.IgnoreAdded.Subscribe(added),
-                    handler.FriendRemoved.Subscribe(removed),    handler.IgnoreRemoved.Subscribe(removed),
-                    handler.PlayerInLobbyListReceived.Subscribe([self] {
-                        if (self) self->OnPlayerInLobbyListReceived();
-                    })};
+        m_FriendIgnoreEvents.Subscribe(handler, {lists, added, removed, [self] {
+                                                   if (self) self->OnPlayerInLobbyListReceived();
+                                               }});
     }
     OnTabsButtonTriggered(EFilterState::AllUsers);
 }
 
 void CommunityHubPlayersLists::OnDisable() {
-    if (!m_Services || HubOnlineServices::Current() != m_Services || m_Tokens.size() != 7) return;
-    auto& h = m_Services->Handler();
-    h.FriendListReceived.Unsubscribe(m_Tokens[0]);
-    h.IgnoreListReceived.Unsubscribe(m_Tokens[1]);
-    h.FriendAdded.Unsubscribe(m_Tokens[2]);
-    h.IgnoreAdded.Unsubscribe(m_Tokens[3]);
-    h.FriendRemoved.Unsubscribe(m_Tokens[4]);
-    h.IgnoreRemoved.Unsubscribe(m_Tokens[5]);
-    h.PlayerInLobbyListReceived.Unsubscribe(m_Tokens[6]);
-    m_Tokens.clear();
+    if (!m_Services || HubOnlineServices::Current() != m_Services) return;
+    m_FriendIgnoreEvents.Unsubscribe(m_Services->Handler());
 }
 
 void CommunityHubPlayersLists::Update() {

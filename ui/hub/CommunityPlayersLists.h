@@ -22,6 +22,7 @@
 #include "online/services/LeaderboardCatalogue.h"
 #include "online/services/UserCatalogue.h"
 #include "online/services/WebError.h"
+#include "ui/hub/FriendIgnoreEvents.h"
 
 class PlayerProfileComponent;
 
@@ -191,6 +192,6 @@ private:
     // Each search started has its number: the pages of an earlier one are dropped.
     int m_Search = 0;
     CorvaneNet::UserInterface::HubOnlineServices* m_Services = nullptr;
-    std::vector<engine::EventToken> m_Tokens;
+    CorvaneNet::UserInterface::FriendIgnoreEvents m_FriendIgnoreEvents;
     std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
 };

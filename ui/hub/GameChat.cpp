@@ -525,17 +525,11 @@ ChatUser* ChatUser::Compose(engine::RectTransform* r) {
     back->cornerRadius = 6.f;
     r->GetGameObject()->AddComponent<engine::LayoutElement>()->preferredHeight = 44.f;
     auto* row = r->GetGameObject()->AddComponent<ChatUser>();
-    engine::Image* ring = F::CreatePanel(r, "AvatarRing", engine::Color::White(), 18.f);
-    F::Place(ring->GetRectTransform(), 6.f, 4.f, 36.f, 36.f);
-    engine::Image* picture = F::CreatePanel(ring->GetRectTransform(), "Avatar", engine::Color::White(), 16.f);
-    F::Place(picture->GetRectTransform(), 2.f, 2.f, 32.f, 32.f);
-    auto* button = ring->GetGameObject()->AddComponent<engine::Button>();
-    button->targetGraphic = ring;
-    engine::Text* name = F::CreateText(r, "", 15, UIDataSets::Color("Text/Primary"), engine::TextAnchor::MiddleLeft);
-    name->GetGameObject()->SetName("PlayerName");
-    name->GetRectTransform()->Stretch();
-    name->GetRectTransform()->SetOffsetMin({52.f, 0.f});
-    name->GetRectTransform()->SetOffsetMax({-40.f, 0.f});
+    const W::AvatarAndName avatar = W::AvatarRow(r, 40.f);
+    engine::Image* ring = avatar.ring;
+    engine::Image* picture = avatar.picture;
+    engine::Button* button = avatar.button;
+    engine::Text* name = avatar.name;
     auto mark = [&](const char* objectName, const char* glyph) {
         engine::Text* t = F::CreateText(r, glyph, 16, UIDataSets::Color("Text/Muted"), engine::TextAnchor::MiddleCenter);
         t->GetGameObject()->SetName(objectName);

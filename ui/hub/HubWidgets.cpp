@@ -15,6 +15,22 @@ namespace CorvaneNet::UserInterface::HubWidgets {
 namespace F = engine::UiFactory;
 using UI::UIDataSets;
 
+AvatarAndName AvatarRow(engine::RectTransform* r, float nameRightInset) {
+    AvatarAndName row;
+    row.ring = F::CreatePanel(r, "AvatarRing", engine::Color::White(), 18.f);
+    F::Place(row.ring->GetRectTransform(), 6.f, 4.f, 36.f, 36.f);
+    row.picture = F::CreatePanel(row.ring->GetRectTransform(), "Avatar", engine::Color::White(), 16.f);
+    F::Place(row.picture->GetRectTransform(), 2.f, 2.f, 32.f, 32.f);
+    row.button = row.ring->GetGameObject()->AddComponent<engine::Button>();
+    row.button->targetGraphic = row.ring;
+    row.name = F::CreateText(r, "", 15, UIDataSets::Color("Text/Primary"), engine::TextAnchor::MiddleLeft);
+    row.name->GetGameObject()->SetName("PlayerName");
+    row.name->GetRectTransform()->Stretch();
+    row.name->GetRectTransform()->SetOffsetMin({52.f, 0.f});
+    row.name->GetRectTransform()->SetOffsetMax({-nameRightInset, 0.f});
+    return row;
+}
+
 PopUp CreatePopUp(const std::string& name, float width, float height, int sortingOrder) {
     engine::Canvas* canvas = F::CreateCanvas(name);
     canvas->sortingOrder = sortingOrder;

@@ -48,4 +48,14 @@ void Across(engine::RectTransform* r, int i, int n, float y, float height, float
 // The rich-text form of outside text: markup characters shown as typed.
 std::string Escape(const std::string& text);
 
+// A player row's left side: the avatar picture in its ring (a button) and the player's name beside it, stretched
+// to `nameRightInset` from the row's right edge.
+struct AvatarAndName {
+    engine::Image* ring = nullptr;
+    engine::Image* picture = nullptr;
+    engine::Button* button = nullptr;
+    engine::Text* name = nullptr;
+};
+AvatarAndName AvatarRow(engine::RectTransform* row, float nameRightInset);
+
 }  // namespace CorvaneNet::UserInterface::HubWidgets

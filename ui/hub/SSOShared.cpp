@@ -16,7 +16,8 @@ Network::OAuthGate* s_Gate = nullptr;
 
 void SetSharedGate(Network::OAuthGate* gate) { s_Gate = gate; }
 
-Network::OAuthGate* Gate() {
+Network::OAuthGate* Gate()
+{
     if (s_Gate) return s_Gate;
     if (HubOnlineServices* services = HubOnlineServices::Current()) return &services->Gate();
     return nullptr;
@@ -24,7 +25,8 @@ Network::OAuthGate* Gate() {
 
 bool ValidEmail(const std::string& text) { return Utils::EmailFormatValidator::IsValidEmail(text, 0); }
 
-void FadeOutAndDestroy(engine::GameObject* root, std::function<void()> then) {
+void FadeOutAndDestroy(engine::GameObject* root, std::function<void()> then)
+{
     auto* popUp = root->GetComponent<ResponsivePopUp>();
     auto finish = [object = engine::WeakRef<engine::GameObject>(root), then] {
         if (object) engine::Object::Destroy(object.Get());

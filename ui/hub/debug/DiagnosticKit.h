@@ -31,8 +31,8 @@ struct Frame {
 Frame BuildFrame(engine::Transform* parent, const std::string& name, LogContentController* controller,
                  engine::RectTransform* root);
 // A button at x in the controls' line; moves x past it.
-engine::Button* ControlButton(engine::RectTransform* controls, const std::string& name, const std::string& key, float& x,
-                              float width = 120.f);
+engine::Button* ControlButton(engine::RectTransform* controls, const std::string& name, const std::string& key,
+                              float& x, float width = 120.f);
 // The severity label and slider at x; moves x past both.
 engine::Slider* SeveritySlider(engine::RectTransform* controls, float& x, engine::WeakRef<engine::Text>& label,
                                float value);
