@@ -1,35 +1,19 @@
 #include "ui/hub/SSOPanels.h"
 
-#include <chrono>
-
-#include "analytics/AnalyticsEvents.h"
 #include "app/LocalizationInterface.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/YieldInstruction.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/UiFactory.h"
 #include "foundation/Format.h"
 #include "foundation/Log.h"
-#include "online/hub/HubOnlineServices.h"
 #include "online/services/AccountSettingsCatalogue.h"
-#include "online/services/EmailFormatValidator.h"
-#include "ui/common/PageView.h"
-#include "ui/common/kit/UIDataSets.h"
 #include "ui/hub/HubWidgets.h"
 #include "ui/hub/SSOShared.h"
-#include "ui/hub/kit/DisplayPreferences.h"
-#include "ui/hub/kit/KeyboardNavigator.h"
-#include "ui/hub/kit/ResponsivePopUp.h"
 
 namespace CorvaneNet::UserInterface::SSO {
 
-using Analytics::AnalyticsEvents;
-using Network::WebErrorPtr;
 using Orvo::Log;
 using namespace Network::RestApi;
 namespace W = HubWidgets;
-namespace F = engine::UiFactory;
-using ::UI::UIDataSets;
 
 // Panels.
 

@@ -1,42 +1,23 @@
 #include "ui/hub/debug/DiagnosticPages.h"
 
-#include <algorithm>
-#include <cctype>
-#include <chrono>
-#include <cmath>
-#include <ctime>
 #include <filesystem>
 
-#include "analytics/AnalyticsEvents.h"
-#include "analytics/AnalyticsManager.h"
 #include "app/KeyValueStore.h"
-#include "app/VersionConfig.h"
 #include "engine/core/Application.h"
-#include "engine/core/FileWrite.h"
-#include "engine/ui/InputField.h"
-#include "engine/ui/Layout.h"
-#include "engine/ui/TextLayout.h"
 #include "engine/ui/UiFactory.h"
 #include "foundation/Format.h"
-#include "online/hub/HubOnlineServices.h"
-#include "online/services/OAuthGate.h"
-#include "ui/common/PageView.h"
 #include "ui/common/kit/UIDataSets.h"
-#include "ui/hub/CommunityHubSkin.h"
 #include "ui/hub/HubWidgets.h"
 #include "ui/hub/debug/DiagnosticKit.h"
-#include "ui/hub/debug/OnlineCommandRoom.h"
 #include "ui/hub/kit/DisplayPreferences.h"
 #include "ui/hub/kit/TableView.h"
 
 namespace CorvaneNet::UserInterface {
 
-using Orvo::Log;
 using UI::UIDataSets;
 using Verbosity = Orvo::Log::Verbosity;
 namespace F = engine::UiFactory;
 namespace W = HubWidgets;
-namespace SS = Network::ScalableServer;
 namespace fs = std::filesystem;
 using namespace DiagnosticKit;
 
