@@ -46,6 +46,23 @@ void Place(RectTransform* r, Vector2 anchorMin, Vector2 anchorMax, Vector2 offse
 
 Vector2 MoveTowards(Vector2 from, Vector2 to, float f) { return {from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f}; }
 
+// Makes the layout's part for the mode under the container; null (logged, nothing left behind) when the mode has
+// no template or its object lacks the part's component.
+template <typename Part>
+Part* MakePart(const CommunityHubSkin::PerDisplayModeGameObject& templates, CommunityHubSkin::DisplayMode mode,
+               engine::Transform* container, const char* incomplete, engine::GameObject*& made) {
+    const auto& make = templates[mode];
+    engine::GameObject* o = make && container ? make(container) : nullptr;
+    Part* part = o ? o->GetComponent<Part>() : nullptr;
+    if (!part) {
+        Log::Debug(incomplete);
+        if (o) engine::Object::Destroy(o);
+        return nullptr;
+    }
+    made = o;
+    return part;
+}
+
 }  // namespace
 
 void CommunityHubLayout::SetSafeAreaSource(std::function<engine::Rect()> source) { SafeAreaSource() = std::move(source); }
@@ -452,14 +469,10 @@ void CommunityHubLayout::Slide(float deltaSeconds) {
 void CommunityHubLayout::CreateExpandCollapseButton() {
     if (_expandCollapseButtonRoot || !m_Hub || !m_Hub->Skin()) return;
     LogInfo("Community Hub : _CreateExpandCollapseButton");
-    const auto& make = m_Hub->Skin()->expandCollapseButtonPrefabs[_displayMode];
-    engine::GameObject* o = make && container ? make(container.Get()) : nullptr;
-    ExpandCollapseButton* button = o ? o->GetComponent<ExpandCollapseButton>() : nullptr;
-    if (!button) {
-        Log::Debug("Incomplete ExpandCollapseButton Prefab");
-        if (o) engine::Object::Destroy(o);
-        return;
-    }
+    engine::GameObject* o = nullptr;
+    auto* button = MakePart<ExpandCollapseButton>(m_Hub->Skin()->expandCollapseButtonPrefabs, _displayMode,
+                                                  container.Get(), "Incomplete ExpandCollapseButton Prefab", o);
+    if (!button) return;
     _expandCollapseButtonRoot = o;
     _expandCollapseButton = button;
     button->SetIsCollapsed(_collapsed);
@@ -472,14 +485,10 @@ void CommunityHubLayout::CreateExpandCollapseButton() {
 void CommunityHubLayout::CreateTabBar() {
     if (_tabBarRoot || !m_Hub || !m_Hub->Skin()) return;
     LogInfo("Community Hub : _CreateTabBar");
-    const auto& make = m_Hub->Skin()->tabBarPrefabs[_displayMode];
-    engine::GameObject* o = make && container ? make(container.Get()) : nullptr;
-    TabBar* bar = o ? o->GetComponent<TabBar>() : nullptr;
-    if (!bar) {
-        Log::Debug("Incomplete TabBar Prefab");
-        if (o) engine::Object::Destroy(o);
-        return;
-    }
+    engine::GameObject* o = nullptr;
+    auto* bar = MakePart<TabBar>(m_Hub->Skin()->tabBarPrefabs, _displayMode, container.Get(),
+                                 "Incomplete TabBar Prefab", o);
+    if (!bar) return;
     _tabBarRoot = o;
     _tabBar = bar;
     if (_tabBarAlignment != TabBar::Unknown) bar->SetAlignment(_tabBarAlignment);
