@@ -410,6 +410,7 @@ TEST_F(CardPagesGameTest, AChoiceOfACardActionPaidPartlyWithHeatSpendsTheHeatCho
     EXPECT_FALSE(page->CancelButton()->GetGameObject()->GetActiveSelf()) << "the choice must be made";
     ASSERT_NE(page->CardPreview(), nullptr) << "the card is drawn big with its alternatives on it";
     EXPECT_TRUE(page->CardPreview()->IsActionChoicePanelShown());
+    if (const char* shots = std::getenv("SOLWEND_TEST_SHOTS")) ui->Screenshot(std::string(shots) + "/big-card-in-card-choice.png");
     engine::Transform* info = page->CardPreview()->GetTransform()->Find("InfoButton");
     ASSERT_NE(info, nullptr);
     EXPECT_FALSE(info->GetGameObject()->GetActiveSelf()) << "the information button gives way to the choice";

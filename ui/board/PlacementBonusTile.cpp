@@ -32,7 +32,8 @@ void PlacementBonusTile::Initialize(EBonusType bonusType, int costValue)
     case EBonusType::None:
     case EBonusType::VovavedavuroRate: break;
     case EBonusType::Cost:
-        m_ImgPlacementBonus->sprite = Icons::Sprite(Icons::Name(bonusType));
+        // The amount is written inside a plain plate: over the cost's own sign it could not be read.
+        m_ImgPlacementBonus->sprite = Icons::Sprite(Icons::CostPlateIcon);
         m_TextCost->SetText(std::to_string(costValue));
         m_TextCost->GetGameObject()->SetActive(true);
         break;

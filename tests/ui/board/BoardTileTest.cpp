@@ -18,6 +18,7 @@
 #include "ui/board/HexagonalBoard.h"
 #include "ui/board/HexagonalBoardTile.h"
 #include "ui/board/PlacementBonusTile.h"
+#include "ui/common/kit/Icons.h"
 #include "ui/board/TileRandomizer.h"
 #include "ui/board/TilesTooltipList.h"
 #include "ui/board/VisualTileController.h"
@@ -127,6 +128,8 @@ TEST_F(BoardTileTest, ACostlyCellShowsItsCostNegated)
     const UI::PlacementBonusTile* icon = tile->PlacementBonusTiles()[0];
     EXPECT_TRUE(icon->m_TextCost->GetGameObject()->GetActiveSelf());
     EXPECT_EQ(icon->m_TextCost->GetText(), "-6");
+    ASSERT_NE(icon->m_ImgPlacementBonus->sprite, nullptr);
+    EXPECT_EQ(icon->m_ImgPlacementBonus->sprite->id, UI::Icons::SpriteId(UI::Icons::CostPlateIcon)) << "the amount is drawn over the cost's sign";
 }
 
 TEST_F(BoardTileTest, APlacedTileReplacesTheBonusesAndAReservedMarkerKeepsThem)

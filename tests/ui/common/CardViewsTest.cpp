@@ -1208,3 +1208,29 @@ TEST_F(CardViews, EveryTileOnACardShowsItsPicture)
         }
     EXPECT_TRUE(claimSeen) << "no effect on tiles placed over claims shows the claim";
 }
+
+// No authored card shows an empty body: the small card draws at least one box of what the card does, and the big
+// card says it in words.
+TEST_F(CardViews, EveryAuthoredCardShowsWhatItDoesOnBothSizes)
+{
+    for (int id : Pool->CardListId()) {
+        if (id < 0) continue;
+        CardPreview* small = Show<CardPreview>(id, 10.f, 10.f);
+        ASSERT_NE(small, nullptr) << id;
+        bool boxShown = false;
+        for (engine::RectTransform* box : {small->EffectBox(), small->ActionBox(), small->ImmediateBox()})
+            boxShown = boxShown || (box && box->GetParent()->GetGameObject()->IsActiveInHierarchy() && box->GetChildCount() > 0);
+        const bool words = small->BodyText() && small->BodyText()->GetGameObject()->IsActiveInHierarchy() && !small->BodyText()->GetText().empty();
+        EXPECT_TRUE(boxShown || words) << "card " << id << " small shows an empty body";
+        Pool->ResetCard(small);
+        BigCardPreview* big = Show<BigCardPreview>(id, 10.f, 10.f);
+        ASSERT_NE(big, nullptr) << id;
+        std::vector<engine::Text*> texts;
+        big->GetGameObject()->GetComponentsInChildren(texts);
+        const bool said = std::any_of(texts.begin(), texts.end(), [](engine::Text* t) {
+            return t->GetGameObject()->IsActiveInHierarchy() && t->GetText().size() > 12 && t->GetGameObject()->GetName() != "Name";
+        });
+        EXPECT_TRUE(said) << "card " << id << " big says nothing of what it does";
+        Pool->ResetCard(big);
+    }
+}

@@ -146,7 +146,7 @@ TEST_F(IconSet, EachIconIsAPictureOfItsOwnWithAnOutlineAndAWhiteFigure)
         // An outline fills a good part of the box (the no-seat marker is a ring); the figure shows in white (the
         // seats' markers are plain shapes).
         EXPECT_GT(c.Covered, entry.Category == "Seats" ? c.Total / 8 : c.Total / 4) << entry.Name;
-        if (entry.Category != "Seats" && entry.Name != Icons::HestrelTileIcon && entry.Name != Icons::MoneyPlateIcon) {
+        if (entry.Category != "Seats" && entry.Name != Icons::HestrelTileIcon && entry.Category != "Plates") {
             EXPECT_GT(c.White, c.Total / 50) << entry.Name << " shows no figure";
         }
         if (entry.Category == "Resources" && entry.Name != "vp/Placement") {

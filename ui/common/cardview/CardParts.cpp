@@ -197,7 +197,7 @@ void ResourceUI::Build()
     Kit::Stretch(Kit::RectOf(m_TxtAmountMegaCredits));
     m_TxtAmountMegaCredits->GetGameObject()->AddComponent<engine::LayoutElement>()->ignoreLayout = true;
     m_TxtAmountMegaCredits->bestFit = true;
-    m_TxtAmountMegaCredits->bestFitMinSize = Metrics.IsSmallCard ? 9 : 12;
+    m_TxtAmountMegaCredits->bestFitMinSize = Metrics.IsSmallCard ? 13 : 16;
     m_MultiplySymbol = Kit::Label(GetTransform(), "Multiply", Metrics.Font, CardArt::SurfaceColor(Surface::Separator))->GetGameObject();
     m_MultiplySymbol->GetComponent<engine::Text>()->SetText("/");
     engine::RectTransform* right = Kit::Rect(GetTransform(), "Right");

@@ -32,17 +32,26 @@ void CardPreview::Build()
     // The compendium's mark of a card played in the running game, a band over the bottom of the body.
     const float k = Metrics.Scale;
     engine::RectTransform* band = Kit::Rect(Kit::RectOf(this), "UsedCard");
-    engine::UiFactory::Place(band, 4.f * k, 236.f * k - 58.f * k, 160.f * k, 24.f * k);
+    // Two lines of text at the readable floor.
+    engine::UiFactory::Place(band, 4.f * k, 236.f * k - 68.f * k, 160.f * k, 40.f * k);
     Kit::Backdrop(band, "Back", CardArt::SurfaceColor(Surface::Separator), 4.f * k);
-    m_UsedCardText = Kit::Label(band, "Text", Metrics.IsSmallCard ? 10 : 18, engine::Color::White());
+    m_UsedCardText = Kit::Label(band, "Text", Metrics.IsSmallCard ? 13 : 22, engine::Color::White());
     m_UsedCardText->horizontalOverflow = engine::Text::HorizontalWrapMode::Wrap;
     m_UsedCardText->bestFit = true;
-    m_UsedCardText->bestFitMinSize = 8;
+    m_UsedCardText->bestFitMinSize = Metrics.IsSmallCard ? 13 : 18;
     m_UsedCardText->alignment = engine::TextAnchor::MiddleCenter;
     Kit::Stretch(Kit::RectOf(m_UsedCardText), 2.f * k);
     m_UsedCard = band->GetGameObject();
     m_UsedCard->SetActive(false);
     m_CardPreviewCanvasGroup = GetGameObject()->AddComponent<engine::CanvasGroup>();
+    if (Metrics.IsSmallCard) {
+        m_BodyText = Kit::Label(m_Body, "BodyText", 13, CardArt::SurfaceColor(Surface::CardText));
+        m_BodyText->horizontalOverflow = engine::Text::HorizontalWrapMode::Wrap;
+        m_BodyText->alignment = engine::TextAnchor::MiddleCenter;
+        m_BodyText->GetGameObject()->AddComponent<engine::LayoutElement>()->ignoreLayout = true;
+        Kit::Stretch(Kit::RectOf(m_BodyText), 2.f);
+        Kit::Show(m_BodyText, false);
+    }
     // A small card opens in full beside itself when held under the pointer.
     if (Metrics.IsSmallCard) GetGameObject()->AddComponent<CardHoverPreview>();
 
@@ -274,6 +283,13 @@ void CardPreview::OnInitialize()
     PlaceBody(m_VictoryPointComponent->GetActiveSelf());
     LayoutBoxes();
     CheckForOverflow();
+    if (m_BodyText) {
+        bool boxShown = false;
+        for (engine::RectTransform* box : {m_EffectBox, m_ActionBox, m_ImmediateBox})
+            boxShown = boxShown || (box && box->GetParent()->GetGameObject()->GetActiveSelf() && box->GetChildCount() > 0);
+        m_BodyText->SetText(boxShown || !m_Card ? std::string() : m_Card->GetLocalizedDescription());
+        Kit::Show(m_BodyText, !m_BodyText->GetText().empty());
+    }
 }
 
 void CardPreview::HandleState(ECardState state)

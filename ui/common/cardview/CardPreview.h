@@ -57,6 +57,8 @@ public:
     // The effect row is too wide for its box even at its smallest: it is cut at the left edge with an ellipsis.
     void CheckForOverflow();
     bool IsEllipsisShown() const;
+    // The words in the body of a card that has no box to show, or null.
+    engine::Text* BodyText() const { return m_BodyText; }
     // The tutorial's arrows on the card, the select button's and the expand control's.
     bool IsTutorialArrowShown() const;
     bool IsSelectArrowShown() const;
@@ -103,6 +105,8 @@ protected:
     engine::GameObject* m_SelectCardCardArrow = nullptr;
     engine::GameObject* m_ExpandCardCardArrow = nullptr;
     engine::GameObject* m_ResourceSRRContainer = nullptr;
+    // A card whose only rule is its victory points has no box: its body says the rule in words.
+    engine::Text* m_BodyText = nullptr;
     engine::Text* m_ResourceSRRAmount = nullptr;
 };
 

@@ -120,12 +120,12 @@ void DiscountEffectUI::Build()
     Sign(GetTransform(), "Colon", ":");
     engine::RectTransform* coin = Kit::Rect(GetTransform(), "Coin");
     Kit::FixSize(coin->GetGameObject(), Metrics.Icon * 1.2f, Metrics.Icon);
-    Kit::FillIcon(coin, "Money")->sprite = CardArt::Resource(EResourceType::MegaCredit);
+    Kit::FillIcon(coin, "Money")->sprite = CardArt::MoneyPlate();
     m_TxtReduceCostAmount = Kit::Label(coin, "Amount", Metrics.Font, CardArt::SurfaceColor(Surface::CostText));
     Kit::Stretch(Kit::RectOf(m_TxtReduceCostAmount));
     m_TxtReduceCostAmount->GetGameObject()->AddComponent<engine::LayoutElement>()->ignoreLayout = true;
     m_TxtReduceCostAmount->bestFit = true;
-    m_TxtReduceCostAmount->bestFitMinSize = Metrics.IsSmallCard ? 9 : 12;
+    m_TxtReduceCostAmount->bestFitMinSize = Metrics.IsSmallCard ? 13 : 16;
 }
 
 void DiscountEffectUI::SetDiscountText(int amount) { m_TxtReduceCostAmount->SetText(std::to_string(amount)); }

@@ -177,6 +177,7 @@ std::vector<Design> Designs()
     for (const auto& r : s_Resources)
         d.push_back({"Resources", Name(r.Type), "EResourceType." + EnumName(r.Type), r.Shape,
                      "Resource/" + EnumName(r.Type), r.Glyph, true});
+    d.push_back({"Plates", CostPlateIcon, "the cost of a cell", Silhouette::Disc, "Bonus/Cost", ""});
     d.push_back({"Plates", MoneyPlateIcon, "an amount of credits", Silhouette::Disc, "Resource/MegaCredit", ""});
     d.push_back({"Resources", LookIcon, "a look at cards", Silhouette::RoundSquare, "Resource/CardDraw", "eye", true});
     d.push_back({"Resources", ResourceKindsIcon, "kinds of resources", Silhouette::RoundSquare, "Resource/Wild", "kinds", true});
@@ -258,6 +259,7 @@ const std::map<std::string, std::string>& MeaningKeys()
         k[ResourceKindsIcon] = "Icon/res_Kinds";
         k[LookIcon] = "Icon/res_Look";
         k[MoneyPlateIcon] = "Icon/res_MoneyPlate";
+        k[CostPlateIcon] = "Icon/bonus_Cost";
         k["vp/Placement"] = "Icon/vp_Placement";
         k["bonus/Cost"] = "Icon/bonus_Cost";
         for (const auto& t : s_Tags) k[Name(t.Type)] = "Card/tag_" + EnumName(t.Type);

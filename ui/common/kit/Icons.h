@@ -54,6 +54,8 @@ inline const std::string TradeFleetIcon = "res/TradeFleet";
 // The credits' coin without its sign: the plate that holds an amount of credits, so the number is never drawn over
 // the coin's glyph.
 inline const std::string MoneyPlateIcon = "res/MoneyPlate";
+// A cell's cost without the cost's sign: the plate its amount is written in on the board.
+inline const std::string CostPlateIcon = "bonus/CostPlate";
 // Looking at cards of the deck without keeping them.
 inline const std::string LookIcon = "res/Look";
 // Several kinds of resources: what a count of the kinds a player holds is drawn with.
