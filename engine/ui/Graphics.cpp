@@ -350,22 +350,36 @@ void Text::Populate(const DrawContext& ctx) {
     for (const TextLine& line : layout.lines) {
         float top = r.y + (block.y + line.y) * s;
         if (verticalOverflow == VerticalWrapMode::Truncate && top + line.height * s > r.yMax() + 0.5f) break;
-        float left = r.x + (r.width / s - line.width) * h * s;
+        // Runs are laid out at the logical size but drawn at the rounded screen size, whose glyphs need
+        // not be exactly scale times as wide: each run starts where the runs before it end as drawn, so a
+        // run never covers its neighbour's first letters (a space or colon beside a coloured run).
+        auto drawnSize = [s](const TextRun& run) { return std::max(1, static_cast<int>(std::lround(run.size * s))); };
+        auto drift = [&](const PlacedRun& p) {
+            if (!p.run.sprite.empty()) return 0.f;
+            return m.Advance(p.run.text, static_cast<float>(drawnSize(p.run)), p.run.bold, p.run.italic, p.run.font) -
+                   p.width * s;
+        };
+        float lineDrift = 0.f;
+        for (const PlacedRun& p : line.runs) lineDrift += drift(p);
+        float left = r.x + (r.width / s - line.width) * h * s - lineDrift * h;
+        float shift = 0.f;  // how much wider the runs before this one are drawn than laid out
         for (const PlacedRun& p : line.runs) {
+            float runLeft = left + p.x * s + shift;
+            shift += drift(p);
             float runHeight = m.LineHeight(p.run.size) * lineSpacing;
             float y = top + (line.height - runHeight) * s;
             Color c = p.run.color * m_Tint;
             c.a *= ctx.alpha;
             if (!p.run.sprite.empty()) {
                 float size = p.run.size * s;
-                ctx.list->Sprite(p.run.sprite, {left + p.x * s + size * 0.05f, y + (runHeight * s - size) * 0.5f, size, size},
+                ctx.list->Sprite(p.run.sprite, {runLeft + size * 0.05f, y + (runHeight * s - size) * 0.5f, size, size},
                                  Color::White().WithAlpha(c.a));
                 continue;
             }
-            int px = std::max(1, static_cast<int>(std::lround(p.run.size * s)));
+            int px = drawnSize(p.run);
             bool underline = p.run.underline || !p.run.link.empty();
             if (m_CharacterAlphas.empty()) {
-                ctx.list->Text(p.run.text, {left + p.x * s, y}, px, c, p.run.bold, p.run.italic, underline, p.run.font);
+                ctx.list->Text(p.run.text, {runLeft, y}, px, c, p.run.bold, p.run.italic, underline, p.run.font);
                 continue;
             }
             std::string_view run = p.run.text;
@@ -374,8 +388,9 @@ void Text::Populate(const DrawContext& ctx) {
                 Color cc = c;
                 if (character < m_CharacterAlphas.size()) cc.a *= m_CharacterAlphas[character] / 255.f;
                 if (cc.a > 0.f) {
-                    float x = m.Advance(run.substr(0, at), p.run.size, p.run.bold, p.run.italic, p.run.font);
-                    ctx.list->Text(std::string(run.substr(at, next - at)), {left + (p.x + x) * s, y}, px, cc, p.run.bold,
+                    float x = m.Advance(run.substr(0, at), static_cast<float>(px), p.run.bold, p.run.italic,
+                                        p.run.font);
+                    ctx.list->Text(std::string(run.substr(at, next - at)), {runLeft + x, y}, px, cc, p.run.bold,
                                    p.run.italic, underline, p.run.font);
                 }
                 at = next;

@@ -265,6 +265,62 @@ TEST_F(InterfaceComponentsTest, LettersReachFullOpacityAfterTheirDelay) {
     driver->Step();
 }
 
+namespace {
+// Glyphs hinted to whole pixels, as a real face draws them: a size's advance is not scale times
+// the advance of the unscaled size.
+struct WholePixelMetrics : FontMetrics {
+    float Advance(std::string_view utf8, float size, bool, bool, FontRole) override {
+        float n = 0.f;
+        for (std::size_t at = 0; at < utf8.size(); at = NextCodePoint(utf8, at)) ++n;
+        return n * std::round(size * 0.55f);
+    }
+    float LineHeight(float size) override { return size * 1.2f; }
+    bool HasGlyph(char32_t, FontRole) override { return true; }
+};
+}  // namespace
+
+TEST_F(InterfaceComponentsTest, ColouredRunsKeepTheirNeighboursSpacesWhenScaled) {
+    SetFontMetrics(std::make_shared<WholePixelMetrics>());
+    FontMetrics& m = ActiveFontMetrics();
+    struct Case { TextAnchor anchor; bool lettering; };
+    for (Case c : {Case{TextAnchor::UpperLeft, false}, Case{TextAnchor::UpperRight, false},
+                   Case{TextAnchor::UpperCenter, false}, Case{TextAnchor::UpperLeft, true}}) {
+        SCOPED_TRACE(static_cast<int>(c.anchor) * 10 + c.lettering);
+        Text* label = MakeLabel("Generation 3 <color=#FF0000>Ada</color>: action");
+        label->fontSize = 13;
+        label->alignment = c.anchor;
+        LetteringEffect* effect = nullptr;
+        if (c.lettering) {
+            effect = label->GetGameObject()->AddComponent<LetteringEffect>();
+            effect->textAnimTime = 0.f;
+            effect->charAnimTime = 0.f;
+            driver->StepSeconds(0.1);
+        }
+        const float scale = 1.5f;
+        const Rect rect{10.f, 0.f, 300.f * scale, 40.f};
+        label->GetRectTransform()->SetSizeDelta({300.f, 40.f});
+        DrawList list;
+        label->Populate({&list, rect, scale, 1.f});
+        ASSERT_GE(list.Size(), 3u);
+        // Each drawn piece starts at or after the end of the one before it, measured at its drawn size.
+        float end = rect.x;
+        std::string drawn;
+        for (const DrawCommand& d : list.Commands()) {
+            EXPECT_GE(d.rect.x, end - 0.01f) << "'" << d.text << "' covers the piece before it";
+            end = d.rect.x + m.Advance(d.text, static_cast<float>(d.fontSize), false, false, FontRole::UI);
+            drawn += d.text;
+        }
+        EXPECT_EQ(drawn, "Generation 3 Ada: action");
+        EXPECT_LE(end, rect.xMax() + 0.01f);
+        if (c.anchor == TextAnchor::UpperRight) {
+            EXPECT_NEAR(end, rect.xMax(), 0.01f);
+        }
+        Object::Destroy(label->GetGameObject());
+        driver->Step();
+    }
+    SetFontMetrics(nullptr);
+}
+
 TEST_F(InterfaceComponentsTest, AnimatorSpeedFollowsTheScaler) {
     AnimatorSpeedModifier::FeedbackAnimatorScaler = [](float v) { return v * 2.f; };
     GameObject* o = GameObject::Create("Anim");
