@@ -50,6 +50,37 @@ std::vector<Vector2> Ellipse(const Rect& r, int segments) {
     return pts;
 }
 
+// Runs are laid out at the logical size but drawn at the rounded screen size, whose glyphs need not be
+// exactly scale times as wide: each run starts where the runs before it end as drawn, so a run never
+// covers its neighbour's first letters (a space or colon beside a coloured run), and an aligned line is
+// placed by its drawn width.
+int DrawnSize(const TextRun& run, float scale) { return std::max(1, static_cast<int>(std::lround(run.size * scale))); }
+
+struct DrawnLine {
+    std::vector<float> lefts;   // screen x of each run
+    std::vector<float> widths;  // screen width of each run as drawn
+};
+
+DrawnLine PlaceDrawn(const TextLine& line, float laidOutLeft, float scale, float alignment, FontMetrics& m) {
+    DrawnLine out;
+    float lineDrift = 0.f;
+    for (const PlacedRun& p : line.runs) {
+        float w = p.run.sprite.empty()
+                      ? m.Advance(p.run.text, static_cast<float>(DrawnSize(p.run, scale)), p.run.bold, p.run.italic,
+                                  p.run.font)
+                      : p.width * scale;
+        out.widths.push_back(w);
+        lineDrift += w - p.width * scale;
+    }
+    float left = laidOutLeft - lineDrift * alignment;
+    float shift = 0.f;
+    for (std::size_t i = 0; i < line.runs.size(); ++i) {
+        out.lefts.push_back(left + line.runs[i].x * scale + shift);
+        shift += out.widths[i] - line.runs[i].width * scale;
+    }
+    return out;
+}
+
 }  // namespace
 
 RectTransform* Graphic::GetRectTransform() const { return dynamic_cast<RectTransform*>(GetTransform()); }
@@ -350,22 +381,10 @@ void Text::Populate(const DrawContext& ctx) {
     for (const TextLine& line : layout.lines) {
         float top = r.y + (block.y + line.y) * s;
         if (verticalOverflow == VerticalWrapMode::Truncate && top + line.height * s > r.yMax() + 0.5f) break;
-        // Runs are laid out at the logical size but drawn at the rounded screen size, whose glyphs need
-        // not be exactly scale times as wide: each run starts where the runs before it end as drawn, so a
-        // run never covers its neighbour's first letters (a space or colon beside a coloured run).
-        auto drawnSize = [s](const TextRun& run) { return std::max(1, static_cast<int>(std::lround(run.size * s))); };
-        auto drift = [&](const PlacedRun& p) {
-            if (!p.run.sprite.empty()) return 0.f;
-            return m.Advance(p.run.text, static_cast<float>(drawnSize(p.run)), p.run.bold, p.run.italic, p.run.font) -
-                   p.width * s;
-        };
-        float lineDrift = 0.f;
-        for (const PlacedRun& p : line.runs) lineDrift += drift(p);
-        float left = r.x + (r.width / s - line.width) * h * s - lineDrift * h;
-        float shift = 0.f;  // how much wider the runs before this one are drawn than laid out
-        for (const PlacedRun& p : line.runs) {
-            float runLeft = left + p.x * s + shift;
-            shift += drift(p);
+        DrawnLine drawn = PlaceDrawn(line, r.x + (r.width / s - line.width) * h * s, s, h, m);
+        for (std::size_t i = 0; i < line.runs.size(); ++i) {
+            const PlacedRun& p = line.runs[i];
+            float runLeft = drawn.lefts[i];
             float runHeight = m.LineHeight(p.run.size) * lineSpacing;
             float y = top + (line.height - runHeight) * s;
             Color c = p.run.color * m_Tint;
@@ -376,7 +395,7 @@ void Text::Populate(const DrawContext& ctx) {
                                  Color::White().WithAlpha(c.a));
                 continue;
             }
-            int px = drawnSize(p.run);
+            int px = DrawnSize(p.run, s);
             bool underline = p.run.underline || !p.run.link.empty();
             if (m_CharacterAlphas.empty()) {
                 ctx.list->Text(p.run.text, {runLeft, y}, px, c, p.run.bold, p.run.italic, underline, p.run.font);
@@ -424,10 +443,11 @@ std::string Text::FindLinkAt(Vector2 screenPoint) const {
     for (const TextLine& line : layout.lines) {
         float top = r.y + (block.y + line.y) * s;
         if (screenPoint.y < top || screenPoint.y >= top + line.height * s) continue;
-        float left = r.x + (r.width / s - line.width) * h * s;
-        for (const PlacedRun& p : line.runs)
-            if (!p.run.link.empty() && screenPoint.x >= left + p.x * s && screenPoint.x < left + (p.x + p.width) * s)
-                return p.run.link;
+        DrawnLine drawn = PlaceDrawn(line, r.x + (r.width / s - line.width) * h * s, s, h, ActiveFontMetrics());
+        for (std::size_t i = 0; i < line.runs.size(); ++i)
+            if (!line.runs[i].run.link.empty() && screenPoint.x >= drawn.lefts[i] &&
+                screenPoint.x < drawn.lefts[i] + drawn.widths[i])
+                return line.runs[i].run.link;
     }
     return {};
 }
