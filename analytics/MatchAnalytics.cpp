@@ -67,8 +67,8 @@ void MatchAnalytics::OnPhaseStart(QV_Phase* phase)
         Start(*game);
     } else if (phase->PhaseID() == EPhase::EndGame && !other) {
         std::optional<MATCH_STOP::player_result> result;
-        if (game->ScoreManager) {
-            const int rank = game->ScoreManager->GetMyRank();
+        if (game->GetScoreManager()) {
+            const int rank = game->GetScoreManager()->GetMyRank();
             if (rank > 0) result = rank == 1 ? MATCH_STOP::player_result::victory : MATCH_STOP::player_result::defeat;
         }
         Stop("completed", result);

@@ -20,7 +20,7 @@ void GameManager::SetCurrentGame(std::unique_ptr<QV_Game> game)
 {
     Orvo::Log::Info("Setting Game to GameManager", Orvo::GameLogTags::CoreApplication);
     // A game dropped without quitting ends its flow's run, so its states leave what they listen to.
-    if (m_Game && m_Game != game && m_Game->GameFlow) m_Game->GameFlow->Stop();
+    if (m_Game && m_Game != game && m_Game->GetGameFlow()) m_Game->GetGameFlow()->Stop();
     m_Game = std::move(game);
     if (m_Game) {
         if (auto* handler = Fennick::CorvaneModule::IServerConnectionHandler::Instance()) {
@@ -67,7 +67,7 @@ void GameManager::OnDestroy()
     // The manager destroyed while its game runs (the program closing): the game's flow run ends as the quit's
     // does, so the states and conditions that began on it leave the class-wide events they listen to; a game
     // begun later in the same process would otherwise reach this freed one through them.
-    if (m_Game && m_Game->GameFlow) m_Game->GameFlow->Stop();
+    if (m_Game && m_Game->GetGameFlow()) m_Game->GetGameFlow()->Stop();
     Orvo::Singleton<GameManager>::OnDestroy();
 }
 
@@ -82,7 +82,7 @@ void GameManager::EndCurrentGame(int page, std::function<void()> afterQuit)
     if (loader) loader->ClearTouchListeners();
     // Every game's flow runs on the manager's one set of machines: a game ended without its quit (another game
     // chosen to play) stops them here, or the next game would begin on machines still bound to this freed one.
-    if (m_Game && m_Game->GameFlow) m_Game->GameFlow->Stop();
+    if (m_Game && m_Game->GetGameFlow()) m_Game->GetGameFlow()->Stop();
     if (m_Game) m_Game->End();
     DetachPlayerBoardListeners();
     // The game ends after this call returns: the quit task that called it is still on its stack.
@@ -96,8 +96,8 @@ void GameManager::EndCurrentGame(int page, std::function<void()> afterQuit)
 
 void GameManager::DetachPlayerBoardListeners()
 {
-    if (!m_Game || !m_Game->GameData) return;
-    for (auto& [id, board] : m_Game->GameData->PlayerBoardData) {
+    if (!m_Game || !m_Game->GetGameData()) return;
+    for (auto& [id, board] : m_Game->GetGameData()->PlayerBoardData) {
         if (auto* effects = dynamic_cast<PlayerPassiveEffectBank*>(board->PassiveEffectBank.get())) {
             effects->DetachPassiveEffectsListeners();
         }

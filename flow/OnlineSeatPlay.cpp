@@ -169,9 +169,9 @@ void OnlineSeatPlay::TakePending()
 
 bool OnlineSeatPlay::ReachedEnd()
 {
-    const EPhase phase = m_Game.GameFlow ? m_Game.GameFlow->CurrentPhase() : EPhase::None;
+    const EPhase phase = m_Game.GetGameFlow() ? m_Game.GetGameFlow()->CurrentPhase() : EPhase::None;
     if (phase == EPhase::EndGame) m_SawEndGame = true;
-    return m_SawEndGame && phase != EPhase::EndGame && m_Game.ScoreManager != nullptr;
+    return m_SawEndGame && phase != EPhase::EndGame && m_Game.GetScoreManager() != nullptr;
 }
 
 void OnlineSeatPlay::Update()
@@ -188,7 +188,7 @@ void OnlineSeatPlay::Update()
         }
         m_Over = true;
         Winners winners;
-        for (const auto& score : m_Game.ScoreManager->GetPlayerScores())
+        for (const auto& score : m_Game.GetScoreManager()->GetPlayerScores())
             winners.push_back({score.PlayerLocalId(), score.FinalScore, score.Credits});
         std::stable_sort(winners.begin(), winners.end(), [](const FinalSeat& a, const FinalSeat& b) {
             return a.Points != b.Points ? a.Points > b.Points : a.Credits > b.Credits;

@@ -84,7 +84,7 @@ int QV_AIAgent::LocalId() const
 QV_PlayerBoardData* QV_AIAgent::Board() const
 {
     QV_Game* game = CurrentGame();
-    return game && game->GameData ? game->GameData->GetPlayerBoardData(LocalId()) : nullptr;
+    return game && game->GetGameData() ? game->GetGameData()->GetPlayerBoardData(LocalId()) : nullptr;
 }
 
 void QV_AIAgent::RaiseEndTurn() { QV_Player::RaiseEndTurn(this, EndTurnArgs{Seat()}); }
@@ -133,7 +133,7 @@ bool QV_AIAgent::KeepsToTutorialLimits() const
 PlayerAction* QV_AIAgent::GetMostOptimalPlayerAction(const std::vector<PlayerAction*>& candidates, int /*playerId*/)
 {
     QV_Game* game = CurrentGame();
-    ::GameFlow* flow = game ? game->GameFlow.get() : nullptr;
+    ::GameFlow* flow = game ? game->GetGameFlow() : nullptr;
     if (flow) flow->SetIsEvaluating(true);
     const LiveEvaluationScope evaluation(ActionContextOf(game), LiveEvaluationScope::OnClose::Drop);
 
@@ -199,12 +199,12 @@ int QV_AIAgent::EvaluateCardBuyingLimit() const
     if (!board || !game) return 0;
     int money = board->ResourceBank->MegaCredits()->Quantity();
     if (board->Corporation == ECorporationType::Ziduzu) money += board->ResourceBank->Heat()->Quantity();
-    if (HasPlayed(*board, BUILDING_COST_CARD_ID) && game->GameData->BoardData) {
-        money += static_cast<int>(game->GameData->BoardData->GetPlacedTiles(GridTileTypeHelper::CityTileTypes()).size());
+    if (HasPlayed(*board, BUILDING_COST_CARD_ID) && game->GetGameData()->BoardData) {
+        money += static_cast<int>(game->GetGameData()->BoardData->GetPlacedTiles(GridTileTypeHelper::CityTileTypes()).size());
     }
     if (HasPlayed(*board, STEEL_BONUS_CARD_ID) && board->ResourceBank->Steel()->Quantity() >= 1) money += 5;
 
-    const bool setUp = game->GameFlow && game->GameFlow->CurrentPhase() == EPhase::PlayerSetup;
+    const bool setUp = game->GetGameFlow() && game->GetGameFlow()->CurrentPhase() == EPhase::PlayerSetup;
     if (!setUp) return money / 9;
     // The starting cards are chosen with the corporation, before the board is set up with it: count the money
     // the chosen corporation brings.
@@ -298,7 +298,7 @@ void QV_AIAgent::SelectCardsToKeep(std::vector<int> offered, CardsSelectedCallba
     QV_Game* game = CurrentGame();
     QV_GameInfo* info = game ? game->GameInfo : nullptr;
     const int position = LocalId() - 1;
-    const bool inSetUp = game && game->GameFlow && game->GameFlow->CurrentPhase() == EPhase::PlayerSetup;
+    const bool inSetUp = game && game->GetGameFlow() && game->GetGameFlow()->CurrentPhase() == EPhase::PlayerSetup;
     const QV_CustomSetupData* tutorial =
         game && game->GameInfo && game->GameInfo->TutorialCustomSetup ? game->GameInfo->TutorialCustomSetup() : nullptr;
     if (inSetUp && tutorial && position >= 0 && position < static_cast<int>(tutorial->CustomPlayers.size()) &&
@@ -503,7 +503,7 @@ void QV_AIAgent::SelectPlantConversion(TilesSelectedCallback callback)
     std::vector<int> tiles;
     QV_Game* game = CurrentGame();
     QV_PlayerBoardData* board = Board();
-    if (!game || !board || !game->GameData->BoardData) {
+    if (!game || !board || !game->GetGameData()->BoardData) {
         if (callback) callback(tiles);
         return;
     }
@@ -517,7 +517,7 @@ void QV_AIAgent::SelectPlantConversion(TilesSelectedCallback callback)
         if (greenery->GetAIPoints() <= 0.0f) break;
         const GameActionEventPtr event = greenery->GetActionEvent();
         const int tileId = event && event->TilePlacement ? event->TilePlacement->TileID : -1;
-        QV_GridSlotTileData* slot = game->GameData->BoardData->GetGridElementByID(tileId);
+        QV_GridSlotTileData* slot = game->GetGameData()->BoardData->GetGridElementByID(tileId);
         if (!slot) break;
         slot->PlaceTile(std::make_unique<QV_GridTileData>(EGridTileType::Greenery, LocalId()));
         placed.push_back(slot);
@@ -534,7 +534,7 @@ void QV_AIAgent::SelectSolarPhaseGlobalParameter(GlobalParameterSelectedCallback
     for (EGlobalParameter parameter : {EGlobalParameter::TemperatureLevel, EGlobalParameter::OxygenLevel,
                                        EGlobalParameter::OceanLevel, EGlobalParameter::DroviaScale}) {
         const QV_GlobalParameterGameData* data =
-            game && game->GameData ? game->GameData->GetGlobalParameterData(parameter) : nullptr;
+            game && game->GetGameData() ? game->GetGameData()->GetGlobalParameterData(parameter) : nullptr;
         if (data && !data->HasReachedMaxValue()) m_AvailableGlobalParameterDuringSolarPhase.push_back(parameter);
     }
     EGlobalParameter choice = EGlobalParameter::TemperatureLevel;

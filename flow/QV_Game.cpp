@@ -50,7 +50,7 @@ void IQV_GamePresenter::SetInstance(IQV_GamePresenter* presenter) { s_GamePresen
 // The model context ------------------------------------------------------------------------------------------
 
 const QV_GameDataSet* QV_GameModelContext::GetGameDataSet() const { return m_Game.GetGameDataSet(); }
-QV_GameData* QV_GameModelContext::GetGameData() { return m_Game.GameData.get(); }
+QV_GameData* QV_GameModelContext::GetGameData() { return m_Game.GetGameData(); }
 const IQV_GameSettings* QV_GameModelContext::GetGameSettings() const
 {
     return m_Game.GameInfo ? &m_Game.GameInfo->Settings() : nullptr;
@@ -67,8 +67,8 @@ IGameModelPresenter* QV_GameModelContext::GetPresenter()
 }
 bool QV_GameModelContext::IsInActionOrOndrelPhase() const
 {
-    if (!m_Game.GameFlow) return false;
-    const EPhase phase = m_Game.GameFlow->CurrentPhase();
+    if (!m_Game.GetGameFlow()) return false;
+    const EPhase phase = m_Game.GetGameFlow()->CurrentPhase();
     return phase == EPhase::Action || phase == EPhase::Ondrel;
 }
 const QV_CustomSetupData* QV_GameModelContext::GetCustomSetup() const
@@ -89,7 +89,7 @@ void ReleaseActionBanks(QV_GameData* data)
 }
 }  // namespace
 
-QV_Game::QV_Game() : GameFlow(std::make_unique<::GameFlow>(&m_Views, FlowEventsHandle())), m_Handle(std::make_shared<QV_Game*>(this))
+QV_Game::QV_Game() : m_GameFlow(std::make_unique<::GameFlow>(&m_Views, FlowEventsHandle())), m_Handle(std::make_shared<QV_Game*>(this))
 {
     m_SolarPhasesComplete[EGameExtension::Drovia] = true;
     m_SolarPhasesComplete[EGameExtension::Hestrels] = true;
@@ -100,7 +100,7 @@ QV_Game::~QV_Game()
     if (m_SaveSettings) Fennick::SaveModule::SaveGameManager::CurrentGame = nullptr;
     DetachViews();
     // A game dropped without its quit (the program closing, another game chosen) still gives its pooled actions back.
-    ReleaseActionBanks(GameData.get());
+    ReleaseActionBanks(m_GameData.get());
 }
 
 void QV_Game::DetachViews()
@@ -145,7 +145,7 @@ void QV_Game::Begin()
         presenter->AttachViews(&m_Views);
         m_ViewsPresenter = presenter;
     }
-    PlayerLogger = presenter ? presenter->CreateGameLogger(*this) : nullptr;
+    m_PlayerLogger = presenter ? presenter->CreateGameLogger(*this) : nullptr;
 
     m_InitializationRunning = true;
     InitializeGameStep1();
@@ -206,11 +206,11 @@ void QV_Game::InitializeGameStep2()
             if (QV_Player* player = GameInfo->GetPlayerWithLocalId(id)) player->Begin(this);
         }
     }
-    ScoreManager = std::make_unique<::ScoreManager>(*this);
-    m_GameActionEventPlayer = std::make_unique<GameActionEventPlayer>(&m_ActionContext, GameData.get());
+    m_ScoreManager = std::make_unique<::ScoreManager>(*this);
+    m_GameActionEventPlayer = std::make_unique<GameActionEventPlayer>(&m_ActionContext, m_GameData.get());
     m_PassivesRecorder = std::make_unique<TriggeredPassivesRecorder>(&m_ActionContext);
     m_GameActionEventPlayer->SetPassivesRecorder(m_PassivesRecorder.get());
-    GameFlow->Initialize(*this);
+    m_GameFlow->Initialize(*this);
     m_InitializationRunning = false;
     m_InitializationComplete = true;
     OnInitializeGameFinished();
@@ -232,7 +232,7 @@ void QV_Game::ResumeTasks()
 
 void QV_Game::Update()
 {
-    if (m_InitializationComplete && GameFlow) GameFlow->Update();
+    if (m_InitializationComplete && m_GameFlow) m_GameFlow->Update();
 }
 
 void QV_Game::End()
@@ -277,12 +277,12 @@ void QV_Game::CreateGameData()
     }
     // The boards take their action, passive-effect and victory-point banks from the registered factory.
     if (!IPlayerBanksFactory::Get()) RegisterPlayerBanksFactory();
-    ReleaseActionBanks(GameData.get());
-    GameData = std::make_unique<QV_GameData>(*dataSet, GameInfo->Settings());
-    GameData->AttachEvents(m_ModelEvents);
-    m_ActionContext.FollowLiveData(*GameData, &GameInfo->Settings());
+    ReleaseActionBanks(m_GameData.get());
+    m_GameData = std::make_unique<QV_GameData>(*dataSet, GameInfo->Settings());
+    m_GameData->AttachEvents(m_ModelEvents);
+    m_ActionContext.FollowLiveData(*m_GameData, &GameInfo->Settings());
     if (const GameVariantDataInfo* variant = GameInfo->GameVariantInfo) {
-        for (auto& [id, board] : GameData->PlayerBoardData) {
+        for (auto& [id, board] : m_GameData->PlayerBoardData) {
             board->SetVovavedavuroRating(variant->StartingVovavedavuroRating, &m_ModelContext);
             board->ResourceBank->SetAllStartingProductionResourceValue(variant->InitialProductionLevel,
                                                                         &GameInfo->Settings());
@@ -302,7 +302,7 @@ void QV_Game::SetupProjectCards()
     const GameVariantDataInfo* variant = GameInfo->GameVariantInfo;
     if (variant) decks = variant->CardDecksUsed;
     decks.insert(decks.end(), GameInfo->ExtensionActionCards.begin(), GameInfo->ExtensionActionCards.end());
-    GameData->SetActionCards(DataSet()->DeckMap().GetUsedDecks(decks), variant ? &variant->CardsToAvoidInDeck : nullptr,
+    m_GameData->SetActionCards(DataSet()->DeckMap().GetUsedDecks(decks), variant ? &variant->CardsToAvoidInDeck : nullptr,
                              m_ModelContext);
 }
 
@@ -317,7 +317,7 @@ void QV_Game::SetupCorporations()
             if (value == 1) highlighted.push_back(deck);
         }
     }
-    GameData->SetCorporations(DataSet()->DeckMap().GetUsedCorporationDecks(decks), highlighted,
+    m_GameData->SetCorporations(DataSet()->DeckMap().GetUsedCorporationDecks(decks), highlighted,
                               GameInfo->ShuffleCorporations, m_ModelContext);
 }
 
@@ -327,7 +327,7 @@ void QV_Game::SetupOndrel()
     const bool ondrelCorporations =
         std::find(corporations.begin(), corporations.end(), ECorporationDeckId::Ondrel) != corporations.end();
     if (!GameInfo->UseOndrelPhase && !ondrelCorporations) return;
-    GameData->SetOndrelCards(DataSet()->DeckMap().GetUsedOndrelDecks({ECardDeckId::OndrelPhaseBaseDeck}), m_ModelContext);
+    m_GameData->SetOndrelCards(DataSet()->DeckMap().GetUsedOndrelDecks({ECardDeckId::OndrelPhaseBaseDeck}), m_ModelContext);
 }
 
 void QV_Game::SetupHestrels()
@@ -340,7 +340,7 @@ void QV_Game::SetupHestrels()
             if (tile && tile->HestrelType() != EHestrelType::Any) types.push_back(tile->HestrelType());
         }
     }
-    const int seats = static_cast<int>(GameData->PlayerBoardData.size());
+    const int seats = static_cast<int>(m_GameData->PlayerBoardData.size());
     const int count = seats == 2 ? 5 : (GameInfo->IsSoloModeGame() ? 4 : seats + 2);
     QVD::ListExtension::ShuffleRandom(types, m_RandomService->SynchronizedRandom);
 
@@ -360,13 +360,13 @@ void QV_Game::SetupHestrels()
     const QV_CustomSetupData* custom = GameInfo->CustomSetupData();
     if (developer && developer->SkipHestrelsSelection) {
         if (GameInfo->IsSoloModeGame() && !taken.empty()) taken.pop_back();
-        GameData->HestrelsTiles = std::make_unique<QV_HestrelsTilesGameData>(taken, dataSet, custom);
+        m_GameData->HestrelsTiles = std::make_unique<QV_HestrelsTilesGameData>(taken, dataSet, custom);
     } else if (GameInfo->IsSoloModeGame()) {
         m_AvailableHestrelsTiles = taken;
     } else {
-        GameData->HestrelsTiles = std::make_unique<QV_HestrelsTilesGameData>(taken, dataSet, custom);
+        m_GameData->HestrelsTiles = std::make_unique<QV_HestrelsTilesGameData>(taken, dataSet, custom);
     }
-    for (auto& [id, board] : GameData->PlayerBoardData) {
+    for (auto& [id, board] : m_GameData->PlayerBoardData) {
         for (int i = 0; i < dataSet->BaseTradeFleetsAmount(); ++i) board->AddTradeFleets(true);
     }
 }
@@ -399,7 +399,7 @@ bool QV_Game::QuitStep()
     }
     if (!task.WaitingForCommit) {
         OnBeforeGameLeft.Raise();
-        ReleaseActionBanks(GameData.get());
+        ReleaseActionBanks(m_GameData.get());
         m_InitializationRunning = false;
         task.WaitingForCommit = !task.Forfeit && GameInfo && GameInfo->IsOnline && HasHandledActionToCommit();
     }
@@ -408,7 +408,7 @@ bool QV_Game::QuitStep()
         // next session picks the action up from the server's log.
         if (!m_OnlineSynchronizationService->IsActionSynchronized && task.WaitedFrames < QuitCommitWaitFrameLimit) {
             ++task.WaitedFrames;
-            GameFlow->Update();
+            m_GameFlow->Update();
             return false;
         }
         if (!m_OnlineSynchronizationService->IsActionSynchronized) {
@@ -423,8 +423,8 @@ bool QV_Game::QuitStep()
 
 bool QV_Game::HasHandledActionToCommit() const
 {
-    if (!GameFlow || !GameFlow->IsStarted() || !m_EventProvider) return false;
-    if (!GameFlow->IsInRequestGameActionEventState()) return false;
+    if (!m_GameFlow || !m_GameFlow->IsStarted() || !m_EventProvider) return false;
+    if (!m_GameFlow->IsInRequestGameActionEventState()) return false;
     auto* event = dynamic_cast<GameActionEvent*>(m_EventProvider->CurrentEvent.get());
     return event && event->ActionHasBeenHandled;
 }
@@ -432,7 +432,7 @@ bool QV_Game::HasHandledActionToCommit() const
 void QV_Game::FinishQuit()
 {
     QuitTask& task = *m_QuitTask;
-    GameFlow->Stop();
+    m_GameFlow->Stop();
     IServerConnectionHandler* handler = IServerConnectionHandler::Instance();
     if (GameInfo && GameInfo->IsOnline) {
         if (handler) {
@@ -465,7 +465,7 @@ void QV_Game::QuitGameIfHasAnErrorAtLoad(bool condition, bool forfeit, const Orv
 {
     if (!condition) return;
     Orvo::Log::Error(message, tag);
-    if (GameFlow && GameFlow->IsReloadingGame()) {
+    if (m_GameFlow && m_GameFlow->IsReloadingGame()) {
         QuitGame(forfeit, 36, [] {
             if (IQV_GamePresenter* presenter = IQV_GamePresenter::Instance()) presenter->ShowErrorLoadingPopup();
         });
@@ -492,7 +492,7 @@ int QV_Game::GetPlayerConversionCost(int playerLocalId, EResourceType resource) 
 {
     const QV_GameDataSet* dataSet = DataSet();
     const int base = dataSet ? dataSet->ConversionDataSet.GetConversionQuantityByResourceType(resource) : 0;
-    const QV_PlayerBoardData* board = GameData ? GameData->GetPlayerBoardData(playerLocalId) : nullptr;
+    const QV_PlayerBoardData* board = m_GameData ? m_GameData->GetPlayerBoardData(playerLocalId) : nullptr;
     int discount = 0;
     if (board && board->PassiveValues) {
         auto it = board->PassiveValues->ConversionDiscounts.find(resource);
@@ -510,7 +510,7 @@ int QV_Game::GetPlayerResourceToMegaCreditRate(int playerLocalId, EResourceType 
 {
     const QV_GameDataSet* dataSet = DataSet();
     const int rate = dataSet ? dataSet->ConversionDataSet.GetMegaCreditConversionByResourceType(resource) : 0;
-    const QV_PlayerBoardData* board = GameData ? GameData->GetPlayerBoardData(playerLocalId) : nullptr;
+    const QV_PlayerBoardData* board = m_GameData ? m_GameData->GetPlayerBoardData(playerLocalId) : nullptr;
     return rate + (board && board->PassiveValues ? board->PassiveValues->GetResourceBonusValue(resource) : 0);
 }
 
@@ -521,27 +521,27 @@ int QV_Game::GetPlayerResourceToMegaCreditValue(int playerLocalId, EResourceType
 
 void QV_Game::ForceSetGameData(const QV_GameData& data)
 {
-    if (!GameData) return;
+    if (!m_GameData) return;
     std::unique_ptr<BaseData> copy = data.Copy();
     auto* typed = dynamic_cast<QV_GameData*>(copy.get());
     if (!typed) return;
     // The live object stays the same: the event player and the live state keep pointing at it, and the game's
     // events are raised by the parameters and boards it now holds.
-    *GameData = std::move(*typed);
-    MakeLive(*GameData);
+    *m_GameData = std::move(*typed);
+    MakeLive(*m_GameData);
 }
 
 void QV_Game::AdoptGameData(std::unique_ptr<QV_GameData> data)
 {
     if (!data) return;
-    if (!GameData) {
-        GameData = std::move(data);
-        MakeLive(*GameData);
-        m_ActionContext.FollowLiveData(*GameData, GameInfo ? &GameInfo->Settings() : nullptr);
+    if (!m_GameData) {
+        m_GameData = std::move(data);
+        MakeLive(*m_GameData);
+        m_ActionContext.FollowLiveData(*m_GameData, GameInfo ? &GameInfo->Settings() : nullptr);
         return;
     }
-    *GameData = std::move(*data);
-    MakeLive(*GameData);
+    *m_GameData = std::move(*data);
+    MakeLive(*m_GameData);
 }
 
 void QV_Game::MakeLive(QV_GameData& data)
@@ -553,9 +553,9 @@ void QV_Game::MakeLive(QV_GameData& data)
 void QV_Game::GetUnusedHestrelsTiles(std::vector<EHestrelType>& types) const
 {
     const QV_GameDataSet* dataSet = DataSet();
-    if (!dataSet || !dataSet->HestrelsTiles || !GameData) return;
+    if (!dataSet || !dataSet->HestrelsTiles || !m_GameData) return;
     std::set<EHestrelType> used;
-    GameData->GetUsedHestrelsTypes(&used);
+    m_GameData->GetUsedHestrelsTypes(&used);
     for (const auto& tile : dataSet->HestrelsTiles->Cards) {
         if (tile && tile->HestrelType() != EHestrelType::Any && used.count(tile->HestrelType()) == 0) {
             types.push_back(tile->HestrelType());
@@ -563,15 +563,15 @@ void QV_Game::GetUnusedHestrelsTiles(std::vector<EHestrelType>& types) const
     }
 }
 
-bool QV_Game::IsReloadingGame() const { return GameFlow && GameFlow->IsReloadingGame(); }
+bool QV_Game::IsReloadingGame() const { return m_GameFlow && m_GameFlow->IsReloadingGame(); }
 
 // IFlowGame --------------------------------------------------------------------------------------------------
 
-bool QV_Game::IsPaused() const { return GameFlow && GameFlow->IsPaused; }
+bool QV_Game::IsPaused() const { return m_GameFlow && m_GameFlow->IsPaused; }
 
-SimpleStateMachine* QV_Game::GetRootStateMachine() { return GameFlow ? GameFlow->StateMachine() : nullptr; }
+SimpleStateMachine* QV_Game::GetRootStateMachine() { return m_GameFlow ? m_GameFlow->StateMachine() : nullptr; }
 
-IState* QV_Game::GetDeepestCurrentState() { return GameFlow ? GameFlow->CurrentState() : nullptr; }
+IState* QV_Game::GetDeepestCurrentState() { return m_GameFlow ? m_GameFlow->CurrentState() : nullptr; }
 
 bool QV_Game::IsOnline() const { return GameInfo && GameInfo->IsOnline; }
 
@@ -641,11 +641,11 @@ std::int64_t QV_Game::GetGameID() const { return GameInfo ? GameInfo->GameID : 0
 
 void QV_Game::SetPaused(bool paused)
 {
-    if (!GameFlow) return;
+    if (!m_GameFlow) return;
     if (paused) {
-        GameFlow->Pause();
+        m_GameFlow->Pause();
     } else {
-        GameFlow->Resume(true);
+        m_GameFlow->Resume(true);
     }
 }
 
@@ -658,14 +658,14 @@ void QV_Game::SetNbActionsLeft(int playerLocalId, int value)
 
 void QV_Game::SetVictoryPoints(int playerLocalId, int points)
 {
-    QV_PlayerBoardData* board = GameData ? GameData->GetPlayerBoardData(playerLocalId) : nullptr;
+    QV_PlayerBoardData* board = m_GameData ? m_GameData->GetPlayerBoardData(playerLocalId) : nullptr;
     auto* bank = board ? dynamic_cast<VictoryPointBank*>(board->VictoryPointBank.get()) : nullptr;
-    if (bank) bank->SetVictoryPoints(points, GameData.get(), DataSet());
+    if (bank) bank->SetVictoryPoints(points, m_GameData.get(), DataSet());
 }
 
 void QV_Game::InitializeActionBank(int playerLocalId)
 {
-    QV_PlayerBoardData* board = GameData ? GameData->GetPlayerBoardData(playerLocalId) : nullptr;
+    QV_PlayerBoardData* board = m_GameData ? m_GameData->GetPlayerBoardData(playerLocalId) : nullptr;
     if (auto* bank = board ? dynamic_cast<PlayerActionBank*>(board->PlayerActionBank.get()) : nullptr) {
         bank->Initialize(&m_ActionContext);
     }

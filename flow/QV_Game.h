@@ -136,11 +136,13 @@ public:
     engine::Event<> OnGameLeft;
     engine::Event<> OnBeforeGameLeft;
 
-    std::unique_ptr<QV_GameData> GameData;
+    // The live data, the flow's driver, the final scoring and the game log (none in a headless game); the game
+    // owns them.
+    QV_GameData* GetGameData() const { return m_GameData.get(); }
+    ::GameFlow* GetGameFlow() const { return m_GameFlow.get(); }
+    ::ScoreManager* GetScoreManager() const { return m_ScoreManager.get(); }
+    IGameLogger* GetPlayerLogger() const { return m_PlayerLogger.get(); }
     QV_GameInfo* GameInfo = nullptr;
-    std::unique_ptr<::GameFlow> GameFlow;
-    std::unique_ptr<IGameLogger> PlayerLogger;
-    std::unique_ptr<::ScoreManager> ScoreManager;
     // Set by a developer cheat that changed the model directly: from then on the model no longer follows from the
     // game's event log.
     bool IsReplayDisabled = false;
@@ -226,7 +228,7 @@ public:
     bool IsPassAndPlayGame() const override;
     const QV_CustomSetupData* GetCustomSetupData() const override;
     ::GameState* GetGameState() override;
-    QV_GameData* GetGameData() override { return GameData.get(); }
+    QV_GameData* GetGameData() override { return m_GameData.get(); }
     const QV_GameDataSet* GetGameDataSet() const override { return DataSet(); }
     IActionContext* GetActionContext() override { return &m_ActionContext; }
     IGameModelContext* GetModelContext() override { return &m_ModelContext; }
@@ -269,6 +271,10 @@ private:
     // The live data is this game's: its changes raise the game's events.
     void MakeLive(QV_GameData& data);
 
+    std::unique_ptr<QV_GameData> m_GameData;
+    std::unique_ptr<::GameFlow> m_GameFlow;
+    std::unique_ptr<IGameLogger> m_PlayerLogger;
+    std::unique_ptr<::ScoreManager> m_ScoreManager;
     GameViews m_Views;
     IQV_GamePresenter* m_ViewsPresenter = nullptr;
     QV_GameModelContext m_ModelContext{*this};

@@ -29,12 +29,12 @@ IPlayerLiveState* QV_GameActionContext::GetLiveState()
     return m_LiveState.get();
 }
 
-QV_GameData* QV_GameActionContext::GetGameData() { return m_Game.GameData.get(); }
+QV_GameData* QV_GameActionContext::GetGameData() { return m_Game.GetGameData(); }
 
 void QV_GameActionContext::SetGameData(QV_GameData* data)
 {
     Orvo::Log::Info("Set Game Data", Orvo::GameLogTags::CoreApplication);
-    if (data == m_Game.GameData.get()) return;
+    if (data == m_Game.GetGameData()) return;
     if (data) m_Game.ForceSetGameData(*data);
 }
 
@@ -73,7 +73,7 @@ bool QV_GameActionContext::IsSoloGame() const { return m_Game.GameInfo && m_Game
 
 bool QV_GameActionContext::IsInActionOrOndrelPhase() const
 {
-    const EPhase phase = m_Game.GameFlow ? m_Game.GameFlow->CurrentPhase() : EPhase::None;
+    const EPhase phase = m_Game.GetGameFlow() ? m_Game.GetGameFlow()->CurrentPhase() : EPhase::None;
     return phase == EPhase::Action || phase == EPhase::Ondrel;
 }
 
@@ -103,12 +103,12 @@ std::vector<int> QV_GameActionContext::GetGenerationPlayerOrder()
 
 bool QV_GameActionContext::IsInOndrelPhase() const
 {
-    return m_Game.GameFlow && m_Game.GameFlow->CurrentPhase() == EPhase::Ondrel;
+    return m_Game.GetGameFlow() && m_Game.GetGameFlow()->CurrentPhase() == EPhase::Ondrel;
 }
 
 bool QV_GameActionContext::IsReplay() const
 {
-    return m_Game.GameFlow && (m_Game.GameFlow->IsReplay() || m_Game.GameFlow->IsReloadingGame());
+    return m_Game.GetGameFlow() && (m_Game.GetGameFlow()->IsReplay() || m_Game.GetGameFlow()->IsReloadingGame());
 }
 
 int QV_GameActionContext::GetNbActionLeft(int playerLocalId) const
@@ -121,7 +121,7 @@ int QV_GameActionContext::GetCurrentPlayerLocalID() const { return m_Game.GetCur
 
 bool QV_GameActionContext::IsSolarPhase() const
 {
-    return m_Game.GameFlow && m_Game.GameFlow->CurrentPhase() == EPhase::Solar;
+    return m_Game.GetGameFlow() && m_Game.GetGameFlow()->CurrentPhase() == EPhase::Solar;
 }
 
 EAILevel QV_GameActionContext::GetSeatAIAgentLevel(int playerLocalId) const
@@ -132,16 +132,16 @@ EAILevel QV_GameActionContext::GetSeatAIAgentLevel(int playerLocalId) const
 
 const IQV_GameSettings* QV_GameActionContext::GetGameSettings() const { return m_Game.GetSettings(); }
 
-bool QV_GameActionContext::IsEvaluating() const { return m_Game.GameFlow && m_Game.GameFlow->IsEvaluating(); }
+bool QV_GameActionContext::IsEvaluating() const { return m_Game.GetGameFlow() && m_Game.GetGameFlow()->IsEvaluating(); }
 
 void QV_GameActionContext::SetEvaluating(bool evaluating)
 {
-    if (m_Game.GameFlow) m_Game.GameFlow->SetIsEvaluating(evaluating);
+    if (m_Game.GetGameFlow()) m_Game.GetGameFlow()->SetIsEvaluating(evaluating);
 }
 
 bool QV_GameActionContext::IsInFinalPlantConversionPhase() const
 {
-    return m_Game.GameFlow && m_Game.GameFlow->CurrentPhase() == EPhase::FinalPlantConversion;
+    return m_Game.GetGameFlow() && m_Game.GetGameFlow()->CurrentPhase() == EPhase::FinalPlantConversion;
 }
 
 ActionViews& QV_GameActionContext::Views() { return m_Game.Views(); }

@@ -84,15 +84,15 @@ void QV_GameFlowContext::SetPaused(bool paused) { m_Game.SetPaused(paused); }
 
 void QV_GameFlowContext::SetIsReplay(bool replay)
 {
-    if (m_Game.GameFlow) m_Game.GameFlow->SetIsReplay(replay);
+    if (m_Game.GetGameFlow()) m_Game.GetGameFlow()->SetIsReplay(replay);
 }
 
-EPhase QV_GameFlowContext::GetCurrentPhase() { return m_Game.GameFlow ? m_Game.GameFlow->CurrentPhase() : EPhase::None; }
+EPhase QV_GameFlowContext::GetCurrentPhase() { return m_Game.GetGameFlow() ? m_Game.GetGameFlow()->CurrentPhase() : EPhase::None; }
 
 void QV_GameFlowContext::ResetAllPlayerActionCachedValues()
 {
     QV_GameInfo* info = m_Game.GameInfo;
-    QV_GameData* data = m_Game.GameData.get();
+    QV_GameData* data = m_Game.GetGameData();
     if (!info || !data) return;
     for (int id : info->GetPlayersLocalIDs()) {
         QV_PlayerBoardData* board = data->GetPlayerBoardData(id);
@@ -132,7 +132,7 @@ IFlowStatesPresenter* QV_GameFlowContext::GetStatesPresenter()
 
 void QV_GameFlowContext::PlaceSolarPhaseOcean(int /*playerLocalId*/, int tileId)
 {
-    QV_GameData* data = m_Game.GameData.get();
+    QV_GameData* data = m_Game.GetGameData();
     QV_GridSlotTileData* slot = data && data->BoardData ? data->BoardData->GetGridElementByID(tileId) : nullptr;
     if (!slot) {
         Orvo::Log::Error("The solar phase's ocean has no slot " + std::to_string(tileId), Orvo::GameLogTags::BoardDatas);
@@ -147,14 +147,14 @@ void QV_GameFlowContext::AskOceanSlot(int playerLocalId, std::function<void(int)
         presenter->AskOceanSlot(playerLocalId, std::move(done));
         return;
     }
-    QV_GameData* data = m_Game.GameData.get();
+    QV_GameData* data = m_Game.GetGameData();
     const auto slots = data && data->BoardData ? data->BoardData->GetAvailableOceanSlots(false) : QV_GameBoardData::Slots{};
     if (done) done(slots.empty() ? -1 : slots.front()->TileID());
 }
 
 void QV_GameFlowContext::PlaySolarPhaseTriggeredEffects(EGlobalParameter parameter)
 {
-    if (m_Game.GameData) SolarPhaseTriggeredEffects::Play(*m_Game.GameData, parameter);
+    if (m_Game.GetGameData()) SolarPhaseTriggeredEffects::Play(*m_Game.GetGameData(), parameter);
 }
 
 void QV_GameFlowContext::GiveRederePublicEffect(int playerLocalId)
@@ -192,7 +192,7 @@ void QV_GameFlowContext::RegisterHestrelsAndActions(const std::vector<int>& hest
 void QV_GameFlowContext::SetupCustomPlayer(int playerLocalId)
 {
     const QV_CustomSetupData* setup = m_Game.GetCustomSetupData();
-    QV_PlayerBoardData* board = m_Game.GameData ? m_Game.GameData->GetPlayerBoardData(playerLocalId) : nullptr;
+    QV_PlayerBoardData* board = m_Game.GetGameData() ? m_Game.GetGameData()->GetPlayerBoardData(playerLocalId) : nullptr;
     if (!setup || !board) return;
     InitializationPhase::SetupCustomPlayerTags(*setup, *board);
     InitializationPhase::SetupCustomPlayerResources(*setup, *board);

@@ -485,7 +485,7 @@ std::string QV_GameInfo::ToString() const
 
     GameManager* manager = GameManager::Instance();
     QV_Game* game = manager ? manager->Game() : nullptr;
-    const QV_GameData* data = game && game->GameInfo == this ? game->GameData.get() : nullptr;
+    const QV_GameData* data = game && game->GameInfo == this ? game->GetGameData() : nullptr;
     if (data) {
         s << "GenerationLevel: " << data->GenerationLevel << "\n# Global parameters: \n";
         for (EGlobalParameter parameter : {EGlobalParameter::TemperatureLevel, EGlobalParameter::OxygenLevel,

@@ -65,7 +65,7 @@ std::string Upper(std::string text)
 bool IsAtMax(QV_Game* game, EGlobalParameter parameter)
 {
     const QV_GlobalParameterGameData* data =
-        game && game->GameData ? game->GameData->GetGlobalParameterData(parameter) : nullptr;
+        game && game->GetGameData() ? game->GetGameData()->GetGlobalParameterData(parameter) : nullptr;
     return data && data->HasReachedMaxValue();
 }
 
@@ -140,7 +140,7 @@ int QV_HumanAgent::LocalId() const
 QV_PlayerBoardData* QV_HumanAgent::Board() const
 {
     QV_Game* game = CurrentGame();
-    return game && game->GameData ? game->GameData->GetPlayerBoardData(LocalId()) : nullptr;
+    return game && game->GetGameData() ? game->GetGameData()->GetPlayerBoardData(LocalId()) : nullptr;
 }
 
 IFlowPresenter* QV_HumanAgent::Hud() const
@@ -695,7 +695,7 @@ void QV_HumanAgent::SelectCardsToKeep(std::vector<int> offered, CardsSelectedCal
     ClearSelectedCards();
     m_OnCardsSelected = std::move(callback);
     QV_Game* game = CurrentGame();
-    const bool inSetUp = game && game->GameFlow && game->GameFlow->CurrentPhase() == EPhase::PlayerSetup;
+    const bool inSetUp = game && game->GetGameFlow() && game->GetGameFlow()->CurrentPhase() == EPhase::PlayerSetup;
     const QV_CustomSetupData* setup = nullptr;
     if (game && game->ActionContext().IsTutorialActive()) {
         setup = game->GameInfo && game->GameInfo->TutorialCustomSetup ? game->GameInfo->TutorialCustomSetup() : nullptr;
@@ -821,8 +821,8 @@ void QV_HumanAgent::UpdateLastPlantConversionHighlight(int playerLocalId)
     if (!pages) return;
     pages->RemoveAllHighlights();
     m_HighlightedTiles.clear();
-    if (AvailableConversionsCount() < 1 || !game || !game->GameData || !game->GameData->BoardData) return;
-    for (QV_GridSlotTileData* slot : game->GameData->BoardData->GetAvailableGreenerySlots(playerLocalId)) {
+    if (AvailableConversionsCount() < 1 || !game || !game->GetGameData() || !game->GetGameData()->BoardData) return;
+    for (QV_GridSlotTileData* slot : game->GetGameData()->BoardData->GetAvailableGreenerySlots(playerLocalId)) {
         if (slot) m_HighlightedTiles.push_back(slot->TileID());
     }
     pages->HighlightTiles(m_HighlightedTiles);
@@ -833,8 +833,8 @@ void QV_HumanAgent::ShowLastPlantConversionCallout(int available)
 {
     IHumanAgentPresenter* pages = Pages();
     QV_Game* game = CurrentGame();
-    const bool hasSlot = game && game->GameData && game->GameData->BoardData &&
-                         !game->GameData->BoardData->GetAvailableGreenerySlots(LocalId()).empty();
+    const bool hasSlot = game && game->GetGameData() && game->GetGameData()->BoardData &&
+                         !game->GetGameData()->BoardData->GetAvailableGreenerySlots(LocalId()).empty();
     if (!pages || available <= 0 || !hasSlot) {
         RaiseEndTurn();
         return;
@@ -905,8 +905,8 @@ void QV_HumanAgent::SelectSolarPhaseGlobalParameter(GlobalParameterSelectedCallb
     }
     QV_Game* game = CurrentGame();
     const bool drovia = game && game->UseDrovia();
-    if (game && game->GameData && game->GameData->IsFullyTerraformed() &&
-        (!drovia || game->GameData->IsFullyTerraformedDrovia())) {
+    if (game && game->GetGameData() && game->GetGameData()->IsFullyTerraformed() &&
+        (!drovia || game->GetGameData()->IsFullyTerraformedDrovia())) {
         if (callback) callback(static_cast<int>(EGlobalParameter::TemperatureLevel));
         return;
     }

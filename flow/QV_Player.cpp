@@ -210,7 +210,7 @@ void QV_Player::SelectSolarPhaseGlobalParameter(bool useHelperAI, std::function<
 
 GameActionEventPtr QV_Player::CreateLastPlantConversionAction(const std::vector<int>& tileIds)
 {
-    QV_PlayerBoardData* board = Game() && Game()->GameData ? Game()->GameData->GetPlayerBoardData(LocalID()) : nullptr;
+    QV_PlayerBoardData* board = Game() && Game()->GetGameData() ? Game()->GetGameData()->GetPlayerBoardData(LocalID()) : nullptr;
     auto* bank = board ? dynamic_cast<PlayerActionBank*>(board->PlayerActionBank.get()) : nullptr;
     if (!bank) {
         Orvo::Log::Error(Orvo::Format("Player {0}: no action bank for the final plant conversion.", LocalID()),
@@ -345,7 +345,7 @@ void QV_Player::HandleSelectActionSelection(EActionType type, const ActionSelect
 
 void QV_Player::ConvertPlantOnTile(int tileId, std::function<void()> done)
 {
-    QV_PlayerBoardData* board = Game() && Game()->GameData ? Game()->GameData->GetPlayerBoardData(LocalID()) : nullptr;
+    QV_PlayerBoardData* board = Game() && Game()->GetGameData() ? Game()->GetGameData()->GetPlayerBoardData(LocalID()) : nullptr;
     auto* bank = board ? dynamic_cast<PlayerActionBank*>(board->PlayerActionBank.get()) : nullptr;
     GameActionEventPlayer* player = Game() ? Game()->GetGameActionEventPlayer() : nullptr;
     PlayerAction* action = bank && player ? PlayerActionFactory::CreateConversionPlayerAction(
@@ -379,7 +379,7 @@ void QV_Player::OnEndTurn(void* /*sender*/, const EndTurnArgs& args)
 {
     if (args.Player != this || !GetEventProvider() || !GetEventProvider()->CurrentEvent) return;
     IEvent* current = GetEventProvider()->CurrentEvent.get();
-    QV_PlayerBoardData* board = Game() && Game()->GameData ? Game()->GameData->GetPlayerBoardData(LocalID()) : nullptr;
+    QV_PlayerBoardData* board = Game() && Game()->GetGameData() ? Game()->GetGameData()->GetPlayerBoardData(LocalID()) : nullptr;
 
     if (dynamic_cast<GameActionEvent*>(current) != nullptr) {
         auto* bank = board ? dynamic_cast<PlayerActionBank*>(board->PlayerActionBank.get()) : nullptr;
@@ -393,8 +393,8 @@ void QV_Player::OnEndTurn(void* /*sender*/, const EndTurnArgs& args)
         const int plants =
             board ? board->ResourceBank->GetResourceByType(EResourceType::Plant)->Quantity() : 0;
         const int cost = Game() ? Game()->GetPlayerConversionCost(LocalID(), EResourceType::Plant) : 0;
-        const bool hasSlot = board && Game()->GameData->BoardData &&
-                             !Game()->GameData->BoardData->GetAvailableGreenerySlots(LocalID()).empty();
+        const bool hasSlot = board && Game()->GetGameData()->BoardData &&
+                             !Game()->GetGameData()->BoardData->GetAvailableGreenerySlots(LocalID()).empty();
         IQV_PlayerPresenter* presenter = Presenter();
         if (plants > cost && hasSlot && presenter) {
             presenter->ShowYesNo("Menus/Confirm", "GameMessage/EndPlantConversionConfirm",

@@ -55,7 +55,7 @@ bool HumanAsked()
     QV_Player* me = game ? game->GameInfo->GetPlayerWithLocalId(1) : nullptr;
     UI::HUD_PlayerTab* tab = hud && hud->PlayerTabs() ? hud->PlayerTabs()->GetHudPlayer(1) : nullptr;
     return tab && me && tab->EndTurnPanel()->IsEnabled() && hud->HasFunctionalitiesEnabled() &&
-           game->GetCurrentPlayerLocalId() == 1 && me->NbActionsLeft() > 0 && !game->GameFlow->IsPaused;
+           game->GetCurrentPlayerLocalId() == 1 && me->NbActionsLeft() > 0 && !game->GetGameFlow()->IsPaused;
 }
 
 double ThreadMs()
@@ -121,7 +121,7 @@ struct HudGame {
 
     ~HudGame()
     {
-        if (QV_Game* game = Game(); game && game->GameFlow) game->GameFlow->Stop();
+        if (QV_Game* game = Game(); game && game->GetGameFlow()) game->GetGameFlow()->Stop();
         ui.reset();
         UI::PresenterBridge::Uninstall();
         engine::TweenManager::KillAll();

@@ -356,8 +356,8 @@ void AchievementManager::OnTutorialStepChanged(engine::Object* sender, const Fen
 void AchievementManager::CheckDroviaianForPlayer(int playerLocalId)
 {
     QV_Game* game = RunningGame();
-    if (!game || !game->ScoreManager) return;
-    for (const auto& score : game->ScoreManager->GetPlayerScores()) {
+    if (!game || !game->GetScoreManager()) return;
+    for (const auto& score : game->GetScoreManager()->GetPlayerScores()) {
         if (score.PlayerLocalId() != playerLocalId) continue;
         const bool milestone = std::any_of(score.MilestonesScore.begin(), score.MilestonesScore.end(),
                                            [](const auto& entry) { return entry.first == 32768 && entry.second == 5; });
@@ -370,9 +370,9 @@ void AchievementManager::CheckDroviaianForPlayer(int playerLocalId)
 
 void AchievementManager::RecordEndGameForAchievement(QV_Game& game, int firstPlayerLocalId)
 {
-    if (!game.GameInfo || !game.GameData) return;
+    if (!game.GameInfo || !game.GetGameData()) return;
     const QV_GameInfo& info = *game.GameInfo;
-    const QV_GameData& data = *game.GameData;
+    const QV_GameData& data = *game.GetGameData();
     const EBoardType map = info.BoardType;
     const bool solo = info.IsSoloModeGame();
     const QV_Player* first = info.GetPlayerWithLocalId(firstPlayerLocalId);
@@ -507,8 +507,8 @@ void AchievementManager::DetachListeners()
 void AchievementManager::OnPlayerEndTurn(const EndTurnArgs& args)
 {
     QV_Game* game = RunningGame();
-    if (TutorialActive() || !CanActivateAchievements(args.Player) || !game->GameData) return;
-    const QV_GameData& data = *game->GameData;
+    if (TutorialActive() || !CanActivateAchievements(args.Player) || !game->GetGameData()) return;
+    const QV_GameData& data = *game->GetGameData();
     const int id = args.Player->LocalID();
     const QV_PlayerBoardData* board = data.GetPlayerBoardData(id);
     if (!board) return;
@@ -564,18 +564,18 @@ void AchievementManager::OnTilePlaced(int playerLocalId, EGridTileType tile)
 void AchievementManager::OnGlobalParameterChanged(QV_GlobalParameterGameData* parameter)
 {
     QV_Game* game = RunningGame();
-    if (!parameter || !game || !game->GameInfo || !game->GameData) return;
+    if (!parameter || !game || !game->GameInfo || !game->GetGameData()) return;
     const int current = game->GameInfo->CurrentPlayerLocalId();
     if (parameter->Value >= parameter->MaxValue) parameter->PlayerIDWhoHasIncreasedLastPoint = current;
     bool allMine = true;
     for (EGlobalParameter kind : {EGlobalParameter::TemperatureLevel, EGlobalParameter::OxygenLevel, EGlobalParameter::OceanLevel}) {
-        const QV_GlobalParameterGameData* entry = game->GameData->GetGlobalParameterData(kind);
+        const QV_GlobalParameterGameData* entry = game->GetGameData()->GetGlobalParameterData(kind);
         const int last = entry ? entry->PlayerIDWhoHasIncreasedLastPoint : -1;
         const QV_Player* seat = last >= 0 ? game->GameInfo->GetPlayerWithLocalId(last) : nullptr;
         allMine = allMine && seat && !seat->IsOpponent();
     }
     if (allMine && game->GameInfo->UseOndrelPhase && !TutorialActive()) ActivateAchievement(EAchievement::FinalTouch, true);
-    const bool reloading = game->GameFlow && game->GameFlow->IsReloadingGame();
+    const bool reloading = game->GetGameFlow() && game->GetGameFlow()->IsReloadingGame();
     if (parameter->GlobalParameterType == EGlobalParameter::DroviaScale && current == game->GameInfo->GetLocalHumanPlayerLocalId() &&
         !reloading)
         UpdateAchievement(EAchievement::BirthOfDrovia, 1);

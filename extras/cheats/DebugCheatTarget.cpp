@@ -14,7 +14,7 @@ QV_Game* DebugCheatTarget::Game()
 QV_GameData* DebugCheatTarget::Data()
 {
     QV_Game* game = Game();
-    return game ? game->GameData.get() : nullptr;
+    return game ? game->GetGameData() : nullptr;
 }
 
 IGameModelContext* DebugCheatTarget::Context()

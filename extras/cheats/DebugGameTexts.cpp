@@ -38,14 +38,14 @@ void DebugGameText::Refresh()
 
 std::optional<std::string> DebugRemaingCards::Fact(const QV_Game* game) const
 {
-    if (!game || !game->GameData) return NOT_IN_GAME;
-    return Orvo::Format("Cards in deck : {0}", game->GameData->ActionCardsDeck.size());
+    if (!game || !game->GetGameData()) return NOT_IN_GAME;
+    return Orvo::Format("Cards in deck : {0}", game->GetGameData()->ActionCardsDeck.size());
 }
 
 std::optional<std::string> DebugDiscardedCards::Fact(const QV_Game* game) const
 {
-    if (!game || !game->GameData) return NOT_IN_GAME;
-    return Orvo::Format("Discarded cards : {0}", game->GameData->DiscardedCards.size());
+    if (!game || !game->GetGameData()) return NOT_IN_GAME;
+    return Orvo::Format("Discarded cards : {0}", game->GetGameData()->DiscardedCards.size());
 }
 
 std::optional<std::string> DebugMap::Fact(const QV_Game* game) const
@@ -56,7 +56,7 @@ std::optional<std::string> DebugMap::Fact(const QV_Game* game) const
 
 std::optional<std::string> DebugPlayersOrder::Fact(const QV_Game* game) const
 {
-    if (!game || !game->GameData || !game->GameInfo) return NOT_IN_GAME;
+    if (!game || !game->GetGameData() || !game->GameInfo) return NOT_IN_GAME;
     std::string order;
     for (int id : game->GameInfo->GenerationPlayerOrder) order += (order.empty() ? "" : ",") + std::to_string(id);
     return "PlayersOrder : " + order;
@@ -70,7 +70,7 @@ bool DebugYouText::ShowPlayer(int playerLocalId)
     // The agent that plays the seat now: the one last asked, else its own.
     Fennick::CorvaneModule::BaseAgent* playing = seat->PlayingAgent ? seat->PlayingAgent : seat->GetPlayingAgent(playerLocalId);
     if (!dynamic_cast<QV_HumanAgent*>(playing)) return false;
-    const QV_PlayerBoardData* board = game->GameData ? game->GameData->GetPlayerBoardData(playerLocalId) : nullptr;
+    const QV_PlayerBoardData* board = game->GetGameData() ? game->GetGameData()->GetPlayerBoardData(playerLocalId) : nullptr;
     const EPlayerColor color = board ? board->PlayerColor : EPlayerColor::None;
     const std::string colour = Orvo::EnumInfo<EPlayerColor>::GetName(color);
     const auto& online = seat->VyqPlayer();

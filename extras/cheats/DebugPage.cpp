@@ -107,8 +107,8 @@ void DebugPageCommands::PrintGameInfoInLog()
 void DebugPageCommands::PrintGameDataInLog()
 {
     GameManager* games = GameManager::Instance();
-    if (QV_Game* game = games ? games->Game() : nullptr; game && game->GameData)
-        Orvo::Log::Debug(game->GameData->ToString(game->DataSet()));
+    if (QV_Game* game = games ? games->Game() : nullptr; game && game->GetGameData())
+        Orvo::Log::Debug(game->GetGameData()->ToString(game->DataSet()));
 }
 
 }  // namespace Fennick::DebugModule

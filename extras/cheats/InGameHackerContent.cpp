@@ -97,7 +97,7 @@ std::string CorporationName(const QV_Game& game, ECorporationType corporation)
 
 ECorporationType CorporationOf(const QV_Game& game, int playerId)
 {
-    const QV_PlayerBoardData* board = game.GameData ? game.GameData->GetPlayerBoardData(playerId) : nullptr;
+    const QV_PlayerBoardData* board = game.GetGameData() ? game.GetGameData()->GetPlayerBoardData(playerId) : nullptr;
     return board ? board->Corporation : ECorporationType::None;
 }
 
@@ -306,7 +306,7 @@ void InGameHackerContentController::ShowSections(bool shown)
 void InGameHackerContentController::Update()
 {
     QV_Game* game = DebugCheatTarget::Game();
-    const bool active = game && game->GameFlow && game->GameFlow->CurrentPhase() == EPhase::Action;
+    const bool active = game && game->GetGameFlow() && game->GetGameFlow()->CurrentPhase() == EPhase::Action;
     ShowSections(active);
     if (active && !_isInitialized) {
         _isInitialized = true;
@@ -532,7 +532,7 @@ void InGameHackerContentController::SwapPlayerOptionData(bool isRelease)
     if (!seat) return;
 
     // The seat being asked for its action when it changes hands is asked again, so its new agent answers.
-    const bool asked = game->GameInfo->CurrentPlayer() == seat && game->GameFlow && game->GameFlow->CurrentPhase() == EPhase::Action;
+    const bool asked = game->GameInfo->CurrentPlayer() == seat && game->GetGameFlow() && game->GetGameFlow()->CurrentPhase() == EPhase::Action;
     if (isRelease) {
         // The human agent's own AI plays at level Hard; the seat gets one of the same kind.
         auto ai = std::make_unique<QV_AIAgent>(seat);

@@ -59,14 +59,14 @@ std::string ShortVersion()
 // The seats with the best final score, "Red (55 points)" each, joined by " and ".
 std::string Winners(QV_Game& game)
 {
-    if (!game.ScoreManager || !game.GameData) return "none";
-    const auto& scores = game.ScoreManager->GetPlayerScores();
+    if (!game.GetScoreManager() || !game.GetGameData()) return "none";
+    const auto& scores = game.GetScoreManager()->GetPlayerScores();
     int best = -1;
     for (const auto& score : scores) best = std::max(best, score.FinalScore);
     std::string text;
     for (const auto& score : scores) {
         if (score.FinalScore != best) continue;
-        const QV_PlayerBoardData* board = game.GameData->GetPlayerBoardData(score.PlayerLocalId());
+        const QV_PlayerBoardData* board = game.GetGameData()->GetPlayerBoardData(score.PlayerLocalId());
         const std::string colour = board ? Orvo::EnumInfo<EPlayerColor>::GetName(board->PlayerColor) : "?";
         text += (text.empty() ? "" : " and ") + colour + " (" + std::to_string(score.FinalScore) + " points)";
     }
@@ -153,9 +153,9 @@ void DebugRuns::AIvsAI()
 void DebugRuns::OnPhaseStart(QV_Phase* aStartingPhase)
 {
     QV_Game* game = CurrentGame();
-    if (!aStartingPhase || !game || !game->GameData) return;
+    if (!aStartingPhase || !game || !game->GetGameData()) return;
     const bool end = aStartingPhase->PhaseID() == EPhase::EndGame;
-    const bool pastLastGeneration = Options.MaxGeneration > 0 && game->GameData->GenerationLevel > Options.MaxGeneration;
+    const bool pastLastGeneration = Options.MaxGeneration > 0 && game->GetGameData()->GenerationLevel > Options.MaxGeneration;
     if (!end && !pastLastGeneration) return;
     StopListeningToPhases();
     FinishBatchGame(*game, !end);
@@ -185,7 +185,7 @@ void DebugRuns::FinishBatchGame(QV_Game& game, bool stoppedEarly)
 {
     const fs::path path = ResultsPath(CurrentNumberOfGames);
     const bool written = PrintResults(path);
-    const int generation = game.GameData ? game.GameData->GenerationLevel - (stoppedEarly ? 1 : 0) : 0;
+    const int generation = game.GetGameData() ? game.GetGameData()->GenerationLevel - (stoppedEarly ? 1 : 0) : 0;
     Say("game " + std::to_string(CurrentNumberOfGames + 1) + " of " + std::to_string(Options.NumberOfGames + 1) + ": " +
         std::to_string(Options.NumberOfPlayers) + " AI seats (" + Orvo::EnumInfo<EAILevel>::GetName(Options.AILevel_Enum) +
         ") on " + Orvo::EnumInfo<EBoardType>::GetName(Options.Map_Enum) + ", " +
@@ -318,12 +318,12 @@ engine::Task DebugRuns::CheckAllSavesAsync()
         const auto timedOut = [&] {
             return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count() > SaveCheckTimeOutSeconds;
         };
-        co_await engine::WaitUntil([&] { return !game || games->Game() != game || game->GameFlow || timedOut(); });
-        const bool launched = game && games->Game() == game && game->GameFlow;
+        co_await engine::WaitUntil([&] { return !game || games->Game() != game || game->GetGameFlow() || timedOut(); });
+        const bool launched = game && games->Game() == game && game->GetGameFlow();
         Orvo::Log::Info(Orvo::Format("--- GAME {0} LAUNCHED --- {1}", name, launched ? "True" : "False"));
         const auto endOfReloading = [&] {
-            return launched && games->Game() == game && game->GameFlow->CurrentPhase() > EPhase::Initialization &&
-                   !game->GameFlow->IsReloadingGame();
+            return launched && games->Game() == game && game->GetGameFlow()->CurrentPhase() > EPhase::Initialization &&
+                   !game->GetGameFlow()->IsReloadingGame();
         };
         // A save made while the game waited on a decision (a choice of the set-up among them) stays in its reload
         // until the decision is made: it has loaded when every event of its log was handled and none waits.
@@ -351,7 +351,7 @@ engine::Task DebugRuns::CheckAllSavesAsync()
         engine::Debug::LogMessageReceived().Unsubscribe(token);
         if (reloaded) {
             Orvo::Log::Info(Orvo::Format("--- END LOADING {0} with SUCESS --- {1} {2}", name, "True",
-                                         game->GameFlow->IsReloadingGame() ? "True" : "False"));
+                                         game->GetGameFlow()->IsReloadingGame() ? "True" : "False"));
         }
         if (games->Game() == game && game) {
             bool left = false;

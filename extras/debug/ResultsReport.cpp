@@ -57,12 +57,12 @@ const char* ScoreTypeName(EScoreType type)
 
 void WriteResultsReport(QV_Game& game, EBoardType map, std::ostream& out, bool statisticsToConsole)
 {
-    QV_GameData* data = game.GameData.get();
+    QV_GameData* data = game.GetGameData();
     if (!data) return;
     const QV_GameDataSet* dataSet = game.DataSet();
     const int current = game.GameInfo ? game.GameInfo->CurrentPlayerLocalId() : -1;
     const std::vector<Fennick::SaveModule::PlayerScoreData> none;
-    const auto& scores = game.ScoreManager ? game.ScoreManager->GetPlayerScores() : none;
+    const auto& scores = game.GetScoreManager() ? game.GetScoreManager()->GetPlayerScores() : none;
 
     out << "Total:" << data->PlayerBoardData.size() << "\n";
     out << "Map : " << Orvo::EnumInfo<EBoardType>::GetName(map) << "\n";

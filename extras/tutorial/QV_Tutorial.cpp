@@ -143,7 +143,7 @@ void QV_TutorialStepBehaviour::CustomEnterStep()
     Orvo::Log::Info("Enter Tutorial Step : " + step->Name, Tag());
     step->StepStartTime = static_cast<float>(engine::Time::GetTime());
     QV_Game* game = RunningGame();
-    if (step->PauseGameFlowOnStep && game && game->GameFlow) game->GameFlow->Pause();
+    if (step->PauseGameFlowOnStep && game && game->GetGameFlow()) game->GetGameFlow()->Pause();
     UI::UIManager* pages = UI::UIManager::Instance();
     if (step->HideHUDBlackOverlay && pages)
         if (auto* hud = dynamic_cast<UI::HUDPage*>(pages->GetPage(EPage::HUDPage))) hud->ShowBlackOverlay(false);
@@ -169,7 +169,7 @@ void QV_TutorialStepBehaviour::CustomExitStep()
     step->StepEndTime = static_cast<float>(engine::Time::GetTime());
     step->StepTotalTime = std::trunc((step->StepEndTime - step->StepStartTime) * 1000.f) / 1000.f;
     QV_Game* game = RunningGame();
-    if (game && game->GameFlow) game->GameFlow->Resume(true);
+    if (game && game->GetGameFlow()) game->GetGameFlow()->Resume(true);
     if (UI::TutorialPage* page = Page()) {
         page->HidePopup();
         page->HideBlocker();
@@ -182,11 +182,11 @@ void QV_TutorialStepBehaviour::ImposeAIValues(const QV_TutorialStep& step)
 {
     RestoreAIValues();
     QV_Game* game = RunningGame();
-    if (!game || !game->GameData || !game->GameInfo) return;
+    if (!game || !game->GetGameData() || !game->GameInfo) return;
     for (int id : game->GameInfo->GetPlayersLocalIDs()) {
         QV_Player* seat = game->GameInfo->GetPlayerWithLocalId(id);
         if (!seat || !seat->IsAI()) continue;
-        QV_PlayerBoardData* board = game->GameData->GetPlayerBoardData(id);
+        QV_PlayerBoardData* board = game->GetGameData()->GetPlayerBoardData(id);
         if (!board || board->PlayerLocalID != id || !board->PlayerDynamicValues) continue;
         m_KeptAIValues.emplace_back(id, AIPlayerDynamicValues::CreateCopy(*board->PlayerDynamicValues));
         board->PlayerDynamicValues = AIPlayerDynamicValues::CreateCopy(step.OverridingAIValues()->Values);
@@ -201,7 +201,7 @@ void QV_TutorialStepBehaviour::RestoreAIValues()
     // Weights kept from a game that has gone since have no board to go back to.
     QV_Game* game = RunningGame() == m_AIValuesGame ? m_AIValuesGame : nullptr;
     for (auto& [id, values] : m_KeptAIValues) {
-        QV_PlayerBoardData* board = game && game->GameData ? game->GameData->GetPlayerBoardData(id) : nullptr;
+        QV_PlayerBoardData* board = game && game->GetGameData() ? game->GetGameData()->GetPlayerBoardData(id) : nullptr;
         if (board && board->PlayerLocalID == id) board->PlayerDynamicValues = AIPlayerDynamicValues::CreateCopy(*values);
     }
     m_KeptAIValues.clear();
@@ -210,7 +210,7 @@ void QV_TutorialStepBehaviour::RestoreAIValues()
 void QV_TutorialStepBehaviour::ApplyResourceIncrease(const QV_TutorialStep& step)
 {
     QV_Game* game = RunningGame();
-    QV_PlayerBoardData* board = game && game->GameData ? game->GameData->GetPlayerBoardData(step.ResInc_TargetPlayerID) : nullptr;
+    QV_PlayerBoardData* board = game && game->GetGameData() ? game->GetGameData()->GetPlayerBoardData(step.ResInc_TargetPlayerID) : nullptr;
     if (!board || !board->ResourceBank) return;
     if (step.ResInc_IsProd || step.ResInc_CardID == -1) {
         QV_PlayerProductionResourceData* resource = board->ResourceBank->GetResourceByType(step.ResInc_Type);
@@ -597,7 +597,7 @@ void QV_TutorialManager::OnTutorialStepChanged(engine::Object* sender, const Tut
     if (current->IsCompleted)
         if (Fennick::SaveModule::BaseConfiguration* configuration = Configuration()) configuration->Settings.TutorialDone = true;
     QV_Game* game = RunningGame();
-    if (game && game->GameFlow) game->GameFlow->Pause();
+    if (game && game->GetGameFlow()) game->GetGameFlow()->Pause();
     const int index = CurrentTutorialIndex();
     const bool hasNext = AvailableTutorialList && index + 1 < static_cast<int>(AvailableTutorialList->size());
     auto leave = [this] {

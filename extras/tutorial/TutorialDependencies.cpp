@@ -63,7 +63,7 @@ int HumanPlayerId()
 QV_PlayerBoardData* Board(int playerLocalId)
 {
     QV_Game* game = RunningGame();
-    return game && game->GameData ? game->GameData->GetPlayerBoardData(playerLocalId) : nullptr;
+    return game && game->GetGameData() ? game->GetGameData()->GetPlayerBoardData(playerLocalId) : nullptr;
 }
 
 std::string Lower(std::string text)
@@ -492,8 +492,8 @@ void WaitEndSolarPhaseDependency::Initialize()
 bool StartPhaseDependency::Verify()
 {
     QV_Game* game = RunningGame();
-    if (!game || !game->GameFlow) return false;
-    const EPhase phase = game->GameFlow->CurrentPhase();
+    if (!game || !game->GetGameFlow()) return false;
+    const EPhase phase = game->GetGameFlow()->CurrentPhase();
     if (static_cast<int>(phase) == 0) return false;
     return Lower(Orvo::EnumInfo<EPhase>::GetName(phase)) == Lower(m_StateTypeName);
 }

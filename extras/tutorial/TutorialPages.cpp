@@ -402,7 +402,7 @@ void FirstTimeUserExperience::AskForIntroduction(EPage page)
     UIManager* pages = UIManager::Instance();
     if (!pages) return;
     pages->Push(page, false, nullptr);
-    if (QV_Game* game = RunningGame(); game && game->GameFlow) game->GameFlow->Pause();
+    if (QV_Game* game = RunningGame(); game && game->GetGameFlow()) game->GetGameFlow()->Pause();
     s_PopToken = pages->OnPagePoped.Subscribe([](EPage popped) { OnPageHidden(popped); });
 }
 
@@ -417,7 +417,7 @@ void FirstTimeUserExperience::OnPageHidden(EPage page)
     const bool anyOpen = pages->IsPageInStack(EPage::TutorialOndrelPage) || pages->IsPageInStack(EPage::TutorialVantisPage) ||
                          pages->IsPageInStack(EPage::TutorialTolvanePage);
     if (!anyOpen)
-        if (QV_Game* game = RunningGame(); game && game->GameFlow) game->GameFlow->Resume(false);
+        if (QV_Game* game = RunningGame(); game && game->GetGameFlow()) game->GetGameFlow()->Resume(false);
     if (page == EPage::TutorialOndrelPage || page == EPage::TutorialVantisPage || page == EPage::TutorialTolvanePage) {
         pages->OnPagePoped.Unsubscribe(s_PopToken);
         s_PopToken = 0;

@@ -120,7 +120,7 @@ PlayerAction* LastHumanAction(GameActionEventPtr& event)
     GameActionEventPlayer* player = game ? game->GetGameActionEventPlayer() : nullptr;
     event = player ? player->LastHandledAction() : nullptr;
     if (!event || game->ActionContext().IsPlayerAI(event->PlayerLocalID)) return nullptr;
-    return PlayerAction::GetPlayerActionByPathID(event->GameActionID.value_or(""), event->PlayerLocalID, game->GameData.get());
+    return PlayerAction::GetPlayerActionByPathID(event->GameActionID.value_or(""), event->PlayerLocalID, game->GetGameData());
 }
 
 QV_HumanAgent* HumanOf(int seat)
@@ -192,7 +192,7 @@ public:
         decision.Kind = PageDecision::EKind::Corporation;
         QV_Game* game = Game();
         for (int id : game && game->GameInfo ? game->GameInfo->GetPlayersLocalIDs() : std::vector<int>{}) {
-            const QV_PlayerBoardData* board = game->GameData->GetPlayerBoardData(id);
+            const QV_PlayerBoardData* board = game->GetGameData()->GetPlayerBoardData(id);
             if (HumanOf(id) && board && board->AvailableCorporations && *board->AvailableCorporations == offered &&
                 board->Corporation == ECorporationType::None)
                 decision.Seat = id;
@@ -201,7 +201,7 @@ public:
             const WeighAsAI weighing(decision.Seat);
             std::vector<ECorporationType> list = offered;
             agent->AIAgent()->SelectCorporation(list, [&decision](ECorporationType type) { decision.Corporation = type; });
-            const QV_PlayerBoardData* board = game->GameData->GetPlayerBoardData(decision.Seat);
+            const QV_PlayerBoardData* board = game->GetGameData()->GetPlayerBoardData(decision.Seat);
             const int seat = decision.Seat;
             if (board->AvailableOndrelCards && !board->AvailableOndrelCards->empty())
                 agent->AIAgent()->SelectOndrelCardsToKeep(*board->AvailableOndrelCards,
@@ -220,7 +220,7 @@ public:
         QV_HumanAgent* agent = parameters.Agent;
         const WeighAsAI weighing(decision.Seat);
         auto keep = [&decision](const std::vector<int>& cards) { decision.Cards = cards; };
-        const bool setUp = Game() && Game()->GameFlow && Game()->GameFlow->CurrentPhase() == EPhase::PlayerSetup;
+        const bool setUp = Game() && Game()->GetGameFlow() && Game()->GetGameFlow()->CurrentPhase() == EPhase::PlayerSetup;
         if (parameters.State == ECardSelectionState::BuyCards) {
             decision.Kind = PageDecision::EKind::Research;
             if (auto it = SetUpResearch.find(decision.Seat); setUp && it != SetUpResearch.end()) {
@@ -259,7 +259,7 @@ public:
         decision.Kind = PageDecision::EKind::OndrelAction;
         decision.Seat = playerLocalId;
         QV_Game* game = Game();
-        QV_PlayerBoardData* board = game ? game->GameData->GetPlayerBoardData(playerLocalId) : nullptr;
+        QV_PlayerBoardData* board = game ? game->GetGameData()->GetPlayerBoardData(playerLocalId) : nullptr;
         auto* bank = board ? dynamic_cast<PlayerActionBank*>(board->PlayerActionBank.get()) : nullptr;
         if (bank) {
             const WeighAsAI weighing(playerLocalId);
@@ -362,8 +362,8 @@ public:
         decision.Seat = playerLocalId;
         QV_Game* game = Game();
         std::vector<int> free;
-        if (game && game->GameData && game->GameData->BoardData)
-            for (const QV_GridSlotTileData* slot : game->GameData->BoardData->GetAvailableOceanSlots(false)) free.push_back(slot->TileID());
+        if (game && game->GetGameData() && game->GetGameData()->BoardData)
+            for (const QV_GridSlotTileData* slot : game->GetGameData()->BoardData->GetAvailableOceanSlots(false)) free.push_back(slot->TileID());
         RandomGeneratorService* random = game ? game->GetRandomGeneratorService() : nullptr;
         if (!free.empty())
             decision.Cards = {free[random ? static_cast<std::size_t>(random->LocalRandom.Next(static_cast<int>(free.size()))) : 0]};
@@ -584,7 +584,7 @@ bool HumanDriver::HandlePage(PageDecision decision)
     }
     case PageDecision::EKind::OndrelAction: {
         QV_HumanAgent* agent = HumanOf(decision.Seat);
-        QV_PlayerBoardData* board = Game() ? Game()->GameData->GetPlayerBoardData(decision.Seat) : nullptr;
+        QV_PlayerBoardData* board = Game() ? Game()->GetGameData()->GetPlayerBoardData(decision.Seat) : nullptr;
         auto* bank = board ? dynamic_cast<PlayerActionBank*>(board->PlayerActionBank.get()) : nullptr;
         if (!agent || !bank) break;
         // No playable card: the page's notice answers with the discard.
@@ -706,7 +706,7 @@ bool HumanDriver::Trade(int seat, TradeWithHestrelPlayerAction* trade)
         for (const ResourceInformation& entry : *event->ResourcesToSpend)
             if (entry.Quantity > 0) payment = static_cast<EResourceType>(entry.ResourceType);
     int choice = -1;
-    const std::vector<QV_ResourceConfig> costs = HestrelTradeCosts::For(*game->DataSet(), game->GameData->GetPlayerBoardData(seat));
+    const std::vector<QV_ResourceConfig> costs = HestrelTradeCosts::For(*game->DataSet(), game->GetGameData()->GetPlayerBoardData(seat));
     for (std::size_t i = 0; i < costs.size() && payment; ++i)
         if (costs[i].ResourceType == *payment && !costs[i].IsProduction) choice = static_cast<int>(i);
     if (choice < 0) return false;
@@ -755,7 +755,7 @@ bool HumanDriver::HandleAction(int seat)
         choice = ai->GetMostOptimalPlayerAction(ai->GetActionsAllowedToPlay(), seat);
     }
     ++m_Decisions;
-    if (game->GameData->GenerationLevel >= 3 && !m_Options.ScreenshotFolder.empty() && !m_Shots.count("4-mid-game-turn")) {
+    if (game->GetGameData()->GenerationLevel >= 3 && !m_Options.ScreenshotFolder.empty() && !m_Shots.count("4-mid-game-turn")) {
         Shot("4-mid-game-turn");
         if (Click("HUDPage/TopBar/GameOptionsButtons/LogButton") || Click("LogButton")) {
             m_Ui.Wait(10);
@@ -809,7 +809,7 @@ bool HumanDriver::HandleAction(int seat)
         if (!made) Gap("heat conversion");
     } else if (auto* card = dynamic_cast<CardPlayerAction*>(choice)) {
         // A card put on the robots has left the hand: it is played from the tray's robot cards.
-        const QV_PlayerBoardData* board = game->GameData->GetPlayerBoardData(seat);
+        const QV_PlayerBoardData* board = game->GetGameData()->GetPlayerBoardData(seat);
         const bool onRobots = board && board->SelfReplicatingRobotContainCard(card->CardID()) &&
                               std::find(board->HandCards.begin(), board->HandCards.end(), card->CardID()) == board->HandCards.end();
         made = Click(onRobots ? "HUDPage/PlayerTray/TopButtons/SelfReplicatingRobots" : "HUDPage/PlayerTray/HandCards") &&
@@ -851,7 +851,7 @@ bool HumanDriver::HandlePlacement()
     // the previous seat's last conversion.
     QV_Game* game = Game();
     GameActionEventPlayer* player = game ? game->GetGameActionEventPlayer() : nullptr;
-    if (game->GameFlow && game->GameFlow->CurrentPhase() == EPhase::FinalPlantConversion && player && !player->IsPlaying()) return false;
+    if (game->GetGameFlow() && game->GetGameFlow()->CurrentPhase() == EPhase::FinalPlantConversion && player && !player->IsPlaying()) return false;
     std::vector<int> highlighted;
     for (const auto& [id, tile] : board->Grid())
         if (tile->IsHighlighted()) highlighted.push_back(id);
@@ -1197,7 +1197,7 @@ bool HumanDriver::Step()
         return HandlePage(decision);
     }
     QV_Game* game = Game();
-    if (!game || !game->GameFlow) {
+    if (!game || !game->GetGameFlow()) {
         m_Ui.Wait(1);
         return true;
     }
@@ -1221,16 +1221,16 @@ bool HumanDriver::Step()
     const std::string endTurn = "HUDPage/PlayerTabs/Tab_Player_" + std::to_string(seat) + "/EndTurnButton";
     auto asked = [this, game, agent, endTurn] {
         UI::HUDPage* hud = UI::HUDPage::Current();
-        return agent && agent->HasPendingActionRequest() && game->GameFlow->CurrentPhase() == EPhase::Action &&
+        return agent && agent->HasPendingActionRequest() && game->GetGameFlow()->CurrentPhase() == EPhase::Action &&
                m_Ui.Find(endTurn) != nullptr &&
-               !game->GameFlow->IsPaused && hud && hud->HasFunctionalitiesEnabled() && !IsOpen(EPage::GenericPopup) &&
+               !game->GetGameFlow()->IsPaused && hud && hud->HasFunctionalitiesEnabled() && !IsOpen(EPage::GenericPopup) &&
                !IsOpen(EPage::CardSelectionPage) && !IsOpen(EPage::CorporationSelectionPopup) &&
                // A move on the Hestrel board another seat's set-up or play shows covers the HUD until it ends.
                !UI::HestrelsBoardPresenter::Instance().IsAnimating();
     };
     // The final conversions: the human seat asked now, once its tab offers to pass. The seats are asked one after
     // the other, and another human seat's tab may still show its pass button meanwhile.
-    if (game->GameFlow->CurrentPhase() == EPhase::FinalPlantConversion && !IsOpen(EPage::GenericPopup)) {
+    if (game->GetGameFlow()->CurrentPhase() == EPhase::FinalPlantConversion && !IsOpen(EPage::GenericPopup)) {
         const int id = game->GetCurrentPlayerLocalId();
         const std::string pass = "HUDPage/PlayerTabs/Tab_Player_" + std::to_string(id) + "/EndTurnButton";
         if (HumanOf(id) && !m_FinalConversionDone.count(id) && m_Ui.Find(pass)) {
@@ -1241,7 +1241,7 @@ bool HumanDriver::Step()
     }
     // A human seat asked for its final conversion whose tab is hidden (the HUD keeps the tabs hidden after the
     // solar phase's page): its cells are clicked and it passes without its button.
-    if (game->GameFlow->CurrentPhase() == EPhase::FinalPlantConversion) {
+    if (game->GetGameFlow()->CurrentPhase() == EPhase::FinalPlantConversion) {
         const int current = game->GetCurrentPlayerLocalId();
         if (HumanOf(current) && !m_FinalConversionDone.count(current) && ++m_FinalConversionWait > 120) {
             m_FinalConversionDone.insert(current);
@@ -1361,7 +1361,7 @@ int RunHumans(const TableOptions& options, const std::function<void()>& stepFram
                 }
             }
             if (!ObserveOnlineGame(ui, onlineGame, failure)) break;
-            if (!ui.WaitUntil([&] { return program->PlayingGame() && Game() && Game()->GameFlow; }, 60000)) {
+            if (!ui.WaitUntil([&] { return program->PlayingGame() && Game() && Game()->GetGameFlow(); }, 60000)) {
                 failure = "the observed game did not load";
                 break;
             }
@@ -1456,13 +1456,13 @@ int RunHumans(const TableOptions& options, const std::function<void()>& stepFram
                      frames, EventCount());
         return engine::Application::GetExitCode();
     }
-    if (!failure.empty() || !game || !game->GameData) {
+    if (!failure.empty() || !game || !game->GetGameData()) {
         std::fprintf(stderr, "solwend: autoplay failed: %s\n", failure.empty() ? "no game at the end" : failure.c_str());
         return 1;
     }
     // The simulator's digest is of the untranslated text.
     QV_Localization::SetTranslator(nullptr);
-    std::printf("digest %s\n", GameDataDigest::OfText(game->GameData->ToString(game->DataSet())).c_str());
+    std::printf("digest %s\n", GameDataDigest::OfText(game->GetGameData()->ToString(game->DataSet())).c_str());
     std::fflush(stdout);
     return 0;
 }

@@ -204,7 +204,7 @@ bool EnterOnlineGame(engine::UiDriver& ui, const TableOptions& options, int& sea
     auto* online = AppStartup::ProgramOnline::Instance();
     if (!ui.WaitUntil([online] {
             GameManager* games = GameManager::Instance();
-            return online->PlayingGame() && games && games->Game() && games->Game()->GameFlow;
+            return online->PlayingGame() && games && games->Game() && games->Game()->GetGameFlow();
         }, 60000))
         return Fail(failure, "the online game did not start");
     seat = online->PlayingSeat();

@@ -30,7 +30,7 @@ void ScalableServerManager::Initialize(NetworkParameters& networkParameters, ISc
             if (showPage) host.ShowScalableServerLog();
             // A game being rebuilt from the server's log cannot finish loading without the server.
             QV_Game* game = GameManager::IsInstanced() ? GameManager::Instance()->Game() : nullptr;
-            if (game && game->GameFlow && game->GameFlow->IsReloadingGame()) {
+            if (game && game->GetGameFlow() && game->GetGameFlow()->IsReloadingGame()) {
                 game->QuitGameIfHasAnErrorAtLoad(true, false, Orvo::GameLogTags::ScalableServer,
                                                  "Connection lost while loading the Game");
             }

@@ -235,7 +235,7 @@ TEST_F(Achievements, TheResultsCountTheUsersSoloWinsAndTheSecondPlanetTilesOfIts
         setup.UseOndrelPhase = setup.UseDrovia = true;
         setup.BoardType = c.map;
         ASSERT_TRUE(fixture.Start());
-        QV_GameData& data = *fixture.Game()->GameData;
+        QV_GameData& data = *fixture.Game()->GetGameData();
         if (c.terraformed)
             for (QV_GlobalParameterGameData* p : {data.OceanLevel.get(), data.TemperatureLevel.get(), data.OxygenLevel.get(),
                                                   data.DroviaScaleLevel.get()})
@@ -256,7 +256,7 @@ TEST_F(Achievements, TheResultsCountTheUsersSoloWinsAndTheSecondPlanetTilesOfIts
     setup.ShufflePlayers = false;
     setup.UseDrovia = true;
     ASSERT_TRUE(fixture.Start());
-    QV_GameBoardData& board = *fixture.Game()->GameData->BoardData;
+    QV_GameBoardData& board = *fixture.Game()->GetGameData()->BoardData;
     ASSERT_TRUE(board.Didazedivav && board.DuduzavIzur);
     board.Didazedivav->SetPlacedTile(std::make_unique<QV_GridTileData>(EGridTileType::City, 1));
     EXPECT_FALSE(manager->IsAchievementActivated(EAchievement::SheperdTiles));

@@ -27,8 +27,8 @@ protected:
         ASSERT_TRUE(fixture.Start());
         ASSERT_TRUE(fixture.StepUntil(EPhase::Action));
     }
-    QV_PlayerBoardData& Board(int id) { return *fixture.Game()->GameData->GetPlayerBoardData(id); }
-    QV_GlobalParameterGameData& Parameter(EGlobalParameter p) { return *fixture.Game()->GameData->GetGlobalParameterData(p); }
+    QV_PlayerBoardData& Board(int id) { return *fixture.Game()->GetGameData()->GetPlayerBoardData(id); }
+    QV_GlobalParameterGameData& Parameter(EGlobalParameter p) { return *fixture.Game()->GetGameData()->GetGlobalParameterData(p); }
     bool Marked() { return DebugCheatTarget::IsReplayDisabled(*fixture.Game()); }
 
     CustomGame fixture;
@@ -99,7 +99,7 @@ TEST_F(Cheats, HandsAndDecks)
         (jovian ? tagged : untagged).push_back(card->CardId);
     }
     ASSERT_GE(tagged.size(), 3u);
-    QV_GameData& data = *fixture.Game()->GameData;
+    QV_GameData& data = *fixture.Game()->GetGameData();
     data.ActionCardsDeck = {tagged[1], untagged[0], tagged[0]};  // the top is the last entry
     data.DiscardedCards = {tagged[2]};
     DebugCardCheats::LeaveOnlyOneCardWithTagInActionAndDiscardedCardsDecks(ETagType::Jovian);

@@ -58,7 +58,7 @@ TEST(CustomSetup, StartsAGameHoldingTheChosenCorporationsAndCards)
     EXPECT_EQ(fixture.Game()->GameInfo->GetPlayersLocalIDs(), (std::vector<int>{1, 2}));
     ASSERT_TRUE(fixture.StepUntil(EPhase::Action));
 
-    QV_GameData& data = *fixture.Game()->GameData;
+    QV_GameData& data = *fixture.Game()->GetGameData();
     EXPECT_EQ(fixture.Game()->GameInfo->BoardType, EBoardType::Tolvane);
     EXPECT_EQ(data.GetPlayerBoardData(1)->Corporation, ECorporationType::Ziduzu);
     EXPECT_EQ(data.GetPlayerBoardData(2)->Corporation, ECorporationType::Ferazil);
@@ -116,7 +116,7 @@ TEST(CustomSetup, EachCustomGameCountsItsCorporationDrawsFromZero)
         DebugInitGameCheats::StartGame();
         ASSERT_TRUE(fixture.StepUntil(EPhase::Action));
         counts.push_back(*fixture.Game()->GetModelContext()->GetCorporationDrawnCounter());
-        firstSeat.push_back(fixture.Game()->GameData->GetPlayerBoardData(1)->Corporation);
+        firstSeat.push_back(fixture.Game()->GetGameData()->GetPlayerBoardData(1)->Corporation);
     }
     EXPECT_GT(counts[0], 0);
     EXPECT_EQ(counts[1], counts[0]);

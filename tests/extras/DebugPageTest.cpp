@@ -113,7 +113,7 @@ TEST_F(DebugPageTest, TheSetUpFormsStartAGameHoldingTheChosenCorporationAndCard)
     Element("Start Game")->GetGameObject()->GetTransform()->Find("Run")->GetGameObject()->GetComponent<engine::Button>()->Press();
     ASSERT_TRUE(game.Game());
     ASSERT_TRUE(game.StepUntil(EPhase::Action));
-    const QV_PlayerBoardData& board = *game.Game()->GameData->GetPlayerBoardData(1);
+    const QV_PlayerBoardData& board = *game.Game()->GetGameData()->GetPlayerBoardData(1);
     EXPECT_EQ(board.Corporation, ECorporationType::Ziduzu);
     const auto holds = [card](const std::vector<int>& list) { return std::find(list.begin(), list.end(), card) != list.end(); };
     EXPECT_TRUE(holds(board.HandCards) || holds(board.UsedCards));
@@ -170,7 +170,7 @@ TEST_F(DebugPageTest, ListsOfferTheRunningGamesSeatsAndTheCommandGetsTheChosenOn
     EXPECT_EQ(Element("Add Resources")->ChoiceItems.at(0).size(), 2u);
     const auto& seats = Element("Add Resources")->ChoiceItems.at(0);
     const int second = std::stoi(seats.at(1));
-    QV_PlayerBoardData& board = *game.Game()->GameData->GetPlayerBoardData(second);
+    QV_PlayerBoardData& board = *game.Game()->GetGameData()->GetPlayerBoardData(second);
     auto& steel = *(*board.ResourceBank)[EResourceType::Steel];
     const int stock = steel.Quantity();
     ASSERT_TRUE(Pick("Add Resources", 0, seats.at(1)));
@@ -211,8 +211,8 @@ TEST_F(DebugPageTest, TheGameFactsFollowTheRunningGameAndTheSeatAskedOfAPerson)
     for (int i = 0; i < 50; ++i) game.Manager->Update();
     driver.Step();
     const QV_Game& running = *game.Game();
-    EXPECT_EQ(text((UI::DebugRemaingCards*)nullptr), "Cards in deck : " + std::to_string(running.GameData->ActionCardsDeck.size()));
-    EXPECT_EQ(text((UI::DebugDiscardedCards*)nullptr), "Discarded cards : " + std::to_string(running.GameData->DiscardedCards.size()));
+    EXPECT_EQ(text((UI::DebugRemaingCards*)nullptr), "Cards in deck : " + std::to_string(running.GetGameData()->ActionCardsDeck.size()));
+    EXPECT_EQ(text((UI::DebugDiscardedCards*)nullptr), "Discarded cards : " + std::to_string(running.GetGameData()->DiscardedCards.size()));
     EXPECT_EQ(text((UI::DebugMap*)nullptr), " Map : Vantis");
     std::string order;
     for (int id : running.GameInfo->GenerationPlayerOrder) order += (order.empty() ? "" : ",") + std::to_string(id);
@@ -221,7 +221,7 @@ TEST_F(DebugPageTest, TheGameFactsFollowTheRunningGameAndTheSeatAskedOfAPerson)
 
     auto* you = page->GetGameObject()->GetComponentInChildren<UI::DebugYouText>(true);
     ASSERT_NE(you, nullptr);
-    const EPlayerColor colour = running.GameData->GetPlayerBoardData(1)->PlayerColor;
+    const EPlayerColor colour = running.GetGameData()->GetPlayerBoardData(1)->PlayerColor;
     const std::string name = Orvo::EnumInfo<EPlayerColor>::GetName(colour);
     EXPECT_EQ(you->text->GetText(), "You are " + name + "-" + name + " : 1");
     // An AI's seat is not named: the line stays on the person's seat.

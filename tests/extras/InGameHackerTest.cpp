@@ -59,7 +59,7 @@ protected:
         ASSERT_TRUE(game.StepUntil(phase));
         panel->Update();
     }
-    QV_PlayerBoardData& Board(int id) { return *game.Game()->GameData->GetPlayerBoardData(id); }
+    QV_PlayerBoardData& Board(int id) { return *game.Game()->GetGameData()->GetPlayerBoardData(id); }
     QV_Player& Seat(int id) { return *game.Game()->GameInfo->GetPlayerWithLocalId(id); }
     bool Shown(const engine::WeakRef<engine::GameObject>& container) { return container && container->GetActiveSelf(); }
     std::vector<engine::GameObject*> Sections()
@@ -183,7 +183,7 @@ TEST_F(InGameHackerPanel, FormsChangeTheGameAndReset)
     Press(*panel->_addCardResourceButton);
     EXPECT_EQ(Board(1).CountResourceOnCard(holder->CardId, holder->HeldResource), held + 4);
 
-    auto& oxygen = *game.Game()->GameData->GetGlobalParameterData(EGlobalParameter::OxygenLevel);
+    auto& oxygen = *game.Game()->GetGameData()->GetGlobalParameterData(EGlobalParameter::OxygenLevel);
     const int before = oxygen.Value;
     panel->_changeGlobalParameterParameterDropDown->SetValue(IndexOf(*panel->_changeGlobalParameterParameterDropDown, "OxygenLevel"));
     panel->_changeGlobalParameterAmountInputField->SetText("2");
@@ -193,7 +193,7 @@ TEST_F(InGameHackerPanel, FormsChangeTheGameAndReset)
 
     Press(*panel->_instantWinButton);
     for (EGlobalParameter p : {EGlobalParameter::OceanLevel, EGlobalParameter::OxygenLevel, EGlobalParameter::TemperatureLevel}) {
-        const auto& parameter = *game.Game()->GameData->GetGlobalParameterData(p);
+        const auto& parameter = *game.Game()->GetGameData()->GetGlobalParameterData(p);
         EXPECT_EQ(parameter.Value, parameter.MaxValue);
     }
 }

@@ -39,7 +39,7 @@ TEST(AIAgent, TheBestCandidateWinsAndTiesGoToTheEarlierOne)
     TestResourceAction* zeroToo = game.AddAction(1, 0);
     EXPECT_EQ(ai->GetMostOptimalPlayerAction({zero, zeroToo}, 1), zero) << "0 points beat the -1000 start";
     EXPECT_EQ(ai->GetMostOptimalPlayerAction({}, 1), nullptr);
-    EXPECT_FALSE(game.Game.GameFlow->IsEvaluating());
+    EXPECT_FALSE(game.Game.GetGameFlow()->IsEvaluating());
 }
 
 TEST(AIAgent, EvaluationLeavesTheSynchronizedGeneratorAsItWas)
@@ -140,8 +140,8 @@ TEST(AIAgent, AnotherPlayersTradeGivesItsBonusEvenWithoutActionsLeft)
     FlowRunningGame game(std::vector<SeatSpec>{{}, {}});
     game.Info.UseHestrels = true;
     game.Start();
-    ASSERT_TRUE(game.Game.GameData->HestrelsTiles);
-    QV_HestrelsTile* tile = (*game.Game.GameData->HestrelsTiles)[std::size_t{0}];
+    ASSERT_TRUE(game.Game.GetGameData()->HestrelsTiles);
+    QV_HestrelsTile* tile = (*game.Game.GetGameData()->HestrelsTiles)[std::size_t{0}];
     const EHestrelType traded = tile->HestrelTileType();
     game.Game.InitializeActionBank(2);  // the built-ins and the tiles' actions of a Hestrel game
 
@@ -219,12 +219,12 @@ TEST(AIAgent, TheSolarChoiceIsAParameterBelowItsMaximumAndTemperatureWhenNoneIs)
     int chosen = -2;
     for (EGlobalParameter parameter : {EGlobalParameter::TemperatureLevel, EGlobalParameter::OceanLevel,
                                        EGlobalParameter::DroviaScale}) {
-        auto* data = game.Game.GameData->GetGlobalParameterData(parameter);
+        auto* data = game.Game.GetGameData()->GetGlobalParameterData(parameter);
         data->Value = data->MaxValue;
     }
     AI(game, 1)->SelectSolarPhaseGlobalParameter([&](int p) { chosen = p; });
     EXPECT_EQ(chosen, static_cast<int>(EGlobalParameter::OxygenLevel));
-    auto* oxygen = game.Game.GameData->GetGlobalParameterData(EGlobalParameter::OxygenLevel);
+    auto* oxygen = game.Game.GetGameData()->GetGlobalParameterData(EGlobalParameter::OxygenLevel);
     oxygen->Value = oxygen->MaxValue;
     AI(game, 1)->SelectSolarPhaseGlobalParameter([&](int p) { chosen = p; });
     EXPECT_EQ(chosen, static_cast<int>(EGlobalParameter::TemperatureLevel));
@@ -355,13 +355,13 @@ TEST(AIAgent, FinalGreeneriesAreChosenOnTheBoardAndTheBoardIsLeftUnchanged)
     game.Board(1)->ResourceBank->Plant()->SetQuantityValue(20, false);  // two conversions of 8
     auto placed = [&] {
         int count = 0;
-        for (QV_GridSlotTileData* slot : game.Game.GameData->BoardData->AllTileSlots()) count += slot->HasPlacedTile() ? 1 : 0;
+        for (QV_GridSlotTileData* slot : game.Game.GetGameData()->BoardData->AllTileSlots()) count += slot->HasPlacedTile() ? 1 : 0;
         return count;
     };
     std::vector<int> tiles{-1};
     AI(game, 1)->SelectPlantConversion([&](const std::vector<int>& chosen) { tiles = chosen; });
     EXPECT_LE(tiles.size(), 2u);
-    for (int tile : tiles) EXPECT_NE(game.Game.GameData->BoardData->GetGridElementByID(tile), nullptr) << tile;
+    for (int tile : tiles) EXPECT_NE(game.Game.GetGameData()->BoardData->GetGridElementByID(tile), nullptr) << tile;
     if (tiles.size() == 2u) {
         EXPECT_NE(tiles[0], tiles[1]);
     }

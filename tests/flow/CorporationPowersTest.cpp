@@ -67,9 +67,9 @@ struct AuthoredGame {
     }
     ~AuthoredGame()
     {
-        for (auto& [id, board] : Game.GameData->PlayerBoardData) board->PlayerActionBank->ReleaseAllActions();
+        for (auto& [id, board] : Game.GetGameData()->PlayerBoardData) board->PlayerActionBank->ReleaseAllActions();
     }
-    QV_PlayerBoardData& Board(int id) { return *Game.GameData->GetPlayerBoardData(id); }
+    QV_PlayerBoardData& Board(int id) { return *Game.GetGameData()->GetPlayerBoardData(id); }
     PlayerActionBank& Bank(int id) { return dynamic_cast<PlayerActionBank&>(*Board(id).PlayerActionBank); }
     PlayerPassiveEffectBank& Passives(int id) { return dynamic_cast<PlayerPassiveEffectBank&>(*Board(id).PassiveEffectBank); }
     int Money(int id) { return Board(id).ResourceBank->MegaCredits()->Quantity(); }
@@ -193,7 +193,7 @@ TEST_F(CorporationPowers, TheSolarPhasePlaysOnlyTheEffectsOfTheRaisedParameter)
 {
     AuthoredGame game(2, true);
     game.SetUpCorporations({ECorporationType::Devevude, ECorporationType::Ferazil});
-    QV_GlobalParameterGameData* scale = game.Game.GameData->GetGlobalParameterData(EGlobalParameter::DroviaScale);
+    QV_GlobalParameterGameData* scale = game.Game.GetGameData()->GetGlobalParameterData(EGlobalParameter::DroviaScale);
     ASSERT_NE(scale, nullptr);
     const int money = game.Money(1);
     const int rating = game.Board(1).VovavedavuroRating;
@@ -219,7 +219,7 @@ TEST_F(CorporationPowers, ACustomSetUpDealsItsCorporationFirstAndKeepsItsTagsAnd
     {
         AuthoredGame game(2, false, &setup);
         ASSERT_TRUE(game.Game.IsCustomGame());
-        const std::vector<ECorporationType> dealt = game.Game.GameData->DrawCorporations(2, *game.Game.GetModelContext());
+        const std::vector<ECorporationType> dealt = game.Game.GetGameData()->DrawCorporations(2, *game.Game.GetModelContext());
         ASSERT_EQ(dealt.size(), 2u);
         EXPECT_EQ(dealt.front(), ECorporationType::Verdalis);
 

@@ -22,13 +22,13 @@ struct GameInPhase {
         auto current = std::make_shared<QV_Phase>();
         current->m_PhaseID = phase;
         Root->States.push_back(current);
-        Game.Game.GameFlow->Initialize(Game.Game, Root.get());
-        Player = std::make_unique<GameActionEventPlayer>(&Game.Game.ActionContext(), Game.Game.GameData.get());
+        Game.Game.GetGameFlow()->Initialize(Game.Game, Root.get());
+        Player = std::make_unique<GameActionEventPlayer>(&Game.Game.ActionContext(), Game.Game.GetGameData());
     }
     // Two slots where the seat may place its greeneries one after the other.
     std::vector<int> ChosenTiles(int player)
     {
-        QV_GameBoardData& board = *Game.Game.GameData->BoardData;
+        QV_GameBoardData& board = *Game.Game.GetGameData()->BoardData;
         std::vector<QV_GridSlotTileData*> first = board.GetAvailableGreenerySlots(player);
         if (first.empty()) return {};
         first.front()->PlaceTile(std::make_unique<QV_GridTileData>(EGridTileType::Greenery, player));
@@ -47,7 +47,7 @@ struct GameInPhase {
         return done;
     }
     int Plants(int player) { return Game.Board(player)->ResourceBank->Plant()->Quantity(); }
-    int Oxygen() { return Game.Game.GameData->GetGlobalParameterData(EGlobalParameter::OxygenLevel)->Value; }
+    int Oxygen() { return Game.Game.GetGameData()->GetGlobalParameterData(EGlobalParameter::OxygenLevel)->Value; }
 
     FlowRunningGame Game;
     std::shared_ptr<QV_StateMachine> Root = std::make_shared<QV_StateMachine>();
@@ -71,7 +71,7 @@ TEST(FinalPlantConversion, EachChosenTileBecomesAGreeneryOfTheSeatWithoutRaising
     EXPECT_EQ(root->TilePlacement->TileType, static_cast<int>(EGridTileType::Greenery));
     EXPECT_EQ(root->ActionType, static_cast<int>(EActionType::ConvertResource));
     // The action is filed, so the event player finds it again by its path.
-    PlayerAction* filed = PlayerAction::GetPlayerActionByPathID(*root->GameActionID, 1, game.Game.Game.GameData.get());
+    PlayerAction* filed = PlayerAction::GetPlayerActionByPathID(*root->GameActionID, 1, game.Game.Game.GetGameData());
     ASSERT_NE(dynamic_cast<LastPlantConversionPlayerAction*>(filed), nullptr);
     EXPECT_EQ(filed->ChildActions().size(), 2u);
 
@@ -79,7 +79,7 @@ TEST(FinalPlantConversion, EachChosenTileBecomesAGreeneryOfTheSeatWithoutRaising
     game.Player->PlayAll(root, [&] { done = true; });
     EXPECT_TRUE(done);
     for (int tile : tiles) {
-        const QV_GridSlotTileData* slot = game.Game.Game.GameData->BoardData->GetGridElementByID(tile);
+        const QV_GridSlotTileData* slot = game.Game.Game.GetGameData()->BoardData->GetGridElementByID(tile);
         ASSERT_TRUE(slot && slot->HasPlacedTile()) << tile;
         EXPECT_EQ(slot->PlacedTile()->TileType, EGridTileType::Greenery);
         EXPECT_EQ(slot->PlacedTile()->OwnerID, 1);
@@ -105,7 +105,7 @@ TEST(FinalPlantConversion, OutsideItsPhaseOrWithoutThePlantsNothingIsPlaced)
         game.Game.Board(1)->ResourceBank->Plant()->SetQuantityValue(c.Plants, false);
         game.Convert(1, tiles);
         for (int tile : tiles)
-            EXPECT_FALSE(game.Game.Game.GameData->BoardData->GetGridElementByID(tile)->HasPlacedTile()) << tile;
+            EXPECT_FALSE(game.Game.Game.GetGameData()->BoardData->GetGridElementByID(tile)->HasPlacedTile()) << tile;
         EXPECT_EQ(game.Plants(1), c.Plants);
     }
 }

@@ -66,7 +66,7 @@ TEST(GameFlow, TheReloadEndsOnceAfterTheStoredEventsAndTheInitialization)
     game.Start();
     TwoPhaseGraph graph;
     ReloadCounter reload(game.Game);
-    GameFlow& flow = *game.Game.GameFlow;
+    GameFlow& flow = *game.Game.GetGameFlow();
     EXPECT_EQ(flow.CurrentPhase(), EPhase::None);
     EXPECT_EQ(flow.CurrentState(), nullptr);
     flow.Initialize(game.Game, graph.Root.get());
@@ -113,7 +113,7 @@ TEST(GameFlow, ASeatResumingASynchronousGameKeepsTheReloadGoing)
     FlowJournal::Flags()["leave"] = true;
     game.Info.SetCurrentPlayerLocalId(1);
     game.Info.AddResumingSynchronousPlayer(1);
-    GameFlow& flow = *game.Game.GameFlow;
+    GameFlow& flow = *game.Game.GetGameFlow();
     flow.Initialize(game.Game, graph.Root.get());
     for (int i = 0; i < 3; ++i) flow.Update();
     EXPECT_TRUE(flow.IsReloadingGame());
@@ -174,17 +174,17 @@ TEST_F(GameManagerTest, LoadingTheGameSceneBeginsTheGameAndTheTasksInitializeIt)
     EXPECT_EQ(loaded, 1);
     EXPECT_TRUE(game->IsInitializationRunning());
     EXPECT_FALSE(game->InitializationComplete());
-    ASSERT_NE(game->GameData, nullptr) << "the first step builds the live data";
+    ASSERT_NE(game->GetGameData(), nullptr) << "the first step builds the live data";
 
     Step();
     EXPECT_TRUE(game->InitializationComplete());
-    EXPECT_TRUE(game->GameFlow->IsStarted());
-    EXPECT_EQ(game->GameFlow->CurrentPhase(), EPhase::Initialization);
+    EXPECT_TRUE(game->GetGameFlow()->IsStarted());
+    EXPECT_EQ(game->GetGameFlow()->CurrentPhase(), EPhase::Initialization);
     EXPECT_EQ(info.GetPlayerWithLocalId(1)->Game(), game) << "the seats are begun on the game";
-    ASSERT_NE(game->ScoreManager, nullptr);
+    ASSERT_NE(game->GetScoreManager(), nullptr);
     ASSERT_NE(game->GetGameActionEventPlayer(), nullptr);
 
-    game->GameFlow->Stop();
+    game->GetGameFlow()->Stop();
     engine::Object::Destroy(holder);
     Step();
 }

@@ -57,25 +57,25 @@ TEST(GamesEventsApart, WhatOneGameTellsReachesItsOwnListenersOnly)
              phase.Begin(&g.Game);
              phase.End();
          }},
-        {"replay", [](FlowRunningGame& g) { g.Game.GameFlow->SetIsReplay(!g.Game.GameFlow->IsReplay()); }},
+        {"replay", [](FlowRunningGame& g) { g.Game.GetGameFlow()->SetIsReplay(!g.Game.GetGameFlow()->IsReplay()); }},
         {"reload done", [](FlowRunningGame& g) {
-             g.Game.GameFlow->SetIsReloadingGame(true);
-             g.Game.GameFlow->SetIsReloadingGame(false);
+             g.Game.GetGameFlow()->SetIsReloadingGame(true);
+             g.Game.GetGameFlow()->SetIsReloadingGame(false);
          }},
         {"end turn", [](FlowRunningGame& g) { QV_Player::RaiseEndTurn(nullptr, EndTurnArgs{g.Seat(1)}); }},
         {"solar phase", [](FlowRunningGame& g) {
              g.Game.CompleteSolarPhaseStep(EGameExtension::Drovia, false);
              g.Game.CompleteSolarPhaseStep(EGameExtension::Drovia, true);
          }},
-        {"generation", [](FlowRunningGame& g) { g.Game.GameData->IncrementGenerationLevel(1); }},
+        {"generation", [](FlowRunningGame& g) { g.Game.GetGameData()->IncrementGenerationLevel(1); }},
         {"resource", [](FlowRunningGame& g) { g.Board(1)->ResourceBank->Heat()->IncrementQuantityValue(2); }},
         {"production", [](FlowRunningGame& g) { g.Board(2)->ResourceBank->Steel()->IncrementProductionQuantityValue(1); }},
-        {"parameter", [](FlowRunningGame& g) { g.Game.GameData->OxygenLevel->IncreaseValue(1, true); }},
+        {"parameter", [](FlowRunningGame& g) { g.Game.GetGameData()->OxygenLevel->IncreaseValue(1, true); }},
         // A take-back puts a copy's parameters and boards in the live data: they raise on the game's events.
         {"parameter after a take-back", [](FlowRunningGame& g) {
-             std::unique_ptr<BaseData> stash = g.Game.GameData->Copy();
+             std::unique_ptr<BaseData> stash = g.Game.GetGameData()->Copy();
              g.Game.ForceSetGameData(static_cast<QV_GameData&>(*stash));
-             g.Game.GameData->TemperatureLevel->IncreaseValue(1, true);
+             g.Game.GetGameData()->TemperatureLevel->IncreaseValue(1, true);
          }},
         // The flow's states reach their game, and its own events, through its flow context.
         {"solar phase through the states' context", [](FlowRunningGame& g) {
@@ -123,7 +123,7 @@ TEST(GamesEventsApart, ACopyOfTheLiveDataTellsNoOne)
     game.Start();
     Heard heard;
     Listen(game.Game, heard);
-    std::unique_ptr<BaseData> copied = game.Game.GameData->Copy();
+    std::unique_ptr<BaseData> copied = game.Game.GetGameData()->Copy();
     auto& copy = static_cast<QV_GameData&>(*copied);
     copy.IncrementGenerationLevel(1);
     copy.OxygenLevel->IncreaseValue(1, true);

@@ -56,15 +56,15 @@ public:
         m_Game.InitializeServices();
         m_Game.Begin();
         m_Token = m_Game.GetEventHistory()->OnEventHandled.Subscribe([this](const IEvent& event) {
-            if (!m_Game.GameData) return;
+            if (!m_Game.GetGameData()) return;
             Digests.push_back(std::string(event.TypeName()) + " " + std::to_string(event.GetPlayerLocalID()) + " " +
-                              GameDataDigest::ToHex(GameDataDigest::Of(*m_Game.GameData)));
+                              GameDataDigest::ToHex(GameDataDigest::Of(*m_Game.GetGameData())));
         });
     }
     ~SteppedGame()
     {
         m_Game.GetEventHistory()->OnEventHandled.Unsubscribe(m_Token);
-        if (m_Game.GameFlow) m_Game.GameFlow->Stop();
+        if (m_Game.GetGameFlow()) m_Game.GetGameFlow()->Stop();
     }
     SteppedGame(const SteppedGame&) = delete;
     SteppedGame& operator=(const SteppedGame&) = delete;
@@ -75,7 +75,7 @@ public:
         if (m_Over) return false;
         m_Game.ResumeTasks();
         m_Game.Update();
-        const EPhase phase = m_Game.GameFlow ? m_Game.GameFlow->CurrentPhase() : EPhase::None;
+        const EPhase phase = m_Game.GetGameFlow() ? m_Game.GetGameFlow()->CurrentPhase() : EPhase::None;
         if (phase == EPhase::EndGame) {
             m_SawEndGame = true;
         } else if (m_SawEndGame) {
@@ -92,7 +92,7 @@ public:
     bool Finished() const { return m_SawEndGame && m_Over && m_Frames < MaxFrames; }
     std::string FinalDigest() const
     {
-        return m_Game.GameData ? GameDataDigest::OfText(m_Game.GameData->ToString(m_DataSet)) : "no data";
+        return m_Game.GetGameData() ? GameDataDigest::OfText(m_Game.GetGameData()->ToString(m_DataSet)) : "no data";
     }
     const QV_Game& Game() const { return m_Game; }
 
@@ -153,8 +153,8 @@ TEST_F(GamesInterleaved, EachGameRunsAMachineOfItsOwnReadFromTheGraph)
         first->Step();
         second->Step();
     }
-    const QV_StateMachine* a = first->Game().GameFlow->StateMachine();
-    const QV_StateMachine* b = second->Game().GameFlow->StateMachine();
+    const QV_StateMachine* a = first->Game().GetGameFlow()->StateMachine();
+    const QV_StateMachine* b = second->Game().GetGameFlow()->StateMachine();
     ASSERT_NE(a, nullptr);
     ASSERT_NE(b, nullptr);
     EXPECT_NE(a, b);
@@ -165,7 +165,7 @@ TEST_F(GamesInterleaved, EachGameRunsAMachineOfItsOwnReadFromTheGraph)
     EXPECT_NE(a->States.front().get(), b->States.front().get()) << "no state is shared either";
 
     // A game's machines go with it.
-    std::weak_ptr<USerializableState> firstState = first->Game().GameFlow->StateMachine()->States.front();
+    std::weak_ptr<USerializableState> firstState = first->Game().GetGameFlow()->StateMachine()->States.front();
     first.reset();
     EXPECT_TRUE(firstState.expired());
     EXPECT_TRUE(second->Step());
@@ -201,7 +201,7 @@ TEST_F(GamesInterleaved, TwoSeededGamesSideBySideEndAsEachAlone)
         playing = first->Step();
         if (third && !third->Step()) third.reset();
         playing = second->Step() || playing;
-        if (third && third->Game().GameData && third->Game().GameData->GenerationLevel >= 3) {
+        if (third && third->Game().GetGameData() && third->Game().GetGameData()->GenerationLevel >= 3) {
             third.reset();
             droppedMidway = true;
         }

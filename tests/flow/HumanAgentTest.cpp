@@ -117,7 +117,7 @@ struct LiveGame {
             game->QuitGame(false, -1, nullptr);
             for (int frame = 0; frame < 1000 && Manager->Game(); ++frame) Manager->Update();
             if (Manager->Game()) {
-                if (game->GameFlow) game->GameFlow->Stop();
+                if (game->GetGameFlow()) game->GetGameFlow()->Stop();
                 Manager->EndCurrentGame(-1, nullptr);
             }
         }
@@ -132,14 +132,14 @@ struct LiveGame {
         Seat(id)->TryGetAgentAsHuman(agent);
         return agent;
     }
-    QV_PlayerBoardData* Board(int id) const { return Game()->GameData->GetPlayerBoardData(id); }
-    EPhase Phase() const { return Game() && Game()->GameFlow ? Game()->GameFlow->CurrentPhase() : EPhase::None; }
+    QV_PlayerBoardData* Board(int id) const { return Game()->GetGameData()->GetPlayerBoardData(id); }
+    EPhase Phase() const { return Game() && Game()->GetGameFlow() ? Game()->GetGameFlow()->CurrentPhase() : EPhase::None; }
     int Events() const
     {
         const auto base = Info->GameState ? Info->GameState->Base() : nullptr;
         return base && base->Events ? static_cast<int>(base->Events->size()) : 0;
     }
-    std::string Digest() const { return Game()->GameData->ToString(LoadContent().DataSet.get()); }
+    std::string Digest() const { return Game()->GetGameData()->ToString(LoadContent().DataSet.get()); }
     std::string Log() const
     {
         std::string log, error;
@@ -196,7 +196,7 @@ bool HumanToAct(const LiveGame& game, int seat)
 
 bool ReloadDone(const LiveGame& game)
 {
-    return game.Game()->InitializationComplete() && game.Game()->GameFlow && !game.Game()->GameFlow->IsReloadingGame();
+    return game.Game()->InitializationComplete() && game.Game()->GetGameFlow() && !game.Game()->GetGameFlow()->IsReloadingGame();
 }
 
 // The first line where two model texts differ, empty when they are equal.
@@ -279,7 +279,7 @@ TEST(HumanAgent, AHumanSetsUpTakesATurnAndTheGameReplaysToTheSameModel)
         const int events = game.Events();
         ASSERT_TRUE(game.RunUntil([&] { return HumanToAct(game, 1) && game.Events() > events; }));
         // The human ends every later turn until the next generation asks it again.
-        auto nextGeneration = [&] { return game.Game()->GameData->GenerationLevel >= 2; };
+        auto nextGeneration = [&] { return game.Game()->GetGameData()->GenerationLevel >= 2; };
         for (int turn = 0; turn < 20 && !(nextGeneration() && HumanToAct(game, 1)); ++turn) {
             QV_Player::RaiseEndTurn(nullptr, EndTurnArgs{game.Seat(1)});
             ASSERT_TRUE(game.RunUntil([&] { return HumanToAct(game, 1); }));
@@ -301,7 +301,7 @@ TEST(HumanAgent, AHumanSetsUpTakesATurnAndTheGameReplaysToTheSameModel)
 namespace {
 void SetAtMax(LiveGame& game, EGlobalParameter parameter)
 {
-    QV_GlobalParameterGameData* data = game.Game()->GameData->GetGlobalParameterData(parameter);
+    QV_GlobalParameterGameData* data = game.Game()->GetGameData()->GetGlobalParameterData(parameter);
     data->Value = data->MaxValue;
 }
 }  // namespace
@@ -328,7 +328,7 @@ TEST(HumanAgent, ConfirmationsOfStandardProjectsFollowTheSettingAndTheParameters
     EXPECT_EQ(game.Pages.Popups.back(), "Popup/OverchargeWarning");
     EXPECT_TRUE(game.Human(1)->HasPendingActionRequest());
 
-    QV_GlobalParameterGameData* temperature = game.Game()->GameData->GetGlobalParameterData(EGlobalParameter::TemperatureLevel);
+    QV_GlobalParameterGameData* temperature = game.Game()->GetGameData()->GetGlobalParameterData(EGlobalParameter::TemperatureLevel);
     temperature->Value = temperature->MinValue;
     const std::size_t shown = game.Pages.Popups.size();
     Choose(game, 1, EStandardProject::Asteroid);

@@ -46,7 +46,7 @@ struct FlowRunningGame {
         for (QV_Player* player : Info.QVPlayers()) player->Begin(&Game);
     }
     QV_Player* Seat(int id) const { return Info.GetPlayerWithLocalId(id); }
-    QV_PlayerBoardData* Board(int id) const { return Game.GameData->GetPlayerBoardData(id); }
+    QV_PlayerBoardData* Board(int id) const { return Game.GetGameData()->GetPlayerBoardData(id); }
     PlayerActionBank* Bank(int id) const { return dynamic_cast<PlayerActionBank*>(Board(id)->PlayerActionBank.get()); }
     TestResourceAction* AddAction(int player, int amount, bool playable = true)
     {

@@ -28,8 +28,8 @@ std::vector<SeatSpec> Seats(int count) { return std::vector<SeatSpec>(static_cas
 std::vector<EHestrelType> InPlay(const QV_Game& game)
 {
     std::vector<EHestrelType> types;
-    if (!game.GameData->HestrelsTiles) return types;
-    for (const auto& tile : game.GameData->HestrelsTiles->Tiles) types.push_back(tile->HestrelTileType());
+    if (!game.GetGameData()->HestrelsTiles) return types;
+    for (const auto& tile : game.GetGameData()->HestrelsTiles->Tiles) types.push_back(tile->HestrelTileType());
     return types;
 }
 
@@ -46,7 +46,7 @@ TEST(RunningGame, TheServicesAndTheLiveDataFollowTheSettings)
     EXPECT_EQ(FlowGameOf(&game.Game), &game.Game);
     RandomGeneratorService seeded(4711);
     EXPECT_EQ(game.Game.GetRandomGeneratorService()->SynchronizedRandom.Next(), seeded.SynchronizedRandom.Next());
-    ASSERT_EQ(game.Game.GameData->PlayerBoardData.size(), 3u);
+    ASSERT_EQ(game.Game.GetGameData()->PlayerBoardData.size(), 3u);
     EXPECT_EQ(game.Board(1)->VovavedavuroRating, 20);
     EXPECT_EQ(game.Board(1)->ResourceBank->MegaCredits()->ProductionQuantity, 0) << "the variant's initial production";
     EXPECT_TRUE(game.Board(1)->m_TradeFleetsAvailable.empty()) << "no fleets without hestrels";
@@ -113,7 +113,7 @@ TEST(RunningGame, TilesTakenOutOfPlayAtTheSoloTakeBackDropTheirActionsAndRegiste
     ASSERT_GE(solo.Game.AvailableHestrelsTiles().size(), 2u);
     const QV_HestrelsTileData& kept = *solo.Game.AvailableHestrelsTiles()[0];
     const QV_HestrelsTileData& dropped = *solo.Game.AvailableHestrelsTiles()[1];
-    QV_GameData& data = *solo.Game.GameData;
+    QV_GameData& data = *solo.Game.GetGameData();
     if (!data.HestrelsTiles) data.HestrelsTiles = std::make_unique<QV_HestrelsTilesGameData>(solo.Game.GetGameDataSet());
     data.HestrelsTiles->AddNewHestrel(kept);
     data.HestrelsTiles->AddNewHestrel(dropped);
@@ -216,7 +216,7 @@ struct OnlineQuit {
         Game.Start();
         Root = std::make_shared<QV_StateMachine>();
         Root->States.push_back(std::make_shared<QuietRequestState>());
-        Game.Game.GameFlow->Initialize(Game.Game, Root.get());
+        Game.Game.GetGameFlow()->Initialize(Game.Game, Root.get());
         auto handled = std::make_shared<GameActionEvent>(1, 1, static_cast<int>(EActionType::PlayCard));
         handled->ActionHasBeenHandled = true;
         Game.Game.GetEventProvider()->SetCurrentProvidedEvent(handled, EventProvider::EStatus::ToSave);
@@ -237,7 +237,7 @@ TEST(RunningGame, AnOnlineQuitWaitsForAPendingCommitThenLeaves)
     OnlineQuit online;
     bool quit = false;
     online.Game.Game.QuitGame(false, 3, [&] { quit = true; });
-    EXPECT_TRUE(online.Game.Game.GameFlow->IsInRequestGameActionEventState());
+    EXPECT_TRUE(online.Game.Game.GetGameFlow()->IsInRequestGameActionEventState());
     for (int frame = 0; frame < 5; ++frame) online.Game.Game.ResumeTasks();
     EXPECT_FALSE(quit) << "the handled action is committed first";
     EXPECT_TRUE(online.Handler.Leaves.empty());
@@ -300,11 +300,11 @@ TEST(RunningGame, TheActionContextAnswersFromTheFlowTheSeatsAndTheSettings)
         auto phase = std::make_shared<QV_Phase>();
         phase->m_PhaseID = c.Phase;
         root->States.push_back(phase);
-        game.Game.GameFlow->Initialize(game.Game, root.get());
+        game.Game.GetGameFlow()->Initialize(game.Game, root.get());
         EXPECT_EQ(context.IsInActionOrOndrelPhase(), c.ActionOrOndrel) << Orvo::EnumInfo<EPhase>::GetName(c.Phase);
         EXPECT_EQ(context.IsInOndrelPhase(), c.Ondrel) << Orvo::EnumInfo<EPhase>::GetName(c.Phase);
         EXPECT_EQ(context.IsSolarPhase(), c.Solar) << Orvo::EnumInfo<EPhase>::GetName(c.Phase);
-        game.Game.GameFlow->Stop();
+        game.Game.GetGameFlow()->Stop();
     }
 
     // The seat whose turn it is and the actions each seat has left.

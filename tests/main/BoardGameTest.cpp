@@ -90,7 +90,7 @@ protected:
         ASSERT_NE(HexagonalBoard::Current(), nullptr);
         ASSERT_TRUE(HexagonalBoard::Current()->IsBuilt());
     }
-    static QV_GameBoardData& Rules() { return *Game()->GameData->BoardData; }
+    static QV_GameBoardData& Rules() { return *Game()->GetGameData()->BoardData; }
     static std::set<int> Highlighted()
     {
         std::set<int> ids;
@@ -463,7 +463,7 @@ TEST_F(BoardGameTest, TheSolarPhaseOceanGoesOnTheHighlightedAreaTheSeatClicks)
     ASSERT_TRUE(Game()->UseDroviaSolarPhase());
     // Only the oceans can still rise, so the seat's choice raises them and an ocean must be placed.
     for (EGlobalParameter full : {EGlobalParameter::TemperatureLevel, EGlobalParameter::OxygenLevel, EGlobalParameter::DroviaScale})
-        if (auto* parameter = Game()->GameData->GetGlobalParameterData(full)) parameter->Value = parameter->MaxValue;
+        if (auto* parameter = Game()->GetGameData()->GetGlobalParameterData(full)) parameter->Value = parameter->MaxValue;
     std::set<int> free;
     for (const QV_GridSlotTileData* slot : Rules().GetAvailableOceanSlots(false)) free.insert(slot->TileID());
     const std::size_t oceansBefore = Rules().GetTakenOceanSlots().size();

@@ -250,7 +250,7 @@ TEST_F(CardInfoPagesTest, TheVictoryPointPopupListsTheRulesAndTotalsThePointsOnT
     ASSERT_GT(rules, before);
     EXPECT_EQ(popup->Rows().size(), rules);
     EXPECT_FALSE(popup->NothingAvailable()->GetActiveSelf());
-    EXPECT_EQ(popup->TotalText()->GetText(), std::to_string(bank->CalculateVictoryPoints(*Game()->GameData, *Game()->DataSet())));
+    EXPECT_EQ(popup->TotalText()->GetText(), std::to_string(bank->CalculateVictoryPoints(*Game()->GetGameData(), *Game()->DataSet())));
     bool listed = false;
     for (UI::Cards::CardVictoryPointsElement* row : popup->Rows()) listed |= row->CardId() == fixed->CardId;
     EXPECT_TRUE(listed);
@@ -463,7 +463,7 @@ TEST_F(CardInfoPagesTest, ThePlaysShownThroughTheGamesCardPagePresenterFollowEac
     ICardPagePresenter* presenter = UI::PresenterBridge::View<ICardPagePresenter>();
     ASSERT_NE(presenter, nullptr);
     auto* page = Page<UI::ShowOpponentCardPage>(EPage::ShowOpponentCardPage);
-    const int first = Game()->GameData->GetPlayerBoardData(2)->HandCards.empty() ? 3 : Game()->GameData->GetPlayerBoardData(2)->HandCards.front();
+    const int first = Game()->GetGameData()->GetPlayerBoardData(2)->HandCards.empty() ? 3 : Game()->GetGameData()->GetPlayerBoardData(2)->HandCards.front();
     const int second = first == 3 ? 4 : 3;
     int firstDone = 0, secondDone = 0;
     presenter->ShowOpponentCardPage(2, first, false, "", [&] {
@@ -603,14 +603,14 @@ TEST_F(CardInfoPagesTest, InTheCompendiumAPlayedCardIsMarkedWithItsPlayerAndGene
     const QV_ProjectCardData* unplayed = FindCard([](const QV_ProjectCardData& c) { return c.Cost > 0; }, {played->CardId});
     ASSERT_TRUE(played && unplayed);
     for (int seat = 1; seat <= 3; ++seat) {
-        auto& orders = Game()->GameData->GetPlayerBoardData(seat)->m_UsedCardOrders;
+        auto& orders = Game()->GetGameData()->GetPlayerBoardData(seat)->m_UsedCardOrders;
         orders.erase(played->CardId);
         orders.erase(unplayed->CardId);
     }
     // The second of three players played it in generation 1.
-    Game()->GameData->GetPlayerBoardData(2)->AddCardToUsedCards(played->CardId, *Game()->GetModelContext());
-    ASSERT_FALSE(Game()->GameData->GetPlayerBoardData(2)->m_UsedCardOrders[played->CardId].empty());
-    const int generation = Game()->GameData->GetPlayerBoardData(2)->m_UsedCardOrders[played->CardId].front().second;
+    Game()->GetGameData()->GetPlayerBoardData(2)->AddCardToUsedCards(played->CardId, *Game()->GetModelContext());
+    ASSERT_FALSE(Game()->GetGameData()->GetPlayerBoardData(2)->m_UsedCardOrders[played->CardId].empty());
+    const int generation = Game()->GetGameData()->GetPlayerBoardData(2)->m_UsedCardOrders[played->CardId].front().second;
 
     auto take = [](int cardId) {
         auto* p = UI::Cards::BaseCardPreview::Parameters::Create();
@@ -633,10 +633,10 @@ TEST_F(CardInfoPagesTest, InTheCompendiumAPlayedCardIsMarkedWithItsPlayerAndGene
     view->UpdateRender(true);
     ASSERT_TRUE(view->IsCardUsedShown());
     EXPECT_TRUE(view->CardUsed().Valid);
-    EXPECT_EQ(view->CardUsed().PlayerBoardData, Game()->GameData->GetPlayerBoardData(2));
+    EXPECT_EQ(view->CardUsed().PlayerBoardData, Game()->GetGameData()->GetPlayerBoardData(2));
     const std::string text = view->UsedCardText()->GetText();
     EXPECT_NE(text.find(std::to_string(generation)), std::string::npos) << text;
-    EXPECT_NE(text.find(UI::PlayerNames::CorporationName(Game()->GameData->GetPlayerBoardData(2))), std::string::npos) << text;
+    EXPECT_NE(text.find(UI::PlayerNames::CorporationName(Game()->GetGameData()->GetPlayerBoardData(2))), std::string::npos) << text;
     UI::Cards::CardPool::Instance()->ResetCard(view);
     // The same pooled view for a card nobody played shows no mark.
     UI::Cards::CardPreview* again = take(unplayed->CardId);
@@ -749,7 +749,7 @@ TEST_F(CardInfoPagesTest, TheCardPagesTakeTheTraysControlsWhileTheyShowAndARepla
     Pages().Push(EPage::ExpandPlayerCardsPage, true, UI::ExpandCardPageParameters::Create(p));
     ASSERT_TRUE(ui->WaitUntil([] { return IsOpen(EPage::ExpandPlayerCardsPage); }, 60));
     EXPECT_FALSE(hand->GetActiveSelf());
-    Game()->GameFlowEvents().GameReplayStatusChanged.Raise(Game()->GameFlow.get(), GameReplayStatusChangedArgs{true});
+    Game()->GameFlowEvents().GameReplayStatusChanged.Raise(Game()->GetGameFlow(), GameReplayStatusChangedArgs{true});
     EXPECT_FALSE(IsOpen(EPage::ExpandPlayerCardsPage)) << "a replay closes the full card at once";
     ui->Wait(2);
     EXPECT_TRUE(hand->GetActiveSelf());

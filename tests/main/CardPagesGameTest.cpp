@@ -106,7 +106,7 @@ protected:
     {
         return ui->WaitUntil([] {
             QV_HumanAgent* agent = Agent();
-            return agent && agent->HasPendingActionRequest() && Game()->GetCurrentPlayerLocalId() == 1 && !Game()->GameFlow->IsPaused &&
+            return agent && agent->HasPendingActionRequest() && Game()->GetCurrentPlayerLocalId() == 1 && !Game()->GetGameFlow()->IsPaused &&
                    !IsOpen(EPage::GenericPopup);
         }, frames);
     }
@@ -232,13 +232,13 @@ TEST_F(CardPagesGameTest, TheFirstChoiceOfOndrelCardsOffersTheOndrelIntroduction
     }
     ASSERT_TRUE(WaitForPage(EPage::TutorialOndrelPage)) << "the Ondrel choice offers its introduction";
     EXPECT_TRUE(IsOpen(EPage::CardSelectionPage));
-    EXPECT_TRUE(Game()->GameFlow->IsPaused) << "the game waits for the introduction";
+    EXPECT_TRUE(Game()->GetGameFlow()->IsPaused) << "the game waits for the introduction";
     const auto* configuration = ApplicationManager::Instance()->Configuration();
     ASSERT_NE(configuration, nullptr);
     EXPECT_TRUE(configuration->Settings.OndrelDone);
     Click("TutorialOndrelPage/Window/OkButton");
     EXPECT_FALSE(IsOpen(EPage::TutorialOndrelPage));
-    EXPECT_FALSE(Game()->GameFlow->IsPaused);
+    EXPECT_FALSE(Game()->GetGameFlow()->IsPaused);
 }
 
 TEST_F(CardPagesGameTest, ResearchBeyondTheMoneyCannotBeConfirmedAndLeavingTheGameAnswersOnce)
@@ -602,7 +602,7 @@ TEST_F(CardPagesGameTest, TheSoloScriptPlaysEveryCardDecisionToTheSavedResult)
         } else if (name == "hestrel-tiles") {
             // The set-up choice of the board, not the first tiles offered.
             std::vector<EHestrelType> inPlay;
-            for (const auto& tile : *Game()->GameData->HestrelsTiles) inPlay.push_back(tile->HestrelTileType());
+            for (const auto& tile : *Game()->GetGameData()->HestrelsTiles) inPlay.push_back(tile->HestrelTileType());
             EXPECT_EQ(inPlay, (std::vector<EHestrelType>{EHestrelType::Nyssal, EHestrelType::Harvek, EHestrelType::Zevrin}));
         } else if (name == "research") {
             EXPECT_EQ(Me()->Corporation, ECorporationType::Ferazil);
@@ -626,7 +626,7 @@ TEST_F(CardPagesGameTest, TheSoloScriptPlaysEveryCardDecisionToTheSavedResult)
             titanium = Stock(EResourceType::Titanium);
         } else if (name == "hestrel-trade") {
             // The trade on the enlarged tile, paid once with money, brings the tile's titanium.
-            EXPECT_EQ((*Game()->GameData->HestrelsTiles)[EHestrelType::Zevrin]->PlayerTrading(), 1);
+            EXPECT_EQ((*Game()->GetGameData()->HestrelsTiles)[EHestrelType::Zevrin]->PlayerTrading(), 1);
             EXPECT_EQ(Stock(EResourceType::MegaCredit), money - 10);
             EXPECT_EQ(Stock(EResourceType::Titanium), titanium + 1);
             EXPECT_EQ(std::count(Me()->m_TradeFleetsAvailable.begin(), Me()->m_TradeFleetsAvailable.end(), false), 1) << "one fleet used";

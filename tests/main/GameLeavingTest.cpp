@@ -47,7 +47,7 @@ TEST_F(GameLeavingTest, AnotherGameChosenInGameRunsItsFlowOnMachinesBoundToIt)
     ASSERT_TRUE(ui->WaitUntil([firstSeed] { return Game() && Game()->GameInfo && Game()->GameInfo->GameSeed != firstSeed; }, 1200))
         << "no game was loaded";
     ASSERT_TRUE(WaitForMyAction()) << "the chosen game's flow never asked the human seat";
-    QV_StateMachine* machine = Game()->GameFlow->StateMachine();
+    QV_StateMachine* machine = Game()->GetGameFlow()->StateMachine();
     ASSERT_NE(machine, nullptr);
     EXPECT_EQ(machine->GetCurrentGame(), static_cast<::Game*>(Game()));
     // The chosen game plays on: its turn is ended through the HUD and the flow moves to the next request.

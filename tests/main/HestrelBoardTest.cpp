@@ -78,7 +78,7 @@ protected:
         settings.UseHestrels = true;
         ASSERT_TRUE(ResumeNewLocalGame(settings));
         ASSERT_TRUE(WaitForMyAction()) << "the human seat was never asked for an action";
-        ASSERT_TRUE(Game()->GameData->HestrelsTiles && Game()->GameData->HestrelsTiles->Count() > 0);
+        ASSERT_TRUE(Game()->GetGameData()->HestrelsTiles && Game()->GetGameData()->HestrelsTiles->Count() > 0);
     }
     static int Stock(EResourceType type) { return (*Me()->ResourceBank)[type]->Quantity(); }
     static UI::HestrelsBoardPage* Board()
@@ -141,8 +141,8 @@ protected:
     static std::vector<EHestrelType> InGame()
     {
         std::vector<EHestrelType> types;
-        if (Game()->GameData->HestrelsTiles)
-            for (const auto& tile : *Game()->GameData->HestrelsTiles) types.push_back(tile->HestrelTileType());
+        if (Game()->GetGameData()->HestrelsTiles)
+            for (const auto& tile : *Game()->GetGameData()->HestrelsTiles) types.push_back(tile->HestrelTileType());
         std::sort(types.begin(), types.end());
         return types;
     }
@@ -366,7 +366,7 @@ TEST_F(HestrelBoardTest, ATradeFromTheReadyFleetAndABuildOnTheTrackEachCompleteO
         if (income->Parameters.ResourceType == EResourceType::MegaCredit && !income->Parameters.IsProduction) incomeMoney = income->Parameters.Value;
     Click("TradePaymentPage/Window/TradeButton");
     if (ui->WaitFor("YesButton", 60)) Click("YesButton");
-    QV_HestrelsTile* tile = (*Game()->GameData->HestrelsTiles)[traded];
+    QV_HestrelsTile* tile = (*Game()->GetGameData()->HestrelsTiles)[traded];
     ASSERT_TRUE(ui->WaitUntil([&] { return tile->PlayerTrading() == 1; }, 900)) << "the trade never happened";
     ASSERT_TRUE(ui->WaitUntil([] { return !BoardShown(); }, 300)) << "the board stayed after the trade";
     EXPECT_EQ(MySeat()->NbActionsLeft(), actionsBefore - 1) << "the trade took one action";
@@ -393,7 +393,7 @@ TEST_F(HestrelBoardTest, ATradeFromTheReadyFleetAndABuildOnTheTrackEachCompleteO
     ui->Screenshot((dataDir / "hestrel-build.png").string());
     UI::HestrelTileUI* site = FirstUsable();
     ASSERT_NE(site, nullptr) << "no tile to build on";
-    QV_HestrelsTile* built = (*Game()->GameData->HestrelsTiles)[site->Type()];
+    QV_HestrelsTile* built = (*Game()->GetGameData()->HestrelsTiles)[site->Type()];
     const std::size_t markers = built->PlayerIDsHestrels().size();
     Click(site->GetGameObject()->GetName() + "/UseButton");
     if (ui->WaitFor("YesButton", 60)) Click("YesButton");
@@ -501,7 +501,7 @@ TEST_F(HestrelBoardTest, HeatPaysPartOfATradeAndThePiecesMove)
     UI::HestrelTileUI* site = FirstUsable();
     ASSERT_NE(site, nullptr);
     const EHestrelType siteType = site->Type();
-    QV_HestrelsTile* built = (*Game()->GameData->HestrelsTiles)[siteType];
+    QV_HestrelsTile* built = (*Game()->GetGameData()->HestrelsTiles)[siteType];
     const std::size_t markers = built->PlayerIDsHestrels().size();
     Click(site->GetGameObject()->GetName() + "/UseButton");
     ASSERT_TRUE(AnswerYesUntil([&] {
@@ -572,7 +572,7 @@ TEST_F(HestrelBoardTest, TheEnlargedTilesOpenOnTheTappedTileAndTradeAndBuildTher
     auto* payment = dynamic_cast<UI::TradePaymentPage*>(UI::UIManager::Instance()->GetPage(EPage::TradePaymentPage));
     ASSERT_TRUE(payment && payment->m_TradeButton->GetInteractable());
     Click("TradePaymentPage/Window/TradeButton");
-    QV_HestrelsTile* traded = (*Game()->GameData->HestrelsTiles)[third];
+    QV_HestrelsTile* traded = (*Game()->GetGameData()->HestrelsTiles)[third];
     ASSERT_TRUE(AnswerYesUntil([&] { return traded->PlayerTrading() == 1; }, 900)) << "the trade never happened";
     ASSERT_TRUE(ui->WaitUntil([&] { return !BoardShown() && !zoomShown(); }, 300));
     ui->WaitUntil([&] { return MySeat()->NbActionsLeft() != actionsBefore; }, 120);
@@ -599,7 +599,7 @@ TEST_F(HestrelBoardTest, TheEnlargedTilesOpenOnTheTappedTileAndTradeAndBuildTher
     ASSERT_TRUE(tile->m_BuildHestrelObj->GetActiveSelf());
     ASSERT_TRUE(tile->m_BuildHestrelBtn->GetInteractable());
     const int before = MySeat()->NbActionsLeft();
-    QV_HestrelsTile* built = (*Game()->GameData->HestrelsTiles)[site];
+    QV_HestrelsTile* built = (*Game()->GetGameData()->HestrelsTiles)[site];
     const std::size_t markers = built->PlayerIDsHestrels().size();
     // A seat that may pay money with heat pays part of the build with heat on the payment page.
     Me()->SetCorporationType(ECorporationType::Ziduzu);
@@ -684,7 +684,7 @@ TEST_F(HestrelBoardTest, AFloaterOfTheFloaterCardPaysATradeTheSeatCannotPayOther
     const auto& spent = trade->GetActionEvent()->ResourcesToSpend;
     EXPECT_TRUE(!spent || spent->empty()) << "a cancelled payment wrote into the trade";
     ui->Wait(10);
-    EXPECT_EQ((*Game()->GameData->HestrelsTiles)[traded]->PlayerTrading(), 0) << "no trade after a cancel";
+    EXPECT_EQ((*Game()->GetGameData()->HestrelsTiles)[traded]->PlayerTrading(), 0) << "no trade after a cancel";
 
     // Again, paid with the floater this time.
     // A trade started from a fleet and given up goes back to the plain board first.
@@ -702,7 +702,7 @@ TEST_F(HestrelBoardTest, AFloaterOfTheFloaterCardPaysATradeTheSeatCannotPayOther
     ui->Screenshot((dataDir / "trade-payment-floater.png").string());
     const int actionsBefore = MySeat()->NbActionsLeft();
     Click("TradePaymentPage/Window/TradeButton");
-    QV_HestrelsTile* tile = (*Game()->GameData->HestrelsTiles)[traded];
+    QV_HestrelsTile* tile = (*Game()->GetGameData()->HestrelsTiles)[traded];
     ASSERT_TRUE(AnswerYesUntil([&] { return tile->PlayerTrading() == 1; }, 900)) << "the card's action made no trade";
     ui->WaitUntil([&] { return MySeat()->NbActionsLeft() != actionsBefore; }, 300);
     EXPECT_EQ(Me()->CountResourceOnCard(FloaterCard, EResourceType::Floater), 0) << "the floater paid";
@@ -724,7 +724,7 @@ TEST_P(HestrelSolarPhaseTest, TheFleetsComeBackAndEveryTrackStepsOnce)
 {
     const bool animated = GetParam();
     StartHestrelGame(1, 11);
-    auto& tiles = Game()->GameData->HestrelsTiles->Tiles;
+    auto& tiles = Game()->GetGameData()->HestrelsTiles->Tiles;
     ASSERT_FALSE(Me()->m_TradeFleetsAvailable.empty());
     const std::size_t fleetPlaces = Me()->m_TradeFleetsAvailable.size();
     tiles.front()->SetTradingPlayer(1);

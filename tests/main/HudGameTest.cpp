@@ -118,7 +118,7 @@ protected:
         QV_Player* me = MySeat();
         UI::HUD_PlayerTab* tab = hud && hud->PlayerTabs() ? hud->PlayerTabs()->GetHudPlayer(1) : nullptr;
         return tab && me && tab->EndTurnPanel()->IsEnabled() && hud->HasFunctionalitiesEnabled() &&
-               Game()->GetCurrentPlayerLocalId() == 1 && me->NbActionsLeft() > 0 && !Game()->GameFlow->IsPaused;
+               Game()->GetCurrentPlayerLocalId() == 1 && me->NbActionsLeft() > 0 && !Game()->GetGameFlow()->IsPaused;
     }
     // Answers a confirmation pop-up with Yes.
     void Confirm() { Click("YesButton"); }
@@ -141,7 +141,7 @@ protected:
             << step << " rating " << hud->PlayerTray()->m_VovavedavuroRatingText->GetText();
         EXPECT_NE(hud->PlayerTray()->m_NumbHandCardTxt->GetText().find(std::to_string(shown->HandCards.size())), std::string::npos) << step;
         for (const auto& [id, tab] : hud->PlayerTabs()->PlayerTabs()) {
-            QV_PlayerBoardData* board = Game()->GameData->GetPlayerBoardData(id);
+            QV_PlayerBoardData* board = Game()->GetGameData()->GetPlayerBoardData(id);
             if (!board) continue;
             EXPECT_EQ(tab->m_MoneyResource->QuantityText->GetText(), std::to_string(board->ResourceBank->MegaCredits()->Quantity()))
                 << step << " tab " << id;
@@ -200,9 +200,9 @@ TEST_F(HudGameTest, ThreeSeatsTheHumanPlaysTwoTurnsThroughTheHudAlone)
     PayStandardProjectWithHeat(3);
 
     // A milestone: the seat holds enough cards for the planner.
-    while (Me()->HandCards.size() < 15 && !Game()->GameData->ActionCardsDeck.empty()) {
-        Me()->HandCards.push_back(Game()->GameData->ActionCardsDeck.back());
-        Game()->GameData->ActionCardsDeck.pop_back();
+    while (Me()->HandCards.size() < 15 && !Game()->GetGameData()->ActionCardsDeck.empty()) {
+        Me()->HandCards.push_back(Game()->GetGameData()->ActionCardsDeck.back());
+        Game()->GetGameData()->ActionCardsDeck.pop_back();
     }
     Give(EResourceType::MegaCredit, 40);
     ui->Wait(5);
@@ -210,7 +210,7 @@ TEST_F(HudGameTest, ThreeSeatsTheHumanPlaysTwoTurnsThroughTheHudAlone)
     Click("Milestone_Planner/UseButton");
     Click("Milestone_Planner/UseButton");
     Confirm();
-    ASSERT_TRUE(ui->WaitUntil([] { return Game()->GameData->MilestonesData->IsAchievementPurchased(EMilestoneType::Planner); }, 600));
+    ASSERT_TRUE(ui->WaitUntil([] { return Game()->GetGameData()->MilestonesData->IsAchievementPurchased(EMilestoneType::Planner); }, 600));
     EXPECT_EQ(Stock(EResourceType::MegaCredit), 33);
     ExpectHudShowsModel("milestone");
     HUDPage* hud = HUDPage::Current();
@@ -227,12 +227,12 @@ TEST_F(HudGameTest, ThreeSeatsTheHumanPlaysTwoTurnsThroughTheHudAlone)
     Click("Award_Landlord/UseButton");
     Click("Award_Landlord/UseButton");
     Confirm();
-    ASSERT_TRUE(ui->WaitUntil([] { return Game()->GameData->AwardsData->IsAchievementPurchased(EAwardType::Landlord); }, 600));
+    ASSERT_TRUE(ui->WaitUntil([] { return Game()->GetGameData()->AwardsData->IsAchievementPurchased(EAwardType::Landlord); }, 600));
     ExpectHudShowsModel("award");
     EXPECT_EQ(hud->TopActionButtons()->PurchasedAwardAchievements->ShownCount(), 1);
     if (UI::UIManager::Instance()->IsPageInStack(EPage::ActionPopup)) Click("ActionPopup/Window/CloseButton");
 
-    const int oxygen = Game()->GameData->OxygenLevel->Value;
+    const int oxygen = Game()->GetGameData()->OxygenLevel->Value;
     Give(EResourceType::Plant, 9);
     ui->Wait(5);
     // The greenery's place is a board tap (the board's view): the test taps the first legal cell.
@@ -249,9 +249,9 @@ TEST_F(HudGameTest, ThreeSeatsTheHumanPlaysTwoTurnsThroughTheHudAlone)
     const std::vector<int> cells = placement->HighlightAllAvailableTilesForPlacement();
     ASSERT_FALSE(cells.empty());
     TilePlacementServices::OnTouchUpTrigger().Raise(TileTouchData{false, false, false, cells.front()});
-    ASSERT_TRUE(ui->WaitUntil([&] { return Game()->GameData->OxygenLevel->Value > oxygen; }, 900)) << "no greenery";
+    ASSERT_TRUE(ui->WaitUntil([&] { return Game()->GetGameData()->OxygenLevel->Value > oxygen; }, 900)) << "no greenery";
     ExpectHudShowsModel("plant conversion");
-    EXPECT_EQ(hud->GlobalParameters()->OxygenBar->TargetLevel(), Game()->GameData->OxygenLevel->Value);
+    EXPECT_EQ(hud->GlobalParameters()->OxygenBar->TargetLevel(), Game()->GetGameData()->OxygenLevel->Value);
     ui->Screenshot((dataDir / "after.png").string());
 
     Click("Tab_Player_1/EndTurnButton");
@@ -352,7 +352,7 @@ TEST_F(HudGameTest, ActivatorsShowTheirObjectsOnTheirEventsAndEndThemOutsideThei
     auto onReplayEnd = replay("ReplayEnd", {EPhase::Action}, false);
     auto stash = make("Stash", [](engine::GameObject& o) { o.AddComponent<UI::ActivateOnStashedGameDataApplied>(); });
     for (auto* o : {inAction.Get(), inResearch.Get(), onReplayEnd.Get(), stash.Get()}) EXPECT_FALSE(o->GetActiveSelf()) << o->GetName();
-    Game()->GameFlowEvents().GameReplayStatusChanged.Raise(Game()->GameFlow.get(), GameReplayStatusChangedArgs{true});
+    Game()->GameFlowEvents().GameReplayStatusChanged.Raise(Game()->GetGameFlow(), GameReplayStatusChangedArgs{true});
     EXPECT_TRUE(inAction->GetActiveSelf());
     EXPECT_FALSE(inResearch->GetActiveSelf()) << "not an allowed phase";
     EXPECT_FALSE(onReplayEnd->GetActiveSelf()) << "waits for the replay's end";
@@ -377,7 +377,7 @@ TEST_F(HudGameTest, ActivatorsShowTheirObjectsOnTheirEventsAndEndThemOutsideThei
     EXPECT_EQ(dropped.Get(), nullptr);
 
     // The flow's root machine in its current state runs the action once it is enabled; another state does not.
-    QV_StateMachine* machine = Game()->GameFlow->StateMachine();
+    QV_StateMachine* machine = Game()->GetGameFlow()->StateMachine();
     ASSERT_NE(machine, nullptr);
     auto* current = dynamic_cast<USerializableState*>(machine->GetCurrentState());
     ASSERT_NE(current, nullptr);
@@ -412,7 +412,7 @@ TEST_F(HudGameTest, ActivatorsShowTheirObjectsOnTheirEventsAndEndThemOutsideThei
     Confirm();
     ASSERT_TRUE(ui->WaitUntil([] { return Game()->GetCurrentPlayerLocalId() != 1; }, 600));
     ASSERT_TRUE(ui->WaitUntil([&] { return device->GetActiveSelf(); }, 600)) << "the next seat's turn did not show it";
-    ASSERT_TRUE(ui->WaitUntil([] { return Game()->GameData->GenerationLevel == 2; }, 6000)) << "generation 2 never came";
+    ASSERT_TRUE(ui->WaitUntil([] { return Game()->GetGameData()->GenerationLevel == 2; }, 6000)) << "generation 2 never came";
     Game()->GameFlowEvents().PhaseStart.Unsubscribe(token);
     ASSERT_NE(orderDevice.Get(), nullptr) << "no players' order phase seen";
     EXPECT_FALSE(activeInPlayerOrder);
@@ -424,7 +424,7 @@ TEST_F(HudGameTest, ActivatorsShowTheirObjectsOnTheirEventsAndEndThemOutsideThei
 TEST_F(HudGameTest, AnEndedGenerationActivatorNoLongerListensToTheGeneration)
 {
     StartGame(3, 9);
-    const int generation = Game()->GameData->GenerationLevel;
+    const int generation = Game()->GetGameData()->GenerationLevel;
     auto& changed = Game()->ModelEventsOfGame().OnGenerationLevelChanged;
     const std::size_t listeners = changed.Count();
     engine::Transform* root = HUDPage::Current()->GetTransform();
@@ -446,14 +446,14 @@ TEST_F(HudGameTest, AnEndedGenerationActivatorNoLongerListensToTheGeneration)
     ui->Wait(2);  // the destroyed objects are freed
     EXPECT_EQ(changed.Count(), listeners + 1) << "only the live, enabled activator listens";
 
-    Game()->GameData->IncrementGenerationLevel(1);
+    Game()->GetGameData()->IncrementGenerationLevel(1);
     EXPECT_EQ(later.Get(), nullptr) << "gone when its generation came";
     ASSERT_NE(disabled.Get(), nullptr) << "a disabled activator does nothing";
     EXPECT_EQ(changed.Count(), listeners);
     disabled->GetComponent<UI::DestroyOnGeneration>()->SetEnabled(true);
     EXPECT_EQ(disabled.Get(), nullptr) << "enabled again, it tests the generation it missed";
     EXPECT_EQ(changed.Count(), listeners);
-    Game()->GameData->IncrementGenerationLevel(-1);
+    Game()->GetGameData()->IncrementGenerationLevel(-1);
 }
 
 // Passing with both actions left takes only the passing seat out of the generation: the other seats go on
@@ -461,15 +461,15 @@ TEST_F(HudGameTest, AnEndedGenerationActivatorNoLongerListensToTheGeneration)
 TEST_F(HudGameTest, APassWithBothActionsLeftEndsOnlyThePassingSeatsGeneration)
 {
     StartGame(3, 9);
-    const int generation = Game()->GameData->GenerationLevel;
+    const int generation = Game()->GetGameData()->GenerationLevel;
     int askedAgain = 0;
     bool passed = false;
     std::map<int, int> actions;
     const auto asked = Game()->GameFlowEvents().InputRequested<GameActionEvent>().Subscribe([&](const InputRequestedArgs& args) {
-        if (passed && args.PlayerID == 1 && Game()->GameData->GenerationLevel == generation) ++askedAgain;
+        if (passed && args.PlayerID == 1 && Game()->GetGameData()->GenerationLevel == generation) ++askedAgain;
     });
     const auto handled = Game()->GameFlowEvents().GameStateEventHandled<GameActionEvent>().Subscribe([&](const std::shared_ptr<GameActionEvent>& event) {
-        if (!event || Game()->GameData->GenerationLevel != generation) return;
+        if (!event || Game()->GetGameData()->GenerationLevel != generation) return;
         ++actions[event->PlayerLocalID];
         if (event->PlayerLocalID == 1 && event->ActionType == static_cast<int>(EActionType::EndTurn)) passed = true;
     });
@@ -477,7 +477,7 @@ TEST_F(HudGameTest, APassWithBothActionsLeftEndsOnlyThePassingSeatsGeneration)
     Click("Tab_Player_1/EndTurnButton");
     ASSERT_TRUE(UI::UIManager::Instance()->IsPageInStack(EPage::GenericPopup)) << "a pass asks first";
     Confirm();
-    const bool next = ui->WaitUntil([&] { return Game()->GameData->GenerationLevel > generation; }, 8000);
+    const bool next = ui->WaitUntil([&] { return Game()->GetGameData()->GenerationLevel > generation; }, 8000);
     Game()->GameFlowEvents().InputRequested<GameActionEvent>().Unsubscribe(asked);
     Game()->GameFlowEvents().GameStateEventHandled<GameActionEvent>().Unsubscribe(handled);
     ASSERT_TRUE(next) << "the generation never ended";
@@ -498,7 +498,7 @@ TEST_F(HudGameTest, PassAndPlayAsksToHandTheDeviceToTheNextHumanSeatAndHoldsTheG
     HUDPage* hud = HUDPage::Current();
     UI::HUD_PassDevicePopup* popup = hud->PassDevicePopup();
     ASSERT_NE(popup, nullptr) << "two human seats share the device";
-    GameFlow& flow = *Game()->GameFlow;
+    GameFlow& flow = *Game()->GetGameFlow();
 
     std::vector<int> askedFor;
     UI::UIManager* pages = UI::UIManager::Instance();
@@ -526,7 +526,7 @@ TEST_F(HudGameTest, PassAndPlayAsksToHandTheDeviceToTheNextHumanSeatAndHoldsTheG
     ASSERT_TRUE(ui->WaitUntil([] {
         HUDPage* page = HUDPage::Current();
         UI::HUD_PlayerTab* tab = page->PlayerTabs()->GetHudPlayer(2);
-        return Game()->GetCurrentPlayerLocalId() == 2 && tab->EndTurnPanel()->IsEnabled() && !Game()->GameFlow->IsPaused;
+        return Game()->GetCurrentPlayerLocalId() == 2 && tab->EndTurnPanel()->IsEnabled() && !Game()->GetGameFlow()->IsPaused;
     }, 900)) << "seat 2 was never asked";
     Click("Tab_Player_2/EndTurnButton");
     Confirm();
@@ -534,7 +534,7 @@ TEST_F(HudGameTest, PassAndPlayAsksToHandTheDeviceToTheNextHumanSeatAndHoldsTheG
     bool askedDuringAI = false;
     ui->WaitUntil([&] {
         if (Game()->GetCurrentPlayerLocalId() == 3 && pages->IsPageInStack(EPage::GenericPopup)) askedDuringAI = true;
-        return Game()->GameData->GenerationLevel == 2;
+        return Game()->GetGameData()->GenerationLevel == 2;
     }, 6000);
     EXPECT_FALSE(askedDuringAI);
     EXPECT_EQ(seatsAsked, 1);
@@ -555,7 +555,7 @@ TEST_F(HudGameTest, APhasePopupHoldsTheFlowItPausedAndOnlyThatFlow)
     holder->GetGameObject()->SetActive(true);
     EXPECT_FALSE(holder->GetGameObject()->GetActiveSelf()) << "another phase: the agent stays out";
     UI::UIManager* pages = UI::UIManager::Instance();
-    GameFlow& flow = *Game()->GameFlow;
+    GameFlow& flow = *Game()->GetGameFlow();
     Click("Tab_Player_1/EndTurnButton");
     Confirm();
     ASSERT_TRUE(ui->WaitUntil([&] { return UI::HudGame::Phase() == EPhase::Research && pages->IsPageInStack(EPage::GenericPopup); }, 6000))
@@ -641,8 +641,8 @@ TEST_F(HudGameTest, TrayFeedbackSequencesRunTheirStepsOnTimeAndAtOnceWhenSkipped
     // Two cards arrive in the model's hand; the count follows at the end of the sequence.
     const std::string before = tray->m_NumbHandCardTxt->GetText();
     for (int i = 0; i < 2; ++i) {
-        Me()->HandCards.push_back(Game()->GameData->ActionCardsDeck.back());
-        Game()->GameData->ActionCardsDeck.pop_back();
+        Me()->HandCards.push_back(Game()->GetGameData()->ActionCardsDeck.back());
+        Game()->GetGameData()->ActionCardsDeck.pop_back();
     }
     const int hand = static_cast<int>(Me()->HandCards.size());
     engine::TweenManager::Add(tray->GetReceiveHandCardsSequence(2, hand));
@@ -814,7 +814,7 @@ TEST_F(HudGameTest, ABoughtDrawPaysOnTheTrayAndTheTabThenTheCardsReachTheHand)
         bank->AddAction(draw, PlayerActionBank::EPlayerActionCategory::SubActions);
         GameActionEventPtr event = draw->GetActionEvent();
         QV_GameModelContext context(*Game());
-        const std::vector<int> top = Game()->GameData->PeekActionCards(2, context);
+        const std::vector<int> top = Game()->GetGameData()->PeekActionCards(2, context);
         event->Cards = std::vector<std::int32_t>(top.begin(), top.end());
         event->ChosenCards = event->Cards;
         event->ResourcesToSpend = std::vector<ResourceInformation>{{static_cast<int>(EResourceType::MegaCredit), false, -6}};
@@ -1020,7 +1020,7 @@ TEST_F(HudGameTest, TheSoloActionPopupOffersTheMilestonesAndAwardsAsTheRulesAllo
     }
     // Every milestone of the board is listed with its use button.
     Click("ActionPopup/Window/MilestonesTab");
-    const auto milestones = AchievementUtility::GetEnabledMilestoneType(*Game()->GetModelContext(), Game()->GameData->BoardData->BoardType);
+    const auto milestones = AchievementUtility::GetEnabledMilestoneType(*Game()->GetModelContext(), Game()->GetGameData()->BoardData->BoardType);
     ASSERT_FALSE(milestones.empty());
     for (EMilestoneType type : milestones) {
         const std::string name = "Milestone_" + Orvo::EnumInfo<EMilestoneType>::GetName(type);
@@ -1052,11 +1052,11 @@ TEST_F(HudGameTest, TheSoloScriptPlaysTheHumansTurnsThroughTheHudAlone)
         if (name == "research") {
             EXPECT_EQ(Me()->Corporation, ECorporationType::Ziduzu);
             EXPECT_TRUE(Me()->PassiveValues->CanPayWithHeat);
-            EXPECT_EQ(Game()->GameData->GenerationLevel, 1);
+            EXPECT_EQ(Game()->GetGameData()->GenerationLevel, 1);
         } else if (name == "log") {
             EXPECT_FALSE(UI::UIManager::Instance()->IsPageInStack(EPage::PlayerLoggerMenu)) << "the second press closes the log";
         } else if (name == "pass") {
-            EXPECT_EQ(Game()->GameData->GenerationLevel, 2) << "a solo end of turn ends the generation";
+            EXPECT_EQ(Game()->GetGameData()->GenerationLevel, 2) << "a solo end of turn ends the generation";
         } else if (name == "research-2") {
             heat = Stock(EResourceType::Heat);
             energyProduction = Production(EResourceType::Energy);
@@ -1065,7 +1065,7 @@ TEST_F(HudGameTest, TheSoloScriptPlaysTheHumansTurnsThroughTheHudAlone)
             EXPECT_EQ(Production(EResourceType::Energy), energyProduction + 1);
             EXPECT_EQ(Stock(EResourceType::Heat), heat - 2);
         } else if (name == "end-turn") {
-            EXPECT_EQ(Game()->GameData->GenerationLevel, 3);
+            EXPECT_EQ(Game()->GetGameData()->GenerationLevel, 3);
         }
     }
 }
@@ -1074,7 +1074,7 @@ TEST_F(HudGameTest, CalloutsPauseTheFlowAndResumeOnlyAFlowTheyPaused)
 {
     StartGame(2, 9);
     HUDPage* hud = HUDPage::Current();
-    GameFlow& flow = *Game()->GameFlow;
+    GameFlow& flow = *Game()->GetGameFlow();
     ASSERT_FALSE(flow.IsPaused);
     hud->DisplayReshuffleNotification();
     EXPECT_TRUE(flow.IsPaused) << "the reshuffle notice holds the game";
@@ -1233,7 +1233,7 @@ TEST_F(HudGameTest, ANewGameGivesTheHumanSeatThePreferredColour)
     preference.ColorOrderPreference = std::vector<Fennick::SaveModule::EPlayerColor>{Fennick::SaveModule::EPlayerColor::Red};
     ASSERT_TRUE(preference.SaveLocal());
     StartGame(3, 9);
-    const auto colour = [](int seat) { return Game()->GameData->GetPlayerBoardData(seat)->PlayerColor; };
+    const auto colour = [](int seat) { return Game()->GetGameData()->GetPlayerBoardData(seat)->PlayerColor; };
     EXPECT_EQ(colour(1), EPlayerColor::Red);
     EXPECT_EQ(colour(2), EPlayerColor::Blue);
     EXPECT_EQ(colour(3), EPlayerColor::Green);
@@ -1248,7 +1248,7 @@ TEST_F(HudGameTest, ARandomColourPreferenceKeepsTheColourBanksOrder)
     ASSERT_TRUE(preference.SaveLocal());
     StartGame(3, 9);
     for (int seat = 1; seat <= 3; ++seat)
-        EXPECT_EQ(Game()->GameData->GetPlayerBoardData(seat)->PlayerColor, QV_PlayerBoardData::GetPlayerColorTypeAt(seat - 1));
+        EXPECT_EQ(Game()->GetGameData()->GetPlayerBoardData(seat)->PlayerColor, QV_PlayerBoardData::GetPlayerColorTypeAt(seat - 1));
 }
 
 // The solar phase's parameter is the person's pick on its page: a parameter at its maximum cannot be picked, the
@@ -1263,9 +1263,9 @@ TEST_F(HudGameTest, TheSolarPhasesParameterIsPickedAndConfirmedOnItsPage)
     ASSERT_TRUE(ResumeNewLocalGame(settings));
     ASSERT_TRUE(WaitForMyAction());
     UI::CardPagesPresenter::Register();
-    QV_GlobalParameterGameData* temperature = Game()->GameData->GetGlobalParameterData(EGlobalParameter::TemperatureLevel);
+    QV_GlobalParameterGameData* temperature = Game()->GetGameData()->GetGlobalParameterData(EGlobalParameter::TemperatureLevel);
     temperature->Value = temperature->MaxValue;
-    QV_GlobalParameterGameData* oxygen = Game()->GameData->GetGlobalParameterData(EGlobalParameter::OxygenLevel);
+    QV_GlobalParameterGameData* oxygen = Game()->GetGameData()->GetGlobalParameterData(EGlobalParameter::OxygenLevel);
     const int oxygenBefore = oxygen->Value;
     std::vector<int> picks, confirmed;
     auto& clicked = UI::GlobalParameterSelectionPage::OnGlobalParameterIsClicked();

@@ -49,7 +49,7 @@ protected:
         return ids;
     }
     static std::string TileName(int id) { return HexagonalBoard::Current()->Grid().at(id)->GetGameObject()->GetName(); }
-    static const QV_GridTileData* Placed(int id) { return Game()->GameData->BoardData->GetGridElementByID(id)->PlacedTile(); }
+    static const QV_GridTileData* Placed(int id) { return Game()->GetGameData()->BoardData->GetGridElementByID(id)->PlacedTile(); }
     // Clicks the tray's hand button; true when the player cards page opened (it is closed again).
     bool HandOpensFor(int displayed)
     {
@@ -68,7 +68,7 @@ TEST_F(HudGuardsGameTest, TheTraysHandButtonShowsAHandToItsOwnerOnly)
 {
     ASSERT_NO_FATAL_FAILURE(StartGame(3, 9));
     ASSERT_FALSE(Me()->HandCards.empty());
-    for (int id : {2, 3}) Game()->GameData->GetPlayerBoardData(id)->HandCards.push_back(Me()->HandCards.front());
+    for (int id : {2, 3}) Game()->GetGameData()->GetPlayerBoardData(id)->HandCards.push_back(Me()->HandCards.front());
     EXPECT_TRUE(HandOpensFor(1)) << "the person's own hand";
     EXPECT_FALSE(HandOpensFor(2)) << "an AI seat's hand";
     EXPECT_FALSE(HandOpensFor(3)) << "an AI seat's hand";
@@ -84,7 +84,7 @@ TEST_F(HudGuardsGameTest, InPassAndPlayTheHandOfTheOtherPersonStaysClosed)
 {
     ASSERT_NO_FATAL_FAILURE(StartGame(2, 5, 2));
     ASSERT_FALSE(Me()->HandCards.empty());
-    ASSERT_FALSE(Game()->GameData->GetPlayerBoardData(2)->HandCards.empty());
+    ASSERT_FALSE(Game()->GetGameData()->GetPlayerBoardData(2)->HandCards.empty());
     EXPECT_TRUE(HandOpensFor(1));
     EXPECT_FALSE(HandOpensFor(2)) << "the other person's hand during this person's turn";
 }
@@ -152,7 +152,7 @@ TEST_F(HudGuardsGameTest, ATabClickLeavesTheOndrelCardsACardActionWaitsForOpen)
 TEST_F(HudGuardsGameTest, AtTheTemperaturesMaximumTheHeatButtonStaysAndConvertsAfterTheWarning)
 {
     ASSERT_NO_FATAL_FAILURE(StartGame(3, 9));
-    QV_GlobalParameterGameData* temperature = Game()->GameData->TemperatureLevel.get();
+    QV_GlobalParameterGameData* temperature = Game()->GetGameData()->TemperatureLevel.get();
     temperature->SetValue(temperature->MaxValue, false);
     Give(EResourceType::Heat, 10);
     ui->Wait(40);
@@ -209,7 +209,7 @@ TEST_F(HudGuardsGameTest, TheBoardShownFromTheResultsZoomsAndTheResultsLockTheZo
     ui->Wait(30);
     ASSERT_FALSE(camera->IsZoomLocked());
     // The last generation of a solo game: passing ends the game.
-    Game()->GameData->GenerationLevel = 14;
+    Game()->GetGameData()->GenerationLevel = 14;
     Click("HUDPage/PlayerTabs/Tab_Player_1/EndTurnButton");
     Click("YesButton");
     ASSERT_TRUE(ui->WaitUntil([this] {

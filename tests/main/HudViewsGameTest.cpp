@@ -126,7 +126,7 @@ TEST_F(HudViewsGameTest, TheBridgeShowsEachSeatsOwnStealTargetsOnItsTabAndHidesT
     ASSERT_NO_FATAL_FAILURE(StartGame(5, 4));
     // The seat's request settles first: a new request on a tab closes its panels.
     ui->Wait(30);
-    QV_GameData* data = Game()->GameData.get();
+    QV_GameData* data = Game()->GetGameData();
     QV_PlayerBoardData* two = data->GetPlayerBoardData(2);
     QV_PlayerBoardData* three = data->GetPlayerBoardData(3);
     (*two->ResourceBank)[EResourceType::Plant]->SetQuantityValue(5, false);
@@ -176,7 +176,7 @@ TEST_F(HudViewsGameTest, TheBridgeShowsEachSeatsOwnStealTargetsOnItsTabAndHidesT
 TEST_F(HudViewsGameTest, TheClaimStripsReadLeftToRightInTheOrderOfTheClaims)
 {
     ASSERT_NO_FATAL_FAILURE(StartGame(3, 4));
-    QV_GameData* data = Game()->GameData.get();
+    QV_GameData* data = Game()->GetGameData();
     const auto milestones = AchievementUtility::GetEnabledMilestoneType(*Game()->GetModelContext(), data->BoardData->BoardType);
     ASSERT_GE(milestones.size(), 2u);
     UI::HUD_PurchasedAchievements* strip = HUDPage::Current()->TopActionButtons()->PurchasedMilestoneAchievements;
@@ -296,9 +296,9 @@ TEST_F(HudViewsGameTest, TheIdentifierSaysYouMarksTheTraysSeatAndGreysOutAPassed
         EXPECT_EQ(identifier->IsExtended(), id == 1) << id;
         EXPECT_EQ(identifier->YouText->GetText(), id == 1 ? you : "") << id;
         EXPECT_FALSE(identifier->IsDisabled()) << id;
-        EXPECT_EQ(identifier->BackgroundImage->color, UI::HudLook::PlayerMainColor(Game()->GameData->GetPlayerBoardData(id)->PlayerColor)) << id;
+        EXPECT_EQ(identifier->BackgroundImage->color, UI::HudLook::PlayerMainColor(Game()->GetGameData()->GetPlayerBoardData(id)->PlayerColor)) << id;
         EXPECT_EQ(identifier->IsHighlighted(), id == 1) << id << ": the tray shows the person's board";
-        EXPECT_NE(Tab(id)->m_PlayerNameOrCorpo->GetText().find(UI::HudGame::CorporationName(*Game()->GameData->GetPlayerBoardData(id))),
+        EXPECT_NE(Tab(id)->m_PlayerNameOrCorpo->GetText().find(UI::HudGame::CorporationName(*Game()->GetGameData()->GetPlayerBoardData(id))),
                   std::string::npos) << id << ": a local game names its seats by their corporations";
     }
     Click("Tab_Player_3");
@@ -309,7 +309,7 @@ TEST_F(HudViewsGameTest, TheIdentifierSaysYouMarksTheTraysSeatAndGreysOutAPassed
     ui->Wait(3);
 
     // A pass with both actions left.
-    const int generation = Game()->GameData->GenerationLevel;
+    const int generation = Game()->GetGameData()->GenerationLevel;
     Click("Tab_Player_1/EndTurnButton");
     Click("YesButton");
     ASSERT_TRUE(ui->WaitUntil([] { return Tab(1)->GetStatus() == UI::HUD_PlayerTab::EPlayerTabStatus::Passed; }, 300));
@@ -319,7 +319,7 @@ TEST_F(HudViewsGameTest, TheIdentifierSaysYouMarksTheTraysSeatAndGreysOutAPassed
     EXPECT_EQ(mine->BackgroundImage->color, mine->m_DisableColor);
     EXPECT_FALSE(Tab(2)->m_IdentifierTab->IsDisabled());
     // The other seats play the generation out; the next one gives the colour back.
-    ASSERT_TRUE(ui->WaitUntil([&] { return Game()->GameData->GenerationLevel > generation && UI::HudGame::Phase() == EPhase::Action; }, 20000));
+    ASSERT_TRUE(ui->WaitUntil([&] { return Game()->GetGameData()->GenerationLevel > generation && UI::HudGame::Phase() == EPhase::Action; }, 20000));
     ui->Wait(5);
     EXPECT_FALSE(mine->IsDisabled());
     EXPECT_EQ(mine->BackgroundImage->color, UI::HudLook::PlayerMainColor(Me()->PlayerColor));
@@ -378,7 +378,7 @@ TEST_F(HudViewsGameTest, TheFirstSeatsTabSlidesToTheLastPlaceAndTheFlowGoesOnAft
 TEST_F(HudViewsGameTest, AMilestonesTooltipRanksTheSeatsAsPlayerRowsHighestFirst)
 {
     ASSERT_NO_FATAL_FAILURE(StartGame(3, 4));
-    const auto milestones = AchievementUtility::GetEnabledMilestoneType(*Game()->GetModelContext(), Game()->GameData->BoardData->BoardType);
+    const auto milestones = AchievementUtility::GetEnabledMilestoneType(*Game()->GetModelContext(), Game()->GetGameData()->BoardData->BoardType);
     ASSERT_FALSE(milestones.empty());
     Click("\"Standard projects\"");
     ASSERT_TRUE(ui->WaitFor("ActionPopup/Window/MilestonesTab", 60));
@@ -565,7 +565,7 @@ TEST_F(HudTrayCardViewsTest, ThePlayedAndDiscardedCardsOpenFromTheTrayInTheirMod
         EXPECT_NE(LocalizationInterface::GetLocalizedText(content->TitleKey), content->TitleKey) << button;
         EXPECT_NE(LocalizationInterface::GetLocalizedText(content->BodyKey), content->BodyKey) << button;
     }
-    const std::vector<int> discarded = Game()->GameData->GetDiscardedCardsCopy();
+    const std::vector<int> discarded = Game()->GetGameData()->GetDiscardedCardsCopy();
     for (const Case& c : {Case{1, "PlayerTray/PlayedCards", UI::EViewCardsPageMode::ViewPlayerUsedCards},
                           Case{2, "PlayerTray/PlayedCards", UI::EViewCardsPageMode::ViewOpponentUsedCards},
                           Case{1, "PlayerTray/TopButtons/DiscardedCards", UI::EViewCardsPageMode::ViewDiscardedCard}}) {
@@ -578,7 +578,7 @@ TEST_F(HudTrayCardViewsTest, ThePlayedAndDiscardedCardsOpenFromTheTrayInTheirMod
         EXPECT_EQ(page->Mode(), c.Mode) << c.Button << " for seat " << c.Seat;
         std::vector<int> shown = page->ShownOrder(), expected = c.Mode == UI::EViewCardsPageMode::ViewDiscardedCard
                                                                     ? discarded
-                                                                    : Game()->GameData->GetPlayerBoardData(c.Seat)->UsedCards;
+                                                                    : Game()->GetGameData()->GetPlayerBoardData(c.Seat)->UsedCards;
         std::sort(shown.begin(), shown.end());
         std::sort(expected.begin(), expected.end());
         EXPECT_EQ(shown, expected) << c.Button << " for seat " << c.Seat;
@@ -727,7 +727,7 @@ TEST_F(HudTrayCardViewsTest, ASpecialTilesTooltipTellsItsPlaceOwnerAndTheFlavour
     };
     int named = 0, plain = 0;
     for (const auto& [id, tile] : UI::HexagonalBoard::Current()->Grid()) {
-        const QV_GridSlotTileData* slot = Game()->GameData->BoardData->GetGridElementByID(id);
+        const QV_GridSlotTileData* slot = Game()->GetGameData()->BoardData->GetGridElementByID(id);
         if (!slot || slot->PlacedTile() || slot->IsOfType(GridTileTypeHelper::WaterTileTypes())) continue;
         if (tile->GridLocationName() != EGridTileLocationName::None && !named) named = id;
         if (tile->GridLocationName() == EGridTileLocationName::None && !plain) plain = id;
@@ -742,7 +742,7 @@ TEST_F(HudTrayCardViewsTest, ASpecialTilesTooltipTellsItsPlaceOwnerAndTheFlavour
     const auto text = [](const std::string& key) { return LocalizationInterface::GetLocalizedText(key); };
     for (const Case& c : {Case{named, EGridTileType::Capital, true}, Case{plain, EGridTileType::NaturalPreserve, false}}) {
         // As a placement does: the tile goes on the slot, then the board hears of it.
-        QV_GridSlotTileData* slot = Game()->GameData->BoardData->GetGridElementByID(c.Slot);
+        QV_GridSlotTileData* slot = Game()->GetGameData()->BoardData->GetGridElementByID(c.Slot);
         slot->PlaceTile(std::make_unique<QV_GridTileData>(c.Type, 1));
         Game()->ActionContext().EventsHandle()->OnSlotTilePlaced.Raise(slot, nullptr);
         ui->Wait(5);
@@ -774,7 +774,7 @@ TEST_F(HudTrayCardViewsTest, ASpecialTilesTooltipTellsItsPlaceOwnerAndTheFlavour
                   std::string::npos) << content->Title << " / " << content->Body;
     }
     // Taken off again (a game set back), the tile's cell speaks on its own panel again.
-    Game()->GameData->BoardData->GetGridElementByID(plain)->RemoveTile();
+    Game()->GetGameData()->BoardData->GetGridElementByID(plain)->RemoveTile();
     UI::HexagonalBoard::Current()->Grid().at(plain)->ResetTile();
     ui->Wait(5);
     auto* trigger = UI::HexagonalBoard::Current()->Grid().at(plain)->GetGameObject()->GetComponent<UI::TooltipTrigger>();
@@ -974,8 +974,8 @@ TEST_F(HudTrayCardViewsTest, ACardThatFundsAnAwardOffersTheAwardsPanelAtTheCards
     const auto* card = dynamic_cast<const QV_ProjectCardData*>(Game()->DataSet()->GetCardById(kFundsAnAward));
     ASSERT_NE(card, nullptr);
     Me()->AddCardToHand(kFundsAnAward, *Game()->GetModelContext());
-    QV_AwardsData& awards = *Game()->GameData->AwardsData;
-    const std::vector<EAwardType> enabled = AchievementUtility::GetEnabledAwardType(*Game()->GetModelContext(), Game()->GameData->BoardData->BoardType);
+    QV_AwardsData& awards = *Game()->GetGameData()->AwardsData;
+    const std::vector<EAwardType> enabled = AchievementUtility::GetEnabledAwardType(*Game()->GetModelContext(), Game()->GetGameData()->BoardData->BoardType);
     ASSERT_GE(enabled.size(), 3u);
     ASSERT_TRUE(awards.PurchaseAchievement(enabled[0], 2)) << "another seat funded the first award";
     // Just the card's cost: no money is left for an award at its usual price.
@@ -1096,7 +1096,7 @@ TEST_F(HudTrayCardViewsTest, TheEndOfTheFinalPlantConversionGivesTheGreyedSeatsT
 TEST_F(HudTrayCardViewsTest, AClaimedMilestonesRowShowsItsIconAndTheClaimersCorporationMark)
 {
     ASSERT_NO_FATAL_FAILURE(StartGame(3, 4));
-    QV_GameData* data = Game()->GameData.get();
+    QV_GameData* data = Game()->GetGameData();
     const auto milestones = AchievementUtility::GetEnabledMilestoneType(*Game()->GetModelContext(), data->BoardData->BoardType);
     ASSERT_FALSE(milestones.empty());
     ASSERT_TRUE(data->MilestonesData->PurchaseAchievement(milestones[0], 2));
@@ -1184,10 +1184,10 @@ TEST_F(HudViewsGameTest, TheActionPopupClosesThroughItsPanelsAnimationAndOnARepl
     EXPECT_FALSE(popup->IsClosing);
     EXPECT_TRUE(popup->ButtonsGroup()->interactable);
     EXPECT_EQ(popup->AnimatorOf(EActionType::StandardProject)->GetCurrentAnimatorStateInfo().name, "Open");
-    Game()->GameFlowEvents().GameReplayStatusChanged.Raise(Game()->GameFlow.get(), GameReplayStatusChangedArgs{false});
+    Game()->GameFlowEvents().GameReplayStatusChanged.Raise(Game()->GetGameFlow(), GameReplayStatusChangedArgs{false});
     ui->Wait(30);
     EXPECT_TRUE(ActionPopupOpen());
-    Game()->GameFlowEvents().GameReplayStatusChanged.Raise(Game()->GameFlow.get(), GameReplayStatusChangedArgs{true});
+    Game()->GameFlowEvents().GameReplayStatusChanged.Raise(Game()->GetGameFlow(), GameReplayStatusChangedArgs{true});
     EXPECT_TRUE(popup->IsClosing);
     ASSERT_TRUE(ui->WaitUntil([] { return !ActionPopupOpen(); }, 60)) << "a replay's start closes the pop-up";
 
@@ -1197,7 +1197,7 @@ TEST_F(HudViewsGameTest, TheActionPopupClosesThroughItsPanelsAnimationAndOnARepl
     ASSERT_TRUE(ui->WaitUntil([] { return !ActionPopupOpen(); }, 60)) << "a click on the black overlay closes it";
     // Out of the stack it listens no more.
     popup->IsClosing = false;
-    Game()->GameFlowEvents().GameReplayStatusChanged.Raise(Game()->GameFlow.get(), GameReplayStatusChangedArgs{true});
+    Game()->GameFlowEvents().GameReplayStatusChanged.Raise(Game()->GetGameFlow(), GameReplayStatusChangedArgs{true});
     HUDPage::BlackOverlayClicked().Raise();
     EXPECT_FALSE(popup->IsClosing);
 }
@@ -1321,7 +1321,7 @@ TEST_F(HudTrayCardViewsTest, ResourcesArrivingOnTheTraySeatsCardsFloatByItsCount
     const auto shown = [floating] { return floating->GetGameObject()->GetActiveSelf(); };
     ui->Wait(40);
     ASSERT_FALSE(shown());
-    Game()->GameData->GetPlayerBoardData(2)->AddResourceToCard(holder->CardId, EResourceType::Microbe, 3);
+    Game()->GetGameData()->GetPlayerBoardData(2)->AddResourceToCard(holder->CardId, EResourceType::Microbe, 3);
     ui->Wait(40);
     EXPECT_FALSE(shown()) << "another seat's gain shows on this tray";
     Me()->AddResourceToCard(holder->CardId, EResourceType::Microbe, 2);
@@ -1336,9 +1336,9 @@ TEST_F(HudTrayCardViewsTest, AClaimedMilestonesPointsPulseOnTheTrayBeforeTheNext
 {
     ASSERT_NO_FATAL_FAILURE(StartGame(3, 9));
     ASSERT_TRUE(WaitForMyAction());
-    while (Me()->HandCards.size() < 15 && !Game()->GameData->ActionCardsDeck.empty()) {
-        Me()->HandCards.push_back(Game()->GameData->ActionCardsDeck.back());
-        Game()->GameData->ActionCardsDeck.pop_back();
+    while (Me()->HandCards.size() < 15 && !Game()->GetGameData()->ActionCardsDeck.empty()) {
+        Me()->HandCards.push_back(Game()->GetGameData()->ActionCardsDeck.back());
+        Game()->GetGameData()->ActionCardsDeck.pop_back();
     }
     Give(EResourceType::MegaCredit, 40);
     ui->Wait(5);
@@ -1346,7 +1346,7 @@ TEST_F(HudTrayCardViewsTest, AClaimedMilestonesPointsPulseOnTheTrayBeforeTheNext
     std::vector<std::string> happened;
     const auto playSound = UI::HUD_PlayerTray::PlaySound;
     UI::HUD_PlayerTray::PlaySound = [&](const std::string& sound) { happened.push_back(sound); };
-    const auto claimed = [] { return Game()->GameData->MilestonesData->IsAchievementPurchased(EMilestoneType::Planner); };
+    const auto claimed = [] { return Game()->GetGameData()->MilestonesData->IsAchievementPurchased(EMilestoneType::Planner); };
     const auto asked = Game()->GameFlowEvents().InputRequested<GameActionEvent>().Subscribe([&](const InputRequestedArgs& args) {
         if (args.PlayerID == 1 && claimed()) happened.push_back("asked");
     });
@@ -1400,7 +1400,7 @@ TEST_F(HudTrayCardViewsTest, ACorporationsForcedActionIsLoggedWithTheCorporation
     }, 900)) << "the forced action never asked for its city";
     const int cell = lit();
     Click(UI::HexagonalBoard::Current()->Grid().at(cell)->GetGameObject()->GetName());
-    ASSERT_TRUE(ui->WaitUntil([&] { return Game()->GameData->BoardData->GetGridElementByID(cell)->PlacedTile() != nullptr; }, 600));
+    ASSERT_TRUE(ui->WaitUntil([&] { return Game()->GetGameData()->BoardData->GetGridElementByID(cell)->PlacedTile() != nullptr; }, 600));
     ui->Wait(10);
     if (Pages()->IsPageInStack(EPage::ActionPopup)) Click("ActionPopup/Window/CloseButton");
     Click("HUDPage/GameOptionsButtons/LogButton");
@@ -1516,8 +1516,8 @@ TEST_F(HudViewsGameTest, TheMilestoneAndAwardRowsShowTheirCriteriaAndEverySeatsS
 {
     ASSERT_NO_FATAL_FAILURE(StartGame(3, 4));
     IGameModelContext& context = *Game()->GetModelContext();
-    const auto milestones = AchievementUtility::GetEnabledMilestoneType(context, Game()->GameData->BoardData->BoardType);
-    const auto awards = AchievementUtility::GetEnabledAwardType(context, Game()->GameData->BoardData->BoardType);
+    const auto milestones = AchievementUtility::GetEnabledMilestoneType(context, Game()->GetGameData()->BoardData->BoardType);
+    const auto awards = AchievementUtility::GetEnabledAwardType(context, Game()->GetGameData()->BoardData->BoardType);
     ASSERT_FALSE(milestones.empty());
     ASSERT_FALSE(awards.empty());
     Click("\"Standard projects\"");
@@ -1529,7 +1529,7 @@ TEST_F(HudViewsGameTest, TheMilestoneAndAwardRowsShowTheirCriteriaAndEverySeatsS
         for (std::size_t i = 0; i < row->Standings().size(); ++i) {
             const int seat = row->StandingSeats()[i];
             const int value = AchievementHandler::GetProgressValue(static_cast<int>(row->GetActionType()), row->GetElementType(), seat, context);
-            const EPlayerColor colour = Game()->GameData->GetPlayerBoardData(seat)->PlayerColor;
+            const EPlayerColor colour = Game()->GetGameData()->GetPlayerBoardData(seat)->PlayerColor;
             EXPECT_EQ(row->Standings()[i]->GetText(), UI::HudLook::PlayerMarkerGlyph(colour) + std::to_string(value)) << what << " seat " << seat;
             EXPECT_EQ(row->Standings()[i]->color, UI::HudLook::PlayerHighlightColor(colour)) << what << " seat " << seat;
         }
@@ -1540,7 +1540,7 @@ TEST_F(HudViewsGameTest, TheMilestoneAndAwardRowsShowTheirCriteriaAndEverySeatsS
     auto* row = ui->Find(milestone)->GetComponent<UI::AchievementElementBase>();
     ASSERT_NO_FATAL_FAILURE(check(row, milestone));
     // A seat's count moves: the row follows it.
-    QV_PlayerBoardData* two = Game()->GameData->GetPlayerBoardData(2);
+    QV_PlayerBoardData* two = Game()->GetGameData()->GetPlayerBoardData(2);
     two->VovavedavuroRating += 9;
     (*two->ResourceBank)[EResourceType::Plant]->SetQuantityValue(11, false);
     row->UpdateElement();

@@ -875,7 +875,7 @@ TEST_F(OnlineMenusTest, AForfeitFromTheGameGivesTheOnlineGameUpOnTheServer)
     // Forfeited from the running game, as the in-game menu does once the game is under way.
     ASSERT_TRUE(Pump([] {
         QV_Game* game = GameManager::Instance()->Game();
-        return game && game->GameFlow && game->GameFlow->IsStarted();
+        return game && game->GetGameFlow() && game->GetGameFlow()->IsStarted();
     }));
     GameManager::Instance()->Game()->QuitGame(true, static_cast<int>(EPage::BackgroundPage), nullptr);
     bool forfeited = false;
@@ -1045,7 +1045,7 @@ TEST_F(OnlineMenusTest, TheHudOfAnOnlineTableWaitsForTheOtherSeatAndNamesTheAcco
     EXPECT_EQ(hud->PlayerTabs()->GetHudPlayer(other)->m_YouText->GetText(), "") << "bob's tab says nothing of \"you\"";
 
     // The log's strip: bob's move is told, the user's own is not.
-    auto* logger = dynamic_cast<UI::LoggerController*>(game->PlayerLogger.get());
+    auto* logger = dynamic_cast<UI::LoggerController*>(game->GetPlayerLogger());
     ASSERT_NE(logger, nullptr);
     GameActionEvent mine, theirs;
     mine.PlayerLocalID = me;

@@ -97,7 +97,7 @@ protected:
     }
     void TearDown() override
     {
-        if (QV_Game* game = Game(); game && game->GameFlow) game->GameFlow->Stop();
+        if (QV_Game* game = Game(); game && game->GetGameFlow()) game->GetGameFlow()->Stop();
         ui.reset();
         UI::PresenterBridge::Uninstall();
         engine::TweenManager::KillAll();
@@ -121,7 +121,7 @@ protected:
     }
 
     static QV_Game* Game() { return GameManager::Instance() ? GameManager::Instance()->Game() : nullptr; }
-    static QV_PlayerBoardData* Me() { return Game() ? Game()->GameData->GetPlayerBoardData(1) : nullptr; }
+    static QV_PlayerBoardData* Me() { return Game() ? Game()->GetGameData()->GetPlayerBoardData(1) : nullptr; }
     static QV_Player* MySeat() { return Game() ? Game()->GameInfo->GetPlayerWithLocalId(1) : nullptr; }
 
     // Seat 1 may act: its end-turn panel is on, the HUD answers and the flow waits for it.
@@ -132,7 +132,7 @@ protected:
             QV_Player* me = MySeat();
             UI::HUD_PlayerTab* tab = hud && hud->PlayerTabs() ? hud->PlayerTabs()->GetHudPlayer(1) : nullptr;
             return tab && me && tab->EndTurnPanel()->IsEnabled() && hud->HasFunctionalitiesEnabled() &&
-                   Game()->GetCurrentPlayerLocalId() == 1 && me->NbActionsLeft() > 0 && !Game()->GameFlow->IsPaused;
+                   Game()->GetCurrentPlayerLocalId() == 1 && me->NbActionsLeft() > 0 && !Game()->GetGameFlow()->IsPaused;
         }, frames);
     }
     // Local game settings with the first `humans` seats played on this device and the others Medium AIs.

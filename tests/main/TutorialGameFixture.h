@@ -45,7 +45,7 @@ protected:
         ASSERT_TRUE(Click("TutorialSelectionPage/Window/StartButton"));
         ASSERT_TRUE(ui->WaitUntil([] {
             Manager* manager = Manager::Instance();
-            return manager && manager->IsTutorialActive() && OnTop(EPage::TutorialPage) && Game() && Game()->GameFlow;
+            return manager && manager->IsTutorialActive() && OnTop(EPage::TutorialPage) && Game() && Game()->GetGameFlow();
         }, 3000)) << "the tutorial game did not start";
         ASSERT_EQ(Manager::Instance()->CurrentTutorialIndex(), index);
     }

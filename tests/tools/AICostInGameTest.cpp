@@ -64,7 +64,7 @@ private:
     {
         GameManager* manager = GameManager::Instance();
         QV_Game* game = manager ? manager->Game() : nullptr;
-        if (!root || !game || !game->GameInfo || !game->GameData) return;
+        if (!root || !game || !game->GameInfo || !game->GetGameData()) return;
         QV_Player* seat = game->GameInfo->GetPlayerWithLocalId(root->PlayerLocalID);
         QV_AIAgent* agent = seat ? seat->AIAgent() : nullptr;
         PlayerAction* chosen = agent ? agent->SelectedAction() : nullptr;
@@ -72,7 +72,7 @@ private:
         if (!chosen || !chosen->IsActionEventSet() || !chosen->IsAICostSet() || chosen->GetActionEvent() != root)
             return;
         Choice choice{KindOf(*chosen), chosen->GetAICost(), std::nullopt};
-        const QV_PlayerBoardData* board = game->GameData->GetPlayerBoardData(root->PlayerLocalID);
+        const QV_PlayerBoardData* board = game->GetGameData()->GetPlayerBoardData(root->PlayerLocalID);
         if (auto* project = dynamic_cast<StandardProjectPlayerAction*>(chosen);
             project && project->StandardProjectData() && board && board->PlayerDynamicValues &&
             !(board->PassiveValues && board->PassiveValues->CanPayWithHeat)) {

@@ -392,14 +392,14 @@ OnlineAutoplayResult RunOnlineAutoplay(const OnlineAutoplayOptions& options) {
             }, 30))
             result.Failure = "no chat line of the other player";
         result.Finished = result.Failure.empty();
-        result.Digest = SimDigest(game->GameData->ToString(dataSet.get()));
+        result.Digest = SimDigest(game->GetGameData()->ToString(dataSet.get()));
     }
     result.Events = table->GameState ? table->GameState->EventsCount() : 0;
     result.Commits = play.Commits();
     session.Handler->ServerLogMerged.Unsubscribe(mergedToken);
     session.Handler->SeatTakenOver.Unsubscribe(takenToken);
     if (manager->Game() == game) {
-        if (game->GameFlow) game->GameFlow->Stop();
+        if (game->GetGameFlow()) game->GetGameFlow()->Stop();
         manager->EndCurrentGame(-1, nullptr);
     }
     engine::Object::DestroyImmediate(holder);

@@ -56,7 +56,7 @@ CorporationPowerWatch::~CorporationPowerWatch()
 
 void CorporationPowerWatch::OnEventHandled(const IEvent& event)
 {
-    QV_GameData* data = m_Game.GameData.get();
+    QV_GameData* data = m_Game.GetGameData();
     if (!data) return;
     const auto* action = dynamic_cast<const GameActionEvent*>(&event);
     const bool pass = action && action->ActionType == static_cast<int>(EActionType::EndTurn) &&
@@ -89,7 +89,7 @@ int CorporationPowerWatch::ActionUses(int seat) const
 CorporationPowerWatch::Seat CorporationPowerWatch::Report(int seat) const
 {
     Seat report;
-    const QV_GameData* data = m_Game.GameData.get();
+    const QV_GameData* data = m_Game.GetGameData();
     const QV_PlayerBoardData* board = data ? data->GetPlayerBoardData(seat) : nullptr;
     const QV_CorporationData* definition = board ? DefinitionOf(*board, m_DataSet) : nullptr;
     if (!definition) return report;

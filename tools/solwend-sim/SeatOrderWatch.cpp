@@ -39,8 +39,8 @@ void SeatOrderWatch::OnPhaseStart(const QV_Phase& phase)
 {
     // A generation's turns open with its Ondrel phase when the game has one, else with its action phase.
     if (phase.PhaseID() != EPhase::Action && phase.PhaseID() != EPhase::Ondrel) return;
-    if (!m_Game.GameData) return;
-    const int generation = m_Game.GameData->GenerationLevel;
+    if (!m_Game.GetGameData()) return;
+    const int generation = m_Game.GetGameData()->GenerationLevel;
     if (m_OpenerByGeneration.count(generation)) return;
     const int seat = m_Game.GetCurrentPlayerLocalId();
     m_OpenerByGeneration[generation] = seat;

@@ -158,8 +158,8 @@ bool SimRunner::RunGame(int seed, const std::string* storedLog, Run& run, SimGam
     std::unique_ptr<SeatOrderWatch> order = game && !storedLog ? std::make_unique<SeatOrderWatch>(*game) : nullptr;
     EventHistory* history = game ? game->GetEventHistory() : nullptr;
     const engine::EventToken digestToken = history && m_Options.EventDigests ? history->OnEventHandled.Subscribe([&result, game](const IEvent& event) {
-        if (!game->GameData) return;
-        result.EventDigests.push_back({event.TypeName(), event.GetPlayerLocalID(), GameDataDigest::Of(*game->GameData)});
+        if (!game->GetGameData()) return;
+        result.EventDigests.push_back({event.TypeName(), event.GetPlayerLocalID(), GameDataDigest::Of(*game->GetGameData())});
     }) : engine::EventToken{};
 
     int lastEvents = EventCount(info);
@@ -197,7 +197,7 @@ bool SimRunner::RunGame(int seed, const std::string* storedLog, Run& run, SimGam
             ok = false;
             break;
         }
-        const EPhase phase = game->GameFlow ? game->GameFlow->CurrentPhase() : EPhase::None;
+        const EPhase phase = game->GetGameFlow() ? game->GetGameFlow()->CurrentPhase() : EPhase::None;
         const int events = EventCount(info);
         if (events != lastEvents || phase != lastPhase) {
             lastEvents = events;
@@ -216,29 +216,29 @@ bool SimRunner::RunGame(int seed, const std::string* storedLog, Run& run, SimGam
         }
         if (storedLog) {
             // A replay ends with the reload: every stored event has been handled.
-            if (game->InitializationComplete() && game->GameFlow && !game->GameFlow->IsReloadingGame()) {
+            if (game->InitializationComplete() && game->GetGameFlow() && !game->GetGameFlow()->IsReloadingGame()) {
                 reloaded = true;
                 result.ReloadSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
                 break;
             }
         } else if (phase == EPhase::EndGame) {
             sawEndGame = true;
-        } else if (sawEndGame && game->ScoreManager) {
+        } else if (sawEndGame && game->GetScoreManager()) {
             // The end-game phase has handed over to the game-over state: final scoring is done.
             break;
         }
     }
     result.Frames += frames;
     result.FatalLines += fatal.Count;
-    if (ok && game && game->GameData) {
-        result.Digest = SimDigest(game->GameData->ToString(m_DataSet.get()));
+    if (ok && game && game->GetGameData()) {
+        result.Digest = SimDigest(game->GetGameData()->ToString(m_DataSet.get()));
         if (!storedLog) {
             result.Finished = true;
-            result.Generations = game->GameData->GenerationLevel;
+            result.Generations = game->GetGameData()->GenerationLevel;
             result.Events = EventCount(info);
             for (const auto& event : *info.GameState->Base()->Events)
                 if (std::dynamic_pointer_cast<GameActionEvent>(event)) ++result.Decisions;
-            const auto& scores = game->ScoreManager->GetPlayerScores();
+            const auto& scores = game->GetScoreManager()->GetPlayerScores();
             for (const auto& score : scores) result.Scores.push_back(score.FinalScore);
             result.WinnerSeats = SimWinnerSeats(scores);
             for (const auto& score : scores) {
@@ -246,7 +246,7 @@ bool SimRunner::RunGame(int seed, const std::string* storedLog, Run& run, SimGam
                 seat.Seat = score.PlayerLocalId();
                 if (seat.Seat >= 1 && seat.Seat <= static_cast<int>(levels.size()))
                     seat.Level = levels[static_cast<std::size_t>(seat.Seat - 1)];
-                if (const QV_PlayerBoardData* board = game->GameData->GetPlayerBoardData(seat.Seat))
+                if (const QV_PlayerBoardData* board = game->GetGameData()->GetPlayerBoardData(seat.Seat))
                     seat.Corporation = board->Corporation;
                 seat.Score = score.FinalScore;
                 const CorporationPowerWatch::Seat report = powers->Report(seat.Seat);
@@ -283,7 +283,7 @@ bool SimRunner::RunGame(int seed, const std::string* storedLog, Run& run, SimGam
         game->QuitGame(false, -1, nullptr);
         for (int frame = 0; frame < 1000 && manager->Game(); ++frame) manager->Update();
         if (manager->Game()) {
-            if (game->GameFlow) game->GameFlow->Stop();
+            if (game->GetGameFlow()) game->GetGameFlow()->Stop();
             manager->EndCurrentGame(-1, nullptr);
         }
     }

@@ -15,8 +15,8 @@
 std::string SimStateReport(QV_Game& game)
 {
     std::ostringstream out;
-    if (!game.GameData) return {};
-    for (const auto& [id, board] : game.GameData->PlayerBoardData) {
+    if (!game.GetGameData()) return {};
+    for (const auto& [id, board] : game.GetGameData()->PlayerBoardData) {
         if (!board) continue;
         const std::string seat = "seat " + std::to_string(id);
         out << seat << " corporation " << static_cast<int>(board->Corporation) << " "

@@ -63,7 +63,7 @@ void BoardPresenter::ShowBoardTooltipIndicator(bool show, engine::Vector3 positi
 
 void BoardPresenter::InitializeBoard(QV_Game& game, std::function<void()> done)
 {
-    const QV_GameBoardData* data = game.GameData ? game.GameData->BoardData.get() : nullptr;
+    const QV_GameBoardData* data = game.GetGameData() ? game.GetGameData()->BoardData.get() : nullptr;
     if (!data) {
         if (done) done();
         return;
@@ -181,7 +181,7 @@ void BoardPresenter::PushResourcePayment(const TileResourcePaymentRequest& reque
     int money = request.BaseCost;
     if (request.Event) {
         QV_Game* game = GameManager::Instance() ? GameManager::Instance()->Game() : nullptr;
-        const QV_PlayerBoardData* board = game && game->GameData ? game->GameData->GetPlayerBoardData(request.Event->PlayerLocalID) : nullptr;
+        const QV_PlayerBoardData* board = game && game->GetGameData() ? game->GetGameData()->GetPlayerBoardData(request.Event->PlayerLocalID) : nullptr;
         if (board) money = std::min(request.BaseCost, std::max(0, board->ResourceBank->MegaCredits()->Quantity()));
     }
     if (onPaid) onPaid(money, request.BaseCost - money);
@@ -227,8 +227,8 @@ void BoardPresenter::AskOceanSlot(int /*playerLocalId*/, std::function<void(int)
     StopAskingOceanSlot();
     QV_Game* game = GameManager::Instance() ? GameManager::Instance()->Game() : nullptr;
     std::vector<int> free;
-    if (game && game->GameData && game->GameData->BoardData)
-        for (const QV_GridSlotTileData* slot : game->GameData->BoardData->GetAvailableOceanSlots(false)) free.push_back(slot->TileID());
+    if (game && game->GetGameData() && game->GetGameData()->BoardData)
+        for (const QV_GridSlotTileData* slot : game->GetGameData()->BoardData->GetAvailableOceanSlots(false)) free.push_back(slot->TileID());
     HexagonalBoard* board = Board();
     std::vector<int> shown;
     if (board)

@@ -36,7 +36,7 @@ QV_Game* RunningGame() { return GameManager::Instance() ? GameManager::Instance(
 const QV_GridSlotTileData* SlotOf(const HexagonalBoardTile& tile)
 {
     QV_Game* game = RunningGame();
-    const QV_GameBoardData* board = game && game->GameData ? game->GameData->BoardData.get() : nullptr;
+    const QV_GameBoardData* board = game && game->GetGameData() ? game->GetGameData()->BoardData.get() : nullptr;
     return board ? board->GetGridElementByID(tile.BoardTileID()) : nullptr;
 }
 
@@ -176,7 +176,7 @@ void BoardTooltips::Describe(HexagonalBoardTile& tile)
     auto line = [&body](const std::string& text) { body += (body.empty() ? "" : "\n") + text; };
     if (placed) {
         QV_Game* game = RunningGame();
-        const QV_PlayerBoardData* owner = game && game->GameData ? game->GameData->GetPlayerBoardData(placed->OwnerID) : nullptr;
+        const QV_PlayerBoardData* owner = game && game->GetGameData() ? game->GetGameData()->GetPlayerBoardData(placed->OwnerID) : nullptr;
         if (owner) line(Orvo::Format(Text("Tooltip/Board_Owner"), PlayerNames::GetPlayerNameOrCorporation(owner, 50)));
         // A special tile tells where it stands and the story of the card that put it there.
         if (PanelBonusTileToolTip::IsSpecialTile(placed->TileType)) {

@@ -194,7 +194,7 @@ engine::Task HexagonalBoard::Initialize(const QV_GameBoardData& board, std::func
         co_await engine::WaitForFrame();
         // The game may be left while its board is built: its rules board is gone then.
         QV_Game* running = RunningGame();
-        if (!running || !running->GameData || running->GameData->BoardData.get() != &board) co_return;
+        if (!running || !running->GetGameData() || running->GetGameData()->BoardData.get() != &board) co_return;
     }
     std::vector<engine::Vector2> points;
     for (const auto& [id, tile] : m_Grid) points.push_back(BoardPointOf(tile->Position()));
@@ -288,7 +288,7 @@ void HexagonalBoard::UpdateDimming()
 void HexagonalBoard::RedrawBoardBasedOnGameData()
 {
     QV_Game* game = RunningGame();
-    const QV_GameBoardData* board = game && game->GameData ? game->GameData->BoardData.get() : nullptr;
+    const QV_GameBoardData* board = game && game->GetGameData() ? game->GetGameData()->BoardData.get() : nullptr;
     if (!board) return;
     for (auto& [id, tile] : m_Grid) {
         const QV_GridSlotTileData* slot = board->GetGridElementByID(id);
@@ -299,7 +299,7 @@ void HexagonalBoard::RedrawBoardBasedOnGameData()
 void HexagonalBoard::ShowPlacedTiles()
 {
     QV_Game* game = RunningGame();
-    const QV_GameBoardData* board = game && game->GameData ? game->GameData->BoardData.get() : nullptr;
+    const QV_GameBoardData* board = game && game->GetGameData() ? game->GetGameData()->BoardData.get() : nullptr;
     if (!board) return;
     for (auto& [id, tile] : m_Grid) {
         const QV_GridSlotTileData* slot = board->GetGridElementByID(id);
@@ -315,7 +315,7 @@ void HexagonalBoard::ShowPlacedTiles()
             continue;
         }
         if (tile->CurrentTileType() == placed->TileType && tile->CurrentPlayerId() == placed->OwnerID && tile->HasSpawnedObject()) continue;
-        const QV_PlayerBoardData* owner = game->GameData->GetPlayerBoardData(placed->OwnerID);
+        const QV_PlayerBoardData* owner = game->GetGameData()->GetPlayerBoardData(placed->OwnerID);
         tile->SetAsTileType(placed->TileType, SeatColour(owner ? owner->PlayerColor : EPlayerColor::None), placed->OwnerID);
     }
 }
@@ -323,7 +323,7 @@ void HexagonalBoard::ShowPlacedTiles()
 void HexagonalBoard::InitializeCustomSetup(const QV_CustomSetupData* setup)
 {
     QV_Game* game = RunningGame();
-    QV_GameBoardData* board = game && game->GameData ? game->GameData->BoardData.get() : nullptr;
+    QV_GameBoardData* board = game && game->GetGameData() ? game->GetGameData()->BoardData.get() : nullptr;
     if (!setup || !board) return;
     for (auto& [id, tile] : m_Grid) {
         if (!tile || std::find(setup->PlacedOceansIDs.begin(), setup->PlacedOceansIDs.end(), id) == setup->PlacedOceansIDs.end())
@@ -336,7 +336,7 @@ void HexagonalBoard::InitializeCustomSetup(const QV_CustomSetupData* setup)
     for (int localId : seats) {
         if (localId < 1 || localId > static_cast<int>(setup->CustomPlayers.size())) continue;
         const QV_CustomPlayer& custom = setup->CustomPlayers[static_cast<std::size_t>(localId - 1)];
-        const QV_PlayerBoardData* player = game->GameData->GetPlayerBoardData(localId);
+        const QV_PlayerBoardData* player = game->GetGameData()->GetPlayerBoardData(localId);
         const engine::Color colour = SeatColour(player ? player->PlayerColor : EPlayerColor::None);
         for (auto& [id, tile] : m_Grid) {
             auto owned = std::find_if(custom.OwnedTiles.begin(), custom.OwnedTiles.end(), [id = id](const QV_CustomTile& t) { return t.TileID == id; });
@@ -362,7 +362,7 @@ void HexagonalBoard::OnGlobalParameterChangedHandler(int, QV_GlobalParameterGame
 {
     if (PlanetTween) PlanetTween->Kill(false);
     QV_Game* game = RunningGame();
-    const float target = 0.5f * (game && game->GameData ? game->GameData->GetGlobalParameterCompletionPercentage() : 0.f);
+    const float target = 0.5f * (game && game->GetGameData() ? game->GetGameData()->GetGlobalParameterCompletionPercentage() : 0.f);
     engine::WeakRef<HexagonalBoard> self(this);
     PlanetTween = engine::Tweens::Float(m_GrassOverlay, target, 1.f, [self](float value) {
                       if (self) self->ApplyGrass(value);

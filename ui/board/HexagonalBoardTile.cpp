@@ -261,7 +261,7 @@ void HexagonalBoardTile::SpawnGridTilePrefab(EGridTileType type, int playerId)
     figure->preserveAspect = true;
     figure->raycastTarget = false;
     QV_Game* running = RunningGame();
-    const QV_GameBoardData* rules = running && running->GameData ? running->GameData->BoardData.get() : nullptr;
+    const QV_GameBoardData* rules = running && running->GetGameData() ? running->GetGameData()->BoardData.get() : nullptr;
     if (type != EGridTileType::Ocean && !IsReserved(type)) {
         auto* randomizer = m_GridTileObject->AddComponent<TileRandomizer>();
         if (ground) randomizer->GameObjectRotator = ground;
@@ -277,7 +277,7 @@ void HexagonalBoardTile::SpawnGridTilePrefab(EGridTileType type, int playerId)
     }
     if (playerId >= 0 && !IsReserved(type)) {
         const EPlayerColor seat = [&] {
-            const QV_PlayerBoardData* board = running && running->GameData ? running->GameData->GetPlayerBoardData(playerId) : nullptr;
+            const QV_PlayerBoardData* board = running && running->GetGameData() ? running->GetGameData()->GetPlayerBoardData(playerId) : nullptr;
             return board ? board->PlayerColor : EPlayerColor::None;
         }();
         if (seat != EPlayerColor::None) {
@@ -295,7 +295,7 @@ void HexagonalBoardTile::SpawnGridTilePrefab(EGridTileType type, int playerId)
             marker->raycastTarget = false;
         }
     }
-    if (running && running->GameFlow && !running->GameFlow->IsReloadingGame() && running->GameFlow->IsStarted())
+    if (running && running->GetGameFlow() && !running->GetGameFlow()->IsReloadingGame() && running->GetGameFlow()->IsStarted())
         PlayTilePlacementSound(type, m_GridLocationName);
     if (playerId != -1 && IsReserved(type)) {
         const engine::Color main = GetHighlightTileColor(playerId, false);
@@ -359,7 +359,7 @@ void HexagonalBoardTile::PlayTilePlacementSound(EGridTileType type, EGridTileLoc
 engine::Color HexagonalBoardTile::GetHighlightTileColor(int playerLocalId, bool highlight)
 {
     QV_Game* game = RunningGame();
-    const QV_PlayerBoardData* board = game && game->GameData ? game->GameData->GetPlayerBoardData(playerLocalId) : nullptr;
+    const QV_PlayerBoardData* board = game && game->GetGameData() ? game->GetGameData()->GetPlayerBoardData(playerLocalId) : nullptr;
     const PlayerColorDefinition* seat = UIDataSets::Colors().GetPlayerColorDefinition(board ? board->PlayerColor : EPlayerColor::None);
     if (!seat) return engine::Color::White();
     return highlight ? seat->HighlightColor : seat->MainColor;

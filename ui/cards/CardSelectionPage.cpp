@@ -96,7 +96,7 @@ CardSelectionPage* CardSelectionPage::Build(engine::Transform* parent)
 bool CardSelectionPage::IsSetUp() const
 {
     QV_Game* game = HudGame::Current();
-    return game && game->GameFlow && game->GameFlow->CurrentPhase() == EPhase::PlayerSetup;
+    return game && game->GetGameFlow() && game->GetGameFlow()->CurrentPhase() == EPhase::PlayerSetup;
 }
 
 bool CardSelectionPage::IsBeginnerCorporation() const
@@ -219,7 +219,7 @@ void CardSelectionPage::ConfigureVisuals()
             const int n = static_cast<int>(order->size());
             auto it = std::find(order->begin(), order->end(), m_PlayerBoardData->PlayerLocalID);
             const int i = it == order->end() ? 0 : static_cast<int>(it - order->begin());
-            const int d = game->GameData && game->GameData->GenerationLevel % 2 == 1 ? -1 : 1;
+            const int d = game->GetGameData() && game->GetGameData()->GenerationLevel % 2 == 1 ? -1 : 1;
             QV_PlayerBoardData* receiver = HudGame::Board((*order)[static_cast<std::size_t>((i + d + n) % n)]);
             if (receiver) {
                 nextPlayerName->SetText(Orvo::Format(HudGame::Localized("Board/draft_indicator"),
@@ -373,7 +373,7 @@ void CardSelectionPage::OnResourceConversionDiscountChanged(int)
 void CardSelectionPage::OnConfirmSelected()
 {
     QV_Game* game = HudGame::Current();
-    const EPhase phase = game && game->GameFlow ? game->GameFlow->CurrentPhase() : EPhase::None;
+    const EPhase phase = game && game->GetGameFlow() ? game->GetGameFlow()->CurrentPhase() : EPhase::None;
     auto ask = [this](const std::string& key) {
         GenericPopupInfo info;
         info.YesButtonCallback = [this] { ConfirmSelection(); };

@@ -587,7 +587,7 @@ void GlobalParameterSelectionPage::InitButtons()
     // Button i stands for the parameter of id i: open while that parameter is below its maximum.
     QV_Game* game = HudGame::Current();
     for (std::size_t i = 0; i < buttons.size(); ++i) {
-        QV_GlobalParameterGameData* data = game && game->GameData ? game->GameData->GetGlobalParameterData(static_cast<EGlobalParameter>(i)) : nullptr;
+        QV_GlobalParameterGameData* data = game && game->GetGameData() ? game->GetGameData()->GetGlobalParameterData(static_cast<EGlobalParameter>(i)) : nullptr;
         buttons[i]->SetInteractable(data && !data->HasReachedMaxValue());
         Mark(buttons[i], false);
         highlightObjets[i]->SetActive(false);

@@ -39,7 +39,7 @@ void CardSorter::SortCards(Cards& cards, ESortingMethod method, BaseCardComparer
     // The playability and chronological orders read the running game's boards.
     QV_Game* game = HudGame::Current();
     std::optional<GameCardSortContext> boards;
-    if (game && game->GameData) boards.emplace(*game->GameData);
+    if (game && game->GetGameData()) boards.emplace(*game->GetGameData());
     const ICardSortContext* context = boards ? &*boards : nullptr;
     // Equal cards keep their order, so the same list sorts the same way on every opening.
     std::stable_sort(cards.begin(), cards.end(),

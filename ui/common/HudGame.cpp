@@ -26,7 +26,7 @@ QV_Game* Current()
 QV_GameData* Data()
 {
     QV_Game* game = Current();
-    return game ? game->GameData.get() : nullptr;
+    return game ? game->GetGameData() : nullptr;
 }
 
 const QV_GameDataSet* DataSet()
@@ -57,7 +57,7 @@ QV_HumanAgent* HumanAgent(int playerLocalId)
 EPhase Phase()
 {
     QV_Game* game = Current();
-    return game && game->GameFlow ? game->GameFlow->CurrentPhase() : EPhase::None;
+    return game && game->GetGameFlow() ? game->GetGameFlow()->CurrentPhase() : EPhase::None;
 }
 
 bool IsReloading()
@@ -69,7 +69,7 @@ bool IsReloading()
 bool IsReplay()
 {
     QV_Game* game = Current();
-    return game && game->GameFlow && game->GameFlow->IsReplay();
+    return game && game->GetGameFlow() && game->GetGameFlow()->IsReplay();
 }
 
 int CurrentPlayerLocalId()
@@ -134,15 +134,15 @@ std::string CorporationName(const QV_PlayerBoardData& board)
 bool PauseFlow()
 {
     QV_Game* game = Current();
-    if (!game || !game->GameFlow || game->GameFlow->IsPaused) return false;
-    game->GameFlow->Pause();
+    if (!game || !game->GetGameFlow() || game->GetGameFlow()->IsPaused) return false;
+    game->GetGameFlow()->Pause();
     return true;
 }
 
 void ResumeFlow()
 {
     QV_Game* game = Current();
-    if (game && game->GameFlow) game->GameFlow->Resume(false);
+    if (game && game->GetGameFlow()) game->GetGameFlow()->Resume(false);
 }
 
 }  // namespace UI::HudGame

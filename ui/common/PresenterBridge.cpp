@@ -217,8 +217,8 @@ void PresenterBridge::AskOceanSlot(int playerLocalId, std::function<void(int)> d
     }
     QV_Game* game = m_Game ? m_Game : (GameManager::Instance() ? GameManager::Instance()->Game() : nullptr);
     int slot = -1;
-    if (game && game->GameData && game->GameData->BoardData) {
-        const auto slots = game->GameData->BoardData->GetAvailableOceanSlots(false);
+    if (game && game->GetGameData() && game->GetGameData()->BoardData) {
+        const auto slots = game->GetGameData()->BoardData->GetAvailableOceanSlots(false);
         if (!slots.empty()) slot = slots.front()->TileID();
     }
     if (done) done(slot);

@@ -716,7 +716,7 @@ void HUDPage::OnPhaseStart(EPhase phase, const std::string& name)
         ChangePlayer(HudGame::CurrentPlayerLocalId());
         SetHasFunctionalitiesEnabled(true);
         if (m_CurrentPlayerTab) m_CurrentPlayerTab->SetStatus(HUD_PlayerTab::EPlayerTabStatus::Playing);
-        if (game && game->UseOndrelPhase() && game->GameData && game->GameData->GenerationLevel == 1) {
+        if (game && game->UseOndrelPhase() && game->GetGameData() && game->GetGameData()->GenerationLevel == 1) {
             if (HUD_PlayerLogger* logger = HUD_PlayerLogger::Current()) logger->LogGenerationIncrement(-1);
             if (m_CurrentPlayerTab) m_CurrentPlayerTab->EndTurnPanel()->HideEndTurnButton();
         }

@@ -120,7 +120,7 @@ void OnPhasePopupAgentEvaluator::UpdatePopupAgentActiveState(EPhase phase)
 void ActivateOnPhaseWithCanResearch::OnSetUp()
 {
     QV_Game* game = HudGame::Current();
-    QV_StateMachine* root = game && game->GameFlow ? game->GameFlow->StateMachine() : nullptr;
+    QV_StateMachine* root = game && game->GetGameFlow() ? game->GetGameFlow()->StateMachine() : nullptr;
     m_Condition = root ? root->GetCondition<HasEnoughCardsToResearch>() : nullptr;
 }
 

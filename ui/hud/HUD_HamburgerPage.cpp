@@ -176,9 +176,9 @@ void HUD_HamburgerPage::OnMainMenu(engine::Button* button)
     std::string key = "Popup/LeaveGameConfirm";
     QV_Game* game = HudGame::Current();
     GameActionEventPlayer* player = game ? game->GetGameActionEventPlayer() : nullptr;
-    if (player && player->LastHandledAction() && player->LastHandledAction()->GameActionID && game->GameData) {
+    if (player && player->LastHandledAction() && player->LastHandledAction()->GameActionID && game->GetGameData()) {
         const auto& last = player->LastHandledAction();
-        PlayerAction* action = PlayerAction::GetPlayerActionByPathID(*last->GameActionID, last->PlayerLocalID, game->GameData.get());
+        PlayerAction* action = PlayerAction::GetPlayerActionByPathID(*last->GameActionID, last->PlayerLocalID, game->GetGameData());
         if (dynamic_cast<DrawAndSelectCardsPlayerAction*>(action)) key = "Popup/LeaveGameConfirmDuringAction";
     }
     GenericPopupInfo info;

@@ -49,7 +49,7 @@ void HUD_SimpleTextPopupAgent::Activate(bool nextActiveState)
         return;
     }
     QV_Game* game = HudGame::Current();
-    if (!game || !game->GameFlow || !game->GameFlow->IsStarted() || HudGame::Phase() == EPhase::PlayerSetup) {
+    if (!game || !game->GetGameFlow() || !game->GetGameFlow()->IsStarted() || HudGame::Phase() == EPhase::PlayerSetup) {
         // Refused: an object shown by its activator goes back to waiting for the next activation.
         if (m_ShowWhenEnabled && !m_Showing) GetGameObject()->SetActive(false);
         return;

@@ -430,14 +430,14 @@ void HudPresenter::SolarPhaseCalloutBegin()
 void HudPresenter::LogPlayerAction(const GameActionEvent& event)
 {
     QV_Game* game = HudGame::Current();
-    if (game && game->PlayerLogger) game->PlayerLogger->LogPlayerAction(event);
+    if (game && game->GetPlayerLogger()) game->GetPlayerLogger()->LogPlayerAction(event);
 }
 
 void HudPresenter::OnActionDone(const GameActionEvent& event, std::function<void()> done)
 {
     QV_Game* game = HudGame::Current();
-    if (game && game->PlayerLogger) {
-        game->PlayerLogger->OnActionDone(event, std::move(done));
+    if (game && game->GetPlayerLogger()) {
+        game->GetPlayerLogger()->OnActionDone(event, std::move(done));
         return;
     }
     if (done) done();
@@ -446,7 +446,7 @@ void HudPresenter::OnActionDone(const GameActionEvent& event, std::function<void
 void HudPresenter::LogSolarPhase(const IEvent& event)
 {
     QV_Game* game = HudGame::Current();
-    if (game && game->PlayerLogger) game->PlayerLogger->LogSolarPhase(event);
+    if (game && game->GetPlayerLogger()) game->GetPlayerLogger()->LogSolarPhase(event);
 }
 
 void HudPresenter::SetGlobalParameterValue(EGlobalParameter parameter, int value, bool animate)

@@ -58,7 +58,7 @@ TooltipPanel* TooltipPanel::Build(engine::Transform* parent, float x, float y, f
         for (int id : game->GameInfo->GenerationPlayerOrder.empty() ? game->GameInfo->GetPlayersLocalIDs()
                                                                     : game->GameInfo->GenerationPlayerOrder) {
             BasePlayerTab* tab = BasePlayerTab::Build(board, "Rank_" + std::to_string(id), w - 24.f);
-            tab->Initialize(game->GameData ? game->GameData->GetPlayerBoardData(id) : nullptr);
+            tab->Initialize(game->GetGameData() ? game->GetGameData()->GetPlayerBoardData(id) : nullptr);
             panel->m_LeaderboardTabs.push_back({tab, 0});
         }
     }

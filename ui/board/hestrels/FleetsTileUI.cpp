@@ -45,12 +45,12 @@ void FleetsTileUI::Init(bool clickableFleets, const HestrelsBoardPageParameters&
 {
     ResetInstance();
     m_Game = game;
-    if (!game || !game->GameData || !game->GameInfo) return;
+    if (!game || !game->GetGameData() || !game->GameInfo) return;
     const int me = game->GetMyPlayerLocalId();
     const bool myTurn = game->GameInfo->IsItMyTurn();
     const bool canPay = myTurn && HestrelsUtils::CanPlayerPayForTrade(game->ActionContext(), me);
     float row = 0.f;
-    for (const auto& [id, board] : game->GameData->PlayerBoardData) {
+    for (const auto& [id, board] : game->GetGameData()->PlayerBoardData) {
         if (!board) continue;
         const PlayerColorDefinition* colour = UIDataSets::Colors().GetPlayerColorDefinition(board->PlayerColor);
         bool firstReady = true;
@@ -94,7 +94,7 @@ void FleetsTileUI::Init(bool clickableFleets, const HestrelsBoardPageParameters&
     const QV_GameDataSet* dataSet = game->GetGameDataSet();
     if (!dataSet) return;
     float x = 0.f;
-    for (const QV_ResourceConfig& cost : HestrelTradeCosts::For(*dataSet, game->GameData->GetPlayerBoardData(parameters.PlayerID))) {
+    for (const QV_ResourceConfig& cost : HestrelTradeCosts::For(*dataSet, game->GetGameData()->GetPlayerBoardData(parameters.PlayerID))) {
         if (!m_ShownCosts.empty()) {
             engine::Text* orLabel = Label(m_CostsArea, "Or", Text("Hestrels/Or"), 13, x, 6.f, 24.f, 28.f, engine::TextAnchor::MiddleCenter);
             m_Created.push_back(orLabel->GetGameObject()->GetParent());
@@ -136,7 +136,7 @@ engine::Button* FleetsTileUI::TakeReturningFleet(int player)
 
 void FleetsTileUI::Landed(int player, engine::Button* slot)
 {
-    const QV_PlayerBoardData* board = m_Game && m_Game->GameData ? m_Game->GameData->GetPlayerBoardData(player) : nullptr;
+    const QV_PlayerBoardData* board = m_Game && m_Game->GetGameData() ? m_Game->GetGameData()->GetPlayerBoardData(player) : nullptr;
     engine::Transform* ship = slot ? slot->GetTransform()->Find("Ship") : nullptr;
     auto* image = ship ? ship->GetGameObject()->GetComponent<engine::Image>() : nullptr;
     if (!image || !board) return;

@@ -55,12 +55,12 @@ const std::shared_ptr<engine::AnimatorController>& LevelCounterController()
 }
 const PlayerColorDefinition* SeatColour(QV_Game* game, int player)
 {
-    const QV_PlayerBoardData* board = game && game->GameData ? game->GameData->GetPlayerBoardData(player) : nullptr;
+    const QV_PlayerBoardData* board = game && game->GetGameData() ? game->GetGameData()->GetPlayerBoardData(player) : nullptr;
     return UIDataSets::Colors().GetPlayerColorDefinition(board ? board->PlayerColor : EPlayerColor::None);
 }
 EPlayerColor SeatOf(QV_Game* game, int player)
 {
-    const QV_PlayerBoardData* board = game && game->GameData ? game->GameData->GetPlayerBoardData(player) : nullptr;
+    const QV_PlayerBoardData* board = game && game->GetGameData() ? game->GetGameData()->GetPlayerBoardData(player) : nullptr;
     return board ? board->PlayerColor : EPlayerColor::None;
 }
 }  // namespace

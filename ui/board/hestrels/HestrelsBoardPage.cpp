@@ -150,8 +150,8 @@ void HestrelsBoardPage::InitializePage()
     m_TitleText->SetText(title);
     m_DescriptionText->SetText(description);
     // Back at the set-up choice, the tiles chosen before show selected.
-    if (m_IsPlayerSetupPhase && mode == EHestrelsBoardMode::SelectNewHestrels && m_Game && m_Game->GameData && m_Game->GameData->HestrelsTiles)
-        for (const auto& tile : *m_Game->GameData->HestrelsTiles)
+    if (m_IsPlayerSetupPhase && mode == EHestrelsBoardMode::SelectNewHestrels && m_Game && m_Game->GetGameData() && m_Game->GetGameData()->HestrelsTiles)
+        for (const auto& tile : *m_Game->GetGameData()->HestrelsTiles)
             if (TileOf(tile->HestrelTileType()) && static_cast<int>(m_SelectedHestrelType.size()) < m_Shown->AmountTilesToSelect &&
                 std::find(m_SelectedHestrelType.begin(), m_SelectedHestrelType.end(), tile->HestrelTileType()) == m_SelectedHestrelType.end())
                 ToggleSelection(tile->HestrelTileType());
@@ -177,8 +177,8 @@ void HestrelsBoardPage::BuildTiles()
             m_PreviewTiles.push_back(std::make_shared<QV_HestrelsTile>(type, dataSet ? dataSet->HestrelsBaseLevel() : 0));
             records.push_back(m_PreviewTiles.back().get());
         }
-    } else if (m_Game && m_Game->GameData && m_Game->GameData->HestrelsTiles) {
-        for (const auto& tile : *m_Game->GameData->HestrelsTiles) records.push_back(tile.get());
+    } else if (m_Game && m_Game->GetGameData() && m_Game->GetGameData()->HestrelsTiles) {
+        for (const auto& tile : *m_Game->GetGameData()->HestrelsTiles) records.push_back(tile.get());
     }
     for (const QV_HestrelsTile* record : records) AddTileWidget(*record);
 }
@@ -228,7 +228,7 @@ void HestrelsBoardPage::AnimateTradeFleet(EHestrelType tile, int player, std::fu
     target->HideFleet();
     if (m_FlyingFleet) engine::Object::Destroy(m_FlyingFleet->GetGameObject());
     m_FlyingFleet = Icon(m_Window->GetTransform(), "FlyingFleet", Icons::TradeFleetIcon, 0.f, 0.f, 32.f);
-    const QV_PlayerBoardData* board = m_Game && m_Game->GameData ? m_Game->GameData->GetPlayerBoardData(player) : nullptr;
+    const QV_PlayerBoardData* board = m_Game && m_Game->GetGameData() ? m_Game->GetGameData()->GetPlayerBoardData(player) : nullptr;
     if (const PlayerColorDefinition* colour = UIDataSets::Colors().GetPlayerColorDefinition(board ? board->PlayerColor : EPlayerColor::None))
         m_FlyingFleet->color = colour->MainColor;
     m_FlyingFleet->GetGameObject()->SetActive(false);
@@ -453,9 +453,9 @@ void HestrelsBoardPage::OnHestrelUsed(EHestrelType tile, int raise)
         done({tile}, raise);
         return;
     }
-    if (m_Shown->BoardMode != EHestrelsBoardMode::TradeWithHestrel || !m_Game || !m_Game->GameData) return;
+    if (m_Shown->BoardMode != EHestrelsBoardMode::TradeWithHestrel || !m_Game || !m_Game->GetGameData()) return;
     // A trade started from a fleet tap: the seat's own trade action takes the target and asks for the payment.
-    QV_PlayerBoardData* board = m_Game->GameData->GetPlayerBoardData(m_Game->GetCurrentPlayerLocalId());
+    QV_PlayerBoardData* board = m_Game->GetGameData()->GetPlayerBoardData(m_Game->GetCurrentPlayerLocalId());
     auto* bank = board ? dynamic_cast<PlayerActionBank*>(board->PlayerActionBank.get()) : nullptr;
     m_FleetTrade = bank ? bank->GetSpecificPlayerAction<TradeWithHestrelPlayerAction>() : nullptr;
     if (m_FleetTrade) m_FleetTrade->OnHestrelSelected({tile}, raise);
@@ -466,8 +466,8 @@ void HestrelsBoardPage::OnTradePaymentDone()
     // The trade the board started (from a fleet or an enlarged tile) is the current player's own trade action.
     TradeWithHestrelPlayerAction* action = m_FleetTrade;
     m_FleetTrade = nullptr;
-    if (!action && m_Game && m_Game->GameData) {
-        QV_PlayerBoardData* board = m_Game->GameData->GetPlayerBoardData(m_Game->GetCurrentPlayerLocalId());
+    if (!action && m_Game && m_Game->GetGameData()) {
+        QV_PlayerBoardData* board = m_Game->GetGameData()->GetPlayerBoardData(m_Game->GetCurrentPlayerLocalId());
         auto* bank = board ? dynamic_cast<PlayerActionBank*>(board->PlayerActionBank.get()) : nullptr;
         action = bank ? bank->GetSpecificPlayerAction<TradeWithHestrelPlayerAction>() : nullptr;
     }

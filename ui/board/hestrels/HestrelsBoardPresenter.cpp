@@ -227,7 +227,7 @@ void HestrelsBoardPresenter::AnimateHestrelsSolarPhase(int player, std::function
 {
     GameManager* manager = GameManager::Instance();
     QV_Game* game = manager ? manager->Game() : nullptr;
-    HestrelsBoardPage* page = game && game->GameData && game->GameData->HestrelsTiles
+    HestrelsBoardPage* page = game && game->GetGameData() && game->GetGameData()->HestrelsTiles
                                   ? Show(HestrelsBoardPageParameters::CreateForSolarPhaseAnimations(player, nullptr))
                                   : nullptr;
     if (!page) {
@@ -235,12 +235,12 @@ void HestrelsBoardPresenter::AnimateHestrelsSolarPhase(int player, std::function
         return;
     }
     FinishAfterShowing(std::move(finished));
-    for (const auto& tile : game->GameData->HestrelsTiles->Tiles) {
+    for (const auto& tile : game->GetGameData()->HestrelsTiles->Tiles) {
         if (tile->PlayerTrading() >= 1) page->AnimateFleetReturn(tile->HestrelTileType(), PieceMoving());
         // A track moves only where one of the seats, first in seat order, can receive its next bonus; it moves for
         // that seat.
         int receiver = -1;
-        for (const auto& [id, board] : game->GameData->PlayerBoardData)
+        for (const auto& [id, board] : game->GetGameData()->PlayerBoardData)
             if (board && HestrelsUtils::CanHestrelReceiveResourcesFrom(game->ActionContext(), *tile, id)) {
                 receiver = id;
                 break;

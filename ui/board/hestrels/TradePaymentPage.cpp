@@ -88,7 +88,7 @@ TradePaymentPage* TradePaymentPage::Build(engine::Transform* parent)
 bool TradePaymentPage::CanPayWith(const QV_ResourceConfig& cost) const
 {
     const QV_PlayerBoardData* board =
-        m_Game && m_Game->GameData && m_Params && m_Params->ActionEvent ? m_Game->GameData->GetPlayerBoardData(m_Params->ActionEvent->PlayerLocalID) : nullptr;
+        m_Game && m_Game->GetGameData() && m_Params && m_Params->ActionEvent ? m_Game->GetGameData()->GetPlayerBoardData(m_Params->ActionEvent->PlayerLocalID) : nullptr;
     return board && HestrelTradeCosts::CanAfford(*board, cost, m_CanPayWithHeat);
 }
 
@@ -103,7 +103,7 @@ int TradePaymentPage::GetSortingOrder(int stackPosition) const
 bool TradePaymentPage::FindFloaterAction(int player)
 {
     m_H44PlayerAction = nullptr;
-    QV_PlayerBoardData* board = m_Game && m_Game->GameData ? m_Game->GameData->GetPlayerBoardData(player) : nullptr;
+    QV_PlayerBoardData* board = m_Game && m_Game->GetGameData() ? m_Game->GetGameData()->GetPlayerBoardData(player) : nullptr;
     auto* bank = board ? dynamic_cast<PlayerActionBank*>(board->PlayerActionBank.get()) : nullptr;
     if (!bank || !bank->TryGetBlueCardPlayerAction(QV_PlayerBoardData::HARVEKFLOATINGLAUNCHPAD_CARDID, m_H44PlayerAction) || !m_H44PlayerAction)
         return false;
@@ -126,9 +126,9 @@ void TradePaymentPage::InitializePage()
     m_CanPayWithHeat = m_CanPayWithFloater = false;
     m_H44PlayerAction = nullptr;
     m_HeatRow->SetActive(false);
-    if (!m_Params || !m_Params->ActionEvent || !m_Game || !m_Game->GameData) return;
+    if (!m_Params || !m_Params->ActionEvent || !m_Game || !m_Game->GetGameData()) return;
     const GameActionEvent& event = *m_Params->ActionEvent;
-    QV_PlayerBoardData* board = m_Game->GameData->GetPlayerBoardData(event.PlayerLocalID);
+    QV_PlayerBoardData* board = m_Game->GetGameData()->GetPlayerBoardData(event.PlayerLocalID);
     const auto tileType = event.ChosenCards && !event.ChosenCards->empty() ? static_cast<EHestrelType>(event.ChosenCards->front()) : EHestrelType::Any;
     const QV_HestrelsTile* tile = HestrelsUtils::GetTile(m_Game->ActionContext(), tileType);
     m_OldTradeLevelText->SetText(Orvo::Format("{0}", event.Quantity + 1));
@@ -216,7 +216,7 @@ bool TradePaymentPage::IsAffordable(int choice) const
     if (!CanPayWith(cost)) return false;
     if (choice != 0 || !m_CanPayWithHeat) return true;
     // With the slider, the money left to pay must be held.
-    const QV_PlayerBoardData* board = m_Game->GameData->GetPlayerBoardData(m_Params->ActionEvent->PlayerLocalID);
+    const QV_PlayerBoardData* board = m_Game->GetGameData()->GetPlayerBoardData(m_Params->ActionEvent->PlayerLocalID);
     return ChoiceAmount(0) <= Stock(board, EResourceType::MegaCredit);
 }
 

@@ -109,7 +109,7 @@ void ZoomedHestrelTileUI::Refresh()
 {
     if (!m_Tile) return;
     View->Show(Definition(m_Game, m_Type), *m_Tile, [game = m_Game](int player) {
-        const QV_PlayerBoardData* board = game && game->GameData ? game->GameData->GetPlayerBoardData(player) : nullptr;
+        const QV_PlayerBoardData* board = game && game->GetGameData() ? game->GetGameData()->GetPlayerBoardData(player) : nullptr;
         return board ? board->PlayerColor : EPlayerColor::None;
     });
     View->ShowLevel(m_Tile->CurrentLevel() + PickedRaise());
@@ -145,7 +145,7 @@ bool ZoomedHestrelTileUI::CanBuildAHestrel(int index) const
 
 int ZoomedHestrelTileUI::BuildCost() const
 {
-    QV_PlayerBoardData* board = m_Game && m_Game->GameData ? m_Game->GameData->GetPlayerBoardData(CurrentPlayer()) : nullptr;
+    QV_PlayerBoardData* board = m_Game && m_Game->GetGameData() ? m_Game->GetGameData()->GetPlayerBoardData(CurrentPlayer()) : nullptr;
     if (!board) return 0;
     QV_GameModelContext context(*m_Game);
     return board->GetStandardProjectCost(context, EStandardProject::PlaceHestrel);
@@ -172,8 +172,8 @@ void ZoomedHestrelTileUI::ToggleBuildHestrelButton()
 
 void ZoomedHestrelTileUI::HandleBuildHestrel()
 {
-    if (!m_BuildHestrelBtn->GetInteractable() || !m_Game || !m_Game->GameData) return;
-    const QV_PlayerBoardData* board = m_Game->GameData->GetPlayerBoardData(CurrentPlayer());
+    if (!m_BuildHestrelBtn->GetInteractable() || !m_Game || !m_Game->GetGameData()) return;
+    const QV_PlayerBoardData* board = m_Game->GetGameData()->GetPlayerBoardData(CurrentPlayer());
     const auto* heat = board && board->ResourceBank ? board->ResourceBank->GetResourceByType(EResourceType::Heat) : nullptr;
     const bool heatPays = board && board->PassiveValues && board->PassiveValues->CanPayWithHeat && heat && heat->Quantity() >= 1;
     IResourceChoicePages* pages = PresenterBridge::View<IResourceChoicePages>();
@@ -198,9 +198,9 @@ void ZoomedHestrelTileUI::StartBuildHestrelStandardProject(int heat)
 
 void ZoomedHestrelTileUI::HandleTrade()
 {
-    if (!m_TradeBtn->GetInteractable() || !m_Game || !m_Game->GameData) return;
+    if (!m_TradeBtn->GetInteractable() || !m_Game || !m_Game->GetGameData()) return;
     const int player = CurrentPlayer();
-    const QV_PlayerBoardData* board = m_Game->GameData->GetPlayerBoardData(player);
+    const QV_PlayerBoardData* board = m_Game->GetGameData()->GetPlayerBoardData(player);
     if (!board || !board->PassiveValues || board->PassiveValues->IncreasedLevelBeforeTrade < 1) {
         ExecuteTrade();
         return;
@@ -213,7 +213,7 @@ void ZoomedHestrelTileUI::HandleTrade()
 
 void ZoomedHestrelTileUI::ExecuteTrade()
 {
-    QV_PlayerBoardData* board = m_Game && m_Game->GameData ? m_Game->GameData->GetPlayerBoardData(CurrentPlayer()) : nullptr;
+    QV_PlayerBoardData* board = m_Game && m_Game->GetGameData() ? m_Game->GetGameData()->GetPlayerBoardData(CurrentPlayer()) : nullptr;
     auto* bank = board ? dynamic_cast<PlayerActionBank*>(board->PlayerActionBank.get()) : nullptr;
     auto* trade = bank ? bank->GetSpecificPlayerAction<TradeWithHestrelPlayerAction>() : nullptr;
     if (!trade) return;

@@ -26,7 +26,7 @@ QV_Game* RunningGame() { return GameManager::Instance() ? GameManager::Instance(
 std::string ColourName(const PlayerScoreData* data)
 {
     QV_Game* game = RunningGame();
-    const QV_PlayerBoardData* player = game && game->GameData && data ? game->GameData->GetPlayerBoardData(data->PlayerLocalId()) : nullptr;
+    const QV_PlayerBoardData* player = game && game->GetGameData() && data ? game->GetGameData()->GetPlayerBoardData(data->PlayerLocalId()) : nullptr;
     const PlayerColorDefinition* color = UIDataSets::Colors().GetPlayerColorDefinition(player ? player->PlayerColor : EPlayerColor::None);
     return color ? color->GetLocalizedName(false) : std::string();
 }
@@ -106,7 +106,7 @@ engine::Task HorseRace::CategoryTask(EScoreType category)
     OnStartAnimationType.Raise(category);
     engine::Debug::Log("Horse Race Animate Type : " + std::string(Orvo::EnumInfo<EScoreType>::GetName(category)));
     co_await engine::WaitForSeconds(AnimationDelay());
-    while (RunningGame() && RunningGame()->GameFlow && RunningGame()->GameFlow->IsPaused) co_await engine::WaitForFrame();
+    while (RunningGame() && RunningGame()->GetGameFlow() && RunningGame()->GetGameFlow()->IsPaused) co_await engine::WaitForFrame();
     for (std::size_t i = 0; i < m_Players.size(); ++i) StartCoroutine(RowTask(m_Players[i], category, static_cast<int>(i)));
     SetCategory(category);
     co_await engine::WaitForSeconds(AnimationDuration() + AnimationInterval() * static_cast<float>(m_Players.size()));
@@ -147,7 +147,7 @@ void HorseRace::ShowWinner()
     if (!m_TxtWinnerTitle) return;
     QV_Game* game = RunningGame();
     if (game && game->GameInfo && game->GameInfo->IsSoloModeGame()) {
-        const bool won = game->GameData && game->GetSettings() && game->GameData->IsSoloWinner(*game->GetSettings());
+        const bool won = game->GetGameData() && game->GetSettings() && game->GetGameData()->IsSoloWinner(*game->GetSettings());
         m_TxtWinnerTitle->SetText(LocalizationInterface::GetLocalizedText(won ? "EndGame/SoloModeWinText" : "EndGame/SoloModeLoseText"));
         if (won && !m_Players.empty()) m_Winners = {m_Players.front()};
         return;

@@ -80,7 +80,7 @@ void PlayerResultScore::ShowWinner(bool winner)
 void PlayerResultScore::ShowEquality(const PlayerScoreData& data)
 {
     QV_Game* game = GameManager::Instance() ? GameManager::Instance()->Game() : nullptr;
-    const QV_PlayerBoardData* board = game && game->GameData ? game->GameData->GetPlayerBoardData(data.PlayerLocalId()) : nullptr;
+    const QV_PlayerBoardData* board = game && game->GetGameData() ? game->GetGameData()->GetPlayerBoardData(data.PlayerLocalId()) : nullptr;
     Orvo::Log::Info(std::string(board ? Orvo::EnumInfo<EPlayerColor>::GetName(board->PlayerColor) : "None") + " : " +
                         (data.HasEquality ? "True" : "False"),
                     Orvo::LogTags::UI);

@@ -74,11 +74,11 @@ PlayerResultTab* PlayerResultTab::Build(engine::Transform* parent)
 void PlayerResultTab::Initialize(const PlayerScoreData& data, const PlayerColorDefinition* color)
 {
     QV_Game* game = RunningGame();
-    if (!game || !game->GameData) {
+    if (!game || !game->GetGameData()) {
         InitializeSolo(data, color);
         return;
     }
-    const QV_PlayerBoardData* player = game->GameData->GetPlayerBoardData(data.PlayerLocalId());
+    const QV_PlayerBoardData* player = game->GetGameData()->GetPlayerBoardData(data.PlayerLocalId());
     UpdatePlayerNameOrCorporation(player);
     m_Color = color;
     BackgroundOpponent->GetGameObject()->SetActive(true);

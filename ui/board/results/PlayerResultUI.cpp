@@ -31,7 +31,7 @@ void PlayerResultUI::Initialize(const PlayerScoreData& data, bool race)
 {
     m_ScoreData = &data;
     QV_Game* game = RunningGame();
-    const QV_PlayerBoardData* player = game && game->GameData ? game->GameData->GetPlayerBoardData(data.PlayerLocalId()) : nullptr;
+    const QV_PlayerBoardData* player = game && game->GetGameData() ? game->GetGameData()->GetPlayerBoardData(data.PlayerLocalId()) : nullptr;
     const PlayerColorDefinition* color =
         UIDataSets::Colors().GetPlayerColorDefinition(game ? (player ? player->PlayerColor : EPlayerColor::None) : EPlayerColor::Green);
     PlayerTab->Initialize(data, color);
@@ -50,7 +50,7 @@ std::string PlayerResultUI::ToString() const
 {
     QV_Game* game = RunningGame();
     const QV_PlayerBoardData* player =
-        game && game->GameData && m_ScoreData ? game->GameData->GetPlayerBoardData(m_ScoreData->PlayerLocalId()) : nullptr;
+        game && game->GetGameData() && m_ScoreData ? game->GetGameData()->GetPlayerBoardData(m_ScoreData->PlayerLocalId()) : nullptr;
     if (!player) return "Empty Result";
     return "PlayerResultUI::" + std::string(Orvo::EnumInfo<EPlayerColor>::GetName(player->PlayerColor));
 }

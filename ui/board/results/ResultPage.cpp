@@ -177,7 +177,7 @@ void ResultPage::InitializePage()
     m_IsFromSoloLeaderBoard = parameters && parameters->FromSoloLeaderboard;
     std::vector<PlayerScoreData> scores;
     if (parameters) scores = parameters->Scores;
-    else if (game && game->ScoreManager) scores = game->ScoreManager->GetPlayerScores();
+    else if (game && game->GetScoreManager()) scores = game->GetScoreManager()->GetPlayerScores();
     // The board can be shown only over the game whose results these are.
     const bool overGame = game && !m_IsFromSoloLeaderBoard;
     ShowBoardButton->GetGameObject()->SetActive(overGame);

@@ -99,11 +99,11 @@ void CardActionChoiceController::ConfigureDecreaseCostPanel()
     m_ConvertibleResources.clear();
     m_IsDecreaseCostEnable = false;
     QV_Game* game = RunningGame();
-    if (!game || !game->GameData || !m_decreaseCostController) return;
+    if (!game || !game->GetGameData() || !m_decreaseCostController) return;
     if (SelectedAction < 0 || SelectedAction >= static_cast<int>(m_CardActions.size())) return;
     const auto* spend = dynamic_cast<const SpendToGainAction*>(m_CardActions[static_cast<std::size_t>(SelectedAction)].get());
     if (!spend) return;
-    m_PlayerBoardData = game->GameData->GetPlayerBoardData(game->GetCurrentPlayerLocalId());
+    m_PlayerBoardData = game->GetGameData()->GetPlayerBoardData(game->GetCurrentPlayerLocalId());
     m_SpendToGainAction = spend;
     const auto* modify = !spend->SpendingActions.empty() ? dynamic_cast<const ModifyResourceQuantityAction*>(spend->SpendingActions.front().get()) : nullptr;
     if (modify && m_PlayerBoardData) {

@@ -129,8 +129,8 @@ CardHighlightController::CardHighlightController(int playerId, const QV_ProjectC
     if (const auto& rule = card.VictoryPointEffect) {
         if (rule->VPEffect == ECardVPEffect::ByCardResource || rule->VPEffect == ECardVPEffect::MustHaveAtLeastXResourcesOnCard) {
             m_NumVP += 1;
-        } else if (game && game->GameData && game->DataSet()) {
-            m_NumVP += VictoryPointCalculator::CalculateVictoryPoints(*game->GameData, m_PlayerID, card.CardId, *rule, *game->DataSet());
+        } else if (game && game->GetGameData() && game->DataSet()) {
+            m_NumVP += VictoryPointCalculator::CalculateVictoryPoints(*game->GetGameData(), m_PlayerID, card.CardId, *rule, *game->DataSet());
         }
     }
 }

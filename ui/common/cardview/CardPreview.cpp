@@ -121,8 +121,8 @@ void CardPreview::ShowSRRResources(bool show)
     if (!show) return;
     auto* games = GameManager::Instance();
     QV_Game* game = games ? games->Game() : nullptr;
-    if (!game || !game->GameData) return;
-    for (const auto& [playerId, board] : game->GameData->PlayerBoardData) {
+    if (!game || !game->GetGameData()) return;
+    for (const auto& [playerId, board] : game->GetGameData()->PlayerBoardData) {
         if (!board) continue;
         const auto& used = board->UsedCards;
         if (std::find(used.begin(), used.end(), QV_PlayerBoardData::SELFREPLICATINGROBOT_CARDID) == used.end()) continue;
@@ -159,8 +159,8 @@ void CardPreview::UpdateTutorialArrows(bool show)
     // In the research the card is selected; in the action phase it is opened, unless patents are being sold.
     auto* games = GameManager::Instance();
     QV_Game* game = games ? games->Game() : nullptr;
-    if (!game || !game->GameFlow) return;
-    const EPhase phase = game->GameFlow->CurrentPhase();
+    if (!game || !game->GetGameFlow()) return;
+    const EPhase phase = game->GetGameFlow()->CurrentPhase();
     if (phase == EPhase::Research) {
         Kit::Show(m_SelectCardCardArrow, true);
         Kit::Show(m_ExpandCardCardArrow, false);
@@ -185,11 +185,11 @@ void CardPreview::UpdateRender(bool active)
     m_IsRendered = active;
     auto* games = GameManager::Instance();
     QV_Game* game = games ? games->Game() : nullptr;
-    if (game && game->GameData) {
+    if (game && game->GetGameData()) {
         m_UsedCardRecord = {};
         UIManager* pages = UIManager::Instance();
         if (IsInitialized && pages && pages->IsPageInStack(EPage::Compendium)) {
-            for (const auto& [playerId, owned] : game->GameData->PlayerBoardData) {
+            for (const auto& [playerId, owned] : game->GetGameData()->PlayerBoardData) {
                 const QV_PlayerBoardData* board = owned.get();
                 if (!board) continue;
                 auto it = board->m_UsedCardOrders.find(CardId());
@@ -306,7 +306,7 @@ void CardPreview::HandleState(ECardState state)
     QV_Game* game = games ? games->Game() : nullptr;
     const bool plays = state == ECardState::PlayCard || state == ECardState::SelectAndPlayCardFromHandAction ||
                        state == ECardState::OndrelCard || state == ECardState::SelectAndPlayOndrelCardAction;
-    const bool dimmed = game && game->GameFlow && game->GameFlow->CurrentPhase() != EPhase::PlayerSetup && plays && !IsCardPlayable();
+    const bool dimmed = game && game->GetGameFlow() && game->GetGameFlow()->CurrentPhase() != EPhase::PlayerSetup && plays && !IsCardPlayable();
     if (m_CardPreviewCanvasGroup) m_CardPreviewCanvasGroup->alpha = dimmed ? m_AlphaValue : 1.f;
 }
 

@@ -283,8 +283,8 @@ void CorporationCard::Initialize(ECorporationType type, const std::optional<Card
     ConfigureChoiceActionVisual(choiceActionMode);
 
     bool mine = false;
-    if (QV_Game* game = RunningGame(); game && game->GameData && game->GameInfo)
-        if (const QV_PlayerBoardData* board = game->GameData->GetPlayerBoardData(game->GameInfo->GetMyPlayerLocalId()))
+    if (QV_Game* game = RunningGame(); game && game->GetGameData() && game->GameInfo)
+        if (const QV_PlayerBoardData* board = game->GetGameData()->GetPlayerBoardData(game->GameInfo->GetMyPlayerLocalId()))
             mine = board->Corporation == type;
     SetSelectionState(mine);
     Kit::Show(m_TutoArrowsContainer, UIManager::IsTutorialActive && UIManager::IsTutorialActive());
