@@ -193,7 +193,7 @@ SCRIPT
     [ "$rc" = 1 ] && grep -q '^damaged cut: it does not load' "$dir/out.txt" || fail "a damaged save: $rc $(cat "$dir/out.txt")"
     ;;
   compendium)
-    # The compendium counts every authored card, corporation and tile, and finds one by its name.
+    # The compendium counts every authored card and corporation, the tiles apart, and finds one by its name.
     cat >"$dir/compendium.txt" <<'SCRIPT'
 wait-for MainMenuPage/Menu/CompendiumButton
 click MainMenuPage/Menu/CompendiumButton
@@ -225,7 +225,9 @@ SCRIPT
     [ "${hot:-0}" -gt 0 ] && [ "$hot" -lt "$2" ] || fail "the temperature requirement does not narrow the list: $hot of $2"
     [ "${warmer:-0}" -le "$hot" ] || fail "a higher temperature step shows more cards: $warmer > $hot"
     grep -q 'Value .*text="-28"' "$dir/warmer.txt" || fail "the step's value is not shown"
-    grep -q "nbCardText.*text=\"1 / $2\"" "$dir/found.txt" || fail "the name search did not find exactly one entry"
+    # Velmorin is a Hestrel tile: the tiles' own counter finds it, the cards' counter none.
+    grep -q "nbTileText.*text=\"1 / 11 Hestrel tiles\"" "$dir/found.txt" || fail "the name search did not find exactly one tile"
+    grep -q "nbCardText.*text=\"0 / $2\"" "$dir/found.txt" || fail "the name search found a card for a tile's name"
     grep -q 'Name .*text="Velmorin"' "$dir/found.txt" || fail "the found entry is not shown"
     ;;
   keys-local-game)

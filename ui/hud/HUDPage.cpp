@@ -116,8 +116,9 @@ HUDPage* HUDPage::Build(engine::Transform* parent)
     engine::Transform* root = page->GetTransform();
     page->m_TopBar = Panel(root, "TopBar", HudLook::Surface(), 140.f, 6.f, 884.f, 40.f, 10.f)->GetRectTransform();
     // At the top bar's right end, its 48-pixel mark centred on the bar.
-    // Under the top bar, over the board's top margin, for the whole game.
-    page->m_PhaseLine = HUD_PhaseLine::Build(root, 140.f, 48.f, 884.f, 23.f);
+    // Under the top bar, over the board's top margin, for the whole game; it stops short of the bar's right end,
+    // where an online game's chat button hangs under the bar.
+    page->m_PhaseLine = HUD_PhaseLine::Build(root, 140.f, 48.f, 792.f, 23.f);
     page->m_LagFeedback = LagFeedbackController::Build(Rect(page->m_TopBar, "NetworkFeedback", 832.f, -4.f, 48.f, 48.f));
     if (HudTopBarControls()) HudTopBarControls()(page->m_TopBar);
     engine::RectTransform* options = Rect(root, "GameOptionsButtons", 1032.f, 6.f, 240.f, 40.f);
