@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <string>
 
+#include <unistd.h>
+
 #include "engine/render/Screenshot.h"
 
 namespace {
@@ -36,7 +38,11 @@ double Changed(const Pixels& a, const Pixels& b, int x0, int y0, int w, int h) {
 }
 
 TEST(OffscreenRender, GalleryBeforeAndAfterScriptedInput) {
-    std::filesystem::path dir = std::getenv("SOLWEND_DATA_DIR") ? std::getenv("SOLWEND_DATA_DIR") : "/tmp";
+    // A folder of this process's own: the program's shuffled run draws the same pictures at the same time.
+    const std::filesystem::path dir =
+        std::filesystem::path(std::getenv("SOLWEND_DATA_DIR") ? std::getenv("SOLWEND_DATA_DIR") : "/tmp") /
+        ("offscreen-render-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
     std::string path = (dir / "gallery.png").string();
     ASSERT_EQ(engine::RunScreenshot(path), 0);
     EXPECT_EQ(engine::AfterPath(path), (dir / "gallery-after.png").string());

@@ -34,7 +34,10 @@ protected:
         gallery = BuildWidgetGallery();
         ui = std::make_unique<UiDriver>([this] { engine->Step(); });
         ui->Wait(2);
-        dir = std::getenv("SOLWEND_DATA_DIR") ? std::getenv("SOLWEND_DATA_DIR") : "/tmp";
+        // A folder of this process's own: the program's shuffled run draws the same files at the same time.
+        dir = std::filesystem::path(std::getenv("SOLWEND_DATA_DIR") ? std::getenv("SOLWEND_DATA_DIR") : "/tmp") /
+              ("ui-driver-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir);
     }
     void TearDown() override {
         ui.reset();
