@@ -1,12 +1,10 @@
 #include "model/EventLogDecoder.h"
 
 #include <google/protobuf/io/coded_stream.h>
-#include <google/protobuf/io/zero_copy_stream_impl_lite.h>
 #include <google/protobuf/wire_format_lite.h>
 
 #include <climits>
 #include <cstring>
-#include <functional>
 
 #include "foundation/Log.h"
 #include "model/CorvaneNetSerializer.h"

@@ -2,11 +2,8 @@
 
 #include <google/protobuf/io/coded_stream.h>
 #include <google/protobuf/io/zero_copy_stream_impl_lite.h>
-#include <google/protobuf/wire_format_lite.h>
 
-#include <climits>
 #include <cstring>
-#include <functional>
 
 #include "foundation/Log.h"
 #include "model/CorvaneNetSerializer.h"
@@ -16,7 +13,6 @@
 
 using google::protobuf::io::CodedOutputStream;
 using google::protobuf::io::StringOutputStream;
-using google::protobuf::internal::WireFormatLite;
 using namespace EventLogWire;
 
 namespace {
