@@ -7,14 +7,12 @@
 #include <iterator>
 #include <random>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/UiDriver.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "flow/GameManager.h"
@@ -36,6 +34,7 @@ private:
     void Step(int frames = 1)
     {
         for (int i = 0; i < frames && m_Frames < m_Options.Frames; ++i) {
+            DisarmQuitButtons();
             m_Step();
             ++m_Frames;
         }
@@ -80,26 +79,17 @@ private:
             Step();
         }
     }
-    // Whether a press at the point lands on a quit button (the main menu's, the in-game menu's): the monkey never
-    // quits the program it is testing.
-    bool OnQuitButton(float x, float y) const
+    // The monkey never quits the program it is testing. A quit button (the main menu's, the in-game menu's) can
+    // come up between choosing a point and pressing it, or hold the keys' focus when Return goes in, so each one is
+    // made unusable before every frame: no click, key or focus navigation can press it.
+    static void DisarmQuitButtons()
     {
         for (engine::Selectable* selectable : engine::Selectable::AllSelectables()) {
             engine::GameObject* object = selectable ? selectable->GetGameObject() : nullptr;
-            if (!object || !object->IsActiveInHierarchy() || object->GetName() != "QuitButton") continue;
-            auto* rect = dynamic_cast<engine::RectTransform*>(object->GetTransform());
-            if (rect && rect->GetScreenRect().Contains({x, y})) return true;
+            if (object && object->GetName() == "QuitButton" && selectable->IsInteractable()) selectable->SetInteractable(false);
         }
-        return false;
     }
-    // Whether a key that presses the selected widget would press a quit button.
-    static bool QuitButtonSelected()
-    {
-        engine::EventSystem* events = engine::EventSystem::GetCurrent();
-        engine::GameObject* selected = events ? events->GetCurrentSelectedGameObject() : nullptr;
-        return selected && selected->GetName() == "QuitButton";
-    }
-    // The usable widgets on the screen now (the quit buttons left out).
+    // The usable widgets on the screen now.
     std::vector<engine::Rect> Usable() const
     {
         std::vector<engine::Rect> rects;
@@ -108,7 +98,7 @@ private:
         for (engine::Selectable* selectable : engine::Selectable::AllSelectables()) {
             if (!selectable || !selectable->GetEnabled() || !selectable->IsInteractable()) continue;
             engine::GameObject* object = selectable->GetGameObject();
-            if (!object || !object->IsActiveInHierarchy() || object->GetName() == "QuitButton") continue;
+            if (!object || !object->IsActiveInHierarchy()) continue;
             auto* rect = dynamic_cast<engine::RectTransform*>(object->GetTransform());
             if (!rect) continue;
             const engine::Rect screen = rect->GetScreenRect();
@@ -142,8 +132,7 @@ int Monkey::Run()
     std::string failure;
     bool quit = false;
     while (m_Frames < m_Options.Frames && failure.empty()) {
-        // Only the program's own quit ends the run early (--quit-after-frames, a signal): the monkey presses no
-        // quit button, by click, drag or key.
+        // Only the program's own quit ends the run early (--quit-after-frames, a signal).
         if (engine::Application::IsQuitRequested()) {
             quit = true;
             break;
@@ -153,17 +142,15 @@ int Monkey::Run()
         const int roll = Uniform(0, 99);
         if (roll < 70 && !usable.empty()) {
             const engine::Rect& rect = usable[static_cast<std::size_t>(Uniform(0, static_cast<int>(usable.size()) - 1))];
-            // A widget under a pop-up (the HUD under the in-game menu) may lie beneath that menu's quit button.
-            if (!OnQuitButton(rect.center().x, rect.center().y)) ClickAt(rect.center().x, rect.center().y);
+            ClickAt(rect.center().x, rect.center().y);
         } else if (roll < 80) {
             const float x = static_cast<float>(Uniform(0, static_cast<int>(width) - 1));
             const float y = static_cast<float>(Uniform(0, static_cast<int>(height) - 1));
-            if (!OnQuitButton(x, y)) ClickAt(x, y);
+            ClickAt(x, y);
         } else if (roll < 86) {
             float x = static_cast<float>(Uniform(0, static_cast<int>(width) - 1));
             float y = static_cast<float>(Uniform(0, static_cast<int>(height) - 1));
             const float dx = static_cast<float>(Uniform(-200, 200)), dy = static_cast<float>(Uniform(-200, 200));
-            if (OnQuitButton(x, y) || OnQuitButton(x + dx, y + dy)) continue;
             Move(x, y);
             Press(x, y, true);
             for (int part = 1; part <= 4; ++part) Move(x + dx * part / 4.f, y + dy * part / 4.f);
@@ -176,9 +163,7 @@ int Monkey::Run()
             SDL_PushEvent(&e);
             Step();
         } else if (roll < 98) {
-            const char* key = kKeys[Uniform(0, static_cast<int>(std::size(kKeys)) - 1)];
-            const bool presses = std::string_view(key) == "Return" || std::string_view(key) == "Space";
-            if (!presses || !QuitButtonSelected()) Key(key);
+            Key(kKeys[Uniform(0, static_cast<int>(std::size(kKeys)) - 1)]);
         } else {
             SDL_Event e{};
             e.type = SDL_TEXTINPUT;
