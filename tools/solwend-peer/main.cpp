@@ -62,82 +62,94 @@ bool StillOpen(const SolwendTest::GameServerPeer& peer, const std::vector<int>& 
     return false;
 }
 
-}  // namespace
+// What the command line asks for.
+struct PeerOptions {
+    std::string InfoFile;
+    int DelayMs = 0;
+    int SplitBytes = 0;
+    bool Merge = false;
+    std::vector<std::string> Faults;
+    int FaultEveryMs = 2000;
+    int SilenceMs = 3000;
+    int FaultCount = 0;
+    bool AutoStart = false;
+    int MoveTimeMs = 0;
+    std::vector<std::pair<std::string, std::string>> Accounts, Buddies;
+};
 
-int main(int argc, char** argv) {
-    std::string infoFile;
-    int delayMs = 0;
-    int splitBytes = 0;
-    bool merge = false;
-    std::vector<std::string> faults;
-    int faultEveryMs = 2000;
-    int silenceMs = 3000;
-    int faultCount = 0;
-    bool autoStart = false;
-    int moveTimeMs = 0;
-    std::vector<std::pair<std::string, std::string>> accounts, buddies;
+// Reads a list of LOGIN:SECOND pairs; false when one is not of that form.
+bool ReadPairs(const std::string& text, std::vector<std::pair<std::string, std::string>>& into) {
+    std::stringstream list(text);
+    for (std::string pair; std::getline(list, pair, ',');) {
+        const auto colon = pair.find(':');
+        if (colon == std::string::npos || colon == 0 || colon + 1 == pair.size()) return false;
+        into.emplace_back(pair.substr(0, colon), pair.substr(colon + 1));
+    }
+    return true;
+}
+
+// Reads the list of faults; false when one is not known.
+bool ReadFaults(const std::string& text, std::vector<std::string>& into) {
+    std::stringstream list(text);
+    for (std::string fault; std::getline(list, fault, ',');) {
+        if (fault != "drop" && fault != "zero" && fault != "oversized" && fault != "silence") return false;
+        into.push_back(fault);
+    }
+    return true;
+}
+
+// False when an argument is not known or its value is not of its form.
+bool ParseOptions(int argc, char** argv, PeerOptions& o) {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const bool hasValue = i + 1 < argc;
-        if (arg == "-Info" && hasValue) infoFile = argv[++i];
-        else if (arg == "-DelayMs" && hasValue) delayMs = std::atoi(argv[++i]);
-        else if (arg == "-SplitBytes" && hasValue) splitBytes = std::atoi(argv[++i]);
-        else if (arg == "-Merge") merge = true;
-        else if (arg == "-AutoStart") autoStart = true;
-        else if (arg == "-MoveTimeMs" && hasValue) moveTimeMs = std::atoi(argv[++i]);
-        else if ((arg == "-Accounts" || arg == "-Buddies") && hasValue) {
-            std::stringstream list(argv[++i]);
-            for (std::string pair; std::getline(list, pair, ',');) {
-                const auto colon = pair.find(':');
-                if (colon == std::string::npos || colon == 0 || colon + 1 == pair.size()) {
-                    Usage();
-                    return 2;
-                }
-                (arg == "-Accounts" ? accounts : buddies).emplace_back(pair.substr(0, colon), pair.substr(colon + 1));
-            }
-        }
-        else if (arg == "-FaultEveryMs" && hasValue) faultEveryMs = std::atoi(argv[++i]);
-        else if (arg == "-SilenceMs" && hasValue) silenceMs = std::atoi(argv[++i]);
-        else if (arg == "-FaultCount" && hasValue) faultCount = std::atoi(argv[++i]);
+        if (arg == "-Info" && hasValue) o.InfoFile = argv[++i];
+        else if (arg == "-DelayMs" && hasValue) o.DelayMs = std::atoi(argv[++i]);
+        else if (arg == "-SplitBytes" && hasValue) o.SplitBytes = std::atoi(argv[++i]);
+        else if (arg == "-Merge") o.Merge = true;
+        else if (arg == "-AutoStart") o.AutoStart = true;
+        else if (arg == "-MoveTimeMs" && hasValue) o.MoveTimeMs = std::atoi(argv[++i]);
+        else if (arg == "-Accounts" && hasValue) {
+            if (!ReadPairs(argv[++i], o.Accounts)) return false;
+        } else if (arg == "-Buddies" && hasValue) {
+            if (!ReadPairs(argv[++i], o.Buddies)) return false;
+        } else if (arg == "-FaultEveryMs" && hasValue) o.FaultEveryMs = std::atoi(argv[++i]);
+        else if (arg == "-SilenceMs" && hasValue) o.SilenceMs = std::atoi(argv[++i]);
+        else if (arg == "-FaultCount" && hasValue) o.FaultCount = std::atoi(argv[++i]);
         else if (arg == "-Faults" && hasValue) {
-            std::stringstream list(argv[++i]);
-            for (std::string fault; std::getline(list, fault, ',');) {
-                if (fault != "drop" && fault != "zero" && fault != "oversized" && fault != "silence") {
-                    Usage();
-                    return 2;
-                }
-                faults.push_back(fault);
-            }
+            if (!ReadFaults(argv[++i], o.Faults)) return false;
         } else {
-            Usage();
-            return 2;
+            return false;
         }
     }
-    sigset_t stop;
-    sigemptyset(&stop);
-    sigaddset(&stop, SIGTERM);
-    sigaddset(&stop, SIGINT);
-    pthread_sigmask(SIG_BLOCK, &stop, nullptr);  // before the peer's thread starts, so it inherits the mask
-    SolwendTest::GameServerPeer peer;
-    peer.ServeGames();
-    if (delayMs > 0) peer.SetReplyDelay(std::chrono::milliseconds(delayMs));
-    if (splitBytes > 0) peer.SplitFrames(static_cast<std::size_t>(splitBytes), std::chrono::milliseconds(0));
-    peer.MergeFrames(merge);
-    if (autoStart) peer.WithServer([](SolwendTest::PeerGameServer& server) { server.SetAutoStart(true); });
-    if (moveTimeMs > 0)
-        peer.WithServer([&](SolwendTest::PeerGameServer& server) { server.SetMoveTime(std::chrono::milliseconds(moveTimeMs)); });
+    return true;
+}
+
+// The game server's behaviour the options ask for: reply delay, split or merged frames, the lobby's auto-start,
+// the move time, the buddies.
+void Configure(SolwendTest::GameServerPeer& peer, const PeerOptions& o) {
+    if (o.DelayMs > 0) peer.SetReplyDelay(std::chrono::milliseconds(o.DelayMs));
+    if (o.SplitBytes > 0) peer.SplitFrames(static_cast<std::size_t>(o.SplitBytes), std::chrono::milliseconds(0));
+    peer.MergeFrames(o.Merge);
+    if (o.AutoStart) peer.WithServer([](SolwendTest::PeerGameServer& server) { server.SetAutoStart(true); });
+    if (o.MoveTimeMs > 0)
+        peer.WithServer([&](SolwendTest::PeerGameServer& server) { server.SetMoveTime(std::chrono::milliseconds(o.MoveTimeMs)); });
     peer.WithServer([&](SolwendTest::PeerGameServer& server) {
-        for (const auto& [first, second] : buddies) server.MakeBuddies(first, second);
+        for (const auto& [first, second] : o.Buddies) server.MakeBuddies(first, second);
     });
-    // One web API per account: its account details are the signed-in user's.
-    struct WebApi {
-        std::unique_ptr<SolwendTest::HttpsPeer> Https;
-        std::unique_ptr<SolwendTest::WebServicePeer> Service;
-    };
+}
+
+// One web API per account: its account details are the signed-in user's.
+struct WebApi {
+    std::unique_ptr<SolwendTest::HttpsPeer> Https;
+    std::unique_ptr<SolwendTest::WebServicePeer> Service;
+};
+
+// Starts the accounts' web APIs; each one's line of the info is added to `info`.
+std::vector<WebApi> StartWebApis(const PeerOptions& o, std::string& info) {
     std::vector<WebApi> webApis;
-    std::string info = "port " + std::to_string(peer.Port()) + "\nkey " + peer.PublicKeyHex() + "\n";
     int accountId = 1001;
-    for (const auto& [login, password] : accounts) {
+    for (const auto& [login, password] : o.Accounts) {
         WebApi api{std::make_unique<SolwendTest::HttpsPeer>(), nullptr};
         api.Service = std::make_unique<SolwendTest::WebServicePeer>(*api.Https);
         api.Https->WithTokenEndpoint([&, login = login, password = password](SolwendTest::HttpsPeer::TokenEndpoint& t) {
@@ -156,29 +168,30 @@ int main(int argc, char** argv) {
         info += "webapi " + login + " " + api.Https->BaseUrl() + " " + api.Https->PublicKeyHex() + "\n";
         webApis.push_back(std::move(api));
     }
-    if (!infoFile.empty()) {
-        // Written whole, then renamed, so a reader never sees half of it.
-        const std::string temporary = infoFile + ".tmp";
-        std::ofstream(temporary) << info;
-        std::rename(temporary.c_str(), infoFile.c_str());
-    }
-    std::cout << info << std::flush;
-    int signal = 0;
-    if (faults.empty()) {
-        sigwait(&stop, &signal);
-        return 0;
-    }
+    return webApis;
+}
+
+// Written whole, then renamed, so a reader never sees half of it.
+void WriteInfo(const std::string& path, const std::string& info) {
+    const std::string temporary = path + ".tmp";
+    std::ofstream(temporary) << info;
+    std::rename(temporary.c_str(), path.c_str());
+}
+
+// Once a game is under way, the next fault of the list hits the next open link every -FaultEveryMs, until a stop
+// signal comes.
+int InjectFaults(SolwendTest::GameServerPeer& peer, const PeerOptions& o, const sigset_t& stop) {
     const timespec tick{0, 50 * 1000 * 1000};
-    auto next = std::chrono::steady_clock::now() + std::chrono::milliseconds(faultEveryMs);
+    auto next = std::chrono::steady_clock::now() + std::chrono::milliseconds(o.FaultEveryMs);
     std::size_t fault = 0, target = 0;
     for (;;) {
         if (sigtimedwait(&stop, nullptr, &tick) >= 0) return 0;
-        if (faultCount > 0 && fault >= std::size_t(faultCount)) continue;
+        if (o.FaultCount > 0 && fault >= std::size_t(o.FaultCount)) continue;
         if (std::chrono::steady_clock::now() < next || !MidGame(peer)) continue;
         const std::vector<int> open = peer.OpenConnections();
         if (open.empty()) continue;
         const int connection = open[target++ % open.size()];
-        const std::string& kind = faults[fault++ % faults.size()];
+        const std::string& kind = o.Faults[fault++ % o.Faults.size()];
         std::cout << "fault " << kind << " on link " << connection << std::endl;
         if (kind == "drop") {
             peer.DropConnection(connection);
@@ -191,7 +204,7 @@ int main(int argc, char** argv) {
             // The silence lasts until each link it caught has been given up by its client (so it outlasts any
             // client time-out however loaded the machine), or -SilenceMs at most.
             peer.SetHeld(true);
-            const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(silenceMs);
+            const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(o.SilenceMs);
             while (std::chrono::steady_clock::now() < until && StillOpen(peer, open)) {
                 if (sigtimedwait(&stop, nullptr, &tick) >= 0) return 0;
             }
@@ -199,6 +212,32 @@ int main(int argc, char** argv) {
                       << std::endl;
             peer.SetHeld(false);
         }
-        next = std::chrono::steady_clock::now() + std::chrono::milliseconds(faultEveryMs);
+        next = std::chrono::steady_clock::now() + std::chrono::milliseconds(o.FaultEveryMs);
     }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    PeerOptions options;
+    if (!ParseOptions(argc, argv, options)) {
+        Usage();
+        return 2;
+    }
+    sigset_t stop;
+    sigemptyset(&stop);
+    sigaddset(&stop, SIGTERM);
+    sigaddset(&stop, SIGINT);
+    pthread_sigmask(SIG_BLOCK, &stop, nullptr);  // before the peer's thread starts, so it inherits the mask
+    SolwendTest::GameServerPeer peer;
+    peer.ServeGames();
+    Configure(peer, options);
+    std::string info = "port " + std::to_string(peer.Port()) + "\nkey " + peer.PublicKeyHex() + "\n";
+    const std::vector<WebApi> webApis = StartWebApis(options, info);
+    if (!options.InfoFile.empty()) WriteInfo(options.InfoFile, info);
+    std::cout << info << std::flush;
+    if (!options.Faults.empty()) return InjectFaults(peer, options, stop);
+    int signal = 0;
+    sigwait(&stop, &signal);
+    return 0;
 }

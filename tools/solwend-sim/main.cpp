@@ -108,75 +108,79 @@ int Aggregate(const std::vector<std::string>& paths)
     return stats.Failed() == 0 && bad == 0 ? 0 : 1;
 }
 
-}  // namespace
-
-int main(int argc, char** argv)
-{
+// What the command line asks for.
+struct CommandLine {
     SimOptions options;
-    options.Assets = SOLWEND_DEFAULT_ASSETS;
     bool verbose = false;
     // The least severe log level printed; above FATAL prints nothing.
     int logLevel = 5;
     bool noReplay = false;
     std::string aggregate;
     std::vector<Extra> extras;
-    ArgumentParser args("solwend-sim", "[options]  |  solwend-sim --aggregate PATH[,PATH...]");
-    args.Int("--players|-Players", options.Players, 1, 5, "N", "seats (a solo game has 1)")
-        .Option("--map|-Map", {"NAME"}, "board (" + TableNames::Names(TableNames::Maps(), options.Map) + ")" + kByPosition,
-                [&](const auto& values) { return TableNames::Match(values[0], TableNames::Maps(), options.Map); })
+};
+
+void DeclareOptions(ArgumentParser& args, CommandLine& c)
+{
+    args.Int("--players|-Players", c.options.Players, 1, 5, "N", "seats (a solo game has 1)")
+        .Option("--map|-Map", {"NAME"}, "board (" + TableNames::Names(TableNames::Maps(), c.options.Map) + ")" + kByPosition,
+                [&](const auto& values) { return TableNames::Match(values[0], TableNames::Maps(), c.options.Map); })
         .Option("--ai-level|-AILevel", {"NAME[,NAME...]"},
                 "one level for every seat, or one per seat in seat order; default Medium (" +
                     TableNames::Names(TableNames::Levels()) + ")" + kByPosition,
-                [&](const auto& values) { return TableNames::MatchList(values[0], TableNames::Levels(), options.Levels); })
-        .Flag("--rotate-levels|-RotateLevels", options.RotateLevels,
+                [&](const auto& values) { return TableNames::MatchList(values[0], TableNames::Levels(), c.options.Levels); })
+        .Flag("--rotate-levels|-RotateLevels", c.options.RotateLevels,
               "shift the per-seat levels by the seed, so every level sits in every seat as often")
-        .Int("--seed|-Seed", options.Seed, 0, std::numeric_limits<int>::max(), "S", "seed of the first game")
-        .Int("--games|-Games", options.Games, 1, 1'000'000, "K", "games, with seeds S, S+1, ...")
+        .Int("--seed|-Seed", c.options.Seed, 0, std::numeric_limits<int>::max(), "S", "seed of the first game")
+        .Int("--games|-Games", c.options.Games, 1, 1'000'000, "K", "games, with seeds S, S+1, ...")
         .Option("--variant|-Variant", {"NAME"},
-                "game variant (" + TableNames::Names(TableNames::Variants(), options.Variant) + ")" + kByPosition,
-                [&](const auto& values) { return TableNames::Match(values[0], TableNames::Variants(), options.Variant); })
-        .ChoiceList("--expansions|-Expansions", extras, kExtras, "expansions and the draft; default None")
+                "game variant (" + TableNames::Names(TableNames::Variants(), c.options.Variant) + ")" + kByPosition,
+                [&](const auto& values) { return TableNames::Match(values[0], TableNames::Variants(), c.options.Variant); })
+        .ChoiceList("--expansions|-Expansions", c.extras, kExtras, "expansions and the draft; default None")
         .Option("--person-seats|-PersonSeats", {"N[,N...]"},
                 "seats whose AI plays as a person can through the interface (in a solo game no milestone or award, in a "
                 "tutorial game only its milestone and award, and every starting card of the beginner corporation): "
                 "what solwend --autoplay-humans plays for its human seats",
                 [&](const auto& values) {
-                    options.PersonSeats.clear();
+                    c.options.PersonSeats.clear();
                     for (const std::string& item : ArgumentParser::SplitList(values[0])) {
                         long long seat = 0;
                         if (std::string problem = ArgumentParser::ParseInteger(item, 1, 5, seat); !problem.empty()) return problem;
-                        options.PersonSeats.push_back(static_cast<int>(seat));
+                        c.options.PersonSeats.push_back(static_cast<int>(seat));
                     }
                     return std::string();
                 })
-        .Option("--assets|-Assets", {"DIR"}, "content folder (default " + options.Assets.string() + ")",
-                [&](const auto& values) { return FolderToRead(values[0], options.Assets); })
+        .Option("--assets|-Assets", {"DIR"}, "content folder (default " + c.options.Assets.string() + ")",
+                [&](const auto& values) { return FolderToRead(values[0], c.options.Assets); })
         .Option("--log-dir|-LogDir", {"DIR"},
                 "write each game's event log, its replay summary and its record game-S.json into DIR",
-                [&](const auto& values) { return FolderToWrite(values[0], options.LogDir); })
-        .Text("--graph|-Graph", options.GraphPath, "ASSET", "root state machine, relative to the content folder "
-              "(default " + options.GraphPath + ")")
-        .Int("--stall-frames|-StallFrames", options.StallFrames, 1, 100'000'000, "N",
+                [&](const auto& values) { return FolderToWrite(values[0], c.options.LogDir); })
+        .Text("--graph|-Graph", c.options.GraphPath, "ASSET", "root state machine, relative to the content folder "
+              "(default " + c.options.GraphPath + ")")
+        .Int("--stall-frames|-StallFrames", c.options.StallFrames, 1, 100'000'000, "N",
              "frames without a new event after which a game counts as stalled")
-        .Flag("--no-replay|-NoReplay", noReplay, "skip replaying each game's event log")
-        .Choice("--log-level|-LogLevel", logLevel, kLogLevels,
+        .Flag("--no-replay|-NoReplay", c.noReplay, "skip replaying each game's event log")
+        .Choice("--log-level|-LogLevel", c.logLevel, kLogLevels,
                 "print the games' log lines of this level and above to the standard error; one game writes "
                 "about 40 KB from Warning, 12 MB from Info, 16 MB from Debug")
-        .Flag("--verbose|-Verbose", verbose, "the same as --log-level Info")
-        .Text("--aggregate|-Aggregate", aggregate, "PATH[,PATH...]",
+        .Flag("--verbose|-Verbose", c.verbose, "the same as --log-level Info")
+        .Text("--aggregate|-Aggregate", c.aggregate, "PATH[,PATH...]",
               "print the statistics of the game-*.json records in the folders or files given, and exit")
         .Notes("Prints one line per game and the statistics. Exit status: 0 when every game passed; 1 when a game\n"
                "stalls, logs a FATAL line or replays to another state; 2 for bad arguments.\n"
                "Example: solwend-sim --players 3 --map tolvane --ai-level easy,medium,hard --games 5 --seed 7\n");
-    if (auto exitCode = args.Parse(argc, argv)) return *exitCode;
-    if (!aggregate.empty()) return Aggregate(ArgumentParser::SplitList(aggregate));
+}
+
+// The games' options from the command line, their log folder made; 0, or the exit status once the reason is said.
+int Prepare(CommandLine& c)
+{
+    SimOptions& options = c.options;
     if (options.Seed > std::numeric_limits<int>::max() - (options.Games - 1)) {
         std::cerr << "solwend-sim: --seed " << options.Seed << " with --games " << options.Games << " goes past seed "
                   << std::numeric_limits<int>::max() << "\n";
         return 2;
     }
-    options.Replay = !noReplay;
-    for (Extra extra : extras) {
+    options.Replay = !c.noReplay;
+    for (Extra extra : c.extras) {
         options.Ondrel |= extra == Extra::Ondrel;
         options.Drovia |= extra == Extra::Drovia;
         options.Hestrel |= extra == Extra::Hestrel;
@@ -192,17 +196,27 @@ int main(int argc, char** argv)
             return 1;
         }
     }
-    if (verbose) logLevel = std::min(logLevel, 1);
+    if (c.verbose) c.logLevel = std::min(c.logLevel, 1);
+    return 0;
+}
+
+// The games' log lines of the level and above go to the standard error; the rest are not written.
+void RouteLog(int logLevel)
+{
     for (int level = 0; level < 5; ++level)
         Orvo::Log::SetDisabled(static_cast<Orvo::Log::Verbosity>(level), level < logLevel);
-    if (logLevel < 5) {
-        // Lines written to the engine's log directly carry only its own kinds.
-        engine::Debug::LogMessageReceived().Subscribe([logLevel](const std::string& text, const std::string&,
-                                                                 engine::LogType type) {
-            const int level = type == engine::LogType::Log ? 1 : type == engine::LogType::Warning ? 2 : 3;
-            if (level >= logLevel) std::cerr << text << "\n";
-        });
-    }
+    if (logLevel >= 5) return;
+    // Lines written to the engine's log directly carry only its own kinds.
+    engine::Debug::LogMessageReceived().Subscribe([logLevel](const std::string& text, const std::string&,
+                                                             engine::LogType type) {
+        const int level = type == engine::LogType::Log ? 1 : type == engine::LogType::Warning ? 2 : 3;
+        if (level >= logLevel) std::cerr << text << "\n";
+    });
+}
+
+// Plays the games one after the other: a line each, their records, the wins by seat and the statistics.
+int PlayGames(const SimOptions& options)
+{
     SimRunner runner(options);
     std::string error;
     if (!runner.Load(error)) {
@@ -249,4 +263,19 @@ int main(int argc, char** argv)
     if (!options.LogDir.empty() && !unwritten)
         std::cerr << "solwend-sim: event logs and game records written to " << options.LogDir.string() << "\n";
     return failed == 0 && !unwritten ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    CommandLine c;
+    c.options.Assets = SOLWEND_DEFAULT_ASSETS;
+    ArgumentParser args("solwend-sim", "[options]  |  solwend-sim --aggregate PATH[,PATH...]");
+    DeclareOptions(args, c);
+    if (auto exitCode = args.Parse(argc, argv)) return *exitCode;
+    if (!c.aggregate.empty()) return Aggregate(ArgumentParser::SplitList(c.aggregate));
+    if (int status = Prepare(c)) return status;
+    RouteLog(c.logLevel);
+    return PlayGames(c.options);
 }
