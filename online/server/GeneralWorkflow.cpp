@@ -117,6 +117,20 @@ void GeneralWorkflow::GetBuddyList(std::function<void(Error, const std::vector<B
         });
 }
 
+template <class Answer>
+void GeneralWorkflow::ExpectListChange(std::int64_t packetId, int answerNumber, const char* what, std::int32_t asked,
+                                       std::int64_t (*named)(const Answer&), std::function<void(Error, const Answer*)> done) {
+    Expect<Answer>(
+        packetId, answerNumber,
+        [done, what, asked, named](const Answer& answer) {
+            if (named(answer) != asked) Orvo::Log::Error(Orvo::Format("{0} {1} mismatch with request {2}", what, named(answer), asked));
+            if (done) done(std::nullopt, &answer);
+        },
+        [done](ErrorCode code) {
+            if (done) done(code, nullptr);
+        });
+}
+
 void GeneralWorkflow::AddBuddy(std::function<void(Error, const Player*)> done, std::int32_t playerId) {
     if (!SignedIn("AddBuddy")) {
         if (done) done(ErrorCode::WRONG_STATE, nullptr);
@@ -124,17 +138,11 @@ void GeneralWorkflow::AddBuddy(std::function<void(Error, const Player*)> done, s
     }
     async::AsyncBuddy buddy;
     buddy.set_player_id(playerId);
-    Expect<async::AsyncBuddyAddedRequest>(
-        _serverConnection.Requests().SendAsyncBuddyManagementRequest(async::AsyncBuddyManagementRequest::ADD, buddy),
-        519,
-        [done, playerId](const async::AsyncBuddyAddedRequest& answer) {
-            if (answer.added_buddy().w_w_w_id() != playerId)
-                Orvo::Log::Error(Orvo::Format("Added buddy {0} mismatch with request {1}",
-                                              answer.added_buddy().w_w_w_id(), playerId));
-            if (done) done(std::nullopt, &answer.added_buddy());
-        },
-        [done](ErrorCode code) {
-            if (done) done(code, nullptr);
+    ExpectListChange<async::AsyncBuddyAddedRequest>(
+        _serverConnection.Requests().SendAsyncBuddyManagementRequest(async::AsyncBuddyManagementRequest::ADD, buddy), 519,
+        "Added buddy", playerId, [](const async::AsyncBuddyAddedRequest& a) -> std::int64_t { return a.added_buddy().w_w_w_id(); },
+        [done](Error error, const async::AsyncBuddyAddedRequest* answer) {
+            if (done) done(error, answer ? &answer->added_buddy() : nullptr);
         });
 }
 
@@ -145,17 +153,12 @@ void GeneralWorkflow::RemoveBuddy(std::function<void(Error)> done, std::int32_t 
     }
     async::AsyncBuddy buddy;
     buddy.set_player_id(playerId);
-    Expect<async::AsyncBuddyRemovedRequest>(
+    ExpectListChange<async::AsyncBuddyRemovedRequest>(
         _serverConnection.Requests().SendAsyncBuddyManagementRequest(async::AsyncBuddyManagementRequest::REMOVE, buddy),
-        520,
-        [done, playerId](const async::AsyncBuddyRemovedRequest& answer) {
-            if (answer.removed_buddy().player_id() != playerId)
-                Orvo::Log::Error(Orvo::Format("Removed buddy {0} mismatch with request {1}",
-                                              answer.removed_buddy().player_id(), playerId));
-            if (done) done(std::nullopt);
-        },
-        [done](ErrorCode code) {
-            if (done) done(code);
+        520, "Removed buddy", playerId,
+        [](const async::AsyncBuddyRemovedRequest& a) -> std::int64_t { return a.removed_buddy().player_id(); },
+        [done](Error error, const async::AsyncBuddyRemovedRequest*) {
+            if (done) done(error);
         });
 }
 
@@ -182,17 +185,12 @@ void GeneralWorkflow::AddIgnore(std::function<void(Error, const Player*)> done, 
     }
     async::AsyncIgnore ignore;
     ignore.set_player_id(playerId);
-    Expect<async::AsyncIgnoreAddedRequest>(
+    ExpectListChange<async::AsyncIgnoreAddedRequest>(
         _serverConnection.Requests().SendAsyncIgnoreManagementRequest(async::AsyncIgnoreManagementRequest::ADD, ignore),
-        563,
-        [done, playerId](const async::AsyncIgnoreAddedRequest& answer) {
-            if (answer.added_ignore().w_w_w_id() != playerId)
-                Orvo::Log::Error(Orvo::Format("Added ignore {0} mismatch with request {1}",
-                                              answer.added_ignore().w_w_w_id(), playerId));
-            if (done) done(std::nullopt, &answer.added_ignore());
-        },
-        [done](ErrorCode code) {
-            if (done) done(code, nullptr);
+        563, "Added ignore", playerId,
+        [](const async::AsyncIgnoreAddedRequest& a) -> std::int64_t { return a.added_ignore().w_w_w_id(); },
+        [done](Error error, const async::AsyncIgnoreAddedRequest* answer) {
+            if (done) done(error, answer ? &answer->added_ignore() : nullptr);
         });
 }
 
@@ -203,18 +201,12 @@ void GeneralWorkflow::RemoveIgnore(std::function<void(Error)> done, std::int32_t
     }
     async::AsyncIgnore ignore;
     ignore.set_player_id(playerId);
-    Expect<async::AsyncIgnoreRemovedRequest>(
-        _serverConnection.Requests().SendAsyncIgnoreManagementRequest(async::AsyncIgnoreManagementRequest::REMOVE,
-                                                                      ignore),
-        564,
-        [done, playerId](const async::AsyncIgnoreRemovedRequest& answer) {
-            if (answer.removed_ignore().player_id() != playerId)
-                Orvo::Log::Error(Orvo::Format("Removed ignore {0} mismatch with request {1}",
-                                              answer.removed_ignore().player_id(), playerId));
-            if (done) done(std::nullopt);
-        },
-        [done](ErrorCode code) {
-            if (done) done(code);
+    ExpectListChange<async::AsyncIgnoreRemovedRequest>(
+        _serverConnection.Requests().SendAsyncIgnoreManagementRequest(async::AsyncIgnoreManagementRequest::REMOVE, ignore),
+        564, "Removed ignore", playerId,
+        [](const async::AsyncIgnoreRemovedRequest& a) -> std::int64_t { return a.removed_ignore().player_id(); },
+        [done](Error error, const async::AsyncIgnoreRemovedRequest*) {
+            if (done) done(error);
         });
 }
 

@@ -84,6 +84,11 @@ private:
     template <class Answer>
     void Expect(std::int64_t packetId, int answerNumber, std::function<void(const Answer&)> onAnswer,
                 std::function<void(ErrorCode)> onError);
+    // Expects the answer to a change of the buddies or the ignored: the player it names is checked against the one
+    // asked for (a mismatch is logged; the answer still goes through), then `done` gets the answer or the failure.
+    template <class Answer>
+    void ExpectListChange(std::int64_t packetId, int answerNumber, const char* what, std::int32_t asked,
+                          std::int64_t (*named)(const Answer&), std::function<void(Error, const Answer*)> done);
     void AnnouncePresences(const std::map<std::int32_t, Presence>& announced);
     void OnAuthenticated();
     void OnDeAuthenticated();
