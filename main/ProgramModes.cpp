@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "engine/audio/AudioController.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -170,6 +171,9 @@ int RunProgram(Options& options) {
         exitCode = engine::Engine::Run();
     }
     engine::Engine::Shutdown();
+    // Once no object is left to play or stop a sound, the sounds and the mixer close here, not among the static
+    // destructors after the program's end.
+    engine::AudioController::Shutdown();
     engine::StopPresentation();
     return exitCode;
 }

@@ -23,7 +23,16 @@ fail() {
   tail -20 "$SOLWEND_DATA_DIR/Player.log" >&2 2>/dev/null || true
   exit 1
 }
-errors() { grep -v '^ALSA' "$dir/err.txt" | tail -8; }
+errors() { grep -v '^ALSA' "$dir/err.txt" | tail -8; stack; }
+# A crash leaves a core in the run's folder (the kernel's pattern here is a plain "core"): its stacks say where.
+ulimit -c unlimited 2>/dev/null || true
+stack() {
+  local core
+  core="$(ls "$dir"/core* 2>/dev/null | head -1)"
+  [ -n "$core" ] && command -v gdb >/dev/null || return 0
+  echo "the stacks of the crash ($core):"
+  gdb -batch -nx -ex "thread apply all bt 25" "$bin" "$core" 2>/dev/null | grep -E '^(#|Thread)' | head -80
+}
 
 case "$mode" in
   compare)
