@@ -16,6 +16,7 @@
 #include "ui/common/GenericPopup.h"
 #include "ui/frontend/MainMenuPage.h"
 #include "ui/frontend/RatingPopup.h"
+#include "support/PumpUntil.h"
 
 namespace pagetest {
 namespace {
@@ -107,7 +108,9 @@ TEST_F(MainMenuPromptsTest, AnsweringTheRatingPromptDecidesWhetherItComesBack)
     fs::remove(out);
     {
         std::ofstream script(opener);
-        script << "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" << out.string() << "'\n";
+        // Written aside, then renamed: the file is whole once it is there.
+        script << "#!/bin/sh\nprintf '%s\\n' \"$1\" > '" << out.string() << ".tmp' && mv '" << out.string() << ".tmp' '"
+               << out.string() << "'\n";
     }
     fs::permissions(opener, fs::perms::owner_all);
     setenv("SOLWEND_URL_OPENER", opener.c_str(), 1);
@@ -132,8 +135,7 @@ TEST_F(MainMenuPromptsTest, AnsweringTheRatingPromptDecidesWhetherItComesBack)
     RatingPage()->RateNowButton->Press();
     EXPECT_EQ(closed, 2);
     EXPECT_TRUE(Settings().HasRated);
-    for (int i = 0; i < 500 && !fs::exists(out); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_TRUE(PumpUntil([&] { return fs::exists(out); }, [] {}, std::chrono::seconds(10)));
     unsetenv("SOLWEND_URL_OPENER");
     std::ifstream in(out);
     std::string opened;

@@ -25,6 +25,7 @@
 #include "ui/hub/kit/PointerOverItem.h"
 #include "ui/hub/kit/PointerOverSystem.h"
 #include "ui/hub/kit/TextHyperlink.h"
+#include "support/PumpUntil.h"
 
 using namespace CorvaneNet::UserInterface;
 using Preferences = CorvaneNet::UserInterface::DisplayPreferences;
@@ -177,7 +178,9 @@ TEST_F(KitWidgetsTest, AClickOnALinkRaisesItsIdAndWebLinksOpenOnlyWhenTheyAreHtt
     fs::remove(out);
     {
         std::ofstream script(opener);
-        script << "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" << out.string() << "'\n";
+        // Written aside, then renamed: the file is whole once it is there.
+        script << "#!/bin/sh\nprintf '%s\\n' \"$1\" > '" << out.string() << ".tmp' && mv '" << out.string() << ".tmp' '"
+               << out.string() << "'\n";
     }
     fs::permissions(opener, fs::perms::owner_all);
     setenv("SOLWEND_URL_OPENER", opener.c_str(), 1);
@@ -197,8 +200,7 @@ TEST_F(KitWidgetsTest, AClickOnALinkRaisesItsIdAndWebLinksOpenOnlyWhenTheyAreHtt
     Click(rules);
     Click(answers);
     EXPECT_EQ(clicked, (std::vector<std::string>{"https://example.org/rules", "faq"}));
-    for (int i = 0; i < 1000 && !fs::exists(out); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_TRUE(PumpUntil([&] { return fs::exists(out); }, [] {}, std::chrono::seconds(10)));
     unsetenv("SOLWEND_URL_OPENER");
     std::ifstream in(out);
     std::string line, all;
