@@ -44,6 +44,7 @@
 #include "model/QV_GameBoardData.h"
 #include "model/QV_GameData.h"
 #include "model/QV_PlayerResourceDataBank.h"
+#include "app/LocalizationInterface.h"
 #include "saves/SaveManager.h"
 #include "ui/common/GenericPopup.h"
 #include "ui/common/HumanAgentPages.h"
@@ -748,11 +749,22 @@ TEST_F(HudGameTest, TheProductionOpensTheProducingRowsAfterTheRatingIsPaidIntoMo
         engine::Transform* found = moneyRow->GetTransform()->Find("ResourceCounter");
         return found ? found->GetGameObject()->GetComponent<UI::ResourceCounter>() : nullptr;
     };
+    UI::HUD_PlayerTab* tab = HUDPage::Current()->PlayerTabs()->GetHudPlayer(1);
     ASSERT_TRUE(ui->WaitUntil([&] { return counter() != nullptr; }, 8000)) << "no counter rose from the money row";
     EXPECT_EQ(counter()->Text->GetText(), "+" + std::to_string(rating));
     EXPECT_FALSE(steel->IsShowingProduction()) << "production showed before the rating was paid";
+    // While the rating is paid in, the tab's rating and the money row's brackets are lit and the row says it.
+    EXPECT_TRUE(tab->IsRatingHighlighted());
+    EXPECT_TRUE(moneyRow->IsBracketHighlighted());
+    EXPECT_TRUE(moneyRow->IsShowingRatingPaidIn());
+    EXPECT_EQ(moneyRow->m_CurrentVovavedavuroRating->GetText(), LocalizationInterface::GetLocalizedText("Board/tray_tr") + " +" + std::to_string(rating));
+    EXPECT_FALSE(steel->IsBracketHighlighted());
     ASSERT_TRUE(ui->WaitUntil([&] { return steel->IsShowingProduction(); }, 600)) << "the producing rows never opened";
     EXPECT_EQ(counter(), nullptr) << "the rating's counter stayed";
+    EXPECT_FALSE(tab->IsRatingHighlighted()) << "the tab's rating stayed lit after it was paid in";
+    EXPECT_FALSE(moneyRow->IsShowingRatingPaidIn());
+    EXPECT_TRUE(steel->IsBracketHighlighted() && steel->IsProductionGlowShown()) << "an opened row is not lit";
+    EXPECT_FALSE(titanium->IsBracketHighlighted() || titanium->IsProductionGlowShown());
     EXPECT_TRUE(tray->IsCurrentlyDisplayingPlayer(1));
     EXPECT_EQ(moneyRow->Value(), money + rating) << "the rating is paid in before production shows";
     EXPECT_FALSE(titanium->IsShowingProduction()) << "a row without production opened";
@@ -762,6 +774,7 @@ TEST_F(HudGameTest, TheProductionOpensTheProducingRowsAfterTheRatingIsPaidIntoMo
         return !steel->IsShowingProduction() && !tray->GetPlayerTabResource(EResourceType::Plant)->IsShowingProduction();
     }, 600));
     EXPECT_LE(frames, 60) << "a seat's production drags on";
+    EXPECT_FALSE(steel->IsBracketHighlighted() || steel->IsProductionGlowShown()) << "a closed row stays lit";
     for (EResourceType type : {EResourceType::MegaCredit, EResourceType::Steel, EResourceType::Plant, EResourceType::Titanium})
         EXPECT_EQ(tray->GetPlayerTabResource(type)->Value(), Stock(type)) << static_cast<int>(type);
     EXPECT_EQ(Stock(EResourceType::MegaCredit), money + rating + moneyProduction);

@@ -58,6 +58,9 @@
 #include "ui/hud/ActionPopupPage.h"
 #include "ui/hud/TooltipPanel.h"
 #include "engine/ui/Animator.h"
+#include "model/IMessage.h"
+#include "online/server/CorvaneManager.h"
+#include "online/server/ServerConnectionHandler.h"
 #include "engine/ui/Canvas.h"
 #include "flow/QV_AIAgent.h"
 #include "flow/RemoteSeatAgent.h"
@@ -415,6 +418,40 @@ TEST_F(HudViewsGameTest, AMilestonesTooltipRanksTheSeatsAsPlayerRowsHighestFirst
 
 // The tray shows the corporation's logo and opens its card from the name; the Hestrel board's button is there
 // only in a game with the Hestrels, and it opens and closes the board for the tray's seat.
+// Every seat's tab carries its corporation's icon; a seat the online bridge says is ready reads "Ready", and a tab
+// that is switched off hears no notice until it is on again.
+TEST_F(HudViewsGameTest, EachTabShowsItsCorporationAndTheReadyNoticeOfItsOwnSeat)
+{
+    ASSERT_NO_FATAL_FAILURE(StartGame(3, 4));
+    ui->Wait(5);
+    for (int id : {1, 2, 3}) {
+        const QV_PlayerBoardData* board = Game()->GetGameData()->GetPlayerBoardData(id);
+        const auto* corporation = dynamic_cast<const QV_CorporationData*>(Game()->DataSet()->GetCardById(-static_cast<int>(board->Corporation)));
+        ASSERT_NE(corporation, nullptr) << id;
+        ASSERT_TRUE(Tab(id)->m_CorporationImage->GetEnabled()) << id;
+        EXPECT_EQ(Tab(id)->m_CorporationImage->sprite->id, UI::Icons::Sprite(corporation->PlayerTabIcon)->id) << id;
+    }
+    Tab(2)->SetCorporationImage(ECorporationType::None);
+    EXPECT_FALSE(Tab(2)->m_CorporationImage->GetEnabled()) << "a seat without corporation keeps an icon";
+
+    auto* manager = Fennick::CorvaneModule::CorvaneManager::Instance();
+    ASSERT_NE(manager, nullptr);
+    const auto ready = [&](int id) { manager->GetServerConnectionHandler().SendPlayerReadyMessage(Pavlune::PlayerReadyMessage(id)); };
+    using Status = UI::HUD_PlayerTab::EPlayerTabStatus;
+    // The set-up's research left the seats ready; the action phase starts them afresh.
+    for (int id : {2, 3}) Tab(id)->SetStatus(Status::None);
+    ready(2);
+    EXPECT_EQ(Tab(2)->GetStatus(), Status::Ready);
+    EXPECT_EQ(Tab(2)->m_StatusText->GetText(), LocalizationInterface::GetLocalizedText("Board/tab_ready"));
+    EXPECT_NE(Tab(3)->GetStatus(), Status::Ready) << "another seat's notice";
+    Tab(3)->GetGameObject()->SetActive(false);
+    ready(3);
+    Tab(3)->GetGameObject()->SetActive(true);
+    EXPECT_NE(Tab(3)->GetStatus(), Status::Ready) << "a switched-off tab heard the notice";
+    ready(3);
+    EXPECT_EQ(Tab(3)->GetStatus(), Status::Ready) << "the tab stopped listening after it was switched on again";
+}
+
 TEST_F(HudViewsGameTest, TheTrayShowsTheLogoAndOffersTheHestrelBoardOnlyWithTheHestrels)
 {
     ASSERT_NO_FATAL_FAILURE(StartGame(3, 4));

@@ -8,6 +8,8 @@
 #include "flow/QV_Player.h"
 #include "model/QV_GameDataSet.h"
 #include "model/QV_PlayerResourceDataBank.h"
+#include "online/server/CorvaneManager.h"
+#include "online/server/ServerConnectionHandler.h"
 #include "ui/common/CardPageViews.h"
 #include "ui/common/UIManager.h"
 #include "ui/common/kit/Icons.h"
@@ -52,7 +54,11 @@ HUD_PlayerTab* HUD_PlayerTab::Build(engine::Transform* parent, int playerLocalId
     tab->m_ImgHighlightGain->SetEnabled(false);
     tab->m_ImgHighlightGain->raycastTarget = false;
     tab->m_MoneyResource = HUD_TabRessource::Build(root, "Money", EResourceType::MegaCredit, 88.f, 26.f);
-    tab->m_ResourcesText = Label(root, "Resources", "", 13, 152.f, 26.f, 82.f, 22.f);
+    tab->m_ResourcesText = Label(root, "Resources", "", 13, 152.f, 26.f, 56.f, 22.f);
+    tab->m_CorporationImage = Icons::Create(root, "CorporationImage", "", 20.f);
+    engine::UiFactory::Place(tab->m_CorporationImage->GetRectTransform(), 212.f, 27.f, 20.f, 20.f);
+    tab->m_CorporationImage->raycastTarget = false;
+    tab->m_CorporationImage->SetEnabled(false);
     tab->m_ResourcesText->color = HudLook::MutedText();
     tab->m_StatusText = Label(root, "Status", "", 13, 14.f, 50.f, 124.f, 24.f);
     tab->m_ClockTab = HUD_ClockTab::Build(root, 14.f, 76.f, 110.f, 20.f);
@@ -97,13 +103,41 @@ void HUD_PlayerTab::Initialize(int playerLocalId)
         HudWidgets::SetText(m_PlayerNameOrCorpo, HudGame::Localized("Board/tab_NeutralPlayer"));
         m_IdentifierTab->SetExtended(false);
         m_IdentifierTab->SetDisabled();
+        m_CorporationImage->SetEnabled(false);
         m_ClockTab->GetGameObject()->SetActive(false);
         m_MoneyResource->GetGameObject()->SetActive(false);
         return;
     }
     UpdateInfoPanel();
     UpdateAllInfo();
+    ListenToOnlineNotices();
 }
+
+void HUD_PlayerTab::ListenToOnlineNotices()
+{
+    auto* manager = Fennick::CorvaneModule::CorvaneManager::Instance();
+    if (m_Handler || !manager || !PlayerData()) return;
+    m_HandlerManager = manager;
+    m_Handler = &manager->GetServerConnectionHandler();
+    engine::WeakRef<HUD_PlayerTab> self(this);
+    m_ReadyToken = m_Handler->PlayerReadyMessageReceived.Subscribe([self](const Pavlune::PlayerReadyMessage& message) {
+        HUD_PlayerTab* tab = self.Get();
+        if (tab && message.PlayerLocalID == tab->m_PlayerLocalId) tab->SetStatus(EPlayerTabStatus::Ready);
+    });
+}
+
+void HUD_PlayerTab::StopListeningToOnlineNotices()
+{
+    // The bridge is the manager's: it is let go only while that manager still runs.
+    if (m_Handler && Fennick::CorvaneModule::CorvaneManager::Instance() == m_HandlerManager)
+        m_Handler->PlayerReadyMessageReceived.Unsubscribe(m_ReadyToken);
+    m_Handler = nullptr;
+    m_HandlerManager = nullptr;
+}
+
+void HUD_PlayerTab::OnEnable() { ListenToOnlineNotices(); }
+void HUD_PlayerTab::OnDisable() { StopListeningToOnlineNotices(); }
+void HUD_PlayerTab::OnDestroy() { StopListeningToOnlineNotices(); }
 
 bool HUD_PlayerTab::IsYou() const
 {
@@ -130,6 +164,7 @@ void HUD_PlayerTab::UpdateAllInfo()
     if (QV_Player* seat = Player()) m_ClockTab->UpdateClock(*seat);
     const std::string name = HudSeatNames::Label(m_PlayerLocalId);
     HudWidgets::SetText(m_PlayerNameOrCorpo, name);
+    UpdatePlayerCorporationImage();
     if (m_PulseTime < 0.f) SetVovavedavuroRating(board->VovavedavuroRating);
     if (board->ResourceBank && board->ResourceBank->MegaCredits()) m_MoneyResource->Init(*board->ResourceBank->MegaCredits());
     if (static_cast<long>(board->HandCards.size()) != m_ShownResources) {
@@ -331,6 +366,44 @@ void HUD_PlayerTab::ForceVovavedavuroRate(const QV_PlayerBoardData& board)
 }
 
 void HUD_PlayerTab::HighlightVovavedavuroRating(bool highlight) { m_ImgHighlightGain->SetEnabled(highlight); }
+
+std::shared_ptr<engine::Sequence> HUD_PlayerTab::GetGlowOpenSequence()
+{
+    engine::WeakRef<HUD_PlayerTab> self(this);
+    auto sequence = std::make_shared<engine::Sequence>();
+    sequence->AppendCallback([self] {
+        if (HUD_PlayerTab* tab = self.Get()) tab->HighlightVovavedavuroRating(true);
+    });
+    return sequence;
+}
+
+std::shared_ptr<engine::Sequence> HUD_PlayerTab::GetGlowCloseSequence()
+{
+    engine::WeakRef<HUD_PlayerTab> self(this);
+    auto sequence = std::make_shared<engine::Sequence>();
+    sequence->AppendCallback([self] {
+        if (HUD_PlayerTab* tab = self.Get()) tab->HighlightVovavedavuroRating(false);
+    });
+    return sequence;
+}
+
+void HUD_PlayerTab::SetCorporationImage(ECorporationType corporation)
+{
+    if (corporation == ECorporationType::None) {
+        m_CorporationImage->SetEnabled(false);
+        return;
+    }
+    if (HudGame::Phase() == EPhase::PlayerSetup) return;
+    const QV_GameDataSet* dataSet = HudGame::DataSet();
+    const auto* card = dataSet ? dynamic_cast<const QV_CorporationData*>(dataSet->GetCardById(-static_cast<int>(corporation))) : nullptr;
+    m_CorporationImage->SetEnabled(card != nullptr && !card->PlayerTabIcon.empty());
+    if (m_CorporationImage->GetEnabled()) Icons::Show(m_CorporationImage, Icons::Sprite(card->PlayerTabIcon));
+}
+
+void HUD_PlayerTab::UpdatePlayerCorporationImage()
+{
+    if (QV_PlayerBoardData* board = PlayerData()) SetCorporationImage(board->Corporation);
+}
 
 void HUD_PlayerTab::TriggerAnimation(int rating, std::function<void()> callback)
 {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Event.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/ui/Graphics.h"
 #include "engine/ui/Selectable.h"
@@ -21,6 +22,10 @@
 
 class QV_Player;
 class QV_PlayerBoardData;
+
+namespace CorvaneNet::Network::ScalableServer {
+class ServerConnectionHandler;
+}
 
 namespace UI {
 
@@ -43,6 +48,8 @@ public:
     engine::Image* m_Background = nullptr;
     engine::Image* m_PassedImage = nullptr;
     engine::Image* m_ImgHighlightGain = nullptr;
+    // The seat's corporation icon beside its hand count.
+    engine::Image* m_CorporationImage = nullptr;
     HUD_IdentifierTab* m_IdentifierTab = nullptr;
     HUD_TabRessource* m_MoneyResource = nullptr;
     engine::Button* m_IdentifierPannelButton = nullptr;
@@ -84,9 +91,18 @@ public:
     // An opponent's turn begins offline: the tab counts from the first action before the seat is asked.
     void HandleTurnStart();
     void HandleEndTurnAction(EEndTurnType type);
+    // The corporation's tab icon; none hides it. During the set-up the icon stays as it is (the seats are still
+    // choosing). The Update form takes the seat's own corporation.
+    void SetCorporationImage(ECorporationType corporation);
+    void UpdatePlayerCorporationImage();
     void SetVovavedavuroRating(int rating);
     void ForceVovavedavuroRate(const QV_PlayerBoardData& board);
     void HighlightVovavedavuroRating(bool highlight);
+    bool IsRatingHighlighted() const { return m_ImgHighlightGain->GetEnabled(); }
+    // One-step sequences that light the rating and put it out again; the production phase puts them around the
+    // rating paid into the seat's money.
+    std::shared_ptr<engine::Sequence> GetGlowOpenSequence();
+    std::shared_ptr<engine::Sequence> GetGlowCloseSequence();
     // The rating pulse: the rating shows after 0.4 s and the callback runs 0.5 s later (at once when skipped).
     void TriggerAnimation(int rating, std::function<void()> callback);
     // The pop-up of a change of this seat's stock or production; skipped, the sequence shows nothing and waits
@@ -115,8 +131,18 @@ public:
 
 protected:
     void Update() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
 
 private:
+    // The online bridge's notice that a seat is ready in a shared phase (another client's, or offline this
+    // device's own) sets this tab to Ready when it is about this tab's seat. Heard while the tab is enabled.
+    void ListenToOnlineNotices();
+    void StopListeningToOnlineNotices();
+    CorvaneNet::Network::ScalableServer::ServerConnectionHandler* m_Handler = nullptr;
+    void* m_HandlerManager = nullptr;
+    engine::EventToken m_ReadyToken = 0;
     void ShowPassed(EPlayerTabStatus status);
     bool IsYou() const;
 

@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/WeakRef.h"
 #include "foundation/EnumInfo.h"
+#include "ui/common/HudGame.h"
 #include "ui/common/HudLook.h"
 #include "ui/common/HudWidgets.h"
 #include "ui/common/kit/UIDataSets.h"
@@ -46,6 +47,27 @@ HUD_PlayerTabResource* HUD_PlayerTabResource::Build(engine::Transform* parent, E
     row->m_IconProtectedProduction->SetActive(false);
     row->m_ResourceMissingReq = Panel(root, "MissingRequirement", engine::Color{0.94f, 0.55f, 0.1f, 0.5f}, 0.f, 0.f, w, 3.f, 1.f)->GetGameObject();
     row->m_ResourceMissingReq->SetActive(false);
+    row->m_ProductionGlow = Panel(root, "ProductionGlow", engine::Color::Clear(), 4.f, 36.f, w - 8.f, 26.f, 6.f);
+    row->m_ProductionGlow->outlineWidth = 2.f;
+    row->m_ProductionGlow->raycastTarget = false;
+    row->m_ProductionGlow->GetGameObject()->SetActive(false);
+    // The brackets on both sides; their resting colour is the row's edge.
+    const engine::Color bracket{0.36f, 0.4f, 0.48f, 1.f};
+    row->m_LeftBracket = Panel(root, "LeftBracket", bracket, 0.f, 8.f, 3.f, h - 16.f, 1.5f);
+    row->m_RightBracket = Panel(root, "RightBracket", bracket, w - 3.f, 8.f, 3.f, h - 16.f, 1.5f);
+    for (engine::Image* side : {row->m_LeftBracket, row->m_RightBracket}) side->raycastTarget = false;
+    row->m_BaseBracketColor = bracket;
+    engine::Image* ratingPlate = Panel(root, "RatingPaidIn", HudLook::Surface(), 6.f, 38.f, w - 12.f, 22.f, 4.f);
+    ratingPlate->raycastTarget = false;
+    ratingPlate->outlineWidth = 1.5f;
+    ratingPlate->outlineColor = row->m_HighlightedBracketColor;
+    row->m_CurrentVovavedavuroRating = Label(ratingPlate->GetTransform(), "Rating", "", 13, 0.f, 0.f, w - 12.f, 22.f,
+                                             engine::TextAnchor::MiddleCenter);
+    row->m_CurrentVovavedavuroRating->fontStyle = engine::Text::FontStyle::Bold;
+    row->m_CurrentVovavedavuroRating->color = row->m_HighlightedBracketColor;
+    row->m_CurrentVovavedavuroRating->raycastTarget = false;
+    row->m_IncreaseByVovavedavuroRatingContainer = ratingPlate->GetGameObject();
+    row->m_IncreaseByVovavedavuroRatingContainer->SetActive(false);
     row->m_FeedbackQuantity = Label(root, "Feedback", "", 16, w - 46.f, 4.f, 42.f, 20.f, engine::TextAnchor::MiddleRight);
     row->m_FeedbackQuantity->fontStyle = engine::Text::FontStyle::Bold;
     row->m_FeedbackQuantity->GetGameObject()->SetActive(false);
@@ -216,6 +238,8 @@ void HUD_PlayerTabResource::ShowResourceProduction()
     m_ShowingProduction = true;
     GetTransform()->SetLocalScale({1.08f, 1.08f, 1.f});
     if (m_ProductionHighlightGain) m_ProductionHighlightGain->SetEnabled(true);
+    SetProductionGlow(true, m_ProductionQuantity >= 0);
+    HighlightBracket(true);
 }
 
 void HUD_PlayerTabResource::HideResourceProduction()
@@ -224,6 +248,40 @@ void HUD_PlayerTabResource::HideResourceProduction()
     m_ShowingProduction = false;
     GetTransform()->SetLocalScale({1.f, 1.f, 1.f});
     if (m_ProductionHighlightGain) m_ProductionHighlightGain->SetEnabled(false);
+    SetProductionGlow(false, true);
+    HighlightBracket(false);
+}
+
+void HUD_PlayerTabResource::SetProductionGlow(bool visible, bool positive)
+{
+    m_ProductionGlow->outlineColor = positive ? engine::Color::FromBytes(255, 238, 153) : engine::Color::FromBytes(255, 34, 34);
+    m_ProductionGlow->GetGameObject()->SetActive(visible);
+}
+
+bool HUD_PlayerTabResource::IsProductionGlowShown() const { return m_ProductionGlow->GetGameObject()->GetActiveSelf(); }
+bool HUD_PlayerTabResource::IsShowingRatingPaidIn() const { return m_IncreaseByVovavedavuroRatingContainer->GetActiveSelf(); }
+
+void HUD_PlayerTabResource::HighlightBracket(bool highlight)
+{
+    m_BracketHighlighted = highlight;
+    for (engine::Image* side : {m_LeftBracket, m_RightBracket}) side->color = highlight ? m_HighlightedBracketColor : m_BaseBracketColor;
+}
+
+void HUD_PlayerTabResource::ShowAddVovavedavuroRatingToResource(int rating)
+{
+    m_IncreaseByVovavedavuroRatingContainer->SetActive(true);
+    m_IncreaseByVovavedavuroRatingContainer->GetTransform()->SetAsLastSibling();
+    HudWidgets::SetText(m_CurrentVovavedavuroRating, HudGame::Localized("Board/tray_tr") + " +" + std::to_string(rating));
+    m_HighlightGain->SetEnabled(true);
+    HighlightBracket(true);
+}
+
+void HUD_PlayerTabResource::HideAddVovavedavuroRatingToResource()
+{
+    if (!m_IncreaseByVovavedavuroRatingContainer->GetActiveSelf()) return;
+    m_IncreaseByVovavedavuroRatingContainer->SetActive(false);
+    m_HighlightGain->SetEnabled(false);
+    HighlightBracket(false);
 }
 
 std::shared_ptr<engine::Sequence> HUD_PlayerTabResource::GetResourceProductionSequence(int endValue, bool withRandomDelay)
@@ -263,7 +321,7 @@ std::shared_ptr<engine::Sequence> HUD_PlayerTabResource::GetAddVovavedavuroRatin
     engine::WeakRef<HUD_PlayerTabResource> self(this);
     auto hold = TakeHold();
     sequence->AppendCallback([self, rating] {
-        if (HUD_PlayerTabResource* row = self.Get()) row->ShowQuantityChange(false, rating, false);
+        if (HUD_PlayerTabResource* row = self.Get()) row->ShowAddVovavedavuroRatingToResource(rating);
     });
     sequence->AppendInterval(ApplicationManager::FeedbackDurationScaler(ProductionParticleDelay));
     sequence->AppendCallback([self, hold, rating] {
@@ -271,6 +329,9 @@ std::shared_ptr<engine::Sequence> HUD_PlayerTabResource::GetAddVovavedavuroRatin
         if (HUD_PlayerTabResource* row = self.Get()) row->SetValue(row->m_Quantity + rating);
     });
     sequence->AppendInterval(ApplicationManager::FeedbackDurationScaler(ProductionShownSeconds));
+    sequence->AppendCallback([self] {
+        if (HUD_PlayerTabResource* row = self.Get()) row->HideAddVovavedavuroRatingToResource();
+    });
     return sequence;
 }
 

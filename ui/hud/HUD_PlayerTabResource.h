@@ -28,6 +28,15 @@ public:
     engine::GameObject* m_ResourceMissingReq = nullptr;
     engine::GameObject* m_IconProtected = nullptr;
     engine::GameObject* m_IconProtectedProduction = nullptr;
+    // The brackets on the row's sides, lit while the row shows production or the rating paid in.
+    engine::Image* m_LeftBracket = nullptr;
+    engine::Image* m_RightBracket = nullptr;
+    engine::Color m_HighlightedBracketColor{1.f, 0.82f, 0.3f, 1.f};
+    // The glow around the production plate (pale yellow for a gain, red for a loss).
+    engine::Image* m_ProductionGlow = nullptr;
+    // The plate that says the terraform rating is being paid into the row, with the rating.
+    engine::GameObject* m_IncreaseByVovavedavuroRatingContainer = nullptr;
+    engine::Text* m_CurrentVovavedavuroRating = nullptr;
     // Seconds the floating amount stays (the shown-resource time of the HUD durations).
     float TimeResourceWonShown = 1.5f;
     // Plays a sound by id.
@@ -72,6 +81,14 @@ public:
     std::shared_ptr<engine::Sequence> GetAddVovavedavuroRatingToResourceSequence(int rating);
     void ShowResourceProduction();
     void HideResourceProduction();
+    void SetProductionGlow(bool visible, bool positive);
+    bool IsProductionGlowShown() const;
+    void HighlightBracket(bool highlight);
+    bool IsBracketHighlighted() const { return m_BracketHighlighted; }
+    void ShowAddVovavedavuroRatingToResource(int rating);
+    // Does nothing when the rating plate is not shown.
+    void HideAddVovavedavuroRatingToResource();
+    bool IsShowingRatingPaidIn() const;
     bool IsShowingProduction() const { return m_ShowingProduction; }
     // The production phase's timings (seconds, before the speed factor): kept short, as every seat's production
     // plays one after the other.
@@ -87,6 +104,8 @@ private:
     std::shared_ptr<Hold> TakeHold();
     int m_Holds = 0;
     bool m_ShowingProduction = false;
+    bool m_BracketHighlighted = false;
+    engine::Color m_BaseBracketColor;
     int m_Quantity = 0;
     int m_ProductionQuantity = 0;
     float m_FeedbackTime = 0.f;

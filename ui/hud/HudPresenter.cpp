@@ -268,11 +268,15 @@ void HudPresenter::AnimateProduction(int playerLocalId, std::function<void()> do
         row->SetValue(record->Quantity() - record->ProductionQuantity - (row == money ? rating : 0));
     }
     if (money && rating > 0) {
+        // The seat's tab lights its rating while the rating is paid in.
+        HUD_PlayerTab* tab = hud->PlayerTabs() ? hud->PlayerTabs()->GetHudPlayer(playerLocalId) : nullptr;
+        if (tab) sequence->Append(tab->GetGlowOpenSequence());
         std::shared_ptr<engine::Sequence> paid = money->GetAddVovavedavuroRatingToResourceSequence(rating);
         const float seconds = paid->FullDuration();
         sequence->Append(paid);
         // The rating rises from the money row as a counter of its own while it is paid in.
         sequence->Join(tray->GetFloatingCounterSequence(EResourceType::MegaCredit, "+" + std::to_string(rating), seconds));
+        if (tab) sequence->Append(tab->GetGlowCloseSequence());
     }
     auto rows = std::make_shared<engine::Sequence>();
     for (EResourceType type : ResourcesHelperMethods::ProductionResources()) {
