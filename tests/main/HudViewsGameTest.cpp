@@ -452,6 +452,28 @@ TEST_F(HudViewsGameTest, EachTabShowsItsCorporationAndTheReadyNoticeOfItsOwnSeat
     EXPECT_EQ(Tab(3)->GetStatus(), Status::Ready) << "the tab stopped listening after it was switched on again";
 }
 
+// An opponent's tab that plays shows its frame and lets its status line grow dots after the action count; any
+// other status puts both away, and the user's own tab never plays them.
+TEST_F(HudViewsGameTest, AnOpponentsPlayingTabShowsItsFrameAndGrowingDots)
+{
+    ASSERT_NO_FATAL_FAILURE(StartGame(3, 4));
+    ui->Wait(5);
+    using Status = UI::HUD_PlayerTab::EPlayerTabStatus;
+    const std::string count = UI::HUD_PlayerTab::GetTabActionText(Game()->GameInfo->GetPlayerWithLocalId(1)->NbActionsLeft(), 2);
+    Tab(2)->SetStatus(Status::Playing);
+    EXPECT_TRUE(Tab(2)->IsShowingPlayingFrame());
+    EXPECT_EQ(Tab(2)->m_StatusText->GetText(), count) << "the count shows first, whole";
+    EXPECT_TRUE(ui->WaitUntil([&] { return Tab(2)->m_StatusText->GetText() == count + " ."; }, 240))
+        << "the dots never grew; the line reads " << Tab(2)->m_StatusText->GetText();
+    Tab(2)->SetStatus(Status::Ready);
+    EXPECT_FALSE(Tab(2)->IsShowingPlayingFrame());
+    const std::string readyText = LocalizationInterface::GetLocalizedText("Board/tab_ready");
+    ui->Wait(60);
+    EXPECT_EQ(Tab(2)->m_StatusText->GetText(), readyText) << "the dots went on over another status";
+    Tab(1)->SetStatus(Status::Playing);
+    EXPECT_FALSE(Tab(1)->IsShowingPlayingFrame()) << "the user's own tab plays";
+}
+
 TEST_F(HudViewsGameTest, TheTrayShowsTheLogoAndOffersTheHestrelBoardOnlyWithTheHestrels)
 {
     ASSERT_NO_FATAL_FAILURE(StartGame(3, 4));

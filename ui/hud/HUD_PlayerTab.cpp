@@ -1,5 +1,7 @@
 #include "ui/hud/HUD_PlayerTab.h"
 
+#include <cmath>
+
 #include "app/ApplicationManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/WeakRef.h"
@@ -61,6 +63,9 @@ HUD_PlayerTab* HUD_PlayerTab::Build(engine::Transform* parent, int playerLocalId
     tab->m_CorporationImage->SetEnabled(false);
     tab->m_ResourcesText->color = HudLook::MutedText();
     tab->m_StatusText = Label(root, "Status", "", 13, 14.f, 50.f, 124.f, 24.f);
+    tab->m_PlayingTextEffect = tab->m_StatusText->GetGameObject()->AddComponent<engine::TextCycle>();
+    tab->m_PlayingTextEffect->Values = {"{0}", "{0} .", "{0} . .", "{0} . . ."};
+    tab->m_PlayingTextEffect->SetEnabled(false);
     tab->m_ClockTab = HUD_ClockTab::Build(root, 14.f, 76.f, 110.f, 20.f);
     tab->m_ClockTab->GetGameObject()->SetActive(false);
     tab->m_PlayerTabResourceController = HUD_PlayerTabResourceController::Build(root, 14.f, 76.f, 220.f, 20.f);
@@ -86,6 +91,11 @@ HUD_PlayerTab* HUD_PlayerTab::Build(engine::Transform* parent, int playerLocalId
     tab->m_TextResourceChange->fontStyle = engine::Text::FontStyle::Bold;
     for (engine::Text* text : {tab->m_TextResourceMegaCredit, tab->m_TextResourceChange}) text->raycastTarget = false;
     tab->m_ResourcesAnimator->SetActive(false);
+    tab->m_EffectsAnimator = Panel(root, "PlayingFrame", engine::Color::Clear(), -2.f, -2.f, 244.f, TabHeight + 4.f, 10.f);
+    tab->m_EffectsAnimator->outlineWidth = 3.f;
+    tab->m_EffectsAnimator->outlineColor = HudLook::Accent();
+    tab->m_EffectsAnimator->raycastTarget = false;
+    tab->m_EffectsAnimator->GetGameObject()->SetActive(false);
     return tab;
 }
 
@@ -135,7 +145,28 @@ void HUD_PlayerTab::StopListeningToOnlineNotices()
     m_HandlerManager = nullptr;
 }
 
-void HUD_PlayerTab::OnEnable() { ListenToOnlineNotices(); }
+void HUD_PlayerTab::OnEnable()
+{
+    if (m_EffectsAnimator) m_EffectsAnimator->GetGameObject()->SetActive(false);
+    ListenToOnlineNotices();
+}
+
+bool HUD_PlayerTab::IsShowingPlayingFrame() const { return m_EffectsAnimator->GetGameObject()->GetActiveSelf(); }
+
+void HUD_PlayerTab::ShowPlaying(const std::string& text)
+{
+    ShowStatusText(text);
+    m_EndTurnPanel->HideEndTurnButton();
+    m_PlayingTextEffect->StartAnimation(text);
+    m_FrameTime = 0.f;
+    m_EffectsAnimator->GetGameObject()->SetActive(true);
+}
+
+void HUD_PlayerTab::HidePlaying()
+{
+    m_EffectsAnimator->GetGameObject()->SetActive(false);
+    m_PlayingTextEffect->SetEnabled(false);
+}
 void HUD_PlayerTab::OnDisable() { StopListeningToOnlineNotices(); }
 void HUD_PlayerTab::OnDestroy() { StopListeningToOnlineNotices(); }
 
@@ -189,6 +220,7 @@ void HUD_PlayerTab::HidePanels()
     HideStatusText();
     HideResourcePanel();
     m_PassedImage->GetGameObject()->SetActive(false);
+    HidePlaying();
 }
 
 void HUD_PlayerTab::ShowResourcePanel(const std::vector<QV_StolenResourceStructure>& resources)
@@ -232,6 +264,7 @@ void HUD_PlayerTab::ResetColors()
 void HUD_PlayerTab::SetStatus(EPlayerTabStatus status)
 {
     _currentStatus = status;
+    HidePlaying();
     switch (status) {
     case EPlayerTabStatus::None: UpdateInfoPanel(); break;
     case EPlayerTabStatus::ProductionPhase:
@@ -247,10 +280,9 @@ void HUD_PlayerTab::SetStatus(EPlayerTabStatus status)
         if (!player || !player->IsOpponent()) break;
         const QV_GameDataSet* dataSet = HudGame::DataSet();
         QV_Player* current = HudGame::Seat(HudGame::CurrentPlayerLocalId());
-        ShowStatusText(HudGame::IsOnline() ? HudGame::Localized("Board/tab_playing")
-                                           : GetTabActionText(current ? current->NbActionsLeft() : 0,
-                                                              dataSet ? dataSet->MaxNbActionPerTurn : 2));
-        m_EndTurnPanel->HideEndTurnButton();
+        ShowPlaying(HudGame::IsOnline() ? HudGame::Localized("Board/tab_playing")
+                                        : GetTabActionText(current ? current->NbActionsLeft() : 0,
+                                                           dataSet ? dataSet->MaxNbActionPerTurn : 2));
         break;
     }
     case EPlayerTabStatus::Passed:
@@ -335,8 +367,7 @@ void HUD_PlayerTab::HandleTurnStart()
     const QV_GameDataSet* dataSet = HudGame::DataSet();
     const int max = dataSet ? dataSet->MaxNbActionPerTurn : 2;
     _currentStatus = EPlayerTabStatus::Playing;
-    ShowStatusText(GetTabActionText(max, max));
-    m_EndTurnPanel->HideEndTurnButton();
+    ShowPlaying(GetTabActionText(max, max));
 }
 
 void HUD_PlayerTab::HandleEndTurnAction(EEndTurnType type)
@@ -554,6 +585,11 @@ void HUD_PlayerTab::TriggerResourceAnimation(EResourceType type, bool isProducti
 
 void HUD_PlayerTab::Update()
 {
+    if (m_EffectsAnimator->GetGameObject()->GetActiveSelf()) {
+        // The frame breathes while the seat plays.
+        m_FrameTime += engine::Time::GetDeltaTime();
+        m_EffectsAnimator->outlineColor.a = 0.55f + 0.45f * std::sin(m_FrameTime * 4.f);
+    }
     if (m_ResourceChangeLeft > 0.f) {
         m_ResourceChangeLeft -= engine::Time::GetDeltaTime();
         if (m_ResourceChangeLeft <= 0.f) m_ResourcesAnimator->SetActive(false);

@@ -12,6 +12,7 @@
 #include "engine/core/MonoBehaviour.h"
 #include "engine/ui/Graphics.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/TextCycle.h"
 #include "engine/ui/Tween.h"
 #include "model/QV_PlayerResourceDataBank.h"
 #include "ui/hud/HUD_ClockTab.h"
@@ -48,6 +49,9 @@ public:
     engine::Image* m_Background = nullptr;
     engine::Image* m_PassedImage = nullptr;
     engine::Image* m_ImgHighlightGain = nullptr;
+    // While an opponent plays: the status line's growing dots and the pulsing frame round the tab.
+    engine::TextCycle* m_PlayingTextEffect = nullptr;
+    engine::Image* m_EffectsAnimator = nullptr;
     // The seat's corporation icon beside its hand count.
     engine::Image* m_CorporationImage = nullptr;
     HUD_IdentifierTab* m_IdentifierTab = nullptr;
@@ -112,6 +116,7 @@ public:
     void PlayResourceGainSound(EResourceType type);
     static std::string ResourceGainSound(EResourceType type);
     bool IsShowingResourceChange() const;
+    bool IsShowingPlayingFrame() const;
     // The steal-target panel: this seat's amounts of the listed resources (seats with a board only).
     void ShowResourcePanel(const std::vector<QV_StolenResourceStructure>& resources);
     void HideResourcePanel();
@@ -144,7 +149,10 @@ private:
     void* m_HandlerManager = nullptr;
     engine::EventToken m_ReadyToken = 0;
     void ShowPassed(EPlayerTabStatus status);
+    void ShowPlaying(const std::string& text);
+    void HidePlaying();
     bool IsYou() const;
+    float m_FrameTime = 0.f;
 
     HUDPage* m_Page = nullptr;
     int m_PlayerLocalId = -1;
