@@ -6,10 +6,12 @@
 
 #include "tests/main/RunningGameFixture.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -45,6 +47,8 @@
 #include "model/QV_GameData.h"
 #include "model/QV_PlayerResourceDataBank.h"
 #include "app/LocalizationInterface.h"
+#include "ui/hud/HudSeatNames.h"
+#include "ui/hud/HUD_Callout.h"
 #include "saves/SaveManager.h"
 #include "ui/common/GenericPopup.h"
 #include "ui/common/HumanAgentPages.h"
@@ -750,7 +754,10 @@ TEST_F(HudGameTest, TheProductionOpensTheProducingRowsAfterTheRatingIsPaidIntoMo
         return found ? found->GetGameObject()->GetComponent<UI::ResourceCounter>() : nullptr;
     };
     UI::HUD_PlayerTab* tab = HUDPage::Current()->PlayerTabs()->GetHudPlayer(1);
-    ASSERT_TRUE(ui->WaitUntil([&] { return counter() != nullptr; }, 8000)) << "no counter rose from the money row";
+    // The banners seen meanwhile: the seat's production is announced by the name its tab shows.
+    std::set<std::string> banners;
+    const auto banner = [&banners] { banners.insert(HUDPage::Current()->Callout()->CurrentMessage()); };
+    ASSERT_TRUE(ui->WaitUntil([&] { banner(); return counter() != nullptr; }, 8000)) << "no counter rose from the money row";
     EXPECT_EQ(counter()->Text->GetText(), "+" + std::to_string(rating));
     EXPECT_FALSE(steel->IsShowingProduction()) << "production showed before the rating was paid";
     // While the rating is paid in, the tab's rating and the money row's brackets are lit and the row says it.
@@ -759,7 +766,9 @@ TEST_F(HudGameTest, TheProductionOpensTheProducingRowsAfterTheRatingIsPaidIntoMo
     EXPECT_TRUE(moneyRow->IsShowingRatingPaidIn());
     EXPECT_EQ(moneyRow->m_CurrentVovavedavuroRating->GetText(), LocalizationInterface::GetLocalizedText("Board/tray_tr") + " +" + std::to_string(rating));
     EXPECT_FALSE(steel->IsBracketHighlighted());
-    ASSERT_TRUE(ui->WaitUntil([&] { return steel->IsShowingProduction(); }, 600)) << "the producing rows never opened";
+    if (const char* shots = std::getenv("SOLWEND_TEST_SHOTS")) ui->Screenshot(std::string(shots) + "/production-rating-paid-in.png");
+    ASSERT_TRUE(ui->WaitUntil([&] { banner(); return steel->IsShowingProduction(); }, 600)) << "the producing rows never opened";
+    if (const char* shots = std::getenv("SOLWEND_TEST_SHOTS")) ui->Screenshot(std::string(shots) + "/production-rows-open.png");
     EXPECT_EQ(counter(), nullptr) << "the rating's counter stayed";
     EXPECT_FALSE(tab->IsRatingHighlighted()) << "the tab's rating stayed lit after it was paid in";
     EXPECT_FALSE(moneyRow->IsShowingRatingPaidIn());
@@ -771,8 +780,13 @@ TEST_F(HudGameTest, TheProductionOpensTheProducingRowsAfterTheRatingIsPaidIntoMo
     int frames = 0;
     ASSERT_TRUE(ui->WaitUntil([&] {
         ++frames;
+        banner();
         return !steel->IsShowingProduction() && !tray->GetPlayerTabResource(EResourceType::Plant)->IsShowingProduction();
     }, 600));
+    EXPECT_TRUE(banners.count(UI::HudSeatNames::Label(1))) << "the production's banner does not name the seat";
+    std::string numbered = LocalizationInterface::GetLocalizedText("GameMessage/PlayerTurnBar");
+    if (const auto at = numbered.find("{0}"); at != std::string::npos) numbered.replace(at, 3, "1");
+    EXPECT_FALSE(banners.count(numbered)) << "the banner names the seat by its number";
     EXPECT_LE(frames, 60) << "a seat's production drags on";
     EXPECT_FALSE(steel->IsBracketHighlighted() || steel->IsProductionGlowShown()) << "a closed row stays lit";
     for (EResourceType type : {EResourceType::MegaCredit, EResourceType::Steel, EResourceType::Plant, EResourceType::Titanium})

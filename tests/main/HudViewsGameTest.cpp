@@ -465,6 +465,7 @@ TEST_F(HudViewsGameTest, AnOpponentsPlayingTabShowsItsFrameAndGrowingDots)
     EXPECT_EQ(Tab(2)->m_StatusText->GetText(), count) << "the count shows first, whole";
     EXPECT_TRUE(ui->WaitUntil([&] { return Tab(2)->m_StatusText->GetText() == count + " ."; }, 240))
         << "the dots never grew; the line reads " << Tab(2)->m_StatusText->GetText();
+    if (const char* shots = std::getenv("SOLWEND_TEST_SHOTS")) ui->Screenshot(std::string(shots) + "/tab-playing.png");
     Tab(2)->SetStatus(Status::Ready);
     EXPECT_FALSE(Tab(2)->IsShowingPlayingFrame());
     const std::string readyText = LocalizationInterface::GetLocalizedText("Board/tab_ready");

@@ -23,6 +23,7 @@
 #include "ui/hud/HUD_HamburgerPage.h"
 #include "ui/hud/HUD_PlayerLogger.h"
 #include "ui/common/HudGame.h"
+#include "ui/hud/HudSeatNames.h"
 #include "ui/hud/HudTabResourcePanels.h"
 #include "ui/hud/HudTrayControls.h"
 #include "ui/hud/HudTrayHighlighter.h"
@@ -148,7 +149,11 @@ void HudPresenter::ShowCallout(const std::string& textKey, const std::string& ar
         if (done) done();
         return;
     }
-    const std::string text = argument.empty() ? HudGame::Localized(textKey) : HudGame::Localized(textKey, argument);
+    // The banner of a seat's turn (its production) names the seat as its tab does, not by its number.
+    const bool seatBanner = textKey == "GameMessage/PlayerTurnBar" && HudGame::Board(colourSeat);
+    const std::string text = seatBanner ? HudSeatNames::Label(colourSeat)
+                             : argument.empty() ? HudGame::Localized(textKey)
+                                                : HudGame::Localized(textKey, argument);
     hud->Callout()->Show(text, true, seconds, ColorOfSeat(colourSeat), std::move(done), sound);
 }
 
