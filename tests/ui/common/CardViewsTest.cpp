@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <map>
 #include <cmath>
 #include <functional>
 #include <cstdlib>
@@ -1232,5 +1233,90 @@ TEST_F(CardViews, EveryAuthoredCardShowsWhatItDoesOnBothSizes)
         });
         EXPECT_TRUE(said) << "card " << id << " big says nothing of what it does";
         Pool->ResetCard(big);
+    }
+}
+
+// The code points of a text, read as UTF-8.
+std::vector<char32_t> CodePoints(const std::string& s)
+{
+    std::vector<char32_t> out;
+    for (std::size_t i = 0; i < s.size();) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        const int extra = c < 0x80 ? 0 : c < 0xE0 ? 1 : c < 0xF0 ? 2 : 3;
+        char32_t cp = extra == 0 ? c : extra == 1 ? (c & 0x1F) : extra == 2 ? (c & 0x0F) : (c & 0x07);
+        for (int k = 1; k <= extra && i + static_cast<std::size_t>(k) < s.size(); ++k)
+            cp = (cp << 6) | (static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]) & 0x3F);
+        out.push_back(cp);
+        i += static_cast<std::size_t>(extra) + 1;
+    }
+    return out;
+}
+
+// A text standing where a picture belongs: a symbol or dingbat glyph (arrows other than the "becomes" arrow, hammers,
+// flags, stars, waves, turning arrows...), or a lone punctuation mark such as "!" or "?".
+bool IsTextSign(const std::string& text)
+{
+    static const std::vector<std::string> lone = {"!", "?", "*", "#", "~"};
+    if (std::find(lone.begin(), lone.end(), text) != lone.end()) return true;
+    for (char32_t cp : CodePoints(text)) {
+        if (cp == 0x2192 || cp == 0x2212) continue;  // the "becomes" arrow between two sides, and the minus sign
+        if (cp >= 0x2190) return true;
+    }
+    return false;
+}
+
+// No card draws a text sign where a picture is meant, on either size or in a corporation's own view; and the marks
+// of what an action or an effect does beyond its resources and tiles are pictures of the icon set.
+TEST_F(CardViews, NoCardDrawsATextSignWhereAPictureIsMeant)
+{
+    for (const char* sign : {"\u2692", "\u2691", "\u224B", "\u21BB", "\u21B7", "\u2605", "\u2190", "+1 \u2193", "!"})
+        EXPECT_TRUE(IsTextSign(sign)) << sign;
+    for (const char* text : {"\u2192", "-1", "3", "Min 4\u00B0C", "\u00B12", "/", ":", "+", "=", "x2"})
+        EXPECT_FALSE(IsTextSign(text)) << text;
+
+    std::map<std::string, int> marksShown;
+    auto scan = [&](engine::GameObject& root, const std::string& where) {
+        std::vector<engine::Text*> texts;
+        root.GetComponentsInChildren(texts);
+        for (engine::Text* t : texts) {
+            engine::GameObject* go = t->GetGameObject();
+            if (!go->IsActiveInHierarchy() || (!go->GetComponentInParent<BaseCardActionUI>() && !go->GetComponentInParent<BaseCardEffectUI>())) continue;
+            // The kind of victory-point icon a trigger counts is written as a mark of its own ("?" for the icons that
+            // are not negative, "-" for the negative ones), beside the victory-point picture.
+            if (go->GetName() == "Kind" && go->GetComponentInParent<GainOnVictoryPointIconEffectUI>()) continue;
+            EXPECT_FALSE(IsTextSign(t->GetText())) << where << " draws the text sign \"" << t->GetText() << "\" in " << go->GetName();
+        }
+        std::vector<engine::Image*> images;
+        root.GetComponentsInChildren(images);
+        for (engine::Image* i : images)
+            if (i->GetGameObject()->IsActiveInHierarchy() && i->sprite) ++marksShown[i->sprite->id];
+    };
+    for (int id : Pool->CardListId())
+        for (bool big : {false, true}) {
+            BaseCardPreview* view = big ? static_cast<BaseCardPreview*>(Show<BigCardPreview>(id, 10.f, 10.f)) : Show<CardPreview>(id, 10.f, 10.f);
+            ASSERT_NE(view, nullptr) << id;
+            scan(*view->GetGameObject(), "card " + std::to_string(id) + (big ? " big" : " small"));
+            Pool->ResetCard(view);
+        }
+    UI::Cards::CorporationCard* corporation = UI::Cards::CorporationCard::Create(Canvas->GetTransform());
+    for (const auto& c : Authored().DataSet->CorporationDataSet->Cards) {
+        if (!c) continue;
+        corporation->Initialize(c->CorporationType(), std::nullopt, [](ECorporationType) {}, false);
+        scan(*corporation->GetGameObject(), "corporation " + std::to_string(c->CardId));
+    }
+    corporation->ResetInstance();
+
+    // Each mark the authored content calls for is drawn with its picture somewhere.
+    struct Mark {
+        const char* what;
+        CardArt::SpritePtr (*picture)();
+    };
+    for (const Mark& m : {Mark{"re-using an action", &CardArt::ReUseIcon}, Mark{"turning a card face down", &CardArt::FaceDownIcon},
+                          Mark{"taking from another player", &CardArt::TakeIcon}, Mark{"the lowest production", &CardArt::LowestProductionIcon},
+                          Mark{"a card with a requirement", &CardArt::RequirementIcon}, Mark{"standard projects", &CardArt::StandardProjectsIcon},
+                          Mark{"a mining area's bonus", &CardArt::OreBonusIcon}, Mark{"a flooding's loss", &CardArt::FloodLossIcon}}) {
+        const CardArt::SpritePtr sprite = m.picture();
+        ASSERT_NE(sprite, nullptr) << m.what;
+        EXPECT_GT(marksShown[sprite->id], 0) << "no card draws the picture of " << m.what;
     }
 }

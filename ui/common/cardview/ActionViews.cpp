@@ -55,6 +55,13 @@ CardEffectController* MakeEffectController(BaseCardUI& owner, engine::Transform*
     return controller;
 }
 
+engine::GameObject* MakePicture(BaseCardUI& owner, engine::Transform* parent, const std::string& name, CardArt::SpritePtr sprite)
+{
+    engine::Image* image = Kit::Icon(parent, name, owner.Metrics.Icon);
+    image->sprite = std::move(sprite);
+    return image->GetGameObject();
+}
+
 engine::Text* MakeSign(BaseCardUI& owner, engine::Transform* parent, const std::string& name, const std::string& sign)
 {
     engine::Text* text = Kit::Label(parent, name, owner.Metrics.Font, CardArt::SurfaceColor(Surface::Separator));
@@ -87,7 +94,7 @@ void BaseCardActionUI::Row() { Kit::Row(GetGameObject(), Metrics.Gap); }
 void IncreaseResourceActionUI::Build()
 {
     Row();
-    m_TxtFavoriteProject = Mark(*this, GetTransform(), "FavoriteProject", "\u2605");
+    m_TxtFavoriteProject = MakePicture(*this, GetTransform(), "FavoriteProject", CardArt::FavoriteProjectIcon());
     engine::RectTransform* condition = SubRow(GetTransform(), "TagCondition", Metrics.Gap);
     m_NitrogenRichAsteroid = condition->GetGameObject();
     m_ConditionBase = SubRow(condition, "Base", Metrics.Gap);
@@ -466,9 +473,9 @@ void AddTileActionUI::Build()
     Row();
     m_Plus = Mark(*this, GetTransform(), "Plus", "+");
     m_CardTileUI = AddPart<CardTileUI>(GetTransform(), "Tile");
-    m_LandClaim = Mark(*this, GetTransform(), "LandClaim", "\u2691");
-    m_MinningArea = Mark(*this, GetTransform(), "MiningArea", "\u2692");
-    m_Flooding = Mark(*this, GetTransform(), "Flooding", "\u224B");
+    m_LandClaim = MakePicture(*this, GetTransform(), "LandClaim", CardArt::LandClaimIcon());
+    m_MinningArea = MakePicture(*this, GetTransform(), "MiningArea", CardArt::OreBonusIcon());
+    m_Flooding = MakePicture(*this, GetTransform(), "Flooding", CardArt::FloodLossIcon());
 }
 
 void AddTileActionUI::ConfigureCardActionUI(const QV_CardAction* action)
@@ -855,7 +862,7 @@ void SelectAndPlayCardFromHandActionUI::ConfigureCardActionUI(const QV_CardActio
 void StealResourceActionUI::Build()
 {
     Row();
-    m_StealTextContainer = Sign(GetTransform(), "Steal", "\u2190")->GetGameObject();
+    m_StealTextContainer = MakePicture(*this, GetTransform(), "Steal", CardArt::TakeIcon());
     m_ContainerResource = SubRow(GetTransform(), "Resources", Metrics.Gap);
 }
 

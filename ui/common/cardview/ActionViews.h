@@ -19,6 +19,8 @@ CardActionController* MakeActionController(BaseCardUI& owner, engine::Transform*
 CardEffectController* MakeEffectController(BaseCardUI& owner, engine::Transform* parent, const std::string& name);
 // A sign ("/", "or", an arrow, a colon) laid out in a row.
 engine::Text* MakeSign(BaseCardUI& owner, engine::Transform* parent, const std::string& name, const std::string& sign);
+// A mark drawn as a picture of the icon set (never a text sign), at the owner's icon size.
+engine::GameObject* MakePicture(BaseCardUI& owner, engine::Transform* parent, const std::string& name, CardArt::SpritePtr sprite);
 
 class BaseCardActionUI : public BaseCardUI {
 public:

@@ -29,6 +29,16 @@ SpritePtr TradeActionIcon() { return UIDataSets::CardResources().TradeActionIcon
 SpritePtr HestrelBonusesIcon() { return UIDataSets::CardResources().HestrelBonusesIcon(); }
 SpritePtr MoneyPlate() { return Icons::Sprite(Icons::MoneyPlateIcon); }
 SpritePtr LookIcon() { return Icons::Sprite(Icons::LookIcon); }
+SpritePtr ReUseIcon() { return Icons::Sprite(Icons::ReUseIcon); }
+SpritePtr FaceDownIcon() { return Icons::Sprite(Icons::FaceDownIcon); }
+SpritePtr TakeIcon() { return Icons::Sprite(Icons::TakeIcon); }
+SpritePtr LowestProductionIcon() { return Icons::Sprite(Icons::LowestProductionIcon); }
+SpritePtr FavoriteProjectIcon() { return Icons::Sprite(Icons::FavoriteProjectIcon); }
+SpritePtr RequirementIcon() { return Icons::Sprite(Icons::RequirementIcon); }
+SpritePtr StandardProjectsIcon() { return Icons::Sprite(Icons::StandardProjectsIcon); }
+SpritePtr OreBonusIcon() { return Icons::Sprite(Icons::OreBonusIcon); }
+SpritePtr FloodLossIcon() { return Icons::Sprite(Icons::FloodLossIcon); }
+SpritePtr LandClaimIcon() { return Tile(EGridTileType::ReservedForPlayer); }
 SpritePtr CardIcon() { return Resource(EResourceType::CardDraw); }
 SpritePtr PlacementIcon(EAllResourceType type, bool placementVictoryPoint)
 {

@@ -34,6 +34,17 @@ SpritePtr CardIcon();
 SpritePtr MoneyPlate();
 // Looking at cards without keeping them.
 SpritePtr LookIcon();
+// The card marks: what an action or an effect does beyond its resources and tiles.
+SpritePtr ReUseIcon();             // use a played card's action again
+SpritePtr FaceDownIcon();          // turn a card face down
+SpritePtr TakeIcon();              // taken from another player
+SpritePtr LowestProductionIcon();  // the player's lowest production
+SpritePtr FavoriteProjectIcon();
+SpritePtr RequirementIcon();       // a card with a requirement
+SpritePtr StandardProjectsIcon();  // any standard project
+SpritePtr OreBonusIcon();          // placed on a steel or titanium bonus
+SpritePtr FloodLossIcon();         // neighbouring owners may lose credits
+SpritePtr LandClaimIcon();         // a cell claimed for the player
 // The icon of a board resource, reward or parameter, or of the victory points a placement earns.
 SpritePtr PlacementIcon(EAllResourceType type, bool placementVictoryPoint);
 

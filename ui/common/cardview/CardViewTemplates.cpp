@@ -113,7 +113,7 @@ void CardViewTemplates::Fill(CardViewSets& sets, const CardMetrics& m, const std
     Name("CardAction/GainTradeFleet", suffix);
     Make<TextActionUI>("SelectAndPlayOndrelCardActionUI", m, sets, [](TextActionUI& v) { v.m_Key = "Menus/Ondrel"; });
     Name("CardAction/SelectAndPlayOndrelCard", suffix);
-    Make<FixedActionUI>("ReUseActionUI", m, sets, [](FixedActionUI& v) { v.m_Sign = "\u21BB"; });
+    Make<FixedActionUI>("ReUseActionUI", m, sets, [](FixedActionUI& v) { v.m_Picture = &CardArt::ReUseIcon; });
     Name("CardAction/ReUseActionCardAction", suffix);
     Make<DrawCardWithPropretiesActionUI>("DrawCardWithPropretiesActionUI", m, sets);
     Name("CardAction/DrawCardWithPropreties", suffix);
@@ -146,7 +146,7 @@ void CardViewTemplates::Fill(CardViewSets& sets, const CardMetrics& m, const std
     Name("CardAction/ActionList", suffix);
     Make<FixedActionUI>("DovidoruZadirTurnCardFaceDownActionUI", m, sets, [](FixedActionUI& v) {
               v.m_Icons = {EResourceType::CardDraw};
-              v.m_Sign = "\u21B7";
+              v.m_Picture = &CardArt::FaceDownIcon;
           });
     Name("CardAction/DovidoruZadirTurnCardFaceDown", suffix);
     Make<FixedActionUI>("UvraSulphurResearchActionUI", m, sets, [](FixedActionUI& v) {
@@ -155,8 +155,9 @@ void CardViewTemplates::Fill(CardViewSets& sets, const CardMetrics& m, const std
           });
     Name("CardAction/UvraSulphurResearch", suffix);
     Make<FixedActionUI>("IncreaseLowestProductionActionUI", m, sets, [](FixedActionUI& v) {
-              v.m_Sign = "+1 \u2193";
+              v.m_Sign = "+1";
               v.m_Icons = {EResourceType::Wild};
+              v.m_Picture = &CardArt::LowestProductionIcon;
           });
     Name("CardAction/IncreaseLowestProduction", suffix);
 

@@ -108,7 +108,7 @@ void ChangeConversionRateEffectUI::ConfigureCardEffectUI(const QV_CardEffect* ef
 void DiscountEffectUI::Build()
 {
     Row();
-    m_RequirementBloc = Sign(GetTransform(), "Requirement", "!")->GetGameObject();
+    m_RequirementBloc = MakePicture(*this, GetTransform(), "Requirement", CardArt::RequirementIcon());
     m_CardTagUI = AddPart<CardTagUI>(GetTransform(), "Tag");
     engine::Image* card = Kit::Icon(GetTransform(), "Card", Metrics.Icon);
     card->sprite = CardArt::CardIcon();
@@ -116,7 +116,7 @@ void DiscountEffectUI::Build()
     engine::Image* trade = Kit::Icon(GetTransform(), "Trade", Metrics.Icon);
     trade->sprite = CardArt::TradeActionIcon();
     m_TradeIcon = trade->GetGameObject();
-    m_StandardProjectIcon = Sign(GetTransform(), "StandardProject", "\u2692")->GetGameObject();
+    m_StandardProjectIcon = MakePicture(*this, GetTransform(), "StandardProject", CardArt::StandardProjectsIcon());
     Sign(GetTransform(), "Colon", ":");
     engine::RectTransform* coin = Kit::Rect(GetTransform(), "Coin");
     Kit::FixSize(coin->GetGameObject(), Metrics.Icon * 1.2f, Metrics.Icon);
@@ -256,7 +256,7 @@ void GainOnSpendEffectUI::BuildTrigger(engine::Transform* trigger)
     engine::Image* card = Kit::Icon(trigger, "Cards", Metrics.Icon);
     card->sprite = CardArt::CardIcon();
     m_cardsOnlyObject = card->GetGameObject();
-    m_standardProjectsOnlyObject = Sign(trigger, "StandardProjects", "\u2692")->GetGameObject();
+    m_standardProjectsOnlyObject = MakePicture(*this, trigger, "StandardProjects", CardArt::StandardProjectsIcon());
 }
 
 void GainOnSpendEffectUI::ConfigureCardEffectUI(const QV_CardEffect* effect)

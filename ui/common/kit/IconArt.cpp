@@ -122,6 +122,48 @@ const std::map<std::string, std::string>& Table()
         g["anytag"] = "<circle cx=\"33\" cy=\"62\" r=\"17\" fill=\"none\" stroke=\"$G\" stroke-width=\"7\"/><circle "
                       "cx=\"67\" cy=\"62\" r=\"17\" fill=\"none\" stroke=\"$G\" stroke-width=\"7\"/><circle cx=\"50\" "
                       "cy=\"34\" r=\"17\" fill=\"$G\"/>";
+        // The card marks: what a card action or effect does beyond its resources and tiles.
+        // Using a card's action once more: an arrow turning back on itself.
+        g["again"] = "<path d=\"M72 38 A25 25 0 1 0 75 56\" fill=\"none\" stroke=\"$G\" stroke-width=\"9\" "
+                     "stroke-linecap=\"round\"/><path d=\"M84 20 L82 48 L56 40 Z\" fill=\"$G\"/>";
+        // Turning a card face down: a card back with its hatching, and a bent arrow over it.
+        g["facedown"] = "<rect x=\"24\" y=\"30\" width=\"40\" height=\"54\" rx=\"6\" fill=\"$G\"/><path d=\"M30 46 "
+                        "L48 36 M30 60 L58 42 M30 74 L58 56 M40 80 L58 70\" stroke=\"$M\" stroke-width=\"4\" "
+                        "stroke-linecap=\"round\"/><path d=\"M44 22 Q70 10 78 40\" fill=\"none\" stroke=\"$G\" "
+                        "stroke-width=\"7\" stroke-linecap=\"round\"/><path d=\"M68 36 L80 50 L88 32 Z\" fill=\"$G\"/>";
+        // Taking from another player: a hook pulling a block across towards the taker's side.
+        g["take"] = "<rect x=\"56\" y=\"36\" width=\"26\" height=\"26\" rx=\"5\" fill=\"$G\"/><path d=\"M56 49 H26\" "
+                    "stroke=\"$G\" stroke-width=\"9\" stroke-linecap=\"round\"/><path d=\"M14 49 L32 34 V64 Z\" "
+                    "fill=\"$G\"/>";
+        // The lowest of a player's productions: three bars, the short one raised by an arrow.
+        g["lowest"] = "<rect x=\"18\" y=\"30\" width=\"16\" height=\"52\" fill=\"$G\"/><rect x=\"42\" y=\"64\" "
+                      "width=\"16\" height=\"18\" fill=\"$G\"/><rect x=\"66\" y=\"42\" width=\"16\" height=\"40\" "
+                      "fill=\"$G\"/><path d=\"M50 56 V26\" stroke=\"$G\" stroke-width=\"6\" stroke-linecap=\"round\"/>"
+                      "<path d=\"M38 32 L50 16 L62 32 Z\" fill=\"$G\"/>";
+        // The player's favourite project: a rosette with its two ribbons.
+        g["rosette"] = "<path d=\"M38 56 L28 86 L40 80 L46 90 L52 62 M62 56 L72 86 L60 80 L54 90 L48 62\" "
+                       "fill=\"$G\"/>" + std::string("<polygon points=\"") + StarPoints(50, 40, 28, 21, 12) +
+                       "\" fill=\"$G\"/><circle cx=\"50\" cy=\"40\" r=\"13\" fill=\"$M\"/>";
+        // A card with a requirement: the requirement strip across a card's top.
+        g["requirement"] = "<rect x=\"26\" y=\"16\" width=\"48\" height=\"68\" rx=\"6\" fill=\"none\" stroke=\"$G\" "
+                           "stroke-width=\"6\"/><rect x=\"20\" y=\"28\" width=\"60\" height=\"16\" rx=\"4\" "
+                           "fill=\"$G\"/><path d=\"M36 62 H64 M36 72 H56\" stroke=\"$G\" stroke-width=\"5\" "
+                           "stroke-linecap=\"round\"/>";
+        // Standard projects: a crossed hammer and wrench.
+        g["tools"] = "<path d=\"M28 80 L68 34\" stroke=\"$G\" stroke-width=\"9\" stroke-linecap=\"round\"/><rect "
+                     "x=\"54\" y=\"18\" width=\"28\" height=\"16\" rx=\"3\" transform=\"rotate(40 68 26)\" "
+                     "fill=\"$G\"/><path d=\"M72 80 L36 40\" stroke=\"$G\" stroke-width=\"8\" "
+                     "stroke-linecap=\"round\"/><circle cx=\"31\" cy=\"33\" r=\"12\" fill=\"$G\"/><circle cx=\"26\" "
+                     "cy=\"27\" r=\"6\" fill=\"$M\"/>";
+        // A tile placed on a steel or titanium bonus, raising that production: a pick over an ore nugget.
+        g["ore"] = "<path d=\"M22 84 L34 62 L56 56 L78 70 L80 84 Z\" fill=\"$G\"/><circle cx=\"50\" cy=\"72\" r=\"6\" "
+                   "fill=\"$M\"/><path d=\"M30 20 Q54 10 76 26\" fill=\"none\" stroke=\"$G\" stroke-width=\"8\" "
+                   "stroke-linecap=\"round\"/><path d=\"M54 17 L44 52\" stroke=\"$G\" stroke-width=\"7\" "
+                   "stroke-linecap=\"round\"/>";
+        // Water over a neighbour's cell: the owners next to it may lose credits (waves over a coin with a minus).
+        g["floodloss"] = "<circle cx=\"50\" cy=\"64\" r=\"20\" fill=\"$G\"/><path d=\"M40 64 H60\" stroke=\"$M\" "
+                         "stroke-width=\"6\" stroke-linecap=\"round\"/><path d=\"M16 30 Q26 20 36 30 T56 30 T76 30 "
+                         "T86 26\" fill=\"none\" stroke=\"$G\" stroke-width=\"7\" stroke-linecap=\"round\"/>";
         g["gear"] = Spokes(8, 20, 33, 12) + "<circle cx=\"50\" cy=\"50\" r=\"24\" fill=\"$G\"/><circle cx=\"50\" "
                     "cy=\"50\" r=\"9\" fill=\"$M\"/>";
         g["card"] = "<rect x=\"30\" y=\"18\" width=\"40\" height=\"62\" rx=\"6\" fill=\"$G\"/><rect x=\"36\" y=\"26\" "

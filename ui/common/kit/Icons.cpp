@@ -180,6 +180,15 @@ std::vector<Design> Designs()
     d.push_back({"Plates", CostPlateIcon, "the cost of a cell", Silhouette::Disc, "Bonus/Cost", ""});
     d.push_back({"Plates", MoneyPlateIcon, "an amount of credits", Silhouette::Disc, "Resource/MegaCredit", ""});
     d.push_back({"Resources", LookIcon, "a look at cards", Silhouette::RoundSquare, "Resource/CardDraw", "eye", true});
+    d.push_back({"Card marks", ReUseIcon, "using a played card's action again", Silhouette::RoundSquare, "Project/Standard", "again", true});
+    d.push_back({"Card marks", FaceDownIcon, "turning a card face down", Silhouette::RoundSquare, "Resource/CardDraw", "facedown", true});
+    d.push_back({"Card marks", TakeIcon, "taking from another player", Silhouette::RoundSquare, "Card/RedBorder", "take", true});
+    d.push_back({"Card marks", LowestProductionIcon, "the lowest production", Silhouette::RoundSquare, "Resource/Wild", "lowest", true});
+    d.push_back({"Card marks", FavoriteProjectIcon, "the favourite project", Silhouette::RoundSquare, "Award", "rosette", true});
+    d.push_back({"Card marks", RequirementIcon, "a card with a requirement", Silhouette::RoundSquare, "Card/Requirement", "requirement", true});
+    d.push_back({"Card marks", StandardProjectsIcon, "any standard project", Silhouette::RoundSquare, "Project/Standard", "tools", true});
+    d.push_back({"Card marks", OreBonusIcon, "placed on a steel or titanium bonus", Silhouette::RoundSquare, "Tile/MiningArea", "ore", true});
+    d.push_back({"Card marks", FloodLossIcon, "neighbours may lose credits", Silhouette::RoundSquare, "Tile/Flooding", "floodloss", true});
     d.push_back({"Resources", ResourceKindsIcon, "kinds of resources", Silhouette::RoundSquare, "Resource/Wild", "kinds", true});
     d.push_back({"Resources", "vp/Placement", "victory points of a placement", Silhouette::Starburst,
                  "Resource/VictoryPoint", "hex", false});
@@ -258,6 +267,15 @@ const std::map<std::string, std::string>& MeaningKeys()
         for (const auto& r : s_Resources) k[Name(r.Type)] = "Icon/res_" + EnumName(r.Type);
         k[ResourceKindsIcon] = "Icon/res_Kinds";
         k[LookIcon] = "Icon/res_Look";
+        k[ReUseIcon] = "Icon/mark_ReUse";
+        k[FaceDownIcon] = "Icon/mark_FaceDown";
+        k[TakeIcon] = "Icon/mark_Take";
+        k[LowestProductionIcon] = "Icon/mark_LowestProduction";
+        k[FavoriteProjectIcon] = "Icon/mark_FavoriteProject";
+        k[RequirementIcon] = "Icon/mark_Requirement";
+        k[StandardProjectsIcon] = "Icon/mark_StandardProjects";
+        k[OreBonusIcon] = "Icon/mark_OreBonus";
+        k[FloodLossIcon] = "Icon/mark_FloodLoss";
         k[MoneyPlateIcon] = "Icon/res_MoneyPlate";
         k[CostPlateIcon] = "Icon/bonus_Cost";
         k["vp/Placement"] = "Icon/vp_Placement";

@@ -58,6 +58,25 @@ inline const std::string MoneyPlateIcon = "res/MoneyPlate";
 inline const std::string CostPlateIcon = "bonus/CostPlate";
 // Looking at cards of the deck without keeping them.
 inline const std::string LookIcon = "res/Look";
+// The card marks: what a card action or effect does beyond its resources and tiles.
+// Using a played card's action again.
+inline const std::string ReUseIcon = "mark/ReUse";
+// Turning a card face down.
+inline const std::string FaceDownIcon = "mark/FaceDown";
+// Taking from another player.
+inline const std::string TakeIcon = "mark/Take";
+// The lowest production.
+inline const std::string LowestProductionIcon = "mark/LowestProduction";
+// The favourite project.
+inline const std::string FavoriteProjectIcon = "mark/FavoriteProject";
+// A card with a requirement.
+inline const std::string RequirementIcon = "mark/Requirement";
+// Any standard project.
+inline const std::string StandardProjectsIcon = "mark/StandardProjects";
+// Placed on a steel or titanium bonus.
+inline const std::string OreBonusIcon = "mark/OreBonus";
+// Neighbours may lose credits.
+inline const std::string FloodLossIcon = "mark/FloodLoss";
 // Several kinds of resources: what a count of the kinds a player holds is drawn with.
 inline const std::string ResourceKindsIcon = "res/Kinds";
 
