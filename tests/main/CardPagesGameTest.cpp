@@ -410,7 +410,10 @@ TEST_F(CardPagesGameTest, AChoiceOfACardActionPaidPartlyWithHeatSpendsTheHeatCho
     EXPECT_FALSE(page->CancelButton()->GetGameObject()->GetActiveSelf()) << "the choice must be made";
     ASSERT_NE(page->CardPreview(), nullptr) << "the card is drawn big with its alternatives on it";
     EXPECT_TRUE(page->CardPreview()->IsActionChoicePanelShown());
-    if (const char* shots = std::getenv("SOLWEND_TEST_SHOTS")) ui->Screenshot(std::string(shots) + "/big-card-in-card-choice.png");
+    // The choice stands in place of the card's body: nothing of the body shows at the panel's corners.
+    engine::Transform* body = page->CardPreview()->GetTransform()->Find("Body");
+    ASSERT_NE(body, nullptr);
+    EXPECT_FALSE(body->GetGameObject()->IsActiveInHierarchy()) << "the body under the in-card choice";
     engine::Transform* info = page->CardPreview()->GetTransform()->Find("InfoButton");
     ASSERT_NE(info, nullptr);
     EXPECT_FALSE(info->GetGameObject()->GetActiveSelf()) << "the information button gives way to the choice";
@@ -420,13 +423,32 @@ TEST_F(CardPagesGameTest, AChoiceOfACardActionPaidPartlyWithHeatSpendsTheHeatCho
     Click("ChooseCardActionCardPage/Window/CardCostDecreaseController/Conversion_Heat/Up");
     Click("ChooseCardActionCardPage/Window/CardCostDecreaseController/Conversion_Heat/Up");
     ui->Wait(5);
-    ui->Screenshot((dataDir / "choice-with-heat.png").string());
-    // The same page on a large screen, for a look at the card's in-card choice there.
-    engine::Display::ResizeOffscreen(1920, 1080);
-    ui->Wait(5);
-    ui->Screenshot((dataDir / "choice-with-heat-1920.png").string());
-    engine::Display::ResizeOffscreen(1280, 720);
-    ui->Wait(5);
+    // The page at both screen sizes: the big card, its alternatives and the heat control stay on the screen and
+    // clear of each other (pictures for a look when SOLWEND_TEST_SHOTS names a folder).
+    const char* shots = std::getenv("SOLWEND_TEST_SHOTS");
+    for (auto [w, h] : {std::pair{1920, 1080}, std::pair{1280, 720}}) {
+        engine::Display::ResizeOffscreen(w, h);
+        ui->Wait(5);
+        const std::string size = std::to_string(w) + "x" + std::to_string(h);
+        ui->Screenshot(((shots ? std::filesystem::path(shots) : dataDir) / ("big-card-in-card-choice-" + size + ".png")).string());
+        const engine::Rect screen{0.f, 0.f, static_cast<float>(w), static_cast<float>(h)};
+        auto rectOf = [this](const std::string& path) {
+            engine::GameObject* go = ui->Find("ChooseCardActionCardPage/Window/" + path);
+            auto* rect = go ? go->GetComponent<engine::RectTransform>() : nullptr;
+            return rect ? rect->GetScreenRect() : engine::Rect{-1.f, -1.f, 0.f, 0.f};
+        };
+        const engine::Rect card = rectOf("CardContainer/Card");
+        const engine::Rect heat = rectOf("CardCostDecreaseController");
+        const engine::Rect confirm = rectOf("ConfirmButton");
+        for (const auto& [name, r] : {std::pair{"card", card}, std::pair{"heat control", heat}, std::pair{"confirm", confirm}}) {
+            EXPECT_GE(r.x, screen.x) << size << " " << name;
+            EXPECT_GE(r.y, screen.y) << size << " " << name;
+            EXPECT_LE(r.xMax(), screen.xMax() + 0.5f) << size << " " << name;
+            EXPECT_LE(r.yMax(), screen.yMax() + 0.5f) << size << " " << name;
+        }
+        EXPECT_FALSE(card.Overlaps(heat)) << size << ": the heat control over the card";
+        EXPECT_FALSE(card.Overlaps(confirm)) << size << ": the confirm button over the card";
+    }
     Click("ChooseCardActionCardPage/Window/ConfirmButton");
     ASSERT_TRUE(ui->WaitUntil([this] {
         if (IsOpen(EPage::GenericPopup)) ui->Click("YesButton");

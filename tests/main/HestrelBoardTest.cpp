@@ -296,6 +296,15 @@ TEST_F(HestrelBoardTest, WhileTheBoardIsInspectedNoCardActionTradeOrBuildCanBeSt
     ASSERT_NE(boards, nullptr);
     boards->ShowDisplayOnly(1, false);
     ASSERT_TRUE(ui->WaitUntil([] { return BoardShown(); }, 120));
+    // The fleet tile: no fleet is ready to trade, and none takes a tap.
+    ASSERT_FALSE(Board()->Fleets()->Fleets().empty());
+    for (const auto& fleet : Board()->Fleets()->Fleets()) {
+        EXPECT_NE(fleet.State, UI::FleetsTileUI::EState::Ready) << "a ready fleet while inspecting";
+        EXPECT_FALSE(fleet.Clickable) << "a fleet of player " << fleet.PlayerId << " takes a tap while inspecting";
+        if (fleet.Button) {
+            EXPECT_FALSE(fleet.Button->IsInteractable());
+        }
+    }
     Click(Board()->Tiles()[0]->GetGameObject()->GetName() + "/Name");
     auto* zoomed = dynamic_cast<UI::ZoomedHestrelsPage*>(UI::UIManager::Instance()->GetPage(EPage::ZoomedHestrelsPage));
     ASSERT_TRUE(ui->WaitUntil([&] { return UI::UIManager::Instance()->IsPageInStack(EPage::ZoomedHestrelsPage) && zoomed->CurrentTile(); }, 120));
@@ -395,9 +404,15 @@ TEST_F(HestrelBoardTest, ATradeFromTheReadyFleetAndABuildOnTheTrackEachCompleteO
     ASSERT_NE(site, nullptr) << "no tile to build on";
     QV_HestrelsTile* built = (*Game()->GetGameData()->HestrelsTiles)[site->Type()];
     const std::size_t markers = built->PlayerIDsHestrels().size();
+    // The build is asked once more: No builds nothing and leaves the choice open, Yes builds.
     Click(site->GetGameObject()->GetName() + "/UseButton");
-    if (ui->WaitFor("YesButton", 60)) Click("YesButton");
-    ASSERT_TRUE(ui->WaitUntil([&] { return built->PlayerIDsHestrels().size() == markers + 1; }, 900)) << "no Hestrel built";
+    ASSERT_TRUE(ui->WaitFor("\"Confirm the build\"", 60)) << "no confirmation before the build";
+    Click("NoButton");
+    ui->Wait(20);
+    EXPECT_EQ(built->PlayerIDsHestrels().size(), markers) << "built after No";
+    ASSERT_TRUE(BoardShown() && Board()->Shown().BoardMode == UI::EHestrelsBoardMode::BuildHestrel) << "the choice closed after No";
+    Click(site->GetGameObject()->GetName() + "/UseButton");
+    ASSERT_TRUE(AnswerYesUntil([&] { return built->PlayerIDsHestrels().size() == markers + 1; }, 900)) << "no Hestrel built";
     EXPECT_EQ(built->CountOwnedHestrelsByPlayerID(1), 1);
     ui->Wait(30);
     EXPECT_EQ(built->PlayerIDsHestrels().size(), markers + 1) << "built once";

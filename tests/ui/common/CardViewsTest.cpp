@@ -1280,7 +1280,7 @@ TEST_F(CardViews, NoCardDrawsATextSignWhereAPictureIsMeant)
         root.GetComponentsInChildren(texts);
         for (engine::Text* t : texts) {
             engine::GameObject* go = t->GetGameObject();
-            if (!go->IsActiveInHierarchy() || (!go->GetComponentInParent<BaseCardActionUI>() && !go->GetComponentInParent<BaseCardEffectUI>())) continue;
+            if (!go->IsActiveInHierarchy()) continue;
             // The kind of victory-point icon a trigger counts is written as a mark of its own ("?" for the icons that
             // are not negative, "-" for the negative ones), beside the victory-point picture.
             if (go->GetName() == "Kind" && go->GetComponentInParent<GainOnVictoryPointIconEffectUI>()) continue;
@@ -1320,3 +1320,4 @@ TEST_F(CardViews, NoCardDrawsATextSignWhereAPictureIsMeant)
         EXPECT_GT(marksShown[sprite->id], 0) << "no card draws the picture of " << m.what;
     }
 }
+

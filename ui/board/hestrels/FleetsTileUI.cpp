@@ -12,6 +12,8 @@
 #include "model/QV_GameDataSet.h"
 #include "model/QV_PlayerBoardData.h"
 #include "ui/board/hestrels/HestrelWidgets.h"
+#include "ui/common/HestrelsHudViews.h"
+#include "ui/common/PresenterBridge.h"
 #include "ui/common/kit/Icons.h"
 #include "ui/common/kit/UIDataSets.h"
 
@@ -48,7 +50,10 @@ void FleetsTileUI::Init(bool clickableFleets, const HestrelsBoardPageParameters&
     if (!game || !game->GetGameData() || !game->GameInfo) return;
     const int me = game->GetMyPlayerLocalId();
     const bool myTurn = game->GameInfo->IsItMyTurn();
-    const bool canPay = myTurn && HestrelsUtils::CanPlayerPayForTrade(game->ActionContext(), me);
+    // While the player inspects the board no fleet is ready or engaged, and none takes a tap.
+    const IHudTrayControls* hud = PresenterBridge::View<IHudTrayControls>();
+    const bool inspecting = hud && hud->HasHud() && hud->IsInspectingBoard();
+    const bool canPay = myTurn && !inspecting && HestrelsUtils::CanPlayerPayForTrade(game->ActionContext(), me);
     float row = 0.f;
     for (const auto& [id, board] : game->GetGameData()->PlayerBoardData) {
         if (!board) continue;
@@ -62,7 +67,7 @@ void FleetsTileUI::Init(bool clickableFleets, const HestrelsBoardPageParameters&
             Fleet fleet;
             fleet.PlayerId = id;
             fleet.IndexForCurrentPlayer = static_cast<int>(i);
-            fleet.Clickable = clickableFleets && myTurn;
+            fleet.Clickable = clickableFleets && myTurn && !inspecting;
             if (i >= owned) {
                 fleet.State = EState::None;
             } else if (!board->m_TradeFleetsAvailable[i]) {
@@ -151,6 +156,7 @@ void FleetsTileUI::AnimateAppear(int player, int index, std::function<void()> do
         return;
     }
     engine::Transform* slot = fleet->Button->GetTransform();
+    AudioInterface::PlaySound("SFX_MOVE_FLEET");
     slot->SetLocalScale({0.f, 0.f, 1.f});
     engine::Tweens::Scale(slot, {1.f, 1.f, 1.f}, ApplicationManager::FeedbackDurationScaler(0.6f))
         .SetEase(engine::Ease::OutBack)
@@ -163,7 +169,7 @@ void FleetsTileUI::OnFleetClicked(std::size_t index)
 {
     if (index >= m_Fleets.size() || !m_Game || !m_Game->GameInfo) return;
     Fleet& fleet = m_Fleets[index];
-    if (fleet.PlayerId != m_Game->GetCurrentPlayerLocalId() || fleet.State == EState::Disabled) return;
+    if (fleet.PlayerId != m_Game->GetCurrentPlayerLocalId() || fleet.State == EState::Disabled || !fleet.Clickable) return;
     fleet.State = EState::Engaged;
     if (!HestrelsUtils::CanPlayerPayForTrade(m_Game->ActionContext(), fleet.PlayerId)) return;
     AudioInterface::PlaySound("SFX_SELECT_CARD");

@@ -7,6 +7,7 @@
 #include "engine/ui/Graphics.h"
 #include "ui/board/hestrels/HestrelTileUI.h"
 #include "ui/board/hestrels/HestrelWidgets.h"
+#include "ui/common/GenericPopup.h"
 
 namespace UI {
 
@@ -17,6 +18,15 @@ void HestrelTileControls::WireButtons()
         AudioInterface::PlaySound("SFX_SELECT_CARD");
         if (m_Parameters->BoardMode == EHestrelsBoardMode::SelectNewHestrels) {
             if (m_SelectedHandler) m_SelectedHandler(m_Type);
+        } else if (m_Used && m_Parameters->BoardMode == EHestrelsBoardMode::BuildHestrel) {
+            // A build is asked once more before it is paid for.
+            GenericPopupInfo info;
+            info.YesButtonCallback = [used = m_Used, type = m_Type, raise = PickedRaise()] {
+                AudioInterface::PlaySound("SFX_MENU_CONFIRM");
+                used(type, raise);
+            };
+            info.NoButtonCallback = [] { AudioInterface::PlaySound("SFX_MENU_CANCEL"); };
+            GenericPopup::Show(EGenericPopupPreset::YesNo, "Hestrels/TitleConfirmSelectHestrels", "Hestrels/ConfirmBuildText", info);
         } else if (m_Used) {
             // The raise chosen, no higher than this tile's track allows (a tile at the top of its track hides the
             // raise buttons and raises nothing).

@@ -119,11 +119,11 @@ void BaseCardPreview::Build()
     tagRow->childAlignment = engine::TextAnchor::MiddleRight;
     m_CardTagContainer = tags;
 
-    m_AsteriskIcon = Kit::Label(m_ImgNameContainer->GetTransform(), "Asterisk", Metrics.Font,
-                                CardArt::SurfaceColor(Surface::CardTextOnBand))->GetGameObject();
-    m_AsteriskIcon->GetComponent<engine::Text>()->SetText("*");
-    engine::UiFactory::Place(Kit::RectOf(m_AsteriskIcon->GetComponent<engine::Text>()), w - 8.f * k - Metrics.Font, 0.f,
-                             static_cast<float>(Metrics.Font), Metrics.Font * 1.5f);
+    // A card whose rules have an exception: a picture at the band's top right corner.
+    engine::Image* asterisk = Kit::Icon(m_ImgNameContainer->GetTransform(), "Asterisk", Metrics.Font * 1.2f);
+    asterisk->sprite = CardArt::RulesExceptionIcon();
+    engine::UiFactory::Place(Kit::RectOf(asterisk), w - 14.f * k - Metrics.Font * 1.2f, 2.f * k, Metrics.Font * 1.2f, Metrics.Font * 1.2f);
+    m_AsteriskIcon = asterisk->GetGameObject();
 
     // The requirement strip under the band.
     engine::RectTransform* strip = Kit::Rect(root, "Requirements");

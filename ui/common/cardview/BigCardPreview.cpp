@@ -465,6 +465,8 @@ void BigCardPreview::ShowActionChoicePanel(bool show)
 {
     if (!m_ActionChoicePanel) return;
     Kit::Show(m_ActionChoicePanel, show);
+    // The panel stands in place of the body: the boxes and texts under it would show at its rounded corners.
+    Kit::Show(m_Body, !show);
     // The information button sits at the panel's edge: it goes while the choice is asked, with any open panel.
     if (show) SetActiveInfoPopup(false);
     Kit::Show(m_InfoBtn, !show && !IsInfoPopupShown());

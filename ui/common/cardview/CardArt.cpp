@@ -38,6 +38,7 @@ SpritePtr RequirementIcon() { return Icons::Sprite(Icons::RequirementIcon); }
 SpritePtr StandardProjectsIcon() { return Icons::Sprite(Icons::StandardProjectsIcon); }
 SpritePtr OreBonusIcon() { return Icons::Sprite(Icons::OreBonusIcon); }
 SpritePtr FloodLossIcon() { return Icons::Sprite(Icons::FloodLossIcon); }
+SpritePtr RulesExceptionIcon() { return Icons::Sprite(Icons::RulesExceptionIcon); }
 SpritePtr LandClaimIcon() { return Tile(EGridTileType::ReservedForPlayer); }
 SpritePtr CardIcon() { return Resource(EResourceType::CardDraw); }
 SpritePtr PlacementIcon(EAllResourceType type, bool placementVictoryPoint)

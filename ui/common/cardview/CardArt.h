@@ -45,6 +45,7 @@ SpritePtr StandardProjectsIcon();  // any standard project
 SpritePtr OreBonusIcon();          // placed on a steel or titanium bonus
 SpritePtr FloodLossIcon();         // neighbouring owners may lose credits
 SpritePtr LandClaimIcon();         // a cell claimed for the player
+SpritePtr RulesExceptionIcon();    // a card whose rules have an exception
 // The icon of a board resource, reward or parameter, or of the victory points a placement earns.
 SpritePtr PlacementIcon(EAllResourceType type, bool placementVictoryPoint);
 

@@ -189,6 +189,7 @@ std::vector<Design> Designs()
     d.push_back({"Card marks", StandardProjectsIcon, "any standard project", Silhouette::RoundSquare, "Project/Standard", "tools", true});
     d.push_back({"Card marks", OreBonusIcon, "placed on a steel or titanium bonus", Silhouette::RoundSquare, "Tile/MiningArea", "ore", true});
     d.push_back({"Card marks", FloodLossIcon, "neighbours may lose credits", Silhouette::RoundSquare, "Tile/Flooding", "floodloss", true});
+    d.push_back({"Card marks", RulesExceptionIcon, "a rule with an exception", Silhouette::RoundSquare, "Card/Separator", "asterisk", true});
     d.push_back({"Resources", ResourceKindsIcon, "kinds of resources", Silhouette::RoundSquare, "Resource/Wild", "kinds", true});
     d.push_back({"Resources", "vp/Placement", "victory points of a placement", Silhouette::Starburst,
                  "Resource/VictoryPoint", "hex", false});
@@ -267,6 +268,7 @@ const std::map<std::string, std::string>& MeaningKeys()
         for (const auto& r : s_Resources) k[Name(r.Type)] = "Icon/res_" + EnumName(r.Type);
         k[ResourceKindsIcon] = "Icon/res_Kinds";
         k[LookIcon] = "Icon/res_Look";
+        k[RulesExceptionIcon] = "Icon/mark_RulesException";
         k[ReUseIcon] = "Icon/mark_ReUse";
         k[FaceDownIcon] = "Icon/mark_FaceDown";
         k[TakeIcon] = "Icon/mark_Take";

@@ -77,6 +77,8 @@ inline const std::string StandardProjectsIcon = "mark/StandardProjects";
 inline const std::string OreBonusIcon = "mark/OreBonus";
 // Neighbours may lose credits.
 inline const std::string FloodLossIcon = "mark/FloodLoss";
+// A card whose rules have an exception to the usual ones.
+inline const std::string RulesExceptionIcon = "mark/RulesException";
 // Several kinds of resources: what a count of the kinds a player holds is drawn with.
 inline const std::string ResourceKindsIcon = "res/Kinds";
 
