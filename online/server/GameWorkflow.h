@@ -62,6 +62,8 @@ public:
     void CommitAction(const com::quillory::async::CommitActionRequest& commit,
                       std::function<void(Error, std::int32_t turnIndex)> done);
     void GetStartedGames(std::optional<std::int64_t> gameId, std::function<void(Error)> done);
+    // A one-game poll another workflow sent: its answer is that game's news (GameReportReceived), not the list.
+    void ExpectOneGameAnswer(std::int64_t packetId) { m_OneGamePolls.insert(packetId); }
     void GameForfeit(std::int64_t gameId, Done done);
     void GameOver(std::int64_t gameId, const std::vector<com::quillory::FinalScore>& scores, Done done);
     void PlayerClocksStatus(std::int64_t gameId,

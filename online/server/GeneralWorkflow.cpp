@@ -216,8 +216,10 @@ void GeneralWorkflow::GetGameInformation(std::function<void(Error, const async::
         if (done) done(ErrorCode::WRONG_STATE, nullptr);
         return;
     }
+    const std::int64_t packetId = _serverConnection.Requests().SendWhatsNewPussycatRequest(gameId, summaryDataOnly);
+    if (packetId > 0 && !OneGamePollSent.Empty()) OneGamePollSent.Raise(packetId);
     Expect<async::GameStatusReportRequest>(
-        _serverConnection.Requests().SendWhatsNewPussycatRequest(gameId, summaryDataOnly), 512,
+        packetId, 512,
         [this, done, gameId](const async::GameStatusReportRequest& answer) {
             if (!StatusReportAnswered.Empty()) StatusReportAnswered.Raise();
             if (answer.reports_size() != 1 || answer.reports(0).game_id() != gameId) {

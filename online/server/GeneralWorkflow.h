@@ -46,6 +46,8 @@ public:
     engine::Event<std::int64_t, const Player&, bool> invitationAnsweredListener;
     // Raised whenever a status-report answer of this workflow matched (the flow's waiting flag is cleared).
     engine::Event<> StatusReportAnswered;
+    // The packet id of each one-game poll sent (GetGameInformation), before its answer can come.
+    engine::Event<std::int64_t> OneGamePollSent;
 
     void GetBuddyList(std::function<void(Error, const std::vector<Buddy>*)> done,
                       const std::vector<std::string>* webCardFilter = nullptr);

@@ -32,6 +32,8 @@ void ServerConnectionHandler::AttachSocial(GeneralWorkflow& general, LobbyWorkfl
         [this](std::int64_t gameId, const com::quillory::Player& invitee, bool accept) {
             OnInvitationAnswered(gameId, invitee, accept);
         });
+    // A one-game answer to the general workflow brings that game's news, as the handler's own one-game polls do.
+    const auto onePoll = m_General->OneGamePollSent.Subscribe([this](std::int64_t id) { m_Games.ExpectOneGameAnswer(id); });
     const auto presences = m_General->PresenceDidChange.Subscribe(
         [this](const std::map<std::int32_t, GeneralWorkflow::Presence>& map) { OnBuddyPresences(map); });
     const auto entered = m_Lobby->EnteredLobby.Subscribe([this] { GetLobbyChatMessageHistory(); });
@@ -52,6 +54,7 @@ void ServerConnectionHandler::AttachSocial(GeneralWorkflow& general, LobbyWorkfl
         m_Authentication.Authenticated.Unsubscribe(authenticated);
         m_General->invitationAnsweredListener.Unsubscribe(answered);
         m_General->PresenceDidChange.Unsubscribe(presences);
+        m_General->OneGamePollSent.Unsubscribe(onePoll);
         m_Lobby->EnteredLobby.Unsubscribe(entered);
         m_Lobby->LobbyPlayersUpdated.Unsubscribe(players);
         m_Lobby->NewPlayer.Unsubscribe(joined);

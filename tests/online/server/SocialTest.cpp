@@ -352,6 +352,42 @@ TEST(BridgeSocialTest, InvitationsAreQueuedOnceAnsweredByInviteesOnlyAndAnnounce
     EXPECT_EQ(bobOnline.Handler->InviteGameList().size(), 1u);
 }
 
+// The general workflow's poll of one game (a notification's game) brings that game's news: the handler's list of
+// the user's games keeps the others.
+TEST(BridgeSocialTest, OneGamesInformationAskedByTheGeneralWorkflowLeavesTheOtherGamesInTheList) {
+    GameServerPeer peer;
+    peer.ServeGames();
+    const std::int32_t bob = Account(peer, "bob");
+    Social ada(peer, "ada");
+    async::GameConfiguration configuration;
+    configuration.set_max_players(2);
+    configuration.set_data(ServerConnectionHandler::EncodeGameConfigurationData(Readable()));
+    std::vector<std::int64_t> games;
+    for (int i = 0; i < 2; ++i)
+        ada.General->EngageGameWithFriends(
+            [&](GeneralWorkflow::Error, const async::GameDetails* d) { games.push_back(d->game_id()); }, configuration,
+            {bob});
+    ASSERT_TRUE(ada.Until([&] { return games.size() == 2; }));
+    ada.Handler->GetStartedGameList();
+    ASSERT_TRUE(ada.Until([&] { return ada.Handler->StartedGamesList().size() == 2; }));
+
+    std::optional<GeneralWorkflow::Error> answered;
+    std::optional<std::int64_t> reported;
+    ada.General->GetGameInformation(
+        [&](GeneralWorkflow::Error e, const async::StatusReport* r) {
+            answered = e;
+            if (r) reported = r->game_id();
+        },
+        games[1], false);
+    ASSERT_TRUE(ada.Until([&] { return answered.has_value(); }));
+    EXPECT_FALSE(answered->has_value());
+    EXPECT_EQ(reported, games[1]);
+    ada.Link.PumpFor(std::chrono::milliseconds(100));
+    EXPECT_EQ(ada.Handler->StartedGamesList().size(), 2u) << "one game's answer is not the list";
+    EXPECT_TRUE(ada.Handler->FindStartedGame(games[0]));
+    EXPECT_TRUE(ada.Handler->FindStartedGame(games[1]));
+}
+
 TEST(BridgeSocialTest, ChatLinesReachTheBridgeWithTheServersCodesInWords) {
     GameServerPeer peer;
     peer.ServeGames();
