@@ -167,36 +167,57 @@ void GameWorkflow::GetStartedGames(std::optional<std::int64_t> gameId, std::func
         });
 }
 
-void GameWorkflow::GameForfeit(std::int64_t gameId, Done done) {
+void GameWorkflow::GameForfeit(std::int64_t gameId, ForfeitDone done) {
     if (!SignedIn("GameForfeit", [this, gameId, done] { GameForfeit(gameId, done); },
-                  [done] { if (done) done(ErrorCode::WRONG_STATE); }))
+                  [done] { if (done) done(ErrorCode::WRONG_STATE, std::nullopt); }))
         return;
     m_Calls.Expect(
         m_Connection.Requests().SendGameForfeitRequest(gameId),
-        [done](const Message& message) {
+        [done, gameId](const Message& message) {
             if (message.request_number() != 514) return false;
-            if (done) done(std::nullopt);
+            const auto& forfeited = message.game_forfeited_request();
+            if (forfeited.game_id() != gameId)
+                Orvo::Log::Error(Orvo::Format("GameId {0} mismatch with request {1}", forfeited.game_id(), gameId), kTag);
+            Orvo::Log::Info(Orvo::Format("Game {0} forfeited (aborted: {1})", forfeited.game_id(), forfeited.aborted()),
+                            kTag);
+            if (done) done(std::nullopt, forfeited.aborted());
             return true;
         },
         [done](ErrorCode code) {
-            if (done) done(code);
+            if (done) done(code, std::nullopt);
+        });
+}
+
+void GameWorkflow::GameForfeit(std::int64_t gameId, Done done) {
+    GameForfeit(gameId, [done](Error error, std::optional<bool>) {
+        if (done) done(error);
+    });
+}
+
+void GameWorkflow::GameOver(std::int64_t gameId, const std::vector<com::quillory::FinalScore>& scores,
+                            OutcomeDone done) {
+    if (!SignedIn("GameOver", [this, gameId, scores, done] { GameOver(gameId, scores, done); },
+                  [done] { if (done) done(ErrorCode::WRONG_STATE, nullptr); }))
+        return;
+    m_Calls.Expect(
+        m_Connection.Requests().SendGameOverRequest(gameId, scores),
+        [done, gameId](const Message& message) {
+            if (message.request_number() != 508) return false;
+            const auto& outcome = message.game_outcome_request();
+            if (outcome.game_id() != gameId)
+                Orvo::Log::Error(Orvo::Format("GameId {0} mismatch with request {1}", outcome.game_id(), gameId), kTag);
+            if (done) done(std::nullopt, &outcome);
+            return true;
+        },
+        [done](ErrorCode code) {
+            if (done) done(code, nullptr);
         });
 }
 
 void GameWorkflow::GameOver(std::int64_t gameId, const std::vector<com::quillory::FinalScore>& scores, Done done) {
-    if (!SignedIn("GameOver", [this, gameId, scores, done] { GameOver(gameId, scores, done); },
-                  [done] { if (done) done(ErrorCode::WRONG_STATE); }))
-        return;
-    m_Calls.Expect(
-        m_Connection.Requests().SendGameOverRequest(gameId, scores),
-        [done](const Message& message) {
-            if (message.request_number() != 508) return false;
-            if (done) done(std::nullopt);
-            return true;
-        },
-        [done](ErrorCode code) {
-            if (done) done(code);
-        });
+    GameOver(gameId, scores, [done](Error error, const async::GameOutcomeRequest*) {
+        if (done) done(error);
+    });
 }
 
 void GameWorkflow::PlayerClocksStatus(std::int64_t gameId,

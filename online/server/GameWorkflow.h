@@ -64,7 +64,13 @@ public:
     void GetStartedGames(std::optional<std::int64_t> gameId, std::function<void(Error)> done);
     // A one-game poll another workflow sent: its answer is that game's news (GameReportReceived), not the list.
     void ExpectOneGameAnswer(std::int64_t packetId) { m_OneGamePolls.insert(packetId); }
+    // The forfeit's answer tells whether the game was aborted by it (none on an error).
+    using ForfeitDone = std::function<void(Error, std::optional<bool> aborted)>;
+    void GameForfeit(std::int64_t gameId, ForfeitDone done);
     void GameForfeit(std::int64_t gameId, Done done);
+    // The outcome carries the ranking and karma updates (null on an error).
+    using OutcomeDone = std::function<void(Error, const com::quillory::async::GameOutcomeRequest* outcome)>;
+    void GameOver(std::int64_t gameId, const std::vector<com::quillory::FinalScore>& scores, OutcomeDone done);
     void GameOver(std::int64_t gameId, const std::vector<com::quillory::FinalScore>& scores, Done done);
     void PlayerClocksStatus(std::int64_t gameId,
                             std::function<void(Error, const com::quillory::async::ClocksStatusRequest*)> done);

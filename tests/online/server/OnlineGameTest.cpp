@@ -232,6 +232,50 @@ TEST(OnlineGame, CallsMadeWhileSignedOutWaitForTheSignInOrFailOnce) {
     EXPECT_EQ(CountOf(bridge.Peer.ReceivedPackets(), 513), 0);
 }
 
+// The answers to a forfeit and to a game over complete their calls, with the forfeit's abort flag and the outcome's
+// updates; one naming another game than the call's is said in the log and still completes the call.
+TEST(OnlineGame, ForfeitAndGameOverAnswersCompleteTheirCallsAndAForeignGameIdIsLogged) {
+    Bridge bridge;
+    LogLines log;
+    bridge.Peer.ConfirmLogins(4242, "ada", 7);
+    bridge.Peer.SetScript([](const GameServerPeer::Packet& p) -> std::optional<std::vector<GameServerPeer::Packet>> {
+        const int number = p.payload().request_number();
+        if (number == 513) {
+            async::GameForfeitedRequest forfeited;
+            forfeited.set_game_id(p.payload().game_forfeit_request().game_id() + 1);
+            forfeited.set_player_id(1);
+            forfeited.set_aborted(true);
+            return std::vector<GameServerPeer::Packet>{online::protocol::MakePacket(forfeited, p.id())};
+        }
+        if (number == 507) {
+            async::GameOutcomeRequest outcome;
+            outcome.set_game_id(p.payload().game_over_request().game_id());
+            outcome.add_karma_update()->set_new_karma(5);
+            return std::vector<GameServerPeer::Packet>{online::protocol::MakePacket(outcome, p.id())};
+        }
+        return std::nullopt;
+    });
+    bridge.Link.Connection().Connect();
+    ASSERT_TRUE(bridge.Link.PumpUntil([&] { return bridge.Link.Authenticated(); }));
+
+    std::optional<std::pair<GameWorkflow::Error, std::optional<bool>>> forfeit;
+    bridge.Games->GameForfeit(77, [&](GameWorkflow::Error e, std::optional<bool> aborted) { forfeit = {e, aborted}; });
+    int karmaUpdates = -1;
+    bool over = false;
+    bridge.Games->GameOver(77, {}, [&](GameWorkflow::Error e, const async::GameOutcomeRequest* outcome) {
+        over = !e && outcome;
+        if (outcome) karmaUpdates = outcome->karma_update_size();
+    });
+    ASSERT_TRUE(bridge.Link.PumpUntil([&] { return forfeit && over; }));
+    EXPECT_FALSE(forfeit->first.has_value());
+    EXPECT_EQ(forfeit->second, std::optional<bool>(true));
+    EXPECT_EQ(karmaUpdates, 1);
+    EXPECT_TRUE(log.Contains("GameId 78 mismatch with request 77"));
+    int mismatches = 0;
+    for (const auto& line : log.Lines()) mismatches += line.find("mismatch with request") != std::string::npos;
+    EXPECT_EQ(mismatches, 1) << "the outcome named the call's game";
+}
+
 TEST(OnlineGame, TheBridgesStepCountsTheCurrentSeatsClockDownAndPollsOnlyOnceAnswered) {
     Bridge bridge;
     GameSetup setup;
