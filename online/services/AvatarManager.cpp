@@ -236,9 +236,19 @@ void AvatarManager::Forget(const std::string& url) {
 }
 
 void AvatarManager::ClearCache() {
+    // Everything held goes, the pictures kept in the data folder too: each avatar is asked of the host again.
+    engine::Renderer* renderer = engine::Display::GetRenderer();
+    for (const auto& [url, sprite] : _avatarUrlToSprite)
+        if (sprite && renderer) renderer->UnloadSprite(sprite->id);
     _leaderboardPlayerToUrl.clear();
     _avatarUrlToSprite.clear();
     _queueAvatarUrlToSprite.clear();
+    m_UserUrl.clear();
+    std::error_code ec;
+    for (fs::directory_iterator it(CacheFolder, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code removed;
+        if (it->path().extension() == ".img" && it->is_regular_file(removed)) fs::remove(it->path(), removed);
+    }
 }
 
 bool AvatarManager::UpdateCacheURLForLeaderboardPlayers(int userId, const std::string& url) {

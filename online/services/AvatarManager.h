@@ -68,6 +68,7 @@ public:
     bool UpdateCacheURLForLeaderboardPlayers(int userId, const std::string& url);
     // An id without a known address puts the neutral picture on the image and calls back with false.
     void LoadLeaderboardPlayerAvatar(int userId, engine::Image* image, Completion onCompletion = {});
+    // Forgets every sprite, the leaderboard addresses and the pictures kept in the data folder.
     void ClearCache();
 
     std::size_t CachedSprites() const { return _avatarUrlToSprite.size(); }

@@ -193,6 +193,26 @@ TEST_F(AvatarManagerTest, TheLastPictureKeptInTheDataFolderShowsWhileTheHostCann
     EXPECT_FALSE(Load(std::string("robot.png"), 7, NewImage())) << "never downloaded: nothing kept";
 }
 
+// Back from a pause the cache is cleared: the sprites and the copies in the data folder go, so an unreachable host
+// shows the neutral picture and a reachable one is asked again.
+TEST_F(AvatarManagerTest, ClearingTheCacheDropsTheSpritesAndTheCopiesKeptInTheDataFolder) {
+    ASSERT_TRUE(Load(std::nullopt, 42, NewImage()));
+    ASSERT_TRUE(Load(std::string("robot.png"), 7, NewImage()));
+    const std::string url = peer.BaseUrl() + "/avatars/42";
+    ASSERT_TRUE(fs::exists(avatars->CacheFilePath(url)));
+    avatars->ClearCache();
+    EXPECT_FALSE(avatars->IsCached(url));
+    EXPECT_FALSE(fs::exists(avatars->CacheFilePath(url)));
+    EXPECT_FALSE(fs::exists(avatars->CacheFilePath(peer.BaseUrl() + "/builtin/robot.png")));
+    ASSERT_TRUE(Load(std::nullopt, 42, NewImage()));
+    EXPECT_EQ(peer.CountRequests("/avatars/42"), 2u) << "asked of the host again";
+    avatars->ClearCache();
+    peer.Stop();
+    engine::Image* offline = NewImage();
+    EXPECT_FALSE(Load(std::nullopt, 42, offline));
+    EXPECT_EQ(offline->sprite, avatars->defaultAvatar);
+}
+
 TEST_F(AvatarManagerTest, TheLeastRecentlyUsedAddressIsEvictedPastOneHundred) {
     auto urlOf = [&](int i) { return peer.BaseUrl() + "/builtin/a" + std::to_string(i) + ".png"; };
     service.With([](auto& s) {
