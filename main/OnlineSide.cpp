@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <map>
 
 #include "app/CoreApplication.h"
@@ -155,8 +156,13 @@ bool ProgramOnline::Build()
     // Each sign-in brings the account's details: its game data is read from the local save, else from the web API.
     m_RestApi = std::make_unique<Fennick::SaveModule::RestAPIHandler>();
     m_RestApi->TaskHost = this;
-    m_RestApi->FetchUserGameData = [gate = s_Gate.get()](const std::string& game, const std::string&, auto done) {
-        auto call = std::make_shared<CorvaneNet::Network::RestApi::UserGameDataGetEndpoint>(game, std::nullopt, gate);
+    m_RestApi->FetchUserGameData = [gate = s_Gate.get()](const std::string& game, const std::string& userId, auto done) {
+        // The signed-in user's own entry, asked by the account's id ("me" only when the id is not a number).
+        std::optional<int> id;
+        char* end = nullptr;
+        const long number = userId.empty() ? 0 : std::strtol(userId.c_str(), &end, 10);
+        if (end && *end == '\0' && number > 0 && number <= std::numeric_limits<int>::max()) id = static_cast<int>(number);
+        auto call = std::make_shared<CorvaneNet::Network::RestApi::UserGameDataGetEndpoint>(game, id, gate);
         call->Execute([call, done](std::shared_ptr<const CorvaneNet::Network::RestApi::GameDataPairs> pairs,
                                    CorvaneNet::Network::WebErrorPtr error) {
             if (error || !pairs) {

@@ -64,6 +64,7 @@
 #include "ui/frontend/ResumeGamesPage.h"
 #include "ui/frontend/creation/GameCreationPage.h"
 #include "saves/UserGameData.h"
+#include "app/RestAPIHandler.h"
 #include "ui/common/HudOverlayEvents.h"
 #include "ui/hud/HudSeatNames.h"
 #include "ui/hub/GameChat.h"
@@ -526,6 +527,21 @@ TEST_F(OnlineMenusTest, TheProfileButtonSignsInShowsTheProfileAndItsSignOutSigns
     using CorvaneNet::UserInterface::SSO::SSOManager;
     menu->m_ProfileButton->Press();
     ASSERT_TRUE(Pump([] { return SSOManager::Current() != nullptr; }));
+}
+
+// Signed in with no game data kept on the device, the program reads the user's entry from the web API by the
+// account's id.
+TEST_F(OnlineMenusTest, TheUsersGameDataIsReadByTheAccountsIdWhenNoneIsKeptLocally)
+{
+    auto* menu = Page<UI::MainMenuPage>(EPage::MainMenuPage);
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(Pump([] { return AppStartup::ProgramOnline::Instance() && AppStartup::ProgramOnline::Instance()->Services(); }));
+    ASSERT_FALSE(Fennick::SaveModule::UserGameData::LoadLocal().has_value());
+    menu->m_ProfileButton->Press();
+    ASSERT_TRUE(SignIn());
+    const std::string byId = "/main/v1/user/1001/data/" + std::string(Fennick::SaveModule::RestAPIHandler::GameID);
+    ASSERT_TRUE(Pump([&] { return web.CountRequests(byId) == 1; })) << "the entry is asked for by the account's id";
+    EXPECT_EQ(web.CountRequests("/main/v1/user/me/data/" + std::string(Fennick::SaveModule::RestAPIHandler::GameID)), 0u);
 }
 
 TEST_F(OnlineMenusTest, TheProfileAsksForAPasswordResetOnceAndShowsTheOutcomeInPlaceOfItsButton)

@@ -49,6 +49,25 @@ TEST(AuthenticationWorkflowTest, DeviceRecordOnPhonesOnlyAndWithoutABlankToken) 
     }
 }
 
+// The sign-in logged at the debug level names neither the access token nor the device's push token.
+TEST(AuthenticationWorkflowTest, TheLoggedSignInHoldsNoTokens) {
+    Orvo::Log::Preferences::Verbosity.SetRuntimeValue(Orvo::Log::Verbosity::DEBUG);
+    {
+        GameServerPeer peer;
+        LogLines log;
+        Client client(peer);
+        client.Host.Runtime = RuntimePlatform::Android;
+        client.Start();
+        client.Authentication().SetPushNotificationToken(std::string("push-secret-9"));
+        client.Connection().Connect();
+        ASSERT_TRUE(client.PumpUntil([&] { return client.Authenticated(); }));
+        EXPECT_TRUE(log.Contains("AsyncAuthRequest")) << "the sign-in is logged";
+        EXPECT_FALSE(log.Contains("push-secret-9"));
+        EXPECT_FALSE(log.Contains("access-token-value"));
+    }
+    Orvo::Log::Preferences::Verbosity.ResetRuntimeValue();
+}
+
 TEST(AuthenticationWorkflowTest, RankIsFetchedForPlayersWithGamesButNoRank) {
     struct Case {
         std::int32_t Games, Rank;
