@@ -237,6 +237,9 @@ HandleHestrelBonusPlayerAction* HestrelsUtils::GetTradeHestrelBonusForPlayer(IAc
     PlayerActionBank* bank = BankOf(service, player);
     HandleHestrelBonusPlayerAction* bonus = bank ? bank->GetSpecificPlayerAction<HandleHestrelBonusPlayerAction>() : nullptr;
     if (!bonus) return nullptr;
+    // A fresh event: the one handed out before may be part of a trade already chosen (the trade plays it as its
+    // own), and filling it again would give that trade another tile's bonuses.
+    bonus->ResetActionEvent(false);
     GameActionEventPtr event = bonus->GetActionEvent();
     event->SubActionEvents = std::vector<GameActionEventPtr>{};
     QV_HestrelsTile* tile = GetTile(service, tileType);
@@ -256,6 +259,7 @@ HandleHestrelBonusPlayerAction* HestrelsUtils::GetAllHestrelBonusForPlayer(IActi
     PlayerActionBank* bank = BankOf(service, player);
     HandleHestrelBonusPlayerAction* bonus = bank ? bank->GetSpecificPlayerAction<HandleHestrelBonusPlayerAction>() : nullptr;
     if (!bonus) return nullptr;
+    bonus->ResetActionEvent(false);  // as above: an event handed out before stays as it was
     GameActionEventPtr event = bonus->GetActionEvent();
     event->SubActionEvents = std::vector<GameActionEventPtr>{};
     QV_GameData* data = service.GetGameData();

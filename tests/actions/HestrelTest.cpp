@@ -239,6 +239,29 @@ TEST_F(Hestrels, TradeRecordsTheCappedLevelPaysItAndResetsTheTrack)
     EXPECT_FALSE(HestrelsUtils::CanPlayerTradeWithHestrel(*context, tile, 2, false));
 }
 
+// The AI weighs every action after choosing its trade: weighing a card that gives every Hestrel bonus at once
+// must not add the bonuses of the seat's other tiles to the trade it has chosen.
+TEST_F(Hestrels, AChosenTradeKeepsOnlyItsTilesBonusesWhateverIsWeighedAfterIt)
+{
+    Tile(EHestrelType::Velmorin).BuildHestrel(1);
+    Tile(EHestrelType::Uvra).BuildHestrel(1);
+    Resource(1, EResourceType::Energy).SetQuantityValue(3, false);
+    auto* all = Make<GainAllHestrelsBonusesPlayerAction>(1);
+    TradeWithHestrelPlayerAction* trade = Trade(1);
+    trade->SetupSubActionEvent(EHestrelType::Velmorin, 0);
+    all->GetAIValue();
+    GameActionEventPtr event = trade->GetActionEvent();
+    ASSERT_EQ(event->SubActionEvents->size(), 2u);
+    EXPECT_EQ((*event->SubActionEvents)[1]->SubActionEvents->size(), 1u);  // one marker on the traded tile
+    event->ResourcesToSpend = std::vector<ResourceInformation>{{static_cast<int>(EResourceType::Energy), false, 3}};
+    Play(*context, event);
+    EXPECT_EQ(Resource(1, EResourceType::Heat).Quantity(), 1);
+    EXPECT_EQ(Resource(1, EResourceType::Steel).Quantity(), 1);
+    // The card weighed afterwards still offers both tiles' bonuses.
+    all->UpdateGameActionEvent();
+    EXPECT_EQ((*all->GetActionEvent()->SubActionEvents)[0]->SubActionEvents->size(), 2u);
+}
+
 TEST_F(Hestrels, OtherOwnersBonusesJoinTheTradeExceptOnTheirOwnTurnTiles)
 {
     for (EHestrelType type : {EHestrelType::Harvek, EHestrelType::Uvra}) {
