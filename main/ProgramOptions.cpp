@@ -188,6 +188,12 @@ void DeclareOptions(Orvo::ArgumentParser& args, Options& options) {
         .Option("--expansions|-Expansions", {"NAME[,NAME...]"},
                 "the expansions and the draft of the autoplayed game or of --new-game (Ondrel, Drovia, Hestrel, Draft, None)",
                 [&](const auto& values) { return Autoplay::ParseExpansions(values[0], options.Table); })
+        .Option("--autoplay-event-log", {"FILE"},
+                "with --autoplay-humans, write the game's event log to FILE at the end, as solwend-sim -LogDir does",
+                [&](const auto& values) {
+                    options.Table.EventLogPath = values[0];
+                    return values[0].empty() ? std::string("needs a file") : std::string();
+                })
         .Option("--autoplay-screenshots", {"DIR"},
                 "with --autoplay-humans, save pictures of the game in DIR: the menu, the creation page, the corporation "
                 "choice, a turn in the middle of the game, a placement, the log and the results",

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdio>
 #include <deque>
+#include <fstream>
 #include <limits>
 #include <map>
 #include <optional>
@@ -51,6 +52,7 @@
 #include "main/LocalGameLauncher.h"
 #include "main/OnlineSide.h"
 #include "main/autoplay/Autoplay.h"
+#include "model/CorvaneNetSerializer.h"
 #include "model/GameDataDigest.h"
 #include "model/GameEvents.h"
 #include "model/QV_CardDataSet.h"
@@ -429,6 +431,9 @@ public:
     bool Step();
     const std::string& Failure() const { return m_Failure; }
     const std::map<std::string, int>& Gaps() const { return m_Gaps; }
+    // The rarer ways through the pages this game took (a table's tests check that it still takes the one it is
+    // kept for).
+    const std::map<std::string, int>& Ways() const { return m_Ways; }
     int Decisions() const { return m_Decisions; }
     // The last turn action chosen, and the widgets it was made with.
     const std::string& LastAction() const { return m_LastAction; }
@@ -484,6 +489,7 @@ private:
     const TableOptions& m_Options;
     std::string m_Failure;
     std::map<std::string, int> m_Gaps;
+    std::map<std::string, int> m_Ways;
     int m_Decisions = 0;
     std::string m_LastAction;
     std::set<int> m_FinalConversionDone;
@@ -725,6 +731,7 @@ bool HumanDriver::Trade(int seat, TradeWithHestrelPlayerAction* trade)
         // The raise starts at its most: down to none, then up to the AI's. A tile at the top of its track shows no
         // raise buttons and raises nothing, whatever the seat could raise elsewhere.
         const int most = std::max(0, QV_HestrelsTile::MAX_LEVEL - tile->CurrentLevel());
+        if (most == 0) ++m_Ways["a trade on a tile at the top of its track"];
         for (int guard = 0; guard < 8 && most > 0 && board->Shown().Value > 0; ++guard)
             if (!Click(zoomed + "/LowerButton", 30)) break;
         for (int step = 0; step < raise; ++step)
@@ -812,6 +819,7 @@ bool HumanDriver::HandleAction(int seat)
         const QV_PlayerBoardData* board = game->GetGameData()->GetPlayerBoardData(seat);
         const bool onRobots = board && board->SelfReplicatingRobotContainCard(card->CardID()) &&
                               std::find(board->HandCards.begin(), board->HandCards.end(), card->CardID()) == board->HandCards.end();
+        if (onRobots) ++m_Ways["a card played from the robot cards"];
         made = Click(onRobots ? "HUDPage/PlayerTray/TopButtons/SelfReplicatingRobots" : "HUDPage/PlayerTray/HandCards") &&
                ClickCard(card->CardID(), "SelectButton") &&
                m_Ui.WaitUntil([] { return IsOpen(EPage::ExpandPlayerCardsPage); }, 240);
@@ -1221,12 +1229,14 @@ bool HumanDriver::Step()
     const std::string endTurn = "HUDPage/PlayerTabs/Tab_Player_" + std::to_string(seat) + "/EndTurnButton";
     auto asked = [this, game, agent, endTurn] {
         UI::HUDPage* hud = UI::HUDPage::Current();
-        return agent && agent->HasPendingActionRequest() && game->GetGameFlow()->CurrentPhase() == EPhase::Action &&
-               m_Ui.Find(endTurn) != nullptr &&
-               !game->GetGameFlow()->IsPaused && hud && hud->HasFunctionalitiesEnabled() && !IsOpen(EPage::GenericPopup) &&
-               !IsOpen(EPage::CardSelectionPage) && !IsOpen(EPage::CorporationSelectionPopup) &&
-               // A move on the Hestrel board another seat's set-up or play shows covers the HUD until it ends.
-               !UI::HestrelsBoardPresenter::Instance().IsAnimating();
+        if (!(agent && agent->HasPendingActionRequest() && game->GetGameFlow()->CurrentPhase() == EPhase::Action &&
+              m_Ui.Find(endTurn) != nullptr && !game->GetGameFlow()->IsPaused && hud && hud->HasFunctionalitiesEnabled() &&
+              !IsOpen(EPage::GenericPopup) && !IsOpen(EPage::CardSelectionPage) && !IsOpen(EPage::CorporationSelectionPopup)))
+            return false;
+        // A move on the Hestrel board another seat's set-up or play shows covers the HUD until it ends.
+        if (!UI::HestrelsBoardPresenter::Instance().IsAnimating()) return true;
+        m_Ways["a turn awaited the Hestrel board's move"] = 1;
+        return false;
     };
     // The final conversions: the human seat asked now, once its tab offers to pass. The seats are asked one after
     // the other, and another human seat's tab may still show its pass button meanwhile.
@@ -1446,6 +1456,7 @@ int RunHumans(const TableOptions& options, const std::function<void()>& stepFram
     }
     for (const auto& [gap, count] : driver.Gaps())
         std::fprintf(stderr, "answered without its widgets: %s (%d)\n", gap.c_str(), count);
+    for (const auto& [way, count] : driver.Ways()) std::fprintf(stderr, "autoplay took: %s (%d)\n", way.c_str(), count);
     for (const std::string& line : fatal.MissingLines) std::fprintf(stderr, "%s\n", line.c_str());
     // The other clients finish only once this one's last moves and the game's end are on the server.
     if (online && failure.empty() && !ui.WaitUntil(OnlineGameOverSent, 20000)) failure = "the game's end was not sent";
@@ -1459,6 +1470,13 @@ int RunHumans(const TableOptions& options, const std::function<void()>& stepFram
     if (!failure.empty() || !game || !game->GetGameData()) {
         std::fprintf(stderr, "solwend: autoplay failed: %s\n", failure.empty() ? "no game at the end" : failure.c_str());
         return 1;
+    }
+    if (!options.EventLogPath.empty() && game->GameInfo && game->GameInfo->GameState && game->GameInfo->GameState->Base()) {
+        std::string log, error;
+        if (!CorvaneNetSerializer::Serialize(log, *game->GameInfo->GameState->Base(), &error) ||
+            !(std::ofstream(options.EventLogPath, std::ios::binary) << log))
+            std::fprintf(stderr, "solwend: the event log could not be written to %s: %s\n", options.EventLogPath.c_str(),
+                         error.empty() ? "cannot write the file" : error.c_str());
     }
     // The simulator's digest is of the untranslated text.
     QV_Localization::SetTranslator(nullptr);

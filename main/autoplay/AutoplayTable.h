@@ -30,6 +30,9 @@ struct TableOptions {
     // When set, the autoplay saves pictures of one whole game here: the menu, the creation page, the corporation
     // choice, a turn in the middle of the game with the board, a placement, the log and the results.
     std::string ScreenshotFolder;
+    // When set, the autoplay writes the game's event log here at the end (as the simulator's -LogDir does), so
+    // the two logs of one table can be laid side by side with solwend-log.
+    std::string EventLogPath;
     // Online: "create" makes a public game of the table's seats, "join" joins the game the server browser lists,
     // "invite" makes a private two-seat game with the friend seated, "accept" accepts its invitation; the account
     // signs in with this login (its password from $SOLWEND_AUTOPLAY_PASSWORD). Empty: a local game.

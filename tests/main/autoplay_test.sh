@@ -5,7 +5,8 @@
 #     results page with the digest solwend-sim prints for the same table with Hard AIs in those seats (LEVELS is
 #     the simulator's -AILevel list, Hard for each human seat; those seats play as a person can, -PersonSeats), and
 #     make every decision with its widgets but the kinds KNOWN-GAPS names (an extended regular expression, or none),
-#     and save its pictures of the game, from the menu to the results.
+#     and save its pictures of the game, from the menu to the results. With $SOLWEND_AUTOPLAY_TAKES set, the game
+#     must also take that rarer way through the pages (a line "autoplay took: WAY (N)" of its error stream).
 #   autoplay_test.sh monkey SOLWEND SEED FRAMES
 #     solwend --monkey must play all its frames and end with status 0: no crash, no FATAL line, no stall.
 set -euo pipefail
@@ -60,6 +61,10 @@ case "$mode" in
     [ -z "$known" ] || gaps="$(printf '%s\n' "$gaps" | grep -Ev "$known" || true)"
     [ -z "$gaps" ] || fail "decisions made without their widgets: $(printf '%s' "$gaps" | tr '\n' ';')"
     grep '^answered without its widgets' "$dir/err.txt" || true
+    # A table kept for a rarer way through the pages must still take it ($SOLWEND_AUTOPLAY_TAKES, the way's words).
+    if [ -n "${SOLWEND_AUTOPLAY_TAKES:-}" ] && ! grep -qF "autoplay took: $SOLWEND_AUTOPLAY_TAKES (" "$dir/err.txt"; then
+      fail "the game no longer takes the way '$SOLWEND_AUTOPLAY_TAKES': $(grep '^autoplay took' "$dir/err.txt" | tr '\n' ';')"
+    fi
     grep -q '\[FATAL' "$SOLWEND_DATA_DIR/Player.log" && fail "the log holds a FATAL line"
     ;;
   monkey)
