@@ -123,6 +123,34 @@ public:
             if (fill && c.color.a >= 0.15f && c.color.a <= 0.95f && c.rect.width * c.rect.height >= 0.4f * screen)
                 m_Veils.emplace_back(i, c.rect);
         }
+        // Covers: opaque fills, as far as the masks they are drawn in let them reach. A text under one is hidden,
+        // whatever text is drawn over the cover at the same place (the frame without texts loses both).
+        std::vector<Rect> clips;
+        for (std::size_t i = 0; i < commands.size(); ++i) {
+            const DrawCommand& c = commands[i];
+            if (c.kind == DrawCommand::Kind::PushClip) clips.push_back(clips.empty() ? c.rect : clips.back().Intersect(c.rect));
+            else if (c.kind == DrawCommand::Kind::PopClip && !clips.empty()) clips.pop_back();
+            const bool fill = (c.kind == DrawCommand::Kind::Rect || c.kind == DrawCommand::Kind::RoundedRect) && !c.outline;
+            if (!fill || c.color.a < 0.99f || c.rotation != 0.f) continue;
+            // A rounded fill covers its rectangle less the corners' reach.
+            const float inset = c.kind == DrawCommand::Kind::RoundedRect ? c.radius * 0.3f : 0.f;
+            Rect covered{c.rect.x + inset, c.rect.y + inset, c.rect.width - 2.f * inset, c.rect.height - 2.f * inset};
+            if (!clips.empty()) covered = covered.Intersect(clips.back());
+            if (covered.width >= 1.f && covered.height >= 1.f) m_Covers.emplace_back(i, covered);
+        }
+    }
+
+    // Whether a later opaque fill hides the whole run.
+    bool Covered(const DrawCommand& c, const Rect& box) const
+    {
+        const auto& commands = m_Frame.Commands();
+        if (commands.empty() || &c < &commands.front() || &c > &commands.back()) return false;
+        const std::size_t index = static_cast<std::size_t>(&c - &commands.front());
+        for (const auto& [at, rect] : m_Covers)
+            if (at > index && rect.x <= box.x + 0.5f && rect.y <= box.y + 0.5f && rect.xMax() >= box.xMax() - 0.5f &&
+                rect.yMax() >= box.yMax() - 0.5f)
+                return true;
+        return false;
     }
 
     // Whether a later veil lies over the run: the page it belongs to waits behind a modal one.
@@ -146,7 +174,7 @@ public:
         FontMetrics& metrics = ActiveFontMetrics();
         const float width = metrics.Advance(c.text, static_cast<float>(c.fontSize), c.bold, c.italic, c.font);
         const Rect box{c.rect.x, c.rect.y, width, metrics.LineHeight(static_cast<float>(c.fontSize))};
-        if (Veiled(c, box)) return;
+        if (Veiled(c, box) || Covered(c, box)) return;
         const Rect screen{0.f, 0.f, float(m_Full.width), float(m_Full.height)};
         Rect visible = box.Intersect(screen);
         if (run.clipped) visible = visible.Intersect(run.clip);
@@ -226,6 +254,7 @@ private:
     const Pixels& m_Behind;
     float m_Scale;
     std::vector<std::pair<std::size_t, Rect>> m_Veils;
+    std::vector<std::pair<std::size_t, Rect>> m_Covers;
 };
 
 // Lines a truncating label leaves out for want of height.

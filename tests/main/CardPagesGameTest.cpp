@@ -541,17 +541,16 @@ TEST_F(CardPagesGameTest, TheSoloLeaderboardsScoreboardButtonShowsThatGamesScore
     EXPECT_TRUE(IsOpen(EPage::LeaderboardSoloPage));
 }
 
-// The hand dims the cards its player cannot play now and shows at full opacity those it can.
+// The hand marks the cards its player cannot play now (grey band, still readable at full opacity) and not those it can.
 TEST_F(CardPagesGameTest, TheHandDimsTheCardsThePlayerCannotPlayNow)
 {
     constexpr int Mirror = 181, Settlement = 186, Landslide = 51;
     ASSERT_NO_FATAL_FAILURE(StartAsFerazil({Mirror, Settlement, Landslide}));
-    auto opacity = [this](int card) {
+    auto view = [this](int card) {
         auto* hand = Page<UI::ViewPlayerCardsPage>(EPage::ViewPlayerCardsPage);
-        auto* view = hand ? dynamic_cast<UI::Cards::CardPreview*>(hand->FindCardView(card)) : nullptr;
-        return view ? view->Opacity() : -1.f;
+        return hand ? dynamic_cast<UI::Cards::CardPreview*>(hand->FindCardView(card)) : nullptr;
     };
-    for (const auto& [money, expected] : {std::pair{0, UI::Cards::CardPreview::m_AlphaValue}, std::pair{80, 1.f}}) {
+    for (const auto& [money, unplayable] : {std::pair{0, true}, std::pair{80, false}}) {
         SCOPED_TRACE(money);
         Give(EResourceType::MegaCredit, money);
         Give(EResourceType::Steel, 0);
@@ -559,7 +558,10 @@ TEST_F(CardPagesGameTest, TheHandDimsTheCardsThePlayerCannotPlayNow)
         Click("HUDPage/PlayerTray/HandCards");
         ASSERT_TRUE(WaitForPage(EPage::ViewPlayerCardsPage));
         ui->Wait(3);
-        EXPECT_FLOAT_EQ(opacity(Mirror), expected);
+        UI::Cards::CardPreview* mirror = view(Mirror);
+        ASSERT_NE(mirror, nullptr);
+        EXPECT_EQ(mirror->IsShownUnplayable(), unplayable);
+        EXPECT_FLOAT_EQ(mirror->Opacity(), 1.f) << "a card that cannot be played now is still read";
         if (money == 0) ui->Screenshot((dataDir / "hand-dimmed.png").string());
         UI::UIManager::Instance()->Pop(EPage::ViewPlayerCardsPage);
         ui->Wait(3);

@@ -71,9 +71,9 @@ SCRIPT
     [ "$(head -c 8 "$dir/shortcuts-action-popup.png" | od -An -tx1 | tr -d ' \n')" = "89504e470d0a1a0a" ] || fail "shortcuts-action-popup.png is not a PNG"
     ;;
   text-script)
-    # A game of five seats by the fixture script at the size given: every page checked is readable.
+    # A game of five seats with the draft by the fixture script at the size given: every page checked is readable.
     fixture="$(cd "$(dirname "$0")" && pwd)/fixtures/game_text_check.script"
-    (cd "$dir" && "$bin" --new-game 5 4 --size "$3" --script "$fixture" >/dev/null 2>"$dir/err.txt") || fail "the text check script exited with $?: $(cat "$dir/err.txt")"
+    (cd "$dir" && "$bin" --new-game 5 4 --expansions Draft --size "$3" --script "$fixture" >/dev/null 2>"$dir/err.txt") || fail "the text check script exited with $?: $(grep -v '^ALSA' "$dir/err.txt")"
     ;;
   heat-cell-script)
     # A solo game on Tolvane by the fixture script: a greenery on a cell with a cost, part of it paid with heat on

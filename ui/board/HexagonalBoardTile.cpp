@@ -99,7 +99,14 @@ void HexagonalBoardTile::InitializeLocationName(EGridTileLocationName location)
     m_currentTileType = DefaultMaterialType;
     m_GridLocationName = location;
     if (location == EGridTileLocationName::None) return;
-    engine::RectTransform* box = Fraction(GetTransform(), "LocationName", {-0.25f, 0.02f}, {1.25f, 0.3f});
+    // The name lies on a dark plate of its own width: the planet behind it runs from pale to deep.
+    engine::RectTransform* plate = Fraction(GetTransform(), "LocationPlate", {0.5f, 0.16f}, {0.5f, 0.16f});
+    engine::Image* plateFace = plate->GetGameObject()->AddComponent<engine::Image>();
+    plateFace->color = UIDataSets::Color("Board/LocationPlate");
+    plateFace->shape = engine::Image::Shape::RoundedRectangle;
+    plateFace->cornerRadius = 4.f;
+    plateFace->raycastTarget = false;
+    engine::RectTransform* box = Fraction(plate, "LocationName", {0.f, 0.f}, {1.f, 1.f});
     m_LocationText = box->GetGameObject()->AddComponent<engine::Text>();
     m_LocationText->SetText(LocalizationInterface::GetLocalizedText(
         "Board/loc_" + std::string(Orvo::EnumInfo<EGridTileLocationName>::GetName(location))));
@@ -108,6 +115,8 @@ void HexagonalBoardTile::InitializeLocationName(EGridTileLocationName location)
     m_LocationText->alignment = engine::TextAnchor::MiddleCenter;
     m_LocationText->horizontalOverflow = engine::Text::HorizontalWrapMode::Overflow;
     m_LocationText->color = UIDataSets::Color("Board/LocationText");
+    m_LocationText->raycastTarget = false;
+    plate->SetSizeDelta({m_LocationText->GetPreferredWidth() + 8.f, m_LocationText->GetPreferredHeight() + 2.f});
     // The location's own tooltip panels, from the list on the cells' parent.
     engine::Transform* parent = GetTransform()->GetParent();
     auto* list = parent ? parent->GetGameObject()->GetComponent<TilesTooltipList>() : nullptr;
@@ -160,7 +169,7 @@ void HexagonalBoardTile::ClearPlacementBonuses()
 
 void HexagonalBoardTile::ClearLocationName()
 {
-    if (m_LocationText) engine::Object::Destroy(m_LocationText->GetGameObject());
+    if (m_LocationText) engine::Object::Destroy(m_LocationText->GetGameObject()->GetParent());
     m_LocationText = nullptr;
     m_LocationTooltipPanel = {};
     m_LocationTooltipPanelPc = {};

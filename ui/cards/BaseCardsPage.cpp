@@ -25,8 +25,9 @@ void BaseCardsPage::BuildWindow(const std::string& name, float width, float heig
     m_BigCards = bigCards;
     NumCardsPerPage = columns * rows;
     m_NeedBlackOverlay = true;
-    // The in-game menu stays reachable over a card page, so the game can always be left.
-    m_AllowedElementsAboveOverlay = {EHudPageElements::GameOptionsButtons, EHudPageElements::PlayerTabs};
+    // The in-game menu stays reachable over a card page, so the game can always be left; the rest of the HUD,
+    // the player column too, waits dimmed behind the page.
+    m_AllowedElementsAboveOverlay = {EHudPageElements::GameOptionsButtons};
     engine::Image* window = PageView::CenteredPanel(GetTransform(), name, width, height);
     window->color = HudLook::Window();
     window->outlineColor = HudLook::WindowOutline();

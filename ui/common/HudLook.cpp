@@ -66,6 +66,11 @@ engine::Color ParameterColor(EGlobalParameter parameter)
     return UIDataSets::Color("Param/" + Orvo::EnumInfo<EGlobalParameter>::GetName(parameter));
 }
 
+engine::Color ParameterTextColor(EGlobalParameter parameter)
+{
+    return UIDataSets::Color("Param/" + Orvo::EnumInfo<EGlobalParameter>::GetName(parameter) + "/Text");
+}
+
 std::string ParameterIcon(EGlobalParameter parameter) { return Icons::Name(parameter); }
 
 engine::Color Surface()

@@ -24,6 +24,8 @@ std::string ParameterIcon(EGlobalParameter parameter);
 engine::Color ResourceColor(EResourceType type);
 std::string ResourceGlyph(EResourceType type);
 engine::Color ParameterColor(EGlobalParameter parameter);
+// The parameter's colour lightened for its value written on the HUD's dark panels.
+engine::Color ParameterTextColor(EGlobalParameter parameter);
 
 // Surfaces and text of the HUD.
 engine::Color Surface();

@@ -1,5 +1,7 @@
 #include "ui/common/HudWidgets.h"
 
+#include <algorithm>
+
 #include "ui/common/kit/Icons.h"
 #include "ui/common/HudLook.h"
 
@@ -37,7 +39,8 @@ engine::Text* Label(engine::Transform* parent, const std::string& name, const st
     engine::Text* label = engine::UiFactory::CreateText(parent, text, size, HudLook::Text(), alignment);
     label->GetGameObject()->SetName(name);
     label->bestFit = true;
-    label->bestFitMinSize = 11;
+    // Shrunk to fit, never below the readable floor; a longer text ends in an ellipsis.
+    label->bestFitMinSize = std::min(size, 13);
     label->ellipsis = true;
     engine::UiFactory::Place(label->GetRectTransform(), x, y, w, h);
     return label;

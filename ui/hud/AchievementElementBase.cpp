@@ -47,7 +47,7 @@ void AchievementElementBase::BuildAchievementRow(const std::string& useKey, cons
     AchievementImage->raycastTarget = false;
     NameText->GetRectTransform()->SetSizeDelta({226.f, 22.f});
     engine::UiFactory::Place(NameText->GetRectTransform(), 40.f, 2.f, 226.f, 22.f);
-    RequirementText = HudWidgets::Label(GetTransform(), "Requirement", "", 12, 40.f, 22.f, 226.f, 16.f);
+    RequirementText = HudWidgets::Label(GetTransform(), "Requirement", "", 13, 40.f, 22.f, 226.f, 16.f);
     RequirementText->color = HudLook::MutedText();
     engine::Image* completed = HudWidgets::Panel(GetTransform(), "Completed", HudLook::Surface(), 270.f, 4.f, 202.f, 32.f, 6.f);
     CompletedPanel = completed->GetGameObject();

@@ -48,7 +48,7 @@ HUD_GlobalParameterBar* HUD_GlobalParameterBar::Build(engine::Transform* parent,
     bar->MissingRequirementBar->SetActive(false);
     bar->ValueText = Label(root, "Value", "", 14, -8.f, 0.f, w + 8.f, 20.f, engine::TextAnchor::MiddleLeft);
     bar->ValueText->fontStyle = engine::Text::FontStyle::Bold;
-    bar->ValueText->color = HudLook::ParameterColor(parameter);
+    bar->ValueText->color = HudLook::ParameterTextColor(parameter);
     bar->MaxValueIndicator = Label(root, "MaxValueIndicator", "\u2713", 14, w - 14.f, 0.f, 14.f, 20.f)->GetGameObject();
     bar->MaxValueIndicator->SetActive(false);
     return bar;
@@ -74,9 +74,8 @@ void HUD_GlobalParameterBar::Initialize(int minValue, int maxValue, int stepMult
         number->Background = engine::UiFactory::CreatePanel(rect, "Marker", HudLook::ParameterColor(Parameter), 3.f);
         number->Background->GetRectTransform()->Stretch();
         number->Background->raycastTarget = false;
-        number->NumberText = HudWidgets::Label(rect, "Text", std::to_string(value), cell >= 14.f ? 12 : 11, 2.f, 0.f,
+        number->NumberText = HudWidgets::Label(rect, "Text", std::to_string(value), 13, 2.f, 0.f,
                                                root->GetSizeDelta().x - 20.f, cell);
-        number->NumberText->bestFitMinSize = 8;
         number->InitialColor = HudLook::MutedText();
         number->IncompleteColor = HudLook::Text();
         number->ActiveColor = engine::Color::White();

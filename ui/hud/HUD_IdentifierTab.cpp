@@ -30,9 +30,12 @@ void HUD_IdentifierTab::SetColors(EPlayerColor color)
     for (engine::Graphic* indicator : m_PlayerColorIndicators) indicator->color = HudLook::PlayerMainColor(color);
     for (const CustomColorIndicator& indicator : m_CustomColorIndicators) indicator.Target->color = indicator.CustomColor;
     if (YouText) YouText->color = HudLook::PlayerHighlightColor(color);
-    // The shape tells the seat without its colour.
+    // The shape tells the seat without its colour; drawn on the tab's face, it takes the seat's lighter colour.
     for (engine::Graphic* indicator : m_PlayerColorIndicators)
-        if (auto* text = dynamic_cast<engine::Text*>(indicator)) HudWidgets::SetText(text, HudLook::PlayerMarkerGlyph(color));
+        if (auto* text = dynamic_cast<engine::Text*>(indicator)) {
+            HudWidgets::SetText(text, HudLook::PlayerMarkerGlyph(color));
+            text->color = HudLook::PlayerHighlightColor(color);
+        }
 }
 
 void HUD_IdentifierTab::SetDisabled()

@@ -148,9 +148,12 @@ HUD_PlayerTray* HUD_PlayerTray::Build(engine::Transform* parent, HUDPage* page)
     tray->m_TxtCardGainAmount = floating("PlayedCardsChange", 96.f, 80.f);
     tray->m_TxtResourcesInventoryAnimAmount = floating("CardResourcesChange", 770.f, 140.f);
     // The counts open the pop-ups that list them; the corporation's name opens its card.
+    // On another seat's tray they cannot be opened and are greyed, yet stay readable: they are that seat's counts.
     auto clickable = [](engine::Text* label) {
         label->raycastTarget = true;
-        return label->GetGameObject()->AddComponent<engine::Button>();
+        auto* button = label->GetGameObject()->AddComponent<engine::Button>();
+        button->colors.disabledColor = engine::Color::FromBytes(200, 200, 200);
+        return button;
     };
     tray->m_TogglePopupButtons.push_back({EPage::CardTagsPopup, clickable(tray->m_NumberOfCardTagsText)});
     tray->m_TogglePopupButtons.push_back({EPage::CardEffectsPopup, clickable(tray->m_NumberOfCardEffectsText)});

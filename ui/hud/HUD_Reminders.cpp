@@ -24,7 +24,7 @@ HUDTutorialReminder* HUDTutorialReminder::Attach(engine::GameObject* object, con
     note->outlineColor = HudLook::Accent();
     note->outlineWidth = 1.f;
     note->raycastTarget = false;
-    engine::Image* badge = Panel(note->GetTransform(), "Badge", HudLook::Accent(), 8.f, 8.f, 22.f, 22.f, 11.f);
+    engine::Image* badge = Panel(note->GetTransform(), "Badge", HudLook::AccentFace(), 8.f, 8.f, 22.f, 22.f, 11.f);
     badge->raycastTarget = false;
     engine::Text* mark = Label(badge->GetTransform(), "Mark", "?", 15, 0.f, 0.f, 22.f, 22.f, engine::TextAnchor::MiddleCenter);
     mark->raycastTarget = false;

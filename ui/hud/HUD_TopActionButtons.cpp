@@ -19,7 +19,7 @@ HUD_Deck* HUD_Deck::Build(engine::Transform* parent)
     auto* deck = root->GetGameObject()->AddComponent<HUD_Deck>();
     deck->cardCount = HudWidgets::Label(root, "CardCount", "", 14, 0.f, 2.f, 90.f, 36.f);
     deck->cardCount->fontStyle = engine::Text::FontStyle::Bold;
-    deck->cardsDiscarded = HudWidgets::Label(root, "CardsDiscarded", "", 12, 90.f, 2.f, 130.f, 36.f);
+    deck->cardsDiscarded = HudWidgets::Label(root, "CardsDiscarded", "", 13, 90.f, 2.f, 130.f, 36.f);
     deck->cardsDiscarded->color = HudLook::MutedText();
     return deck;
 }

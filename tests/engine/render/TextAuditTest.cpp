@@ -97,6 +97,12 @@ TEST_F(TextAuditPage, FindsTheTextsThatCannotBeReadAndOnlyThose)
     Image* veil = CreatePanel(root, "Veil", Color::FromBytes(0, 0, 0, 150), 0.f);
     Place(veil->GetRectTransform(), 0.f, 380.f, 1280.f, 340.f);
     Label(root, "OverTheVeil", "Ends the turn", 15, white, 700.f, 500.f);
+    // A label hidden by a page laid over it is not measured by the letters of the title that page shows there
+    // (a large title of 3.4:1 is readable; the small label under it would not be, were it seen).
+    Label(root, "UnderAPage", "Ends the turn", 15, white, 1000.f, 110.f, 200.f);
+    Image* page = CreatePanel(root, "Page", Color::FromBytes(28, 32, 44), 0.f);
+    Place(page->GetRectTransform(), 980.f, 90.f, 280.f, 80.f);
+    Label(page->GetTransform(), "PageTitle", "Ends the turn", 28, middling, 20.f, 14.f, 240.f);
 
     const auto found = Found();
     const std::map<std::string, std::set<Kind>> expected = {

@@ -1222,6 +1222,9 @@ TEST_F(CardViews, EveryAuthoredCardShowsWhatItDoesOnBothSizes)
         for (engine::RectTransform* box : {small->EffectBox(), small->ActionBox(), small->ImmediateBox()})
             boxShown = boxShown || (box && box->GetParent()->GetGameObject()->IsActiveInHierarchy() && box->GetChildCount() > 0);
         const bool words = small->BodyText() && small->BodyText()->GetGameObject()->IsActiveInHierarchy() && !small->BodyText()->GetText().empty();
+        if (words) {
+            EXPECT_EQ(small->BodyText()->GetText().find("carddescription_"), std::string::npos) << "card " << id << " small shows a text key";
+        }
         EXPECT_TRUE(boxShown || words) << "card " << id << " small shows an empty body";
         Pool->ResetCard(small);
         BigCardPreview* big = Show<BigCardPreview>(id, 10.f, 10.f);

@@ -12,6 +12,8 @@
 #include "ui/common/cardview/CardViewKit.h"
 #include "ui/common/cardview/CorporationCard.h"
 #include "ui/common/kit/TooltipPanelView.h"
+#include "ui/common/PageBase.h"
+#include "ui/common/UIManager.h"
 
 namespace UI::Cards {
 namespace {
@@ -46,7 +48,7 @@ void CardHoverPreview::OnPointerEnter(engine::PointerEventData&)
 bool CardHoverPreview::PointerInside() const
 {
     auto* rect = dynamic_cast<engine::RectTransform*>(GetTransform());
-    if (!rect) return false;
+    if (!rect || !OnTopPage()) return false;
     const engine::Rect area = rect->GetScreenRect();
     for (int i = 0; i < engine::Input::TouchCount(); ++i) {
         const engine::Touch touch = engine::Input::GetTouch(i);
@@ -54,6 +56,17 @@ bool CardHoverPreview::PointerInside() const
             return true;
     }
     return engine::Input::MousePresent() && area.Contains(engine::Input::MousePosition());
+}
+
+// A card on a page that another page has covered (its Play button opened the card in full) is no longer hovered,
+// though the pointer still lies over where it is.
+bool CardHoverPreview::OnTopPage() const
+{
+    UIManager* pages = UIManager::Instance();
+    if (!pages || pages->GetStack().empty()) return true;
+    for (engine::GameObject* o = GetGameObject(); o; o = o->GetParent())
+        if (auto* page = o->GetComponent<PageBase>()) return pages->GetLastPageInStack() == page->PageEnumValue;
+    return true;
 }
 
 void CardHoverPreview::OnPointerExit(engine::PointerEventData&)

@@ -37,6 +37,7 @@ protected:
 
 private:
     bool PointerInside() const;
+    bool OnTopPage() const;
     engine::Task WaitThenShow();
     void Show();
     // Sizes and puts the big card beside the small one: the side with more room, shrunk to fit when neither side

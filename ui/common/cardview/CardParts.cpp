@@ -164,7 +164,13 @@ void BaseResourceUI::SetTextAmount(int amount, bool forceDisplayText)
 }
 
 void BaseResourceUI::SetResourceRedBorderVisibility(bool visible) { EnsureBuilt(); Kit::Show(m_ImgRedBorder, visible); }
-void BaseResourceUI::SetProductionContainerVisibility(bool visible) { EnsureBuilt(); Kit::Show(m_ProductionContainer, visible); }
+void BaseResourceUI::SetProductionContainerVisibility(bool visible)
+{
+    EnsureBuilt();
+    Kit::Show(m_ProductionContainer, visible);
+    // The amount lies on the production box's dark brown when it is shown, on the card's light body otherwise.
+    if (m_TxtAmount) m_TxtAmount->color = CardArt::SurfaceColor(visible ? Surface::CardTextOnBand : Surface::CardText);
+}
 void BaseResourceUI::SetProtectedResourceVisibility(bool visible) { EnsureBuilt(); Kit::Show(m_ProtectedResourceContainer, visible); }
 void BaseResourceUI::SetSpecificTagResourceVisibility(bool visible) { EnsureBuilt(); Kit::Show(m_ImgSpecificTarget, visible); }
 void BaseResourceUI::SetAmountTextVisibility(bool visible) { EnsureBuilt(); Kit::Show(m_AmountContainer, visible); }

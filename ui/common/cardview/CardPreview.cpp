@@ -176,6 +176,14 @@ bool CardPreview::IsTutorialArrowShown() const { return m_TutorialArrow && m_Tut
 bool CardPreview::IsSelectArrowShown() const { return m_SelectCardCardArrow && m_SelectCardCardArrow->GetActiveSelf(); }
 bool CardPreview::IsExpandArrowShown() const { return m_ExpandCardCardArrow && m_ExpandCardCardArrow->GetActiveSelf(); }
 
+void CardPreview::UpdateCardVisual(engine::Color color, bool isFromCompendium)
+{
+    BaseCardPreview::UpdateCardVisual(color, isFromCompendium);
+    if (m_Unplayable) ShowUnplayable(true);
+}
+
+bool CardPreview::IsShownUnplayable() const { return m_Unplayable; }
+
 float CardPreview::Opacity() const { return m_CardPreviewCanvasGroup ? m_CardPreviewCanvasGroup->alpha : 1.f; }
 
 void CardPreview::OnEnable() { UpdateRender(m_IsRendered); }
@@ -252,6 +260,7 @@ void CardPreview::ResetInstance()
     m_CardEffectController->ResetInstance();
     m_CardActionController->ResetInstance();
     if (m_CardPreviewCanvasGroup) m_CardPreviewCanvasGroup->alpha = 1.f;
+    m_Unplayable = false;
     // A pooled view comes back unselected, with the default text on its select button.
     SetSelected(false, false);
     if (m_TxtBtnSelect) m_TxtBtnSelect->SetText(Select_LocalizedText());
@@ -287,7 +296,13 @@ void CardPreview::OnInitialize()
         bool boxShown = false;
         for (engine::RectTransform* box : {m_EffectBox, m_ActionBox, m_ImmediateBox})
             boxShown = boxShown || (box && box->GetParent()->GetGameObject()->GetActiveSelf() && box->GetChildCount() > 0);
-        m_BodyText->SetText(boxShown || !m_Card ? std::string() : m_Card->GetLocalizedDescription());
+        // The card's own description, or, for a card authored with none, the words of its victory points.
+        std::string words;
+        if (!boxShown && m_Card) {
+            words = m_Card->GetLocalizedDescriptionUnsafe();
+            if (words.empty()) words = m_Card->GetLocalizedVictoryPointDescriptionUnsafe();
+        }
+        m_BodyText->SetText(words);
         Kit::Show(m_BodyText, !m_BodyText->GetText().empty());
     }
 }
@@ -307,7 +322,18 @@ void CardPreview::HandleState(ECardState state)
     const bool plays = state == ECardState::PlayCard || state == ECardState::SelectAndPlayCardFromHandAction ||
                        state == ECardState::OndrelCard || state == ECardState::SelectAndPlayOndrelCardAction;
     const bool dimmed = game && game->GetGameFlow() && game->GetGameFlow()->CurrentPhase() != EPhase::PlayerSetup && plays && !IsCardPlayable();
-    if (m_CardPreviewCanvasGroup) m_CardPreviewCanvasGroup->alpha = dimmed ? m_AlphaValue : 1.f;
+    ShowUnplayable(dimmed);
+}
+
+void CardPreview::ShowUnplayable(bool unplayable)
+{
+    // The card stays readable: its title band and frame turn the grey of what is out of use, in place of its kind's
+    // colour, so the player can still read what it would do.
+    m_Unplayable = unplayable;
+    if (m_CardPreviewCanvasGroup) m_CardPreviewCanvasGroup->alpha = 1.f;
+    const engine::Color color = unplayable ? CardArt::SurfaceColor(Surface::Separator) : m_CardColor;
+    if (m_ImgNameContainer) m_ImgNameContainer->color = color;
+    if (m_CardFrame) m_CardFrame->outlineColor = color;
 }
 
 void CardPreview::ConfigurePassiveEffectsAndActions()

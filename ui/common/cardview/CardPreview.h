@@ -42,6 +42,9 @@ public:
     engine::RectTransform* ImmediateBox() const { return m_ImmediateBox; }
     // The card's opacity: dimmed while it cannot be played on a page that plays cards, and while kept in a draft.
     float Opacity() const;
+    // Whether the card is marked as one its player cannot play now (grey title band and frame).
+    bool IsShownUnplayable() const;
+    void ShowUnplayable(bool unplayable);
     static constexpr float m_AlphaValue = 0.35f;
 
     // The expand control: opens the card in full on the expanded card page, in the state it has here.
@@ -70,6 +73,7 @@ protected:
     void Build() override;
     void OnInitialize() override;
     void HandleState(ECardState state) override;
+    void UpdateCardVisual(engine::Color color, bool isFromCompendium) override;
     void ConfigurePassiveEffectsAndActions() override;
     void ConfigureRequirements() override;
     void SetSelected(bool selected, bool displayButtons) override;
@@ -107,6 +111,7 @@ protected:
     engine::GameObject* m_ResourceSRRContainer = nullptr;
     // A card whose only rule is its victory points has no box: its body says the rule in words.
     engine::Text* m_BodyText = nullptr;
+    bool m_Unplayable = false;
     engine::Text* m_ResourceSRRAmount = nullptr;
 };
 
