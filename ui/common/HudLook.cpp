@@ -73,12 +73,8 @@ engine::Color ParameterTextColor(EGlobalParameter parameter)
 
 std::string ParameterIcon(EGlobalParameter parameter) { return Icons::Name(parameter); }
 
-engine::Color Surface()
-{
-    engine::Color c = UIDataSets::Color("Surface/Panel");
-    c.a = 0.92f;
-    return c;
-}
+// The HUD's bars and panels are opaque: the board never shows through them.
+engine::Color Surface() { return UIDataSets::Color("Surface/Panel"); }
 engine::Color SurfaceLight() { return UIDataSets::Color("Surface/PanelLight"); }
 engine::Color Window() { return UIDataSets::Color("Surface/PanelLight"); }
 engine::Color WindowOutline() { return UIDataSets::Color("Tooltip/Border"); }

@@ -12,6 +12,7 @@
 #include "saves/LocalSoloGameSave.h"
 #include "saves/SaveManager.h"
 #include "ui/frontend/creation/GameCreationPage.h"
+#include "ui/common/kit/UIDataSets.h"
 #include "ui/frontend/creation/GamePlayerUI.h"
 
 namespace pagetest {
@@ -87,6 +88,13 @@ TEST_F(GameCreationPageTest, SeatsStopAtFiveAndTheSetupSeatsEachAsChosen)
     ASSERT_EQ(page->m_Players.size(), 4u);
     EXPECT_EQ(page->m_Players[1]->PlayerName->GetText(), "Player 2");
     EXPECT_EQ(page->m_Players[2]->PlayerName->GetText(), "Player 3\nAI (easy)");
+    // Each seat's name is written in its marker's colour, people and AI alike, after the renumbering too.
+    for (std::size_t i = 0; i < page->m_Players.size(); ++i) {
+        const UI::PlayerColorDefinition* seat =
+            UI::UIDataSets::Colors().GetPlayerColorDefinition(UI::UIDataSets::Colors().GetPlayerColorTypeAt(static_cast<int>(i)));
+        ASSERT_NE(seat, nullptr);
+        EXPECT_EQ(page->m_Players[i]->PlayerName->color, seat->HighlightColor) << "seat " << i + 1;
+    }
     driver->Step();
     EXPECT_TRUE(page->AddPlayerObj->GetGameObject()->GetActiveSelf());
 

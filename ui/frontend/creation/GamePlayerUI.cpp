@@ -24,16 +24,12 @@ namespace UI {
 
 namespace {
 
-engine::Color AIColor(EAILevel level)
+// A taken seat's name is written in its marker's colour (the lighter tint, for the dark row); whether a person or
+// the AI plays it, and how well, the name says in words.
+engine::Color SeatTint(int index)
 {
-    switch (level) {
-        case EAILevel::Easy: return UIDataSets::Color("Seat/AIEasy");
-        case EAILevel::Medium: return UIDataSets::Color("Seat/AIMedium");
-        case EAILevel::Hard: return UIDataSets::Color("Seat/AIHard");
-        default:
-            Orvo::Log::Error("Ai level not set properly", Orvo::LogTags::UI);
-            return engine::Color{1.f, 1.f, 1.f, 1.f};
-    }
+    const PlayerColorDefinition* seat = UIDataSets::Colors().GetPlayerColorDefinition(UIDataSets::Colors().GetPlayerColorTypeAt(index));
+    return seat ? seat->HighlightColor : UIDataSets::Color("Text/Primary");
 }
 
 std::int32_t ConnectedUserId()
@@ -185,15 +181,15 @@ void GamePlayerUI::ChangeState(EGamePlayerState state, std::int32_t userId, cons
             break;
         case EGamePlayerState::WithAI:
             RemoveButton->SetInteractable(true);
-            tint = AIColor(m_AILevel);
+            tint = SeatTint(m_Index);
             break;
         case EGamePlayerState::WithHuman:
             RemoveButton->SetInteractable(true);
-            tint = UIDataSets::Color("Seat/Human");
+            tint = SeatTint(m_Index);
             break;
         case EGamePlayerState::InLobby:
             RemoveButton->GetGameObject()->SetActive(false);
-            tint = UIDataSets::Color("Seat/Human");
+            tint = SeatTint(m_Index);
             break;
         case EGamePlayerState::None: break;
     }
@@ -213,6 +209,10 @@ int GamePlayerUI::ChangeData(int index)
 {
     m_Index = index;
     if (Avatar) Avatar->sprite = Icons::Sprite(Icons::Name(UIDataSets::Colors().GetPlayerColorTypeAt(index)));
+    if (CurrentState != EGamePlayerState::Waiting && CurrentState != EGamePlayerState::None) {
+        PlayerName->color = SeatTint(index);
+        if (CurrentState != EGamePlayerState::InLobby) ClockText->color = PlayerName->color;
+    }
     if (CurrentState == EGamePlayerState::WithAI || CurrentState == EGamePlayerState::WithHuman) {
         if (!m_OnlinePlayer) {
             m_Name = MakeSeatName(index + 1, !m_IsHuman, m_AILevel);
