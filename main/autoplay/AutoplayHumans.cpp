@@ -68,6 +68,7 @@
 #include "ui/board/hestrels/HestrelsBoardPage.h"
 #include "ui/board/hestrels/HestrelsBoardPresenter.h"
 #include "ui/board/hestrels/ZoomedHestrelTileUI.h"
+#include "ui/board/results/ResultPage.h"
 #include "ui/cards/BaseCardsPage.h"
 #include "ui/cards/DecisionPages.h"
 #include "ui/common/GameSceneViews.h"
@@ -79,6 +80,7 @@
 #include "ui/common/UIManager.h"
 #include "ui/common/cardview/CardActionChoiceController.h"
 #include "ui/common/cardview/CardChoiceFactory.h"
+#include "ui/frontend/creation/GameCreationPage.h"
 #include "ui/hud/ActionElementBase.h"
 #include "ui/hud/HUDPage.h"
 
@@ -405,6 +407,28 @@ private:
 
 bool IsOpen(EPage page) { return UI::UIManager::Instance() && UI::UIManager::Instance()->IsPageInStack(page); }
 
+// The creation page's picture shows the table played: its seats (people and the AI at their levels), its map, the
+// draft and the expansions. The page is left by its back button afterwards, so nothing of this is kept.
+void ShowTableOnCreationPage(const TableOptions& options)
+{
+    auto* pages = UI::UIManager::Instance();
+    auto* page = pages ? pages->GetPage<UI::GameCreationPage>(EPage::GameCreationPageLocal) : nullptr;
+    if (!page) return;
+    for (int seat = 2; seat <= options.Players; ++seat) {
+        const bool human = std::find(options.Humans.begin(), options.Humans.end(), seat) != options.Humans.end();
+        // The seat's level as the game's set-up reads it: its own entry, or the last one given.
+        const std::size_t level = std::min<std::size_t>(static_cast<std::size_t>(seat - 1), options.Levels.size() - 1);
+        page->AddOfflinePlayer(!human, human || options.Levels.empty() ? EAILevel::None : options.Levels[level]);
+    }
+    auto& settings = page->Settings();
+    settings.BoardType = options.Map;
+    settings.IsDraftUsed = options.Draft ? 1 : 0;
+    settings.UseOndrelPhase = options.Ondrel ? 1 : 0;
+    settings.UseHestrels = options.Hestrel ? 1 : 0;
+    settings.UseDrovia = options.Drovia ? 1 : 0;
+    if (page->m_SettingsPanel) page->m_SettingsPanel->Refresh(&settings, true);
+}
+
 int EventCount()
 {
     QV_Game* game = Game();
@@ -629,7 +653,9 @@ bool HumanDriver::HandlePage(PageDecision decision)
         UI::HexagonalBoard* board = UI::HexagonalBoard::Current();
         if (!board || decision.Cards.empty() || !board->Grid().count(decision.Cards.front())) break;
         UI::HexagonalBoardTile* cell = board->Grid().at(decision.Cards.front());
-        if (!m_Ui.WaitUntil([cell] { return cell->IsHighlighted(); }, 120) || !Click(cell->GetGameObject()->GetName())) break;
+        if (!m_Ui.WaitUntil([cell] { return cell->IsHighlighted(); }, 120)) break;
+        Shot("5-placement");
+        if (!Click(cell->GetGameObject()->GetName())) break;
         m_Ui.WaitUntil([cell] { return !cell->IsHighlighted(); }, 120);
         return true;
     }
@@ -764,10 +790,10 @@ bool HumanDriver::HandleAction(int seat)
     ++m_Decisions;
     if (game->GetGameData()->GenerationLevel >= 3 && !m_Options.ScreenshotFolder.empty() && !m_Shots.count("4-mid-game-turn")) {
         Shot("4-mid-game-turn");
-        if (Click("HUDPage/TopBar/GameOptionsButtons/LogButton") || Click("LogButton")) {
+        if (Click("HUDPage/GameOptionsButtons/LogButton") || Click("LogButton")) {
             m_Ui.Wait(10);
             Shot("6-log");
-            if (!Click("LogButton")) Click("HUDPage/TopBar/GameOptionsButtons/LogButton");
+            if (!Click("LogButton")) Click("HUDPage/GameOptionsButtons/LogButton");
             m_Ui.Wait(5);
         }
     }
@@ -1177,8 +1203,10 @@ bool HumanDriver::HandleFinalConversion(int seat, const std::string& hidden)
     }
     for (int tileId : tiles) {
         auto it = board->Grid().find(tileId);
-        if (it == board->Grid().end() || !m_Ui.WaitUntil([&] { return it->second->IsHighlighted(); }, 120) ||
-            !Click(it->second->GetGameObject()->GetName())) {
+        const bool lit = it != board->Grid().end() && m_Ui.WaitUntil([&] { return it->second->IsHighlighted(); }, 120);
+        // A game whose seat placed no tile before still shows a placement: a greenery of the final conversion.
+        if (lit) Shot("5-placement");
+        if (!lit || !Click(it->second->GetGameObject()->GetName())) {
             m_Failure = "the final conversion's cell " + std::to_string(tileId) + " cannot be clicked";
             return false;
         }
@@ -1288,6 +1316,8 @@ int RunHumans(const TableOptions& options, const std::function<void()>& stepFram
         ui.Wait(30);
         ui.Screenshot(options.ScreenshotFolder + "/1-menu.png");
         if (ui.Click("LocalGameButton") && ui.WaitUntil([] { return IsOpen(EPage::GameCreationPageLocal); }, 120)) {
+            ui.Wait(20);
+            ShowTableOnCreationPage(options);
             ui.Wait(20);
             ui.Screenshot(options.ScreenshotFolder + "/2-creation.png");
             ui.Click("GameCreationPageLocal/Window/BackButton") || ui.Click("BackButton");
@@ -1416,6 +1446,13 @@ int RunHumans(const TableOptions& options, const std::function<void()>& stepFram
         }
         if (IsOpen(EPage::ResultPage)) {
             if (!options.ScreenshotFolder.empty()) {
+                // The picture of the results once their race is run and the players are reordered: the scoreboard,
+                // after it has faded in.
+                ui.WaitUntil([] {
+                    auto* pages = UI::UIManager::Instance();
+                    auto* results = pages ? pages->GetPage<UI::ResultPage>(EPage::ResultPage) : nullptr;
+                    return results && results->State() == UI::EPlayerResultState::ScoreBoard;
+                }, 1800);
                 ui.Wait(40);
                 ui.Screenshot(options.ScreenshotFolder + "/7-results.png");
             }

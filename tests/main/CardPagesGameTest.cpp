@@ -49,6 +49,7 @@
 #include "model/QV_PlayerBoardData.h"
 #include "ui/common/cardview/CardActionChoiceController.h"
 #include "ui/common/cardview/CardChoiceFactory.h"
+#include "ui/common/cardview/CardHoverPreview.h"
 #include "ui/common/cardview/CardPreview.h"
 #include "ui/common/TutorialCardRules.h"
 #include "ui/board/results/ResultPage.h"
@@ -566,6 +567,29 @@ TEST_F(CardPagesGameTest, TheHandDimsTheCardsThePlayerCannotPlayNow)
         UI::UIManager::Instance()->Pop(EPage::ViewPlayerCardsPage);
         ui->Wait(3);
     }
+}
+
+// A hand card's preview, opened by the pointer held over it, closes when its Play button opens the card in full:
+// the pointer still lies where the card was, under the page that covers it.
+TEST_F(CardPagesGameTest, AHandCardsPreviewClosesWhenItsPlayButtonOpensTheCard)
+{
+    constexpr int Mirror = 181, Settlement = 186, Landslide = 51;
+    ASSERT_NO_FATAL_FAILURE(StartAsFerazil({Mirror, Settlement, Landslide}));
+    Give(EResourceType::MegaCredit, 80);
+    ui->Wait(3);
+    Click("HUDPage/PlayerTray/HandCards");
+    ASSERT_TRUE(WaitForPage(EPage::ViewPlayerCardsPage));
+    ui->Wait(3);
+    auto shown = [] {
+        UI::Cards::CardHoverPreview* hover = UI::Cards::CardHoverPreview::Current();
+        return hover && hover->Shown();
+    };
+    ASSERT_TRUE(ui->Hover("Card_181/SelectButton"));
+    ASSERT_TRUE(ui->WaitUntil(shown, 120)) << "no preview over the held card";
+    Click("Card_181/SelectButton");
+    ASSERT_TRUE(WaitForPage(EPage::ExpandPlayerCardsPage));
+    ui->Wait(3);
+    EXPECT_FALSE(shown()) << "the preview stays over the card opened in full";
 }
 
 // A card that adds microbes to one of the player's cards asks on the player card page, which answers the card chosen.

@@ -53,8 +53,9 @@ case "$mode" in
     (cd "$dir" && "$bin" --autoplay-humans "$seed" -Humans "$humans" -AILevel "$levels" --size 640x360 \
       --autoplay-screenshots "$dir/shots/of-the-game" "$@" >"$dir/out.txt" 2>"$dir/err.txt") || rc=$?
     [ "$rc" -eq 0 ] || fail "the autoplay exited with $rc: $(errors)"
-    [ -s "$dir/shots/of-the-game/1-menu.png" ] && [ -s "$dir/shots/of-the-game/7-results.png" ] ||
-      fail "the autoplay saved no pictures of the menu and the results: $(ls -R "$dir/shots" 2>&1 | tr '\n' ' ')"
+    [ -s "$dir/shots/of-the-game/1-menu.png" ] && [ -s "$dir/shots/of-the-game/2-creation.png" ] &&
+      [ -s "$dir/shots/of-the-game/7-results.png" ] ||
+      fail "the autoplay saved no pictures of the menu, the creation page and the results: $(ls -R "$dir/shots" 2>&1 | tr '\n' ' ')"
     [ "$(cat "$dir/out.txt")" = "digest $expected" ] ||
       fail "the autoplay printed '$(cat "$dir/out.txt")', solwend-sim digest $expected"
     gaps="$(grep '^answered without its widgets' "$dir/err.txt" || true)"
