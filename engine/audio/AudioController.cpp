@@ -1,5 +1,7 @@
 #include "engine/audio/AudioController.h"
 
+#include "engine/audio/PcmStream.h"
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -63,14 +65,36 @@ bool NullAudioDevice::IsChannelPaused(int channel) const {
 // A sound is kept as its file's bytes (the synthesised ones are mono at their own rate) and decoded to the
 // output's format when it is first played: decoded, every registered sound at once would be several times their
 // size. Decoded sounds are kept up to a budget; past it, those no channel is playing are let go, the oldest first.
+// A PCM sound longer than kStreamAbove decoded (the music) is never decoded whole: its channel plays a short
+// silence over and over, and an effect on the channel writes the sound's samples over it, converted a piece at a
+// time from the file's bytes. The mixer still applies the channel's volume, pause and halt.
 struct MixerAudioDevice::Impl {
     static constexpr std::size_t kDecodedBudget = 4u << 20;
+    static constexpr std::size_t kStreamAbove = 256u << 10;
     bool open = false;
     std::string error;
     bool ownsAudio = false;
     int frameBytes = 4;  // bytes of one sample frame of the opened output
     int rate = 44100;
-    std::map<std::string, std::vector<std::uint8_t>> encoded;
+    AudioSpecOut out;
+    std::map<std::string, std::shared_ptr<const std::vector<std::uint8_t>>> encoded;
+    std::vector<std::uint8_t> silence = std::vector<std::uint8_t>(4096, 0);
+    Mix_Chunk* silent = nullptr;
+
+    // The bytes of a PCM sound that plays as a stream, or nullptr.
+    const std::shared_ptr<const std::vector<std::uint8_t>>* Streamed(const std::string& id) const {
+        auto it = encoded.find(id);
+        if (it == encoded.end()) return nullptr;
+        std::optional<PcmLayout> layout = PcmLayout::Of(*it->second);
+        if (!layout) return nullptr;
+        const double decoded = static_cast<double>(layout->Frames()) * out.rate / layout->rate * out.FrameBytes();
+        return decoded > static_cast<double>(kStreamAbove) ? &it->second : nullptr;
+    }
+    static void StreamInto(int, void* stream, int len, void* data) {
+        static_cast<PcmStream*>(data)->Read(static_cast<std::uint8_t*>(stream), len);
+    }
+    static void StreamDone(int, void* data) { delete static_cast<PcmStream*>(data); }
+    int PlayStreamed(const std::shared_ptr<const std::vector<std::uint8_t>>& bytes, float volume, int loops, float startSeconds);
     struct Decoded {
         Mix_Chunk* chunk = nullptr;
         std::uint64_t lastPlayed = 0;
@@ -116,7 +140,7 @@ struct MixerAudioDevice::Impl {
         if (it == chunks.end()) {
             auto bytes = encoded.find(id);
             if (bytes == encoded.end()) return nullptr;
-            Mix_Chunk* chunk = Decode(bytes->second);
+            Mix_Chunk* chunk = Decode(*bytes->second);
             if (!chunk) return nullptr;
             it = chunks.emplace(id, Decoded{chunk, 0}).first;
             decodedBytes += chunk->alen;
@@ -128,6 +152,34 @@ struct MixerAudioDevice::Impl {
     }
 };
 
+int MixerAudioDevice::Impl::PlayStreamed(const std::shared_ptr<const std::vector<std::uint8_t>>& bytes, float volume,
+                                         int loops, float startSeconds) {
+    const PcmLayout layout = *PcmLayout::Of(*bytes);
+    const auto startFrame = static_cast<std::size_t>(std::max(0.f, startSeconds) * static_cast<float>(layout.rate));
+    std::unique_ptr<PcmStream> stream = PcmStream::Open(bytes, out, loops != 0, startFrame);
+    if (!stream) return -1;
+    const float seconds = stream->SecondsFromStart();
+    // The effect goes on before the audio thread mixes the channel's first piece.
+    SDL_LockAudio();
+    const int channel = Mix_PlayChannel(-1, silent, -1);
+    if (channel >= 0) {
+        if (auto old = offsetChunks.find(channel); old != offsetChunks.end()) {
+            Mix_FreeChunk(old->second);
+            offsetChunks.erase(old);
+        }
+        Mix_Volume(channel, static_cast<int>(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME));
+        if (Mix_RegisterEffect(channel, StreamInto, StreamDone, stream.get()) != 0) {
+            stream.release();  // the channel's effect owns it now and deletes it when the channel ends
+            // A stream that plays once ends with its samples (a pause moves the end on).
+            if (loops == 0) Mix_ExpireChannel(channel, static_cast<int>(seconds * 1000.f) + 1);
+        } else {
+            Mix_HaltChannel(channel);
+        }
+    }
+    SDL_UnlockAudio();
+    return stream ? -1 : channel;
+}
+
 MixerAudioDevice::MixerAudioDevice() : m_Impl(std::make_unique<Impl>()) {}
 
 MixerAudioDevice::~MixerAudioDevice() {
@@ -135,6 +187,7 @@ MixerAudioDevice::~MixerAudioDevice() {
         Mix_HaltChannel(-1);
         for (auto& [channel, c] : m_Impl->offsetChunks) Mix_FreeChunk(c);
         for (auto& [id, d] : m_Impl->chunks) Mix_FreeChunk(d.chunk);
+        if (m_Impl->silent) Mix_FreeChunk(m_Impl->silent);
         Mix_CloseAudio();
     }
     if (m_Impl->ownsAudio) SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -155,7 +208,11 @@ bool MixerAudioDevice::Open() {
     if (Mix_QuerySpec(&frequency, &format, &channels) != 0) {
         m_Impl->rate = frequency;
         m_Impl->frameBytes = channels * static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8);
+        m_Impl->out = {format, channels, frequency};
     }
+    if (format == AUDIO_U8) std::fill(m_Impl->silence.begin(), m_Impl->silence.end(), std::uint8_t{0x80});
+    m_Impl->silence.resize(m_Impl->silence.size() - m_Impl->silence.size() % static_cast<std::size_t>(m_Impl->out.FrameBytes()));
+    m_Impl->silent = Mix_QuickLoad_RAW(m_Impl->silence.data(), static_cast<Uint32>(m_Impl->silence.size()));
     Mix_AllocateChannels(32);
     m_Impl->open = true;
     return true;
@@ -167,22 +224,26 @@ std::size_t MixerAudioDevice::DecodedBytes() const { return m_Impl->decodedBytes
 
 bool MixerAudioDevice::LoadSound(const std::string& id, const std::vector<std::uint8_t>& bytes) {
     if (!m_Impl->open) return false;
-    // Decoded once to know it can be, then kept as the bytes until it plays.
-    Mix_Chunk* c = Impl::Decode(bytes);
-    if (!c) return false;
-    Mix_FreeChunk(c);
+    // Decoded once to know it can be (a PCM file by its header), then kept as the bytes until it plays.
+    if (!PcmLayout::Of(bytes)) {
+        Mix_Chunk* c = Impl::Decode(bytes);
+        if (!c) return false;
+        Mix_FreeChunk(c);
+    }
     if (auto it = m_Impl->chunks.find(id); it != m_Impl->chunks.end()) {
         // A channel still playing the old samples stops before they are freed.
         for (int channel = 0, channels = Mix_AllocateChannels(-1); channel < channels; ++channel)
             if (Impl::Plays(channel, it->second.chunk)) Mix_HaltChannel(channel);
         m_Impl->Forget(it);
     }
-    m_Impl->encoded[id] = bytes;
+    m_Impl->encoded[id] = std::make_shared<const std::vector<std::uint8_t>>(bytes);
     return true;
 }
 
 int MixerAudioDevice::PlaySound(const std::string& id, float volume, int loops, float startSeconds) {
     if (!m_Impl->open) return -1;
+    // Streams play once or for ever; a set number of repeats decodes the sound.
+    if (const auto* streamed = loops <= 0 ? m_Impl->Streamed(id) : nullptr) return m_Impl->PlayStreamed(*streamed, volume, loops, startSeconds);
     Mix_Chunk* chunk = m_Impl->Chunk(id);
     if (!chunk) return -1;
     Mix_Chunk* offset = nullptr;

@@ -178,24 +178,57 @@ TEST_F(Audio, MixerDecodesSoundsWhenPlayedWithinABudget) {
     auto* mixer = dynamic_cast<MixerAudioDevice*>(AudioController::GetDevice());
     ASSERT_NE(mixer, nullptr);
     const std::size_t before = mixer->DecodedBytes();
-    const std::vector<float> fiveSeconds(5 * 44100, 0.1f);
-    for (int i = 0; i < 8; ++i)
-        ASSERT_TRUE(AudioController::RegisterSound("long" + std::to_string(i), AudioController::SFX, SoundSynth::Wav(fiveSeconds)));
+    // Short enough to be decoded, not streamed (under 256 kB decoded); 24 of them pass the budget.
+    const std::vector<float> sound(14 * 4410, 0.1f);
+    for (int i = 0; i < 24; ++i)
+        ASSERT_TRUE(AudioController::RegisterSound("long" + std::to_string(i), AudioController::SFX, SoundSynth::Wav(sound)));
     EXPECT_EQ(mixer->DecodedBytes(), before);
     EXPECT_FALSE(AudioController::RegisterSound("noise", AudioController::SFX, std::vector<std::uint8_t>(64, 7)));
 
     SoundObject* kept = AudioController::PlaySound("long0");
     ASSERT_NE(kept, nullptr);
     const std::size_t one = mixer->DecodedBytes() - before;
-    EXPECT_GE(one, 5u * 44100u * 2u);  // at least the samples, as 16 bits
-    for (int i = 1; i < 8; ++i) {
+    EXPECT_GE(one, 14u * 4410u * 2u);  // at least the samples, as 16 bits
+    for (int i = 1; i < 24; ++i) {
         SoundObject* other = AudioController::PlaySound("long" + std::to_string(i));
         ASSERT_NE(other, nullptr);
         other->Stop();
     }
     EXPECT_LE(mixer->DecodedBytes(), std::max<std::size_t>(4u << 20, 2 * one) + before);
     EXPECT_TRUE(kept->IsPlaying());  // its samples stayed while the others came and went
-    ASSERT_NE(AudioController::PlaySound("long1", 1.f, 0.f, 4.5f), nullptr);  // decoded again, from 4.5 s in
+    ASSERT_NE(AudioController::PlaySound("long1", 1.f, 0.f, 1.2f), nullptr);  // decoded again, from 1.2 s in
+}
+
+// A long PCM track (the music) plays from its file's bytes: nothing of it is decoded whole.
+TEST_F(Audio, MixerStreamsLongTracksWithoutDecodingThem) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    AudioController::Initialize();
+    auto* mixer = dynamic_cast<MixerAudioDevice*>(AudioController::GetDevice());
+    ASSERT_NE(mixer, nullptr);
+    const std::size_t before = mixer->DecodedBytes();
+    ASSERT_TRUE(AudioController::RegisterSound("track", AudioController::Music,
+                                               SoundSynth::Wav(std::vector<float>(20 * 22050, 0.1f), 22050), true));
+    ASSERT_TRUE(AudioController::RegisterSound("speech", AudioController::SFX, SoundSynth::Wav(std::vector<float>(10 * 44100, 0.1f))));
+    SoundObject* music = AudioController::PlayMusic("track");
+    ASSERT_NE(music, nullptr);
+    SoundObject* speech = AudioController::PlaySound("speech", 1.f, 0.f, 9.f);  // once, from 9 s in
+    ASSERT_NE(speech, nullptr);
+    EXPECT_NEAR(speech->RemainingPlayTime(), 1.f, 1e-3f);
+    EXPECT_EQ(AudioController::PlaySound("speech", 1.f, 0.f, 11.f), nullptr);  // past its end
+    EXPECT_TRUE(music->IsPlaying());
+    EXPECT_TRUE(speech->IsPlaying());
+    EXPECT_EQ(mixer->DecodedBytes(), before);
+    music->Pause();
+    EXPECT_TRUE(music->IsPaused());
+    music->Resume();
+    AudioController::Update(0.05f);
+    EXPECT_TRUE(music->IsPlaying());
+    speech->Stop();
+    EXPECT_FALSE(speech->IsActive());
+    // Registered again while it plays: the playing stream keeps the bytes it reads.
+    ASSERT_TRUE(AudioController::RegisterSound("track", AudioController::Music,
+                                               SoundSynth::Wav(std::vector<float>(20 * 22050, 0.2f), 22050), true));
+    ASSERT_NE(AudioController::PlayMusic("track"), nullptr);
 }
 
 }  // namespace
