@@ -2,6 +2,7 @@
 
 #include <SDL_ttf.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 
@@ -10,9 +11,34 @@
 namespace engine {
 namespace {
 
-std::map<std::tuple<int, int, bool, bool>, TTF_Font*>& Fonts() {
-    static std::map<std::tuple<int, int, bool, bool>, TTF_Font*> f;
+// Each open font is a face of its own with its own glyph cache and shaper: only the ones drawn lately stay open.
+constexpr std::size_t kOpenFonts = 12;
+
+struct OpenFont {
+    TTF_Font* font = nullptr;
+    std::uint64_t lastUsed = 0;
+};
+
+std::map<std::tuple<int, int, bool, bool>, OpenFont>& Fonts() {
+    static std::map<std::tuple<int, int, bool, bool>, OpenFont> f;
     return f;
+}
+
+std::uint64_t& UseCount() {
+    static std::uint64_t n = 0;
+    return n;
+}
+
+// Closes the font used longest ago while more than kOpenFonts are open.
+void CloseLeastUsed() {
+    auto& fonts = Fonts();
+    while (fonts.size() > kOpenFonts) {
+        auto oldest = fonts.begin();
+        for (auto it = fonts.begin(); it != fonts.end(); ++it)
+            if (it->second.lastUsed < oldest->second.lastUsed) oldest = it;
+        if (oldest->second.font) TTF_CloseFont(oldest->second.font);
+        fonts.erase(oldest);
+    }
 }
 
 std::string DejaVuDirectory() {
@@ -72,14 +98,20 @@ TTF_Font* FontLibrary::Open(FontRole role, int size, bool bold, bool italic) {
     size = std::clamp(size, 4, 400);
     auto key = std::make_tuple(static_cast<int>(role), size, bold, italic);
     auto& fonts = Fonts();
-    if (auto it = fonts.find(key); it != fonts.end()) return it->second;
+    if (auto it = fonts.find(key); it != fonts.end()) {
+        it->second.lastUsed = ++UseCount();
+        return it->second.font;
+    }
     std::string path = FacePath(role, bold, italic);
     TTF_Font* f = TTF_OpenFont(path.c_str(), size);
     if (!f) Debug::LogError("Render: cannot open font " + path + ": " + TTF_GetError());
     else TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
-    fonts[key] = f;
+    fonts[key] = {f, ++UseCount()};
+    CloseLeastUsed();
     return f;
 }
+
+std::size_t FontLibrary::OpenCount() { return Fonts().size(); }
 
 bool FontLibrary::HasGlyph(FontRole role, char32_t cp) {
     TTF_Font* f = Open(role, 16, false, false);
@@ -104,7 +136,7 @@ std::vector<FontLibrary::Piece> FontLibrary::Split(std::string_view s, FontRole 
 void FontLibrary::Close() {
     if (TTF_WasInit())
         for (auto& [k, f] : Fonts())
-            if (f) TTF_CloseFont(f);
+            if (f.font) TTF_CloseFont(f.font);
     Fonts().clear();
 }
 

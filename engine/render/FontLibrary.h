@@ -21,8 +21,11 @@ public:
     static std::string FacePath(FontRole role, bool bold, bool italic);
     // Whether the role's own face is installed (not replaced by the fallback).
     static bool HasOwnFace(FontRole role);
-    // An open font (kept until Close); nullptr when no face can be opened.
+    // An open font, valid until the next call of Open (the fonts used longest ago are closed); nullptr when no
+    // face can be opened.
     static TTF_Font* Open(FontRole role, int size, bool bold, bool italic);
+    // How many fonts are open.
+    static std::size_t OpenCount();
     // Whether the role's face has a glyph for the code point.
     static bool HasGlyph(FontRole role, char32_t codePoint);
     // Cuts text into pieces drawn by the role's face or, where it lacks glyphs, by the symbol face.

@@ -24,6 +24,9 @@ constexpr float kPi = 3.14159265358979f;
 constexpr long kCachedMeshMinPixels = 64 * 64;
 // Pictures of meshes kept at most (in pixels) before those not drawn lately go.
 constexpr long kMeshCacheBudget = 2 * 1024 * 1024;
+// Texts drawn lately, by count and by pixels.
+constexpr std::size_t kTextCacheCount = 2048;
+constexpr long kTextCacheBudget = 1024 * 1024;
 // Opaque fills smaller than this many pixels are not looked for as covering what is drawn before them.
 constexpr float kCoverMinPixels = 64.f * 64.f;
 // Opaque fills kept as covers at most while the commands are looked over.
@@ -499,6 +502,7 @@ const Renderer::TextEntry* Renderer::TextTexture(const DrawCommand& c) {
         if (!e.texture) return nullptr;
         SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
         it = m_TextCache.emplace(key, e).first;
+        m_TextCachePixels += static_cast<long>(e.w) * e.h;
     }
     it->second.lastUsed = m_Frame;
     return &it->second;
@@ -586,6 +590,7 @@ void Renderer::Repaint(const DrawList& list, const std::vector<Rect>& damage, Co
     }
     m_Clips.clear();
     ApplyClip();
+    TrimTextCache();
     TrimMeshCache();
 }
 
@@ -781,19 +786,61 @@ bool Renderer::DrawCachedShape(const std::vector<Vector2>& points, const std::ve
         // as the mesh would be.
         SDL_RenderGeometry(m_Renderer, nullptr, verts.data(), static_cast<int>(verts.size()), indices.empty() ? nullptr : indices.data(),
                            static_cast<int>(indices.size()));
+        const PixelRect opaque = OpaqueArea(w, h);
         SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
         SDL_SetRenderTarget(m_Renderer, previous);
         ApplyClip();
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-        it = m_MeshCache.emplace(key, MeshEntry{t, w, h, m_Frame}).first;
+        it = m_MeshCache.emplace(key, MeshEntry{t, w, h, m_Frame, opaque}).first;
         m_MeshCachePixels += static_cast<long>(w) * h;
         ++m_RasterisedMeshes;
     }
-    it->second.lastUsed = m_Frame;
-    SDL_Rect dst{ox, oy, w, h};
-    SDL_SetTextureAlphaMod(it->second.texture, oneAlpha ? alpha : 255);
-    SDL_RenderCopy(m_Renderer, it->second.texture, nullptr, &dst);
+    MeshEntry& e = it->second;
+    e.lastUsed = m_Frame;
+    SDL_SetTextureAlphaMod(e.texture, oneAlpha ? alpha : 255);
+    // A picture whose drawn pixels are all opaque and form a rectangle, drawn at full alpha, is copied without
+    // blending: over a pixel of alpha 255 blending gives the picture's pixel, and around the rectangle it would
+    // blend nothing in.
+    const bool copyOpaque = e.opaque.w > 0 && (!oneAlpha || alpha == 255);
+    if (e.blends == copyOpaque) {
+        SDL_SetTextureBlendMode(e.texture, copyOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        e.blends = !copyOpaque;
+    }
+    if (copyOpaque) {
+        const SDL_Rect src{e.opaque.x, e.opaque.y, e.opaque.w, e.opaque.h};
+        const SDL_Rect dst{ox + e.opaque.x, oy + e.opaque.y, e.opaque.w, e.opaque.h};
+        SDL_RenderCopy(m_Renderer, e.texture, &src, &dst);
+        ++m_OpaqueCopies;
+    } else {
+        SDL_Rect dst{ox, oy, w, h};
+        SDL_RenderCopy(m_Renderer, e.texture, nullptr, &dst);
+    }
     return true;
+}
+
+Renderer::PixelRect Renderer::OpaqueArea(int w, int h) {
+    // Read back only from a renderer drawing in memory: an accelerated one would wait for its device.
+    if (m_Software < 0) {
+        SDL_RendererInfo info{};
+        m_Software = SDL_GetRendererInfo(m_Renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0 ? 1 : 0;
+    }
+    if (m_Software == 0) return {};
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(w) * h);
+    if (SDL_RenderReadPixels(m_Renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4) != 0) return {};
+    int x0 = w, y0 = h, x1 = -1, y1 = -1;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (pixels[static_cast<std::size_t>(y) * w + x] >> 24) {
+                x0 = std::min(x0, x);
+                x1 = std::max(x1, x);
+                y0 = std::min(y0, y);
+                y1 = std::max(y1, y);
+            }
+    if (x1 < 0) return {};
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x)
+            if ((pixels[static_cast<std::size_t>(y) * w + x] >> 24) != 0xFFu) return {};
+    return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
 }
 
 void Renderer::TrimMeshCache() {
@@ -837,17 +884,20 @@ void Renderer::Copy(SDL_Texture* t, const SDL_Rect* src, const SDL_FRect& dst, c
 }
 
 void Renderer::TrimTextCache() {
-    // Drop texts not drawn for a while once the cache grows.
-    if (m_TextCache.size() > 2048) {
+    // Drop texts not drawn for a while once the cache grows; past its pixels, every text not drawn in this frame.
+    auto drop = [this](long unusedFor) {
         for (auto it = m_TextCache.begin(); it != m_TextCache.end();) {
-            if (m_Frame - it->second.lastUsed > 120) {
+            if (m_Frame - it->second.lastUsed > unusedFor) {
+                m_TextCachePixels -= static_cast<long>(it->second.w) * it->second.h;
                 SDL_DestroyTexture(it->second.texture);
                 it = m_TextCache.erase(it);
             } else {
                 ++it;
             }
         }
-    }
+    };
+    if (m_TextCache.size() > kTextCacheCount || m_TextCachePixels > kTextCacheBudget) drop(120);
+    if (m_TextCachePixels > kTextCacheBudget) drop(0);
 }
 
 }  // namespace engine

@@ -79,9 +79,12 @@ public:
     static bool HasGlyph(char32_t codePoint, FontRole role = FontRole::UI);
     // Texts rendered this frame are cached; older entries are dropped past a limit.
     std::size_t CachedTextCount() const { return m_TextCache.size(); }
+    long CachedTextPixels() const { return m_TextCachePixels; }
     // Large meshes without a texture (gradient discs and backdrops) are rasterised once into a picture, kept
     // while they are drawn, and copied after: the software renderer's shaded triangles are its slowest drawing.
     std::size_t CachedMeshCount() const { return m_MeshCache.size(); }
+    // Cached shapes copied without blending.
+    long OpaqueCopies() const { return m_OpaqueCopies; }
     // Meshes rasterised into a picture so far.
     long RasterisedMeshCount() const { return m_RasterisedMeshes; }
     // Commands of the last list drawn that were skipped: wholly under a later opaque fill.
@@ -133,11 +136,21 @@ private:
     std::map<std::string, SDL_Texture*> m_Sprites;
     std::map<std::string, Vector2> m_SpriteSizes;
     std::map<TextKey, TextEntry> m_TextCache;
+    long m_TextCachePixels = 0;
+    struct PixelRect {
+        int x = 0, y = 0, w = 0, h = 0;
+    };
     struct MeshEntry {
         SDL_Texture* texture = nullptr;
         int w = 0, h = 0;
         long lastUsed = 0;
+        PixelRect opaque;  // the drawn pixels when they are an opaque rectangle; else empty
+        bool blends = true;  // the texture's blend mode
     };
+    // The rectangle of the drawn pixels of the picture on the render target when every one of them is opaque.
+    PixelRect OpaqueArea(int w, int h);
+    long m_OpaqueCopies = 0;
+    int m_Software = -1;  // the renderer draws in memory: -1 not asked yet
     std::unordered_map<std::uint64_t, MeshEntry> m_MeshCache;
     long m_MeshCachePixels = 0;
     long m_RasterisedMeshes = 0;

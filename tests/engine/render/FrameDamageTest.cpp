@@ -234,6 +234,47 @@ TEST_F(FrameDamageTest, AShapeFadingOutCopiesOnePictureAtEachAlpha) {
     EXPECT_EQ(renderer->RasterisedMeshCount(), before + 1);
 }
 
+// A cached shape whose pixels are an opaque rectangle is copied without blending and draws as the shape drawn
+// directly; faded, or of another outline, it is blended.
+TEST_F(FrameDamageTest, AnOpaqueRectangleShapeIsCopiedWithoutBlending) {
+    Renderer* renderer = Display::GetRenderer();
+    SDL_Renderer* sdl = renderer->GetSdlRenderer();
+    list.Clear();
+    list.FillRect({0.f, 0.f, float(W), float(H)}, Color::FromBytes(200, 0, 0, 120));
+    list.GradientRect({40.f, 30.f, 200.f, 150.f}, Color::FromBytes(10, 200, 90), Color::FromBytes(240, 20, 160));
+    const DrawCommand shape = list.Commands().back();
+    const long before = renderer->OpaqueCopies();
+    Display::Invalidate();
+    Display::RenderFrame();
+    EXPECT_EQ(renderer->OpaqueCopies(), before + 1);
+    const std::vector<std::uint8_t> copied = Frame();
+    // The same fill under it, then the shape's own triangles.
+    list.Clear();
+    list.FillRect({0.f, 0.f, float(W), float(H)}, Color::FromBytes(200, 0, 0, 120));
+    Display::Invalidate();
+    Display::RenderFrame();
+    std::vector<SDL_Vertex> verts;
+    for (std::size_t i = 0; i < shape.points.size(); ++i)
+        verts.push_back({{shape.points[i].x, shape.points[i].y},
+                         {shape.colors[i].R8(), shape.colors[i].G8(), shape.colors[i].B8(), shape.colors[i].A8()}, {0.f, 0.f}});
+    SDL_RenderGeometry(sdl, nullptr, verts.data(), static_cast<int>(verts.size()), shape.indices.empty() ? nullptr : shape.indices.data(),
+                       static_cast<int>(shape.indices.size()));
+    const std::vector<std::uint8_t> direct = Frame();
+    std::size_t differing = 0;
+    for (std::size_t i = 0; i < copied.size(); i += 4)
+        differing += copied[i] != direct[i] || copied[i + 1] != direct[i + 1] || copied[i + 2] != direct[i + 2];
+    EXPECT_EQ(differing, 0u);
+
+    const long opaque = renderer->OpaqueCopies();
+    for (int step = 0; step < 2; ++step) {
+        list.Clear();
+        if (step == 0) list.GradientRect({40.f, 30.f, 200.f, 150.f}, Color{0.f, 1.f, 0.f, 0.5f}, Color{1.f, 0.f, 0.f, 0.5f});
+        else list.RadialGradient(DrawList::Hexagon({120.f, 120.f}, 80.f), {120.f, 120.f}, Color::White(), Color::FromBytes(0, 0, 200));
+        DrawAndCompare(step == 0 ? "faded" : "hexagon");
+    }
+    EXPECT_EQ(renderer->OpaqueCopies(), opaque);
+}
+
 // A command wholly under a later opaque fill is not drawn; one reaching out of the fill, or out of the clip the
 // fill is drawn in, still shows where it is not covered.
 TEST_F(FrameDamageTest, CommandsUnderALaterOpaqueFillAreSkipped) {
@@ -263,6 +304,25 @@ TEST_F(FrameDamageTest, CommandsUnderALaterOpaqueFillAreSkipped) {
     // Drawn over the last frame the same.
     list.FillRect({260.f, 10.f, 20.f, 20.f}, red);
     DrawAndCompare("a fill added");
+}
+
+// Texts that change every frame (a clock, a log) drawn over the last frame: the cache of text pictures lets the old
+// ones go, by count and by pixels, as a whole redraw does; a text still on the screen draws alike when it comes back.
+TEST_F(FrameDamageTest, TextsDrawnOverTheLastFrameStayWithinTheTextCache) {
+    Renderer* renderer = Display::GetRenderer();
+    list.Clear();
+    list.Text("Stays", {4.f, 4.f}, 14, Color::White());
+    DrawAndCompare("first");
+    for (int frame = 0; frame < 2600; ++frame) {
+        list.Clear();
+        list.Text("Stays", {4.f, 4.f}, 14, Color::White());
+        list.Text("A long line of the log, number " + std::to_string(frame), {4.f, 40.f}, 40, Color::White());
+        Display::RenderFrame();
+        ASSERT_LE(renderer->CachedTextPixels(), 1024 * 1024 + 320 * 240) << frame;
+    }
+    EXPECT_LE(renderer->CachedTextCount(), 2048u + 1u);
+    list.Text("Back", {4.f, 100.f}, 14, Color::White());
+    DrawAndCompare("a text after many");
 }
 
 // The rectangles kept: overlapping ones merge, far ones stay apart, and never more than the limit.

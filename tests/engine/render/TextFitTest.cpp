@@ -11,6 +11,7 @@
 #include "engine/render/FontLibrary.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Startup.h"
+#include "engine/render/TtfFontMetrics.h"
 #include "engine/ui/Tween.h"
 #include "engine/ui/UiFactory.h"
 
@@ -65,6 +66,21 @@ TEST_F(RealText, FacesByRoleWithTheSymbolFaceBehindThem) {
     ASSERT_EQ(pieces.size(), 3u);
     EXPECT_EQ(pieces[1].face, FontRole::Symbols);
     EXPECT_EQ(pieces[1].text, "\u2698");
+}
+
+// Text in many sizes keeps only the fonts drawn lately open; one closed on the way opens again and measures alike.
+TEST_F(RealText, FontsUsedLongAgoAreClosed) {
+    FontMetrics& m = ActiveFontMetrics();
+    const float first = m.Advance("Bloom \u2698 now", 11.f, true, false, FontRole::UI);
+    for (int size = 12; size < 60; ++size) {
+        EXPECT_GT(m.Advance("Width " + std::to_string(size), static_cast<float>(size), false, true, FontRole::UI), 0.f);
+        EXPECT_LE(FontLibrary::OpenCount(), 12u);
+    }
+    Renderer* r = Display::GetRenderer();
+    ASSERT_NE(r, nullptr);
+    ASSERT_NE(r->Font(11, true, false, FontRole::UI), nullptr);
+    auto fresh = std::make_shared<TtfFontMetrics>();  // no widths remembered
+    EXPECT_FLOAT_EQ(fresh->Advance("Bloom \u2698 now", 11.f, true, false, FontRole::UI), first);
 }
 
 TEST_F(RealText, TextShrinksToFitThenEllipsisesAtItsFloor) {
