@@ -69,7 +69,7 @@ bool NullAudioDevice::IsChannelPaused(int channel) const {
 // silence over and over, and an effect on the channel writes the sound's samples over it, converted a piece at a
 // time from the file's bytes. The mixer still applies the channel's volume, pause and halt.
 struct MixerAudioDevice::Impl {
-    static constexpr std::size_t kDecodedBudget = 4u << 20;
+    static constexpr std::size_t kDecodedBudget = 2u << 20;
     static constexpr std::size_t kStreamAbove = 256u << 10;
     bool open = false;
     std::string error;

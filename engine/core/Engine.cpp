@@ -4,6 +4,10 @@
 #include <chrono>
 #include <thread>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/core/Application.h"
 #include "engine/core/AsyncOperation.h"
 #include "engine/core/Debug.h"
@@ -49,6 +53,12 @@ void Guarded(const char* phase, F&& fn) {
 
 void Engine::Initialize() {
     Debug::SetMainThread();
+#if defined(__GLIBC__)
+    // Pictures of texts and shapes come and go by the hundred kilobytes: kept out of the heap (glibc would raise
+    // the threshold after the first one freed), their memory goes back to the system when they are freed instead
+    // of leaving holes in the heap.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
     if (!TypeRegistry::IsRegistered("Template")) TypeRegistry::RegisterAsset<Template>("Template");
     Time::Reset();
     Application::ClearQuit();

@@ -23,10 +23,10 @@ constexpr float kPi = 3.14159265358979f;
 // Meshes smaller than this many pixels of bounds are drawn directly.
 constexpr long kCachedMeshMinPixels = 64 * 64;
 // Pictures of meshes kept at most (in pixels) before those not drawn lately go.
-constexpr long kMeshCacheBudget = 2 * 1024 * 1024;
+constexpr long kMeshCacheBudget = 1024 * 1024;
 // Texts drawn lately, by count and by pixels.
 constexpr std::size_t kTextCacheCount = 2048;
-constexpr long kTextCacheBudget = 1024 * 1024;
+constexpr long kTextCacheBudget = 512 * 1024;
 // Opaque fills smaller than this many pixels are not looked for as covering what is drawn before them.
 constexpr float kCoverMinPixels = 64.f * 64.f;
 // Opaque fills kept as covers at most while the commands are looked over.
@@ -825,21 +825,32 @@ Renderer::PixelRect Renderer::OpaqueArea(int w, int h) {
         m_Software = SDL_GetRendererInfo(m_Renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0 ? 1 : 0;
     }
     if (m_Software == 0) return {};
-    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(w) * h);
-    if (SDL_RenderReadPixels(m_Renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4) != 0) return {};
-    int x0 = w, y0 = h, x1 = -1, y1 = -1;
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            if (pixels[static_cast<std::size_t>(y) * w + x] >> 24) {
-                x0 = std::min(x0, x);
-                x1 = std::max(x1, x);
-                y0 = std::min(y0, y);
-                y1 = std::max(y1, y);
-            }
-    if (x1 < 0) return {};
-    for (int y = y0; y <= y1; ++y)
-        for (int x = x0; x <= x1; ++x)
-            if ((pixels[static_cast<std::size_t>(y) * w + x] >> 24) != 0xFFu) return {};
+    // Row by row: each row's drawn pixels must be one opaque run, the same run on every drawn row, and the drawn
+    // rows one after another.
+    std::vector<std::uint32_t> row(static_cast<std::size_t>(w));
+    int x0 = -1, x1 = -1, y0 = -1, y1 = -1;
+    for (int y = 0; y < h; ++y) {
+        const SDL_Rect line{0, y, w, 1};
+        if (SDL_RenderReadPixels(m_Renderer, &line, SDL_PIXELFORMAT_ARGB8888, row.data(), w * 4) != 0) return {};
+        int first = -1, last = -1;
+        for (int x = 0; x < w; ++x) {
+            const std::uint32_t a = row[static_cast<std::size_t>(x)] >> 24;
+            if (a == 0) continue;
+            if (a != 0xFFu || (last >= 0 && last != x - 1)) return {};
+            if (first < 0) first = x;
+            last = x;
+        }
+        if (first < 0) continue;
+        if (y0 < 0) {
+            y0 = y;
+            x0 = first;
+            x1 = last;
+        } else if (y1 != y - 1 || first != x0 || last != x1) {
+            return {};
+        }
+        y1 = y;
+    }
+    if (y0 < 0) return {};
     return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
 }
 

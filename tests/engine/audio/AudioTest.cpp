@@ -194,7 +194,7 @@ TEST_F(Audio, MixerDecodesSoundsWhenPlayedWithinABudget) {
         ASSERT_NE(other, nullptr);
         other->Stop();
     }
-    EXPECT_LE(mixer->DecodedBytes(), std::max<std::size_t>(4u << 20, 2 * one) + before);
+    EXPECT_LE(mixer->DecodedBytes(), std::max<std::size_t>(2u << 20, 2 * one) + before);
     EXPECT_TRUE(kept->IsPlaying());  // its samples stayed while the others came and went
     ASSERT_NE(AudioController::PlaySound("long1", 1.f, 0.f, 1.2f), nullptr);  // decoded again, from 1.2 s in
 }
