@@ -23,10 +23,10 @@ constexpr float kPi = 3.14159265358979f;
 // Meshes smaller than this many pixels of bounds are drawn directly.
 constexpr long kCachedMeshMinPixels = 64 * 64;
 // Pictures of meshes kept at most (in pixels) before those not drawn lately go.
-constexpr long kMeshCacheBudget = 1024 * 1024;
+constexpr long kMeshCacheBudget = 2 * 1024 * 1024;
 // Texts drawn lately, by count and by pixels.
 constexpr std::size_t kTextCacheCount = 2048;
-constexpr long kTextCacheBudget = 512 * 1024;
+constexpr long kTextCacheBudget = 1024 * 1024;
 // Opaque fills smaller than this many pixels are not looked for as covering what is drawn before them.
 constexpr float kCoverMinPixels = 64.f * 64.f;
 // Opaque fills kept as covers at most while the commands are looked over.

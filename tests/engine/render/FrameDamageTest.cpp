@@ -318,7 +318,7 @@ TEST_F(FrameDamageTest, TextsDrawnOverTheLastFrameStayWithinTheTextCache) {
         list.Text("Stays", {4.f, 4.f}, 14, Color::White());
         list.Text("A long line of the log, number " + std::to_string(frame), {4.f, 40.f}, 40, Color::White());
         Display::RenderFrame();
-        ASSERT_LE(renderer->CachedTextPixels(), 512 * 1024 + 320 * 240) << frame;
+        ASSERT_LE(renderer->CachedTextPixels(), 1024 * 1024 + 320 * 240) << frame;
     }
     EXPECT_LE(renderer->CachedTextCount(), 2048u + 1u);
     list.Text("Back", {4.f, 100.f}, 14, Color::White());
