@@ -1,21 +1,20 @@
-// The one link to the game server: a TCP socket wrapped in TLS with the server's public key pinned, the connection
-// state machine with its periodic check, the frame reader and dispatcher, the send queue with packet numbering and
-// request tracking, and one send operation per request. Socket completions and the check timer run on pool
-// threads; every event reaches its handlers through the main-thread call queue. The send operations of the
-// requests are the catalogue's (ServerRequestCatalogue), which queues its packets here.
+// The session with the game server: the connection state machine with its periodic check, the dispatcher of what
+// arrives, the lag indicator, and the writing of the send queue in its order. The socket, TLS and framing are the
+// transport's (ServerTransport), the queue's numbering and tracking are OutgoingPacketQueue's, and the send
+// operations of the requests are the catalogue's (ServerRequestCatalogue), which queues its packets here. Socket
+// completions and the check timer run on pool threads; every event reaches its handlers through the main-thread
+// call queue.
 #pragma once
 
 #include <atomic>
 #include <cstdint>
 #include <functional>
-#include <list>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <set>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "app/EventManager.h"
@@ -24,11 +23,12 @@
 #include "engine/core/Event.h"
 #include "foundation/Log.h"
 #include "online/protocol/Envelope.h"
-#include "online/server/BufferPacket.h"
 #include "online/server/LagFeedbackController.h"
+#include "online/server/OutgoingPacketQueue.h"
 #include "online/server/ScalableServerHelper.h"
 #include "online/server/ScalableServerHost.h"
 #include "online/server/ServerRequestCatalogue.h"
+#include "online/server/ServerTransport.h"
 #include "online/server/TimestampedRequestList.h"
 #include "online/services/NetworkParameters.h"
 #include "online/services/PoolTimer.h"
@@ -49,7 +49,7 @@ enum class HeartbeatState : std::int32_t;
 
 using ServerError = Orvo::Log::ExceptionInfo;
 
-class ServerConnection {
+class ServerConnection : private ServerTransport::IListener {
 public:
     using SentAction = ServerRequestCatalogue::SentAction;
     using DroppedAction = ServerRequestCatalogue::DroppedAction;
@@ -146,37 +146,31 @@ public:
     ServerRequestCatalogue& Requests() { return m_Requests; }
 
 private:
-    struct Link;
-    struct QueuedPacket {
-        Packet packet;
-        SentAction sent;
-        DroppedAction dropped;
-    };
+    using QueuedPacket = OutgoingPacket;
 
-    bool OnSocketThread() const;
     void SetConnectionState(ConnectionState state);
     void Post(std::function<void()> call);
     void ReportError(const char* method, const std::string& type, const std::string& message, bool logNow);
-    void BeginConnectCallback(const std::shared_ptr<Link>& link, const std::error_code& error);
     void SSLAuthenticate();
-    void AuthenticateAsClientCallback(const std::shared_ptr<Link>& link, const std::error_code& error);
-    bool ValidateRemoteCertificate(const std::shared_ptr<Link>& link, void* storeContext);
     void CloseConnection();
     void HandleDisconnectedFromServer();
     void CheckConnection();
     void DisplayNetworkFeedback();
 
+    // The transport's completions.
+    void LinkConnected(const std::string& error) override;
+    void LinkSecured(const std::string& error) override;
+    void LinkReadEnded(bool endOfStream, const std::string& error) override;
+    void LinkFrameBroken(const std::string& problem) override;
+    void LinkReceived(const Packet& packet) override;
+    void LinkReadDone() override;
+
     void Receive();
-    void ReceiveCallback(const std::shared_ptr<Link>& link, const std::shared_ptr<std::vector<std::uint8_t>>& buffer,
-                         const std::error_code& error, std::size_t count);
     void DispatchMessage(const Message& message, std::int64_t packetId);
     void HandleErrorRequest(const com::quillory::async::ErrorRequest& request);
 
-    std::optional<QueuedPacket> GetNextPendingPacketToBeSent() const;
     void SendNextPacketToServer();
-    void SendCallback(const std::shared_ptr<Link>& link, const QueuedPacket& entry, const std::error_code& error);
-    void MarkPacketAsSent(const Packet& packet);
-    void MarkPacketAsAnswered(const Packet& packet);
+    void SendCallback(const QueuedPacket& entry, const std::string& error);
     // The tracked game's turn moved on: the running game's commit flags follow the report's active player.
     void CheckActivePlayer(const StatusReport& report);
     void ReportDropped(std::vector<QueuedPacket> dropped, ErrorCode code);
@@ -200,27 +194,10 @@ private:
     std::function<ILagFeedbackController*()> m_GameLagFeedbackProvider;
     std::function<double()> m_PingRoundTripSource;
 
-    // The socket's own pool thread.
-    struct IoService;
-    std::unique_ptr<IoService> m_Io;
-    std::shared_ptr<Link> m_Link;
-    bool m_ConnectPending = false;
-    bool m_HandshakePending = false;
-    bool m_WritePending = false;
-    bool m_ReadPending = false;
+    OutgoingPacketQueue m_Queue;
+    ServerTransport m_Transport{m_NetworkParameters, *this};
     bool m_ReadyToReceive = false;
-    mutable std::recursive_mutex m_AsyncLock;
-
-    BufferPacket m_ReceivedBufferPacket;
-
     std::optional<Packet> m_PacketBeingSent;
-    std::optional<QueuedPacket> m_PendingPingPacketToBeSentToServer;
-    std::list<QueuedPacket> m_PendingPacketsToBeSentToServer;
-    std::optional<QueuedPacket> m_SignificantPacketWaitingForAnswer;
-    std::optional<std::int32_t> m_SignificantPacketTurnIndex;
-    std::optional<std::int64_t> m_SignificantPacketGameId;
-    mutable std::mutex m_PacketsQueueLock;
-    std::int64_t m_SentPacketsCount = 0;
     ServerRequestCatalogue m_Requests{*this, m_Host};
 };
 
