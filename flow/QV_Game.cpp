@@ -87,6 +87,20 @@ void ReleaseActionBanks(QV_GameData* data)
     for (auto& [id, board] : data->PlayerBoardData)
         if (board && board->PlayerActionBank) board->PlayerActionBank->ReleaseAllActions();
 }
+
+// The save manager's hook to the running offline game: which game set it, so that a game freed or ended clears
+// it only while it is still that game's (another game may have set it since).
+struct CurrentGameSettings {
+    const QV_Game* Game;
+    const std::unique_ptr<Fennick::SaveModule::LocalGameSettings>* Settings;
+    Fennick::SaveModule::LocalGameSettings* operator()() const { return Settings->get(); }
+};
+
+void ClearCurrentGameOf(const QV_Game* game)
+{
+    auto& current = Fennick::SaveModule::SaveGameManager::CurrentGame;
+    if (const auto* hook = current.target<CurrentGameSettings>(); hook && hook->Game == game) current = nullptr;
+}
 }  // namespace
 
 QV_Game::QV_Game() : m_GameFlow(std::make_unique<::GameFlow>(&m_Views, FlowEventsHandle())), m_Handle(std::make_shared<QV_Game*>(this))
@@ -97,7 +111,7 @@ QV_Game::QV_Game() : m_GameFlow(std::make_unique<::GameFlow>(&m_Views, FlowEvent
 
 QV_Game::~QV_Game()
 {
-    if (m_SaveSettings) Fennick::SaveModule::SaveGameManager::CurrentGame = nullptr;
+    ClearCurrentGameOf(this);
     DetachViews();
     // A game dropped without its quit (the program closing, another game chosen) still gives its pooled actions back.
     ReleaseActionBanks(m_GameData.get());
@@ -153,7 +167,7 @@ void QV_Game::Begin()
     if (GameInfo && !GameInfo->IsOnline) {
         m_SaveSettings = std::make_unique<Fennick::SaveModule::LocalGameSettings>(SaveSettings());
         m_SaveSettings->LocalGameSave = GameInfo->LocalGameSave;
-        Fennick::SaveModule::SaveGameManager::CurrentGame = [this] { return m_SaveSettings.get(); };
+        Fennick::SaveModule::SaveGameManager::CurrentGame = CurrentGameSettings{this, &m_SaveSettings};
         if (!GameInfo->LocalGameSave) {
             if (auto* saves = Fennick::SaveModule::SaveGameManager::Instance()) {
                 GameInfo->LocalGameSave = saves->CreateLocalGame(*m_SaveSettings);
@@ -246,7 +260,7 @@ void QV_Game::End()
         }
     }
     if (m_SaveSettings) {
-        Fennick::SaveModule::SaveGameManager::CurrentGame = nullptr;
+        ClearCurrentGameOf(this);
         m_SaveSettings.reset();
     }
     if (m_InitializationRunning) {

@@ -22,6 +22,7 @@
 #include "model/GameDataDigest.h"
 #include "model/QV_GameData.h"
 #include "model/QV_GameDataSet.h"
+#include "saves/LocalGameSave.h"
 #include "tests/actions/ActionTestUtil.h"
 
 namespace {
@@ -95,6 +96,7 @@ public:
         return m_Game.GetGameData() ? GameDataDigest::OfText(m_Game.GetGameData()->ToString(m_DataSet)) : "no data";
     }
     const QV_Game& Game() const { return m_Game; }
+    const QV_GameInfo& Info() const { return m_Info; }
 
     std::vector<std::string> Digests;
 
@@ -169,6 +171,26 @@ TEST_F(GamesInterleaved, EachGameRunsAMachineOfItsOwnReadFromTheGraph)
     first.reset();
     EXPECT_TRUE(firstState.expired());
     EXPECT_TRUE(second->Step());
+}
+
+// The save manager reaches the offline game begun last; freeing an earlier game leaves it be.
+TEST_F(GamesInterleaved, AGameFreedLeavesTheSaveHookOfTheGameBegunAfterIt)
+{
+    const auto& hook = Fennick::SaveModule::SaveGameManager::CurrentGame;
+    auto first = Make({1, 2});
+    auto second = Make({2, 2});
+    const int secondSeed = second->Info().GameSeed;
+    ASSERT_NE(first->Info().GameSeed, secondSeed);
+    ASSERT_TRUE(hook && hook());
+    EXPECT_EQ(hook()->GameSeed, secondSeed);
+
+    first.reset();
+    ASSERT_TRUE(hook && hook()) << "the first game's end cleared the hook the second game set";
+    EXPECT_EQ(hook()->GameSeed, secondSeed);
+    EXPECT_TRUE(second->Step());
+
+    second.reset();
+    EXPECT_FALSE(hook);
 }
 
 // Two games of other tables and seeds (the AI's evaluation on), stepped in turn a frame each with a third game
