@@ -94,7 +94,7 @@ ServerConnectionHandler::ServerConnectionHandler(ServerConnection& connection, A
     const auto authenticated = m_Authentication.Authenticated.Subscribe([this] {
         if (const auto& player = m_Authentication.AuthenticatedPlayer()) {
             m_ConnectedPlayer = ToRecord(*player);
-            m_ConnectedSeat->SetVyqPlayer(m_ConnectedPlayer);
+            m_Social.ConnectedSeatPlayer()->SetVyqPlayer(m_ConnectedPlayer);
         }
         GetStartedGameList();
         if (!Authenticated.Empty()) Authenticated.Raise();
@@ -385,7 +385,7 @@ void ServerConnectionHandler::OnGameAborted(const async::GameAbortedRequest& abo
     m_Games.LeaveGame(aborted.game_id());
     SetCurrentGame(nullptr, std::nullopt);
     if (!GameAborted.Empty()) GameAborted.Raise(aborted.game_id());
-    EnterLobby();
+    m_Seating.EnterLobby();
     GetStartedGameList();
 }
 
@@ -427,7 +427,7 @@ void ServerConnectionHandler::LeaveGame(bool enterLobby) {
         m_Games.LeaveGame(*m_CurrentGame);
     }
     SetCurrentGame(nullptr, std::nullopt);
-    if (enterLobby) EnterLobby();
+    if (enterLobby) m_Seating.EnterLobby();
     GetStartedGameList();
 }
 

@@ -1,8 +1,9 @@
 // The game's bridge to the game-server client: the started games of the signed-in user as the flow reads them,
 // the commit of a turn, the turn index, the merge of a log another client committed into the local log, the
-// strict reading of a game's configuration record, and the events the flow listens to. With the social
-// workflows attached it also keeps the friend, ignore and lobby player lists with their presences, passes chat
-// lines on, and queues the invitations found in the started-games list. Main thread only.
+// strict reading of a game's configuration record, the events the flow listens to, and the invitations found in
+// the started-games list. Its social side is in parts of their own, each attached with the social workflows: the
+// friend, ignore and lobby player lists with their presences (Social()), the lobby and the lobby game's seats
+// (Seating()), and the chat (Chat()). Main thread only.
 #pragma once
 
 #include <chrono>
@@ -20,11 +21,14 @@
 #include "flow/OnlineRecords.h"
 #include "model/IMessage.h"
 #include "online/server/AuthenticationWorkflow.h"
+#include "online/server/ChatRelay.h"
 #include "online/server/ChatWorkflow.h"
 #include "online/server/GameWorkflow.h"
 #include "online/server/GeneralWorkflow.h"
+#include "online/server/LobbySeating.h"
 #include "online/server/LobbyWorkflow.h"
 #include "online/protocol/FinalScores.h"
+#include "online/server/SocialLists.h"
 
 class GameStateBase;
 class IGameCreation;
@@ -84,74 +88,63 @@ public:
                       std::function<std::string(const std::string&)> localize);
     // The general workflow of the social side; none before AttachSocial.
     GeneralWorkflow* General() const { return m_General; }
-    using SeatPlayer = std::shared_ptr<Fennick::CorvaneModule::Player>;
-    using PlayerList = std::vector<SeatPlayer>;
+    using SeatPlayer = SocialLists::SeatPlayer;
+    using PlayerList = SocialLists::PlayerList;
+    SocialLists& Social() { return m_Social; }
+    const SocialLists& Social() const { return m_Social; }
+    LobbySeating& Seating() { return m_Seating; }
+    const LobbySeating& Seating() const { return m_Seating; }
+    ChatRelay& Chat() { return m_ChatRelay; }
+    const ChatRelay& Chat() const { return m_ChatRelay; }
 
-    engine::Event<> FriendListReceived;
-    engine::Event<> IgnoreListReceived;
-    engine::Event<const SeatPlayer&> FriendAdded;
-    engine::Event<const SeatPlayer&> FriendRemoved;
-    engine::Event<const SeatPlayer&> IgnoreAdded;
-    engine::Event<const SeatPlayer&> IgnoreRemoved;
-    engine::Event<> PlayerInLobbyListReceived;
-    // A chat line, and whether it came in a history.
-    engine::Event<const ChatEntryRaw&, bool> ChatMessageReceived;
     engine::Event<std::int64_t, const com::quillory::Player&, bool> InviteAnswerReceived;
-    // A player took a seat in, or left, the lobby game the user sits in (the user too when creating the game or
-    // joining it; another player's leaving only, and every seat when the user leaves); the server refused a lobby
-    // join the user asked.
-    engine::Event<const com::quillory::Player&> PlayerJoined;
-    engine::Event<const com::quillory::Player&> PlayerLeaved;
-    engine::Event<LobbyWorkflow::JoinError> JoinGameDenied;
-    // Whether the user sits in a lobby game that has not started (from its join or creation to its start or leave).
-    bool HasJoinedLobby() const { return m_HasJoinedLobby; }
-    void SetJoinedLobby(bool joined) { m_HasJoinedLobby = joined; }
-    // The seats of the lobby game the user sits in, as players join and leave it: the joining step seats a player
-    // at the next free human seat (or a new one, absent) and raises PlayerJoined; the leaving step frees the seat
-    // of that account, resets the table once no seat holds a player, and raises PlayerLeaved.
-    const Fennick::CorvaneModule::GameInfo& LobbyTable() const { return *m_LobbyTable; }
-    void TriggerPlayerJoinedEvent(const com::quillory::Player& player);
-    void TriggerPlayerLeavedEvent(const com::quillory::Player& player);
-    // The lobby game the user created or joined: the connected user, or each player the details list below the
-    // game's seat count, goes through the joining step.
-    void SeatCreatedLobbyGame(const com::quillory::async::GameDetails& details);
-    void SeatJoinedLobbyGame(const com::quillory::async::GameDetails& details);
-    // The user left the lobby game: every player of it goes through the leaving step. Its start or its end: the
-    // lobby seats are dropped without a word (the game's own table seats the players).
-    void LeftLobbyGame();
-    void DropLobbyGame();
 
-    const PlayerList& FriendList() const { return m_FriendList; }
-    const PlayerList& IgnoreList() const { return m_IgnoreList; }
-    const PlayerList& LobbyPlayerList() const { return m_LobbyPlayerList; }
-    void GetFriendList();
-    void GetIgnoreList();
-    void AddFriend(std::int32_t wwwId);
-    // The friend stays in the list unless the server accepted the removal.
-    void RemoveFriend(std::int32_t wwwId);
-    void AddIgnore(std::int32_t wwwId);
-    void RemoveIgnore(std::int32_t wwwId);
-    bool IsFriend(std::int32_t wwwId) const { return GetFriend(wwwId) != nullptr; }
-    bool IsIgnore(std::int32_t wwwId) const { return GetIgnore(wwwId) != nullptr; }
-    SeatPlayer GetFriend(std::int32_t wwwId) const { return GetPlayerInList(wwwId, m_FriendList); }
-    SeatPlayer GetIgnore(std::int32_t wwwId) const { return GetPlayerInList(wwwId, m_IgnoreList); }
-    SeatPlayer GetLobbyPlayer(std::int32_t wwwId) const { return GetPlayerInList(wwwId, m_LobbyPlayerList); }
-    static SeatPlayer GetPlayerInList(std::int32_t wwwId, const PlayerList& list);
-    // Every object standing for the user: friend, ignored, lobby player, its seat at the online table, and the
-    // connected player when it is the user signed in here.
-    std::vector<Fennick::CorvaneModule::Player*> GetPlayerInAllList(std::int32_t wwwId) const;
-    // The signed-in user as a player object, present; it takes the user's server record at each sign-in.
-    const SeatPlayer& ConnectedSeatPlayer() const { return m_ConnectedSeat; }
-    void UpdatePresence(const std::vector<std::int32_t>& wwwIds, Fennick::CorvaneModule::EPresence presence);
-
-    void EnterLobby();
-    void ExitLobby();
-    void GetLobbyChatMessageHistory();
-    // -1 stands for the current online game.
-    void GetGameChatMessageHistory(std::int64_t gameId = -1);
-    void SendGameChatMessage(const std::string& message, std::int64_t gameId = -1);
-    // Only while no online game is current.
-    void SendLobbyChatMessage(const std::string& message);
+    // ---- begin: forwarding to the social parts (removed with its call sites by rules8-handler.sh) ----
+    engine::Event<>& FriendListReceived = m_Social.FriendListReceived;
+    engine::Event<>& IgnoreListReceived = m_Social.IgnoreListReceived;
+    engine::Event<const SeatPlayer&>& FriendAdded = m_Social.FriendAdded;
+    engine::Event<const SeatPlayer&>& FriendRemoved = m_Social.FriendRemoved;
+    engine::Event<const SeatPlayer&>& IgnoreAdded = m_Social.IgnoreAdded;
+    engine::Event<const SeatPlayer&>& IgnoreRemoved = m_Social.IgnoreRemoved;
+    engine::Event<>& PlayerInLobbyListReceived = m_Social.PlayerInLobbyListReceived;
+    engine::Event<const ChatEntryRaw&, bool>& ChatMessageReceived = m_ChatRelay.ChatMessageReceived;
+    engine::Event<const com::quillory::Player&>& PlayerJoined = m_Seating.PlayerJoined;
+    engine::Event<const com::quillory::Player&>& PlayerLeaved = m_Seating.PlayerLeaved;
+    engine::Event<LobbyWorkflow::JoinError>& JoinGameDenied = m_Seating.JoinGameDenied;
+    bool HasJoinedLobby() const { return m_Seating.HasJoinedLobby(); }
+    void SetJoinedLobby(bool joined) { m_Seating.SetJoinedLobby(joined); }
+    const Fennick::CorvaneModule::GameInfo& LobbyTable() const { return m_Seating.LobbyTable(); }
+    void TriggerPlayerJoinedEvent(const com::quillory::Player& player) { m_Seating.TriggerPlayerJoinedEvent(player); }
+    void TriggerPlayerLeavedEvent(const com::quillory::Player& player) { m_Seating.TriggerPlayerLeavedEvent(player); }
+    void SeatCreatedLobbyGame(const com::quillory::async::GameDetails& details) { m_Seating.SeatCreatedLobbyGame(details); }
+    void SeatJoinedLobbyGame(const com::quillory::async::GameDetails& details) { m_Seating.SeatJoinedLobbyGame(details); }
+    void LeftLobbyGame() { m_Seating.LeftLobbyGame(); }
+    void DropLobbyGame() { m_Seating.DropLobbyGame(); }
+    void EnterLobby() { m_Seating.EnterLobby(); }
+    void ExitLobby() { m_Seating.ExitLobby(); }
+    const PlayerList& FriendList() const { return m_Social.FriendList(); }
+    const PlayerList& IgnoreList() const { return m_Social.IgnoreList(); }
+    const PlayerList& LobbyPlayerList() const { return m_Social.LobbyPlayerList(); }
+    void GetFriendList() { m_Social.GetFriendList(); }
+    void GetIgnoreList() { m_Social.GetIgnoreList(); }
+    void AddFriend(std::int32_t wwwId) { m_Social.AddFriend(wwwId); }
+    void RemoveFriend(std::int32_t wwwId) { m_Social.RemoveFriend(wwwId); }
+    void AddIgnore(std::int32_t wwwId) { m_Social.AddIgnore(wwwId); }
+    void RemoveIgnore(std::int32_t wwwId) { m_Social.RemoveIgnore(wwwId); }
+    bool IsFriend(std::int32_t wwwId) const { return m_Social.IsFriend(wwwId); }
+    bool IsIgnore(std::int32_t wwwId) const { return m_Social.IsIgnore(wwwId); }
+    SeatPlayer GetFriend(std::int32_t wwwId) const { return m_Social.GetFriend(wwwId); }
+    SeatPlayer GetIgnore(std::int32_t wwwId) const { return m_Social.GetIgnore(wwwId); }
+    SeatPlayer GetLobbyPlayer(std::int32_t wwwId) const { return m_Social.GetLobbyPlayer(wwwId); }
+    static SeatPlayer GetPlayerInList(std::int32_t wwwId, const PlayerList& list) { return SocialLists::GetPlayerInList(wwwId, list); }
+    std::vector<Fennick::CorvaneModule::Player*> GetPlayerInAllList(std::int32_t wwwId) const { return m_Social.GetPlayerInAllList(wwwId); }
+    const SeatPlayer& ConnectedSeatPlayer() const { return m_Social.ConnectedSeatPlayer(); }
+    void UpdatePresence(const std::vector<std::int32_t>& wwwIds, Fennick::CorvaneModule::EPresence presence) { m_Social.UpdatePresence(wwwIds, presence); }
+    void GetLobbyChatMessageHistory() { m_ChatRelay.GetLobbyChatMessageHistory(); }
+    void GetGameChatMessageHistory(std::int64_t gameId = -1) { m_ChatRelay.GetGameChatMessageHistory(gameId); }
+    void SendGameChatMessage(const std::string& message, std::int64_t gameId = -1) { m_ChatRelay.SendGameChatMessage(message, gameId); }
+    void SendLobbyChatMessage(const std::string& message) { m_ChatRelay.SendLobbyChatMessage(message); }
+    // ---- end: forwarding to the social parts ----
 
     // The started games the menus list: the user's own, readable games that are not ignored. Reading the list
     // never forfeits a game: an unreadable one is left out.
@@ -239,16 +232,10 @@ private:
     void ResyncCurrentGame(const com::quillory::async::GameStatusReportRequest& reports);
     void RefillJoinable();
     void OnSocialAuthenticated();
-    void OnBuddyPresences(const std::map<std::int32_t, GeneralWorkflow::Presence>& presences);
-    void OnLobbyPlayersUpdated(const std::vector<com::quillory::Player>& players);
     void OnInvitationAnswered(std::int64_t gameId, const com::quillory::Player& invitee, bool accept);
-    void OnNewPlayer(const com::quillory::async::LobbyNewPlayerRequest& joined);
-    void OnPlayerLeftGame(const com::quillory::async::LobbyPlayerLeftGameRequest& left);
-    ChatEntryRaw InterpretCode(ChatEntryRaw entry);
     void ScanInvitations(const com::quillory::async::GameStatusReportRequest& reports);
     void ConfirmGamesOfAnotherVersion(const com::quillory::async::GameStatusReportRequest& reports);
     std::int32_t AuthenticatedWwwId() const;
-    SeatPlayer MakePlayer(const com::quillory::Player& player, Fennick::CorvaneModule::EPresence presence) const;
     void OnActionRequired(const com::quillory::async::ActionRequiredRequest& required);
     void OnClockReceived(const com::quillory::async::ClocksStatusRequest& clocks);
     void OnPlayerTimeout(const com::quillory::async::PlayerTimeoutRequest& timeout);
@@ -283,12 +270,7 @@ private:
     LobbyWorkflow* m_Lobby = nullptr;
     ChatWorkflow* m_Chat = nullptr;
     std::function<std::string(const std::string&)> m_Localize;
-    PlayerList m_FriendList, m_IgnoreList, m_LobbyPlayerList;
-    SeatPlayer m_ConnectedSeat =
-        std::make_shared<Fennick::CorvaneModule::Player>(std::nullopt, Fennick::CorvaneModule::EPresence::present, std::string());
-    std::optional<std::map<std::int32_t, std::string>> _codeToTranslationKeys;
     bool _initialGameStartedFetch = true;
-    bool m_HasJoinedLobby = false;
     bool m_HasPreviousList = false;
     std::deque<Fennick::CorvaneModule::StatusReport> m_InviteGameList, m_InviteStartedGameList;
     std::set<std::int64_t> m_CancelledInviteGameList;
@@ -296,9 +278,10 @@ private:
     std::set<std::int64_t> m_ConfirmedOtherVersionGames;
     std::int64_t m_LastGameIdAnswered = -1;
     IGameCreation* m_Creation = nullptr;
-    std::unique_ptr<Fennick::CorvaneModule::GameInfo> m_LobbyTable = std::make_unique<Fennick::CorvaneModule::GameInfo>();
-    std::optional<com::quillory::async::GameDetails> m_LobbyGame;
     std::mutex m_MergeLock;
+    SocialLists m_Social{m_Authentication, *this};
+    LobbySeating m_Seating{m_Authentication, *this};
+    ChatRelay m_ChatRelay{m_Connection, *this};
     std::vector<std::function<void()>> m_Unsubscribe;
 };
 
