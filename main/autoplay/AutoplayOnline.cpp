@@ -150,7 +150,7 @@ bool EnterOnlineGame(engine::UiDriver& ui, const TableOptions& options, int& sea
         if (options.Players != 2) return Fail(failure, "an invitation autoplay is a game of two seats");
         // The server asks only the invitees who are signed in.
         auto friendOnline = [services] {
-            for (const auto& buddy : services->Handler().FriendList())
+            for (const auto& buddy : services->Handler().Social().FriendList())
                 if (buddy && buddy->Presence() == Fennick::CorvaneModule::EPresence::present) return true;
             return false;
         };

@@ -28,8 +28,8 @@ OnlineGameCreation::OnlineGameCreation(LobbyWorkflow& lobby, GameWorkflow& games
         if (!m_Persistence.IsCurrentGame(gameId)) return;
         m_Persistence.SetCurrentGameDetails(nullptr);
         m_InLobbyGame = false;
-        m_Handler.SetJoinedLobby(false);
-        m_Handler.DropLobbyGame();
+        m_Handler.Seating().SetJoinedLobby(false);
+        m_Handler.Seating().DropLobbyGame();
         EnterLobbyAgain();
     });
 }
@@ -45,8 +45,8 @@ void OnlineGameCreation::OnGameCreated(const async::GameCreatedRequest& created)
     const std::int64_t gameId = created.details().game_id();
     if (!m_Persistence.IsCurrentGame(gameId)) return;
     m_InLobbyGame = false;
-    m_Handler.SetJoinedLobby(false);
-    m_Handler.DropLobbyGame();
+    m_Handler.Seating().SetJoinedLobby(false);
+    m_Handler.Seating().DropLobbyGame();
     m_Lobby.ExitLobby();
     m_Persistence.SetCurrentGameDetails(&created.details());
     const auto record = m_Handler.DecodeGameConfigurationData(created.details().configuration().data());
@@ -161,8 +161,8 @@ void OnlineGameCreation::CreateGame(const GameSetup& setup, GameCreationDone don
                            }
                            m_Persistence.SetCurrentGameDetails(details);
                            m_InLobbyGame = true;
-                           m_Handler.SetJoinedLobby(true);
-                           m_Handler.SeatCreatedLobbyGame(*details);
+                           m_Handler.Seating().SetJoinedLobby(true);
+                           m_Handler.Seating().SeatCreatedLobbyGame(*details);
                            GameCreationResult result = Result(*details);
                            result.Password = password;
                            if (done) done(result);
@@ -197,7 +197,7 @@ void OnlineGameCreation::JoinGame(std::int64_t gameId, const std::string& passwo
                      [this, done](LobbyWorkflow::Error error, std::optional<LobbyWorkflow::JoinError> denied,
                                   const async::GameDetails* details) {
                          if (denied) {
-                             if (!m_Handler.JoinGameDenied.Empty()) m_Handler.JoinGameDenied.Raise(*denied);
+                             if (!m_Handler.Seating().JoinGameDenied.Empty()) m_Handler.Seating().JoinGameDenied.Raise(*denied);
                              if (done) done(Failure(Orvo::Format("ErrorMsg/JoinDenied_{0}", static_cast<int>(*denied))));
                              return;
                          }
@@ -208,8 +208,8 @@ void OnlineGameCreation::JoinGame(std::int64_t gameId, const std::string& passwo
                          }
                          m_Persistence.SetCurrentGameDetails(details);
                          m_InLobbyGame = true;
-                         m_Handler.SetJoinedLobby(true);
-                         m_Handler.SeatJoinedLobbyGame(*details);
+                         m_Handler.Seating().SetJoinedLobby(true);
+                         m_Handler.Seating().SeatJoinedLobbyGame(*details);
                          if (done) done(Result(*details));
                      });
 }
@@ -238,8 +238,8 @@ void OnlineGameCreation::LeaveGame(GameCreationDone done) {
         }
         m_Persistence.SetCurrentGameDetails(nullptr);
         m_InLobbyGame = false;
-        m_Handler.SetJoinedLobby(false);
-        m_Handler.LeftLobbyGame();
+        m_Handler.Seating().SetJoinedLobby(false);
+        m_Handler.Seating().LeftLobbyGame();
         GameCreationResult result;
         result.Ok = true;
         result.GameId = gameId;
@@ -257,8 +257,8 @@ void OnlineGameCreation::ForfeitGame(std::int64_t gameId, GameCreationDone done)
         if (m_Persistence.IsCurrentGame(gameId)) {
             m_Persistence.SetCurrentGameDetails(nullptr);
             m_InLobbyGame = false;
-            m_Handler.SetJoinedLobby(false);
-            m_Handler.DropLobbyGame();
+            m_Handler.Seating().SetJoinedLobby(false);
+            m_Handler.Seating().DropLobbyGame();
             m_Handler.LeaveGame(true);
             EnterLobbyAgain();
         }

@@ -99,52 +99,6 @@ public:
 
     engine::Event<std::int64_t, const com::quillory::Player&, bool> InviteAnswerReceived;
 
-    // ---- begin: forwarding to the social parts (removed with its call sites by rules8-handler.sh) ----
-    engine::Event<>& FriendListReceived = m_Social.FriendListReceived;
-    engine::Event<>& IgnoreListReceived = m_Social.IgnoreListReceived;
-    engine::Event<const SeatPlayer&>& FriendAdded = m_Social.FriendAdded;
-    engine::Event<const SeatPlayer&>& FriendRemoved = m_Social.FriendRemoved;
-    engine::Event<const SeatPlayer&>& IgnoreAdded = m_Social.IgnoreAdded;
-    engine::Event<const SeatPlayer&>& IgnoreRemoved = m_Social.IgnoreRemoved;
-    engine::Event<>& PlayerInLobbyListReceived = m_Social.PlayerInLobbyListReceived;
-    engine::Event<const ChatEntryRaw&, bool>& ChatMessageReceived = m_ChatRelay.ChatMessageReceived;
-    engine::Event<const com::quillory::Player&>& PlayerJoined = m_Seating.PlayerJoined;
-    engine::Event<const com::quillory::Player&>& PlayerLeaved = m_Seating.PlayerLeaved;
-    engine::Event<LobbyWorkflow::JoinError>& JoinGameDenied = m_Seating.JoinGameDenied;
-    bool HasJoinedLobby() const { return m_Seating.HasJoinedLobby(); }
-    void SetJoinedLobby(bool joined) { m_Seating.SetJoinedLobby(joined); }
-    const Fennick::CorvaneModule::GameInfo& LobbyTable() const { return m_Seating.LobbyTable(); }
-    void TriggerPlayerJoinedEvent(const com::quillory::Player& player) { m_Seating.TriggerPlayerJoinedEvent(player); }
-    void TriggerPlayerLeavedEvent(const com::quillory::Player& player) { m_Seating.TriggerPlayerLeavedEvent(player); }
-    void SeatCreatedLobbyGame(const com::quillory::async::GameDetails& details) { m_Seating.SeatCreatedLobbyGame(details); }
-    void SeatJoinedLobbyGame(const com::quillory::async::GameDetails& details) { m_Seating.SeatJoinedLobbyGame(details); }
-    void LeftLobbyGame() { m_Seating.LeftLobbyGame(); }
-    void DropLobbyGame() { m_Seating.DropLobbyGame(); }
-    void EnterLobby() { m_Seating.EnterLobby(); }
-    void ExitLobby() { m_Seating.ExitLobby(); }
-    const PlayerList& FriendList() const { return m_Social.FriendList(); }
-    const PlayerList& IgnoreList() const { return m_Social.IgnoreList(); }
-    const PlayerList& LobbyPlayerList() const { return m_Social.LobbyPlayerList(); }
-    void GetFriendList() { m_Social.GetFriendList(); }
-    void GetIgnoreList() { m_Social.GetIgnoreList(); }
-    void AddFriend(std::int32_t wwwId) { m_Social.AddFriend(wwwId); }
-    void RemoveFriend(std::int32_t wwwId) { m_Social.RemoveFriend(wwwId); }
-    void AddIgnore(std::int32_t wwwId) { m_Social.AddIgnore(wwwId); }
-    void RemoveIgnore(std::int32_t wwwId) { m_Social.RemoveIgnore(wwwId); }
-    bool IsFriend(std::int32_t wwwId) const { return m_Social.IsFriend(wwwId); }
-    bool IsIgnore(std::int32_t wwwId) const { return m_Social.IsIgnore(wwwId); }
-    SeatPlayer GetFriend(std::int32_t wwwId) const { return m_Social.GetFriend(wwwId); }
-    SeatPlayer GetIgnore(std::int32_t wwwId) const { return m_Social.GetIgnore(wwwId); }
-    SeatPlayer GetLobbyPlayer(std::int32_t wwwId) const { return m_Social.GetLobbyPlayer(wwwId); }
-    static SeatPlayer GetPlayerInList(std::int32_t wwwId, const PlayerList& list) { return SocialLists::GetPlayerInList(wwwId, list); }
-    std::vector<Fennick::CorvaneModule::Player*> GetPlayerInAllList(std::int32_t wwwId) const { return m_Social.GetPlayerInAllList(wwwId); }
-    const SeatPlayer& ConnectedSeatPlayer() const { return m_Social.ConnectedSeatPlayer(); }
-    void UpdatePresence(const std::vector<std::int32_t>& wwwIds, Fennick::CorvaneModule::EPresence presence) { m_Social.UpdatePresence(wwwIds, presence); }
-    void GetLobbyChatMessageHistory() { m_ChatRelay.GetLobbyChatMessageHistory(); }
-    void GetGameChatMessageHistory(std::int64_t gameId = -1) { m_ChatRelay.GetGameChatMessageHistory(gameId); }
-    void SendGameChatMessage(const std::string& message, std::int64_t gameId = -1) { m_ChatRelay.SendGameChatMessage(message, gameId); }
-    void SendLobbyChatMessage(const std::string& message) { m_ChatRelay.SendLobbyChatMessage(message); }
-    // ---- end: forwarding to the social parts ----
 
     // The started games the menus list: the user's own, readable games that are not ignored. Reading the list
     // never forfeits a game: an unreadable one is left out.

@@ -77,7 +77,7 @@ bool GameInfoUI::HasFriendIn(const async::GameDetails& game)
     const ServerConnectionHandler* handler = GameLauncher::OnlineHandler;
     if (!handler) return false;
     for (const auto& player : game.players())
-        if (player.w_w_w_id() != 0 && handler->IsFriend(player.w_w_w_id())) return true;
+        if (player.w_w_w_id() != 0 && handler->Social().IsFriend(player.w_w_w_id())) return true;
     return false;
 }
 

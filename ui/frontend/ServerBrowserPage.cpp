@@ -125,7 +125,7 @@ void ServerBrowserPage::LobbyGamesUpdated(const std::vector<async::GameDetails>&
         // No row for a game the user sits in, nor for one with a player the user ignores.
         const auto* handler = GameLauncher::OnlineHandler;
         const bool excluded = std::any_of(game.players().begin(), game.players().end(), [me, handler](const auto& p) {
-            return (me != 0 && p.w_w_w_id() == me) || (handler && handler->IsIgnore(p.w_w_w_id()));
+            return (me != 0 && p.w_w_w_id() == me) || (handler && handler->Social().IsIgnore(p.w_w_w_id()));
         });
         if (excluded) continue;
         GameInfoUI* row = GameInfoUI::Build(GameListContainer);

@@ -121,11 +121,11 @@ void ChatPage::InitializePage() {
     }
     if (!m_Services) return;
     auto& handler = m_Services->Handler();
-    m_CurrentPlayers = handler.LobbyPlayerList();
+    m_CurrentPlayers = handler.Social().LobbyPlayerList();
     ShowCount();
     m_QueuedUsers.assign(m_CurrentPlayers.begin(), m_CurrentPlayers.end());
-    for (const auto& p : handler.FriendList()) LobbyPlayerAdded(p);
-    for (const auto& p : handler.IgnoreList()) LobbyPlayerAdded(p);
+    for (const auto& p : handler.Social().FriendList()) LobbyPlayerAdded(p);
+    for (const auto& p : handler.Social().IgnoreList()) LobbyPlayerAdded(p);
     engine::WeakRef<ChatPage> self(this);
     auto lists = [self] {
         if (self) self->OnFriendIgnoreListReceived();
@@ -178,7 +178,7 @@ void ChatPage::Update() {
         ShowCount();
         int index = -1;
         if (m_Services) {
-            const auto& lobby = m_Services->Handler().LobbyPlayerList();
+            const auto& lobby = m_Services->Handler().Social().LobbyPlayerList();
             for (std::size_t k = 0; k < lobby.size(); ++k)
                 if (IdOf(lobby[k]) == IdOf(player)) index = static_cast<int>(k);
         }
@@ -192,7 +192,7 @@ void ChatPage::Update() {
 void ChatPage::ShowCount() {
     if (OnlinePlayerCountText && m_Services)
         OnlinePlayerCountText->SetText(Orvo::Format(LocalizationInterface::GetLocalizedText("Hub.ChatPage.Online"),
-                                                    m_Services->Handler().LobbyPlayerList().size()));
+                                                    m_Services->Handler().Social().LobbyPlayerList().size()));
 }
 
 ChatUser* ChatPage::RowOf(std::int32_t id) const {
@@ -214,11 +214,11 @@ void ChatPage::VerifyChatUser(ChatUser* row) {
     switch (m_Filter) {
     case EFilterState::AllUsers: {
         const auto& me = h.ConnectedPlayer();
-        row->GetGameObject()->SetActive(!(me && me->w_w_w_id == id) && Holds(h.LobbyPlayerList(), id));
+        row->GetGameObject()->SetActive(!(me && me->w_w_w_id == id) && Holds(h.Social().LobbyPlayerList(), id));
         break;
     }
-    case EFilterState::FriendUsers: row->GetGameObject()->SetActive(Holds(h.FriendList(), id)); break;
-    case EFilterState::IgnoreUsers: row->GetGameObject()->SetActive(Holds(h.IgnoreList(), id)); break;
+    case EFilterState::FriendUsers: row->GetGameObject()->SetActive(Holds(h.Social().FriendList(), id)); break;
+    case EFilterState::IgnoreUsers: row->GetGameObject()->SetActive(Holds(h.Social().IgnoreList(), id)); break;
     case EFilterState::None: break;
     }
 }
@@ -285,7 +285,7 @@ void ChatPage::LobbyPlayerRemoved(const SeatPlayer& player) {
     if (!m_Services) return;
     auto& h = m_Services->Handler();
     const std::int32_t id = IdOf(player);
-    if (!Holds(h.FriendList(), id) && !Holds(h.IgnoreList(), id)) {
+    if (!Holds(h.Social().FriendList(), id) && !Holds(h.Social().IgnoreList(), id)) {
         RemovePlayer(player);
         return;
     }
@@ -309,7 +309,7 @@ void ChatPage::RemovePlayer(const SeatPlayer& player) {
 
 void ChatPage::OnPlayerInLobbyListReceived() {
     if (!m_Services) return;
-    const auto lobby = m_Services->Handler().LobbyPlayerList();
+    const auto lobby = m_Services->Handler().Social().LobbyPlayerList();
     for (const auto& p : lobby)
         if (std::find(m_CurrentPlayers.begin(), m_CurrentPlayers.end(), p) == m_CurrentPlayers.end()) LobbyPlayerAdded(p);
     for (const auto& p : m_CurrentPlayers)
@@ -320,8 +320,8 @@ void ChatPage::OnPlayerInLobbyListReceived() {
 
 void ChatPage::OnFriendIgnoreListReceived() {
     if (!m_Services) return;
-    for (const auto& p : m_Services->Handler().FriendList()) AddPlayer(p);
-    for (const auto& p : m_Services->Handler().IgnoreList()) AddPlayer(p);
+    for (const auto& p : m_Services->Handler().Social().FriendList()) AddPlayer(p);
+    for (const auto& p : m_Services->Handler().Social().IgnoreList()) AddPlayer(p);
     VerifyAllChatUsers();
 }
 
@@ -330,9 +330,9 @@ void ChatPage::OnFriendIgnorePlayerAdded(const SeatPlayer& player) {
     AddPlayer(player);
     auto& h = m_Services->Handler();
     const std::int32_t id = IdOf(player);
-    const int friends = static_cast<int>(h.FriendList().size());
-    if (Holds(h.FriendList(), id)) CorvaneNet::Analytics::AnalyticsEvents::LogFriendManagementEvent("add", id, friends);
-    else if (Holds(h.IgnoreList(), id)) CorvaneNet::Analytics::AnalyticsEvents::LogFriendManagementEvent("ignore", id, friends);
+    const int friends = static_cast<int>(h.Social().FriendList().size());
+    if (Holds(h.Social().FriendList(), id)) CorvaneNet::Analytics::AnalyticsEvents::LogFriendManagementEvent("add", id, friends);
+    else if (Holds(h.Social().IgnoreList(), id)) CorvaneNet::Analytics::AnalyticsEvents::LogFriendManagementEvent("ignore", id, friends);
     if (ChatUser* row = RowOf(id)) VerifyChatUser(row);
 }
 
@@ -340,10 +340,10 @@ void ChatPage::OnFriendIgnorePlayerRemoved(const SeatPlayer& player) {
     if (!player || !m_Services) return;
     auto& h = m_Services->Handler();
     const std::int32_t id = IdOf(player);
-    if (!Holds(h.LobbyPlayerList(), id)) RemovePlayer(player);
+    if (!Holds(h.Social().LobbyPlayerList(), id)) RemovePlayer(player);
     else if (ChatUser* row = RowOf(id)) VerifyChatUser(row);
-    if (!Holds(h.FriendList(), id))
-        CorvaneNet::Analytics::AnalyticsEvents::LogFriendManagementEvent("remove", id, static_cast<int>(h.FriendList().size()));
+    if (!Holds(h.Social().FriendList(), id))
+        CorvaneNet::Analytics::AnalyticsEvents::LogFriendManagementEvent("remove", id, static_cast<int>(h.Social().FriendList().size()));
 }
 
 void ChatPage::ShowPlayerProfile(const RankRecord& aRankInfo, const std::string& avatarUrl) {

@@ -34,7 +34,7 @@ void CommunityHubChat::OnEnable() {
             ChatController->SetChat(m_Chat.get());
         }
         engine::WeakRef<CommunityHubChat> self(this);
-        m_Token = m_Services->Handler().PlayerInLobbyListReceived.Subscribe([self] {
+        m_Token = m_Services->Handler().Social().PlayerInLobbyListReceived.Subscribe([self] {
             if (self) self->UpdateChatPresence();
         });
     }
@@ -43,7 +43,7 @@ void CommunityHubChat::OnEnable() {
 
 void CommunityHubChat::OnDisable() {
     if (m_Services && HubOnlineServices::Current() == m_Services)
-        m_Services->Handler().PlayerInLobbyListReceived.Unsubscribe(m_Token);
+        m_Services->Handler().Social().PlayerInLobbyListReceived.Unsubscribe(m_Token);
 }
 
 void CommunityHubChat::OnDestroy() {
@@ -57,7 +57,7 @@ void CommunityHubChat::UpdateChatPresence() {
         !CorvaneNet::Foundation::CoreApplication::IsMainThreadWithInstance())
         return;
     HubOnlineServices* services = HubOnlineServices::Current();
-    m_CurrentPlayers = services ? services->Handler().LobbyPlayerList().size() : 0;
+    m_CurrentPlayers = services ? services->Handler().Social().LobbyPlayerList().size() : 0;
     if (OnlinePlayerCountText) OnlinePlayerCountText->SetText(std::to_string(m_CurrentPlayers));
 }
 

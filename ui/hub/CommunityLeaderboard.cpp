@@ -71,14 +71,14 @@ void LeaderboardPlayerInfo::Start() {
     m_Services = HubOnlineServices::Current();
     if (!m_Services) return;
     engine::WeakRef<LeaderboardPlayerInfo> self(this);
-    m_FriendToken = m_Services->Handler().FriendListReceived.Subscribe([self] {
+    m_FriendToken = m_Services->Handler().Social().FriendListReceived.Subscribe([self] {
         if (self) self->OnFriendListReceived();
     });
 }
 
 void LeaderboardPlayerInfo::OnDestroy() {
     if (m_Services && HubOnlineServices::Current() == m_Services)
-        m_Services->Handler().FriendListReceived.Unsubscribe(m_FriendToken);
+        m_Services->Handler().Social().FriendListReceived.Unsubscribe(m_FriendToken);
 }
 
 void LeaderboardPlayerInfo::Initialize(const RestApi::GameRanksFetchData& entry) {
@@ -112,7 +112,7 @@ void LeaderboardPlayerInfo::OnFriendListReceived() {
     if (m_UserRankInfo && services) {
         const auto& me = services->Handler().ConnectedPlayer();
         const bool mine = me && me->w_w_w_id == m_UserRankInfo->Id;
-        isFriend = !mine && services->Handler().IsFriend(m_UserRankInfo->Id);
+        isFriend = !mine && services->Handler().Social().IsFriend(m_UserRankInfo->Id);
     }
     PlayerIsFriendIcon->SetActive(isFriend);
 }
@@ -342,8 +342,8 @@ void PlayerProfileComponent::ConfigurePlayer(const std::optional<RankRecord>& ra
 void PlayerProfileComponent::UpdateAddFriendIgnoreButtons() {
     HubOnlineServices* services = HubOnlineServices::Current();
     const bool local = IsLocalPlayer();
-    const bool isFriend = services && services->Handler().IsFriend(m_id);
-    const bool ignored = services && services->Handler().GetIgnore(m_id) != nullptr;
+    const bool isFriend = services && services->Handler().Social().IsFriend(m_id);
+    const bool ignored = services && services->Handler().Social().GetIgnore(m_id) != nullptr;
     if (AddFriendButton) AddFriendButton->GetGameObject()->SetActive(!local && (isFriend || !ignored));
     if (IgnoreButton) IgnoreButton->GetGameObject()->SetActive(!local && (ignored || !isFriend));
 }
@@ -351,15 +351,15 @@ void PlayerProfileComponent::UpdateAddFriendIgnoreButtons() {
 void PlayerProfileComponent::AddFriend() {
     HubOnlineServices* services = HubOnlineServices::Current();
     if (!services) return;
-    if (services->Handler().IsFriend(m_id)) services->Handler().RemoveFriend(m_id);
-    else services->Handler().AddFriend(m_id);
+    if (services->Handler().Social().IsFriend(m_id)) services->Handler().Social().RemoveFriend(m_id);
+    else services->Handler().Social().AddFriend(m_id);
 }
 
 void PlayerProfileComponent::Ignore() {
     HubOnlineServices* services = HubOnlineServices::Current();
     if (!services) return;
-    if (services->Handler().GetIgnore(m_id)) services->Handler().RemoveIgnore(m_id);
-    else services->Handler().AddIgnore(m_id);
+    if (services->Handler().Social().GetIgnore(m_id)) services->Handler().Social().RemoveIgnore(m_id);
+    else services->Handler().Social().AddIgnore(m_id);
 }
 
 void PlayerProfileComponent::OnEnable() {
@@ -370,8 +370,8 @@ void PlayerProfileComponent::OnEnable() {
     auto update = [self](const auto&) {
         if (self) self->UpdateAddFriendIgnoreButtons();
     };
-    m_Tokens = {handler.FriendAdded.Subscribe(update), handler.FriendRemoved.Subscribe(update),
-                handler.IgnoreAdded.Subscribe(update), handler.IgnoreRemoved.Subscribe(update)};
+    m_Tokens = {handler.Social().FriendAdded.Subscribe(update), handler.Social().FriendRemoved.Subscribe(update),
+                handler.Social().IgnoreAdded.Subscribe(update), handler.Social().IgnoreRemoved.Subscribe(update)};
 }
 
 void PlayerProfileComponent::OnDisable() {
@@ -379,9 +379,9 @@ void PlayerProfileComponent::OnDisable() {
         HubOnlineServices::Current() != m_Services || m_Tokens.size() != 4)
         return;
     auto& handler = m_Services->Handler();
-    handler.FriendAdded.Unsubscribe(m_Tokens[0]);
-    handler.FriendRemoved.Unsubscribe(m_Tokens[1]);
-    handler.IgnoreAdded.Unsubscribe(m_Tokens[2]);
-    handler.IgnoreRemoved.Unsubscribe(m_Tokens[3]);
+    handler.Social().FriendAdded.Unsubscribe(m_Tokens[0]);
+    handler.Social().FriendRemoved.Unsubscribe(m_Tokens[1]);
+    handler.Social().IgnoreAdded.Unsubscribe(m_Tokens[2]);
+    handler.Social().IgnoreRemoved.Unsubscribe(m_Tokens[3]);
     m_Tokens.clear();
 }

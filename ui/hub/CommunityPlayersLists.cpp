@@ -105,14 +105,14 @@ void CorvaneUser::Start() {
     auto refresh = [self] {
         if (self) self->OnFriendIgnoreListReceived();
     };
-    m_FriendsToken = m_Services->Handler().FriendListReceived.Subscribe(refresh);
-    m_IgnoresToken = m_Services->Handler().IgnoreListReceived.Subscribe(refresh);
+    m_FriendsToken = m_Services->Handler().Social().FriendListReceived.Subscribe(refresh);
+    m_IgnoresToken = m_Services->Handler().Social().IgnoreListReceived.Subscribe(refresh);
 }
 
 void CorvaneUser::OnDestroy() {
     if (!m_Services || HubOnlineServices::Current() != m_Services) return;
-    m_Services->Handler().FriendListReceived.Unsubscribe(m_FriendsToken);
-    m_Services->Handler().IgnoreListReceived.Unsubscribe(m_IgnoresToken);
+    m_Services->Handler().Social().FriendListReceived.Unsubscribe(m_FriendsToken);
+    m_Services->Handler().Social().IgnoreListReceived.Unsubscribe(m_IgnoresToken);
     SetMonitorPresence(false);
     if (m_player && m_PresenceToken) m_player->OnPresenceChanged.Unsubscribe(m_PresenceToken);
 }
@@ -126,7 +126,7 @@ void CorvaneUser::Initialize(const SearchResult& user) {
                 m_Ranking = RankRecord(user.UserId, user.LoginName, game);
             }
     HubOnlineServices* services = HubOnlineServices::Current();
-    m_player = services ? services->Handler().GetLobbyPlayer(user.UserId) : nullptr;
+    m_player = services ? services->Handler().Social().GetLobbyPlayer(user.UserId) : nullptr;
     if (m_player && m_MonitorPresence) {
         engine::WeakRef<CorvaneUser> self(this);
         m_PresenceToken = m_player->OnPresenceChanged.Subscribe([self] {
@@ -154,8 +154,8 @@ void CorvaneUser::OnFriendIgnoreListReceived() {
     ignoreIcon->SetActive(false);
     HubOnlineServices* services = HubOnlineServices::Current();
     if (!m_player || !m_user || !services) return;
-    if (services->Handler().IsFriend(m_user->UserId)) friendIcon->SetActive(true);
-    else if (services->Handler().IsIgnore(m_user->UserId)) ignoreIcon->SetActive(true);
+    if (services->Handler().Social().IsFriend(m_user->UserId)) friendIcon->SetActive(true);
+    else if (services->Handler().Social().IsIgnore(m_user->UserId)) ignoreIcon->SetActive(true);
 }
 
 void CorvaneUser::UpdatePresence() {
@@ -165,7 +165,7 @@ void CorvaneUser::UpdatePresence() {
         avatarRing->color = engine::Color::White();
         return;
     }
-    if (Holds(services->Handler().LobbyPlayerList(), IdOf(m_player))) {
+    if (Holds(services->Handler().Social().LobbyPlayerList(), IdOf(m_player))) {
         avatarRing->color = engine::Color::White();
         return;
     }
@@ -182,7 +182,7 @@ void CorvaneUser::SetMonitorPresence(bool value) {
     HubOnlineServices* services = HubOnlineServices::Current();
     if (m_MonitorPresence) {
         if (m_player && m_PresenceToken) m_player->OnPresenceChanged.Unsubscribe(m_PresenceToken);
-        if (services && m_LobbyToken) services->Handler().PlayerInLobbyListReceived.Unsubscribe(m_LobbyToken);
+        if (services && m_LobbyToken) services->Handler().Social().PlayerInLobbyListReceived.Unsubscribe(m_LobbyToken);
         m_PresenceToken = m_LobbyToken = 0;
     }
     m_MonitorPresence = value;
@@ -192,7 +192,7 @@ void CorvaneUser::SetMonitorPresence(bool value) {
             if (self) self->UpdatePresence();
         };
         if (m_player) m_PresenceToken = m_player->OnPresenceChanged.Subscribe(update);
-        if (services) m_LobbyToken = services->Handler().PlayerInLobbyListReceived.Subscribe(update);
+        if (services) m_LobbyToken = services->Handler().Social().PlayerInLobbyListReceived.Subscribe(update);
     }
     UpdatePresence();
 }
@@ -392,10 +392,10 @@ void CommunityHubPlayersLists::OnEnable() {
     ++m_Search;
     if (m_Services) {
         auto& handler = m_Services->Handler();
-        for (const auto& seat : handler.LobbyPlayerList()) m_QueuedUsers.push_back(seat);
-        m_CurrentPlayers = handler.LobbyPlayerList();
-        for (const auto& seat : handler.FriendList()) OnLobbyPlayerAddedHandler(seat);
-        for (const auto& seat : handler.IgnoreList()) OnLobbyPlayerAddedHandler(seat);
+        for (const auto& seat : handler.Social().LobbyPlayerList()) m_QueuedUsers.push_back(seat);
+        m_CurrentPlayers = handler.Social().LobbyPlayerList();
+        for (const auto& seat : handler.Social().FriendList()) OnLobbyPlayerAddedHandler(seat);
+        for (const auto& seat : handler.Social().IgnoreList()) OnLobbyPlayerAddedHandler(seat);
         engine::WeakRef<CommunityHubPlayersLists> self(this);
         auto lists = [self] {
             if (self) self->OnFriendIgnoreListReceived();
@@ -541,7 +541,7 @@ void CommunityHubPlayersLists::InstantiateChatUsersByFrame() {
         m_ChatUsers.emplace_back(row);
         int index = -1;
         if (m_Services) {
-            const auto& lobby = m_Services->Handler().LobbyPlayerList();
+            const auto& lobby = m_Services->Handler().Social().LobbyPlayerList();
             for (std::size_t k = 0; k < lobby.size(); ++k)
                 if (IdOf(lobby[k]) == IdOf(seat)) index = static_cast<int>(k);
         }
@@ -570,16 +570,16 @@ void CommunityHubPlayersLists::VerifyChatUsersBasedOnFilter(ChatUser* row) {
             row->SetMonitorPresence(false);
             return;
         }
-        row->GetGameObject()->SetActive(Holds(handler.LobbyPlayerList(), id));
+        row->GetGameObject()->SetActive(Holds(handler.Social().LobbyPlayerList(), id));
         row->SetMonitorPresence(false);
         break;
     }
     case EFilterState::IgnoreUsers:
-        row->GetGameObject()->SetActive(Holds(handler.IgnoreList(), id));
+        row->GetGameObject()->SetActive(Holds(handler.Social().IgnoreList(), id));
         row->SetMonitorPresence(false);
         break;
     case EFilterState::FriendUsers:
-        row->GetGameObject()->SetActive(Holds(handler.FriendList(), id));
+        row->GetGameObject()->SetActive(Holds(handler.Social().FriendList(), id));
         row->SetMonitorPresence(true);
         break;
     default: row->SetMonitorPresence(false); break;
@@ -789,8 +789,8 @@ void CommunityHubPlayersLists::OnPlayerProfileDoneButtonCLicked() {
 
 void CommunityHubPlayersLists::OnFriendIgnoreListReceived() {
     if (!m_Services) return;
-    for (const auto& seat : m_Services->Handler().FriendList()) AddChatUser(seat);
-    for (const auto& seat : m_Services->Handler().IgnoreList()) AddChatUser(seat);
+    for (const auto& seat : m_Services->Handler().Social().FriendList()) AddChatUser(seat);
+    for (const auto& seat : m_Services->Handler().Social().IgnoreList()) AddChatUser(seat);
     VerifyAllChatUsersBasedOnFilter();
 }
 
@@ -799,9 +799,9 @@ void CommunityHubPlayersLists::OnFriendIgnoreAdded(const SeatPlayer& seat) {
     AddChatUser(seat);
     auto& handler = m_Services->Handler();
     const std::int32_t id = IdOf(seat);
-    const int friends = static_cast<int>(handler.FriendList().size());
-    if (Holds(handler.FriendList(), id)) CorvaneNet::Analytics::AnalyticsEvents::LogFriendManagementEvent("add", id, friends);
-    else if (Holds(handler.IgnoreList(), id))
+    const int friends = static_cast<int>(handler.Social().FriendList().size());
+    if (Holds(handler.Social().FriendList(), id)) CorvaneNet::Analytics::AnalyticsEvents::LogFriendManagementEvent("add", id, friends);
+    else if (Holds(handler.Social().IgnoreList(), id))
         CorvaneNet::Analytics::AnalyticsEvents::LogFriendManagementEvent("ignore", id, friends);
 }
 
@@ -809,11 +809,11 @@ void CommunityHubPlayersLists::OnFriendIgnoreRemoved(const SeatPlayer& seat) {
     if (!seat || !m_Services) return;
     auto& handler = m_Services->Handler();
     const std::int32_t id = IdOf(seat);
-    if (!Holds(handler.LobbyPlayerList(), id)) RemoveChatUser(seat);
+    if (!Holds(handler.Social().LobbyPlayerList(), id)) RemoveChatUser(seat);
     else if (ChatUser* row = RowOf(id)) VerifyChatUsersBasedOnFilter(row);
-    if (!Holds(handler.FriendList(), id))
+    if (!Holds(handler.Social().FriendList(), id))
         CorvaneNet::Analytics::AnalyticsEvents::LogFriendManagementEvent("remove", id,
-                                                                         static_cast<int>(handler.FriendList().size()));
+                                                                         static_cast<int>(handler.Social().FriendList().size()));
     VerifyIfEmpty();
 }
 
@@ -822,7 +822,7 @@ void CommunityHubPlayersLists::OnPlayerInLobbyListReceived() {
         !CorvaneNet::Foundation::CoreApplication::IsMainThreadWithInstance())
         return;
     if (!m_Services) return;
-    const auto lobby = m_Services->Handler().LobbyPlayerList();
+    const auto lobby = m_Services->Handler().Social().LobbyPlayerList();
     auto holdsSeat = [](const std::vector<SeatPlayer>& list, const SeatPlayer& seat) {
         return std::find(list.begin(), list.end(), seat) != list.end();
     };
@@ -846,8 +846,8 @@ void CommunityHubPlayersLists::OnLobbyPlayersRemovedHandler(const SeatPlayer& se
     if (!m_Services) return;
     auto& handler = m_Services->Handler();
     const std::int32_t id = IdOf(seat);
-    SeatPlayer kept = handler.GetFriend(id);
-    if (!kept) kept = handler.GetIgnore(id);
+    SeatPlayer kept = handler.Social().GetFriend(id);
+    if (!kept) kept = handler.Social().GetIgnore(id);
     if (!kept) {
         RemoveChatUser(seat);
         return;

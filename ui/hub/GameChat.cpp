@@ -365,7 +365,7 @@ void ChatController::Start() {
     m_Services = HubOnlineServices::Current();
     if (m_Services) {
         engine::WeakRef<ChatController> self(this);
-        m_ChatToken = m_Services->Handler().ChatMessageReceived.Subscribe([self](const SS::ChatEntryRaw& e, bool history) {
+        m_ChatToken = m_Services->Handler().Chat().ChatMessageReceived.Subscribe([self](const SS::ChatEntryRaw& e, bool history) {
             if (self) self->OnChatMessageReceived(e, history);
         });
         m_LobbyToken = m_Services->Lobby().EnteredLobby.Subscribe([self] {
@@ -384,13 +384,13 @@ void ChatController::AskHistory() {
     if (!m_Services) return;
     m_HistoryAsked = true;
     auto& handler = m_Services->Handler();
-    if (handler.CurrentGameId()) handler.GetGameChatMessageHistory(-1);
-    else handler.GetLobbyChatMessageHistory();
+    if (handler.CurrentGameId()) handler.Chat().GetGameChatMessageHistory(-1);
+    else handler.Chat().GetLobbyChatMessageHistory();
 }
 
 void ChatController::OnDestroy() {
     if (m_Services && HubOnlineServices::Current() == m_Services) {
-        m_Services->Handler().ChatMessageReceived.Unsubscribe(m_ChatToken);
+        m_Services->Handler().Chat().ChatMessageReceived.Unsubscribe(m_ChatToken);
         m_Services->Lobby().EnteredLobby.Unsubscribe(m_LobbyToken);
     }
     LocalizationInterface::OnLanguageChanged().Unsubscribe(m_LanguageToken);
@@ -405,13 +405,13 @@ int ChatController::CompareLastReadMessage(const SS::ChatEntryRaw& aNewEntry) co
 
 bool ChatController::VerifyChatMessage(std::int32_t aPlayerId) const {
     HubOnlineServices* services = m_Services ? m_Services : HubOnlineServices::Current();
-    return !services || !services->Handler().IsIgnore(aPlayerId);
+    return !services || !services->Handler().Social().IsIgnore(aPlayerId);
 }
 
 void ChatController::OnChatMessageReceived(const SS::ChatEntryRaw& aNewEntry, bool fromHistory) {
     if (aNewEntry.GameId != m_GameId) return;
     HubOnlineServices* services = m_Services ? m_Services : HubOnlineServices::Current();
-    if (!fromHistory && (m_IsGameChat || (services && services->Handler().IsFriend(aNewEntry.GlobalPlayerID))))
+    if (!fromHistory && (m_IsGameChat || (services && services->Handler().Social().IsFriend(aNewEntry.GlobalPlayerID))))
         AudioInterface::PlaySound("SFX_CHAT_MESSAGE", 1.f);
     m_QueuedMessages.push_back(aNewEntry);
     const auto& me = services ? services->Handler().ConnectedPlayer() : std::optional<quillory::Player>{};
@@ -448,8 +448,8 @@ void ChatController::OnSendMessageButtonTriggered() {
     const std::string text = MessageInputField->GetText();
     if (text.empty() || !m_Services->Manager().IsAuthenticatedCachedValue()) return;
     auto& handler = m_Services->Handler();
-    if (m_IsGameChat && handler.CurrentGameId()) handler.SendGameChatMessage(text, m_GameId);
-    else handler.SendLobbyChatMessage(text);
+    if (m_IsGameChat && handler.CurrentGameId()) handler.Chat().SendGameChatMessage(text, m_GameId);
+    else handler.Chat().SendLobbyChatMessage(text);
     MessageInputField->SetText("");
     if (engine::EventSystem* events = engine::EventSystem::GetCurrent()) {
         events->SetSelectedGameObject(nullptr);
@@ -598,15 +598,15 @@ void ChatUser::Start() {
     auto refresh = [self] {
         if (self) self->OnFriendIgnoreListReceived();
     };
-    m_FriendsToken = m_Services->Handler().FriendListReceived.Subscribe(refresh);
-    m_IgnoresToken = m_Services->Handler().IgnoreListReceived.Subscribe(refresh);
+    m_FriendsToken = m_Services->Handler().Social().FriendListReceived.Subscribe(refresh);
+    m_IgnoresToken = m_Services->Handler().Social().IgnoreListReceived.Subscribe(refresh);
 }
 
 void ChatUser::OnDestroy() {
     *m_Alive = false;
     if (m_Services && HubOnlineServices::Current() == m_Services) {
-        m_Services->Handler().FriendListReceived.Unsubscribe(m_FriendsToken);
-        m_Services->Handler().IgnoreListReceived.Unsubscribe(m_IgnoresToken);
+        m_Services->Handler().Social().FriendListReceived.Unsubscribe(m_FriendsToken);
+        m_Services->Handler().Social().IgnoreListReceived.Unsubscribe(m_IgnoresToken);
         SetMonitorPresence(false);
     }
 }
@@ -618,10 +618,10 @@ void ChatUser::Subscribe(bool on) {
         auto update = [self] {
             if (self) self->UpdatePresence();
         };
-        if (services) m_LobbyToken = services->Handler().PlayerInLobbyListReceived.Subscribe(update);
+        if (services) m_LobbyToken = services->Handler().Social().PlayerInLobbyListReceived.Subscribe(update);
         if (player) m_PresenceToken = player->OnPresenceChanged.Subscribe(update);
     } else {
-        if (services && m_LobbyToken) services->Handler().PlayerInLobbyListReceived.Unsubscribe(m_LobbyToken);
+        if (services && m_LobbyToken) services->Handler().Social().PlayerInLobbyListReceived.Unsubscribe(m_LobbyToken);
         if (player && m_PresenceToken) player->OnPresenceChanged.Unsubscribe(m_PresenceToken);
         m_LobbyToken = m_PresenceToken = 0;
     }
@@ -661,7 +661,7 @@ void ChatUser::UpdatePresence() {
         avatarRing->color = engine::Color::White();
         return;
     }
-    if (services->Handler().GetLobbyPlayer(AccountId())) {
+    if (services->Handler().Social().GetLobbyPlayer(AccountId())) {
         avatarRing->color = engine::Color::White();
         return;
     }
@@ -680,9 +680,9 @@ void ChatUser::OnFriendIgnoreListReceived() {
     HubOnlineServices* services = HubOnlineServices::Current();
     if (!player || !services) return;
     const std::int32_t id = AccountId();
-    if (services->Handler().IsFriend(id)) {
+    if (services->Handler().Social().IsFriend(id)) {
         if (friendIcon) friendIcon->SetActive(true);
-    } else if (services->Handler().IsIgnore(id)) {
+    } else if (services->Handler().Social().IsIgnore(id)) {
         ignoreIcon->SetActive(true);
     }
 }

@@ -220,40 +220,40 @@ TEST(BridgeSocialTest, FriendsAndIgnoredUsersChangeOnlyWhenTheServerAccepts) {
     bob->EnterLobby();
     Social ada(peer, "ada");
     const std::int32_t bobId = bob->Id();
-    ASSERT_TRUE(ada.Until([&] { return ada.Handler->GetLobbyPlayer(bobId) != nullptr; }, {bob.get()}));
-    EXPECT_EQ(ada.Handler->LobbyPlayerList().size(), 1u) << "the user is not in its own lobby list";
+    ASSERT_TRUE(ada.Until([&] { return ada.Handler->Social().GetLobbyPlayer(bobId) != nullptr; }, {bob.get()}));
+    EXPECT_EQ(ada.Handler->Social().LobbyPlayerList().size(), 1u) << "the user is not in its own lobby list";
 
     int friendEvents = 0;
-    ada.Handler->FriendAdded.Subscribe([&](const ServerConnectionHandler::SeatPlayer&) { ++friendEvents; });
-    ada.Handler->FriendRemoved.Subscribe([&](const ServerConnectionHandler::SeatPlayer&) { ++friendEvents; });
-    ada.Handler->AddFriend(bobId);
-    ada.Handler->AddIgnore(eve);
-    ASSERT_TRUE(ada.Until([&] { return ada.Handler->IsFriend(bobId) && ada.Handler->IsIgnore(eve); }, {bob.get()}));
-    EXPECT_EQ(ada.Handler->GetFriend(bobId), ada.Handler->GetLobbyPlayer(bobId)) << "one object for both lists";
-    ada.Handler->AddFriend(bobId);
+    ada.Handler->Social().FriendAdded.Subscribe([&](const ServerConnectionHandler::SeatPlayer&) { ++friendEvents; });
+    ada.Handler->Social().FriendRemoved.Subscribe([&](const ServerConnectionHandler::SeatPlayer&) { ++friendEvents; });
+    ada.Handler->Social().AddFriend(bobId);
+    ada.Handler->Social().AddIgnore(eve);
+    ASSERT_TRUE(ada.Until([&] { return ada.Handler->Social().IsFriend(bobId) && ada.Handler->Social().IsIgnore(eve); }, {bob.get()}));
+    EXPECT_EQ(ada.Handler->Social().GetFriend(bobId), ada.Handler->Social().GetLobbyPlayer(bobId)) << "one object for both lists";
+    ada.Handler->Social().AddFriend(bobId);
     ada.Link.PumpFor(std::chrono::milliseconds(50));
     EXPECT_EQ(Sent(peer, 518), 1) << "a friend already held is not added again";
 
     // Bob goes: his one object turns absent in both lists.
-    ASSERT_TRUE(ada.Until([&] { return ada.Handler->GetFriend(bobId)->Presence() == EPresence::present; }, {bob.get()}));
+    ASSERT_TRUE(ada.Until([&] { return ada.Handler->Social().GetFriend(bobId)->Presence() == EPresence::present; }, {bob.get()}));
     bob.reset();
-    ASSERT_TRUE(ada.Until([&] { return ada.Handler->GetFriend(bobId)->Presence() == EPresence::absent; }));
-    ASSERT_TRUE(ada.Until([&] { return ada.Handler->LobbyPlayerList().empty(); }));
+    ASSERT_TRUE(ada.Until([&] { return ada.Handler->Social().GetFriend(bobId)->Presence() == EPresence::absent; }));
+    ASSERT_TRUE(ada.Until([&] { return ada.Handler->Social().LobbyPlayerList().empty(); }));
 
     // Removed behind the bridge's back, the server refuses the bridge's removal: the friend stays.
     bool removed = false;
     ada.General->RemoveBuddy([&](GeneralWorkflow::Error e) { removed = !e; }, bobId);
     ASSERT_TRUE(ada.Until([&] { return removed; }));
-    ada.Handler->RemoveFriend(bobId);
+    ada.Handler->Social().RemoveFriend(bobId);
     ASSERT_TRUE(ada.Until([&] { return Sent(peer, 518) == 3; }));
     ada.Link.PumpFor(std::chrono::milliseconds(50));
-    EXPECT_TRUE(ada.Handler->IsFriend(bobId));
+    EXPECT_TRUE(ada.Handler->Social().IsFriend(bobId));
     EXPECT_EQ(friendEvents, 1);
-    ada.Handler->RemoveIgnore(eve);
-    ASSERT_TRUE(ada.Until([&] { return !ada.Handler->IsIgnore(eve); }));
+    ada.Handler->Social().RemoveIgnore(eve);
+    ASSERT_TRUE(ada.Until([&] { return !ada.Handler->Social().IsIgnore(eve); }));
 
-    ada.Handler->GetFriendList();
-    ASSERT_TRUE(ada.Until([&] { return !ada.Handler->IsFriend(bobId); }));
+    ada.Handler->Social().GetFriendList();
+    ASSERT_TRUE(ada.Until([&] { return !ada.Handler->Social().IsFriend(bobId); }));
 }
 
 // The signed-in user has a player object of its own: present, with the user's server record, and reached by the
@@ -262,16 +262,16 @@ TEST(BridgeSocialTest, TheConnectedPlayerIsOneOfTheUsersObjectsAndTakesItsPresen
     GameServerPeer peer;
     peer.ServeGames();
     Social ada(peer, "ada");
-    const ServerConnectionHandler::SeatPlayer& me = ada.Handler->ConnectedSeatPlayer();
+    const ServerConnectionHandler::SeatPlayer& me = ada.Handler->Social().ConnectedSeatPlayer();
     ASSERT_TRUE(me->VyqPlayer().has_value());
     EXPECT_EQ(me->VyqPlayer()->w_w_w_id, ada.Id());
     EXPECT_EQ(me->Presence(), EPresence::present);
-    const auto all = ada.Handler->GetPlayerInAllList(ada.Id());
+    const auto all = ada.Handler->Social().GetPlayerInAllList(ada.Id());
     EXPECT_NE(std::find(all.begin(), all.end(), me.get()), all.end());
-    EXPECT_TRUE(ada.Handler->GetPlayerInAllList(ada.Id() + 1).empty()) << "another user's objects leave it out";
+    EXPECT_TRUE(ada.Handler->Social().GetPlayerInAllList(ada.Id() + 1).empty()) << "another user's objects leave it out";
     int changes = 0;
     me->OnPresenceChanged.Subscribe([&] { ++changes; });
-    ada.Handler->UpdatePresence({ada.Id()}, EPresence::inGame);
+    ada.Handler->Social().UpdatePresence({ada.Id()}, EPresence::inGame);
     EXPECT_EQ(me->Presence(), EPresence::inGame);
     EXPECT_EQ(changes, 1);
 }
@@ -402,13 +402,13 @@ TEST(BridgeSocialTest, ChatLinesReachTheBridgeWithTheServersCodesInWords) {
     ada.Link.PumpFor(std::chrono::milliseconds(100));
     bob.Link.PumpFor(std::chrono::milliseconds(100));
     std::vector<std::pair<std::string, bool>> lines;
-    bob.Handler->ChatMessageReceived.Subscribe(
+    bob.Handler->Chat().ChatMessageReceived.Subscribe(
         [&](const ChatEntryRaw& entry, bool history) { lines.push_back({entry.Text, history}); });
-    ada.Handler->SendLobbyChatMessage("hello <b>");
-    ada.Handler->SendGameChatMessage("dropped: no current game");
+    ada.Handler->Chat().SendLobbyChatMessage("hello <b>");
+    ada.Handler->Chat().SendGameChatMessage("dropped: no current game");
     ada.Chats->SendMessage("raw", std::nullopt, nullptr, 9);
     ASSERT_TRUE(bob.Until([&] { return lines.size() == 2; }, {&ada}));
-    bob.Handler->GetLobbyChatMessageHistory();
+    bob.Handler->Chat().GetLobbyChatMessageHistory();
     ASSERT_TRUE(bob.Until([&] { return lines.size() == 4; }, {&ada}));
     const std::vector<std::pair<std::string, bool>> expected = {
         {"hello <b>", false}, {"<Chat.AdministrativeMessage.Welcome.lobby>", false},
@@ -429,15 +429,15 @@ TEST(BridgeSocialTest, ALobbyGamesSeatsFollowWhoJoinsAndLeavesAndARefusedJoinIsR
     OnlineGameCreation bobCreation(*bob.Lobby, *bob.Games, *bob.Handler, nullptr);
     std::vector<std::int32_t> adaJoined, adaLeft, bobJoined, bobLeft;
     std::vector<LobbyWorkflow::JoinError> refused;
-    ada.Handler->PlayerJoined.Subscribe([&](const com::quillory::Player& p) { adaJoined.push_back(p.w_w_w_id()); });
-    ada.Handler->PlayerLeaved.Subscribe([&](const com::quillory::Player& p) { adaLeft.push_back(p.w_w_w_id()); });
-    bob.Handler->PlayerJoined.Subscribe([&](const com::quillory::Player& p) { bobJoined.push_back(p.w_w_w_id()); });
-    bob.Handler->PlayerLeaved.Subscribe([&](const com::quillory::Player& p) { bobLeft.push_back(p.w_w_w_id()); });
-    bob.Handler->JoinGameDenied.Subscribe([&](LobbyWorkflow::JoinError e) { refused.push_back(e); });
+    ada.Handler->Seating().PlayerJoined.Subscribe([&](const com::quillory::Player& p) { adaJoined.push_back(p.w_w_w_id()); });
+    ada.Handler->Seating().PlayerLeaved.Subscribe([&](const com::quillory::Player& p) { adaLeft.push_back(p.w_w_w_id()); });
+    bob.Handler->Seating().PlayerJoined.Subscribe([&](const com::quillory::Player& p) { bobJoined.push_back(p.w_w_w_id()); });
+    bob.Handler->Seating().PlayerLeaved.Subscribe([&](const com::quillory::Player& p) { bobLeft.push_back(p.w_w_w_id()); });
+    bob.Handler->Seating().JoinGameDenied.Subscribe([&](LobbyWorkflow::JoinError e) { refused.push_back(e); });
     // The account seated at each seat of a lobby table, 0 for a free one.
     auto seats = [](const Social& side) {
         std::vector<std::int32_t> ids;
-        for (const auto* seat : side.Handler->LobbyTable().Players())
+        for (const auto* seat : side.Handler->Seating().LobbyTable().Players())
             ids.push_back(seat->VyqPlayer() ? seat->VyqPlayer()->w_w_w_id : 0);
         return ids;
     };
@@ -449,39 +449,39 @@ TEST(BridgeSocialTest, ALobbyGamesSeatsFollowWhoJoinsAndLeavesAndARefusedJoinIsR
     adaCreation.CreateGame(setup, [&](const GameCreationResult& r) { created = r; });
     ASSERT_TRUE(ada.Until([&] { return created.has_value(); }));
     ASSERT_TRUE(created->Ok) << created->Error;
-    EXPECT_TRUE(ada.Handler->HasJoinedLobby());
+    EXPECT_TRUE(ada.Handler->Seating().HasJoinedLobby());
     EXPECT_EQ(adaJoined, (std::vector<std::int32_t>{ada.Id()}));
     EXPECT_EQ(seats(ada), (std::vector<std::int32_t>{ada.Id()}));
 
     bobCreation.JoinGame(created->GameId, "guessed", [&](const GameCreationResult& r) { tried = r; });
     ASSERT_TRUE(bob.Until([&] { return tried.has_value(); }));
     EXPECT_EQ(refused, (std::vector<LobbyWorkflow::JoinError>{com::quillory::async::LobbyJoinDeniedRequest::PASSWORD_MISMATCH}));
-    EXPECT_FALSE(bob.Handler->HasJoinedLobby());
+    EXPECT_FALSE(bob.Handler->Seating().HasJoinedLobby());
     EXPECT_TRUE(bobJoined.empty());
 
     bobCreation.JoinGame(created->GameId, created->Password, [&](const GameCreationResult& r) { entered = r; });
     ASSERT_TRUE(bob.Until([&] { return entered.has_value(); }));
     ASSERT_TRUE(entered->Ok) << entered->Error;
-    EXPECT_TRUE(bob.Handler->HasJoinedLobby());
+    EXPECT_TRUE(bob.Handler->Seating().HasJoinedLobby());
     EXPECT_EQ(bobJoined, (std::vector<std::int32_t>{ada.Id(), bob.Id()}));
     EXPECT_EQ(seats(bob), (std::vector<std::int32_t>{ada.Id(), bob.Id()}));
     ASSERT_TRUE(ada.Until([&] { return adaJoined.size() == 2; }));
     EXPECT_EQ(adaJoined.back(), bob.Id());
     EXPECT_EQ(seats(ada), (std::vector<std::int32_t>{ada.Id(), bob.Id()}));
-    const auto standing = ada.Handler->GetPlayerInAllList(bob.Id());
-    EXPECT_NE(std::find(standing.begin(), standing.end(), ada.Handler->LobbyTable().GetPlayerWithWwwId(bob.Id())),
+    const auto standing = ada.Handler->Social().GetPlayerInAllList(bob.Id());
+    EXPECT_NE(std::find(standing.begin(), standing.end(), ada.Handler->Seating().LobbyTable().GetPlayerWithWwwId(bob.Id())),
               standing.end())
         << "bob's lobby seat stands for him";
 
     bobCreation.LeaveGame([&](const GameCreationResult& r) { gone = r; });
     ASSERT_TRUE(bob.Until([&] { return gone.has_value(); }));
-    EXPECT_FALSE(bob.Handler->HasJoinedLobby());
+    EXPECT_FALSE(bob.Handler->Seating().HasJoinedLobby());
     EXPECT_EQ(bobLeft, (std::vector<std::int32_t>{ada.Id(), bob.Id()}));
     EXPECT_TRUE(seats(bob).empty()) << "a lobby table with no player left is reset";
     ASSERT_TRUE(ada.Until([&] { return !adaLeft.empty(); }));
     EXPECT_EQ(adaLeft, (std::vector<std::int32_t>{bob.Id()}));
     EXPECT_EQ(seats(ada), (std::vector<std::int32_t>{ada.Id(), 0})) << "bob's seat is free, ada keeps hers";
-    EXPECT_TRUE(ada.Handler->HasJoinedLobby());
+    EXPECT_TRUE(ada.Handler->Seating().HasJoinedLobby());
 }
 
 }  // namespace

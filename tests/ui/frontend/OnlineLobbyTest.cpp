@@ -175,8 +175,8 @@ TEST_F(OnlineLobbyTest, APrivateGameInvitesFriendsFromTheInvitePanel)
 {
     Use(ada.get());
     const std::int32_t bobId = bob->Id();
-    ada->Handler->AddFriend(bobId);
-    ASSERT_TRUE(Pump([&] { return ada->Handler->IsFriend(bobId); }));
+    ada->Handler->Social().AddFriend(bobId);
+    ASSERT_TRUE(Pump([&] { return ada->Handler->Social().IsFriend(bobId); }));
     manager->Push(EPage::GameCreationPageOnline, false, GameCreationData::Create(ECreationPanel::GameSettings, true, true));
     driver->Step(2);
     GameCreationPage* page = Creation();
@@ -197,7 +197,7 @@ TEST_F(OnlineLobbyTest, APrivateGameInvitesFriendsFromTheInvitePanel)
     page->RemovePlayer(page->m_Players[1]);
     ASSERT_EQ(page->m_invitePlayer->Items().size(), 1u) << "a removed seat lists the friend again";
     // A fresh list from the server rebuilds the items.
-    ada->Handler->GetFriendList();
+    ada->Handler->Social().GetFriendList();
     ASSERT_TRUE(Pump([&] { return page->m_invitePlayer->Items().size() == 1u; }));
     page->m_invitePlayer->btnDone->Press();
     EXPECT_EQ(page->m_CurrentPanelType, ECreationPanel::GameSettings);
@@ -214,8 +214,8 @@ TEST_F(OnlineLobbyTest, APrivateGameIsEngagedWithItsInviteesAndStartsForItsCreat
         }};
     Use(ada.get());
     const std::int32_t bobId = bob->Id();
-    ada->Handler->AddFriend(bobId);
-    ASSERT_TRUE(Pump([&] { return ada->Handler->IsFriend(bobId); }));
+    ada->Handler->Social().AddFriend(bobId);
+    ASSERT_TRUE(Pump([&] { return ada->Handler->Social().IsFriend(bobId); }));
     manager->Push(EPage::GameCreationPageOnline, false, GameCreationData::Create(ECreationPanel::GameSettings, true, true));
     driver->Step(2);
     GameCreationPage* page = Creation();
@@ -267,8 +267,8 @@ TEST_F(OnlineLobbyTest, AGameWithAnIgnoredPlayerIsNotListedAndAPrivateLobbyWaits
 {
     Use(bob.get());
     const std::int32_t adaId = ada->Id();
-    bob->Handler->AddIgnore(adaId);
-    ASSERT_TRUE(Pump([&] { return bob->Handler->IsIgnore(adaId); }));
+    bob->Handler->Social().AddIgnore(adaId);
+    ASSERT_TRUE(Pump([&] { return bob->Handler->Social().IsIgnore(adaId); }));
     GameSetup setup;
     setup.Players = 2;
     bool made = false;

@@ -179,8 +179,8 @@ TEST_F(ServerBrowserTest, AGameWithAFriendAmongItsPlayersCarriesTheFriendMark)
 
     std::int32_t ada = 0;
     peer.WithServer([&](SolwendTest::PeerGameServer& server) { ada = server.WwwIdOf("ada"); });
-    handler->AddFriend(ada);
-    ASSERT_TRUE(browser.PumpUntil([&] { return handler->IsFriend(ada); }));
+    handler->Social().AddFriend(ada);
+    ASSERT_TRUE(browser.PumpUntil([&] { return handler->Social().IsFriend(ada); }));
     Create("Draft", ConfigurationBytes("0.1", true));
     ASSERT_TRUE(BrowserSees(2));
     driver->Step(2);

@@ -70,8 +70,8 @@ protected:
     }
     void BefriendOnServer(std::int32_t id)
     {
-        services->Handler().AddFriend(id);
-        ASSERT_TRUE(Pump([&] { return services->Handler().IsFriend(id); }));
+        services->Handler().Social().AddFriend(id);
+        ASSERT_TRUE(Pump([&] { return services->Handler().Social().IsFriend(id); }));
     }
     CommunityHub* hub = nullptr;
     std::unique_ptr<UserAccountContent> account = std::make_unique<UserAccountContent>();
@@ -191,11 +191,11 @@ TEST_F(CommunityPanelsTest, AProfileShowsThePlayersFiguresAndItsButtonsFollowThe
     EXPECT_TRUE(profile->IgnoreButton->GetGameObject()->GetActiveSelf());
 
     profile->AddFriendButton->OnClick().Raise();
-    ASSERT_TRUE(Pump([&] { return services->Handler().IsFriend(bob); }));
+    ASSERT_TRUE(Pump([&] { return services->Handler().Social().IsFriend(bob); }));
     EXPECT_TRUE(profile->AddFriendButton->GetGameObject()->GetActiveSelf());
     EXPECT_FALSE(profile->IgnoreButton->GetGameObject()->GetActiveSelf()) << "a friend is not offered the ignore button";
     profile->AddFriendButton->OnClick().Raise();
-    ASSERT_TRUE(Pump([&] { return !services->Handler().IsFriend(bob); }));
+    ASSERT_TRUE(Pump([&] { return !services->Handler().Social().IsFriend(bob); }));
     EXPECT_TRUE(profile->IgnoreButton->GetGameObject()->GetActiveSelf()) << "after the removal the ignore button is back";
 
     profile->ConfigurePlayer(RankRecord(bob, "bob", 20, 4, 80, 1500, std::nullopt), false, "", "", -1);

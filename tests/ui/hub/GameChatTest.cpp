@@ -54,7 +54,7 @@ protected:
         if (enterLobby) {
             bool entered = false;
             o.Lobby->EnterLobby([&](SS::LobbyWorkflow::Error) { entered = true; });
-            EXPECT_TRUE(Pump([&] { return entered && services->Handler().GetLobbyPlayer(o.Id()) != nullptr; }));
+            EXPECT_TRUE(Pump([&] { return entered && services->Handler().Social().GetLobbyPlayer(o.Id()) != nullptr; }));
         }
         return o;
     }
@@ -139,8 +139,8 @@ TEST_F(GameChatTest, IgnoredSendersAreHiddenAndLinesReadBeforeRaiseNoNews)
 {
     GoOnline();
     Other& bob = Join("bob");
-    services->Handler().AddIgnore(bob.Id());
-    ASSERT_TRUE(Pump([&] { return services->Handler().IsIgnore(bob.Id()); }));
+    services->Handler().Social().AddIgnore(bob.Id());
+    ASSERT_TRUE(Pump([&] { return services->Handler().Social().IsIgnore(bob.Id()); }));
     ChatController* chat = ChatController::Build(canvas->GetTransform());
     chat->Initialize(0);
     chat->Show();
@@ -151,8 +151,8 @@ TEST_F(GameChatTest, IgnoredSendersAreHiddenAndLinesReadBeforeRaiseNoNews)
     ASSERT_TRUE(Pump([&] { return chat->Messages().size() == 1; }));
     EXPECT_FALSE(chat->Messages()[0]->GetGameObject()->GetActiveSelf()) << "an ignored sender's line is hidden";
     EXPECT_EQ(news, 0);
-    services->Handler().RemoveIgnore(bob.Id());
-    ASSERT_TRUE(Pump([&] { return !services->Handler().IsIgnore(bob.Id()); }));
+    services->Handler().Social().RemoveIgnore(bob.Id());
+    ASSERT_TRUE(Pump([&] { return !services->Handler().Social().IsIgnore(bob.Id()); }));
     chat->VerifyChatMessages();
     EXPECT_TRUE(chat->Messages()[0]->GetGameObject()->GetActiveSelf());
 
@@ -225,7 +225,7 @@ TEST_F(GameChatTest, APlayerRowAsksForTheRankOnceWhenItCameAndAgainAfterAFailure
     });
     auto rowFor = [&](const Other& o) {
         ChatUser* row = ChatUser::Build(canvas->GetTransform());
-        row->Initialize(services->Handler().GetLobbyPlayer(o.Id()));
+        row->Initialize(services->Handler().Social().GetLobbyPlayer(o.Id()));
         return row;
     };
     std::vector<std::string> picked;
@@ -257,13 +257,13 @@ TEST_F(GameChatTest, APlayerRowAsksForTheRankOnceWhenItCameAndAgainAfterAFailure
 
     // A pooled row given back while its rank is on its way, and taken again for another player, drops that answer.
     ChatUser* pooled = ChatUser::Acquire(canvas->GetTransform());
-    pooled->Initialize(services->Handler().GetLobbyPlayer(bob.Id()));
+    pooled->Initialize(services->Handler().Social().GetLobbyPlayer(bob.Id()));
     pooled->SelectUser.Subscribe([&](const ChatUser::RankRecord& r, const std::string&) { picked.push_back("old holder " + r.Name.value_or("")); });
     pooled->OnPlayerIconButtonTriggered();
     ReleaseToPool(pooled);
     ChatUser* again = ChatUser::Acquire(canvas->GetTransform());
     ASSERT_EQ(again, pooled);
-    again->Initialize(services->Handler().GetLobbyPlayer(cy.Id()));
+    again->Initialize(services->Handler().Social().GetLobbyPlayer(cy.Id()));
     again->SelectUser.Subscribe([&](const ChatUser::RankRecord& r, const std::string&) { picked.push_back("new holder " + r.Name.value_or("")); });
     ASSERT_TRUE(Pump([&] { return Requests("GET", bobRank) == 2u; }));
     PumpFor(0.3);
@@ -281,15 +281,15 @@ TEST_F(GameChatTest, TheChatPageListsTheLobbyAndFriendsOnItsTabsAndKeepsOneContr
         danId = once.Id();
     }
     GoOnline();
-    services->Handler().AddFriend(danId);
-    ASSERT_TRUE(Pump([&] { return services->Handler().IsFriend(danId); }));
+    services->Handler().Social().AddFriend(danId);
+    ASSERT_TRUE(Pump([&] { return services->Handler().Social().IsFriend(danId); }));
     Other& bob = Join("bob");
     Join("BoTide");
     bob.Chats->SendMessage("welcome", std::nullopt, nullptr, 0);
     ASSERT_TRUE(Pump([&] { return bob.HeardLine("welcome") != nullptr; }));
     UI::ChatPage* page = UI::ChatPage::Build(canvas->GetTransform());
     page->InitializePage();
-    const std::size_t lobby = services->Handler().LobbyPlayerList().size();
+    const std::size_t lobby = services->Handler().Social().LobbyPlayerList().size();
     EXPECT_EQ(page->OnlinePlayerCountText->GetText(),
               Orvo::Format(LocalizationInterface::GetLocalizedText("Hub.ChatPage.Online"), lobby));
     std::size_t most = 0;
@@ -469,8 +469,8 @@ TEST_F(GameChatTest, PicturesOfTheChatPagesAreDrawnOffscreen)
         danId = once.Id();
     }
     GoOnline();
-    services->Handler().AddFriend(danId);
-    ASSERT_TRUE(Pump([&] { return services->Handler().IsFriend(danId); }));
+    services->Handler().Social().AddFriend(danId);
+    ASSERT_TRUE(Pump([&] { return services->Handler().Social().IsFriend(danId); }));
     Other& bob = Join("TideRunner");
     Join("QuietMoss");
     Join("Lumen");

@@ -324,9 +324,9 @@ TEST_F(OnlineHubTest, TheCommunityPanelStartsClosedOnTheChatTabFollowsTheLobbyAn
     StartBob();
     bool entered = false;
     bob->Lobby->EnterLobby([&](SS::LobbyWorkflow::Error) { entered = true; });
-    ASSERT_TRUE(Pump([&] { return entered && services->Handler().GetLobbyPlayer(bob->Id()) != nullptr; }));
+    ASSERT_TRUE(Pump([&] { return entered && services->Handler().Social().GetLobbyPlayer(bob->Id()) != nullptr; }));
     auto* chatView = page->ChatContent->GetComponent<UI::CommunityHubChat>();
-    const std::string count = std::to_string(services->Handler().LobbyPlayerList().size());
+    const std::string count = std::to_string(services->Handler().Social().LobbyPlayerList().size());
     ASSERT_TRUE(Pump([&] { return chatView->OnlinePlayerCountText->GetText() == count; }));
     bob->Chats->SendMessage("hi all", std::nullopt, nullptr, 0);
     ASSERT_TRUE(Pump([&] { return chatView->ChatController->ChatEntriesCount() >= 1; }));

@@ -47,7 +47,7 @@ protected:
         Other& o = *others.back();
         bool entered = false;
         o.Lobby->EnterLobby([&](SS::LobbyWorkflow::Error) { entered = true; });
-        EXPECT_TRUE(Pump([&] { return entered && services->Handler().GetLobbyPlayer(o.Id()) != nullptr; }));
+        EXPECT_TRUE(Pump([&] { return entered && services->Handler().Social().GetLobbyPlayer(o.Id()) != nullptr; }));
         return o;
     }
     CommunityHubPlayersLists* Open()
@@ -95,8 +95,8 @@ TEST_F(PlayersListsTest, TheListsFollowTheLobbyAndTheFriendsOnTheirTabs)
         danId = once.Id();
     }
     GoOnline();
-    services->Handler().AddFriend(danId);
-    ASSERT_TRUE(Pump([&] { return services->Handler().IsFriend(danId); }));
+    services->Handler().Social().AddFriend(danId);
+    ASSERT_TRUE(Pump([&] { return services->Handler().Social().IsFriend(danId); }));
     Other& bob = Join("bob");
     Join("cy");
     CommunityHubPlayersLists* page = Open();
@@ -124,13 +124,13 @@ TEST_F(PlayersListsTest, TheListsFollowTheLobbyAndTheFriendsOnTheirTabs)
     // A befriended lobby player keeps the row when leaving; another loses it.
     page->FriendTabButton->OnClick().Raise();
     EXPECT_EQ(page->FilterInputField->GetText(), "") << "a tab change clears the filter";
-    services->Handler().AddFriend(bob.Id());
+    services->Handler().Social().AddFriend(bob.Id());
     ASSERT_TRUE(Pump([&] { return Shown(page).size() == 2; }));
     others.clear();
     alsoPump = nullptr;
     ASSERT_TRUE(Pump([&] { return page->ChatUsers().size() == 2; }));
     EXPECT_EQ(Shown(page), (std::vector<std::string>{"dan", "bob"})) << "a friend who left moves to the end";
-    services->Handler().RemoveFriend(danId);
+    services->Handler().Social().RemoveFriend(danId);
     ASSERT_TRUE(Pump([&] { return page->ChatUsers().size() == 1; })) << "a friend removed outside the lobby loses the row";
 }
 

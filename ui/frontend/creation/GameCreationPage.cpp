@@ -153,7 +153,7 @@ void GameCreationPage::InitializePage()
     if (!existing && !m_GameCreationData.IsOnline) m_selectAIPanel->Init(this);
     else if (!existing && m_GameCreationData.IsPrivate && m_invitePlayer) {
         const auto* handler = GameLauncher::OnlineHandler;
-        m_invitePlayer->Init(this, handler && !handler->FriendList().empty());
+        m_invitePlayer->Init(this, handler && !handler->Social().FriendList().empty());
     }
     version = ShortVersion();
     // A game that already exists says when and with which version it was made; a new game has nothing to say.
@@ -208,13 +208,13 @@ void GameCreationPage::UpdateFriendList()
     const auto* handler = GameLauncher::OnlineHandler;
     if (!handler || !m_GameCreationData.IsOnline || !m_GameCreationData.IsPrivate) return;
     // Every friend in list order, seated ones too.
-    for (const auto& friendSeat : handler->FriendList()) {
+    for (const auto& friendSeat : handler->Social().FriendList()) {
         if (!friendSeat) continue;
         quillory::Player record = friendSeat->VyqPlayer().value_or(quillory::Player{});
         if (!record.name) record.name = friendSeat->Name();
         m_invitePlayer->AddFriend(this, record);
     }
-    m_invitePlayer->NoFriendsInfo->GetGameObject()->SetActive(handler->FriendList().empty());
+    m_invitePlayer->NoFriendsInfo->GetGameObject()->SetActive(handler->Social().FriendList().empty());
 }
 
 Fennick::SaveModule::OnlineGameParameters GameCreationPage::ParametersOf(const QV_GameInfo::QV_GameInfoData& s)
@@ -625,7 +625,7 @@ void GameCreationPage::AttachOnlineListeners()
             [this](std::int64_t id, const com::quillory::Player& invitee, bool accepted) {
                 OnInviteAnswerReceived(id, ServerConnectionHandler::ToRecord(invitee), accepted);
             });
-        const auto friends = handler->FriendListReceived.Subscribe([this] { UpdateFriendList(); });
+        const auto friends = handler->Social().FriendListReceived.Subscribe([this] { UpdateFriendList(); });
         const auto started = handler->GameStartEvent.Subscribe(
             [this](std::int64_t id, const Fennick::CorvaneModule::GameConfigurationData& record) { OnGameStarted(id, record); });
         const auto privateGame = handler->PrivateGameCreated.Subscribe(
@@ -633,7 +633,7 @@ void GameCreationPage::AttachOnlineListeners()
         m_OnlineListeners.push_back([handler, answer, friends, started, privateGame] {
             if (GameLauncher::OnlineHandler != handler) return;
             handler->InviteAnswerReceived.Unsubscribe(answer);
-            handler->FriendListReceived.Unsubscribe(friends);
+            handler->Social().FriendListReceived.Unsubscribe(friends);
             handler->GameStartEvent.Unsubscribe(started);
             handler->PrivateGameCreated.Unsubscribe(privateGame);
         });
@@ -841,7 +841,7 @@ void GameCreationPage::OnPrivateGameCreated(const com::quillory::async::GameDeta
     if (WaitingRows() == 0) OnGameStarted(details.game_id(), *record);
     // The invitations went out: one friend-management event per invited player.
     const std::int32_t me = handler->ConnectedPlayer() ? handler->ConnectedPlayer()->w_w_w_id : 0;
-    const int friends = static_cast<int>(handler->FriendList().size());
+    const int friends = static_cast<int>(handler->Social().FriendList().size());
     for (const auto& player : details.players())
         if (player.w_w_w_id() != me) CorvaneNet::Analytics::AnalyticsEvents::LogFriendManagementEvent("invite", player.w_w_w_id(), friends);
 }
