@@ -98,14 +98,14 @@ TEST(SimStats, TalliesCorporationsLevelsSeatsAndWinningScores)
         << text.str();
     // Flagged by the rate itself, whatever the interval: Vorastil over the band, Pellurin and Ferazil (0.167) under
     // it; Ziduzu's 0.5 lies on its upper edge.
-    EXPECT_NE(text.str().find("  Vorastil: games 2, wins 1.5, win rate 0.750 [0.198, 0.973], mean score 75.0, powers fired 1.5 "
-                              "per game, idle in 1  OVER\n"),
+    EXPECT_NE(text.str().find("  Vorastil: games 2, wins 1.5, win rate 0.750 [0.198, 0.973], mean score 75.0, 2.25x fair, "
+                              "powers fired 1.5 per game, idle in 1  OVER\n"),
               std::string::npos);
-    EXPECT_NE(text.str().find("  Pellurin: games 2, wins 0, win rate 0.000 [0.000, 0.658], mean score 50.5, powers fired 0.0 "
-                              "per game, idle in 0  UNDER\n"),
+    EXPECT_NE(text.str().find("  Pellurin: games 2, wins 0, win rate 0.000 [0.000, 0.658], mean score 50.5, 0.00x fair, "
+                              "powers fired 0.0 per game, idle in 0  UNDER\n"),
               std::string::npos);
-    EXPECT_NE(text.str().find("  Ziduzu: games 2, wins 1, win rate 0.500 [0.095, 0.905], mean score 75.0, powers fired 0.0 "
-                              "per game, idle in 0\n"),
+    EXPECT_NE(text.str().find("  Ziduzu: games 2, wins 1, win rate 0.500 [0.095, 0.905], mean score 75.0, 1.50x fair, "
+                              "powers fired 0.0 per game, idle in 0\n"),
               std::string::npos);
     EXPECT_NE(text.str().find("  flagged: 3 of 4\n"), std::string::npos);
     EXPECT_NE(text.str().find("  Hard: seats 3, wins 2.5, win rate 0.833 [0.310, 0.982], mean score 80.0\n"), std::string::npos);
@@ -195,6 +195,37 @@ TEST(SimStats, WhatTheOrderOfPlayGaveEachSeatIsSummedAndPrinted)
     EXPECT_NE(text.str().find("seat spread: 1.000 (chance of a spread this uneven between even seats 0.157)"),
               std::string::npos)
         << text.str();
+}
+
+// Pooled over seat counts, each game counts at its own fair share: a corporation of the 2-seat games winning half
+// of them and one of the 5-seat games winning a fifth are both even, and so are the seats, though seats 1 and 2 sat
+// in more games and won more of them.
+TEST(SimStats, GamesOfDifferentSeatCountsAreJudgedEachAgainstItsOwnShare)
+{
+    SimStats stats;
+    for (int game = 0; game < 4; ++game)
+        stats.Add(Game(game, 10, {Seat(1, L::Hard, C::Ziduzu, 60, game < 2), Seat(2, L::Hard, C::Verdalis, 60, game >= 2)}));
+    for (int game = 0; game < 5; ++game) {
+        std::vector<SimSeatRecord> seats{Seat(1, L::Hard, C::Pellurin, 60, game == 0)};
+        for (int seat = 2; seat <= 5; ++seat) seats.push_back(Seat(seat, L::Hard, C::Ferazil, 50, game == seat - 1));
+        stats.Add(Game(10 + game, 10, seats));
+    }
+    ASSERT_TRUE(stats.MixedSeatCounts());
+    for (C corporation : {C::Ziduzu, C::Verdalis, C::Pellurin, C::Ferazil}) {
+        SCOPED_TRACE(Orvo::EnumInfo<C>::GetName(corporation));
+        EXPECT_DOUBLE_EQ(stats.ByCorporation().at(corporation).FairRatio(), 1.0);
+    }
+    EXPECT_DOUBLE_EQ(stats.ByCorporation().at(C::Ziduzu).FairShare(), 0.5);
+    EXPECT_DOUBLE_EQ(stats.ByCorporation().at(C::Pellurin).FairShare(), 0.2);
+    EXPECT_DOUBLE_EQ(stats.BySeat().at(1).FairWins, 3.0);
+    EXPECT_DOUBLE_EQ(stats.SeatEvennessP(), 1.0);
+    std::ostringstream text;
+    stats.Print(text);
+    EXPECT_NE(text.str().find("corporations (games of 2 to 5 seats: fair win rate by each game's seats, flagged outside "
+                              "0.67-1.50x of it):\n"),
+              std::string::npos)
+        << text.str();
+    EXPECT_NE(text.str().find("  flagged: 0 of 4\n"), std::string::npos) << text.str();
 }
 
 TEST(SimStats, LevelsArePrintedOnlyWhenSeveralTookPart)

@@ -98,13 +98,13 @@ double SimStats::SeatSpread() const
 double SimStats::SeatEvennessP() const
 {
     if (m_BySeat.size() < 2) return 1.0;
-    // Each seat sat in every passed game, so its expected wins are the games over the seats.
-    double wins = 0;
-    for (const auto& [seat, tally] : m_BySeat) wins += tally.Wins;
-    const double expected = wins / static_cast<double>(m_BySeat.size());
-    if (expected <= 0) return 1.0;
+    // A seat's expected wins are its fair share of the games it sat in: the games over the seats when every game
+    // has the same seats, and the first seats' larger share when games of fewer seats are among them.
     double chi = 0;
-    for (const auto& [seat, tally] : m_BySeat) chi += (tally.Wins - expected) * (tally.Wins - expected) / expected;
+    for (const auto& [seat, tally] : m_BySeat) {
+        if (tally.FairWins <= 0) continue;
+        chi += (tally.Wins - tally.FairWins) * (tally.Wins - tally.FairWins) / tally.FairWins;
+    }
     return ChiSquareTail(chi, static_cast<int>(m_BySeat.size()) - 1);
 }
 
@@ -132,11 +132,13 @@ void SimStats::Add(const SimGameRecord& game)
         ++winners;
     }
     const double share = winners > 0 ? 1.0 / winners : 0.0;
+    const double fair = game.Seats.empty() ? 0.0 : 1.0 / static_cast<double>(game.Seats.size());
     for (const SimSeatRecord& seat : game.Seats) {
         const double win = seat.Winner ? share : 0.0;
         for (Tally* tally : {&m_ByCorporation[seat.Corporation], &m_ByLevel[seat.Level], &m_BySeat[seat.Seat]}) {
             ++tally->Games;
             tally->Wins += win;
+            tally->FairWins += fair;
             tally->ScoreSum += seat.Score;
         }
         SeatOrder& order = m_OrderBySeat[seat.Seat];
@@ -151,6 +153,8 @@ void SimStats::Add(const SimGameRecord& game)
     m_WinningScoreSum += best;
     m_MinWinningScore = m_Passed == 0 ? best : std::min(m_MinWinningScore, best);
     m_MaxWinningScore = m_Passed == 0 ? best : std::max(m_MaxWinningScore, best);
+    m_MinSeats = m_Passed == 0 ? game.Seats.size() : std::min(m_MinSeats, game.Seats.size());
+    m_MaxSeats = m_Passed == 0 ? game.Seats.size() : std::max(m_MaxSeats, game.Seats.size());
     m_SeatGames += static_cast<long long>(game.Seats.size());
     m_GenerationSum += game.Generations;
     ++m_Passed;
@@ -160,17 +164,24 @@ void SimStats::Print(std::ostream& out) const
 {
     if (m_Passed > 0) {
         char line[200];
-        const double fair = MeanSeats() > 0 ? 1.0 / MeanSeats() : 0.0;
-        std::snprintf(line, sizeof line, "corporations (fair win rate %.3f, flagged outside %.3f-%.3f):", fair,
-                      kFairBandLow * fair, kFairBandHigh * fair);
+        if (MixedSeatCounts()) {
+            std::snprintf(line, sizeof line,
+                          "corporations (games of %zu to %zu seats: fair win rate by each game's seats, flagged "
+                          "outside %.2f-%.2fx of it):",
+                          m_MinSeats, m_MaxSeats, kFairBandLow, kFairBandHigh);
+        } else {
+            const double fair = MeanSeats() > 0 ? 1.0 / MeanSeats() : 0.0;
+            std::snprintf(line, sizeof line, "corporations (fair win rate %.3f, flagged outside %.3f-%.3f):", fair,
+                          kFairBandLow * fair, kFairBandHigh * fair);
+        }
         out << line << "\n";
         int flagged = 0;
         for (const auto& [corporation, tally] : m_ByCorporation) {
-            std::snprintf(line, sizeof line, ", powers fired %.1f per game, idle in %d",
+            std::snprintf(line, sizeof line, ", %.2fx fair, powers fired %.1f per game, idle in %d", tally.FairRatio(),
                           tally.Games > 0 ? static_cast<double>(tally.Firings) / tally.Games : 0.0, tally.IdleGames);
             const char* flag = "";
-            if (tally.WinRate() > kFairBandHigh * fair) flag = "  OVER";
-            if (tally.WinRate() < kFairBandLow * fair) flag = "  UNDER";
+            if (tally.WinRate() > kFairBandHigh * tally.FairShare()) flag = "  OVER";
+            if (tally.WinRate() < kFairBandLow * tally.FairShare()) flag = "  UNDER";
             if (*flag) ++flagged;
             out << "  " << Orvo::EnumInfo<ECorporationType>::GetName(corporation) << ": " << TallyText("games", tally)
                 << line << flag << "\n";

@@ -46,11 +46,17 @@ public:
         int Games = 0;
         // Tied winners share the win, so the win rates of one game add up to 1.
         double Wins = 0;
+        // The wins an even share would give: one over the seats of each game played, so tallies over games of
+        // different seat counts are judged against their own mix.
+        double FairWins = 0;
         long long ScoreSum = 0;
         // Corporation power firings, and the games in which a corporation with powers fired none.
         long long Firings = 0;
         int IdleGames = 0;
         double WinRate() const { return Games > 0 ? Wins / Games : 0.0; }
+        double FairShare() const { return Games > 0 ? FairWins / Games : 0.0; }
+        // The win rate over the fair share (0 without games).
+        double FairRatio() const { return FairWins > 0 ? Wins / FairWins : 0.0; }
         double MeanScore() const { return Games > 0 ? static_cast<double>(ScoreSum) / Games : 0.0; }
         // The 95% Wilson score interval of the win rate: sound for small counts and rates near 0 or 1.
         double WinRateLow() const;
@@ -62,6 +68,8 @@ public:
     static constexpr double kFairBandHigh = 1.5;
 
     void Add(const SimGameRecord& game);
+    // True when the passed games do not all have the same number of seats.
+    bool MixedSeatCounts() const { return m_MinSeats != m_MaxSeats; }
 
     int Passed() const { return m_Passed; }
     int Failed() const { return m_Failed; }
@@ -101,6 +109,8 @@ private:
     long long m_GenerationSum = 0;
     int m_MinWinningScore = 0;
     int m_MaxWinningScore = 0;
+    std::size_t m_MinSeats = 0;
+    std::size_t m_MaxSeats = 0;
     std::map<std::string, int> m_FailuresByKind;
     std::map<ECorporationType, Tally> m_ByCorporation;
     std::map<EAILevel, Tally> m_ByLevel;
