@@ -11,7 +11,7 @@
 namespace CorvaneNet::Foundation {
 namespace {
 
-const char* const kSdkVersion = "{\"SDK Version\":\"5.2.0\"}";
+const std::string kSdkVersion = std::string("{\"SDK Version\":\"") + CoreApplication::SdkVersion() + "\"}";
 
 }  // namespace
 

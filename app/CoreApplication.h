@@ -53,6 +53,8 @@ public:
 
     // The live root; none (logged "Missing CoreApplication Instance") when there is none.
     static CoreApplication* Instance();
+    // The online layer's version, as the account page and the start-up log show it.
+    static constexpr const char* SdkVersion() { return "5.2.0"; }
     // Main thread only.
     static bool HasInstance();
     // Safe from any thread.

@@ -224,6 +224,10 @@ bool ProgramOnline::Build()
     m_StatusToaster = std::make_unique<UI::InfrastructureStatusToaster>();
     m_Status->SetToaster(m_StatusToaster.get());
     if (!m_Status->StatusPageUrl.empty()) m_Status->CheckInfrastructureStatus(false);
+    // The account page's version toggle runs the check with its result on screen.
+    m_Services->CheckServiceStatus = [this](bool forceDisplay) {
+        if (m_Status && !m_Status->StatusPageUrl.empty()) m_Status->CheckInfrastructureStatus(forceDisplay);
+    };
     UI::GameLauncher::PlayOnlineGame = [](std::int64_t gameId, const Fennick::CorvaneModule::GameConfigurationData& record) {
         ProgramOnline* online = ProgramOnline::Instance();
         return online && online->PlayOnlineGame(gameId, record);

@@ -107,6 +107,10 @@ public:
     // The per-frame step: the host's copy of the gate, the workflows' pending calls, the manager and the bridge.
     void Update();
 
+    // Runs the service-status check (true: its result is shown even when every service is up); the program sets it
+    // to its status monitor's. None: there is nothing to check.
+    std::function<void(bool forceDisplay)> CheckServiceStatus;
+
 private:
     static HubOnlineServices* s_Current;
     std::shared_ptr<Network::NetworkParameters> m_Parameters;

@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "analytics/AnalyticsEvents.h"
+#include "app/CoreApplication.h"
 #include "app/LocalizationInterface.h"
 #include "engine/core/UrlOpener.h"
 #include "engine/ui/EventSystem.h"
@@ -502,7 +503,8 @@ engine::GameObject* UserAccountContentController::Build(engine::Transform* paren
     engine::RectTransform* page = PageFrame(parent, "UserAccountContent", &title);
     auto* c = page->GetGameObject()->AddComponent<UserAccountContentController>();
     c->title = title;
-    title->SetText(LocalizationInterface::GetLocalizedText("Hub.Account.Title"));
+    c->titleButton = title->GetGameObject()->AddComponent<engine::Button>();
+    c->ShowTitle();
     engine::RectTransform* body = Inset(page, "Content", 16.f, 16.f, 16.f, 64.f);
     c->content = body->GetGameObject();
     c->nameLabel = Row(body, "NameLabel", 0.f, 18);
@@ -541,7 +543,22 @@ engine::GameObject* UserAccountContentController::Build(engine::Transform* paren
     bind(c->getMyPasswordButton.Get(), &UserAccountContentController::OnGetMyPasswordButtonClicked);
     bind(c->updateMyEmailButton.Get(), &UserAccountContentController::OnUpdateMyEmailButtonClicked);
     bind(c->editMyProfileButton.Get(), &UserAccountContentController::OnEditMyAccountButtonClicked);
+    bind(c->titleButton.Get(), &UserAccountContentController::OnToggleSDKVersion);
     return page->GetGameObject();
+}
+
+void UserAccountContentController::ShowTitle() {
+    if (!title) return;
+    title->SetText(_displaySDKVersion ? std::string("Version ") + Foundation::CoreApplication::SdkVersion()
+                                      : LocalizationInterface::GetLocalizedText("Hub.Account.Title"));
+}
+
+void UserAccountContentController::OnToggleSDKVersion() {
+    _displaySDKVersion = !_displaySDKVersion;
+    ShowTitle();
+    if (!_displaySDKVersion) return;
+    if (HubOnlineServices* services = HubOnlineServices::Current(); services && services->CheckServiceStatus)
+        services->CheckServiceStatus(true);
 }
 
 void UserAccountContentController::OnEnable() { _state = State::Unknown; }

@@ -125,7 +125,7 @@ public:
     engine::WeakRef<engine::Text> title, nameLabel, loginNameLabel, userIdentifierLabel, emailLabel, registeredLabel,
         getMyPasswordResultLabel;
     engine::WeakRef<engine::Button> closeButton, logoutButton, getMyPasswordButton, editMyProfileButton,
-        updateMyEmailButton;
+        updateMyEmailButton, titleButton;
     engine::Event<> UserAccountDidClose, UserDidLogOut;
 
     static engine::GameObject* Build(engine::Transform* parent);
@@ -139,6 +139,9 @@ public:
     void OnGetMyPasswordButtonClicked();
     void OnUpdateMyEmailButtonClicked();
     void OnEditMyAccountButtonClicked() { OpenMyCorvaneProfileInExternalBrowser(); }
+    // The title shows the online layer's version in place of the account network's name, or the name again; once it
+    // shows the version, the service-status check runs with its result put on screen.
+    void OnToggleSDKVersion();
 
 protected:
     void OnEnable() override;
@@ -147,7 +150,9 @@ protected:
 
 private:
     void Fill();
+    void ShowTitle();
     State _state = State::Unknown;
+    bool _displaySDKVersion = false;
     UI::PasswordReset _resetPasswordEndpoint;
 };
 

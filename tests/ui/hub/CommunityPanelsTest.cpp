@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Display.h"
 #include "online/server/ServerTestSupport.h"
+#include "online/services/InfrastructureStatusMonitor.h"
 #include "online/services/LocalizedText.h"
 #include "ui/hub/CommunityLeaderboard.h"
 #include "ui/hub/HubContentPages.h"
@@ -277,6 +278,38 @@ TEST_F(CommunityPanelsTest, TheAccountPageChangesTheEmailFollowsTheSignInStateAn
     EXPECT_EQ(page->GetState(), UserAccountContentController::State::NotAuthenticated);
     EXPECT_TRUE(page->notAuthenticatedIndicator->GetActiveSelf());
     EXPECT_FALSE(page->content->GetActiveSelf());
+}
+
+TEST_F(CommunityPanelsTest, TheAccountTitleShowsTheVersionAndThenRunsTheServiceCheckWithItsResultOnScreen)
+{
+    CorvaneNet::Network::InfrastructureStatusMonitor monitor;
+    monitor.StatusPageUrl = web.BaseUrl();
+    monitor.StatusPagePinnedKeys = {web.PublicKeyHex()};
+    monitor.Init({"web"});
+    web.Route("GET", CorvaneNet::Network::InfrastructureStatusMonitor::kSummaryPath,
+              SolwendTest::HttpReply{200, R"({"status": {"indicator": "none", "description": "All Systems Operational"},
+                  "components": [{"id": "web", "name": "Web services", "status": "operational"}]})"});
+    services->CheckServiceStatus = [&](bool forceDisplay) { monitor.CheckInfrastructureStatus(forceDisplay); };
+    hub = Launch();
+    hub->AddContent(account.get());
+    Step();
+    UserAccountContentController* page = account->Controller();
+    ASSERT_NE(page, nullptr);
+    const std::string name = page->title->GetText();
+    EXPECT_EQ(name, LocalizationInterface::GetLocalizedText("Hub.Account.Title"));
+
+    page->titleButton->OnClick().Raise();
+    EXPECT_EQ(page->title->GetText(), "Version 5.2.0");
+    ASSERT_TRUE(Pump([&] { return monitor.CompletedChecks() == 1; }));
+    EXPECT_EQ(Requests("GET", CorvaneNet::Network::InfrastructureStatusMonitor::kSummaryPath), 1u);
+    EXPECT_EQ(monitor.Components().size(), 1u) << "the pinned status page's answer was read";
+
+    // Back to the name: nothing more is checked.
+    page->titleButton->OnClick().Raise();
+    EXPECT_EQ(page->title->GetText(), name);
+    PumpFor(0.05);
+    EXPECT_EQ(Requests("GET", CorvaneNet::Network::InfrastructureStatusMonitor::kSummaryPath), 1u);
+    services->CheckServiceStatus = nullptr;
 }
 
 TEST_F(CommunityPanelsTest, TheAccountPageAsksForOnePasswordResetAtATimeAndShowsItsOutcomeInPlaceOfTheButton)
