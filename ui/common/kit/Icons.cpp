@@ -185,7 +185,7 @@ std::vector<Design> Designs()
     d.push_back({"Card marks", TakeIcon, "taking from another player", Silhouette::RoundSquare, "Card/RedBorder", "take", true});
     d.push_back({"Card marks", LowestProductionIcon, "the lowest production", Silhouette::RoundSquare, "Resource/Wild", "lowest", true});
     d.push_back({"Card marks", FavoriteProjectIcon, "the favourite project", Silhouette::RoundSquare, "Award", "rosette", true});
-    d.push_back({"Card marks", RequirementIcon, "a card with a requirement", Silhouette::RoundSquare, "Card/Requirement", "requirement", true});
+    d.push_back({"Card marks", RequirementIcon, "a card with a requirement", Silhouette::RoundSquare, "Card/Text", "requirement", true});
     d.push_back({"Card marks", StandardProjectsIcon, "any standard project", Silhouette::RoundSquare, "Project/Standard", "tools", true});
     d.push_back({"Card marks", OreBonusIcon, "placed on a steel or titanium bonus", Silhouette::RoundSquare, "Tile/MiningArea", "ore", true});
     d.push_back({"Card marks", FloodLossIcon, "neighbours may lose credits", Silhouette::RoundSquare, "Tile/Flooding", "floodloss", true});
