@@ -2,6 +2,7 @@
 
 #include "app/LocalizationInterface.h"
 #include "engine/core/YieldInstruction.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/UiFactory.h"
 #include "extras/achievements/AchievementManager.h"
 #include "extras/achievements/AchievementPage.h"
@@ -33,6 +34,8 @@ AchievementPopup* AchievementPopup::Build(engine::Transform* parent)
         rect->SetPivot({0.5f, 1.f});
         rect->SetAnchoredPosition({0.f, -56.f});
     }
+    // A notice only: the board cells and buttons beneath it stay in reach while it shows.
+    panel->GetGameObject()->AddComponent<CanvasGroup>()->blocksRaycasts = false;
     Text* heading = PageView::Label(panel->GetTransform(), "Achievements/Unlocked", PageView::SmallSize, TextAnchor::UpperCenter);
     heading->GetRectTransform()->Stretch();
     heading->GetRectTransform()->SetOffsetMin({12.f, 10.f});

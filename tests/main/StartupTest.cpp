@@ -24,7 +24,9 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
+#include "engine/render/UiDriver.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
 #include "ui/hub/kit/UINavigationManager.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
@@ -472,6 +474,19 @@ TEST_F(StartupTest, AnAchievementEarnedInAGameShowsItsPopUpAndIsStillUnlockedAft
     }
     EXPECT_TRUE(shown);
     EXPECT_TRUE(AchievementManager::Instance()->IsAchievementActivated(EAchievement::ChangingThePlanet));
+    // The banner is a notice: a click on the board or a button beneath it reaches them.
+    if (engine::GameObject* banner = engine::UiDriver::FindByPath("AchievementPopup/Banner")) {
+        auto* rect = dynamic_cast<engine::RectTransform*>(banner->GetTransform());
+        ASSERT_TRUE(rect);
+        const engine::Vector2 centre = rect->GetScreenRect().center();
+        std::vector<engine::RaycastResult> hits;
+        engine::EventSystem::RaycastAll(centre, hits);
+        for (const engine::RaycastResult& hit : hits)
+            for (engine::Transform* at = hit.gameObject->GetTransform(); at; at = at->GetParent())
+                EXPECT_NE(at->GetGameObject(), banner) << "the click at the banner's centre lands on " << hit.gameObject->GetName();
+    } else {
+        ADD_FAILURE() << "no banner on the achievement pop-up";
+    }
     // Shown for its time, then hidden, and the showcase ends.
     driver->StepSeconds(6.0);
     EXPECT_FALSE(popupShown());
