@@ -15,9 +15,12 @@ SDL_AudioStream* Converter(void* p) { return static_cast<SDL_AudioStream*>(p); }
 
 }  // namespace
 
-std::optional<PcmLayout> PcmLayout::Of(const std::vector<std::uint8_t>& b) {
+std::optional<PcmLayout> PcmLayout::Of(const std::vector<std::uint8_t>& b)
+{
     if (b.size() < 12 || std::memcmp(b.data(), "RIFF", 4) != 0 || std::memcmp(b.data() + 8, "WAVE", 4) != 0) return {};
-    auto u16 = [&](std::size_t at) { return static_cast<std::uint32_t>(b[at]) | static_cast<std::uint32_t>(b[at + 1]) << 8; };
+    auto u16 = [&](std::size_t at) {
+        return static_cast<std::uint32_t>(b[at]) | static_cast<std::uint32_t>(b[at + 1]) << 8;
+    };
     auto u32 = [&](std::size_t at) { return u16(at) | u16(at + 2) << 16; };
     PcmLayout layout;
     bool format = false, data = false;
@@ -47,8 +50,9 @@ std::optional<PcmLayout> PcmLayout::Of(const std::vector<std::uint8_t>& b) {
     return layout;
 }
 
-std::unique_ptr<PcmStream> PcmStream::Open(std::shared_ptr<const std::vector<std::uint8_t>> wav, const AudioSpecOut& out,
-                                           bool loop, std::size_t startFrame) {
+std::unique_ptr<PcmStream> PcmStream::Open(std::shared_ptr<const std::vector<std::uint8_t>> wav,
+                                           const AudioSpecOut& out, bool loop, std::size_t startFrame)
+{
     if (!wav) return nullptr;
     std::optional<PcmLayout> layout = PcmLayout::Of(*wav);
     if (!layout || startFrame >= layout->Frames()) return nullptr;
@@ -65,11 +69,13 @@ std::unique_ptr<PcmStream> PcmStream::Open(std::shared_ptr<const std::vector<std
     return s;
 }
 
-PcmStream::~PcmStream() {
+PcmStream::~PcmStream()
+{
     if (m_Convert) SDL_FreeAudioStream(Converter(m_Convert));
 }
 
-void PcmStream::Read(std::uint8_t* out, int len) {
+void PcmStream::Read(std::uint8_t* out, int len)
+{
     SDL_AudioStream* convert = Converter(m_Convert);
     const std::uint8_t* samples = m_Wav->data() + m_Layout.dataOffset;
     while (SDL_AudioStreamAvailable(convert) < len && !m_Flushed) {
@@ -94,9 +100,11 @@ void PcmStream::Read(std::uint8_t* out, int len) {
     }
 }
 
-float PcmStream::SecondsFromStart() const {
+float PcmStream::SecondsFromStart() const
+{
     const std::size_t bytes = m_Loop ? m_Layout.dataBytes : m_Layout.dataBytes - m_Start;
-    return static_cast<float>(bytes / static_cast<std::size_t>(m_Layout.FrameBytes())) / static_cast<float>(m_Layout.rate);
+    return static_cast<float>(bytes / static_cast<std::size_t>(m_Layout.FrameBytes())) /
+           static_cast<float>(m_Layout.rate);
 }
 
 }  // namespace engine

@@ -34,8 +34,8 @@ class PcmStream {
 public:
     // From startFrame (a frame of the file) on; a looping stream goes back to the first frame at the end.
     // Nothing when the bytes are no PCM WAV, the start lies past the end, or SDL cannot convert.
-    static std::unique_ptr<PcmStream> Open(std::shared_ptr<const std::vector<std::uint8_t>> wav, const AudioSpecOut& out,
-                                           bool loop, std::size_t startFrame = 0);
+    static std::unique_ptr<PcmStream> Open(std::shared_ptr<const std::vector<std::uint8_t>> wav,
+                                           const AudioSpecOut& out, bool loop, std::size_t startFrame = 0);
     ~PcmStream();
     PcmStream(const PcmStream&) = delete;
     PcmStream& operator=(const PcmStream&) = delete;
@@ -52,7 +52,7 @@ private:
     std::shared_ptr<const std::vector<std::uint8_t>> m_Wav;
     PcmLayout m_Layout;
     void* m_Convert = nullptr;  // the SDL_AudioStream
-    std::size_t m_Cursor = 0;  // bytes into the samples
+    std::size_t m_Cursor = 0;   // bytes into the samples
     std::size_t m_Start = 0;
     bool m_Loop = false;
     std::uint8_t m_Silence = 0;

@@ -11,7 +11,8 @@ namespace engine {
 namespace {
 
 // A mono 16-bit file whose samples count up from 1: every output sample tells where it came from.
-std::shared_ptr<const std::vector<std::uint8_t>> Ramp(int frames, int rate) {
+std::shared_ptr<const std::vector<std::uint8_t>> Ramp(int frames, int rate)
+{
     std::vector<std::uint8_t> wav = SoundSynth::Wav(std::vector<float>(static_cast<std::size_t>(frames), 0.f), rate);
     for (int i = 0; i < frames; ++i) {
         const auto v = static_cast<std::uint16_t>(i + 1);
@@ -21,7 +22,8 @@ std::shared_ptr<const std::vector<std::uint8_t>> Ramp(int frames, int rate) {
     return std::make_shared<const std::vector<std::uint8_t>>(std::move(wav));
 }
 
-std::vector<std::int16_t> Pull(PcmStream& s, int frames) {
+std::vector<std::int16_t> Pull(PcmStream& s, int frames)
+{
     std::vector<std::int16_t> out(static_cast<std::size_t>(frames) * 2);
     s.Read(reinterpret_cast<std::uint8_t*>(out.data()), frames * 4);
     return out;
@@ -29,7 +31,8 @@ std::vector<std::int16_t> Pull(PcmStream& s, int frames) {
 
 const AudioSpecOut kStereo8k{AUDIO_S16SYS, 2, 8000};
 
-TEST(PcmStream, ReadsTheFileInPiecesAsStereoLoopingOrEndingInSilence) {
+TEST(PcmStream, ReadsTheFileInPiecesAsStereoLoopingOrEndingInSilence)
+{
     auto wav = Ramp(3000, 8000);
     auto looping = PcmStream::Open(wav, kStereo8k, true);
     ASSERT_NE(looping, nullptr);
@@ -38,7 +41,7 @@ TEST(PcmStream, ReadsTheFileInPiecesAsStereoLoopingOrEndingInSilence) {
     all.insert(all.end(), b.begin(), b.end());
     all.insert(all.end(), c.begin(), c.end());
     for (std::size_t f = 0; f < all.size() / 2; ++f) {
-        ASSERT_EQ(all[2 * f], all[2 * f + 1]) << f;                            // both channels
+        ASSERT_EQ(all[2 * f], all[2 * f + 1]) << f;                           // both channels
         ASSERT_EQ(all[2 * f], static_cast<std::int16_t>(f % 3000 + 1)) << f;  // in order, round again at the end
     }
     EXPECT_FALSE(looping->Ended());
@@ -55,7 +58,8 @@ TEST(PcmStream, ReadsTheFileInPiecesAsStereoLoopingOrEndingInSilence) {
     EXPECT_TRUE(once->Ended());
 }
 
-TEST(PcmStream, ConvertsTheRateAndRefusesWhatItCannotStream) {
+TEST(PcmStream, ConvertsTheRateAndRefusesWhatItCannotStream)
+{
     auto wav = Ramp(2205, 22050);  // 0.1 s
     auto up = PcmStream::Open(wav, {AUDIO_S16SYS, 2, 44100}, false);
     ASSERT_NE(up, nullptr);
